@@ -1,0 +1,76 @@
+#pragma once
+// The language-runtime functions the system's procedures are written with. Declarations here are
+// the contract every layer codes against; see the .cpp files beside this one.
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace vb {
+
+// ---- numbers (vb_number.cpp) ----
+Double Int(Double x);  // floor
+Single Int(Single x);
+Double Fix(Double x);  // toward zero
+Single Fix(Single x);
+Integer CInt(Double x);  // halves to even; ErrOverflow outside -32768..32767
+Long CLng(Double x);     // halves to even; ErrOverflow outside 32-bit range
+Long IntDiv(Long a, Long b);  // a \ b: operands rounded like CLng; ErrDivisionByZero
+Long Mod(Long a, Long b);
+Double Sgn(Double x);
+
+// Default number-to-text form: shortest text, 7 significant digits for Single, 15 for Double,
+// "0.5" as ".5", exponent form "1E+20" where the runtime uses it.
+String NumText(Single x);
+String NumText(Double x);
+String NumText(Long x);
+// Str: the default form with a leading blank for positive numbers and zero.
+String Str(Single x);
+String Str(Double x);
+String Str(Long x);
+// Val: the leading number of a text (blanks, tabs and line feeds skipped, exponent, &H and &O);
+// 0 when there is none.
+Double Val(std::string_view text);
+
+// ---- Format (vb_format.cpp) ----
+String Format(Double value, std::string_view mask);
+String Format(std::string_view text, std::string_view mask);  // @ and !@ masks
+String FormatDateTime(const struct DateTime& t, std::string_view mask);
+
+// ---- strings (vb_string.cpp); positions and lengths count characters, 1-based ----
+Long Len(std::string_view s);
+String Mid(std::string_view s, Long start);
+String Mid(std::string_view s, Long start, Long length);
+String Left(std::string_view s, Long length);
+String Right(std::string_view s, Long length);
+Long InStr(std::string_view s, std::string_view find);
+Long InStr(Long start, std::string_view s, std::string_view find);
+Long InStrRev(std::string_view s, std::string_view find, Long start = -1);
+String UCase(std::string_view s);  // ASCII letters only, as for file names
+String LCase(std::string_view s);
+String Trim(std::string_view s);
+String LTrim(std::string_view s);
+String RTrim(std::string_view s);
+String Space(Long n);
+String StringOf(Long n, std::string_view ch);  // String(n, ch)
+String Replace(std::string_view s, std::string_view find, std::string_view with);
+String Chr(Long code);  // code in the Japanese code page (a lead byte pair for double-byte codes)
+Long Asc(std::string_view s);  // code in the Japanese code page of the first character
+// Byte length in the Japanese code page: full-width 2, half-width katakana 1.
+Long AnsiByteLength(std::string_view s);
+
+// ---- CP932 (vb_cp932.cpp) ----
+// UTF-8 <-> CP932 with the Windows mapping; a character CP932 cannot carry becomes "?".
+std::string Utf8ToCp932(std::string_view utf8);
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// ---- dates and times (vb_datetime.cpp) ----
+struct DateTime {
+  int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+};
+DateTime Now();
+DateTime AddMinutes(const DateTime& t, Double minutes);
+int Weekday(const DateTime& t);  // 1 = Sunday
+
+}  // namespace vb
