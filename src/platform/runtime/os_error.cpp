@@ -56,7 +56,11 @@ int OsErrorNumber(int err, std::string_view path, FileAccess access) {
       return ErrOutOfMemory;
     case EMFILE:
     case ENFILE:
-      return ErrPathFileAccess;
+      return ErrTooManyFiles;
+    case EIO:
+      return ErrDeviceIO;
+    case EXDEV:
+      return ErrRenameAcrossDrives;
     default:
       return ErrPathFileAccess;
   }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/runtime/os_error.h"
+#include "platform/runtime/vb.h"
 
 namespace vb {
 
@@ -229,6 +230,18 @@ void WriteFileBytes(std::string_view path, std::string_view bytes) {
 void WriteFileLines(std::string_view path, const std::vector<std::string>& lines) {
   AtomicFileWriter w(path);
   for (const auto& line : lines) w.WriteLine(line);
+  w.Commit();
+}
+
+std::vector<String> ReadCp932Lines(std::string_view path) {
+  auto lines = ReadFileLines(path);
+  for (auto& line : lines) line = Cp932ToUtf8(line);
+  return lines;
+}
+
+void WriteCp932Lines(std::string_view path, const std::vector<String>& lines) {
+  AtomicFileWriter w(path);
+  for (const auto& line : lines) w.WriteLine(Utf8ToCp932(line));
   w.Commit();
 }
 

@@ -2,7 +2,8 @@
 // Whole-file reading and writing of the data files. Bytes go in and out unchanged: the callers
 // convert text with Utf8ToCp932 / Cp932ToUtf8 (vb.h). Failures raise vb::RuntimeError:
 // ErrFileNotFound (53), ErrPathNotFound (76), ErrPermissionDenied (70), ErrDiskFull (61),
-// ErrBadFileNameOrNumber (52), ErrPathFileAccess (75, e.g. the path names a folder).
+// ErrBadFileNameOrNumber (52), ErrDeviceIO (57), ErrPathFileAccess (75, e.g. the path names a
+// folder).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ class AtomicFileWriter {
 // One-call forms of the writer.
 void WriteFileBytes(std::string_view path, std::string_view bytes);
 void WriteFileLines(std::string_view path, const std::vector<std::string>& lines);  // CR LF each
+
+// Text files in the Japanese code page: lines read as UTF-8, and UTF-8 lines written as CP932
+// with CR LF (a character CP932 cannot carry becomes "?").
+std::vector<String> ReadCp932Lines(std::string_view path);
+void WriteCp932Lines(std::string_view path, const std::vector<String>& lines);
 
 // Test seam: makes the next system call of the given step fail with err, once, so that the
 // failure paths (disk full, permission denied) can be tested without a full disk or a non-root

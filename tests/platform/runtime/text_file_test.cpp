@@ -132,6 +132,15 @@ TEST(AtomicFileWriter, CreatesNewFilesAndLargeOnes) {
   EXPECT_EQ(Slurp(dir / "none.dat"), "");
 }
 
+TEST(Cp932Lines, RoundTripJapaneseText) {
+  ScratchFolder dir;
+  const std::vector<std::string> lines = {"μ1=0.5 % 台形堰の流量係数", "", "表ソ能"};
+  vb::WriteCp932Lines(dir / "台形堰の流量係数.ini", lines);
+  const std::string bytes = Slurp(dir / "台形堰の流量係数.ini");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), "\x95\x5c\x83\x5c\x94\x5c\r\n");  // trail bytes 0x5C
+  EXPECT_EQ(vb::ReadCp932Lines(dir / "台形堰の流量係数.ini"), lines);
+}
+
 TEST(AtomicFileWriter, KeepsTheModeOfTheFileItReplaces) {
   ScratchFolder dir;
   const auto target = dir.Put("keep.dat", "old");
@@ -181,8 +190,9 @@ TEST(AtomicFileWriter, AFailureAtAnyStepLeavesTheOldFile) {
       {vb::FileStep::Create, ENOSPC, vb::ErrDiskFull},
       {vb::FileStep::Write, ENOSPC, vb::ErrDiskFull},
       {vb::FileStep::Write, EDQUOT, vb::ErrDiskFull},
-      {vb::FileStep::Write, EIO, vb::ErrPathFileAccess},
-      {vb::FileStep::Sync, EIO, vb::ErrPathFileAccess},
+      {vb::FileStep::Write, EIO, vb::ErrDeviceIO},
+      {vb::FileStep::Sync, EIO, vb::ErrDeviceIO},
+      {vb::FileStep::Create, EMFILE, vb::ErrTooManyFiles},
       {vb::FileStep::Close, ENOSPC, vb::ErrDiskFull},
       {vb::FileStep::Rename, EACCES, vb::ErrPermissionDenied},
   };
