@@ -89,14 +89,15 @@ TEST(ProgramFileName, BaseNameWithoutExtension) { EXPECT_EQ(vb::ProgramFileName(
 
 // A stand-in opener that records its arguments, one per line.
 std::string MakeRecorder(const ScratchFolder& dir, const std::string& name = "opener") {
-  const std::string path = dir.Put(name, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n");
+  // Written aside and moved, so that the file appears complete.
+  const std::string path =
+      dir.Put(name, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
   ::chmod(path.c_str(), 0755);
   return path;
 }
 
 std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the writer finish the line
+  for (int i = 0; i < 1000 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return Slurp(path);
 }
 
