@@ -276,6 +276,10 @@ String FormatSection(const std::vector<Token>& tokens, double magnitude, int sig
     rev.emplace_back(1, digits[--left]);
     ++emitted;
   };
+  // Without integer places the digits stand before the point; a section without any place
+  // ("正;負;零") shows its literals alone.
+  const bool anyPlace = firstPlace >= 0 || pointAt < tokens.size() || expAt < tokens.size();
+  if (firstPlace < 0 && !anyPlace) left = 0;
   if (firstPlace < 0) {
     while (left > 0) emitDigit();
   }
@@ -624,8 +628,9 @@ String Format(Single value, std::string_view mask) {
 }
 
 String Format(std::string_view text, std::string_view mask) {
-  if (mask.empty()) return String(text);
-  if (IsTextMask(mask)) return FormatTextWithMask(text, mask);
+  if (!mask.empty() && IsTextMask(mask)) return FormatTextWithMask(text, mask);
+  // A number held in a text takes the numeric mask, and with no mask its default form
+  // ("0.1030" gives ".103").
   double v = 0.0;
   if (ParseNumericText(text, v)) return Format(v, mask);
   return String(text);
