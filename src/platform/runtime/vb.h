@@ -113,7 +113,7 @@ DateTime SerialToDate(Double serial);
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
-// Whole minutes from a to b (b later gives a positive count), seconds rounded.
+// Minutes from a to b (positive when b is later), seconds as a fraction.
 Double MinutesBetween(const DateTime& a, const DateTime& b);
 
 }  // namespace vb
