@@ -218,6 +218,27 @@ TEST(VbFormat, BrokenMasksDoNotCrash) {
   EXPECT_EQ(vb::Format(1.5, "0.0.0"), "1.5.0");
 }
 
+TEST(VbFormat, RandomMasksNeverCrash) {
+  unsigned seed = 99;
+  const char* pieces[] = {"0", "#", ".", ",", "%", "E+", "e-", "\\", "\"", ";", "@", "&", "!",
+                          "<", " ", "　", "池", "d", "m", "h", "n", "s", "y", "AM/PM", "\xE6"};
+  const double values[] = {0, -0.0, 1.5, -2.5, 1e300, -1e-300, 123456789.123, 0.0005, 9.999};
+  for (int round = 0; round < 4000; ++round) {
+    std::string mask;
+    for (int k = 0; k < round % 10; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      mask += pieces[(seed >> 16) % 25];
+    }
+    for (double v : values) {
+      EXPECT_NO_THROW(vb::Format(v, mask)) << mask;
+      EXPECT_NO_THROW(vb::Format(static_cast<float>(v), mask)) << mask;
+    }
+    EXPECT_NO_THROW(vb::Format("1.5", mask)) << mask;
+    EXPECT_NO_THROW(vb::Format("池x", mask)) << mask;
+    EXPECT_NO_THROW(vb::FormatDateTime(vb::DateTime{2004, 2, 29, 23, 59, 59}, mask)) << mask;
+  }
+}
+
 TEST(VbFormat, DateTimeMasks) {
   const vb::DateTime t{2004, 2, 29, 9, 5, 7};  // a Sunday
   struct Case {

@@ -158,6 +158,32 @@ TEST(VbNumber, NumTextOfDouble) {
   EXPECT_EQ(vb::NumText(std::numeric_limits<double>::quiet_NaN()), "-1.#IND");
 }
 
+// Where the fixed form ends. The decimal exponent x is that of the value already rounded to
+// the type's digits (d = 7 for Single, 15 for Double): fixed for -5 < x < d, otherwise the
+// exponent form. So the exponent form starts at 1E+07 (Single) / 1E+15 (Double) upwards and
+// below 1E-04 downwards; a value that rounds up onto a threshold takes the form of the threshold.
+TEST(VbNumber, NumTextThresholds) {
+  struct SingleCase {
+    float x;
+    const char* text;
+  } singles[] = {
+      {9999999.0f, "9999999"},     {10000000.0f, "1E+07"},      {-10000000.0f, "-1E+07"},
+      {9999999.4f, "9999999"},     {99999990.0f, "9.999999E+07"}, {0.0001f, ".0001"},
+      {0.00009999999f, "9.999999E-05"}, {0.000099999999f, ".0001"}, {-0.0001f, "-.0001"},
+  };
+  for (const auto& c : singles) EXPECT_EQ(vb::NumText(c.x), c.text) << c.x;
+  struct DoubleCase {
+    double x;
+    const char* text;
+  } doubles[] = {
+      {999999999999999.0, "999999999999999"}, {1e15, "1E+15"},  {-1e15, "-1E+15"},
+      {999999999999999.9, "1E+15"},          {100000000000000.6, "100000000000001"},
+      {0.0001, ".0001"},                     {0.0000999999999999999996, ".0001"},
+      {0.000099999, "9.9999E-05"},           {-0.000099999, "-9.9999E-05"},
+  };
+  for (const auto& c : doubles) EXPECT_EQ(vb::NumText(c.x), c.text) << c.x;
+}
+
 TEST(VbNumber, NumTextOfLongAndStr) {
   EXPECT_EQ(vb::NumText(vb::Long{0}), "0");
   EXPECT_EQ(vb::NumText(vb::Long{-12}), "-12");
@@ -235,6 +261,20 @@ TEST(VbNumber, ValReadsTheLeadingNumber) {
       {"6.01999998092651", 6.01999998092651},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.value) << c.text;
+}
+
+TEST(VbNumber, ValOfRandomTextNeverCrashes) {
+  unsigned seed = 7;
+  const char alphabet[] = "0123456789+-.eEdD&HhOo \t\n\rxZ,";
+  for (int round = 0; round < 20000; ++round) {
+    std::string s;
+    for (int k = 0; k < round % 24; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      s += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+    }
+    const double v = vb::Val(s);
+    EXPECT_TRUE(std::isfinite(v)) << s;
+  }
 }
 
 // What NumText writes, Val reads back to the same value of the same type, for values of up to 7
