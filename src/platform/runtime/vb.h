@@ -1,8 +1,10 @@
 #pragma once
 // The language-runtime functions the system's procedures are written with. Declarations here are
 // the contract every layer codes against; see the .cpp files beside this one.
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
@@ -18,6 +20,18 @@ Integer CInt(Double x);  // halves to even; ErrOverflow outside -32768..32767
 Long CLng(Double x);     // halves to even; ErrOverflow outside 32-bit range
 Long IntDiv(Long a, Long b);  // a \ b: operands rounded like CLng; ErrDivisionByZero
 Long Mod(Long a, Long b);
+// Operands of other types (Single, Double, wider integers) are rounded like CLng first, so that
+// a Double never reaches the Long overloads truncated.
+template <typename A, typename B>
+  requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+Long IntDiv(A a, B b) {
+  return IntDiv(CLng(static_cast<Double>(a)), CLng(static_cast<Double>(b)));
+}
+template <typename A, typename B>
+  requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+Long Mod(A a, B b) {
+  return Mod(CLng(static_cast<Double>(a)), CLng(static_cast<Double>(b)));
+}
 Double Sgn(Double x);
 
 // Default number-to-text form: shortest text, 7 significant digits for Single, 15 for Double,
@@ -34,8 +48,26 @@ String Str(Long x);
 Double Val(std::string_view text);
 
 // ---- Format (vb_format.cpp) ----
+// Numeric masks: 0 # . , % E+ E- literals, "quoted" and \escaped text, sections split by ";".
+// Shown digits round halves away from zero on the value's decimal form (15 significant digits
+// for a Double, 7 for a Single). An empty mask gives NumText.
 String Format(Double value, std::string_view mask);
-String Format(std::string_view text, std::string_view mask);  // @ and !@ masks
+String Format(Single value, std::string_view mask);
+template <std::integral T>
+String Format(T value, std::string_view mask) {
+  return Format(static_cast<Double>(value), mask);
+}
+// Text masks @ & < > ! (a text longer than the mask is kept whole); a text that is a number
+// with a numeric mask is formatted as the number; any other text comes back unchanged.
+String Format(std::string_view text, std::string_view mask);
+inline String Format(const char* text, std::string_view mask) {
+  return Format(std::string_view(text), mask);
+}
+inline String Format(const String& text, std::string_view mask) {
+  return Format(std::string_view(text), mask);
+}
+// Date and time masks: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h or before s),
+// y yy yyyy, h hh, n nn, s ss, ttttt, AM/PM, aaa aaaa, w, q, / and : separators.
 String FormatDateTime(const struct DateTime& t, std::string_view mask);
 
 // ---- strings (vb_string.cpp); positions and lengths count characters, 1-based ----
@@ -70,7 +102,18 @@ struct DateTime {
   int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 DateTime Now();
+// Adds minutes (rounded to the nearest second); the result is normalised across days, months and
+// leap years. ErrIllegalCall outside the years 100 to 9999.
 DateTime AddMinutes(const DateTime& t, Double minutes);
 int Weekday(const DateTime& t);  // 1 = Sunday
+// Date serial as the runtime keeps dates: days since 1899-12-30, the time as the fraction.
+Double DateToSerial(const DateTime& t);
+DateTime SerialToDate(Double serial);
+// DateSerial/TimeSerial: out-of-range parts carry over (month 13 is January of the next year).
+DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// Minutes from a to b (positive when b is later), seconds as a fraction.
+Double MinutesBetween(const DateTime& a, const DateTime& b);
 
 }  // namespace vb
