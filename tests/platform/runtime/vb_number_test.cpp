@@ -60,6 +60,25 @@ TEST(VbNumber, CIntAndCLngOverflow) {
   for (double x : clng) EXPECT_EQ(ErrorOf([&] { vb::CLng(x); }), vb::ErrOverflow) << x;
 }
 
+TEST(VbNumber, CSngAndRound) {
+  EXPECT_EQ(vb::CSng(6.02), 6.02f);
+  EXPECT_EQ(vb::CSng(-1e-50), -0.0f);
+  EXPECT_EQ(vb::CSng(3.4028234e38), 3.4028234e38f);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(1e39); }), vb::ErrOverflow);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(-1e300); }), vb::ErrOverflow);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(std::nan("")); }), vb::ErrOverflow);
+  struct Case {
+    double x;
+    int digits;
+    double r;
+  } cases[] = {
+      {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {2.6, 0, 3}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
+      {1.23456, 3, 1.235}, {1e300, 5, 1e300}, {-0.5, 0, -0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.r) << c.x << "," << c.digits;
+  EXPECT_EQ(ErrorOf([] { vb::Round(1.5, -1); }), vb::ErrIllegalCall);
+}
+
 TEST(VbNumber, IntegerDivisionAndMod) {
   struct Case {
     double a, b;
