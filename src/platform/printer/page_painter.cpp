@@ -121,6 +121,8 @@ void OpPainter::DrawText(const DrawOp& op) {
   for (QString line : lines) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     p_.drawText(QPointF(0, y), line);
+    // Bold: the same glyphs once more, a little to the right (text extraction still sees one).
+    if (op.font.bold) p_.drawText(QPointF(kReferencePixelSize * 0.04, y), line);
     y += kReferencePixelSize;  // one em per line, as the metrics measure it
   }
   p_.restore();
