@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/runtime/vb.h"
+
 namespace pagemodel {
 
 namespace {
@@ -64,38 +66,8 @@ FaceMapping MapFaceName(std::string_view faceName) {
   return FaceMapping{"IPAGothic", true, false};
 }
 
-int CodePageByteLength(std::string_view s) {
-  int bytes = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = 1;
-    std::uint32_t cp = c;
-    if (c >= 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else if (c >= 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if (c >= 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    }
-    if (i + len > s.size()) len = s.size() - i;  // a cut sequence counts as one character
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    // ASCII and the half-width katakana are one byte; a character the code page cannot carry
-    // becomes "?", also one byte; everything else of CP932 is two.
-    if (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) || cp >= 0x10000) {
-      bytes += 1;
-    } else {
-      bytes += 2;
-    }
-  }
-  return bytes;
-}
-
 double DeterministicFontMetrics::TextWidthMm(const FontSpec& font, std::string_view line) const {
-  return CodePageByteLength(line) * 0.5 * font.sizePt * kMmPerPoint;
+  return vb::AnsiByteLength(line) * 0.5 * font.sizePt * kMmPerPoint;
 }
 
 double DeterministicFontMetrics::LineHeightMm(const FontSpec& font) const {

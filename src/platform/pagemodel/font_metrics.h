@@ -18,9 +18,6 @@ struct FaceMapping {
 // "MS PMincho", ...) and the IPA names themselves. Anything else maps to IPAGothic with known = false.
 FaceMapping MapFaceName(std::string_view faceName);
 
-// Byte length in the Japanese code page: full-width 2, ASCII and half-width katakana 1.
-int CodePageByteLength(std::string_view utf8);
-
 class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
