@@ -18,6 +18,8 @@ Double Fix(Double x);  // toward zero
 Single Fix(Single x);
 Integer CInt(Double x);  // halves to even; ErrOverflow outside -32768..32767
 Long CLng(Double x);     // halves to even; ErrOverflow outside 32-bit range
+Single CSng(Double x);   // nearest Single; ErrOverflow beyond its range (and for NaN)
+Double Round(Double x, int digits = 0);  // halves to even; ErrIllegalCall for digits < 0
 Long IntDiv(Long a, Long b);  // a \ b: operands rounded like CLng; ErrDivisionByZero
 Long Mod(Long a, Long b);
 // Operands of other types (Single, Double, wider integers) are rounded like CLng first, so that
@@ -113,7 +115,7 @@ DateTime SerialToDate(Double serial);
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
-// Whole minutes from a to b (b later gives a positive count), seconds rounded.
+// Minutes from a to b (positive when b is later), seconds as a fraction.
 Double MinutesBetween(const DateTime& a, const DateTime& b);
 
 }  // namespace vb
