@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/runtime/vb.h"
@@ -207,6 +208,10 @@ TEST(VbNumber, NumTextOfLongAndStr) {
   EXPECT_EQ(vb::NumText(vb::Long{0}), "0");
   EXPECT_EQ(vb::NumText(vb::Long{-12}), "-12");
   EXPECT_EQ(vb::NumText(vb::Long{2147483647}), "2147483647");
+  EXPECT_EQ(vb::NumText(vb::Integer{-32768}), "-32768");
+  EXPECT_EQ(vb::NumText(std::int64_t{10000000000}), "10000000000");
+  EXPECT_EQ(vb::Str(vb::Integer{7}), " 7");
+  EXPECT_EQ(vb::Str(std::size_t{3}), " 3");
   EXPECT_EQ(vb::Str(vb::Long{5}), " 5");
   EXPECT_EQ(vb::Str(vb::Long{-5}), "-5");
   EXPECT_EQ(vb::Str(vb::Long{0}), " 0");
