@@ -85,6 +85,15 @@ TEST(SingleInstanceLock, DefaultFolderIsTheRuntimeFolder) {
   ::unlink(path.c_str());
 }
 
+TEST(SingleInstanceLock, TheProgramsOwnLockIsKeptForTheRun) {
+  static ScratchFolder dir;  // one folder for the whole run: the lock is taken once per process
+  ScopedEnv runtime("XDG_RUNTIME_DIR", dir.Path());
+  EXPECT_TRUE(vb::IsFirstInstance());
+  EXPECT_TRUE(vb::IsFirstInstance());
+  vb::SingleInstanceLock second;
+  EXPECT_FALSE(second.Acquire("test_runtime"));  // as a second start of the program would
+}
+
 TEST(ProgramFileName, BaseNameWithoutExtension) { EXPECT_EQ(vb::ProgramFileName(), "test_runtime"); }
 
 // A stand-in opener that records its arguments, one per line.
