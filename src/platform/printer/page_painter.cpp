@@ -184,6 +184,9 @@ void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOption
 
 QImage RenderPageImage(const pagemodel::Page& page, double dpi) {
   if (!(dpi >= 10 && dpi <= 1200)) vb::Raise(vb::ErrIllegalCall, "image resolution must be 10-1200 dpi");
+  if (page.setup.widthMm * page.setup.heightMm * (dpi / 25.4) * (dpi / 25.4) > kMaxImagePixels) {
+    vb::Raise(vb::ErrIllegalCall, "page image of " + std::to_string(static_cast<int>(dpi)) + " dpi is too large");
+  }
   EnsureGuiApplication();
   PaintOptions options;
   options.pxPerMm = dpi / 25.4;

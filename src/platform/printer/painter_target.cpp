@@ -13,6 +13,11 @@ PainterTarget::PainterTarget(QPaintDevice* device, double pxPerMm, const pagemod
   EnsureGuiApplication();
   options_.pxPerMm = pxPerMm;
   options_.screen = true;
+  // A picture has no margins: the position starts and lines restart at its left edge.
+  SetMarginLeft(0);
+  SetMarginTop(0);
+  SetMarginRight(0);
+  SetMarginBottom(0);
   StartDoc();
 }
 

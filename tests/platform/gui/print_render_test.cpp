@@ -231,6 +231,9 @@ TEST(PrintRender, PngPagesForReview) {
                        static_cast<int>(36 * k)),
             20);
   EXPECT_THROW(printer::RenderPageImage(doc.GetPage(0), 0), vb::RuntimeError);
+  Page huge;
+  huge.setup.widthMm = huge.setup.heightMm = 5000;
+  EXPECT_THROW(printer::RenderPageImage(huge, 100), vb::RuntimeError) << "refused, not allocated";
 
   const QByteArray saved = qgetenv("TARVO_REPORT_PNG_DIR");
   qunsetenv("TARVO_REPORT_PNG_DIR");
