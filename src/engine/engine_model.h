@@ -2,6 +2,7 @@
 // The data-model globals the engine works on.
 #include "engine/model_pending.h"
 #include "model/model_state.h"
+#include "model/pond_body_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 

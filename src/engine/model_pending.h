@@ -8,8 +8,6 @@
 namespace model {
 
 extern vb::Integer CurrentCase;
-extern vb::Integer StorageTableOption;   // 1 exact discharge per step, 2 level-discharge-storage table
-extern vb::Integer CutOffMultiple;       // cut-off time choice index + 1
 extern vb::Integer DischargeAccuracy;    // 1 four decimals, 2 three
 extern vb::Single DischargeRoundScale, VolumeRoundScale, RunoffRoundScale;
 extern vb::Double GraphMaxFlow;
