@@ -3,6 +3,7 @@
 #include "engine/model_pending.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
+#include "model/project_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 

@@ -2,7 +2,6 @@
 
 namespace model {
 
-vb::Integer CurrentCase = 0;
 vb::Integer DischargeAccuracy = 0;
 vb::Single DischargeRoundScale = 10000, VolumeRoundScale = 10000, RunoffRoundScale = 10000;
 vb::Double GraphMaxFlow = 0;

@@ -7,7 +7,6 @@
 
 namespace model {
 
-extern vb::Integer CurrentCase;
 extern vb::Integer DischargeAccuracy;    // 1 four decimals, 2 three
 extern vb::Single DischargeRoundScale, VolumeRoundScale, RunoffRoundScale;
 extern vb::Double GraphMaxFlow;
