@@ -173,6 +173,13 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
     return L
 
 
+def rrl_rows_body():
+    """A current body whose surface-storage table claims 51 rows."""
+    lines = body("6.02")
+    i = lines.index(line(".522", ".7", "7"))
+    return lines[:i + 1] + [line("51")] + [line("0", "0")] * 51 + lines[i + 4:]
+
+
 def write(name, lines):
     data = "".join(l + "\r\n" for l in lines).encode("cp932")
     with open(name, "wb") as f:
@@ -227,6 +234,11 @@ def main():
     write("refuse_twotank_cases.dat", body("6.02", twotank={"kind": "2", "cases": 6, "rows": 1}))
     write("refuse_inflow_rows.dat", body("6.02", twotank={"kind": "2", "cases": 1, "rows": 101}))
     write("refuse_tarvo2_old.dat", body("3.2"))
+    write("body_340_kind11.dat", body("3.4", kind=11))
+    write("body_602_levels0.dat", body("6.02", river=[line("1"), line("1"), line("2", "1"), line("0")],
+                                       criteria={"river": "1"}))
+    write("refuse_rrl_rows.dat", rrl_rows_body())
+    write("refuse_steps.dat", body("6.02", wave=5, rec=["1"], steps="2000000000"))
 
 
 if __name__ == "__main__":
