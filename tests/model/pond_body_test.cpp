@@ -511,6 +511,8 @@ TEST_F(PondBodyTest, LateralPondRoundTripsInTarvo2) {
   PondTitle(1, 1) = "横越流";
   MieRainPatternUse = 2;
   CircularOrifice = 1;
+  PondHasOutlets(1, 1) = 1;
+  PondDischargeToChannel(1, 1) = 1;
   const std::string first = Write("lateral.dat");
   DimensionPondArrays();
   ASSERT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Read);
