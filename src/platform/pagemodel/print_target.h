@@ -113,6 +113,9 @@ class PrintTarget {
   double TextHeight(std::string_view text = "") const;
   // Prints at CurrentX/CurrentY (the text's top-left corner) and moves CurrentX past it.
   void Text(std::string_view text);
+  // Ends the line as a picture box's Print does: CurrentX back to the left margin, CurrentY one
+  // line (of the current font) down.
+  void EndLine();
   const FontMetrics& Metrics() const { return metrics_; }
 
   // ---- pen and brush ----
@@ -135,7 +138,8 @@ class PrintTarget {
   void Circle(double x, double y, double radius, double startAngle = 0, double endAngle = 0);
   void Ellipse(double x1, double y1, double x2, double y2, double startAngle = 0, double endAngle = 0);
   // Closed polygon (pen and brush) and open polyline (pen) through the points; the text form is
-  // "x y,x y,..." in mm or in the control's twips. Fewer than two points draw nothing.
+  // "x y,x y,..." in mm or in the control's twips; the operation keeps the text as given (in
+  // DrawOp::text) for tests. Fewer than two points draw nothing.
   void Polygon(std::string_view points, CoordUnit unit = CoordUnit::Mm);
   void Polyline(std::string_view points, CoordUnit unit = CoordUnit::Mm);
   void Polygon(const std::vector<Point>& points);
@@ -161,6 +165,7 @@ class PrintTarget {
   void FinishPage();
   void DecorationText(double x, double y, const std::string& text, int align);
   DrawOp ShapeOp(OpKind kind) const;
+  void EmitPath(OpKind kind, const std::vector<Point>& points, std::string_view text);
   void SetupChanged();
 
   const FontMetrics& metrics_;

@@ -66,6 +66,7 @@ class PageView final : public QWidget {
 
 namespace {
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300};
+constexpr double kMaxScreenPixels = 40e6;
 const char* const kFitWidth = "幅に合わせる";
 const char* const kFitPage = "ページ全体";
 }  // namespace
@@ -219,6 +220,9 @@ void PrintPreview::Refresh() {
   const double ratio = devicePixelRatioF();
   PaintOptions options;
   options.pxPerMm = PxPerMm() * ratio;
+  // A very large page or zoom is shown smaller rather than allocating a giant image.
+  const double pixels = page.setup.widthMm * page.setup.heightMm * options.pxPerMm * options.pxPerMm;
+  if (pixels > kMaxScreenPixels) options.pxPerMm *= std::sqrt(kMaxScreenPixels / pixels);
   const int w = std::max(1, static_cast<int>(std::lround(page.setup.widthMm * options.pxPerMm)));
   const int h = std::max(1, static_cast<int>(std::lround(page.setup.heightMm * options.pxPerMm)));
   QImage image(w, h, QImage::Format_RGB32);

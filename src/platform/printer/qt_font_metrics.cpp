@@ -40,7 +40,9 @@ FontEntry& Entry(const pagemodel::FontSpec& spec) {
   e.font.setPixelSize(kReferencePixelSize);
   e.font.setHintingPreference(QFont::PreferNoHinting);
   e.font.setKerning(false);
-  e.font.setBold(spec.bold);
+  // The IPA fonts have no bold face; the painter thickens bold text itself (Qt's synthetic bold
+  // is lost when glyphs are drawn scaled) and widths stay those of the regular face.
+  e.font.setBold(false);
   e.font.setItalic(spec.italic);
   e.font.setUnderline(spec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);

@@ -65,6 +65,18 @@ TEST_F(PrintPreviewTest, ZoomInPercentAndFitToTheWidget) {
   EXPECT_EQ(preview.GetZoomMode(), PrintPreview::ZoomMode::Percent);
 }
 
+TEST_F(PrintPreviewTest, AHugePageAtFullZoomIsShownSmaller) {
+  preview.Target().SetPageSizeMm(3000, 3000);
+  preview.Target().StartDoc();
+  preview.Target().Line(0, 0, 3000, 3000);
+  preview.Target().EndDoc();
+  preview.SetZoom(1000);
+  EXPECT_EQ(preview.Zoom(), 1000);
+  EXPECT_EQ(preview.PageCount(), 1);
+  const QSize shown = preview.findChild<QScrollArea*>()->widget()->size();
+  EXPECT_LT(static_cast<double>(shown.width()) * shown.height(), 41e6);
+}
+
 TEST_F(PrintPreviewTest, CopiesTheShownPageAsAnImage) {
   preview.SetPreviewPage(2);
   ASSERT_TRUE(preview.Action(10).ok) << preview.LastMessage();
