@@ -495,8 +495,11 @@ TEST_F(PondBodyTest, CurrentOrdinaryPondIsRefusedInTarvo2) {
 }
 
 TEST_F(PondBodyTest, LateralPondIsRefusedInTarvo1) {
+  DesignMode = 1;
+  DimensionPondArrays();
   PondDesignKind(1, 1) = 12;
   Write("lateral.dat");
+  DesignMode = 2;
   DimensionPondArrays();
   EXPECT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Refused);
   ASSERT_EQ(messages_.size(), 1u);
