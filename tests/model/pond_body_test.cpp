@@ -458,7 +458,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"refuse_hfv_rows.dat", kNotCalcData, 1},
                       Refusal{"refuse_upstream.dat", kNotCalcData, 1},
                       Refusal{"refuse_twotank_cases.dat", kNotCalcData, 1},
-                      Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1}));
+                      Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1},
+                      Refusal{"refuse_rrl_rows.dat", kNotCalcData, 1},
+                      Refusal{"refuse_steps.dat", kNotCalcData, 1}));
 
 TEST_F(PondBodyTest, OldTimeStepOfZeroIsRefused) {
   StageTimeStepSource(1) = 1;
@@ -493,8 +495,11 @@ TEST_F(PondBodyTest, CurrentOrdinaryPondIsRefusedInTarvo2) {
 }
 
 TEST_F(PondBodyTest, LateralPondIsRefusedInTarvo1) {
+  DesignMode = 1;
+  DimensionPondArrays();
   PondDesignKind(1, 1) = 12;
   Write("lateral.dat");
+  DesignMode = 2;
   DimensionPondArrays();
   EXPECT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Refused);
   ASSERT_EQ(messages_.size(), 1u);
@@ -509,11 +514,27 @@ TEST_F(PondBodyTest, LateralPondRoundTripsInTarvo2) {
   PondTitle(1, 1) = "横越流";
   MieRainPatternUse = 2;
   CircularOrifice = 1;
+  PondHasOutlets(1, 1) = 1;
+  PondDischargeToChannel(1, 1) = 1;
   const std::string first = Write("lateral.dat");
   DimensionPondArrays();
   ASSERT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Read);
   EXPECT_EQ(PondTitle(1, 1), "横越流");
   EXPECT_EQ(Write("again.dat"), first);
+}
+
+TEST_F(PondBodyTest, OldKind11PondIsReadInTarvo2WithoutLateralBlock) {
+  DesignMode = 1;
+  DimensionPondArrays();
+  EXPECT_EQ(ReadFixture("body_340_kind11.dat"), PondBodyReadResult::Read);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(PondBodyTest, TypedRiverLevelsWithoutRowsStillCoverEverySteps) {
+  PondRiverLevel(1, 1, 1) = 7;  // kept: the arrays are not dimensioned again while the river counts
+  ASSERT_EQ(ReadFixture("body_602_levels0.dat"), PondBodyReadResult::Read);
+  EXPECT_GE(PondRiverLevel.UBound(3), PondStepCount(1, 1));
+  EXPECT_DOUBLE_EQ(PondRiverLevel(1, 1, 1), 7);
 }
 
 // ---- notices and shared values ----
