@@ -49,6 +49,11 @@ vb::Array<vb::Integer, 2> PrintPondSelected = FixedTable<vb::Integer>();
 
 vb::Array<vb::Integer, 1> StageTimeStepSource = FixedRow<vb::Integer>();
 vb::Array<vb::String, 1> CircledNumbers = MakeCircledNumbers();
+vb::Array<vb::String, 1> LateralFloodName = [] {
+  vb::Array<vb::String, 1> a;
+  a.ReDim(12);
+  return a;
+}();
 
 void ResetPondGrid() {
   StageCount = 0;
@@ -67,6 +72,7 @@ void ResetPondGrid() {
   PondDownstreamArrivalMinutes.Clear();
   PrintPondSelected.Clear();
   StageTimeStepSource.Clear();
+  LateralFloodName.Clear();
 }
 
 long StageBound() {

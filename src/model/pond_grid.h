@@ -34,6 +34,8 @@ extern vb::Array<vb::Integer, 2> PrintPondSelected;
 
 extern vb::Array<vb::Integer, 1> StageTimeStepSource;  // (1 To 10) by stage
 extern vb::Array<vb::String, 1> CircledNumbers;        // (1 To 10) "①" .. "⑩"
+// Flood name of the entered channel inflow, by column (1 To 12).
+extern vb::Array<vb::String, 1> LateralFloodName;
 
 // Clears the grid variables and fixed tables to their start values (tests and "new data").
 void ResetPondGrid();

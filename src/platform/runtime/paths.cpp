@@ -54,8 +54,7 @@ String ToNativePath(std::string_view path) {
 String SystemPath(std::string_view folder, std::string_view subPath) {
   String sub = ToNativePath(subPath);
   if (folder.empty()) return sub;
-  String r(folder);
-  std::replace(r.begin(), r.end(), '\\', '/');
+  String r(folder);  // a folder here is already native; only the system's sub-path is converted
   while (r.size() > 1 && r.back() == '/') r.pop_back();
   std::size_t skip = 0;
   while (skip < sub.size() && sub[skip] == '/') ++skip;

@@ -98,6 +98,12 @@ bool SingleInstanceLock::Acquire(std::string_view name, std::string_view folder)
   return true;
 }
 
+bool IsFirstInstance() {
+  static SingleInstanceLock lock;
+  static const bool first = lock.Acquire(ProgramFileName());
+  return first;
+}
+
 String ProgramFileName() {
   String name = LastPathElement(ProgramFilePath());
   const auto dot = name.rfind('.');

@@ -32,6 +32,10 @@ class SingleInstanceLock {
   String path_;
 };
 
+// The program's own instance test: takes the lock named after ProgramFileName() on the first
+// call and keeps it until the program ends; every call gives the first call's answer.
+bool IsFirstInstance();
+
 // The running program file's name without folder and extension ("tarvo"); "tarvo" when the
 // program file cannot be read.
 String ProgramFileName();

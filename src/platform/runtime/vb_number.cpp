@@ -92,6 +92,22 @@ Long CLng(Double x) {
   return static_cast<Long>(r);
 }
 
+Single CSng(Double x) {
+  if (std::isnan(x)) Raise(ErrOverflow);
+  const auto f = static_cast<float>(x);
+  if (std::isinf(f)) Raise(ErrOverflow);
+  return f;
+}
+
+Double Round(Double x, int digits) {
+  if (digits < 0) Raise(ErrIllegalCall);
+  if (!std::isfinite(x) || digits > 22) return x;
+  const double scale = std::pow(10.0, digits);
+  const double scaled = x * scale;
+  if (!std::isfinite(scaled)) return x;
+  return RoundHalfEven(scaled) / scale;
+}
+
 Long IntDiv(Long a, Long b) {
   if (b == 0) Raise(ErrDivisionByZero);
   if (a == std::numeric_limits<Long>::min() && b == -1) Raise(ErrOverflow);

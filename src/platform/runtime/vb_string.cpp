@@ -21,15 +21,24 @@ bool IsBoundary(std::string_view s, std::size_t at) {
   return i == at;
 }
 
-// First match of `find` at or after byte offset `from` that starts on a character boundary.
-std::size_t FindFrom(std::string_view s, std::string_view find, std::size_t from) {
-  std::size_t p = s.find(find, from);
+// A match counts only when it covers whole characters of s: it must not begin inside a
+// character, nor end inside one (a cut-off sequence at the end of `find` could).
+bool WholeCharactersAt(std::string_view s, std::string_view find, std::size_t p) {
   // Inside a valid sequence there are only continuation bytes, so a match that begins with
   // any other byte always begins a character.
-  if (find.empty() || (static_cast<unsigned char>(find[0]) & 0xC0) != 0x80) return p;
-  while (p != std::string_view::npos && !IsBoundary(s, p)) p = s.find(find, p + 1);
+  if ((static_cast<unsigned char>(find[0]) & 0xC0) == 0x80 && !IsBoundary(s, p)) return false;
+  return Advance(s, p, CountChars(find)) == p + find.size();
+}
+
+// First whole-character match of `find` at or after byte offset `from`.
+std::size_t FindFrom(std::string_view s, std::string_view find, std::size_t from) {
+  std::size_t p = s.find(find, from);
+  while (p != std::string_view::npos && !WholeCharactersAt(s, find, p)) p = s.find(find, p + 1);
   return p;
 }
+
+// Longer results than this come only from a damaged count; the runtime ran out of memory too.
+constexpr std::size_t kMaxBuiltBytes = std::size_t{1} << 28;
 
 }  // namespace
 
@@ -84,11 +93,11 @@ Long InStrRev(std::string_view s, std::string_view find, Long start) {
   // The match has to lie within the first `start` characters.
   const std::size_t limit = Advance(s, 0, static_cast<std::size_t>(start));
   if (find.size() > limit) return 0;
-  std::size_t p = s.substr(0, limit).rfind(find);
-  const bool check = (static_cast<unsigned char>(find[0]) & 0xC0) == 0x80;
-  while (check && p != std::string_view::npos && !IsBoundary(s, p)) {
+  const std::string_view head = s.substr(0, limit);
+  std::size_t p = head.rfind(find);
+  while (p != std::string_view::npos && !WholeCharactersAt(s, find, p)) {
     if (p == 0) return 0;
-    p = s.substr(0, limit).rfind(find, p - 1);
+    p = head.rfind(find, p - 1);
   }
   if (p == std::string_view::npos) return 0;
   return static_cast<Long>(CountChars(s, 0, p) + 1);
@@ -127,12 +136,14 @@ String Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
 String Space(Long n) {
   if (n < 0) Raise(ErrIllegalCall);
+  if (static_cast<std::size_t>(n) > kMaxBuiltBytes) Raise(ErrOutOfMemory);
   return String(static_cast<std::size_t>(n), ' ');
 }
 
 String StringOf(Long n, std::string_view ch) {
   if (n < 0 || ch.empty()) Raise(ErrIllegalCall);
   const std::string_view c = ch.substr(0, SequenceLength(ch, 0));
+  if (static_cast<std::size_t>(n) > kMaxBuiltBytes / c.size()) Raise(ErrOutOfMemory);
   String r;
   r.reserve(c.size() * static_cast<std::size_t>(n));
   for (Long i = 0; i < n; ++i) r += c;

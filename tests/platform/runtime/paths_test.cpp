@@ -38,6 +38,7 @@ TEST(SystemPath, DataFolderAndSubPath) {
       {"/d", "\\", "/d"},
       {"/", "\\Norvan", "/Norvan"},
       {"", "\\Movie.avi", "/Movie.avi"},
+      {"/home/odd\\name", "\\DATA", "/home/odd\\name/DATA"},  // a native folder is left as it is
       {"/opt/tarvo/bin", "\\台形堰の流量係数.ini", "/opt/tarvo/bin/台形堰の流量係数.ini"},
   };
   for (const auto& c : cases) EXPECT_EQ(vb::SystemPath(c.folder, c.sub), c.out) << c.folder << " + " << c.sub;

@@ -85,18 +85,28 @@ TEST(SingleInstanceLock, DefaultFolderIsTheRuntimeFolder) {
   ::unlink(path.c_str());
 }
 
+TEST(SingleInstanceLock, TheProgramsOwnLockIsKeptForTheRun) {
+  static ScratchFolder dir;  // one folder for the whole run: the lock is taken once per process
+  ScopedEnv runtime("XDG_RUNTIME_DIR", dir.Path());
+  EXPECT_TRUE(vb::IsFirstInstance());
+  EXPECT_TRUE(vb::IsFirstInstance());
+  vb::SingleInstanceLock second;
+  EXPECT_FALSE(second.Acquire("test_runtime"));  // as a second start of the program would
+}
+
 TEST(ProgramFileName, BaseNameWithoutExtension) { EXPECT_EQ(vb::ProgramFileName(), "test_runtime"); }
 
 // A stand-in opener that records its arguments, one per line.
 std::string MakeRecorder(const ScratchFolder& dir, const std::string& name = "opener") {
-  const std::string path = dir.Put(name, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n");
+  // Written aside and moved, so that the file appears complete.
+  const std::string path =
+      dir.Put(name, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
   ::chmod(path.c_str(), 0755);
   return path;
 }
 
 std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the writer finish the line
+  for (int i = 0; i < 1000 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return Slurp(path);
 }
 

@@ -94,6 +94,22 @@ TEST(VbCp932, EveryDoubleByteCodeConvertsWithoutCrashing) {
   EXPECT_GT(roundTrips, 7000);
 }
 
+TEST(VbCp932, RandomBytesConvertWithoutCrashing) {
+  unsigned seed = 3;
+  for (int round = 0; round < 5000; ++round) {
+    std::string b;
+    for (int k = 0; k < round % 17; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      b += static_cast<char>((seed >> 16) & 0xFF);
+    }
+    const std::string u = vb::Cp932ToUtf8(b);
+    const std::string back = vb::Utf8ToCp932(u);
+    EXPECT_LE(back.size(), b.size() * 2) << Hex(b);
+    EXPECT_NO_THROW(vb::Utf8ToCp932(b));  // the same bytes taken as broken UTF-8
+    EXPECT_EQ(vb::AnsiByteLength(b), static_cast<long>(vb::Utf8ToCp932(b).size()));
+  }
+}
+
 TEST(VbCp932, LongTextsAndThreads) {
   std::string text;
   for (int i = 0; i < 2000; ++i) text += "水位①ﾒｯｾｰｼﾞ,1.5,\"池\"";

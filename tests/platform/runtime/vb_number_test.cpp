@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/runtime/vb.h"
@@ -58,6 +59,25 @@ TEST(VbNumber, CIntAndCLngOverflow) {
                          std::numeric_limits<double>::quiet_NaN(),
                          -std::numeric_limits<double>::infinity()};
   for (double x : clng) EXPECT_EQ(ErrorOf([&] { vb::CLng(x); }), vb::ErrOverflow) << x;
+}
+
+TEST(VbNumber, CSngAndRound) {
+  EXPECT_EQ(vb::CSng(6.02), 6.02f);
+  EXPECT_EQ(vb::CSng(-1e-50), -0.0f);
+  EXPECT_EQ(vb::CSng(3.4028234e38), 3.4028234e38f);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(1e39); }), vb::ErrOverflow);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(-1e300); }), vb::ErrOverflow);
+  EXPECT_EQ(ErrorOf([] { vb::CSng(std::nan("")); }), vb::ErrOverflow);
+  struct Case {
+    double x;
+    int digits;
+    double r;
+  } cases[] = {
+      {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {2.6, 0, 3}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
+      {1.23456, 3, 1.235}, {1e300, 5, 1e300}, {-0.5, 0, -0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.r) << c.x << "," << c.digits;
+  EXPECT_EQ(ErrorOf([] { vb::Round(1.5, -1); }), vb::ErrIllegalCall);
 }
 
 TEST(VbNumber, IntegerDivisionAndMod) {
@@ -158,10 +178,40 @@ TEST(VbNumber, NumTextOfDouble) {
   EXPECT_EQ(vb::NumText(std::numeric_limits<double>::quiet_NaN()), "-1.#IND");
 }
 
+// Where the fixed form ends. The decimal exponent x is that of the value already rounded to
+// the type's digits (d = 7 for Single, 15 for Double): fixed for -5 < x < d, otherwise the
+// exponent form. So the exponent form starts at 1E+07 (Single) / 1E+15 (Double) upwards and
+// below 1E-04 downwards; a value that rounds up onto a threshold takes the form of the threshold.
+TEST(VbNumber, NumTextThresholds) {
+  struct SingleCase {
+    float x;
+    const char* text;
+  } singles[] = {
+      {9999999.0f, "9999999"},     {10000000.0f, "1E+07"},      {-10000000.0f, "-1E+07"},
+      {9999999.4f, "9999999"},     {99999990.0f, "9.999999E+07"}, {0.0001f, ".0001"},
+      {0.00009999999f, "9.999999E-05"}, {0.000099999999f, ".0001"}, {-0.0001f, "-.0001"},
+  };
+  for (const auto& c : singles) EXPECT_EQ(vb::NumText(c.x), c.text) << c.x;
+  struct DoubleCase {
+    double x;
+    const char* text;
+  } doubles[] = {
+      {999999999999999.0, "999999999999999"}, {1e15, "1E+15"},  {-1e15, "-1E+15"},
+      {999999999999999.9, "1E+15"},          {100000000000000.6, "100000000000001"},
+      {0.0001, ".0001"},                     {0.0000999999999999999996, ".0001"},
+      {0.000099999, "9.9999E-05"},           {-0.000099999, "-9.9999E-05"},
+  };
+  for (const auto& c : doubles) EXPECT_EQ(vb::NumText(c.x), c.text) << c.x;
+}
+
 TEST(VbNumber, NumTextOfLongAndStr) {
   EXPECT_EQ(vb::NumText(vb::Long{0}), "0");
   EXPECT_EQ(vb::NumText(vb::Long{-12}), "-12");
   EXPECT_EQ(vb::NumText(vb::Long{2147483647}), "2147483647");
+  EXPECT_EQ(vb::NumText(vb::Integer{-32768}), "-32768");
+  EXPECT_EQ(vb::NumText(std::int64_t{10000000000}), "10000000000");
+  EXPECT_EQ(vb::Str(vb::Integer{7}), " 7");
+  EXPECT_EQ(vb::Str(std::size_t{3}), " 3");
   EXPECT_EQ(vb::Str(vb::Long{5}), " 5");
   EXPECT_EQ(vb::Str(vb::Long{-5}), "-5");
   EXPECT_EQ(vb::Str(vb::Long{0}), " 0");
@@ -235,6 +285,20 @@ TEST(VbNumber, ValReadsTheLeadingNumber) {
       {"6.01999998092651", 6.01999998092651},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.value) << c.text;
+}
+
+TEST(VbNumber, ValOfRandomTextNeverCrashes) {
+  unsigned seed = 7;
+  const char alphabet[] = "0123456789+-.eEdD&HhOo \t\n\rxZ,";
+  for (int round = 0; round < 20000; ++round) {
+    std::string s;
+    for (int k = 0; k < round % 24; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      s += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+    }
+    const double v = vb::Val(s);
+    EXPECT_TRUE(std::isfinite(v)) << s;
+  }
 }
 
 // What NumText writes, Val reads back to the same value of the same type, for values of up to 7

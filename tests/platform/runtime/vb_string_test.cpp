@@ -69,6 +69,48 @@ TEST(VbString, OutOfRangeArgumentsRaiseIllegalCall) {
   EXPECT_EQ(ErrorOf([] { vb::Asc(""); }), vb::ErrIllegalCall);
   EXPECT_EQ(ErrorOf([] { vb::Chr(65536); }), vb::ErrIllegalCall);
   EXPECT_EQ(ErrorOf([] { vb::Chr(-32769); }), vb::ErrIllegalCall);
+  // A count from a damaged file asks for more than memory holds.
+  EXPECT_EQ(ErrorOf([] { vb::Space(2147483647); }), vb::ErrOutOfMemory);
+  EXPECT_EQ(ErrorOf([] { vb::StringOf(2147483647, "池"); }), vb::ErrOutOfMemory);
+}
+
+// Random texts and arguments: every call either gives a result or raises a runtime error.
+TEST(VbString, RandomArgumentsNeverCrash) {
+  unsigned seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const char* pieces[] = {"a", "池", "\xE6", "\xB1", "\xA0", " ", "ﾒ", "😀", "\x80", "\"", ","};
+  for (int round = 0; round < 3000; ++round) {
+    std::string s, f;
+    for (unsigned k = next() % 12; k > 0; --k) s += pieces[next() % 11];
+    for (unsigned k = next() % 3; k > 0; --k) f += pieces[next() % 11];
+    const long a = static_cast<long>(next() % 20) - 3;
+    const long b = static_cast<long>(next() % 20) - 3;
+    auto guard = [](auto&& fn) {
+      try {
+        fn();
+      } catch (const vb::RuntimeError&) {
+      }
+    };
+    guard([&] { vb::Mid(s, a, b); });
+    guard([&] { vb::Mid(s, a); });
+    guard([&] { vb::Left(s, a); });
+    guard([&] { vb::Right(s, a); });
+    guard([&] { vb::InStr(a, s, f); });
+    guard([&] { vb::InStrRev(s, f, a); });
+    guard([&] { vb::Replace(s, f, "x"); });
+    guard([&] { vb::Asc(s); });
+    guard([&] { vb::AnsiByteLength(s); });
+    guard([&] { vb::Trim(s); });
+    guard([&] { vb::StringOf(a, s); });
+    guard([&] { vb::Chr(a * 5000); });
+    const long pos = vb::InStr(s, f);
+    if (pos > 0) {
+      EXPECT_EQ(vb::Mid(s, pos, vb::Len(f)), f);
+    }
+  }
 }
 
 TEST(VbString, InStrAndInStrRev) {
