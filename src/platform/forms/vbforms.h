@@ -19,3 +19,4 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
+#include "platform/forms/stock_pictures.h"
