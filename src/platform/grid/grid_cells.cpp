@@ -70,6 +70,42 @@ void GridCells::SetFixedCols(Long n) {
   TouchLayout();
 }
 
+void GridCells::InsertRow(Long index) {
+  if (index < 0 || index > rows_) Raise(ErrSubscript);
+  if (cols_ > 0 && rows_ + 1 > kMaxCells / cols_) Raise(ErrIllegalCall, "Invalid Rows value");
+  text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(index * cols_), static_cast<std::size_t>(cols_), std::string());
+  rowHeight_.insert(rowHeight_.begin() + index, -1);
+  mergeRow_.insert(mergeRow_.begin() + index, 0);
+  ++rows_;
+  ShiftFormatRows(index, +1);
+  TouchLayout();
+}
+
+void GridCells::RemoveRow(Long index) {
+  if (index < 0 || index >= rows_) Raise(ErrSubscript);
+  auto first = text_.begin() + static_cast<std::ptrdiff_t>(index * cols_);
+  text_.erase(first, first + cols_);
+  rowHeight_.erase(rowHeight_.begin() + index);
+  mergeRow_.erase(mergeRow_.begin() + index);
+  --rows_;
+  if (fixedRows_ > rows_) fixedRows_ = rows_;
+  ShiftFormatRows(index, -1);
+  TouchLayout();
+}
+
+void GridCells::ShiftFormatRows(Long from, int delta) {
+  if (formats_.empty()) return;
+  std::unordered_map<std::uint64_t, CellFormat> moved;
+  for (const auto& [key, f] : formats_) {
+    Long r = static_cast<Long>(key >> 32);
+    const Long c = static_cast<Long>(key & 0xffffffffu);
+    if (delta < 0 && r == from) continue;
+    if (r >= from) r += delta;
+    moved.emplace(Key(r, c), f);
+  }
+  formats_ = std::move(moved);
+}
+
 void GridCells::CheckCell(Long r, Long c) const {
   if (!Valid(r, c)) Raise(ErrSubscript);
 }

@@ -70,6 +70,9 @@ class GridCells {
   Long FixedCols() const { return fixedCols_; }
   void SetFixedRows(Long n);  // 0..Rows, else ErrIllegalCall
   void SetFixedCols(Long n);
+  // A new empty row before `index` (index = Rows appends); removing drops the row and its formats.
+  void InsertRow(Long index);
+  void RemoveRow(Long index);
   bool IsFixed(Long r, Long c) const { return r < fixedRows_ || c < fixedCols_; }
 
   bool Valid(Long r, Long c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
@@ -130,6 +133,7 @@ class GridCells {
   void CheckColIndex(Long c) const;
   CellFormat& FormatRef(Long r, Long c);
   void DropFormatsOutside();
+  void ShiftFormatRows(Long from, int delta);
   bool Mergeable(Long r, Long c) const;
   // Horizontal run of equal text around (r, c), within the same fixed side.
   void HorizontalRun(Long r, Long c, Long& c1, Long& c2) const;
