@@ -166,7 +166,13 @@ void PictureBox::SetScaleHeight(double v) {
   RescaleChildren();
 }
 
-// Children sit inside the border; sizes do not carry the sign of a scale that grows upward.
+// Children sit inside the border; positions count from the inner corner.
+double PictureBox::ScaleXToPixels(double x) const { return canvas_.ToPxX(x) + view_->contentsRect().x(); }
+double PictureBox::ScaleYToPixels(double y) const { return canvas_.ToPxY(y) + view_->contentsRect().y(); }
+double PictureBox::PixelsToScaleX(double px) const { return canvas_.FromPxX(px - view_->contentsRect().x()); }
+double PictureBox::PixelsToScaleY(double py) const { return canvas_.FromPxY(py - view_->contentsRect().y()); }
+
+// Sizes do not carry the sign of a scale that grows upward.
 double PictureBox::ScaleWidthToPixels(double w) const { return std::abs(canvas_.ToPxX(w) - canvas_.ToPxX(0)); }
 double PictureBox::ScaleHeightToPixels(double h) const { return std::abs(canvas_.ToPxY(h) - canvas_.ToPxY(0)); }
 double PictureBox::PixelsToScaleWidth(double px) const { return std::abs(canvas_.FromPxX(px) - canvas_.FromPxX(0)); }

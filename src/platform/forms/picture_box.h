@@ -96,10 +96,10 @@ class PictureBox : public Control, public Container {
   // Container
   QWidget* ClientWidget() const override;
   Form& OwnerForm() override { return Parent(); }
-  double ScaleXToPixels(double x) const override { return canvas_.ToPxX(x); }
-  double ScaleYToPixels(double y) const override { return canvas_.ToPxY(y); }
-  double PixelsToScaleX(double px) const override { return canvas_.FromPxX(px); }
-  double PixelsToScaleY(double py) const override { return canvas_.FromPxY(py); }
+  double ScaleXToPixels(double x) const override;
+  double ScaleYToPixels(double y) const override;
+  double PixelsToScaleX(double px) const override;
+  double PixelsToScaleY(double py) const override;
   double ScaleWidthToPixels(double w) const override;
   double ScaleHeightToPixels(double h) const override;
   double PixelsToScaleWidth(double px) const override;

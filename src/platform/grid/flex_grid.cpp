@@ -397,6 +397,12 @@ void FlexGrid::SetWordWrap(bool on) {
   Changed();
 }
 
+void FlexGrid::SetRedraw(bool on) {
+  redraw_ = on;
+  view_->viewport()->setUpdatesEnabled(on);
+  if (on) Changed();
+}
+
 void FlexGrid::SetScrollBars(Integer setting) {
   if (setting < flexScrollBarNone || setting > flexScrollBarBoth) Raise(ErrIllegalCall, "Invalid ScrollBars value");
   scrollBars_ = setting;

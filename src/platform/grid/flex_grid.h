@@ -83,6 +83,9 @@ class FlexGrid : public Control {
   void SetFixedAlignment(Long col, Integer alignment);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool on);
+  // Off while a screen fills many cells, so that the grid paints once when it is turned on again.
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool on);
   Integer ScrollBars() const { return scrollBars_; }
   void SetScrollBars(Integer setting);
 
@@ -281,6 +284,7 @@ class FlexGrid : public Control {
   Long topRow_ = 1, leftCol_ = 1;
   Long mouseRow_ = -1, mouseCol_ = -1;
   bool wordWrap_ = false;
+  bool redraw_ = true;
   Integer scrollBars_ = flexScrollBarBoth;
   Integer fillStyle_ = flexFillSingle;
   Integer highLight_ = flexHighlightAlways;

@@ -262,3 +262,43 @@ TEST_F(HeadingTest, WordWrapPutsTheHeadingOnSeveralLines) {
   EXPECT_GT(wrapped, 10);
   EXPECT_EQ(single, 0);
 }
+
+// ---- focus ----
+
+#include "platform/forms/picture_box.h"
+
+namespace {
+
+class TwoControls : public vb::Form {
+ public:
+  TwoControls() : vb::Form("TwoControls") {
+    vb::UiService::Instance().SetScripted(true);
+    SetClientSize(12000, 8000);
+    fa.Move(120, 120, 6000, 3000);
+    other.Move(120, 4000, 2000, 1000);
+  }
+  FlexGrid fa{*this, "fa"};
+  PictureBox other{*this, "other"};
+};
+
+}  // namespace
+
+TEST(GridFocus, TheOwnEditorKeepsTheFocusInTheGridAndLeavingStoresTheEdit) {
+  TwoControls f;
+  f.Show();
+  QApplication::setActiveWindow(f.Window());
+  std::vector<std::string> log;
+  f.fa.GotFocus = [&] { log.push_back("GotFocus"); };
+  f.fa.LostFocus = [&] { log.push_back("LostFocus"); };
+  f.fa.AfterEdit = [&](Long, Long) { log.push_back("AfterEdit " + f.fa.TextMatrix(1, 1)); };
+  f.fa.SetEditable(flexEDKbd);
+  f.other.SetFocus();
+  log.clear();
+  f.fa.SetFocus();
+  Key(f.fa.Widget(), Qt::Key_4, "4");
+  ASSERT_TRUE(f.fa.Editing());
+  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus"}));
+  f.other.SetFocus();
+  EXPECT_FALSE(f.fa.Editing());
+  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus", "AfterEdit 4", "LostFocus"}));
+}

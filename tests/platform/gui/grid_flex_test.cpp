@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QScrollBar>
 #include <memory>
 #include <vector>
 
@@ -294,4 +295,23 @@ TEST_F(GridTest, ScreenshotOfADemonstrationGrid) {
   g().Cell(flexcpBackColor, 1, 3, 2, 4) = RGB(0, 255, 0);
   gridtest::Screenshot(view()->grab().toImage(), "grid_flat.png");
   SUCCEED();
+}
+
+TEST_F(GridTest, ScrollBarsFollowTheContentAndMoveTheTopRow) {
+  g().SetRows(3);
+  auto* area = static_cast<QAbstractScrollArea*>(view());
+  EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  g().SetRows(200);
+  EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  int scrolls = 0;
+  g().Scroll = [&] { ++scrolls; };
+  area->verticalScrollBar()->setValue(10);
+  EXPECT_EQ(g().TopRow(), 11);
+  EXPECT_EQ(scrolls, 1);
+  g().SetScrollBars(flexScrollBarNone);
+  EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  g().SetRedraw(false);
+  g().SetTextMatrix(5, 1, "quiet");
+  g().SetRedraw(true);
+  EXPECT_EQ(g().TextMatrix(5, 1), "quiet");
 }
