@@ -3,13 +3,40 @@
 // them. Every access is checked: an index outside the bounds raises the subscript error.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/vb_types.h"
 
 namespace vb {
+
+namespace array_detail {
+
+// A bound or subscript as the runtime takes it: whole numbers as they are, a Single or Double
+// rounded to the nearest whole number with halves to even.
+template <typename T>
+long ToIndex(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    const double x = static_cast<double>(v);
+    if (!(x > -2147483648.5 && x < 2147483647.5)) Raise(ErrOverflow);
+    double f = std::floor(x);
+    const double d = x - f;
+    if (d > 0.5 || (d == 0.5 && std::fmod(f, 2.0) != 0.0)) f += 1.0;
+    return static_cast<long>(f);
+  } else {
+    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a subscript is a number");
+    return static_cast<long>(v);
+  }
+}
+
+// More elements than this is taken for a count read from a damaged file, not a real need.
+inline constexpr std::size_t kMaxElements = std::size_t{1} << 28;
+
+}  // namespace array_detail
 
 struct Bounds {
   long lower = 1;
@@ -30,31 +57,45 @@ class Array {
     static_assert(sizeof...(U) == Rank, "one upper bound per dimension");
     std::array<Bounds, Rank> b;
     int k = 0;
-    ((b[k++] = Bounds{1, static_cast<long>(uppers)}), ...);
+    ((b[k++] = Bounds{1, array_detail::ToIndex(uppers)}), ...);
     ReDimBounds(b);
   }
 
   // ReDim with explicit lower and upper bounds for every dimension.
+  // A size beyond memory raises the out-of-memory error and leaves the array as it was.
   void ReDimBounds(const std::array<Bounds, Rank>& b) {
-    std::size_t n = 1;
-    for (const auto& d : b) n *= static_cast<std::size_t>(d.Count());
+    const std::size_t n = ElementCount(b);
+    std::vector<T> nd;
+    try {
+      nd.assign(n, T{});
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
+    data_ = std::move(nd);
     bounds_ = b;
     dimensioned_ = true;
-    data_.assign(n, T{});
   }
 
   // ReDim Preserve: only the last dimension may change; the values that still fit stay.
-  void ReDimPreserve(long lastUpper) {
+  template <typename U>
+  void ReDimPreserve(U upper) {
     if (!dimensioned_) {
       Raise(ErrSubscript);
     }
+    const long lastUpper = array_detail::ToIndex(upper);
     std::array<Bounds, Rank> nb = bounds_;
     nb[Rank - 1].upper = lastUpper;
+    ElementCount(nb);
     std::size_t inner = 1;
     for (int i = 0; i < Rank - 1; ++i) inner *= static_cast<std::size_t>(bounds_[i].Count());
     const std::size_t oldLast = static_cast<std::size_t>(bounds_[Rank - 1].Count());
     const std::size_t newLast = static_cast<std::size_t>(nb[Rank - 1].Count());
-    std::vector<T> nd(inner * newLast, T{});
+    std::vector<T> nd;
+    try {
+      nd.assign(inner * newLast, T{});
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
     const std::size_t keep = std::min(oldLast, newLast) * inner;
     for (std::size_t i = 0; i < keep; ++i) nd[i] = std::move(data_[i]);
     data_ = std::move(nd);
@@ -86,7 +127,7 @@ class Array {
   bool Contains(I... idx) const {
     static_assert(sizeof...(I) == Rank, "one index per dimension");
     if (!dimensioned_) return false;
-    const long v[] = {static_cast<long>(idx)...};
+    const long v[] = {array_detail::ToIndex(idx)...};
     for (int k = 0; k < Rank; ++k) {
       if (v[k] < bounds_[k].lower || v[k] > bounds_[k].upper) return false;
     }
@@ -99,6 +140,20 @@ class Array {
   std::size_t Size() const { return data_.size(); }
 
  private:
+  static std::size_t ElementCount(const std::array<Bounds, Rank>& b) {
+    std::size_t n = 1;
+    for (const auto& d : b) {
+      // A bound pair whose count does not fit a long is as impossible as a huge size.
+      if (d.upper >= d.lower && static_cast<unsigned long>(d.upper) - static_cast<unsigned long>(d.lower) >=
+                                    array_detail::kMaxElements) {
+        Raise(ErrOutOfMemory);
+      }
+      n *= static_cast<std::size_t>(d.Count());
+      if (n > array_detail::kMaxElements) Raise(ErrOutOfMemory);
+    }
+    return n;
+  }
+
   const Bounds& BoundsOf(int dim) const {
     if (!dimensioned_ || dim < 1 || dim > Rank) Raise(ErrSubscript);
     return bounds_[dim - 1];
@@ -110,7 +165,7 @@ class Array {
   std::size_t Offset(I... idx) const {
     static_assert(sizeof...(I) == Rank, "one index per dimension");
     if (!dimensioned_) Raise(ErrSubscript);
-    const long v[] = {static_cast<long>(idx)...};
+    const long v[] = {array_detail::ToIndex(idx)...};
     std::size_t off = 0;
     std::size_t stride = 1;
     for (int k = 0; k < Rank; ++k) {

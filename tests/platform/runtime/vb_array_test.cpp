@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using vb::Array;
 
 TEST(VbArray, ReDimClearsAndChecksBounds) {
@@ -45,4 +47,138 @@ TEST(VbArray, ExplicitLowerBounds) {
   EXPECT_EQ(a.LBound(), 0);
   EXPECT_EQ(a(0), 7);
   EXPECT_FALSE(a.Contains(11));
+}
+
+namespace {
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const vb::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Every rank from one to five: bounds, column-major layout, clearing and subscript checks.
+TEST(VbArray, OneToFiveDimensions) {
+  Array<int, 1> a1;
+  Array<int, 3> a3;
+  Array<int, 4> a4;
+  Array<double, 5> a5;
+  a1.ReDim(4);
+  a3.ReDim(2, 3, 4);
+  a4.ReDim(2, 2, 2, 2);
+  a5.ReDim(10, 10, 3, 2, 1000);
+  EXPECT_EQ(a1.Size(), 4u);
+  EXPECT_EQ(a3.Size(), 24u);
+  EXPECT_EQ(a4.Size(), 16u);
+  EXPECT_EQ(a5.Size(), 600000u);
+  a5(10, 10, 3, 2, 1000) = 1.5;
+  a5(1, 1, 1, 1, 1) = 2.5;
+  EXPECT_EQ(a5(10, 10, 3, 2, 1000), 1.5);
+  EXPECT_EQ(a5.UBound(5), 1000);
+  EXPECT_EQ(a5.LBound(3), 1);
+  EXPECT_EQ(ErrorOf([&] { a5(1, 1, 1, 1, 1001); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a5(1, 1, 4, 1, 1); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a4(2, 2, 2, 3); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a3(0, 1, 1); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a1(5); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a5.UBound(6); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a5.UBound(0); }), vb::ErrSubscript);
+  // Distinct elements are distinct storage.
+  int n = 0;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 4; ++k) a3(i, j, k) = ++n;
+  n = 0;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 4; ++k) EXPECT_EQ(a3(i, j, k), ++n);
+  a5.ReDim(10, 10, 3, 2, 1000);
+  EXPECT_EQ(a5(1, 1, 1, 1, 1), 0.0);
+}
+
+TEST(VbArray, PreserveGrowsAndShrinksTheLastDimensionOfEveryRank) {
+  Array<int, 4> a;
+  a.ReDim(2, 2, 2, 3);
+  for (int l = 1; l <= 3; ++l) a(2, 1, 2, l) = 100 + l;
+  a.ReDimPreserve(6);
+  EXPECT_EQ(a.UBound(4), 6);
+  EXPECT_EQ(a(2, 1, 2, 3), 103);
+  EXPECT_EQ(a(2, 1, 2, 6), 0);
+  a.ReDimPreserve(1);
+  EXPECT_EQ(a(2, 1, 2, 1), 101);
+  EXPECT_EQ(ErrorOf([&] { a(2, 1, 2, 2); }), vb::ErrSubscript);
+  a.ReDimPreserve(0);  // no element left, still dimensioned
+  EXPECT_EQ(a.Size(), 0u);
+  EXPECT_TRUE(a.IsDimensioned());
+  EXPECT_EQ(ErrorOf([&] { a(1, 1, 1, 1); }), vb::ErrSubscript);
+  a.ReDimPreserve(2);
+  EXPECT_EQ(a(2, 2, 2, 2), 0);
+
+  Array<vb::String, 1> s;
+  s.ReDim(2);
+  s(2) = "池";
+  s.ReDimPreserve(3);
+  EXPECT_EQ(s(2), "池");
+  EXPECT_EQ(s(3), "");
+  Array<int, 2> never;
+  EXPECT_EQ(ErrorOf([&] { never.ReDimPreserve(3); }), vb::ErrSubscript);
+}
+
+TEST(VbArray, SinglesAsBoundsAndSubscriptsRoundHalvesToEven) {
+  Array<int, 1> a;
+  a.ReDim(2.5f);  // 2
+  EXPECT_EQ(a.UBound(), 2);
+  a.ReDim(3.5);  // 4
+  EXPECT_EQ(a.UBound(), 4);
+  a(1.4f) = 7;
+  EXPECT_EQ(a(1), 7);
+  a(2.5) = 8;  // element 2
+  EXPECT_EQ(a(2), 8);
+  EXPECT_EQ(ErrorOf([&] { a(4.6); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a(0.4f); }), vb::ErrSubscript);
+  EXPECT_EQ(ErrorOf([&] { a(1e20); }), vb::ErrOverflow);
+  EXPECT_EQ(ErrorOf([&] { a(std::nan("")); }), vb::ErrOverflow);
+  a.ReDimPreserve(5.5f);
+  EXPECT_EQ(a.UBound(), 6);
+}
+
+TEST(VbArray, ImpossibleSizesRaiseOutOfMemoryAndKeepTheArray) {
+  Array<int, 2> a;
+  a.ReDim(2, 2);
+  a(2, 2) = 5;
+  EXPECT_EQ(ErrorOf([&] { a.ReDim(100000, 100000); }), vb::ErrOutOfMemory);
+  EXPECT_EQ(ErrorOf([&] { a.ReDimPreserve(2000000000); }), vb::ErrOutOfMemory);
+  EXPECT_EQ(ErrorOf([&] { a.ReDimBounds({vb::Bounds{-2147483647L - 1, 2147483647L}, vb::Bounds{1, 1}}); }),
+            vb::ErrOutOfMemory);
+  EXPECT_EQ(a(2, 2), 5);
+  EXPECT_EQ(a.UBound(2), 2);
+}
+
+TEST(VbArray, EraseClearAndEmptyDimensions) {
+  Array<int, 2> a;
+  EXPECT_FALSE(a.IsDimensioned());
+  EXPECT_EQ(ErrorOf([&] { a.UBound(1); }), vb::ErrSubscript);
+  a.ReDim(0, 3);  // an empty first dimension: nothing can be addressed
+  EXPECT_EQ(a.Size(), 0u);
+  EXPECT_EQ(a.UBound(1), 0);
+  EXPECT_FALSE(a.Contains(1, 1));
+  EXPECT_EQ(ErrorOf([&] { a(1, 1); }), vb::ErrSubscript);
+  a.ReDim(2, 2);
+  a(1, 2) = 4;
+  a.Clear();
+  EXPECT_EQ(a(1, 2), 0);
+  EXPECT_EQ(a.UBound(2), 2);
+  a.Erase();
+  EXPECT_FALSE(a.IsDimensioned());
+  EXPECT_EQ(ErrorOf([&] { a(1, 1); }), vb::ErrSubscript);
+  a.ReDimBounds({vb::Bounds{-1, 1}, vb::Bounds{0, 0}});
+  a(-1, 0) = 3;
+  EXPECT_EQ(a(-1, 0), 3);
+  EXPECT_TRUE(a.Contains(1, 0));
+  EXPECT_FALSE(a.Contains(2, 0));
 }

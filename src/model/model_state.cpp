@@ -1,0 +1,31 @@
+#include "model/model_state.h"
+
+namespace model {
+
+vb::Integer CalcContext = 0;
+vb::Integer CalcGroupKind = 0;
+vb::Integer CalcGroupSubKind = 0;
+vb::Single TimeStepMinutes = 0;
+vb::Integer DataErrorState = 0;
+vb::Integer SkipNextRefresh = 0;
+vb::Integer PrintRequest = 0;
+vb::Integer PrintPart = 0;
+vb::String DataFolder;
+vb::Integer ReadingOldProjectPonds = 0;
+
+vb::Integer ReservedInteger = 0;
+vb::Single ReservedSingle = 0;
+vb::Double ReservedDouble = 0;
+vb::String ReservedString;
+
+vb::Integer FujiOutletCriterion = 0;
+vb::Integer MieFlowFormula = 0;
+vb::Integer IntensityStandard = 0;
+vb::Integer SimpleCriterion = 0;
+vb::Integer RiverDischargeFormula = 0;
+vb::Integer PeakCutMethod = 0;
+vb::Integer StorageMethod = 0;
+vb::Integer GuidelineInfiltration = 0;
+vb::Integer CircularOrifice = 0;
+
+}  // namespace model

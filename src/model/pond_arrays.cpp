@@ -1,0 +1,195 @@
+#include "model/pond_arrays.h"
+
+#include <array>
+
+namespace model {
+
+long LateralSetBound = 1;
+long LateralSectionBound = 200;
+long LateralHqRowBound = 100;
+long ChannelSetBound = 1;
+long ChannelSectionBound = 1;
+
+#define POND_ARRAY2(g, name, T) vb::Array<T, 2> name;
+#define POND_ARRAY3(g, name, T, a) vb::Array<T, 3> name;
+#define POND_ARRAY4(g, name, T, a, b) vb::Array<T, 4> name;
+#define POND_ARRAY5(g, name, T, a, b, c) vb::Array<T, 5> name;
+#define STAGE_ARRAY1(g, name, T, lower) vb::Array<T, 1> name;
+#define STAGE_ARRAY2(g, name, T, a) vb::Array<T, 2> name;
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+
+namespace {
+
+enum class Group {
+  Always,
+  UnitHydro,
+  RiverRain,
+  RiverStep,
+  ChannelSections,
+  RiverBed,
+  Lateral,
+  LateralInputMode,
+  LateralPoints,
+};
+
+// Dimensions every array of one group. Bounds are read when the call runs, so the Lateral* and
+// Channel* bounds set just before take effect.
+void DimensionGroup(Group group) {
+  const long s = StageBound();
+  const long c = MaxColumns;
+#define POND_ARRAY2(g, name, T) \
+  if (group == Group::g) name.ReDim(s, c);
+#define POND_ARRAY3(g, name, T, a) \
+  if (group == Group::g) name.ReDim(s, c, a);
+#define POND_ARRAY4(g, name, T, a, b) \
+  if (group == Group::g) name.ReDim(s, c, a, b);
+#define POND_ARRAY5(g, name, T, a, b, d) \
+  if (group == Group::g) name.ReDim(s, c, a, b, d);
+#define STAGE_ARRAY1(g, name, T, lower) \
+  if (group == Group::g) name.ReDimBounds({vb::Bounds{lower, s}});
+#define STAGE_ARRAY2(g, name, T, a) \
+  if (group == Group::g) name.ReDim(s, a);
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+}
+
+bool RiverGroupsWanted() { return RiverLevelConsidered == 0 || RiverLevelConsidered == 1; }
+
+void SetChannelSectionBounds() {
+  ChannelSetBound = 1;
+  ChannelSectionBound = DesignMode == 1 ? 200 : 1;
+}
+
+}  // namespace
+
+void DimensionPondArrays() {
+  PondArraysDimensioned = 1;
+  DimensionGroup(Group::Always);
+  if (RiverGroupsWanted()) {
+    DimensionGroup(Group::RiverRain);
+    DimensionGroup(Group::RiverStep);
+  }
+  if (InflowFormula == 1) DimensionGroup(Group::UnitHydro);
+  LateralSetBound = 1;
+  LateralSectionBound = 200;
+  LateralHqRowBound = 100;
+  if (DesignMode == 1) DimensionGroup(Group::Lateral);
+  if (DesignMode != 1 && !RiverGroupsWanted()) return;
+  SetChannelSectionBounds();
+  DimensionGroup(Group::ChannelSections);
+  DimensionGroup(Group::RiverBed);
+  if (DesignMode == 1) {
+    DimensionGroup(Group::LateralInputMode);
+    DimensionGroup(Group::LateralPoints);
+  }
+}
+
+void DimensionRiverArrays() {
+  DimensionGroup(Group::RiverRain);
+  DimensionGroup(Group::RiverBed);
+  if (DesignMode == 1 || RiverGroupsWanted()) {
+    SetChannelSectionBounds();
+    DimensionGroup(Group::ChannelSections);
+    DimensionGroup(Group::RiverBed);
+    DimensionGroup(Group::LateralInputMode);
+    if (DesignMode == 1) DimensionGroup(Group::LateralPoints);
+  }
+  DimensionGroup(Group::RiverStep);
+}
+
+struct PondArraysSnapshot {
+  long lateralSet, lateralSection, lateralHqRow, channelSet, channelSection;
+  vb::Integer dimensioned;
+#define POND_ARRAY2(g, name, T) vb::Array<T, 2> name;
+#define POND_ARRAY3(g, name, T, a) vb::Array<T, 3> name;
+#define POND_ARRAY4(g, name, T, a, b) vb::Array<T, 4> name;
+#define POND_ARRAY5(g, name, T, a, b, c) vb::Array<T, 5> name;
+#define STAGE_ARRAY1(g, name, T, lower) vb::Array<T, 1> name;
+#define STAGE_ARRAY2(g, name, T, a) vb::Array<T, 2> name;
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+};
+
+PondArraysBackup::PondArraysBackup() : snapshot_(new PondArraysSnapshot) {
+  PondArraysSnapshot& k = *snapshot_;
+  k.lateralSet = LateralSetBound;
+  k.lateralSection = LateralSectionBound;
+  k.lateralHqRow = LateralHqRowBound;
+  k.channelSet = ChannelSetBound;
+  k.channelSection = ChannelSectionBound;
+  k.dimensioned = PondArraysDimensioned;
+#define POND_ARRAY2(g, name, T) k.name = name;
+#define POND_ARRAY3(g, name, T, a) k.name = name;
+#define POND_ARRAY4(g, name, T, a, b) k.name = name;
+#define POND_ARRAY5(g, name, T, a, b, c) k.name = name;
+#define STAGE_ARRAY1(g, name, T, lower) k.name = name;
+#define STAGE_ARRAY2(g, name, T, a) k.name = name;
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+}
+
+PondArraysBackup::~PondArraysBackup() { delete snapshot_; }
+
+void PondArraysBackup::Restore() const {
+  const PondArraysSnapshot& k = *snapshot_;
+  LateralSetBound = k.lateralSet;
+  LateralSectionBound = k.lateralSection;
+  LateralHqRowBound = k.lateralHqRow;
+  ChannelSetBound = k.channelSet;
+  ChannelSectionBound = k.channelSection;
+  PondArraysDimensioned = k.dimensioned;
+#define POND_ARRAY2(g, name, T) name = k.name;
+#define POND_ARRAY3(g, name, T, a) name = k.name;
+#define POND_ARRAY4(g, name, T, a, b) name = k.name;
+#define POND_ARRAY5(g, name, T, a, b, c) name = k.name;
+#define STAGE_ARRAY1(g, name, T, lower) name = k.name;
+#define STAGE_ARRAY2(g, name, T, a) name = k.name;
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+}
+
+int PondArrayCount() {
+  int n = 0;
+#define POND_ARRAY2(g, name, T) ++n;
+#define POND_ARRAY3(g, name, T, a) ++n;
+#define POND_ARRAY4(g, name, T, a, b) ++n;
+#define POND_ARRAY5(g, name, T, a, b, c) ++n;
+#define STAGE_ARRAY1(g, name, T, lower) ++n;
+#define STAGE_ARRAY2(g, name, T, a) ++n;
+#include "model/pond_arrays.def"
+#undef POND_ARRAY2
+#undef POND_ARRAY3
+#undef POND_ARRAY4
+#undef POND_ARRAY5
+#undef STAGE_ARRAY1
+#undef STAGE_ARRAY2
+  return n;
+}
+
+}  // namespace model

@@ -1,0 +1,58 @@
+#pragma once
+// The pond body: the block that carries all data of one pond inside a project file or a pond file.
+// The project-file writer and reader call these with the current pond (CurrentStage, CurrentColumn)
+// set and the data file open in slot 1.
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+// What the body reader needs from the reading frame.
+struct PondBodyReadFrame {
+  vb::String fileName;    // as passed to LoadProjectFile: messages and reopening the file
+  vb::String headerKind;  // second field of the file header as read ("全データ", "個データ", ...)
+  bool headerless = false;  // the file was reopened because it has no header of its own
+};
+
+enum class PondBodyReadResult {
+  Read,            // the body was read; the frame goes on with the next pond or the trailer
+  Refused,         // the file is closed and DataErrorState set: LoadProjectFile ends at once
+  LegacyImported,  // the file was an older lateral-overflow file and has been imported
+};
+
+// Whole body of the current pond, always in the current version 6.02.
+void WritePondBody();
+PondBodyReadResult ReadPondBody(const PondBodyReadFrame& frame);
+
+// The body in its pieces, in file order (each reader returns false after a refusal).
+void WritePondBodyFirstPart();         // identification, catchment and rainfall lines
+void WritePondOutletLines();           // facility counts, sill heights, facility data
+void WritePondLevelTableLines();       // level tables, reserved and infiltration lines
+void WritePondBodySecondPart();        // river, modified RRL, two-tank, criteria, print pitch
+bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& result);
+bool ReadPondOutletLines(const PondBodyReadFrame& frame);
+bool ReadPondLevelTableLines(const PondBodyReadFrame& frame);
+bool ReadPondBodySecondPart(const PondBodyReadFrame& frame);
+
+// Working copy of the outlets with the spillway right behind the last outlet, and the mark for the
+// automatic design when the first orifice has no size yet.
+void BuildOutletWorkingCopy();
+
+// Recorded rainfall of the current pond after its rows were read.
+void BuildRecordedRainStepLabels();
+void ConvertOldRecordedRainSeries();
+void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies from 3.3)
+
+// River catchment's recorded rainfall: source 1 reads its rows from the open file, 2 copies the
+// pond's own recorded rainfall.
+void ParseTimeSeriesTextOnLoad(vb::Integer& source);
+void BuildRiverDesignRain();
+
+// Values every body shares.
+inline constexpr vb::Single kPondBodyVersion = 6.02f;
+inline constexpr const char* kPondBodyTag = "TA-GEN-I";
+
+// Upper bound on the elements a step array grown for one body may have (all ponds of the grid
+// together); a body that would need more is refused instead of exhausting memory.
+inline constexpr long kMaxStepArrayElements = 8'000'000;
+
+}  // namespace model

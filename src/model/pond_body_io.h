@@ -1,0 +1,78 @@
+#pragma once
+// Field-level access of the pond body to the data file in slot 1, and the helpers the body pieces
+// share (version tests, count checks, refusals).
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/data_file.h"
+#include "model/pond_body.h"
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace model::pond_body_io {
+
+using vb::Double;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+using vb::String;
+
+// Field values with the type the body gives them, whatever the variable holding them.
+inline DataValue I(Integer v) { return DataValue(v); }
+inline DataValue L(Long v) { return DataValue(v); }
+inline DataValue S(Single v) { return DataValue(v); }
+inline DataValue D(Double v) { return DataValue(v); }
+inline DataValue T(const String& v) { return DataValue(v); }
+
+// One line of the body into slot 1.
+inline void Put(std::initializer_list<DataValue> values) { WriteDataLine(kDataSlot, values); }
+
+Integer InI();
+Long InL();
+Single InS();
+Double InD();
+String InT();
+Double InVariantNumber();  // a variant field holding a number (a text reads as its leading number)
+
+void CloseInput();
+void ReopenInput(const String& path);
+
+void Beep();
+void Message(const String& text);
+
+// Version of the body being read (the current pond's) at least the threshold, as Singles.
+bool From(Single version);
+
+// Count held in a Single or Double as a loop bound: nearest whole number, halves to even; a count
+// too large for any array reads as a huge bound that no check lets through.
+long RoundCount(Double count);
+Long RoundLong(Double value);  // nearest, halves to even; ErrOverflow outside 32 bits
+Integer RoundInteger(Double value);  // nearest, halves to even; ErrOverflow outside 16 bits
+
+// Refusals: close the input, beep, message, DataErrorState. Both return false for the caller.
+// The not-calculation-data message names the file as LoadProjectFile was given it.
+bool RefuseNotCalcData(const PondBodyReadFrame& frame, Integer state);
+bool RefuseWithMessage(const String& text, Integer state);
+
+// A count read from the file for rows 1..count of an array whose upper bound is `upper`: counts
+// of 0 or less fit (no rows).
+inline bool Fits(long count, long upper) { return count <= upper; }
+
+// Grows the last dimension of an array to at least `bound`, contents kept; false when the grown
+// array would pass kMaxStepArrayElements.
+template <typename T, int R>
+bool GrowSteps(vb::Array<T, R>& a, long bound) {
+  const long last = a.UBound(R);
+  if (bound <= last) return true;
+  long perStep = 1;
+  for (int d = 1; d < R; ++d) perStep *= std::max(0L, a.UBound(d) - a.LBound(d) + 1);
+  if (perStep > 0 && bound > kMaxStepArrayElements / perStep) return false;
+  a.ReDimPreserve(bound);
+  return true;
+}
+
+String LeftChars(const String& s, long n);  // first n characters (UTF-8 aware)
+String MidChars(const String& s, long start, long n);
+Double ValOf(const String& s);  // leading number of a text, 0 when none
+
+}  // namespace model::pond_body_io

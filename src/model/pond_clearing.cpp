@@ -1,0 +1,403 @@
+#include "model/pond_clearing.h"
+
+#include <algorithm>
+
+#include "model/array_access.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+
+namespace model {
+
+std::function<void()>& LateralCalcStateClearer() {
+  static std::function<void()> clearer;
+  return clearer;
+}
+
+namespace {
+
+// Group A: the pond's own data.
+void ClearOwnData(long s, long c) {
+  PondDataVersion(s, c) = 0;
+  PondTitle(s, c).clear();
+  PondOfficeName(s, c).clear();
+  PondCatchmentRowCount(s, c) = 0;
+  PondCatchmentArea(s, c) = 0;
+  PondRunoffCoef(s, c) = 0;
+  PondArrivalTime(s, c) = 0;
+  PondAllowableDischarge(s, c) = 0;
+  PondBottomLevel(s, c) = 0;
+  for (long i = 1; i <= UpperOrZero(PondRowArea, 3); ++i) {
+    PondRowArea(s, c, i) = 0;
+    PondRowRunoffCoef(s, c, i) = 0;
+    PondRowDivision(s, c, i) = 0;
+    PondRowMasuUnitInfil(s, c, i) = 0;
+    PondRowTrenchUnitInfil(s, c, i) = 0;
+    PondRowPavingUnitInfil(s, c, i) = 0;
+    PondRowMasuCount(s, c, i) = 0;
+    PondRowTrenchLength(s, c, i) = 0;
+    PondRowPavingArea(s, c, i) = 0;
+    PondRowMasuInfil(s, c, i) = 0;
+    PondRowTrenchInfil(s, c, i) = 0;
+    PondRowPavingInfil(s, c, i) = 0;
+    PondRowInfilTotal(s, c, i) = 0;
+    PondRowVoidStorageArea(s, c, i) = 0;
+    PondRowVoidStorageHeight(s, c, i) = 0;
+    PondRowVoidRatio(s, c, i) = 0;
+    PondRowVoidVolume(s, c, i) = 0;
+    PondRowVoidStorage(s, c, i) = 0;
+    PondLandUseName(s, c, i).clear();
+  }
+  PondRainWaveform(s, c) = 0;
+  PondRainDurationDays(s, c) = 0;
+  PondRain48h(s, c) = 0;
+  PondRain72h(s, c) = 0;
+  PondTiUnit(s, c) = 0;
+  PondTiUnitFactor(s, c) = 0;
+  PondDurationChoice(s, c) = 0;
+  PondRainDurationHours(s, c) = 0;
+  PondRainLong(s, c) = 0;
+  PondIntensityFormulaCount(s, c) = 0;
+  PondFormulaJunctionMinutes(s, c) = 0;
+  PondFormula1A(s, c) = 0;
+  PondFormula1B(s, c) = 0;
+  PondExponentN1(s, c) = 0;
+  PondFormula2A(s, c) = 0;
+  PondFormula2B(s, c) = 0;
+  PondExponentN2(s, c) = 0;
+  PondMergedFormulaA(s, c) = 0;
+  PondMergedFormulaB(s, c) = 0;
+  PondExponentNMerged(s, c) = 0;
+  PondExponentM1(s, c) = 0;
+  PondExponentM2(s, c) = 0;
+  PondExponentMMerged(s, c) = 0;
+  PondRecordedRainRows(s, c) = 0;
+  PondPeakPosition(s, c) = 0;
+  PondReturnPeriod(s, c) = 0;
+  PondMergeTwoFormulas(s, c) = 0;
+  // These texts read "0" after clearing, as the screens expect.
+  PondTiUnitText(s, c) = "0";
+  PondRecordedRainStartDate(s, c) = "0";
+  PondRecordedRainStartTime(s, c) = "0";
+  PondRecordedRainEndDate(s, c) = "0";
+  PondRecordedRainEndTime(s, c) = "0";
+  // Re-dimensioned for the whole grid, not only this pond.
+  const long stages = StageBound();
+  PondRainSeries.ReDim(stages, MaxColumns, 300);
+  PondRecordedRainRowDate.ReDim(stages, MaxColumns, 300);
+  PondRecordedRainRowTime.ReDim(stages, MaxColumns, 300);
+  PondEnteredInflowSeries.ReDim(stages, MaxColumns, 300);
+  SetIfPresent(LateralFloodName, vb::String(), c);
+  ZeroIfPresent(PondChannelInflowCount, s, c);
+  ZeroIfPresent(PondChannelInflowPitch, s, c);
+  PondHqvRowCount(s, c) = 0;
+  PondHvInputMethod(s, c) = 0;
+  PondVolumePitchMode(s, c) = 0;
+  PondLevelPitch(s, c) = 0;
+  for (long f = 1; f <= kFacilitySlots; ++f) {
+    PondSillHeight(s, c, f) = 0;
+    for (long k = 1; k <= kSectionCases; ++k) {
+      PondOutletType(s, c, f, k) = 0;
+      PondOutletHeight(s, c, f, k) = 0;
+      PondOutletWidth(s, c, f, k) = 0;
+      PondFacilityCoef(s, c, f, k) = 0;
+      PondOutletC2(s, c, f, k) = 0;
+      PondOutletLength(s, c, f, k) = 0;
+      PondOutletSlope(s, c, f, k) = 0;
+      PondOutletInfilFaces(s, c, f, k) = 0;
+      PondOutletPipeLength(s, c, f, k) = 0;
+      PondOutletInflowLoss(s, c, f, k) = 0;
+      PondOutletRoughness(s, c, f, k) = 0;
+      PondFacilityName(s, c, f, k).clear();
+    }
+  }
+  for (long i = 1; i <= UpperOrZero(PondHfvLevel, 3); ++i) {
+    PondHfvLevel(s, c, i) = 0;
+    PondHfvArea(s, c, i) = 0;
+    PondHfvVolume(s, c, i) = 0;
+    ZeroIfPresent(PondWorkLevel, s, c, i);
+    ZeroIfPresent(PondWorkArea, s, c, i);
+    ZeroIfPresent(PondWorkVolume, s, c, i);
+    ZeroIfPresent(PondRouteLevel, s, c, i);
+    ZeroIfPresent(PondRouteArea, s, c, i);
+    ZeroIfPresent(PondRouteVolume, s, c, i);
+  }
+}
+
+// Group B: lateral-overflow weir and channel data.
+void ClearWeirAndChannel(long s, long c) {
+  ZeroIfPresent(PondChannelSetCount, s, c);
+  PondChannelInflowMethod(s, c) = 0;
+  PondHasOutlets(s, c) = 0;
+  ZeroIfPresent(PondSideWeirSlopeChoice, s, c);
+  PondSideWeirWidth(s, c) = 0;
+  ZeroIfPresent(PondSideWeirSlopeInv, s, c);
+  PondSideWeirCrestHeight(s, c) = 0;
+  ZeroIfPresent(PondSecondHqChoice, s, c);
+  ZeroIfPresent(PondSideWeirFroude, s, c);
+  ZeroIfPresent(PondSideWeirVelocityCoef, s, c);
+  PondSideWeirCoefChoice(s, c) = 0;
+  PondSideWeirLeveeLength(s, c) = 0;
+  PondSideWeirSlopeM2(s, c) = 0;
+  PondSideWeirSlopeN2(s, c) = 0;
+  PondSideWeirSlopeM1(s, c) = 0;
+  PondSideWeirSlopeN1(s, c) = 0;
+  ZeroIfPresent(PondChannelDistancePitch, s, c);
+  PondChannelHwl(s, c) = 0;
+  PondDischargeToChannel(s, c) = 0;
+  if (LateralCalcStateClearer()) LateralCalcStateClearer()();
+  for (long k = 1; k <= UpperOrZero(PondChannelSectionForm, 3); ++k) {
+    ZeroIfPresent(PondChannelSectionForm, s, c, k);
+    ZeroIfPresent(PondChannelSectionCount, s, c, k);
+    ZeroIfPresent(PondStartSectionRows, s, c, k);
+    ZeroIfPresent(PondChannelSetOption, s, c, k);
+    ZeroIfPresent(PondSecondHqRows, s, c, k);
+    ZeroIfPresent(PondChannelSetReserved, s, c, k);
+    for (long j = 1; j <= UpperOrZero(PondChannelSectionName, 4); ++j) {
+      SetIfPresent(PondChannelSectionName, vb::String(), s, c, k, j);
+      ZeroIfPresent(PondChannelDistance, s, c, k, j);
+      ZeroIfPresent(PondChannelBedSlope, s, c, k, j);
+      ZeroIfPresent(PondChannelRoughness, s, c, k, j);
+      ZeroIfPresent(PondChannelSectionType, s, c, k, j);
+      ZeroIfPresent(PondChannelBedWidth, s, c, k, j);
+      ZeroIfPresent(PondChannelLeftSlope, s, c, k, j);
+      ZeroIfPresent(PondChannelRightSlope, s, c, k, j);
+      ZeroIfPresent(PondChannelLeftHeight, s, c, k, j);
+      ZeroIfPresent(PondChannelRightHeight, s, c, k, j);
+      ZeroIfPresent(PondChannelUpperLeftHeight, s, c, k, j);
+      ZeroIfPresent(PondChannelUpperRightHeight, s, c, k, j);
+      ZeroIfPresent(PondChannelLeftBermWidth, s, c, k, j);
+      ZeroIfPresent(PondChannelRightBermWidth, s, c, k, j);
+      ZeroIfPresent(PondChannelUpperLeftSlope, s, c, k, j);
+      ZeroIfPresent(PondChannelUpperRightSlope, s, c, k, j);
+      ZeroIfPresent(PondChannelSectionExtra, s, c, k, j);
+      ZeroIfPresent(PondLateralPointCount, s, c, k, j);
+      for (long p = 1; p <= UpperOrZero(PondLateralPointX, 5); ++p) {
+        ZeroIfPresent(PondLateralPointX, s, c, k, j, p);
+        ZeroIfPresent(PondLateralPointY, s, c, k, j, p);
+      }
+    }
+    for (long r = 1; r <= 100; ++r) {
+      ZeroIfPresent(PondStartSectionLevel, s, c, k, r);
+      ZeroIfPresent(PondStartSectionDischarge, s, c, k, r);
+    }
+  }
+}
+
+// Group C: the river point arrays must reach as many sections as the saved channel sections.
+void WidenPointArrays() {
+  if (!PondCalcSectionName.IsDimensioned() || !PondChannelPointCount.IsDimensioned()) return;
+  const long n = PondCalcSectionName.UBound(4);
+  if (PondChannelPointCount.UBound(4) >= n) return;
+  PondChannelPointCount.ReDim(PondChannelPointCount.UBound(1), PondChannelPointCount.UBound(2),
+                              PondChannelPointCount.UBound(3), n);
+  if (PondChannelPointX.IsDimensioned()) {
+    PondChannelPointX.ReDim(PondChannelPointX.UBound(1), PondChannelPointX.UBound(2),
+                            PondChannelPointX.UBound(3), n, PondChannelPointX.UBound(5));
+  }
+  if (PondChannelPointY.IsDimensioned()) {
+    PondChannelPointY.ReDim(PondChannelPointY.UBound(1), PondChannelPointY.UBound(2),
+                            PondChannelPointY.UBound(3), n, PondChannelPointY.UBound(5));
+  }
+}
+
+// Group D: the calculation copy of the channel sections.
+void ClearSavedSections(long s, long c) {
+  for (long k = 1; k <= UpperOrZero(PondChannelSectionForm, 3); ++k) {
+    ZeroIfPresent(PondChannelSectionCountCopy, s, c, k);
+    for (long j = 1; j <= UpperOrZero(PondCalcSectionName, 4); ++j) {
+      SetIfPresent(PondCalcSectionName, vb::String("0"), s, c, k, j);
+      ZeroIfPresent(PondCalcSectionDistance, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionBedSlope, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionRoughness, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionType, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionBedWidth, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionLeftHeight, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionRightHeight, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionUpperLeftHeight, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionUpperRightHeight, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionLeftBermWidth, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionRightBermWidth, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionLeftSlope, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionRightSlope, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionUpperLeftSlope, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionUpperRightSlope, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionExtra, s, c, k, j);
+      ZeroIfPresent(PondChannelPointCount, s, c, k, j);
+      for (long p = 1; p <= UpperOrZero(PondChannelPointX, 5); ++p) {
+        ZeroIfPresent(PondChannelPointX, s, c, k, j, p);
+        ZeroIfPresent(PondChannelPointY, s, c, k, j, p);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void ClearCurrentPondData(vb::Integer& kind) {
+  const long s = CurrentStage;
+  const long c = CurrentColumn;
+  if (kind == 4) ClearOwnData(s, c);
+  if (kind == 1 || kind == 3 || kind == 4) ClearWeirAndChannel(s, c);
+  WidenPointArrays();
+  if (kind == 2 || kind == 3 || kind == 4) ClearSavedSections(s, c);
+}
+
+void ClearChannelPondData(vb::Integer& kind) {
+  const long s = CurrentStage;
+  const long c = CurrentColumn;
+  ZeroIfPresent(PondRiverRainWaveform, s, c);
+  SetIfPresent(PondRiverTiUnitText, vb::String(), s, c);
+  ZeroIfPresent(PondRiverIntensityFormulaCount, s, c);
+  ZeroIfPresent(PondRiverMergeTwoFormulas, s, c);
+  ZeroIfPresent(PondRiverFormulaJunctionMinutes, s, c);
+  ZeroIfPresent(PondRiverFormulaValidRange, s, c);
+  ZeroIfPresent(PondRiverTiUnit, s, c);
+  ZeroIfPresent(PondRiverReturnPeriod, s, c);
+  ZeroIfPresent(PondRiverTiUnitFactor, s, c);
+  ZeroIfPresent(PondRiverRainDurationHours, s, c);
+  ZeroIfPresent(PondRiverPeakPosition, s, c);
+  ZeroIfPresent(PondRiverFormula1N, s, c);
+  ZeroIfPresent(PondRiverFormula2N, s, c);
+  ZeroIfPresent(PondRiverMergedFormulaN, s, c);
+  ZeroIfPresent(PondRiverFormula1M, s, c);
+  ZeroIfPresent(PondRiverFormula2M, s, c);
+  ZeroIfPresent(PondRiverMergedFormulaM, s, c);
+  ZeroIfPresent(PondRiverFormula1A, s, c);
+  ZeroIfPresent(PondRiverFormula2A, s, c);
+  ZeroIfPresent(PondRiverMergedFormulaA, s, c);
+  ZeroIfPresent(PondRiverFormula1B, s, c);
+  ZeroIfPresent(PondRiverFormula2B, s, c);
+  ZeroIfPresent(PondRiverMergedFormulaB, s, c);
+  ZeroIfPresent(PondRiverRain48h, s, c);
+  ZeroIfPresent(PondRiverRain72h, s, c);
+  ZeroIfPresent(PondRiverRainLong, s, c);
+  SetIfPresent(PondRiverRecordedRainStartDate, vb::String(), s, c);
+  SetIfPresent(PondRiverRecordedRainEndDate, vb::String(), s, c);
+  SetIfPresent(PondRiverRecordedRainStartTime, vb::String(), s, c);
+  SetIfPresent(PondRiverRecordedRainEndTime, vb::String(), s, c);
+  // The row bound is taken as a 16-bit count, as the screens keep it.
+  const long rows = std::min<long>(UpperOrZero(PondRiverRecordedRainRowDate, 3), 32767);
+  for (long i = 1; i <= rows; ++i) {
+    SetIfPresent(PondRiverRecordedRainRowTime, vb::String(), s, c, i);
+    SetIfPresent(PondRiverRecordedRainRowDate, vb::String(), s, c, i);
+    ZeroIfPresent(PondRiverRecordedRain, s, c, i);
+  }
+  ZeroIfPresent(PondRiverRecordedRainRows, s, c);
+  ZeroIfPresent(PondRiverRecordedRainGridRows, s, c);
+  ZeroIfPresent(RiverRecordedRainComputedRows, s);
+  PondRiverRecordedRainPitch(s, c) = 0;
+  if (kind == 2) return;
+  ZeroIfPresent(PondRiverCatchmentCount, s, c);
+  for (long i = 1; i <= kCatchmentRows; ++i) {
+    ZeroIfPresent(PondRiverCatchmentArea, s, c, i);
+    ZeroIfPresent(PondRiverRunoffCoefficient, s, c, i);
+  }
+  ZeroIfPresent(PondChannelSectionType, s, c, 1, 1);
+  ZeroIfPresent(PondRiverTotalArea, s, c);
+  ZeroIfPresent(PondRiverMeanCoefficient, s, c);
+  ZeroIfPresent(PondRiverArrivalTime, s, c);
+  ZeroIfPresent(PondRiverBedLevel, s, c);
+  ZeroIfPresent(PondChannelBedWidth, s, c, 1, 1);
+  ZeroIfPresent(PondChannelLeftHeight, s, c, 1, 1);
+  ZeroIfPresent(PondChannelRightHeight, s, c, 1, 1);
+  ZeroIfPresent(PondChannelUpperLeftHeight, s, c, 1, 1);
+  ZeroIfPresent(PondChannelUpperRightHeight, s, c, 1, 1);
+  ZeroIfPresent(PondChannelLeftBermWidth, s, c, 1, 1);
+  ZeroIfPresent(PondChannelRightBermWidth, s, c, 1, 1);
+  ZeroIfPresent(PondChannelLeftSlope, s, c, 1, 1);
+  ZeroIfPresent(PondChannelRightSlope, s, c, 1, 1);
+  ZeroIfPresent(PondChannelUpperLeftSlope, s, c, 1, 1);
+  ZeroIfPresent(PondChannelUpperRightSlope, s, c, 1, 1);
+  ZeroIfPresent(PondChannelBedSlope, s, c, 1, 1);
+  ZeroIfPresent(PondChannelRoughness, s, c, 1, 1);
+}
+
+void ClearPondForReading() {
+  const long s = CurrentStage;
+  const long c = CurrentColumn;
+  if (!PondSillHeight.Contains(s, c, 1)) return;
+  for (long f = 1; f <= kFacilitySlots; ++f) {
+    PondSillHeight(s, c, f) = 0;
+    for (long k = 1; k <= kSectionCases; ++k) {
+      PondOutletType(s, c, f, k) = 0;
+      PondOutletHeight(s, c, f, k) = 0;
+      PondOutletWidth(s, c, f, k) = 0;
+      PondFacilityCoef(s, c, f, k) = 0;
+      PondOutletC2(s, c, f, k) = 0;
+      PondOutletLength(s, c, f, k) = 0;
+      PondOutletInfilFaces(s, c, f, k) = 0;
+      PondOutletSlope(s, c, f, k) = 0;
+      PondOutletGroundwaterCoef(s, c, f, k) = 0;
+      PondOutletCloggingCoef(s, c, f, k) = 0;
+      PondOutletExtraHead(s, c, f, k) = 0;
+      PondFacilityName(s, c, f, k).clear();
+    }
+  }
+  for (long i = 1; i <= kLevelTableRows; ++i) {
+    PondHfvLevel(s, c, i) = 0;
+    PondHfvArea(s, c, i) = 0;
+    PondHfvVolume(s, c, i) = 0;
+    PondWorkLevel(s, c, i) = 0;
+    PondWorkArea(s, c, i) = 0;
+    PondWorkVolume(s, c, i) = 0;
+    PondRouteLevel(s, c, i) = 0;
+    PondRouteArea(s, c, i) = 0;
+    PondRouteVolume(s, c, i) = 0;
+  }
+  GuidelineInfiltration = 0;
+  CircularOrifice = 0;
+  for (long i = 1; i <= kCatchmentRows; ++i) {
+    PondRowArea(s, c, i) = 0;
+    PondRowRunoffCoef(s, c, i) = 0;
+    PondRowDivision(s, c, i) = 0;
+    PondRowMasuUnitInfil(s, c, i) = 0;
+    PondRowTrenchUnitInfil(s, c, i) = 0;
+    PondRowPavingUnitInfil(s, c, i) = 0;
+    PondRowMasuCount(s, c, i) = 0;
+    PondRowTrenchLength(s, c, i) = 0;
+    PondRowPavingArea(s, c, i) = 0;
+    PondRowMasuInfil(s, c, i) = 0;
+    PondRowTrenchInfil(s, c, i) = 0;
+    PondRowPavingInfil(s, c, i) = 0;
+    PondRowInfilTotal(s, c, i) = 0;
+    PondRowVoidStorageArea(s, c, i) = 0;
+    PondRowVoidStorageHeight(s, c, i) = 0;
+    PondRowVoidRatio(s, c, i) = 0;
+    PondRowVoidVolume(s, c, i) = 0;
+    PondRowVoidStorage(s, c, i) = 0;
+    PondRowTrenchUnitVoid(s, c, i) = 0;
+    PondRowMasuUnitVoid(s, c, i) = 0;
+    PondRowPavingUnitVoid(s, c, i) = 0;
+    PondRowTrenchVoidTotal(s, c, i) = 0;
+    PondRowMasuVoidTotal(s, c, i) = 0;
+    PondRowPavingVoidTotal(s, c, i) = 0;
+    PondRowFacilityVoidTotal(s, c, i) = 0;
+    PondRowTrenchHead(s, c, i) = 0;
+    PondRowMasuHead(s, c, i) = 0;
+    PondRowPavingHead(s, c, i) = 0;
+    PondRowTrenchHeadInfil(s, c, i) = 0;
+    PondRowMasuHeadInfil(s, c, i) = 0;
+    PondRowPavingHeadInfil(s, c, i) = 0;
+    PondRowHeadInfilTotal(s, c, i) = 0;
+    PondRowMeanHead(s, c, i) = 0;
+    PondLandUseName(s, c, i).clear();
+  }
+  PondMasuCountTotal(s, c) = 0;
+  PondTrenchLengthTotal(s, c) = 0;
+  PondPavingAreaTotal(s, c) = 0;
+  PondMasuInfiltrationTotal(s, c) = 0;
+  PondTrenchInfiltrationTotal(s, c) = 0;
+  PondPavingInfiltrationTotal(s, c) = 0;
+  PondInfiltrationTotal(s, c) = 0;
+  PondTrenchVoidTotal(s, c) = 0;
+  PondMasuVoidTotal(s, c) = 0;
+  PondPavingVoidTotal(s, c) = 0;
+  PondFacilityVoidTotal(s, c) = 0;
+  PondInfilOutflowModel(s, c) = 0;
+  PondHeadInfilTotal(s, c) = 0;
+  PondMeanHead(s, c) = 0;
+  PondPeakCutMethod(s, c) = 2;
+}
+
+}  // namespace model

@@ -1,0 +1,24 @@
+#pragma once
+// Resetting parts of the current pond's data (CurrentStage, CurrentColumn) to empty values.
+#include <functional>
+
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+// kind 1: weir and channel data; 2: saved channel sections; 3: both; 4: also the pond's own data.
+// Every kind first makes the river point arrays as wide as the saved channel sections.
+void ClearCurrentPondData(vb::Integer& kind);
+// kind 2: the river catchment's rainfall only; any other: rainfall, river catchment and section.
+void ClearChannelPondData(vb::Integer& kind);
+
+// Clears the outlets, level tables and catchment rows of the current pond before a pond body is
+// read into it (the project-file reader).
+void ClearPondForReading();
+
+// Program-wide state of the lateral-overflow calculation (pond side, side-weir coefficients,
+// convergence tolerances) lives with that calculation; it installs its clearer here so that the
+// weir-data clearing resets it too.
+std::function<void()>& LateralCalcStateClearer();
+
+}  // namespace model

@@ -1,0 +1,83 @@
+#include "model/pond_grid.h"
+
+#include <cmath>
+
+namespace model {
+
+namespace {
+template <typename T>
+vb::Array<T, 2> FixedTable() {
+  vb::Array<T, 2> a;
+  a.ReDim(kMaxStages, kMaxPondsPerStage);
+  return a;
+}
+template <typename T>
+vb::Array<T, 1> FixedRow() {
+  vb::Array<T, 1> a;
+  a.ReDim(kMaxStages);
+  return a;
+}
+vb::Array<vb::String, 1> MakeCircledNumbers() {
+  vb::Array<vb::String, 1> a;
+  a.ReDim(10);
+  const char* marks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+  for (int i = 1; i <= 10; ++i) a(i) = marks[i - 1];
+  return a;
+}
+}  // namespace
+
+vb::Single StageCount = 0;
+vb::Array<vb::Integer, 1> StagePondCount = FixedRow<vb::Integer>();
+vb::Integer MaxColumns = 0;
+vb::Integer CurrentStage = 0;
+vb::Integer CurrentColumn = 0;
+vb::Integer PondArraysDimensioned = 0;
+vb::Integer DesignMode = 0;
+vb::Integer RiverLevelConsidered = 0;
+vb::Integer InflowFormula = 0;
+
+vb::Array<vb::Integer, 2> PondPresent = FixedTable<vb::Integer>();
+vb::Array<vb::Integer, 2> PondIndexAtPosition = FixedTable<vb::Integer>();
+vb::Array<vb::Integer, 2> PondPositionOfIndex = FixedTable<vb::Integer>();
+vb::Array<vb::String, 2> PondFileNames = FixedTable<vb::String>();
+vb::Array<vb::String, 2> PondFileTitles = FixedTable<vb::String>();
+vb::Array<vb::String, 2> PondFloodName = FixedTable<vb::String>();
+vb::Array<vb::Integer, 2> PondFacilityType = FixedTable<vb::Integer>();
+vb::Array<vb::Integer, 2> PondCombinedUse = FixedTable<vb::Integer>();
+vb::Array<vb::Single, 2> PondDownstreamArrivalMinutes = FixedTable<vb::Single>();
+vb::Array<vb::Integer, 2> PrintPondSelected = FixedTable<vb::Integer>();
+
+vb::Array<vb::Integer, 1> StageTimeStepSource = FixedRow<vb::Integer>();
+vb::Array<vb::String, 1> CircledNumbers = MakeCircledNumbers();
+vb::Array<vb::String, 1> LateralFloodName = [] {
+  vb::Array<vb::String, 1> a;
+  a.ReDim(12);
+  return a;
+}();
+
+void ResetPondGrid() {
+  StageCount = 0;
+  StagePondCount.Clear();
+  MaxColumns = 0;
+  CurrentStage = 0;
+  CurrentColumn = 0;
+  PondPresent.Clear();
+  PondIndexAtPosition.Clear();
+  PondPositionOfIndex.Clear();
+  PondFileNames.Clear();
+  PondFileTitles.Clear();
+  PondFloodName.Clear();
+  PondFacilityType.Clear();
+  PondCombinedUse.Clear();
+  PondDownstreamArrivalMinutes.Clear();
+  PrintPondSelected.Clear();
+  StageTimeStepSource.Clear();
+  LateralFloodName.Clear();
+}
+
+long StageBound() {
+  // Halves to even, as the runtime rounds a Single used as a bound.
+  return static_cast<long>(std::nearbyint(static_cast<double>(StageCount)));
+}
+
+}  // namespace model

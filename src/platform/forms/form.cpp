@@ -1,0 +1,587 @@
+#include "platform/forms/form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/control_bridge.h"
+#include "platform/forms/qt_support.h"
+
+namespace vb {
+
+namespace {
+// The frame a Windows form adds around its client area: border and caption, in pixels.
+constexpr int kFrameX = 8;
+constexpr int kFrameY = 30;
+
+std::vector<Form*>& Registry() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+Form* g_active = nullptr;
+
+Integer ShiftOfMods(Qt::KeyboardModifiers m) {
+  Integer s = 0;
+  if (m & Qt::ShiftModifier) s |= vbShiftMask;
+  if (m & Qt::ControlModifier) s |= vbCtrlMask;
+  if (m & Qt::AltModifier) s |= vbAltMask;
+  return s;
+}
+}  // namespace
+
+namespace detail {
+
+// The top-level window of a form: its close box, resizing and the form-level mouse and keys.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form* form) : form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (form_->dying_ || !form_->loaded_) {
+      e->accept();
+      return;
+    }
+    if (!form_->controlBox_) return;  // no close box, no closing from the window manager
+    GuardFromEventLoop([&] { form_->Unload(vbFormControlMenu); });
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    form_->LayoutClient();
+    if (form_->everShown_ && !form_->dying_) GuardFromEventLoop([&] { form_->FireResizeIfChanged(); });
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (form_->dying_) return;
+    GuardFromEventLoop([&] {
+      Integer code = 0;
+      Integer shift = ShiftOfMods(e->modifiers());
+      if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = static_cast<Integer>(e->key());
+      if (code) form_->Fire([&] { form_->Form_KeyDown(code, shift); });
+      if (!e->text().isEmpty()) {
+        Integer ascii = static_cast<Integer>(static_cast<std::int16_t>(e->text()[0].unicode()));
+        form_->Fire([&] { form_->Form_KeyPress(ascii); });
+      }
+    });
+  }
+  void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
+  void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 1); }
+  void mouseDoubleClickEvent(QMouseEvent*) override {
+    if (!form_->dying_) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
+  }
+
+ private:
+  void Mouse(QMouseEvent* e, int kind) {
+    if (form_->dying_) return;
+    const QPointF p = form_->client_->mapFromGlobal(e->globalPosition());
+    Integer b = 0;
+    const auto bs = e->button() | e->buttons();
+    if (bs & Qt::LeftButton) b |= vbLeftButton;
+    if (bs & Qt::RightButton) b |= vbRightButton;
+    if (bs & Qt::MiddleButton) b |= vbMiddleButton;
+    const Integer s = ShiftOfMods(e->modifiers());
+    const Single x = static_cast<Single>(form_->PixelsToScaleX(p.x()));
+    const Single y = static_cast<Single>(form_->PixelsToScaleY(p.y()));
+    GuardFromEventLoop([&] {
+      if (kind == 0) {
+        form_->Fire([&] { form_->Form_MouseDown(b, s, x, y); });
+      } else {
+        form_->Fire([&] { form_->Form_MouseUp(b, s, x, y); });
+        if (e->button() == Qt::LeftButton) form_->Fire([&] { form_->Form_Click(); });
+      }
+    });
+  }
+  Form* form_;
+};
+
+void DestroyOwnedForm(Form* form) {
+  if (!form || !Form::IsAlive(form)) return;
+  // At program exit the application may be gone already; its widgets cannot be deleted then.
+  if (!QCoreApplication::instance()) return;
+  form->slot_ = nullptr;
+  form->dying_ = true;
+  delete form;
+}
+
+}  // namespace detail
+
+Form::Form(const String& name) : name_(name), window_(std::make_unique<detail::FormWindow>(this)) {
+  window_->setAttribute(Qt::WA_DeleteOnClose, false);
+  client_ = new QWidget(window_.get());
+  client_->setAutoFillBackground(true);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, ToQColor(backColor_));
+  client_->setPalette(pal);
+  window_->setFont(MakeFont(fontName_, fontSize_));
+  Registry().push_back(this);
+  SetClientSize(4800, 3600);
+}
+
+Form::~Form() {
+  dying_ = true;
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  if (g_active == this) g_active = nullptr;
+  if (slot_) *slot_ = nullptr;
+  if (modalLoop_) modalLoop_->quit();
+  window_.reset();
+}
+
+Form* Form::ActiveForm() { return IsAlive(g_active) ? g_active : nullptr; }
+std::vector<Form*> Form::AllForms() { return Registry(); }
+bool Form::IsAlive(const Form* form) {
+  if (!form) return false;
+  const auto& r = Registry();
+  return std::find(r.begin(), r.end(), form) != r.end();
+}
+
+QWidget* Form::Window() const { return window_.get(); }
+QWidget* Form::ClientWidget() const { return client_; }
+
+QMenuBar* Form::MenuBar() {
+  if (!menuBar_) {
+    const QSize client = client_->size();
+    menuBar_ = new QMenuBar(window_.get());
+    menuBar_->setFont(MakeFont(fontName_, fontSize_));
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->show();
+    // The menu bar takes its room above the client area, which keeps its size.
+    window_->resize(client.width(), client.height() + menuBar_->sizeHint().height());
+    LayoutClient();
+  }
+  return menuBar_;
+}
+
+void Form::LayoutClient() {
+  const int mh = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
+  if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), mh);
+  client_->setGeometry(0, mh, window_->width(), std::max(0, window_->height() - mh));
+  if (scaleMode_ == vbUser) RescaleChildren();
+  LayoutDocked();
+}
+
+void Form::LayoutDocked() {
+  // Docked controls take the edges in creation order, as the form designer stacks them.
+  int top = 0, bottom = client_->height(), left = 0, right = client_->width();
+  for (Control* c : controls_) {
+    if (c->Align() == vbAlignNone || &c->ContainerOf() != this || !c->Visible()) continue;
+    QWidget* w = c->Widget();
+    const int h = w->height(), wd = w->width();
+    switch (c->Align()) {
+      case vbAlignTop: w->setGeometry(left, top, std::max(0, right - left), h); top += h; break;
+      case vbAlignBottom: w->setGeometry(left, bottom - h, std::max(0, right - left), h); bottom -= h; break;
+      case vbAlignLeft: w->setGeometry(left, top, wd, std::max(0, bottom - top)); left += wd; break;
+      case vbAlignRight: w->setGeometry(right - wd, top, wd, std::max(0, bottom - top)); right -= wd; break;
+      default: break;
+    }
+    const QRect g = w->geometry();
+    c->left_ = static_cast<Single>(PixelsToScaleX(g.x()));
+    c->top_ = static_cast<Single>(PixelsToScaleY(g.y()));
+    c->width_ = static_cast<Single>(PixelsToScaleWidth(g.width()));
+    c->height_ = static_cast<Single>(PixelsToScaleHeight(g.height()));
+  }
+}
+
+void Form::AddControl(Control* c) { controls_.push_back(c); }
+
+void Form::RemoveControl(Control* c) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  if (activeControl_ == c) activeControl_ = nullptr;
+  if (pendingFocus_ == c) pendingFocus_ = nullptr;
+  if (initialFocus_ == c) initialFocus_ = nullptr;
+  if (defaultButton_ == c) defaultButton_ = nullptr;
+  if (cancelButton_ == c) cancelButton_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Load, show, hide, unload
+
+void Form::Load() {
+  if (loaded_ || loading_ || dying_) return;
+  loading_ = true;
+  loaded_ = true;
+  Fire([&] { Form_Load(); });
+  loading_ = false;
+}
+
+bool Form::Visible() const { return window_ && window_->isVisible(); }
+
+void Form::SetVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Hide();
+}
+
+void Form::FireActivate() { Fire([&] { Form_Activate(); }); }
+
+void Form::Show(Integer modal) {
+  if (dying_) return;
+  if (modal && Visible()) Raise(400, "Form already displayed; can't show modally");
+  Load();
+  if (!loaded_ || dying_) return;
+  Form* previous = ActiveForm();
+  const bool wasVisible = Visible();
+  if (!wasVisible) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox_) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+      if (maxButton_ && borderStyle_ == vbSizable) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    window_->setWindowFlags(flags);
+    if (borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow)
+      window_->setFixedSize(window_->size());
+    else
+      window_->setMinimumSize(0, 0), window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    window_->show();
+  }
+  g_active = this;
+  if (!wasVisible) {
+    const bool first = !everShown_;
+    everShown_ = true;
+    if (first) FireResizeIfChanged();
+    if (!loaded_) return;
+    FireActivate();
+    if (!loaded_) return;
+    if (first) InitialFocus();
+  }
+  if (!modal || !loaded_ || !Visible()) return;
+
+  // The modal loop: the screen's own event loop, or its test script. Handlers inside it run with a
+  // fresh handler depth, as they would in the screen's own message loop.
+  detail::EventScope keepAlive(this);
+  const int savedDepth = detail::SwapHandlerDepth(0);
+  ++modalDepth_;
+  struct Restore {
+    Form* f;
+    int depth;
+    ~Restore() {
+      --f->modalDepth_;
+      detail::SwapHandlerDepth(depth);
+    }
+  } restore{this, savedDepth};
+  UiService& ui = UiService::Instance();
+  if (ui.Scripted()) {
+    const UiService::ModalScript* script = ui.FindModalScript(*this);
+    if (!script) {
+      Unload();
+      Raise(ErrIllegalCall, "No test script for the modal screen " + (name_.empty() ? String(typeid(*this).name()) : name_));
+    }
+    UiService::ModalScript copy = *script;  // the script may replace the scripts
+    copy(*this);
+    if (loaded_ && Visible()) {
+      Unload();
+      Raise(ErrIllegalCall, "The test script left the modal screen " + name_ + " open");
+    }
+  } else {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (loaded_ && Visible()) loop.exec();
+    modalLoop_ = nullptr;
+  }
+  window_->setWindowModality(Qt::NonModal);
+  // Back to the screen below: it is activated again.
+  if (IsAlive(previous) && previous != this && previous->loaded_ && previous->Visible()) {
+    g_active = previous;
+    previous->FireActivate();
+  }
+}
+
+void Form::Hide() {
+  if (!window_) return;
+  if (window_->isVisible()) window_->hide();
+  if (modalLoop_) modalLoop_->quit();
+  if (g_active == this) g_active = nullptr;
+}
+
+bool Form::Unload(Integer unloadMode) {
+  if (!loaded_ || unloading_ || dying_) return true;
+  unloading_ = true;
+  Integer cancel = 0;
+  Fire([&] { Form_QueryUnload(cancel, unloadMode); });
+  if (cancel == 0) Fire([&] { Form_Unload(cancel); });
+  unloading_ = false;
+  if (cancel != 0) return false;
+  loaded_ = false;
+  everShown_ = false;
+  activeControl_ = nullptr;
+  pendingFocus_ = nullptr;
+  initialFocus_ = nullptr;
+  Hide();
+  if (slot_) {
+    *slot_ = nullptr;
+    slot_ = nullptr;
+    destroyWhenIdle_ = true;
+    if (busy_ == 0) AfterIdle();
+  }
+  return true;
+}
+
+void Form::AfterIdle() {
+  if (!destroyWhenIdle_) return;
+  // Deleted from the event loop, never from inside a handler of its own.
+  Form* self = this;
+  QTimer::singleShot(0, qApp, [self] {
+    if (IsAlive(self) && self->busy_ == 0 && self->destroyWhenIdle_) {
+      self->dying_ = true;
+      delete self;
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Focus
+
+void Form::RequestFocus(Control* c) {
+  if (!c || dying_) return;
+  if (!Visible()) {
+    initialFocus_ = c;
+    return;
+  }
+  pendingFocus_ = c;
+  if (!detail::InsideHandler()) detail::FlushPendingFocus();
+}
+
+void Form::FlushFocus() {
+  Control* c = pendingFocus_;
+  pendingFocus_ = nullptr;
+  if (c && loaded_ && Visible()) MoveFocusNow(c);
+}
+
+void Form::MoveFocusNow(Control* c) {
+  if (c == activeControl_) {
+    if (c->Widget() && !c->Widget()->hasFocus()) c->Widget()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!c->EffectivelyEnabled() || !c->EffectivelyVisible()) return;
+  Control* old = activeControl_;
+  activeControl_ = c;
+  c->Widget()->setFocus(Qt::OtherFocusReason);
+  if (old) old->Fire(old->LostFocus);
+  // LostFocus may have removed the control (a run-time array element).
+  if (std::find(controls_.begin(), controls_.end(), c) != controls_.end()) c->Fire(c->GotFocus);
+}
+
+Control* Form::FirstFocusable() const {
+  Control* best = nullptr;
+  for (Control* c : controls_) {
+    if (!c->CanTakeFocus() || !c->TabStop() || !c->EffectivelyEnabled() || !c->EffectivelyVisible()) continue;
+    if (!best || c->TabIndex() < best->TabIndex()) best = c;
+  }
+  return best;
+}
+
+void Form::InitialFocus() {
+  Control* c = initialFocus_;
+  initialFocus_ = nullptr;
+  if (!c || !c->EffectivelyEnabled() || !c->EffectivelyVisible()) c = FirstFocusable();
+  if (c) RequestFocus(c);
+}
+
+void Form::FocusNext(bool backwards) {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->CanTakeFocus() && c->TabStop() && c->EffectivelyEnabled() && c->EffectivelyVisible()) order.push_back(c);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+  auto it = std::find(order.begin(), order.end(), activeControl_);
+  size_t i = 0;
+  if (it == order.end()) {
+    i = backwards ? order.size() - 1 : 0;
+  } else {
+    const size_t cur = static_cast<size_t>(it - order.begin());
+    i = backwards ? (cur + order.size() - 1) % order.size() : (cur + 1) % order.size();
+  }
+  RequestFocus(order[i]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Geometry and appearance
+
+Single Form::Left() const { return static_cast<Single>(window_->x() * TwipsPerPixel); }
+Single Form::Top() const { return static_cast<Single>(window_->y() * TwipsPerPixel); }
+Single Form::Width() const { return static_cast<Single>((window_->width() + kFrameX) * TwipsPerPixel); }
+Single Form::Height() const { return static_cast<Single>((window_->height() + kFrameY) * TwipsPerPixel); }
+
+void Form::Move(Single left, Single top, Single width, Single height) {
+  if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) || !std::isfinite(height) ||
+      width < 0 || height < 0)
+    Raise(380, "Invalid property value");
+  const int w = std::max(1, TwipsToPixels(width) - kFrameX);
+  const int h = std::max(1, TwipsToPixels(height) - kFrameY);
+  window_->move(TwipsToPixels(left), TwipsToPixels(top));
+  if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(w, h);
+  window_->resize(w, h);
+  LayoutClient();
+}
+
+void Form::SetClientSize(Single widthTwips, Single heightTwips) {
+  if (!(widthTwips >= 0) || !(heightTwips >= 0)) Raise(380, "Invalid property value");
+  const int mh = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const int w = std::max(1, TwipsToPixels(widthTwips));
+  const int h = std::max(1, TwipsToPixels(heightTwips)) + mh;
+  if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(w, h);
+  window_->resize(w, h);
+  LayoutClient();
+}
+
+Single Form::ScaleWidth() const {
+  if (scaleMode_ == vbUser) return static_cast<Single>(scaleW_);
+  return static_cast<Single>(PixelsToScaleWidth(client_->width()));
+}
+Single Form::ScaleHeight() const {
+  if (scaleMode_ == vbUser) return static_cast<Single>(scaleH_);
+  return static_cast<Single>(PixelsToScaleHeight(client_->height()));
+}
+
+static double UnitsPerPixel(Integer mode) {
+  switch (mode) {
+    case vbPixels: return 1.0;
+    case vbPoints: return 0.75;
+    case vbMillimeters: return 15.0 / 56.7;
+    default: return 15.0;
+  }
+}
+
+void Form::SetScaleMode(Integer mode) {
+  if (mode != vbTwips && mode != vbPixels && mode != vbPoints && mode != vbMillimeters && mode != vbUser)
+    Raise(380, "Invalid property value");
+  if (mode == vbUser && scaleMode_ != vbUser) {
+    scaleLeft_ = scaleTop_ = 0;
+    scaleW_ = client_->width() * UnitsPerPixel(scaleMode_);
+    scaleH_ = client_->height() * UnitsPerPixel(scaleMode_);
+  }
+  scaleMode_ = mode;
+  RescaleChildren();
+}
+
+void Form::Scale(Single x1, Single y1, Single x2, Single y2) {
+  if (x1 == x2 || y1 == y2 || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+    Raise(380, "Invalid property value");
+  scaleMode_ = vbUser;
+  scaleLeft_ = x1;
+  scaleTop_ = y1;
+  scaleW_ = x2 - x1;
+  scaleH_ = y2 - y1;
+  RescaleChildren();
+}
+
+double Form::ScaleXToPixels(double x) const {
+  if (scaleMode_ == vbUser) return (x - scaleLeft_) * client_->width() / scaleW_;
+  return x / UnitsPerPixel(scaleMode_);
+}
+double Form::ScaleYToPixels(double y) const {
+  if (scaleMode_ == vbUser) return (y - scaleTop_) * client_->height() / scaleH_;
+  return y / UnitsPerPixel(scaleMode_);
+}
+double Form::PixelsToScaleX(double px) const {
+  if (scaleMode_ == vbUser) return scaleLeft_ + px * scaleW_ / std::max(1, client_->width());
+  return px * UnitsPerPixel(scaleMode_);
+}
+double Form::PixelsToScaleY(double py) const {
+  if (scaleMode_ == vbUser) return scaleTop_ + py * scaleH_ / std::max(1, client_->height());
+  return py * UnitsPerPixel(scaleMode_);
+}
+double Form::ScaleWidthToPixels(double w) const {
+  if (scaleMode_ == vbUser) return w * client_->width() / scaleW_;
+  return w / UnitsPerPixel(scaleMode_);
+}
+double Form::ScaleHeightToPixels(double h) const {
+  if (scaleMode_ == vbUser) return h * client_->height() / scaleH_;
+  return h / UnitsPerPixel(scaleMode_);
+}
+double Form::PixelsToScaleWidth(double px) const {
+  if (scaleMode_ == vbUser) return px * scaleW_ / std::max(1, client_->width());
+  return px * UnitsPerPixel(scaleMode_);
+}
+double Form::PixelsToScaleHeight(double py) const {
+  if (scaleMode_ == vbUser) return py * scaleH_ / std::max(1, client_->height());
+  return py * UnitsPerPixel(scaleMode_);
+}
+
+void Form::CenterForm() {
+  QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const int w = window_->width() + kFrameX, h = window_->height() + kFrameY;
+  window_->move(area.x() + std::max(0, (area.width() - w) / 2), area.y() + std::max(0, (area.height() - h) / 2));
+}
+
+void Form::FireResizeIfChanged() {
+  const int w = client_->width(), h = client_->height();
+  if (w == lastResizeW_ && h == lastResizeH_) return;
+  lastResizeW_ = w;
+  lastResizeH_ = h;
+  Fire([&] { Form_Resize(); });
+}
+
+Integer Form::WindowState() const {
+  const auto s = window_->windowState();
+  if (s & Qt::WindowMinimized) return vbMinimized;
+  if (s & Qt::WindowMaximized) return vbMaximized;
+  return vbNormal;
+}
+
+void Form::SetWindowState(Integer state) {
+  switch (state) {
+    case vbNormal: window_->setWindowState(Qt::WindowNoState); break;
+    case vbMinimized: window_->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: window_->setWindowState(Qt::WindowMaximized); break;
+    default: Raise(380, "Invalid property value");
+  }
+}
+
+bool Form::Enabled() const { return window_->isEnabled(); }
+void Form::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
+void Form::SetControlBox(bool on) { controlBox_ = on; }
+void Form::SetMinButton(bool on) { minButton_ = on; }
+void Form::SetMaxButton(bool on) { maxButton_ = on; }
+void Form::SetBorderStyle(Integer style) {
+  if (style < vbBSNone || style > vbSizableToolWindow) Raise(380, "Invalid property value");
+  borderStyle_ = style;
+}
+
+void Form::SetCaption(const String& caption) {
+  caption_ = caption;
+  window_->setWindowTitle(Q(caption));
+}
+
+void Form::SetIcon(const Picture& icon) {
+  icon_ = icon;
+  if (icon.Image()) window_->setWindowIcon(QIcon(QPixmap::fromImage(*icon.Image())));
+}
+
+void Form::SetBackColor(Long color) {
+  backColor_ = color;
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, ToQColor(color));
+  client_->setPalette(pal);
+}
+
+void Form::SetMousePointer(Integer pointer) {
+  mousePointer_ = pointer;
+  if (pointer == vbDefault)
+    window_->unsetCursor();
+  else
+    window_->setCursor(pointer == vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void Form::Refresh() { window_->repaint(); }
+
+}  // namespace vb

@@ -1,0 +1,83 @@
+#include "platform/pagemodel/draw_op.h"
+
+#include <cstdio>
+
+#include "platform/runtime/vb_types.h"
+
+namespace pagemodel {
+
+Colour Colour::FromOle(std::int32_t ole) {
+  const auto v = static_cast<std::uint32_t>(ole);
+  return Colour{static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+                static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+}
+
+std::int32_t Colour::ToOle() const {
+  return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
+}
+
+Colour Colour::Qb(int index) {
+  static constexpr std::uint8_t kTable[16][3] = {
+      {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+      {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+      {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+  if (index < 0 || index > 15) {
+    vb::Raise(vb::ErrIllegalCall, "QBColor: colour index " + std::to_string(index) + " is not 0-15");
+  }
+  return Colour{kTable[index][0], kTable[index][1], kTable[index][2]};
+}
+
+const char* OpKindName(OpKind kind) {
+  switch (kind) {
+    case OpKind::Text: return "text";
+    case OpKind::Line: return "line";
+    case OpKind::Rectangle: return "rectangle";
+    case OpKind::Circle: return "circle";
+    case OpKind::Ellipse: return "ellipse";
+    case OpKind::Polygon: return "polygon";
+    case OpKind::Polyline: return "polyline";
+  }
+  return "?";
+}
+
+namespace {
+std::string Hex(Colour c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buf;
+}
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+}  // namespace
+
+std::string DescribeOp(const DrawOp& op) {
+  std::string s = OpKindName(op.kind);
+  for (const Point& p : op.points) s += " (" + Num(p.x) + "," + Num(p.y) + ")";
+  if (op.kind == OpKind::Text) {
+    s += " \"" + op.text + "\" font=" + op.font.name + " " + Num(op.font.sizePt) + "pt";
+    if (op.font.bold) s += " bold";
+    if (op.font.italic) s += " italic";
+    if (op.font.underline) s += " underline";
+    s += " colour=" + Hex(op.textColour);
+    if (op.angleTenths != 0) s += " angle=" + Num(op.angleTenths);
+    s += " size=" + Num(op.widthMm) + "x" + Num(op.heightMm);
+  } else {
+    if (op.kind == OpKind::Circle) s += " r=" + Num(op.radius);
+    if (op.kind == OpKind::Circle || op.kind == OpKind::Ellipse) {
+      s += " angles=" + Num(op.startAngle) + ".." + Num(op.endAngle);
+    }
+    s += " pen=" + Hex(op.pen.colour) + "/" + Num(op.pen.widthMm) + "/" +
+         std::to_string(static_cast<int>(op.pen.style));
+    if (!op.text.empty()) s += " \"" + op.text + "\"";
+    if (op.kind != OpKind::Line && op.kind != OpKind::Polyline) {
+      s += " brush=" + Hex(op.brush.colour) + "/" + std::to_string(static_cast<int>(op.brush.style));
+    }
+  }
+  if (op.decoration) s += " [decoration]";
+  return s;
+}
+
+}  // namespace pagemodel

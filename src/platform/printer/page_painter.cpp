@@ -1,0 +1,207 @@
+#include "platform/printer/page_painter.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/printer/qt_font_metrics.h"
+#include "platform/runtime/vb_types.h"
+
+namespace printer {
+
+using pagemodel::BrushStyle;
+using pagemodel::DrawOp;
+using pagemodel::OpKind;
+using pagemodel::PenStyle;
+
+namespace {
+
+QColor ToQColor(pagemodel::Colour c) { return QColor(c.r, c.g, c.b); }
+
+constexpr double kFullTurn = 6.28;  // the system's "full circle"
+
+}  // namespace
+
+OpPainter::OpPainter(QPainter& painter, const PaintOptions& options)
+    : p_(painter), options_(options), k_(options.pxPerMm) {}
+
+QPen OpPainter::MakePen(const pagemodel::PenSpec& spec) const {
+  if (spec.style == PenStyle::Null) return QPen(Qt::NoPen);
+  const double thinnest = options_.screen ? 1.0 : 0.1 * k_;
+  const double width = std::max(spec.widthMm * k_, thinnest);
+  QPen pen(ToQColor(spec.colour), width);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(spec.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
+  // Dash patterns in mm, as a printed page shows them whatever the device; Qt counts them in
+  // pen widths.
+  auto pattern = [&](std::initializer_list<double> mm) {
+    QList<qreal> units;
+    for (double v : mm) units << std::max(v * k_ / width, 0.5);
+    pen.setDashPattern(units);
+  };
+  switch (spec.style) {
+    case PenStyle::Dash: pattern({1.8, 0.7}); break;
+    case PenStyle::Dot: pattern({0.35, 0.5}); break;
+    case PenStyle::DashDot: pattern({1.8, 0.5, 0.35, 0.5}); break;
+    case PenStyle::DashDotDot: pattern({1.8, 0.5, 0.35, 0.5, 0.35, 0.5}); break;
+    default: break;
+  }
+  return pen;
+}
+
+QBrush OpPainter::MakeBrush(const pagemodel::BrushSpec& spec) const {
+  Qt::BrushStyle style = Qt::NoBrush;
+  switch (spec.style) {
+    case BrushStyle::Solid: style = Qt::SolidPattern; break;
+    case BrushStyle::Transparent: style = Qt::NoBrush; break;
+    case BrushStyle::HorizontalLine: style = Qt::HorPattern; break;
+    case BrushStyle::VerticalLine: style = Qt::VerPattern; break;
+    case BrushStyle::UpwardDiagonal: style = Qt::BDiagPattern; break;
+    case BrushStyle::DownwardDiagonal: style = Qt::FDiagPattern; break;
+    case BrushStyle::Cross: style = Qt::CrossPattern; break;
+    case BrushStyle::DiagonalCross: style = Qt::DiagCrossPattern; break;
+  }
+  QBrush brush(ToQColor(spec.colour), style);
+  if (style != Qt::SolidPattern && style != Qt::NoBrush) {
+    // Hatch lines about 1 mm apart on every device.
+    const double scale = std::max(k_ / 8.0, 0.25);
+    brush.setTransform(QTransform::fromScale(scale, scale));
+  }
+  return brush;
+}
+
+void OpPainter::DrawArc(const QRectF& box, const DrawOp& op) {
+  const bool pieStart = op.startAngle < 0;
+  const bool pieEnd = op.endAngle < 0;
+  const double s = std::fabs(op.startAngle);
+  const double e = std::fabs(op.endAngle);
+  double span = e - s;
+  const bool full = s == e || std::fabs(span) >= kFullTurn - 1e-9;
+  if (full) {
+    p_.setBrush(MakeBrush(op.brush));
+    p_.drawEllipse(box);
+    return;
+  }
+  if (span < 0) span += 2 * std::numbers::pi;
+  const double toDeg = 180.0 / std::numbers::pi;
+  QPainterPath path;
+  const QPointF centre = box.center();
+  if (pieStart) {
+    path.moveTo(centre);
+    path.arcTo(box, s * toDeg, 0);
+  } else {
+    path.arcMoveTo(box, s * toDeg);
+  }
+  path.arcTo(box, s * toDeg, span * toDeg);
+  if (pieEnd) path.lineTo(centre);
+  if (pieStart && pieEnd) {
+    path.closeSubpath();
+    p_.setBrush(MakeBrush(op.brush));
+  } else {
+    p_.setBrush(Qt::NoBrush);
+  }
+  p_.drawPath(path);
+}
+
+void OpPainter::DrawText(const DrawOp& op) {
+  if (op.points.empty() || op.text.empty()) return;
+  const QFont& font = ReferenceFont(op.font);
+  const QFontMetricsF fm(font);
+  const double scale = op.font.sizePt * pagemodel::kMmPerPoint * k_ / kReferencePixelSize;
+  p_.save();
+  p_.translate(Px(op.points[0]));
+  if (op.angleTenths != 0) p_.rotate(-op.angleTenths / 10.0);
+  p_.scale(scale, scale);
+  p_.setFont(font);
+  p_.setPen(ToQColor(op.textColour));
+  const QString text = QString::fromStdString(op.text);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  double y = fm.ascent();
+  for (QString line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    p_.drawText(QPointF(0, y), line);
+    // Bold: the same glyphs once more, a little to the right (text extraction still sees one).
+    if (op.font.bold) p_.drawText(QPointF(kReferencePixelSize * 0.04, y), line);
+    y += kReferencePixelSize;  // one em per line, as the metrics measure it
+  }
+  p_.restore();
+}
+
+void OpPainter::Draw(const DrawOp& op) {
+  if (op.kind == OpKind::Text) {
+    DrawText(op);
+    return;
+  }
+  p_.setPen(MakePen(op.pen));
+  switch (op.kind) {
+    case OpKind::Line:
+      if (op.points.size() >= 2) p_.drawLine(Px(op.points[0]), Px(op.points[1]));
+      break;
+    case OpKind::Rectangle:
+      if (op.points.size() >= 2) {
+        p_.setBrush(MakeBrush(op.brush));
+        p_.drawRect(QRectF(Px(op.points[0]), Px(op.points[1])).normalized());
+      }
+      break;
+    case OpKind::Circle:
+      if (!op.points.empty()) {
+        const double r = op.radius * k_;
+        const QPointF c = Px(op.points[0]);
+        DrawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), op);
+      }
+      break;
+    case OpKind::Ellipse:
+      if (op.points.size() >= 2) DrawArc(QRectF(Px(op.points[0]), Px(op.points[1])).normalized(), op);
+      break;
+    case OpKind::Polygon:
+    case OpKind::Polyline: {
+      QPolygonF poly;
+      poly.reserve(static_cast<qsizetype>(op.points.size()));
+      for (const pagemodel::Point& pt : op.points) poly << Px(pt);
+      if (op.kind == OpKind::Polygon) {
+        p_.setBrush(MakeBrush(op.brush));
+        p_.drawPolygon(poly, Qt::OddEvenFill);
+      } else {
+        p_.drawPolyline(poly);
+      }
+      break;
+    }
+    case OpKind::Text: break;
+  }
+}
+
+void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOptions& options,
+               const std::function<void(const DrawOp&)>& observer) {
+  const double k = options.pxPerMm;
+  painter.fillRect(QRectF(0, 0, page.setup.widthMm * k, page.setup.heightMm * k), Qt::white);
+  OpPainter op(painter, options);
+  for (const DrawOp& d : page.ops) {
+    op.Draw(d);
+    if (observer) observer(d);
+  }
+}
+
+QImage RenderPageImage(const pagemodel::Page& page, double dpi) {
+  if (!(dpi >= 10 && dpi <= 1200)) vb::Raise(vb::ErrIllegalCall, "image resolution must be 10-1200 dpi");
+  if (page.setup.widthMm * page.setup.heightMm * (dpi / 25.4) * (dpi / 25.4) > kMaxImagePixels) {
+    vb::Raise(vb::ErrIllegalCall, "page image of " + std::to_string(static_cast<int>(dpi)) + " dpi is too large");
+  }
+  EnsureGuiApplication();
+  PaintOptions options;
+  options.pxPerMm = dpi / 25.4;
+  options.screen = true;
+  const int w = std::max(1, static_cast<int>(std::lround(page.setup.widthMm * options.pxPerMm)));
+  const int h = std::max(1, static_cast<int>(std::lround(page.setup.heightMm * options.pxPerMm)));
+  QImage image(w, h, QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  PaintPage(painter, page, options);
+  painter.end();
+  return image;
+}
+
+}  // namespace printer

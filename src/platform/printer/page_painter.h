@@ -1,0 +1,49 @@
+#pragma once
+// Paints page-model operations on a QPainter: the one drawing routine behind the preview, the
+// printer, PDF, PNG and the picture box.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "platform/pagemodel/page_document.h"
+
+namespace printer {
+
+struct PaintOptions {
+  double pxPerMm = 96 / 25.4;  // device pixels per millimetre
+  // Screen: a thinnest line is one pixel. Paper and PDF: a thinnest line is 0.1 mm.
+  bool screen = true;
+};
+
+// Draws operations; the painter's origin is the page's top-left corner in device pixels.
+class OpPainter {
+ public:
+  OpPainter(QPainter& painter, const PaintOptions& options);
+  void Draw(const pagemodel::DrawOp& op);
+
+ private:
+  QPen MakePen(const pagemodel::PenSpec& spec) const;
+  QBrush MakeBrush(const pagemodel::BrushSpec& spec) const;
+  void DrawArc(const QRectF& box, const pagemodel::DrawOp& op);
+  void DrawText(const pagemodel::DrawOp& op);
+  QPointF Px(const pagemodel::Point& p) const { return QPointF(p.x * k_, p.y * k_); }
+
+  QPainter& p_;
+  PaintOptions options_;
+  double k_;
+};
+
+// Paints a whole page (white paper, then every operation). `observer`, when given, is called
+// with each operation as it is painted.
+void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOptions& options,
+               const std::function<void(const pagemodel::DrawOp&)>& observer = {});
+
+// Largest page image made (an A4 page at 1200 dpi is 139 million pixels).
+inline constexpr double kMaxImagePixels = 150e6;
+
+// The page as an image at the given resolution (dots per inch, 10-1200); a larger image than
+// kMaxImagePixels raises ErrIllegalCall.
+QImage RenderPageImage(const pagemodel::Page& page, double dpi);
+
+}  // namespace printer

@@ -1,0 +1,34 @@
+#pragma once
+// Text measurement with the real (IPA) fonts, and the fonts the painter draws with. Every text
+// is laid out at one reference pixel size and scaled, so widths and glyph positions are the same
+// at every zoom and on every device.
+#include <QFont>
+#include <string>
+#include <vector>
+
+#include "platform/pagemodel/font_metrics.h"
+
+namespace printer {
+
+inline constexpr int kReferencePixelSize = 200;
+
+// Fonts need a GUI application; a program without one (a benchmark, a plain test) gets an
+// offscreen one on first use.
+void EnsureGuiApplication();
+
+// The Qt font of a face at the reference pixel size (unhinted, so advances are the design ones).
+const QFont& ReferenceFont(const pagemodel::FontSpec& spec);
+
+// The IPA families the face names map to that the font database does not have (empty when all
+// four are installed). Texts in a missing family print in Qt's substitute font.
+std::vector<std::string> MissingFontFamilies();
+
+class QtFontMetrics final : public pagemodel::FontMetrics {
+ public:
+  double TextWidthMm(const pagemodel::FontSpec& font, std::string_view line) const override;
+  double LineHeightMm(const pagemodel::FontSpec& font) const override;
+  double AscentMm(const pagemodel::FontSpec& font) const override;
+  static const QtFontMetrics& Instance();
+};
+
+}  // namespace printer

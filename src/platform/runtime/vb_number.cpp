@@ -1,0 +1,211 @@
+// Number semantics of the runtime: rounding conversions, integer division, the default text form
+// of numbers and Val.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/runtime/vb.h"
+
+namespace vb {
+
+namespace {
+
+// Banker's rounding independent of the floating-point environment.
+double RoundHalfEven(double x) {
+  double f = std::floor(x);
+  const double d = x - f;
+  if (d > 0.5) {
+    f += 1.0;
+  } else if (d == 0.5 && std::fmod(f, 2.0) != 0.0) {
+    f += 1.0;
+  }
+  return f;
+}
+
+// The runtime's default conversion: the value rounded to `digits` significant digits, fixed
+// notation for decimal exponents -5 < e < digits, exponent notation otherwise (as %G does), no
+// trailing zeros, no zero before the point, at least two exponent digits.
+String GeneralText(double x, int digits) {
+  if (std::isnan(x)) return "-1.#IND";
+  if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";
+  if (x == 0.0) return "0";  // -0 too
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+  String s(buf, r.ptr);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
+  if (s.size() >= 2 && s[0] == '0' && s[1] == '.') {
+    s.erase(0, 1);
+  } else if (s.size() >= 3 && s[0] == '-' && s[1] == '0' && s[2] == '.') {
+    s.erase(1, 1);
+  }
+  return s;
+}
+
+bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// &H and &O numbers: up to 16 bits they are an Integer (so &HFFFF is -1), up to 32 bits a Long.
+Double RadixValue(std::string_view s, std::size_t i, int radix) {
+  std::uint64_t v = 0;
+  bool any = false;
+  for (; i < s.size(); ++i) {
+    if (IsValBlank(s[i])) continue;
+    const int d = HexDigit(s[i]);
+    if (d < 0 || d >= radix) break;
+    v = v * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
+    any = true;
+    if (v > 0xFFFFFFFFull) return 0.0;  // the runtime overflows here; Val never raises
+  }
+  if (!any) return 0.0;
+  if (v <= 0xFFFFu) return static_cast<Double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
+  return static_cast<Double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+}
+
+}  // namespace
+
+Double Int(Double x) { return std::floor(x); }
+Single Int(Single x) { return std::floor(x); }
+Double Fix(Double x) { return std::trunc(x); }
+Single Fix(Single x) { return std::trunc(x); }
+
+Integer CInt(Double x) {
+  if (std::isnan(x)) Raise(ErrOverflow);
+  const double r = RoundHalfEven(x);
+  if (r < -32768.0 || r > 32767.0) Raise(ErrOverflow);
+  return static_cast<Integer>(r);
+}
+
+Long CLng(Double x) {
+  if (std::isnan(x)) Raise(ErrOverflow);
+  const double r = RoundHalfEven(x);
+  if (r < -2147483648.0 || r > 2147483647.0) Raise(ErrOverflow);
+  return static_cast<Long>(r);
+}
+
+Single CSng(Double x) {
+  if (std::isnan(x)) Raise(ErrOverflow);
+  const auto f = static_cast<float>(x);
+  if (std::isinf(f)) Raise(ErrOverflow);
+  return f;
+}
+
+Double Round(Double x, int digits) {
+  if (digits < 0) Raise(ErrIllegalCall);
+  if (!std::isfinite(x) || digits > 22) return x;
+  const double scale = std::pow(10.0, digits);
+  const double scaled = x * scale;
+  if (!std::isfinite(scaled)) return x;
+  return RoundHalfEven(scaled) / scale;
+}
+
+Long IntDiv(Long a, Long b) {
+  if (b == 0) Raise(ErrDivisionByZero);
+  if (a == std::numeric_limits<Long>::min() && b == -1) Raise(ErrOverflow);
+  return a / b;
+}
+
+Long Mod(Long a, Long b) {
+  if (b == 0) Raise(ErrDivisionByZero);
+  if (b == -1) return 0;  // min % -1 is undefined in C++
+  return a % b;
+}
+
+Double Sgn(Double x) {
+  if (x > 0) return 1.0;
+  if (x < 0) return -1.0;
+  return 0.0;
+}
+
+String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
+String NumText(Double x) { return GeneralText(x, 15); }
+String NumText(Long x) { return std::to_string(x); }
+
+String Str(Single x) { return (x >= 0 ? " " : "") + NumText(x); }
+String Str(Double x) { return (x >= 0 ? " " : "") + NumText(x); }
+String Str(Long x) { return (x >= 0 ? " " : "") + NumText(x); }
+
+Double Val(std::string_view s) {
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < n && IsValBlank(s[i])) ++i;
+  };
+  skip();
+  if (i < n && s[i] == '&') {
+    ++i;
+    skip();
+    if (i < n && (s[i] == 'H' || s[i] == 'h')) return RadixValue(s, i + 1, 16);
+    if (i < n && (s[i] == 'O' || s[i] == 'o')) return RadixValue(s, i + 1, 8);
+    return 0.0;
+  }
+  // Collect sign, digits, point and exponent with the blanks removed, then convert the clean text.
+  std::string t;
+  t.reserve(32);
+  if (i < n && (s[i] == '-' || s[i] == '+')) {
+    if (s[i] == '-') t += '-';
+    ++i;
+    skip();
+  }
+  bool digits = false;
+  while (i < n) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      t += s[i];
+      digits = true;
+    } else if (!IsValBlank(s[i])) {
+      break;
+    }
+    ++i;
+  }
+  if (i < n && s[i] == '.') {
+    t += '.';
+    ++i;
+    while (i < n) {
+      if (s[i] >= '0' && s[i] <= '9') {
+        t += s[i];
+        digits = true;
+      } else if (!IsValBlank(s[i])) {
+        break;
+      }
+      ++i;
+    }
+  }
+  if (!digits) return 0.0;
+  if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    while (j < n && IsValBlank(s[j])) ++j;
+    std::string e = "e";
+    if (j < n && (s[j] == '-' || s[j] == '+')) {
+      if (s[j] == '-') e += '-';
+      ++j;
+    }
+    bool expDigits = false;
+    for (; j < n; ++j) {
+      if (s[j] >= '0' && s[j] <= '9') {
+        e += s[j];
+        expDigits = true;
+      } else if (!IsValBlank(s[j])) {
+        break;
+      }
+    }
+    if (expDigits) t += e;
+  }
+  const char* first = t.data();
+  if (*first == '-') ++first;
+  // from_chars takes no sign of its own and is independent of the C locale.
+  double v = 0.0;
+  const auto r = std::from_chars(first, t.data() + t.size(), v);
+  if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
+  return t[0] == '-' ? -v : v;
+}
+
+}  // namespace vb

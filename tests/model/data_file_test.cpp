@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/data_file.h"
+#include "platform/runtime/text_file.h"
+
+using namespace model;
+
+namespace {
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvo_datafile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    AbandonAllDataFiles();
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DataFileTest, NumberForms) {
+  struct Case {
+    float single;
+    const char* text;
+  };
+  const Case singles[] = {{0.25f, ".25"}, {-0.5f, "-.5"}, {3.0f, "3"}, {6.02f, "6.02"},
+                          {0.0f, "0"},    {-12.0f, "-12"}, {1.5e20f, "1.5E+20"}, {2e-5f, "2E-05"}};
+  for (const Case& c : singles) EXPECT_EQ(DataNumberText(c.single), c.text) << c.text;
+  EXPECT_EQ(DataNumberText(0.1), ".1");
+  EXPECT_EQ(DataNumberText(1.0 / 3.0), ".333333333333333");
+  EXPECT_EQ(DataNumberText(static_cast<float>(1.0 / 3.0)), ".3333333");
+}
+
+TEST_F(DataFileTest, LineFormAndRoundTrip) {
+  const std::string p = Path("a.dat");
+  OpenDataFile(1, p, DataFileMode::Output);
+  WriteDataLine(1, {6.02f, "TA-GEN-I", vb::Integer{-12}, vb::Long{40000}, 0.25});
+  WriteDataLine(1, {""});
+  WriteDataLine(1, {"a,b c", DataValue(), 1.5e20f});
+  WriteDataLine(1, {"池の名前"});
+  CloseDataFile(1);
+  EXPECT_EQ(Bytes(p),
+            "6.02,\"TA-GEN-I\",-12,40000,.25\r\n\"\"\r\n\"a,b c\",,1.5E+20\r\n\"\x92\x72\x82\xcc\x96\xbc"
+            "\x91\x4f\"\r\n");
+
+  OpenDataFile(1, p, DataFileMode::Input);
+  EXPECT_EQ(ReadDataField<vb::Single>(1), 6.02f);
+  EXPECT_EQ(ReadDataField<vb::String>(1), "TA-GEN-I");
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), -12);
+  EXPECT_EQ(ReadDataField<vb::Long>(1), 40000);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.25);
+  EXPECT_EQ(ReadDataField<vb::String>(1), "");
+  EXPECT_EQ(ReadDataField<vb::String>(1), "a,b c");
+  EXPECT_EQ(ReadDataVariant(1).kind, DataValue::Kind::Empty);
+  EXPECT_EQ(ReadDataField<vb::Single>(1), 1.5e20f);
+  EXPECT_FALSE(AtEndOfData(1));
+  EXPECT_EQ(ReadDataField<vb::String>(1), "池の名前");
+  EXPECT_TRUE(AtEndOfData(1));
+  EXPECT_THROW(ReadDataField<vb::String>(1), vb::RuntimeError);
+  CloseDataFile(1);
+}
+
+TEST_F(DataFileTest, FieldConversions) {
+  const std::string p = Path("b.dat");
+  Put(p, "1,2.5,3.5,abc,40000,-.25,0.5,  7 ,\"12\",,1E+3\r\n");
+  OpenDataFile(1, p, DataFileMode::Input);
+  EXPECT_EQ(ReadDataField<vb::Single>(1), 1.0f);
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), 2);  // halves to even
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), 4);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);  // not a number: 0, no error
+  try {
+    ReadDataField<vb::Integer>(1);
+    FAIL() << "40000 fits no 16-bit field";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), vb::ErrOverflow);
+  }
+  EXPECT_EQ(ReadDataField<vb::Single>(1), -0.25f);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.5);
+  EXPECT_EQ(ReadDataField<vb::Long>(1), 7);
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), 12);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 1000.0);
+  EXPECT_TRUE(AtEndOfData(1));
+  CloseDataFile(1);
+}
+
+TEST_F(DataFileTest, LineEndsDelimitLikeCommas) {
+  const std::string p = Path("c.dat");
+  for (const char* bytes : {"1\r\n2\r\n3\r\n", "1,2,3\r\n", "1\n2\r3", "1,2\n3\n"}) {
+    Put(p, bytes);
+    OpenDataFile(1, p, DataFileMode::Input);
+    EXPECT_EQ(ReadDataField<vb::Integer>(1), 1);
+    EXPECT_EQ(ReadDataField<vb::Integer>(1), 2);
+    EXPECT_FALSE(AtEndOfData(1));
+    EXPECT_EQ(ReadDataField<vb::Integer>(1), 3);
+    EXPECT_TRUE(AtEndOfData(1));
+    CloseDataFile(1);
+  }
+  Put(p, "\r\n\"x\" junk ,5\r\n");
+  OpenDataFile(1, p, DataFileMode::Input);
+  EXPECT_EQ(ReadDataField<vb::String>(1), "");  // an empty line is one empty field
+  EXPECT_EQ(ReadDataField<vb::String>(1), "x");
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), 5);
+  CloseDataFile(1);
+}
+
+TEST_F(DataFileTest, UnclosedQuoteIsInputPastEnd) {
+  const std::string p = Path("d.dat");
+  Put(p, "\"abc\r\n");
+  OpenDataFile(1, p, DataFileMode::Input);
+  try {
+    ReadDataField<vb::String>(1);
+    FAIL();
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), vb::ErrInputPastEnd);
+  }
+}
+
+TEST_F(DataFileTest, QuoteAndLineBreakCannotCorruptTheFile) {
+  const std::string p = Path("e.dat");
+  OpenDataFile(1, p, DataFileMode::Output);
+  WriteDataLine(1, {"say \"hi\"\r\nnext\nline", vb::Integer{5}});
+  CloseDataFile(1);
+  OpenDataFile(1, p, DataFileMode::Input);
+  EXPECT_EQ(ReadDataField<vb::String>(1), "say ＂hi＂ next line");
+  EXPECT_EQ(ReadDataField<vb::Integer>(1), 5);
+  EXPECT_TRUE(AtEndOfData(1));
+}
+
+TEST_F(DataFileTest, WholeFileWriting) {
+  const std::string p = Path("f.dat");
+  Put(p, "old\r\n");
+  OpenDataFile(1, p, DataFileMode::Output);
+  WriteDataLine(1, {vb::Integer{1}});
+  EXPECT_EQ(Bytes(p), "old\r\n");  // nothing replaced before the close
+  AbandonDataFile(1);
+  EXPECT_EQ(Bytes(p), "old\r\n");
+
+  OpenDataFile(1, p, DataFileMode::Output);
+  WriteDataLine(1, {vb::Integer{1}});
+  vb::InjectFileFault(vb::FileStep::Rename, ENOSPC);
+  EXPECT_THROW(CloseDataFile(1), vb::RuntimeError);
+  vb::ClearFileFaults();
+  EXPECT_EQ(Bytes(p), "old\r\n");
+  EXPECT_FALSE(DataFileIsOpen(1));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temporary left
+}
+
+TEST_F(DataFileTest, SlotsAndModes) {
+  const std::string p = Path("g.dat");
+  EXPECT_THROW(OpenDataFile(1, Path("missing.dat"), DataFileMode::Input), vb::RuntimeError);
+  EXPECT_THROW(OpenDataFile(1, Path("no/such/folder.dat"), DataFileMode::Output),
+               vb::RuntimeError);
+  EXPECT_THROW(OpenDataFile(3, p, DataFileMode::Output), vb::RuntimeError);
+  OpenDataFile(1, p, DataFileMode::Output);
+  EXPECT_THROW(OpenDataFile(1, p, DataFileMode::Output), vb::RuntimeError);
+  OpenDataFile(2, Path("h.dat"), DataFileMode::Output);
+  WriteDataLine(2, {vb::Integer{2}});
+  CloseDataFile(2);
+  EXPECT_THROW(ReadDataField<vb::Integer>(1), vb::RuntimeError);  // output slot
+  CloseDataFile(1);
+  EXPECT_EQ(Bytes(p), "");
+  EXPECT_EQ(Bytes(Path("h.dat")), "2\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+
+namespace {
+
+using namespace vb;
+
+// A bare control on the base alone, so that the base is tested apart from the concrete controls.
+class Field : public Control {
+ public:
+  explicit Field(Container& c, const String& name = {}) : Control(c, new QLineEdit, name) {}
+};
+
+struct Log {
+  std::vector<std::string> lines;
+  void operator()(const std::string& s) { lines.push_back(s); }
+};
+
+class BaseForm : public Form {
+ public:
+  BaseForm() : Form("BaseForm") {
+    A.Move(120, 120, 1500, 300);
+    B.Move(120, 600, 1500, 300);
+    A.GotFocus = [this] { log("A.GotFocus"); };
+    A.LostFocus = [this] { log("A.LostFocus"); };
+    B.GotFocus = [this] { log("B.GotFocus"); };
+    B.LostFocus = [this] { log("B.LostFocus"); };
+    Arr.Load(0, *this);
+    Arr.Load(2, *this);
+    Arr.GotFocus = [this](Integer i) { log("Arr(" + std::to_string(i) + ").GotFocus"); };
+  }
+  Field A{*this, "A"};
+  Field B{*this, "B"};
+  ControlArray<Field> Arr{"Arr"};
+  Log log;
+  int loads = 0;
+
+ protected:
+  void Form_Load() override { ++loads; log("Load"); }
+  void Form_Activate() override { log("Activate"); }
+  void Form_Unload(Integer&) override { log("Unload"); }
+};
+
+TEST(FormBase, LoadShowFocusAndUnload) {
+  UiService::Instance().SetScripted(true);
+  FormRef<BaseForm> ref;
+  ref->Show();
+  ASSERT_TRUE(ref.Loaded());
+  EXPECT_EQ(ref->loads, 1);
+  EXPECT_EQ(ref->log.lines, (std::vector<std::string>{"Load", "Activate", "A.GotFocus"}));
+  ref->B.SetFocus();
+  EXPECT_EQ(ref->log.lines.back(), "B.GotFocus");
+  EXPECT_EQ(ref->log.lines[ref->log.lines.size() - 2], "A.LostFocus");
+  ref->Arr[2].SetFocus();
+  EXPECT_EQ(ref->log.lines.back(), "Arr(2).GotFocus");
+  EXPECT_THROW(ref->Arr[1], RuntimeError);
+  try {
+    ref->Arr[7];
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), ErrSubscript);
+  }
+  ref->B.SetVisible(false);
+  const size_t n = ref->log.lines.size();
+  ref->B.SetFocus();
+  EXPECT_EQ(ref->log.lines.size(), n);
+  ref->Unload();
+  EXPECT_FALSE(ref.Loaded());
+  QCoreApplication::processEvents();
+  ref->Show();
+  EXPECT_EQ(ref->loads, 1);  // a fresh instance
+  ref->Unload();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <sstream>
+
+#include "platform/pagemodel/document_target.h"
+#include "platform/pagemodel/sample_document.h"
+#include "platform/printer/document_output.h"
+#include "platform/printer/page_painter.h"
+#include "platform/printer/painter_target.h"
+#include "platform/printer/print_preview.h"
+#include "platform/printer/qt_font_metrics.h"
+#include "platform/runtime/vb_types.h"
+#include "print_test_util.h"
+
+using namespace pagemodel;
+using printtest::DarkPixels;
+
+
+
+namespace {
+
+Document QtSample() {
+  printer::ControlTarget t;
+  sample::DrawSampleDocument(t);
+  return t.Doc();
+}
+
+Document RecordedSample() {
+  RecordingTarget t;
+  sample::DrawSampleDocument(t);
+  return t.Doc();
+}
+
+void ExpectSameOp(const DrawOp& a, const DrawOp& b, const std::string& where) {
+  EXPECT_EQ(a.kind, b.kind) << where;
+  ASSERT_EQ(a.points.size(), b.points.size()) << where;
+  for (std::size_t i = 0; i < a.points.size(); ++i) {
+    EXPECT_NEAR(a.points[i].x, b.points[i].x, 1e-9) << where;
+    EXPECT_NEAR(a.points[i].y, b.points[i].y, 1e-9) << where;
+  }
+  EXPECT_EQ(a.text, b.text) << where;
+  EXPECT_EQ(a.font, b.font) << where;
+  EXPECT_EQ(a.textColour, b.textColour) << where;
+  EXPECT_EQ(a.pen, b.pen) << where;
+  EXPECT_EQ(a.brush, b.brush) << where;
+  EXPECT_DOUBLE_EQ(a.radius, b.radius) << where;
+  EXPECT_DOUBLE_EQ(a.startAngle, b.startAngle) << where;
+  EXPECT_DOUBLE_EQ(a.endAngle, b.endAngle) << where;
+  EXPECT_DOUBLE_EQ(a.angleTenths, b.angleTenths) << where;
+  // The recording target's metric is exact for the fixed-pitch faces only.
+  if (MapFaceName(a.font.name).fixedPitch) {
+    EXPECT_NEAR(a.widthMm, b.widthMm, 1e-9) << where;
+  }
+}
+
+TEST(PrintRender, PainterDrawsTheSameOperationsAsTheRecordingTarget) {
+  const Document recorded = RecordedSample();
+  const Document qt = QtSample();
+  ASSERT_EQ(qt.PageCount(), recorded.PageCount());
+  for (int p = 0; p < qt.PageCount(); ++p) {
+    const Page& page = qt.GetPage(p);
+    EXPECT_EQ(page.setup, recorded.GetPage(p).setup);
+    std::vector<DrawOp> painted;
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    printer::PaintOptions options;
+    options.pxPerMm = 1;
+    printer::PaintPage(painter, page, options, [&](const DrawOp& op) { painted.push_back(op); });
+    const auto& expected = recorded.GetPage(p).ops;
+    ASSERT_EQ(painted.size(), expected.size()) << "page " << p + 1;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+      ExpectSameOp(painted[i], expected[i], "page " + std::to_string(p + 1) + " op " + std::to_string(i) + ": " +
+                                                DescribeOp(expected[i]));
+    }
+  }
+  printer::SaveReviewPngs(qt, "sample_document");
+}
+
+TEST(PrintRender, PictureBoxTargetPaintsLikeTheDocumentRenderer) {
+  const double dpi = 96;
+  const double k = dpi / 25.4;
+  auto draw = [](PrintTarget& t) {
+    t.SetFontSize(12);
+    t.SetCurrentX(10);
+    t.SetCurrentY(10);
+    t.Text("池 Pond");
+    t.SetPenWidth(0.5);
+    t.Line(10, 30, 60, 30);
+    t.SetPenStyle(1);
+    t.Line(10, 35, 60, 35);
+    t.SetPenStyle(0);
+    t.SetBrushStyle(0);
+    t.SetBrushColor(Colour::Qb(12));
+    t.Circle(40, 55, 12, 0, 6.28);
+    t.Polygon("10 70,30 70,20 85");
+  };
+  QImage direct(static_cast<int>(std::lround(210 * k)), static_cast<int>(std::lround(297 * k)), QImage::Format_RGB32);
+  {
+    printer::PainterTarget picture(&direct, k);
+    draw(picture);
+    EXPECT_EQ(picture.OpsPainted(), 5);
+  }
+  printer::ControlTarget recorder;
+  recorder.StartDoc();
+  draw(recorder);
+  recorder.EndDoc();
+  const QImage rendered = printer::RenderPageImage(recorder.Doc().GetPage(0), dpi);
+  ASSERT_EQ(direct.size(), rendered.size());
+  EXPECT_TRUE(direct.convertToFormat(QImage::Format_RGB32) == rendered.convertToFormat(QImage::Format_RGB32));
+  EXPECT_GT(DarkPixels(rendered, 0, 0, rendered.width(), rendered.height()), 100);
+}
+
+TEST(PrintRender, PictureBoxTargetClearsAndRefusesBadInput) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  printer::PainterTarget picture(&image, 2);
+  picture.SetPenWidth(1);
+  picture.Line(0, 25, 50, 25);
+  picture.Flush();
+  EXPECT_GT(DarkPixels(image, 0, 45, 100, 55), 0);
+  picture.Clear();
+  picture.Flush();
+  EXPECT_EQ(DarkPixels(image, 0, 0, 100, 100), 0);
+  EXPECT_THROW(picture.Polygon("1 1,x"), vb::RuntimeError);
+  // Shown while drawn: every operation is on the image at once and the owner hears of it.
+  int drawn = 0, cleared = 0;
+  picture.SetFlushEachOperation(true);
+  picture.onDrawn = [&] { ++drawn; };
+  picture.onClear = [&] { ++cleared; };
+  picture.Line(0, 10, 50, 10);
+  EXPECT_GT(DarkPixels(image, 0, 15, 100, 25), 0) << "no Flush needed";
+  picture.StartDoc();
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(drawn, 2);
+  EXPECT_THROW(printer::PainterTarget(&image, 0), vb::RuntimeError);
+  EXPECT_THROW(printer::PainterTarget(nullptr, 1), vb::RuntimeError);
+}
+
+TEST(PrintRender, ArcsRunCounterClockwiseFromThreeOClock) {
+  printer::ControlTarget t;
+  t.StartDoc();
+  t.SetPenWidth(1);
+  t.Circle(50, 50, 30, 0, 3.14159);  // upper half
+  t.SetBrushStyle(0);
+  t.SetBrushColor(Colour::Qb(0));
+  t.Circle(150, 50, 30, -0.01, -1.5707);  // closed pie from 3 o'clock up to 12 o'clock, filled
+  t.EndDoc();
+  const QImage img = printer::RenderPageImage(t.Doc().GetPage(0), 25.4);  // 1 px per mm
+  EXPECT_GT(DarkPixels(img, 45, 18, 56, 23), 0) << "top of the upper arc";
+  EXPECT_EQ(DarkPixels(img, 30, 75, 70, 85), 0) << "no lower half";
+  EXPECT_GT(DarkPixels(img, 160, 30, 170, 40), 10) << "upper-right quarter filled";
+  EXPECT_EQ(DarkPixels(img, 130, 60, 140, 70), 0) << "lower-left quarter empty";
+}
+
+TEST(PrintRender, PdfHasEveryPageAndExtractableJapaneseText) {
+  const auto dir = printtest::TempDir("pdf");
+  const std::string path = (dir / "報告書.pdf").string();
+  const printer::OutputResult r = printer::SaveDocumentAsPdf(QtSample(), path);
+  ASSERT_TRUE(r.ok) << r.message;
+  const std::string info = printtest::Run("pdfinfo -f 1 -l 3 '" + path + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+  const std::string text = printtest::Run("pdftotext -enc UTF-8 '" + path + "' - 2>&1");
+  for (const char* expected : {"洪水調節計算書", "右上 TR", "Q = 1/360 × f × r × A", "ﾃﾞｰﾀﾌｧｲﾙ 半角カナ", "図形 Shapes",
+                               "No.10", "太字 Bold"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  const std::string fonts = printtest::Run("pdffonts '" + path + "' 2>&1");
+  EXPECT_NE(fonts.find("IPAGothic"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
+  // Every font embedded: the "emb" column is the fifth from the right.
+  std::istringstream lines(fonts);
+  std::string line;
+  int fontLines = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    if (w.size() < 7 || w[0] == "name" || w[0].starts_with("---")) continue;
+    ++fontLines;
+    EXPECT_EQ(w[w.size() - 5], "yes") << line;
+  }
+  EXPECT_GE(fontLines, 2) << fonts;
+}
+
+TEST(PrintRender, PdfFailureLeavesTheOldFile) {
+  const auto dir = printtest::TempDir("pdffail");
+  EXPECT_FALSE(printer::SaveDocumentAsPdf(QtSample(), (dir / "no" / "such" / "x.pdf").string()).ok);
+  const printer::OutputResult empty = printer::SaveDocumentAsPdf(QtSample(), "");
+  EXPECT_FALSE(empty.ok);
+  EXPECT_FALSE(empty.message.empty());
+  // An empty document still gives a valid one-page PDF.
+  const std::string path = (dir / "empty.pdf").string();
+  ASSERT_TRUE(printer::SaveDocumentAsPdf(Document{}, path).ok);
+  EXPECT_NE(printtest::Run("pdfinfo '" + path + "' 2>&1").find("Pages:           1"), std::string::npos);
+}
+
+TEST(PrintRender, PrintingSelectedPagesOnAConfiguredPrinter) {
+  const auto dir = printtest::TempDir("printer");
+  const std::string path = (dir / "page2.pdf").string();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  const Document doc = QtSample();
+  ASSERT_TRUE(printer::PrintDocumentOn(printer, doc, 2, 2).ok);
+  const std::string info = printtest::Run("pdfinfo '" + path + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << "landscape page:\n" << info;
+  EXPECT_NE(printtest::Run("pdftotext -enc UTF-8 '" + path + "' - 2>&1").find("図形 Shapes"), std::string::npos);
+  EXPECT_FALSE(printer::PrintDocumentOn(printer, doc, 0, 1).ok);
+  EXPECT_FALSE(printer::PrintDocumentOn(printer, doc, 2, 4).ok);
+  EXPECT_FALSE(printer::PrintDocumentOn(printer, Document{}, 1, 1).ok);
+}
+
+TEST(PrintRender, NoPrinterIsANormalStateThatPrintingReports) {
+  if (!printer::InstalledPrinterNames().empty()) GTEST_SKIP() << "a printer is installed here";
+  EXPECT_EQ(printer::DefaultPrinterName(), "");
+  const printer::OutputResult r = printer::PrintDocument(QtSample(), printer::PrintJob{});
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("プリンタ"), std::string::npos) << r.message;
+}
+
+TEST(PrintRender, PngPagesForReview) {
+  const auto dir = printtest::TempDir("png");
+  const Document doc = QtSample();
+  ASSERT_TRUE(printer::SaveDocumentAsPngs(doc, dir.string(), "sample", 50).ok);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::filesystem::exists(dir / ("sample-" + std::to_string(i) + ".png")));
+  QImage page2((dir / "sample-2.png").string().c_str());
+  ASSERT_FALSE(page2.isNull());
+  EXPECT_GT(page2.width(), page2.height()) << "landscape";
+  // The title sits centred near the top of page 1.
+  QImage page1((dir / "sample-1.png").string().c_str());
+  const double k = 50 / 25.4;
+  EXPECT_GT(DarkPixels(page1, static_cast<int>(80 * k), static_cast<int>(28 * k), static_cast<int>(130 * k),
+                       static_cast<int>(36 * k)),
+            20);
+  EXPECT_THROW(printer::RenderPageImage(doc.GetPage(0), 0), vb::RuntimeError);
+  Page huge;
+  huge.setup.widthMm = huge.setup.heightMm = 5000;
+  EXPECT_THROW(printer::RenderPageImage(huge, 100), vb::RuntimeError) << "refused, not allocated";
+
+  const QByteArray saved = qgetenv("TARVO_REPORT_PNG_DIR");
+  qunsetenv("TARVO_REPORT_PNG_DIR");
+  EXPECT_FALSE(printer::SaveReviewPngs(doc, "x"));
+  qputenv("TARVO_REPORT_PNG_DIR", QByteArray::fromStdString((dir / "review").string()));
+  EXPECT_TRUE(printer::SaveReviewPngs(doc, "review"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "review" / "review-3.png"));
+  if (saved.isEmpty()) {
+    qunsetenv("TARVO_REPORT_PNG_DIR");
+  } else {
+    qputenv("TARVO_REPORT_PNG_DIR", saved);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "platform/runtime/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/scratch_folder.h"
+
+namespace {
+
+struct TextCase {
+  std::string in, out;
+};
+
+TEST(ToNativePath, SeparatorsAndDrives) {
+  const std::vector<TextCase> cases = {
+      {"C:\\work\\a.trv", "/work/a.trv"},
+      {"c:a.trv", "a.trv"},
+      {"\\SystemData\\Option.$dt", "/SystemData/Option.$dt"},
+      {"SystemData\\三重県降雨パターン", "SystemData/三重県降雨パターン"},
+      {"D:\\データ\\表ソ能.dat", "/データ/表ソ能.dat"},  // CP932 trail byte 0x5C lives only in CP932
+      {"/already/native", "/already/native"},
+      {"1:\\not-a-drive", "1:/not-a-drive"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::ToNativePath(c.in), c.out) << c.in;
+}
+
+TEST(SystemPath, DataFolderAndSubPath) {
+  struct Case {
+    std::string folder, sub, out;
+  };
+  const std::vector<Case> cases = {
+      {"/home/u/Documents/Norvan/TARVO-2", "\\SystemData\\Option.$dt",
+       "/home/u/Documents/Norvan/TARVO-2/SystemData/Option.$dt"},
+      {"/d/TARVO-2/", "\\SystemData\\三重県降雨パターン", "/d/TARVO-2/SystemData/三重県降雨パターン"},
+      {"/d", "TarvoPicture\\", "/d/TarvoPicture/"},
+      {"/d", "\\TarvoPicture\\NOTE14.ICO", "/d/TarvoPicture/NOTE14.ICO"},
+      {"/d", "", "/d"},
+      {"/d", "\\", "/d"},
+      {"/", "\\Norvan", "/Norvan"},
+      {"", "\\Movie.avi", "/Movie.avi"},
+      {"/home/odd\\name", "\\DATA", "/home/odd\\name/DATA"},  // a native folder is left as it is
+      {"/opt/tarvo/bin", "\\台形堰の流量係数.ini", "/opt/tarvo/bin/台形堰の流量係数.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::SystemPath(c.folder, c.sub), c.out) << c.folder << " + " << c.sub;
+}
+
+TEST(LastPathElement, EitherSeparatorOrDrive) {
+  const std::vector<TextCase> cases = {
+      {"C:\\work\\a.trv", "a.trv"},
+      {"C:a.trv", "a.trv"},
+      {"/home/u/a.trv", "a.trv"},
+      {"a.trv", "a.trv"},
+      {"C:\\Users\\設計\\DATA\\第1池.dat", "第1池.dat"},
+      {"mixed/sep\\name.dat", "name.dat"},
+      {"\\\\server\\share\\表.dat", "表.dat"},
+      {"C:\\work\\", ""},
+      {"", ""},
+      {"x:y", "y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::LastPathElement(c.in), c.out) << c.in;
+}
+
+TEST(FolderPart, UpToTheLastSeparator) {
+  const std::vector<TextCase> cases = {
+      {"/home/u/a.trv", "/home/u"}, {"/a.trv", "/"}, {"a.trv", ""}, {"C:\\w\\a.trv", "C:\\w"}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(vb::FolderPart(c.in), c.out) << c.in;
+}
+
+TEST(LowerCaseFileName, FoldersKeepTheirCase) {
+  const std::vector<TextCase> cases = {
+      {"/home/User/DATA/Pond.TRV", "/home/User/DATA/pond.trv"},
+      {"/Home/データ/第１池ABC.DAT", "/Home/データ/第１池abc.dat"},
+      {"POND.DAT", "pond.dat"},
+      {"/Only/Folders/", "/Only/Folders/"},
+      {"C:Name.Dat", "C:name.dat"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::LowerCaseFileName(c.in), c.out) << c.in;
+}
+
+TEST(FindShippedFile, IgnoresTheCaseOfShippedNames) {
+  ScratchFolder dir;
+  dir.Put("台形堰の流量係数.ini");
+  dir.Put("(Tarvo1)Manual.PDF");
+  dir.Put("SystemData/三重県降雨パターン/Pattern1.DAT");
+  dir.Put("Both/readme.txt");
+  dir.Put("Both/README.TXT");
+  dir.Put("Both/ReadMe.txt");
+  struct Case {
+    std::string name, found;  // found relative to dir, "" for none
+  };
+  const std::vector<Case> cases = {
+      {"台形堰の流量係数.ini", "台形堰の流量係数.ini"},
+      {"(tarvo1)manual.pdf", "(Tarvo1)Manual.PDF"},
+      {"systemdata/三重県降雨パターン", "SystemData/三重県降雨パターン"},
+      {"SYSTEMDATA\\三重県降雨パターン\\pattern1.dat", "SystemData/三重県降雨パターン/Pattern1.DAT"},
+      {"both/ReadMe.txt", "Both/ReadMe.txt"},   // the exact name wins
+      {"both/README.txt", "Both/README.TXT"},   // else the first in byte order
+      {"missing.ini", ""},
+      {"SystemData/札幌市建設局パターン", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vb::FindShippedFile(dir.Path(), c.name), c.found.empty() ? "" : dir / c.found) << c.name;
+  }
+  EXPECT_EQ(vb::FindShippedFile(dir.Path() + "/", ""), dir.Path());
+  EXPECT_EQ(vb::FindShippedFile(dir / "nope", "a"), "");
+  EXPECT_EQ(vb::FindShippedFile("", "a"), "");
+  EXPECT_EQ(vb::FindShippedFile(dir.Path(), std::string("a\0b", 3)), "");
+}
+
+}  // namespace
