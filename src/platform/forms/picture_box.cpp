@@ -1,11 +1,11 @@
 #include "platform/forms/picture_box.h"
 
-#include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
 
 namespace vb {
@@ -85,6 +85,36 @@ void PictureBox::ApplyColors() {
 void PictureBox::ApplyFont() {
   Control::ApplyFont();
   canvas_.SetFont(MakeFont(FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline(), FontStrikethru()));
+}
+
+bool PictureBox::OnMouseEvent(QEvent* event) {
+  auto* m = static_cast<QMouseEvent*>(event);
+  const Integer button = ButtonOf(event);
+  const Integer shift = ShiftOf(event);
+  const QPointF p = view_->mapFromGlobal(m->globalPosition());
+  const Single x = static_cast<Single>(PixelsToScaleX(p.x()));
+  const Single y = static_cast<Single>(PixelsToScaleY(p.y()));
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (EffectivelyEnabled()) FormAccess::RequestFocus(Parent(), this);
+      pressed_ = true;
+      Fire(MouseDown, button, shift, x, y);
+      break;
+    case QEvent::MouseButtonRelease:
+      Fire(MouseUp, button, shift, x, y);
+      if (pressed_ && view_->rect().contains(p.toPoint()) && m->button() == Qt::LeftButton) Fire(Click);
+      pressed_ = false;
+      break;
+    case QEvent::MouseButtonDblClick:
+      Fire(DblClick);
+      break;
+    case QEvent::MouseMove:
+      Fire(MouseMove, button, shift, x, y);
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void PictureBox::SetBorderStyle(Integer style) {
@@ -185,19 +215,5 @@ void PictureBox::SetPicture(const vb::Picture& picture) {
 }
 
 vb::Picture PictureBox::Image() const { return vb::Picture(canvas_.Image()); }
-
-void ClipboardSetPicture(const vb::Picture& picture) {
-  QClipboard* cb = QGuiApplication::clipboard();
-  if (!cb) return;
-  if (picture.Image()) cb->setImage(*picture.Image());
-  else cb->clear();
-}
-
-vb::Picture ClipboardGetPicture() {
-  QClipboard* cb = QGuiApplication::clipboard();
-  if (!cb) return {};
-  const QImage image = cb->image();
-  return image.isNull() ? vb::Picture() : vb::Picture(image);
-}
 
 }  // namespace vb

@@ -10,6 +10,7 @@
 //   Picture1.Print("Q=", vb::PrintEnd::Stay); // Print "Q=";
 //   Picture1.Print("1.25");
 //   SavePicture(Picture1.Image(), path);      // the drawing as a .BMP
+//   Clipboard.SetData(Picture1.Image());      // and onto the clipboard
 //
 // It is also a container: controls (a line used as a cursor, labels) can sit on it and are placed in
 // its scale.
@@ -112,6 +113,8 @@ class PictureBox : public Control, public Container {
   void ApplyFont() override;
   void ApplyGeometry() override;
   bool ClicksOnRelease() const override { return true; }
+  // Mouse positions in the box's own scale, as its handlers expect them.
+  bool OnMouseEvent(QEvent* event) override;
 
  private:
   friend class detail::PictureBoxWidget;
@@ -124,10 +127,8 @@ class PictureBox : public Control, public Container {
   bool autoRedraw_ = false;
   Integer borderStyle_ = 1;
   Long lastBack_ = -1, lastFore_ = -1;
+  bool pressed_ = false;
 };
 
-// The clipboard's bitmap: put a picture on it, take the one it holds (empty when it holds none).
-void ClipboardSetPicture(const vb::Picture& picture);
-vb::Picture ClipboardGetPicture();
 
 }  // namespace vb

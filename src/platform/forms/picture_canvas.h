@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 
+#include "platform/forms/shapes.h"
 #include "platform/runtime/vb_types.h"
 
 class QPainter;
@@ -22,10 +23,10 @@ enum : Integer {
   vbXorPen = 7, vbNotMaskPen = 8, vbMaskPen = 9, vbNotXorPen = 10, vbNop = 11, vbMergeNotPen = 12,
   vbCopyPen = 13, vbMergePenNot = 14, vbMergePen = 15, vbWhiteness = 16,
 };
-// FillStyle
+// FillStyle: vbFSSolid 0 and vbFSTransparent 1 (shapes.h), then the hatches.
 enum : Integer {
-  vbFSSolid = 0, vbFSTransparent = 1, vbHorizontalLine = 2, vbVerticalLine = 3, vbUpwardDiagonal = 4,
-  vbDownwardDiagonal = 5, vbCross = 6, vbDiagonalCross = 7,
+  vbHorizontalLine = 2, vbVerticalLine = 3, vbUpwardDiagonal = 4, vbDownwardDiagonal = 5, vbCross = 6,
+  vbDiagonalCross = 7,
 };
 
 // The box forms of Line: Line (x1, y1)-(x2, y2), , B  and  , BF.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "grid_test_support.h"
+#include "platform/dialogs/clipboard.h"
 #include "platform/forms/picture_box.h"
 
 using namespace vb;
@@ -214,8 +215,8 @@ TEST_F(PictureTest, SavesABitmapAndGoesThroughTheClipboard) {
   QImage back(QString::fromStdString(path));
   EXPECT_EQ(QColor(back.pixel(40, 40)), QColor(255, 0, 0));
 
-  ClipboardSetPicture(pic().Image());
-  const Picture copy = ClipboardGetPicture();
+  Clipboard.SetData(pic().Image());
+  const Picture copy = Clipboard.GetData();
   ASSERT_FALSE(copy.IsEmpty());
   EXPECT_EQ(copy.PixelWidth(), 200);
   EXPECT_EQ(QColor(copy.Image()->pixel(40, 40)), QColor(255, 0, 0));
@@ -258,4 +259,19 @@ TEST_F(PictureTest, ScreenshotOfADemonstrationDrawing) {
   pic().Print("1.234 m3/s");
   gridtest::Screenshot(pic().Canvas(), "picture_box.png");
   SUCCEED();
+}
+
+TEST_F(PictureTest, MouseEventsComeInTheBoxsOwnScale) {
+  pic().Scale(0, 10, 20, 0);
+  Single gotX = -1, gotY = -1;
+  Integer gotButton = 0;
+  pic().MouseDown = [&](Integer b, Integer, Single x, Single y) {
+    gotButton = b;
+    gotX = x;
+    gotY = y;
+  };
+  gridtest::Mouse(pic().Widget(), QEvent::MouseButtonPress, QPoint(50, 25), Qt::RightButton);
+  EXPECT_EQ(gotButton, vbRightButton);
+  EXPECT_NEAR(gotX, 5.0, 0.01);
+  EXPECT_NEAR(gotY, 7.5, 0.01);
 }
