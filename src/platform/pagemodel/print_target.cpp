@@ -83,7 +83,7 @@ PrintTarget::PrintTarget(const FontMetrics& metrics) : metrics_(metrics) {
 // ---- document ----
 
 void PrintTarget::StartDoc() {
-  if (inDocument_) OnKillDoc();
+  // An open document is replaced: the back end's start discards it.
   inDocument_ = true;
   pageNumber_ = 1;
   openPage_ = CurrentSetup();

@@ -39,8 +39,16 @@ void PainterTarget::Flush() {
 }
 
 void PainterTarget::Clear() {
-  Painter().fillRect(QRect(0, 0, device_->width(), device_->height()), back_);
   painted_ = 0;
+  if (onClear) {
+    Flush();
+    onClear();
+    if (onDrawn) onDrawn();
+    return;
+  }
+  Painter().fillRect(QRect(0, 0, device_->width(), device_->height()), back_);
+  if (flushEach_) Flush();
+  if (onDrawn) onDrawn();
 }
 
 void PainterTarget::OnStartDoc(const pagemodel::PageSetup&) { Clear(); }
@@ -51,6 +59,8 @@ void PainterTarget::OnKillDoc() { Clear(); }
 void PainterTarget::Emit(pagemodel::DrawOp&& op) {
   OpPainter(Painter(), options_).Draw(op);
   ++painted_;
+  if (flushEach_) Flush();
+  if (onDrawn) onDrawn();
 }
 
 }  // namespace printer

@@ -7,10 +7,17 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/runtime/vb_types.h"
+
 namespace printer {
 
 void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    if (!qobject_cast<QGuiApplication*>(app)) {
+      vb::Raise(vb::ErrIllegalCall, "printing needs a GUI application, not a console one");
+    }
+    return;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tarvo";
