@@ -16,6 +16,7 @@
 #include "model/record_io.h"
 #include "model/result_work_file.h"
 #include "model/ui_hooks.h"
+#include "platform/runtime/vb.h"
 
 namespace model {
 
