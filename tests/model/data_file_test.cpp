@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cmath>
+#include <random>
+
+#include "platform/runtime/vb.h"
 
 #include "model/data_file.h"
 #include "platform/runtime/text_file.h"
@@ -182,6 +186,34 @@ TEST_F(DataFileTest, SlotsAndModes) {
   CloseDataFile(1);
   EXPECT_EQ(Bytes(p), "");
   EXPECT_EQ(Bytes(Path("h.dat")), "2\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The field form takes shortcuts for whole numbers and short Doubles; it must give the runtime's
+// own number text everywhere.
+TEST(DataNumberForm, SameAsTheRuntimeText) {
+  std::mt19937_64 rng(12345);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-25, 25);
+  std::uniform_int_distribution<int> decimals(0, 17);
+  for (int i = 0; i < 200000; ++i) {
+    double d = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (i % 2 == 0) {  // values with few digits, as data files mostly hold
+      const double scale = std::pow(10.0, decimals(rng));
+      d = std::round(d * scale) / scale;
+    }
+    ASSERT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+    const float f = static_cast<float>(d);
+    if (std::isfinite(f)) {
+      ASSERT_EQ(DataNumberText(f), vb::NumText(f)) << f;
+    }
+  }
+  for (double d : {1e15, 1e14, 123456789012345.0, 0.0001, 0.00001, -0.5, 1e-300, 9.5e22}) {
+    EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+  }
 }
 
 }  // namespace
