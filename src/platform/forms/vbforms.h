@@ -13,6 +13,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/progressbar.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shapes.h"
@@ -20,3 +21,4 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/stock_pictures.h"
+#include "platform/grid/flex_grid.h"

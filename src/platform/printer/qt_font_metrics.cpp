@@ -1,6 +1,7 @@
 #include "platform/printer/qt_font_metrics.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <map>
@@ -54,6 +55,11 @@ FontEntry& Entry(const pagemodel::FontSpec& spec) {
   e.font.setUnderline(spec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);
   e.metrics = std::make_unique<QFontMetricsF>(e.font);
+  const QString got = QFontInfo(e.font).family();
+  if (got.compare(QString::fromStdString(map.family), Qt::CaseInsensitive) != 0) {
+    qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), spec.name.c_str(),
+             got.toUtf8().constData());
+  }
   return cache.emplace(key, std::move(e)).first->second;
 }
 
