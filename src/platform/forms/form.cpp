@@ -170,6 +170,29 @@ void Form::LayoutClient() {
   if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), mh);
   client_->setGeometry(0, mh, window_->width(), std::max(0, window_->height() - mh));
   if (scaleMode_ == vbUser) RescaleChildren();
+  LayoutDocked();
+}
+
+void Form::LayoutDocked() {
+  // Docked controls take the edges in creation order, as the form designer stacks them.
+  int top = 0, bottom = client_->height(), left = 0, right = client_->width();
+  for (Control* c : controls_) {
+    if (c->Align() == vbAlignNone || &c->ContainerOf() != this || !c->Visible()) continue;
+    QWidget* w = c->Widget();
+    const int h = w->height(), wd = w->width();
+    switch (c->Align()) {
+      case vbAlignTop: w->setGeometry(left, top, std::max(0, right - left), h); top += h; break;
+      case vbAlignBottom: w->setGeometry(left, bottom - h, std::max(0, right - left), h); bottom -= h; break;
+      case vbAlignLeft: w->setGeometry(left, top, wd, std::max(0, bottom - top)); left += wd; break;
+      case vbAlignRight: w->setGeometry(right - wd, top, wd, std::max(0, bottom - top)); right -= wd; break;
+      default: break;
+    }
+    const QRect g = w->geometry();
+    c->left_ = static_cast<Single>(PixelsToScaleX(g.x()));
+    c->top_ = static_cast<Single>(PixelsToScaleY(g.y()));
+    c->width_ = static_cast<Single>(PixelsToScaleWidth(g.width()));
+    c->height_ = static_cast<Single>(PixelsToScaleHeight(g.height()));
+  }
 }
 
 void Form::AddControl(Control* c) { controls_.push_back(c); }

@@ -5,6 +5,27 @@
 // document events. Back ends: DocumentTarget / RecordingTarget (page model, this folder), the Qt
 // preview control and the picture-box painter (platform/printer).
 //
+// The control's members and their counterparts here (twips become mm: divide by 56.7):
+//   Action 3 / 6 / 7, NewPage       StartDoc / EndDoc / KillDoc, NewPage
+//   PaperSize, Orientation          SetPaperSize(9), SetOrientation + Orientation() read back
+//   PageWidth, PageHeight           PageWidthMm(), PageHeightMm()
+//   MarginLeft.., MarginFooter      SetMarginLeft(mm) .., SetMarginFooter(mm)
+//   PageBorder, Header, Footer      SetPageBorder, SetHeader, SetFooter("||%d")
+//   HdrFontName, HdrFontSize        SetHeaderFontName, SetHeaderFontSize(points)
+//   Duplex, Device, PageCount       SetDuplex, SetDevice, PageCount()
+//   CurrentX, CurrentY              SetCurrentX(mm), SetCurrentY(mm)
+//   FontName, FontSize, FontBold..  SetFontName, SetFontSize(points), SetFontBold ..
+//   TextColor, TextAngle            SetTextColor(Colour::Qb(i)), SetTextAngle(tenths)
+//   TextWidth, TextHeight, Text     TextWidth(s), TextHeight(s) in mm, Text(s)
+//   PenColor, PenWidth, PenStyle    SetPenColor, SetPenWidth(mm), SetPenStyle(0-6)
+//   BrushColor, BrushStyle          SetBrushColor, SetBrushStyle(0-7)
+//   x1, y1, x2, y2 + Draw 1 / 2     Line(x1, y1, x2, y2) / Rectangle(x1, y1, x2, y2)
+//   DrawCircle, DrawEllipse         Circle(x, y, r, a1, a2), Ellipse(x1, y1, x2, y2, a1, a2)
+//   Polygon = "x y,x y,..."         Polygon(text, CoordUnit::Twips)
+// Preview, PreviewPage, Zoom, FileName and Action 8 / 10 / 11 belong to the preview control
+// (platform/printer/print_preview.h). PhysicalPage is always on: coordinates are from the
+// physical page's corner.
+//
 // Errors: bad arguments (a size that is not positive, a malformed point text, a style number the
 // control does not know, a coordinate that is not a number, drawing outside a document) raise
 // vb::RuntimeError with ErrIllegalCall and a message that says what was wrong; nothing is drawn.

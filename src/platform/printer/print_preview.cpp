@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dialogs/msgbox.h"
 #include "platform/printer/page_painter.h"
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb_types.h"
@@ -102,6 +103,10 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   zoomBox_->addItem(QString::fromUtf8(kFitPage), -2);
   zoomBox_->setCurrentIndex(zoomBox_->findData(100));
   bar->addWidget(zoomBox_);
+  print_ = button(QStyle::SP_DialogSaveButton, QStringLiteral("全頁を印刷"));
+  print_->setText(QStringLiteral("印刷"));
+  print_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  print_->setVisible(false);
   bar->addStretch(1);
   layout->addWidget(bar_);
 
@@ -116,6 +121,7 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   connect(prev_, &QToolButton::clicked, this, [this] { SetPreviewPage(page_ - 1); });
   connect(next_, &QToolButton::clicked, this, [this] { SetPreviewPage(page_ + 1); });
   connect(last_, &QToolButton::clicked, this, [this] { SetPreviewPage(PageCount()); });
+  connect(print_, &QToolButton::clicked, this, [this] { PrintAll(); });
   connect(pageBox_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
     if (!updating_) SetPreviewPage(v);
   });
@@ -130,6 +136,7 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
     }
   });
 
+  setFocusPolicy(Qt::StrongFocus);
   target_.onDocumentChanged = [this] { DocumentChanged(); };
   Refresh();
 }
@@ -172,6 +179,22 @@ void PrintPreview::SetZoomMode(ZoomMode mode) {
 }
 
 void PrintPreview::SetNavigationBarVisible(bool visible) { bar_->setVisible(visible); }
+
+void PrintPreview::SetNavigationBar(int setting) {
+  bar_->setVisible(setting != 0);
+  print_->setVisible(setting >= 3);
+}
+
+void PrintPreview::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageDown: SetPreviewPage(page_ + 1); break;
+    case Qt::Key_PageUp: SetPreviewPage(page_ - 1); break;
+    case Qt::Key_Home: SetPreviewPage(1); break;
+    case Qt::Key_End: SetPreviewPage(PageCount()); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
 
 double PrintPreview::PxPerMm() const {
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
@@ -246,10 +269,8 @@ OutputResult PrintPreview::Report(OutputResult result) {
   if (!result.ok && !result.message.empty()) {
     if (messageHandler) {
       messageHandler(result.message);
-    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      QMessageBox::warning(this, QString(), QString::fromStdString(result.message));
     } else {
-      qWarning("%s", result.message.c_str());
+      vb::MsgBox(result.message, vb::vbExclamation);
     }
   }
   return result;

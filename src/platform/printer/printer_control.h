@@ -25,8 +25,8 @@ class PrinterControl : public Control {
   void SetPreviewPage(Integer page) { preview_->SetPreviewPage(page); }
   Integer Zoom() const { return static_cast<Integer>(preview_->Zoom()); }
   void SetZoom(Integer percent) { preview_->SetZoom(percent); }
-  // 0 hides the navigation bar, any other setting shows it.
-  void SetNavBar(Integer setting) { preview_->SetNavigationBarVisible(setting != 0); }
+  // 0 no navigation bar, 1-2 a bar, 3-4 a bar with a print button.
+  void SetNavBar(Integer setting) { preview_->SetNavigationBar(setting); }
   // Setting the document file name saves the document there (false when it cannot be written).
   bool SetFileName(const String& path) { return preview_->SetFileName(path); }
   const String& FileName() const { return preview_->FileName(); }
