@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
 #include "platform/runtime/vb.h"
 
@@ -116,8 +117,10 @@ class FlexGridEditorFilter : public QObject {
       case QEvent::FocusOut: {
         QWidget* to = QApplication::focusWidget();
         const bool inside = to && (to == grid_->view_ || grid_->view_->isAncestorOf(to));
-        if (grid_->editing_ && !grid_->committing_ && !inside &&
-            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        // Popups (the list of a combo, a menu) and switching to another program do not end an edit.
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (grid_->editing_ && !grid_->committing_ && !inside && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason)
           GuardFromEventLoop([&] { grid_->CommitEdit(); });
         return false;
       }
@@ -1328,8 +1331,9 @@ bool FlexGrid::EditorKey(QKeyEvent* e) {
       }
       return true;
     case vbKeyTab:
-      CommitEdit();
-      return false;
+      // Tab stores the edit and walks the form's tab order as it does from the grid itself.
+      if (CommitEdit()) FormAccess::FocusNext(Parent(), (ShiftOf(e) & vbShiftMask) != 0);
+      return true;
     default:
       return false;
   }
