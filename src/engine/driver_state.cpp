@@ -134,8 +134,8 @@ double RoundBy(double x, double scale, double c) { return std::floor(x * scale +
 
 String PlainNumber(Double x) {
   char buf[64];
-  for (int p = 1; p <= 17; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, x);
+  for (int d = 0; d <= 15; ++d) {
+    std::snprintf(buf, sizeof buf, "%.*f", d, x);
     if (std::strtod(buf, nullptr) == x) break;
   }
   return buf;
@@ -143,8 +143,8 @@ String PlainNumber(Double x) {
 
 String PlainNumber(Single x) {
   char buf[64];
-  for (int p = 1; p <= 9; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, static_cast<double>(x));
+  for (int d = 0; d <= 9; ++d) {
+    std::snprintf(buf, sizeof buf, "%.*f", d, static_cast<double>(x));
     if (std::strtof(buf, nullptr) == x) break;
   }
   return buf;
