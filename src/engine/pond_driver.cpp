@@ -9,6 +9,7 @@
 #include "engine/pond_calculation.h"
 #include "engine/routing_preparation.h"
 #include "engine/upstream_hydrograph.h"
+#include "model/array_access.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -289,10 +290,10 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     if (IsLateral(s, c)) {
       N = std::max(N, n) + 2;
       PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
-      PondLateralStepCount(s, c) =
-          static_cast<Long>(PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c));
-      if (PondLateralStepCount(s, c) > 100000) PondLateralStepCount(s, c) = 100000;
-      N = PondLateralStepCount(s, c);
+      long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
+      if (lateral > 100000) lateral = 100000;
+      SetIfPresent(PondLateralStepCount, lateral, s, c);
+      N = lateral;
     } else {
       N = std::max(N, n);
       if (PondCaseCount(s, c) == 0) N = n;
