@@ -54,10 +54,4 @@ vb::Integer ArrivalNotMultipleOfStep(vb::Single value, vb::Single step) {
   return static_cast<vb::Single>(std::floor(q)) != q ? 1 : 0;
 }
 
-void LoadLateralOverflowDataFile() {
-  // The older lateral-overflow format is not imported yet: the reading stops through the reader's
-  // error handling, which names the file as not readable.
-  vb::Raise(vb::ErrBadFileMode, "older lateral-overflow data file");
-}
-
 }  // namespace model

@@ -159,6 +159,7 @@ TEST_F(PondBodyTest, CurrentBodyReadsEveryPart) {
 TEST_F(PondBodyTest, FilledPondRoundTripsThroughEveryBranch) {
   const int s = 1, c = 1;
   PondTitle(s, c) = "題\"名";  // a double quote cannot be carried: written full-width
+  PondOfficeName(s, c) = "本\r\n社";  // nor a line break: written as a blank
   PondStepCount(s, c) = 3;
   PondDesignKind(s, c) = 2;
   CircularOrifice = 1;
@@ -201,7 +202,7 @@ TEST_F(PondBodyTest, FilledPondRoundTripsThroughEveryBranch) {
   const std::string first = Write("first.dat");
   EXPECT_FLOAT_EQ(PondDataVersion(s, c), 6.02f);
   EXPECT_EQ(PondDataTag(s, c), "TA-GEN-I");
-  EXPECT_NE(first.find(vb::Utf8ToCp932("\"題＂名\"")), std::string::npos);
+  EXPECT_NE(first.find(vb::Utf8ToCp932("\"題＂名\",\"本 社\"")), std::string::npos);
 
   DimensionPondArrays();
   ReservedString.clear();
@@ -228,6 +229,27 @@ TEST_F(PondBodyTest, ReservedValuesReadAreWrittenIntoTheNextBody) {
   DimensionPondArrays();
   const std::string out = Write("next.dat");
   EXPECT_NE(out.find("1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\r\n"), std::string::npos);
+}
+
+TEST_F(PondBodyTest, EveryOlderBodyOnceWrittenRoundTripsByteForByte) {
+  for (const char* name : {"body_601.dat", "body_452.dat", "body_451.dat", "body_440.dat", "body_352.dat",
+                           "body_320.dat", "body_300.dat", "body_285.dat", "body_250.dat", "body_240.dat",
+                           "body_215.dat", "body_210.dat", "body_280_pitch.dat"}) {
+    DimensionPondArrays();
+    ASSERT_EQ(ReadFixture(name), PondBodyReadResult::Read) << name;
+    const std::string first = Write("first.dat");
+    DimensionPondArrays();
+    ASSERT_EQ(Read(Temp("first.dat")), PondBodyReadResult::Read) << name;
+    const std::string second = Write("second.dat");
+    if (std::string(name) != "body_240.dat") {
+      EXPECT_EQ(second, first) << name;
+    } else {
+      // Its old recorded rainfall leaves the Mie pattern use unset (0); the next reading settles it.
+      DimensionPondArrays();
+      ASSERT_EQ(Read(Temp("second.dat")), PondBodyReadResult::Read);
+      EXPECT_EQ(Write("third.dat"), second);
+    }
+  }
 }
 
 // ---- older versions ----
@@ -458,7 +480,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"refuse_hfv_rows.dat", kNotCalcData, 1},
                       Refusal{"refuse_upstream.dat", kNotCalcData, 1},
                       Refusal{"refuse_twotank_cases.dat", kNotCalcData, 1},
-                      Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1}));
+                      Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1},
+                      Refusal{"refuse_rrl_rows.dat", kNotCalcData, 1},
+                      Refusal{"refuse_steps.dat", kNotCalcData, 1}));
 
 TEST_F(PondBodyTest, OldTimeStepOfZeroIsRefused) {
   StageTimeStepSource(1) = 1;
@@ -493,8 +517,11 @@ TEST_F(PondBodyTest, CurrentOrdinaryPondIsRefusedInTarvo2) {
 }
 
 TEST_F(PondBodyTest, LateralPondIsRefusedInTarvo1) {
+  DesignMode = 1;
+  DimensionPondArrays();
   PondDesignKind(1, 1) = 12;
   Write("lateral.dat");
+  DesignMode = 2;
   DimensionPondArrays();
   EXPECT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Refused);
   ASSERT_EQ(messages_.size(), 1u);
@@ -509,11 +536,27 @@ TEST_F(PondBodyTest, LateralPondRoundTripsInTarvo2) {
   PondTitle(1, 1) = "横越流";
   MieRainPatternUse = 2;
   CircularOrifice = 1;
+  PondHasOutlets(1, 1) = 1;
+  PondDischargeToChannel(1, 1) = 1;
   const std::string first = Write("lateral.dat");
   DimensionPondArrays();
   ASSERT_EQ(Read(Temp("lateral.dat")), PondBodyReadResult::Read);
   EXPECT_EQ(PondTitle(1, 1), "横越流");
   EXPECT_EQ(Write("again.dat"), first);
+}
+
+TEST_F(PondBodyTest, OldKind11PondIsReadInTarvo2WithoutLateralBlock) {
+  DesignMode = 1;
+  DimensionPondArrays();
+  EXPECT_EQ(ReadFixture("body_340_kind11.dat"), PondBodyReadResult::Read);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(PondBodyTest, TypedRiverLevelsWithoutRowsStillCoverEverySteps) {
+  PondRiverLevel(1, 1, 1) = 7;  // kept: the arrays are not dimensioned again while the river counts
+  ASSERT_EQ(ReadFixture("body_602_levels0.dat"), PondBodyReadResult::Read);
+  EXPECT_GE(PondRiverLevel.UBound(3), PondStepCount(1, 1));
+  EXPECT_DOUBLE_EQ(PondRiverLevel(1, 1, 1), 7);
 }
 
 // ---- notices and shared values ----

@@ -71,6 +71,7 @@ std::string DescribeOp(const DrawOp& op) {
     }
     s += " pen=" + Hex(op.pen.colour) + "/" + Num(op.pen.widthMm) + "/" +
          std::to_string(static_cast<int>(op.pen.style));
+    if (!op.text.empty()) s += " \"" + op.text + "\"";
     if (op.kind != OpKind::Line && op.kind != OpKind::Polyline) {
       s += " brush=" + Hex(op.brush.colour) + "/" + std::to_string(static_cast<int>(op.brush.style));
     }

@@ -91,7 +91,7 @@ struct DrawOp {
   double endAngle = 0;
   PenSpec pen;      // shapes
   BrushSpec brush;  // closed shapes
-  // Text
+  // Text (and, for a polygon or polyline given as text, that text)
   std::string text;
   FontSpec font;
   Colour textColour;

@@ -83,7 +83,7 @@ PrintTarget::PrintTarget(const FontMetrics& metrics) : metrics_(metrics) {
 // ---- document ----
 
 void PrintTarget::StartDoc() {
-  if (inDocument_) OnKillDoc();
+  // An open document is replaced: the back end's start discards it.
   inDocument_ = true;
   pageNumber_ = 1;
   openPage_ = CurrentSetup();
@@ -403,36 +403,35 @@ void PrintTarget::Ellipse(double x1, double y1, double x2, double y2, double sta
   Emit(std::move(op));
 }
 
-void PrintTarget::Polygon(std::string_view points, CoordUnit unit) {
-  RequireDocument("Polygon");
-  Polygon(ParsePointList(points, unit));
-}
-
-void PrintTarget::Polyline(std::string_view points, CoordUnit unit) {
-  RequireDocument("Polyline");
-  Polyline(ParsePointList(points, unit));
-}
-
-void PrintTarget::Polygon(const std::vector<Point>& points) {
-  DrawOp op = ShapeOp(OpKind::Polygon);
+void PrintTarget::EmitPath(OpKind kind, const std::vector<Point>& points, std::string_view text) {
+  DrawOp op = ShapeOp(kind);
   for (const Point& p : points) {
     CheckFinite(p.x, "polygon coordinate");
     CheckFinite(p.y, "polygon coordinate");
   }
   if (points.size() < 2) return;
   op.points = points;
+  op.text = std::string(text);
   Emit(std::move(op));
 }
 
-void PrintTarget::Polyline(const std::vector<Point>& points) {
-  DrawOp op = ShapeOp(OpKind::Polyline);
-  for (const Point& p : points) {
-    CheckFinite(p.x, "polyline coordinate");
-    CheckFinite(p.y, "polyline coordinate");
-  }
-  if (points.size() < 2) return;
-  op.points = points;
-  Emit(std::move(op));
+void PrintTarget::Polygon(std::string_view points, CoordUnit unit) {
+  RequireDocument("Polygon");
+  EmitPath(OpKind::Polygon, ParsePointList(points, unit), points);
+}
+
+void PrintTarget::Polyline(std::string_view points, CoordUnit unit) {
+  RequireDocument("Polyline");
+  EmitPath(OpKind::Polyline, ParsePointList(points, unit), points);
+}
+
+void PrintTarget::Polygon(const std::vector<Point>& points) { EmitPath(OpKind::Polygon, points, {}); }
+
+void PrintTarget::Polyline(const std::vector<Point>& points) { EmitPath(OpKind::Polyline, points, {}); }
+
+void PrintTarget::EndLine() {
+  currentX_ = marginLeft_;
+  currentY_ += metrics_.LineHeightMm(font_);
 }
 
 }  // namespace pagemodel

@@ -5,6 +5,27 @@
 // document events. Back ends: DocumentTarget / RecordingTarget (page model, this folder), the Qt
 // preview control and the picture-box painter (platform/printer).
 //
+// The control's members and their counterparts here (twips become mm: divide by 56.7):
+//   Action 3 / 6 / 7, NewPage       StartDoc / EndDoc / KillDoc, NewPage
+//   PaperSize, Orientation          SetPaperSize(9), SetOrientation + Orientation() read back
+//   PageWidth, PageHeight           PageWidthMm(), PageHeightMm()
+//   MarginLeft.., MarginFooter      SetMarginLeft(mm) .., SetMarginFooter(mm)
+//   PageBorder, Header, Footer      SetPageBorder, SetHeader, SetFooter("||%d")
+//   HdrFontName, HdrFontSize        SetHeaderFontName, SetHeaderFontSize(points)
+//   Duplex, Device, PageCount       SetDuplex, SetDevice, PageCount()
+//   CurrentX, CurrentY              SetCurrentX(mm), SetCurrentY(mm)
+//   FontName, FontSize, FontBold..  SetFontName, SetFontSize(points), SetFontBold ..
+//   TextColor, TextAngle            SetTextColor(Colour::Qb(i)), SetTextAngle(tenths)
+//   TextWidth, TextHeight, Text     TextWidth(s), TextHeight(s) in mm, Text(s)
+//   PenColor, PenWidth, PenStyle    SetPenColor, SetPenWidth(mm), SetPenStyle(0-6)
+//   BrushColor, BrushStyle          SetBrushColor, SetBrushStyle(0-7)
+//   x1, y1, x2, y2 + Draw 1 / 2     Line(x1, y1, x2, y2) / Rectangle(x1, y1, x2, y2)
+//   DrawCircle, DrawEllipse         Circle(x, y, r, a1, a2), Ellipse(x1, y1, x2, y2, a1, a2)
+//   Polygon = "x y,x y,..."         Polygon(text, CoordUnit::Twips)
+// Preview, PreviewPage, Zoom, FileName and Action 8 / 10 / 11 belong to the preview control
+// (platform/printer/print_preview.h). PhysicalPage is always on: coordinates are from the
+// physical page's corner.
+//
 // Errors: bad arguments (a size that is not positive, a malformed point text, a style number the
 // control does not know, a coordinate that is not a number, drawing outside a document) raise
 // vb::RuntimeError with ErrIllegalCall and a message that says what was wrong; nothing is drawn.
@@ -113,6 +134,9 @@ class PrintTarget {
   double TextHeight(std::string_view text = "") const;
   // Prints at CurrentX/CurrentY (the text's top-left corner) and moves CurrentX past it.
   void Text(std::string_view text);
+  // Ends the line as a picture box's Print does: CurrentX back to the left margin, CurrentY one
+  // line (of the current font) down.
+  void EndLine();
   const FontMetrics& Metrics() const { return metrics_; }
 
   // ---- pen and brush ----
@@ -135,7 +159,8 @@ class PrintTarget {
   void Circle(double x, double y, double radius, double startAngle = 0, double endAngle = 0);
   void Ellipse(double x1, double y1, double x2, double y2, double startAngle = 0, double endAngle = 0);
   // Closed polygon (pen and brush) and open polyline (pen) through the points; the text form is
-  // "x y,x y,..." in mm or in the control's twips. Fewer than two points draw nothing.
+  // "x y,x y,..." in mm or in the control's twips; the operation keeps the text as given (in
+  // DrawOp::text) for tests. Fewer than two points draw nothing.
   void Polygon(std::string_view points, CoordUnit unit = CoordUnit::Mm);
   void Polyline(std::string_view points, CoordUnit unit = CoordUnit::Mm);
   void Polygon(const std::vector<Point>& points);
@@ -161,6 +186,7 @@ class PrintTarget {
   void FinishPage();
   void DecorationText(double x, double y, const std::string& text, int align);
   DrawOp ShapeOp(OpKind kind) const;
+  void EmitPath(OpKind kind, const std::vector<Point>& points, std::string_view text);
   void SetupChanged();
 
   const FontMetrics& metrics_;

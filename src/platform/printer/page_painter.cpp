@@ -121,6 +121,8 @@ void OpPainter::DrawText(const DrawOp& op) {
   for (QString line : lines) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     p_.drawText(QPointF(0, y), line);
+    // Bold: the same glyphs once more, a little to the right (text extraction still sees one).
+    if (op.font.bold) p_.drawText(QPointF(kReferencePixelSize * 0.04, y), line);
     y += kReferencePixelSize;  // one em per line, as the metrics measure it
   }
   p_.restore();
@@ -182,6 +184,9 @@ void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOption
 
 QImage RenderPageImage(const pagemodel::Page& page, double dpi) {
   if (!(dpi >= 10 && dpi <= 1200)) vb::Raise(vb::ErrIllegalCall, "image resolution must be 10-1200 dpi");
+  if (page.setup.widthMm * page.setup.heightMm * (dpi / 25.4) * (dpi / 25.4) > kMaxImagePixels) {
+    vb::Raise(vb::ErrIllegalCall, "page image of " + std::to_string(static_cast<int>(dpi)) + " dpi is too large");
+  }
   EnsureGuiApplication();
   PaintOptions options;
   options.pxPerMm = dpi / 25.4;

@@ -39,7 +39,11 @@ class OpPainter {
 void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOptions& options,
                const std::function<void(const pagemodel::DrawOp&)>& observer = {});
 
-// The page as an image at the given resolution (dots per inch, 10-1200).
+// Largest page image made (an A4 page at 1200 dpi is 139 million pixels).
+inline constexpr double kMaxImagePixels = 150e6;
+
+// The page as an image at the given resolution (dots per inch, 10-1200); a larger image than
+// kMaxImagePixels raises ErrIllegalCall.
 QImage RenderPageImage(const pagemodel::Page& page, double dpi);
 
 }  // namespace printer

@@ -13,6 +13,11 @@ PainterTarget::PainterTarget(QPaintDevice* device, double pxPerMm, const pagemod
   EnsureGuiApplication();
   options_.pxPerMm = pxPerMm;
   options_.screen = true;
+  // A picture has no margins: the position starts and lines restart at its left edge.
+  SetMarginLeft(0);
+  SetMarginTop(0);
+  SetMarginRight(0);
+  SetMarginBottom(0);
   StartDoc();
 }
 
@@ -34,8 +39,16 @@ void PainterTarget::Flush() {
 }
 
 void PainterTarget::Clear() {
-  Painter().fillRect(QRect(0, 0, device_->width(), device_->height()), back_);
   painted_ = 0;
+  if (onClear) {
+    Flush();
+    onClear();
+    if (onDrawn) onDrawn();
+    return;
+  }
+  Painter().fillRect(QRect(0, 0, device_->width(), device_->height()), back_);
+  if (flushEach_) Flush();
+  if (onDrawn) onDrawn();
 }
 
 void PainterTarget::OnStartDoc(const pagemodel::PageSetup&) { Clear(); }
@@ -46,6 +59,8 @@ void PainterTarget::OnKillDoc() { Clear(); }
 void PainterTarget::Emit(pagemodel::DrawOp&& op) {
   OpPainter(Painter(), options_).Draw(op);
   ++painted_;
+  if (flushEach_) Flush();
+  if (onDrawn) onDrawn();
 }
 
 }  // namespace printer

@@ -6,6 +6,7 @@
 // the next operation resumes it.
 #include <QColor>
 #include <QPaintDevice>
+#include <functional>
 #include <memory>
 
 #include "platform/pagemodel/print_target.h"
@@ -28,6 +29,12 @@ class PainterTarget final : public pagemodel::PrintTarget {
   int PageCount() const override { return InDocument() ? 1 : 0; }
   int OpsPainted() const { return painted_; }
 
+  // For a surface shown while it is drawn (a picture box): end painting after every operation and
+  // tell the owner, which repaints; clearing is the owner's (its Cls keeps its background picture).
+  void SetFlushEachOperation(bool on) { flushEach_ = on; }
+  std::function<void()> onDrawn;
+  std::function<void()> onClear;
+
  protected:
   void OnStartDoc(const pagemodel::PageSetup& first) override;
   void OnNewPage(const pagemodel::PageSetup& next) override;
@@ -45,6 +52,7 @@ class PainterTarget final : public pagemodel::PrintTarget {
   QColor back_ = Qt::white;
   std::unique_ptr<QPainter> painter_;
   int painted_ = 0;
+  bool flushEach_ = false;
 };
 
 }  // namespace printer

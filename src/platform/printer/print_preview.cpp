@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dialogs/msgbox.h"
 #include "platform/printer/page_painter.h"
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb_types.h"
@@ -66,6 +67,7 @@ class PageView final : public QWidget {
 
 namespace {
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300};
+constexpr double kMaxScreenPixels = 40e6;
 const char* const kFitWidth = "幅に合わせる";
 const char* const kFitPage = "ページ全体";
 }  // namespace
@@ -101,6 +103,10 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   zoomBox_->addItem(QString::fromUtf8(kFitPage), -2);
   zoomBox_->setCurrentIndex(zoomBox_->findData(100));
   bar->addWidget(zoomBox_);
+  print_ = button(QStyle::SP_DialogSaveButton, QStringLiteral("全頁を印刷"));
+  print_->setText(QStringLiteral("印刷"));
+  print_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  print_->setVisible(false);
   bar->addStretch(1);
   layout->addWidget(bar_);
 
@@ -115,6 +121,7 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   connect(prev_, &QToolButton::clicked, this, [this] { SetPreviewPage(page_ - 1); });
   connect(next_, &QToolButton::clicked, this, [this] { SetPreviewPage(page_ + 1); });
   connect(last_, &QToolButton::clicked, this, [this] { SetPreviewPage(PageCount()); });
+  connect(print_, &QToolButton::clicked, this, [this] { PrintAll(); });
   connect(pageBox_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
     if (!updating_) SetPreviewPage(v);
   });
@@ -129,6 +136,7 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
     }
   });
 
+  setFocusPolicy(Qt::StrongFocus);
   target_.onDocumentChanged = [this] { DocumentChanged(); };
   Refresh();
 }
@@ -171,6 +179,22 @@ void PrintPreview::SetZoomMode(ZoomMode mode) {
 }
 
 void PrintPreview::SetNavigationBarVisible(bool visible) { bar_->setVisible(visible); }
+
+void PrintPreview::SetNavigationBar(int setting) {
+  bar_->setVisible(setting != 0);
+  print_->setVisible(setting >= 3);
+}
+
+void PrintPreview::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageDown: SetPreviewPage(page_ + 1); break;
+    case Qt::Key_PageUp: SetPreviewPage(page_ - 1); break;
+    case Qt::Key_Home: SetPreviewPage(1); break;
+    case Qt::Key_End: SetPreviewPage(PageCount()); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
 
 double PrintPreview::PxPerMm() const {
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
@@ -219,6 +243,9 @@ void PrintPreview::Refresh() {
   const double ratio = devicePixelRatioF();
   PaintOptions options;
   options.pxPerMm = PxPerMm() * ratio;
+  // A very large page or zoom is shown smaller rather than allocating a giant image.
+  const double pixels = page.setup.widthMm * page.setup.heightMm * options.pxPerMm * options.pxPerMm;
+  if (pixels > kMaxScreenPixels) options.pxPerMm *= std::sqrt(kMaxScreenPixels / pixels);
   const int w = std::max(1, static_cast<int>(std::lround(page.setup.widthMm * options.pxPerMm)));
   const int h = std::max(1, static_cast<int>(std::lround(page.setup.heightMm * options.pxPerMm)));
   QImage image(w, h, QImage::Format_RGB32);
@@ -242,10 +269,8 @@ OutputResult PrintPreview::Report(OutputResult result) {
   if (!result.ok && !result.message.empty()) {
     if (messageHandler) {
       messageHandler(result.message);
-    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      QMessageBox::warning(this, QString(), QString::fromStdString(result.message));
     } else {
-      qWarning("%s", result.message.c_str());
+      vb::MsgBox(result.message, vb::vbExclamation);
     }
   }
   return result;

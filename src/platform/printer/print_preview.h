@@ -55,6 +55,8 @@ class PrintPreview : public QWidget {
   void SetZoomMode(ZoomMode mode);
   ZoomMode GetZoomMode() const { return zoomMode_; }
   void SetNavigationBarVisible(bool visible);
+  // The control's navigation-bar setting: 0 none, 1-2 a bar, 3-4 a bar with a print button.
+  void SetNavigationBar(int setting);
 
   // The control's Action codes: 3 start, 6 end, 7 discard, 8 print the page shown, 10 copy the
   // page shown, 11 print all pages. Another code raises ErrIllegalCall.
@@ -69,7 +71,7 @@ class PrintPreview : public QWidget {
   const std::string& FileName() const { return fileName_; }
   bool LoadDocumentFile(const std::string& path);
 
-  // Failures of printing and saving are passed here (a message box when unset and not headless).
+  // Failures of printing and saving are passed here; unset, they go to a message box (MsgBox).
   std::function<void(const std::string&)> messageHandler;
   const std::string& LastMessage() const { return lastMessage_; }
 
@@ -79,6 +81,7 @@ class PrintPreview : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DocumentChanged();
@@ -103,6 +106,7 @@ class PrintPreview : public QWidget {
   QSpinBox* pageBox_ = nullptr;
   QLabel* countLabel_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
+  QToolButton* print_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   PageView* view_ = nullptr;
   bool updating_ = false;

@@ -1,16 +1,24 @@
 #include "platform/printer/qt_font_metrics.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "platform/runtime/vb_types.h"
+
 namespace printer {
 
 void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    if (!qobject_cast<QGuiApplication*>(app)) {
+      vb::Raise(vb::ErrIllegalCall, "printing needs a GUI application, not a console one");
+    }
+    return;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tarvo";
@@ -40,11 +48,18 @@ FontEntry& Entry(const pagemodel::FontSpec& spec) {
   e.font.setPixelSize(kReferencePixelSize);
   e.font.setHintingPreference(QFont::PreferNoHinting);
   e.font.setKerning(false);
-  e.font.setBold(spec.bold);
+  // The IPA fonts have no bold face; the painter thickens bold text itself (Qt's synthetic bold
+  // is lost when glyphs are drawn scaled) and widths stay those of the regular face.
+  e.font.setBold(false);
   e.font.setItalic(spec.italic);
   e.font.setUnderline(spec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);
   e.metrics = std::make_unique<QFontMetricsF>(e.font);
+  const QString got = QFontInfo(e.font).family();
+  if (got.compare(QString::fromStdString(map.family), Qt::CaseInsensitive) != 0) {
+    qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), spec.name.c_str(),
+             got.toUtf8().constData());
+  }
   return cache.emplace(key, std::move(e)).first->second;
 }
 

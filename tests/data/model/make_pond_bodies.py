@@ -21,7 +21,7 @@ def ge(v, t):
 def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, cases=1, hfv=None,
          upstream=None, river=None, rrl=True, twotank=None, criteria=None, old_level_pitch="0",
          first=None, steps="100", cat_rows=None, formula_count="2", merge="1", infil_rows=True,
-         pitch_mode=True, facility_names=True, old_step="0", rd="0", place2="", arrival="30"):
+         pitch_mode=True, facility_names=True, old_step="0", rd="0", place2="", arrival="30", lateral=None):
     """One pond body of version v (a text such as "3.2")."""
     L = []
     if first is not None:
@@ -160,6 +160,8 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
                 L.append(line(str(9 + r), "10", "20"))
         if ge(v, "6.01"):
             L.append(line("1", *(["0"] * 19)))
+    if lateral is not None:
+        L += lateral
     if ge(v, "4.51"):
         c = {"fuji": "1", "mie": "0", "intensity": "0", "area": "1", "mieuse": "2", "river": "2",
              "riverformula": "3", "peak": "1", "simplestd": "0"}
@@ -171,6 +173,48 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
         L.append(line(*fields))
         L.append(line("5"))
     return L
+
+
+def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2, second="1"):
+    """The lateral-overflow block of a pond: one channel of two sections."""
+    L = [line("2", "3", "2", "0", "0"), line("1"), line(method)]
+    if method in ("2", "3"):
+        L += [line(q("洪水A"), "3", "30"), "1.5", "2.5", ".25"]
+    L += [line("1", has_outlets, "1", "12.5", "0", "1.25", second),
+          line("1", "1.1", "0", "0", "0", "0", "0"),
+          line("2", "3", ".5", "1", ".5", "1", to_channel, "0", "0", "0"),
+          line("0", "0", "0", "0", "0", q(""), q(""), q(""), q(""), q(""))]
+    L.append(line(fmt, "2", "3", "1", "2", "0"))
+    if fmt == "1":
+        L.append(line("1"))
+        for j, name in enumerate(["越流堰下流端", "越流堰上流端"]):
+            L.append(line(q(name), str(100 * j), "500", ".03", "3", "10", "1.5", "1.5", "3", "0", "0", "0", "0",
+                          "500", "3", "0", "0"))
+            L.append(line(str(points)))
+            for m in range(points):
+                L.append(line(str(m), str(-m)))
+        L.append(line("2", "1.25", "12.25"))
+    elif fmt in ("2", "3"):
+        for j in range(2):
+            L.append(line(q("断面%d" % j), str(50 * j), ".03", "400", "0", "0"))
+            for _ in range(3 if fmt == "3" else 2):
+                for n in range(14):
+                    L.append(line(str(n)))
+    L.append(line("2", "9.5"))
+    for n in range(3):
+        L.append(line(str(9.5 + n).rstrip("0").rstrip("."), str(n * 10)))
+    if second == "1":
+        for n in range(2):
+            L.append(line(str(10 + n), str(n * 5)))
+        L.append(line("11.5"))
+    return L
+
+
+def rrl_rows_body():
+    """A current body whose surface-storage table claims 51 rows."""
+    lines = body("6.02")
+    i = lines.index(line(".522", ".7", "7"))
+    return lines[:i + 1] + [line("51")] + [line("0", "0")] * 51 + lines[i + 4:]
 
 
 def write(name, lines):
@@ -227,6 +271,15 @@ def main():
     write("refuse_twotank_cases.dat", body("6.02", twotank={"kind": "2", "cases": 6, "rows": 1}))
     write("refuse_inflow_rows.dat", body("6.02", twotank={"kind": "2", "cases": 1, "rows": 101}))
     write("refuse_tarvo2_old.dat", body("3.2"))
+    write("body_340_kind11.dat", body("3.4", kind=11))
+    write("body_602_levels0.dat", body("6.02", river=[line("1"), line("1"), line("2", "1"), line("0")],
+                                       criteria={"river": "1"}))
+    write("refuse_rrl_rows.dat", rrl_rows_body())
+    write("lateral_602.dat", body("6.02", kind=11, lateral=lateral_block()))
+    write("lateral_602_table.dat", body("6.02", kind=12, lateral=lateral_block(method="1", fmt="3", second="2")))
+    write("lateral_602_fixups.dat", body("6.02", kind=13, lateral=lateral_block(has_outlets="5", to_channel="0")))
+    write("refuse_lateral_points.dat", body("6.02", kind=11, lateral=lateral_block(points=51)))
+    write("refuse_steps.dat", body("6.02", wave=5, rec=["1"], steps="2000000000"))
 
 
 if __name__ == "__main__":

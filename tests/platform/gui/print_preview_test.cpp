@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QScrollArea>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,29 @@ TEST_F(PrintPreviewTest, ShowsTheFinishedDocumentPageByPage) {
   EXPECT_GT(printtest::DarkPixels(shot, 0, 0, shot.width(), shot.height()), 200);
 }
 
+TEST_F(PrintPreviewTest, PageKeysAndNavigationBar) {
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(&preview, &down);
+  EXPECT_EQ(preview.PreviewPage(), 2);
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+  QApplication::sendEvent(&preview, &end);
+  EXPECT_EQ(preview.PreviewPage(), 3);
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QApplication::sendEvent(&preview, &home);
+  EXPECT_EQ(preview.PreviewPage(), 1);
+  preview.SetNavigationBar(3);
+  QToolButton* print = nullptr;
+  for (QToolButton* b : preview.findChildren<QToolButton*>()) {
+    if (b->text() == QStringLiteral("印刷")) print = b;
+  }
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(print->isVisible());
+  preview.SetNavigationBar(1);
+  EXPECT_FALSE(print->isVisible());
+  preview.SetNavigationBar(0);
+  EXPECT_FALSE(print->parentWidget()->isVisible());
+}
+
 TEST_F(PrintPreviewTest, ZoomInPercentAndFitToTheWidget) {
   preview.SetZoom(50);
   EXPECT_EQ(preview.Zoom(), 50);
@@ -63,6 +88,18 @@ TEST_F(PrintPreviewTest, ZoomInPercentAndFitToTheWidget) {
   EXPECT_GE(preview.Zoom(), fitPage) << "fit follows the size";
   preview.SetZoom(100);
   EXPECT_EQ(preview.GetZoomMode(), PrintPreview::ZoomMode::Percent);
+}
+
+TEST_F(PrintPreviewTest, AHugePageAtFullZoomIsShownSmaller) {
+  preview.Target().SetPageSizeMm(3000, 3000);
+  preview.Target().StartDoc();
+  preview.Target().Line(0, 0, 3000, 3000);
+  preview.Target().EndDoc();
+  preview.SetZoom(1000);
+  EXPECT_EQ(preview.Zoom(), 1000);
+  EXPECT_EQ(preview.PageCount(), 1);
+  const QSize shown = preview.findChild<QScrollArea*>()->widget()->size();
+  EXPECT_LT(static_cast<double>(shown.width()) * shown.height(), 41e6);
 }
 
 TEST_F(PrintPreviewTest, CopiesTheShownPageAsAnImage) {

@@ -128,6 +128,16 @@ TEST(PrintRender, PictureBoxTargetClearsAndRefusesBadInput) {
   picture.Flush();
   EXPECT_EQ(DarkPixels(image, 0, 0, 100, 100), 0);
   EXPECT_THROW(picture.Polygon("1 1,x"), vb::RuntimeError);
+  // Shown while drawn: every operation is on the image at once and the owner hears of it.
+  int drawn = 0, cleared = 0;
+  picture.SetFlushEachOperation(true);
+  picture.onDrawn = [&] { ++drawn; };
+  picture.onClear = [&] { ++cleared; };
+  picture.Line(0, 10, 50, 10);
+  EXPECT_GT(DarkPixels(image, 0, 15, 100, 25), 0) << "no Flush needed";
+  picture.StartDoc();
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(drawn, 2);
   EXPECT_THROW(printer::PainterTarget(&image, 0), vb::RuntimeError);
   EXPECT_THROW(printer::PainterTarget(nullptr, 1), vb::RuntimeError);
 }
@@ -231,6 +241,9 @@ TEST(PrintRender, PngPagesForReview) {
                        static_cast<int>(36 * k)),
             20);
   EXPECT_THROW(printer::RenderPageImage(doc.GetPage(0), 0), vb::RuntimeError);
+  Page huge;
+  huge.setup.widthMm = huge.setup.heightMm = 5000;
+  EXPECT_THROW(printer::RenderPageImage(huge, 100), vb::RuntimeError) << "refused, not allocated";
 
   const QByteArray saved = qgetenv("TARVO_REPORT_PNG_DIR");
   qunsetenv("TARVO_REPORT_PNG_DIR");

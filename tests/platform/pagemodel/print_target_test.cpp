@@ -94,6 +94,19 @@ TEST(PrintTargetText, RotatedTextMovesAlongItsDirection) {
   EXPECT_DOUBLE_EQ(t.Ops(0)[0].angleTenths, -900);
 }
 
+TEST(PrintTargetText, EndLineReturnsToTheLeftMarginOneLineDown) {
+  RecordingTarget t;
+  t.SetMarginLeft(20);
+  t.StartDoc();
+  t.SetFontSize(12);
+  t.SetCurrentX(70);
+  t.SetCurrentY(40);
+  t.Text("t");
+  t.EndLine();
+  EXPECT_DOUBLE_EQ(t.CurrentX(), 20);
+  EXPECT_NEAR(t.CurrentY(), 40 + t.TextHeight(), kEps);
+}
+
 TEST(PrintTargetText, MultiLineTextMeasuresWidestLineAndAllLines) {
   RecordingTarget t;
   t.SetFontSize(10);
@@ -226,6 +239,7 @@ TEST(PointList, PolygonsRecordPointsInMillimetres) {
   EXPECT_NEAR(poly.points[2].x, 20, 1e-9);
   EXPECT_EQ(poly.brush.style, BrushStyle::Solid);
   EXPECT_EQ(poly.brush.colour, (Colour{255, 0, 0}));
+  EXPECT_EQ(poly.text, "567 567,1134 567,1134 1134,567 1134") << "the text as given, for tests";
   EXPECT_EQ(t.Ops(0)[1].kind, OpKind::Polyline);
 }
 

@@ -1,0 +1,354 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/array_guard.h"
+#include "engine/infiltration_facility.h"
+#include "engine/outlet_step.h"
+#include "engine/routing.h"
+
+namespace engine {
+
+namespace {
+
+struct LevelTable {
+  std::vector<double> level, area, volume;  // index 1 .. rows
+  int rows = 0;
+  void Load(int s, int c) {
+    rows = PondHqvRowCount(s, c);
+    if (rows < 1 || rows > PondRouteLevel.UBound(3)) Stop("水位容量表の行数が範囲外のため計算できません");
+    level.assign(rows + 1, 0.0);
+    area.assign(rows + 1, 0.0);
+    volume.assign(rows + 1, 0.0);
+    for (int r = 1; r <= rows; ++r) {
+      level[r] = PondRouteLevel(s, c, r);
+      area[r] = PondRouteArea(s, c, r);
+      volume[r] = PondRouteVolume(s, c, r);
+    }
+  }
+};
+
+void DirectBody(const ProgressCallback& progress) {
+  const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
+  if (k < 1 || k > 5) Stop("想定断面のケース番号が範囲外のため計算できません");
+  const long N = PondStepCount(s, c);
+  const int n = PondOutletCount(s, c);
+  if (n < 0 || n > 10) Stop("放流施設数が範囲外のため計算できません");
+  if (N < 1) Stop("計算ステップ数が0のため計算できません");
+  PrepareRoutingArrays(N, k, n + 5);
+  static LevelTable tab;
+  tab.Load(s, c);
+  StepContext ctx;
+  BuildStepContext(ctx);
+  const double S1 = ctx.z1;
+
+  // Case set-up.
+  PondMaxDischarge(s, c, k) = 0;
+  PondQohor(s, c, k) = 0;
+  PondMaxInfiltration(s, c, k) = 0;
+  PondMaxArea(s, c, k) = 0;
+  PondMaxVolume(s, c, k) = 0;
+  PondMaxLevel(s, c, k) = S1;
+  PondRoutingEndCode(s, c) = 0;
+  PondCaseCutOffMark(s, c, k) = "";
+  PondCaseEndStep(s, c, k) = 0;
+  for (long t = 1; t <= RouteLevelSeries.UBound(1); ++t) {
+    RouteOutflowSeries(t, k) = 0;
+    RouteLevelSeries(t, k) = 0;
+    RouteAreaSeries(t, k) = 0;
+    RouteStorageSeries(t, k) = 0;
+  }
+  RouteLevelSeries(1, k) = S1;
+  RouteAreaSeries(1, k) = tab.area[1];
+  RouteStorageSeries(1, k) = RouteTableStorageSeries.Contains(k, 1) ? RouteTableStorageSeries(k, 1) : 0.0;
+  PondBottomLevel(s, c) = Round6b(PondBottomLevel(s, c));
+  const double bottom = PondBottomLevel(s, c);
+  const double report1 = PondReportSillHeight(s, c, 1, k);
+  const double spillSill = ctx.fac[n + 1].sill;
+  double H0;
+  if (bottom <= spillSill && ((report1 <= S1 && bottom >= S1) || (report1 > S1 && bottom <= S1))) H0 = bottom;
+  else H0 = Round6b(S1);
+  RoutePondFull = 0;
+  for (long t = 1; t <= RouteOutflowItems.UBound(2); ++t)
+    for (long i = 1; i <= RouteOutflowItems.UBound(1); ++i) RouteOutflowItems(i, t, k) = 0;
+  const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
+  int topRow = 0;
+  for (int r = 1; r <= tab.rows; ++r) {
+    if (tab.level[r] == topLevel) {
+      topRow = r;
+      break;
+    }
+  }
+  PondTopLevelStep(s, c) = static_cast<Integer>(topRow);
+  ctx.capacity = tab.volume[topRow >= 1 ? topRow : tab.rows];
+
+  // A pond without assumed sections passes its inflow through.
+  if (PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2)) {
+    PondOptimalCase(s, c) = 1;
+    GrowTo(RouteOutflowSeries, N, 1);
+    PondMaxDischarge(s, c, 1) = 0;
+    long last = 0;
+    for (long t = 1; t <= N; ++t) {
+      const double I = PondInflowSeries(s, c, t);
+      RouteOutflowSeries(t, 1) = I;
+      RouteOutflowItems(2, t, 1) = I;
+      RouteOutflowItems(3, t, 1) = I;
+      if (PondFacilityType(s, c) == 5) {
+        PondCatchmentInfiltration(s, c, t) = 0;
+        RouteOutflowItems(4, t, 1) = 0;
+      } else {
+        RouteOutflowItems(4, t, 1) = PondCatchmentInfiltration(s, c, t);
+      }
+      if (I > PondMaxDischarge(s, c, 1)) PondMaxDischarge(s, c, 1) = I;
+      PondRoutedOutflow(s, c, 1, t) = RouteOutflowItems(2, t, 1);
+      PondRoutedOutflow(s, c, 2, t) = RouteOutflowItems(4, t, 1);
+      PondRoutedOutflow(s, c, 3, t) = 0;
+      if (I > 0) last = t;
+    }
+    // One past the last step with inflow, kept within the hydrograph.
+    PondCaseEndStep(s, c, k) = last > 0 ? std::min(last + 1, N) : N;
+    return;
+  }
+
+  // Outlet classification.
+  int c3 = 0, cA = 0, cP = 0;
+  for (int j = 1; j <= n; ++j) {
+    const int kind = ctx.fac[j].type;
+    if (kind >= 3) ++c3;
+    if (kind == 3 || kind == 5 || (kind >= 9 && kind <= 12)) ++cA;
+    if (kind == 4) ++cP;
+  }
+  NoOrificeOutlets = c3 == n ? 1 : 2;
+  int comp = cA == n ? 1 : (cA > 0 ? 2 : 3);
+  if (cP == n) comp = 4;
+  if ((comp == 1 || comp == 2) && cP > 0) comp = 5;
+  PondOutletMix(s, c) = static_cast<Integer>(comp);
+
+  if (RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1 && PondRiverLevelSource(s, c) == 1)
+    ComputeRiverLevelSeries();
+  if (ctx.river) Require(PondRiverLevel, "PondRiverLevel", s, c, N);
+
+  const int kind1 = ctx.fac[1].type;
+  if (kind1 == 6 && n >= 2 && ctx.fac[2].type != 6) {
+    const double s2 = ctx.fac[2].sill;
+    int r = 2;
+    while (r < tab.rows && !(s2 < tab.level[r])) ++r;
+    double v = RouteDeadStorage;
+    if (r <= tab.rows && r >= 2 && tab.level[r] != tab.level[r - 1])
+      v = tab.volume[r - 1] + (tab.volume[r] - tab.volume[r - 1]) * (s2 - tab.level[r - 1]) / (tab.level[r] - tab.level[r - 1]);
+    RouteDeadStorage = Round3(v);
+  }
+  const double B0 = S1 > 0 ? std::floor(S1) : std::floor(S1 - 0.5001);
+  const double qa = PondAllowableDischarge(s, c);
+  const bool kumamotoCut = PondPeakCutMethod(s, c) == 1 && PeakCutMethod == 1 && qa > 0 && qa < 100;
+  const bool singleEval = n == 1 && kind1 == 6 &&
+                          (PeakCutMethod != 1 || PondPeakCutMethod(s, c) == 2 ||
+                           (PondPeakCutMethod(s, c) == 1 && qa > 0 && qa < 100));
+  const bool kumamotoStorage = ctx.kumamotoStorage;
+  const double dt = ctx.dt;
+  const bool infilPond = (PondFacilityType(s, c) == 1 || PondFacilityType(s, c) == 3) && GuidelineInfiltration == 2;
+  const int waveform = PondRainWaveform(s, c);
+  const bool areaByLevel = PondHvInputMethod(s, c) == 1;
+  const double Ho = ctx.overflowLevel;
+  const double spillCalcSill = PondCalcSillHeight(s, c, n + 1);
+  const double capRounded = Round3b(ctx.capacity);
+  const int peakStep = PondInflowPeakStep(s, c);
+  InfiltrationModelState infil;
+
+  double prev[17] = {}, cur[17] = {};
+  double prevLevel = RouteLevelSeries(1, k), prevArea = RouteAreaSeries(1, k), prevV = RouteStorageSeries(1, k);
+  int r = 2;  // row of the last storage-to-level conversion, kept from step to step
+  long endStep = N + 1;
+  int endCode = 0;
+  double Ip = 0, Ic = 0;
+  StepInputs in;
+
+  for (long t = 2; t <= N; ++t) {
+    const double It1 = PondInflowSeries(s, c, t - 1), It = PondInflowSeries(s, c, t);
+    if (kumamotoCut) {
+      Ip = static_cast<float>(It1) >= qa ? It1 - qa : 0.0;
+      Ic = static_cast<float>(It) >= qa ? It - qa : 0.0;
+    } else {
+      Ip = It1;
+      Ic = It;
+    }
+    double level = 0, V = 0, area = 0;
+    for (int i = 1; i <= n + 5; ++i) cur[i] = 0;
+    if (infilPond) {
+      InfiltrationFacilityStep(t, n, cur, prevV, V, level, infil);
+    } else {
+      in.I1 = It1;
+      in.I2 = It;
+      in.V1 = prevV;
+      in.O1 = prev[n + 2];
+      in.HR = ctx.river ? PondRiverLevel(s, c, t) : 0.0;
+      in.pondFull = RoutePondFull;
+      in.deadStorage = RouteDeadStorage;
+      const double v1r = Round3b(prevV);
+      // One evaluation of the step at the level in `level`; trial mode turns the storage into a level.
+      auto evaluate = [&](bool trial) {
+        for (int i = 1; i <= n + 5; ++i) cur[i] = 0;
+        in.H = level;
+        in.V2 = V;
+        ComputeOutletStepCore(ctx, in, cur);
+        const double O = cur[n + 2];
+        double v;
+        if (v1r == 0) {
+          v = kumamotoStorage ? (Ic - O) * dt * 60 : (Ic - O) * dt * 30;
+        } else {
+          v = kumamotoStorage ? prevV + (Ic - O) * dt * 60 : prevV + ((Ip + Ic) - prev[n + 2] - O) * dt * 30;
+        }
+        if (v < 0) v = 0;
+        V = v;
+        if (!trial) return;
+        int row = 2;
+        while (row <= tab.rows && !(tab.volume[row] > V)) ++row;
+        double L;
+        if (row > tab.rows) {
+          L = Ho;
+          row = tab.rows;
+        } else if (tab.volume[row] == tab.volume[row - 1]) {
+          L = prevLevel;
+        } else {
+          L = tab.level[row - 1] + (tab.level[row] - tab.level[row - 1]) * (V - tab.volume[row - 1]) /
+                                       (tab.volume[row] - tab.volume[row - 1]);
+        }
+        r = row;
+        level = Round6(L);
+      };
+      double hb = B0;
+      bool done = false;
+      for (int d = 0; d <= 6 && !done; ++d) {
+        const double step = std::pow(10.0, -d);
+        double H = hb;
+        const int trials = d == 0 ? 100 : 10;
+        for (int j = 1; j <= trials; ++j) {
+          H = H + step;
+          level = H;
+          hb = H;
+          evaluate(true);
+          if (singleEval) {
+            evaluate(false);
+            done = true;
+            break;
+          }
+          if (level >= H) continue;
+          hb = H - step;
+          if (d < 6) break;
+          if (!(comp == 3 || comp == 4)) {
+            level = H;
+            evaluate(false);
+          }
+          done = true;
+          break;
+        }
+      }
+      level = Round6b(level);
+      // Pond held full.
+      const bool normal = level < Ho && (Ho != spillCalcSill || cur[n + 1] <= 0) && V <= capRounded;
+      if (normal) {
+        RoutePondFull = 0;
+      } else {
+        RoutePondFull = 1;
+        level = Ho + 1e-7;
+        V = ctx.capacity;
+      }
+    }
+    for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = cur[i];
+    if (infilPond) {
+      // The infiltration facility carries its case-1 maxima from the inflow-peak step.
+      if (peakStep >= 1 && RouteOutflowItems.Contains(n + 5, peakStep, k)) {
+        PondMaxInfiltration(s, c, 1) = RouteOutflowItems(n + 4, peakStep, k);
+        PondMaxDischarge(s, c, 1) = RouteOutflowItems(n + 5, peakStep, k);
+      }
+    }
+    if (k == 1) {
+      PondRoutedOutflow(s, c, 1, t) = cur[n + 2];
+      PondRoutedOutflow(s, c, 2, t) = cur[n + 4];
+      PondRoutedOutflow(s, c, 3, t) = cur[n + 5];
+    }
+    if (V > PondMaxVolume(s, c, k)) PondMaxVolume(s, c, k) = V;
+    if (cur[n + 5] > PondMaxDischarge(s, c, k)) PondMaxDischarge(s, c, k) = cur[n + 5];
+    if (level > PondMaxLevel(s, c, k)) PondMaxLevel(s, c, k) = level;
+    if (comp == 1 || comp == 2 || comp == 5) {
+      if (cur[n + 5] > PondQohor(s, c, k)) PondQohor(s, c, k) = cur[n + 5];
+      if (cur[n + 4] > PondMaxInfiltration(s, c, k)) PondMaxInfiltration(s, c, k) = cur[n + 4];
+    }
+    if (areaByLevel) {
+      const int rr = r > tab.rows ? tab.rows : (r < 2 ? 2 : r);
+      if (tab.rows < 2 || tab.level[rr] == tab.level[rr - 1]) {
+        area = prevArea;
+      } else if (level >= Ho) {
+        area = tab.area[topRow >= 1 ? topRow : tab.rows];
+      } else {
+        area = tab.area[rr - 1] + (tab.area[rr] - tab.area[rr - 1]) * (level - tab.level[rr - 1]) /
+                                      (tab.level[rr] - tab.level[rr - 1]);
+      }
+      if (area < 0) area = 0;
+      if (area > PondMaxArea(s, c, k)) PondMaxArea(s, c, k) = area;
+    }
+    const double Lr = Round6(level);
+    if (progress) progress(ProgressPercent(t, N));
+    bool stop = false;
+    if ((waveform != 5 || t >= RainRunoffEndStep) &&
+        (static_cast<float>(RoutePitchMinutes * t) > RainEndMinutes || waveform == 5)) {
+      if (PondRiverLevelEffect(s, c) == 1) {
+        if (It == 0 && Lr <= H0) {
+          stop = true;
+          endCode = 1;
+        }
+      } else if (Lr <= H0) {
+        stop = true;
+        endCode = 1;
+      } else if (It == 0 && cur[n + 2] == 0 && V == prevV && level != 0 && level == prevLevel) {
+        stop = true;
+        if (kind1 == 6) {
+          endCode = 2;
+        } else {
+          endCode = 1;
+          V = 0;
+          area = tab.area[1];
+          level = H0;
+        }
+      }
+    }
+    RouteLevelSeries(t, k) = level;
+    RouteStorageSeries(t, k) = V;
+    RouteAreaSeries(t, k) = area;
+    for (int i = 1; i <= n + 5; ++i) prev[i] = cur[i];
+    prevLevel = level;
+    prevArea = area;
+    prevV = V;
+    if (stop) {
+      endStep = t;
+      break;
+    }
+  }
+  PondRoutingEndCode(s, c) = static_cast<Integer>(endCode);
+
+  // End of the case.
+  long E = endStep;
+  if (E >= N || endCode == 2) E = E - 1;
+  if (E < 1) E = 1;
+  PondCaseEndStep(s, c, k) = E;
+  PondPeakTime(s, c, k) = static_cast<Single>(std::floor(RoutePitchMinutes * (E - 1) + 0.5));
+  for (long t = E + 1; t <= N; ++t) {
+    RouteLevelSeries(t, k) = 0;
+    RouteAreaSeries(t, k) = 0;
+    RouteStorageSeries(t, k) = 0;
+  }
+  const int kind = PondDesignKind(s, c);
+  if (kind == 7 || kind == 8) {
+    const double D = waveform == 5 ? RecordedRainMinutes : RainEndMinutes;
+    PondPeakTimeShown(s, c, k) = static_cast<Single>((PondPeakTime(s, c, k) - D) / 60);
+  } else {
+    PondPeakTimeShown(s, c, k) = PondPeakTime(s, c, k);
+  }
+}
+
+}  // namespace
+
+void RouteSinglePondDirect(const ProgressCallback& progress) {
+  Guarded([&] { DirectBody(progress); });
+}
+
+}  // namespace engine

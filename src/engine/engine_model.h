@@ -1,0 +1,19 @@
+#pragma once
+// The data-model globals the engine works on.
+#include "engine/model_pending.h"
+#include "model/model_state.h"
+#include "model/pond_body_state.h"
+#include "model/project_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+
+namespace engine {
+using namespace model;
+using vb::Double;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+using vb::String;
+template <typename T, int R>
+using VbArray = vb::Array<T, R>;
+}  // namespace engine

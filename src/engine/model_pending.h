@@ -1,0 +1,16 @@
+#pragma once
+// Data-model scalars and result arrays the engine needs that src/model does not declare yet:
+// calculation settings and the routing result arrays of the pond routed last. When src/model
+// declares one of them, the duplicate definition fails the link and the one here goes.
+#include "model/result_work_file.h"
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+extern vb::Integer DischargeAccuracy;    // 1 four decimals, 2 three
+extern vb::Single DischargeRoundScale, VolumeRoundScale, RunoffRoundScale;
+extern vb::Integer ReportGraphKind;
+extern vb::Integer OutletScreenCase;
+
+}  // namespace model

@@ -1,0 +1,427 @@
+#include "engine/outlet_step.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/design_infiltration.h"
+
+namespace engine {
+
+namespace {
+
+inline bool InfiltrationKind(int kind, bool conv1) {
+  if (kind == 3 || kind == 5) return true;
+  return !conv1 && kind >= 9 && kind <= 12;
+}
+inline bool InfiltrationKindAny(int kind) { return kind == 3 || kind == 5 || (kind >= 9 && kind <= 12); }
+
+}  // namespace
+
+double RiverFormulaDischarge(int formula, const OutletRecord& f, bool circleAsCircle, double H, double HR,
+                             double z1, const RiverLevels& lv, double keep, double roundT) {
+  const double B = f.width, D = f.height;
+  // A facility marked for the Mie formula carries 9.0 or more in C1: its coefficient is the Mie one.
+  const double C = (MieFlowFormula == 1 && f.c1 >= 9.0) ? MieCoefficient(H, HR, f.height, f.c1) : f.c1;
+  const double zk = f.sill;
+  const double h = H - z1;  // pond level over the lowest sill
+  auto rt = [&](double x) { return std::floor(x * roundT + 0.5) / roundT; };
+  switch (formula) {
+    case 1: {
+      // Heads over the facility's own sill.
+      const double y = H - zk;
+      double R = 0;
+      if (f.type == 7) {
+        const double T = B + 2.0 * f.slope * y;
+        const double P = B + T + 2.0 * std::sqrt((f.slope * y) * (f.slope * y) + y * y);
+        if (P != 0) R = ((B + T) * y / 2) / P;
+      } else if (2 * B + 2 * y != 0) {
+        R = B * y / (2 * B + 2 * y);
+      }
+      double fr = 0;
+      if (R > 0) fr = 2 * 9.8 * f.pipeLength * f.roughness * f.roughness / std::pow(R, 4.0 / 3.0);
+      const double h1 = y, h2 = HR - zk;
+      const double K = 1 + f.inflowLoss + fr;
+      if (K == 0) return keep;
+      const double g2 = std::sqrt(2 * 9.8);
+      if (D >= h1 && h1 > h2) {
+        return 2.0 / 3.0 * f.c2 * B * g2 * CheckedPow15(h1 - h2) + B * h2 * CheckedSqrt(2 * 9.8 * (h1 - h2) / K);
+      }
+      if (h1 > h2 && h2 > D) return B * D * CheckedSqrt(2 * 9.8 * (h1 - h2) / K);
+      if (h1 > D && D > h2) {
+        return 2.0 / 3.0 * C * B * g2 * (CheckedPow15(h1 - h2) - CheckedPow15(h1 - D)) +
+               B * h2 * CheckedSqrt(2 * 9.8 * (h1 - h2) / K);
+      }
+      return keep;
+    }
+    case 2: {
+      const float zb = static_cast<float>(zk);
+      const float zc = static_cast<float>(D + zk);
+      const float hr = static_cast<float>(HR);
+      const double A = circleAsCircle ? 3.14159 * B * B / 4 : B * D;
+      const double dh = h - lv.sillRel;  // depth over the facility's sill
+      double qw = 0, qo = 0;
+      if (hr < zb) {
+        if (circleAsCircle) return keep;
+        qw = 1.75 * B * CheckedPow15(dh);
+        qo = dh - D / 2 > 0 ? C * B * D * std::sqrt((dh - D / 2) * 19.6) : 0;
+      } else if (hr <= zc) {
+        qw = H - HR > 0 ? C * A * std::sqrt((H - HR) * 19.6) : 0;
+        const double head = H - (HR + (static_cast<double>(zc) - HR) / 2);
+        qo = head > 0 ? C * A * std::sqrt(head * 19.6) : 0;
+      } else {
+        qw = qo = C * A * CheckedSqrt((H - HR) * 19.6);
+      }
+      qw = rt(qw);
+      qo = rt(qo);
+      if (h <= lv.level12) return qw;
+      if (h >= lv.level18) return qo;
+      if (lv.level18 == lv.level12) return keep;
+      return rt(qw + (h - lv.level12) / (lv.level18 - lv.level12) * (qo - qw));
+    }
+    case 3: {
+      const double cm = MieCoefficient(H, HR, f.height, f.c1);
+      if (static_cast<float>(H) - z1 <= lv.crown3) return 0.6 * std::sqrt(9.8) * B * CheckedPow15(H - HR);
+      return B * cm * D * CheckedSqrt((H - HR) * 19.6);
+    }
+    case 4: {
+      if (static_cast<float>(H) - z1 < lv.crown4) return B * C * (H - zk) * CheckedSqrt((H - HR) * 19.6);
+      return B * C * D * CheckedSqrt((H - HR) * 19.6);
+    }
+    default:
+      return keep;
+  }
+}
+
+void BuildStepContext(StepContext& ctx) {
+  const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
+  ctx.stage = s;
+  ctx.column = c;
+  ctx.caseNo = k;
+  ctx.n = PondOutletCount(s, c);
+  if (ctx.n < 0 || ctx.n > 10) Stop("放流施設数が範囲外のため計算できません");
+  ctx.conv1 = GuidelineInfiltration == 1;
+  for (int j = 1; j <= ctx.n + 1; ++j) ctx.fac[j] = LoadOutletRecord(j, k);
+  ctx.pond = LoadOutletPondRecord(k);
+  ctx.z1 = ctx.fac[1].sill;
+  ctx.overflowLevel = PondRouteTopLevel(s, c);
+  ctx.spillwayAtFirstSill = PondTableTopFlag(s, c);
+  int top = PondTopLevelStep(s, c);
+  const int rows = PondHqvRowCount(s, c);
+  if (top < 1 || top > rows) top = rows;  // no row at the working table's top: the table's last row
+  ctx.capacity = rows >= 1 ? PondRouteVolume(s, c, top) : 0.0;
+  ctx.river = RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1;
+  ctx.riverFormula = RiverDischargeFormula;
+  const double qc = PondAllowableDischarge(s, c);
+  ctx.qc = qc;
+  ctx.peakCut = PondPeakCutMethod(s, c) == 1 && PeakCutMethod == 1 && qc > 0 && qc < 100;
+  ctx.kumamotoStorage = PondPeakCutMethod(s, c) == 1 && PeakCutMethod == 1 && StorageMethod == 2;
+  ctx.dt = TimeStepMinutes;
+  if (!(ctx.dt > 0)) Stop("計算時間ピッチが0以下のため計算できません");
+  ctx.drs = DischargeRoundScale;
+  ctx.rrs = RunoffRoundScale;
+  if (!(ctx.drs > 0) || !(ctx.rrs > 0)) Stop("流量の丸め桁数が設定されていないため計算できません");
+  ctx.fuji = FujiOutletCriterion == 1;
+  ctx.mie = MieFlowFormula == 1;
+  const double drs = ctx.drs;
+  auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
+  for (int j = 1; j <= ctx.n + 1; ++j) {
+    const OutletRecord& f = ctx.fac[j];
+    StepContext::Levels& l = ctx.lv[j];
+    const double D = f.height;
+    l.sill = roundL(f.sill - ctx.z1);
+    l.crown = roundL(D + l.sill);
+    l.l12 = roundL(1.2 * D + l.sill);
+    l.l18 = roundL(1.8 * D + l.sill);
+    l.l12b = roundL(1.2 * f.slope + l.sill);
+    l.l18b = roundL(1.8 * f.slope + l.sill);
+    l.circleCrown = roundL(f.width + l.sill);
+    l.circle18 = roundL(1.8 * f.width + l.sill);
+  }
+}
+
+void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items) {
+  const int n = ctx.n;
+  const double drs = ctx.drs, rrs = ctx.rrs;
+  auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
+  auto roundQ = [drs](double x) { return std::floor(drs * x + 0.5) / drs; };
+  auto roundT = [rrs](double x) { return std::floor(rrs * x + 0.5) / rrs; };
+  const OutletPondRecord& pond = ctx.pond;
+  const double H = in.H, z1 = ctx.z1, Ho = ctx.overflowLevel;
+
+  double i1 = in.I1, i2 = in.I2;
+  if (ctx.peakCut) {
+    i1 = static_cast<float>(in.I1) >= ctx.qc ? in.I1 - ctx.qc : 0.0;
+    i2 = static_cast<float>(in.I2) >= ctx.qc ? in.I2 - ctx.qc : 0.0;
+  }
+  const double h = H - z1;
+
+  for (int k = 1; k <= n + 1; ++k) {
+    const OutletRecord& f = ctx.fac[k];
+    const int kind = f.type;
+    LoopIndex = static_cast<Integer>(k);
+    double Q = 0, Qf = 0;
+    bool hasQf = false;
+    if (H < f.sill) continue;
+    const double D = f.height;
+    const StepContext::Levels& lvk = ctx.lv[k];
+    const double sk = lvk.sill;
+    OutletSillRel = sk;
+    OutletCrownLevel = lvk.crown;
+    OutletLevel12D = lvk.l12;
+    OutletLevel18D = lvk.l18;
+    if (ctx.fuji) {
+      OutletLevel12D2 = lvk.l12b;
+      OutletLevel18D2 = lvk.l18b;
+    }
+    if (!ctx.conv1 && kind == 2) {
+      OutletCircleCrownLevel = lvk.circleCrown;
+      OutletCircleLevel18D = lvk.circle18;
+    }
+    const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
+    const bool mieMark = f.c1 >= 9.0 && ctx.mie;
+    auto mieRule = [&]() { return D + sk < h ? EvaluateAt(f, pond, f.type, 2, h) : EvaluateAt(f, pond, f.type, 1, h); };
+    auto orifice = [&]() {
+      if (h < sk) return;
+      if (mieMark) {
+        Q = mieRule();
+        return;
+      }
+      const double hc = H >= Ho ? Ho - z1 : h;
+      double a = OutletLevel12D, b = OutletLevel18D;
+      if (!ctx.conv1 && kind == 2) {
+        a = OutletCircleCrownLevel;
+        b = OutletCircleLevel18D;
+      }
+      if (hc > b) {
+        Q = EvaluateAt(f, pond, f.type, 2, hc);
+      } else if (a < hc) {
+        const double qa = EvaluateAt(f, pond, f.type, 1, a);
+        const double qb = EvaluateAt(f, pond, f.type, 2, b);
+        Q = qa + (hc - a) * (qb - qa) / (b - a);
+      } else {
+        Q = EvaluateAt(f, pond, f.type, 1, hc);
+      }
+      if (ctx.fuji) {
+        Qf = Q;
+        hasQf = true;
+      }
+    };
+    auto spillway = [&]() {
+      if (h < sk) return;
+      if (ctx.spillwayAtFirstSill == 1) {
+        Q = EvaluateAt(f, pond, f.type, 4, h);
+      } else {
+        Q = EvaluateAt(f, pond, f.type, 3, h);
+        if (H >= Ho) {
+          double sum = 0;
+          for (int j = 1; j <= n; ++j) sum += items[j];
+          const bool full = ctx.conv1 ? in.pondFull != 0 : (in.pondFull == 1 && i2 != 0);
+          if (full) {
+            Q = i2 - sum;
+          } else if (ctx.kumamotoStorage) {
+            Q = i2 - sum - (ctx.capacity - in.V1) / (60 * ctx.dt);
+          } else {
+            Q = i1 + i2 - in.O1 - sum - (ctx.capacity - in.V1) / (30 * ctx.dt);
+          }
+          if (Q < 0) Q = 0;
+        }
+      }
+      if (ctx.fuji) {
+        Qf = Q;
+        hasQf = true;
+      }
+    };
+    auto trapezoid = [&]() {
+      if (h < sk) return;
+      const double c = OutletCrownLevel, b = OutletLevel18D;
+      const double floorQ = EvaluateAt(f, pond, f.type, 5, c);
+      if (h <= c) {
+        Q = EvaluateAt(f, pond, f.type, 5, h);
+      } else if (h <= b) {
+        const double q5 = EvaluateAt(f, pond, f.type, 5, c);
+        const double q6 = EvaluateAt(f, pond, f.type, 6, b);
+        Q = q5 + (h - c) * (q6 - q5) / (b - c);
+        if (Q < floorQ) Q = floorQ;
+      } else {
+        Q = EvaluateAt(f, pond, f.type, 6, h);
+        if (Q < floorQ) Q = floorQ;
+      }
+    };
+    auto pumpStop = [&]() {
+      if (((z1 >= 0 && D > 0) || z1 < 0) && static_cast<float>(H) >= static_cast<float>(D)) {
+        Q = 0;
+        if (ctx.fuji) {
+          Qf = 0;
+          hasQf = true;
+        }
+      }
+    };
+    auto infiltration = [&]() {
+      if (h < sk) return;
+      std::string text;
+      Q = DesignInfiltrationByType(f, static_cast<Single>(h3), &text);
+      if (!text.empty()) PondInfiltrationFormulaText(ctx.stage, ctx.column, k) = text;
+    };
+
+    switch (kind) {
+      case 0:
+        if (!ctx.conv1) {
+          if (h < sk) break;
+          if (mieMark) {
+            Q = mieRule();
+            break;
+          }
+          const double u = OutletLevel12D2, v = OutletLevel18D2;
+          if (h > v) {
+            Qf = EvaluateAt(f, pond, f.type, 2, h);
+          } else if (u < h) {
+            const double qu = EvaluateAt(f, pond, f.type, 1, u);
+            const double qv = EvaluateAt(f, pond, f.type, 2, v);
+            Qf = qu + (h - u) * (qv - qu) / (v - u);
+          } else {
+            Qf = EvaluateAt(f, pond, f.type, 1, h);
+          }
+          hasQf = true;
+        }
+        break;
+      case 1:
+      case 2:
+        if (ctx.conv1 && k == n + 1) spillway();
+        else orifice();
+        break;
+      case 3:
+        if (ctx.conv1) Q = h <= sk ? f.c1 : f.c1 + f.c2 * std::min(h, D - z1);
+        else Q = f.c1;
+        break;
+      case 4:
+        if (h >= sk) Q = ctx.conv1 ? f.c1 + f.c2 * std::min(h, D - z1) : f.c1;
+        pumpStop();
+        break;
+      case 5:
+        if (ctx.conv1) {
+          if (h >= sk) Q = static_cast<double>(f.length) * f.c1 + f.c2 * (H - f.sill);
+        } else {
+          infiltration();
+        }
+        break;
+      case 7:
+        if (ctx.conv1 && k == n + 1) {
+          if (h >= sk) {
+            Q = EvaluateAt(f, pond, f.type, 5, h);
+            if (ctx.fuji) {
+              Qf = Q;
+              hasQf = true;
+            }
+          }
+        } else if (ctx.conv1 && mieMark) {
+          if (h >= sk) Q = mieRule();
+        } else {
+          trapezoid();
+        }
+        break;
+      case 8:
+        if (!ctx.conv1) spillway();
+        break;
+      case 9:
+      case 10:
+      case 11:
+      case 12:
+        if (!ctx.conv1) infiltration();
+        break;
+      default:
+        break;
+    }
+
+    // The river level at the discharge point.
+    const bool riverKind = kind == 1 || kind == 2 || kind == 7 || (!ctx.conv1 && kind == 8);
+    if (ctx.river && riverKind && in.HR > f.sill) {
+      if (H <= in.HR) {
+        Q = 0;
+      } else {
+        RiverLevels lv;
+        lv.sillRel = sk;
+        lv.level12 = OutletLevel12D;
+        lv.level18 = OutletLevel18D;
+        lv.crown3 = roundQ(D + f.sill - z1);
+        lv.crown4 = lv.crown3;
+        const bool circle = !ctx.conv1 && kind == 2 && CircularOrifice == 2;
+        Q = RiverFormulaDischarge(ctx.riverFormula, f, circle, H, in.HR, z1, lv, Q, rrs);
+      }
+    }
+
+    const double stored = (ctx.fuji && hasQf) ? Qf : Q;
+    items[k] = roundQ(stored);
+    items[n + 2] = roundT(items[n + 2] + items[k]);
+    if (InfiltrationKind(kind, ctx.conv1)) {
+      items[n + 4] = roundT(items[n + 4] + items[k]);
+      if (items[n + 4] < 0) items[n + 4] = 0;
+    }
+    items[n + 5] = items[n + 2] - items[n + 4];
+    if (items[n + 5] < 0) items[n + 5] = 0;
+  }
+
+  // Trim an outflow the pond cannot deliver.
+  const double O2 = items[n + 2];
+  const double v1r = std::floor(1000 * in.V1 + 0.5001) / 1000;
+  double E;
+  if (v1r == 0) {
+    E = O2 - i2;
+  } else {
+    const double pc = ctx.kumamotoStorage ? i2 - (in.V2 - in.V1) / (60 * ctx.dt)
+                                          : i1 + i2 - in.O1 - (in.V2 - in.V1) / (30 * ctx.dt);
+    E = pc >= O2 ? pc - O2 : 0;
+  }
+  const int kind1 = n >= 1 ? ctx.fac[1].type : ctx.fac[1].type;
+  const bool firstInfil = kind1 == 5 || (kind1 >= 9 && kind1 <= 12);
+  const bool dead = kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == v1r;
+  if ((in.V1 == 0 || firstInfil || dead) && i2 < O2 && E > 0) {
+    for (int k = n; k >= 1; --k) {
+      double nv, used;
+      if (static_cast<float>(items[k]) > E) {
+        nv = items[k] - E;
+        used = E;
+      } else {
+        nv = 0;
+        used = items[k];
+      }
+      items[k] = roundL(nv < 0 ? 0 : nv);
+      E = roundL(E - used);
+      if (E <= 0) break;
+    }
+    items[n + 2] = items[n + 4] = items[n + 5] = 0;
+    for (int k = 1; k <= n + 1; ++k) {
+      items[n + 2] = roundT(items[n + 2] + items[k]);
+      if (InfiltrationKindAny(ctx.fac[k].type)) {
+        items[n + 4] = roundT(items[n + 4] + items[k]);
+        if (items[n + 4] < 0) items[n + 4] = 0;
+      }
+      items[n + 5] = items[n + 2] - items[n + 4];
+      if (items[n + 5] < 0) items[n + 5] = 0;
+    }
+  }
+  LoopIndex = static_cast<Integer>(n + 2);
+}
+
+void ComputeOutletDischargesPerStep(Long t) {
+  StepContext ctx;
+  BuildStepContext(ctx);
+  const int s = ctx.stage, c = ctx.column, k = ctx.caseNo, n = ctx.n;
+  StepInputs in;
+  in.H = RouteLevelSeries(t, k);
+  in.I1 = PondInflowSeries(s, c, t - 1);
+  in.I2 = PondInflowSeries(s, c, t);
+  in.V1 = RouteStorageSeries(t - 1, k);
+  in.V2 = RouteStorageSeries(t, k);
+  in.O1 = RouteOutflowItems(n + 2, t - 1, k);
+  in.HR = ctx.river ? PondRiverLevel(s, c, t) : 0.0;
+  in.pondFull = RoutePondFull;
+  in.deadStorage = RouteDeadStorage;
+  double items[17] = {};
+  for (int i = 1; i <= n + 5; ++i) items[i] = RouteOutflowItems(i, t, k);
+  ComputeOutletStepCore(ctx, in, items);
+  for (int i = 1; i <= n + 5; ++i) {
+    if (i != n + 3) RouteOutflowItems(i, t, k) = items[i];
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Overflow over the weir between the inflow tank and the regulating pond of a two-tank pond, and
+// the optional trapezoidal-weir coefficient file.
+#include <string>
+
+#include "engine/routing_globals.h"
+
+namespace engine {
+
+// Loads the side-weir coefficient set of a choice 1-4 (another choice leaves it as it is).
+void LoadSideWeirCoefficientSet(int choice);
+
+// Discharge over the weir (m3/s; negative from the pond back into the inflow tank) for the
+// inflow-tank level hA and the pond level hB; false when the discharge is too large to keep.
+bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length, int choice, float firstRouteLevel,
+                            double& q);
+
+// Writes PondInflowTankOverflowSeries(step i) of the current pond from RouteLevelSeries(i, 1)
+// and (i, 2) (or (i - 1, 2) while the pond stands at or below its lowest sill).
+void ComputeTrapezoidWeirOverflow(Long i);
+
+// Reads "台形堰の流量係数.ini" in the program folder, once at start-up.
+void LoadTrapezoidWeirCoefficients(const std::string& programFolder);
+
+}  // namespace engine

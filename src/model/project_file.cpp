@@ -1,0 +1,973 @@
+#include "model/project_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "model/array_access.h"
+#include "model/data_file.h"
+#include "model/file_names.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body.h"
+#include "model/pond_body_state.h"
+#include "model/pond_clearing.h"
+#include "model/pond_grid.h"
+#include "model/project_state.h"
+#include "model/tool_records.h"
+#include "model/ui_hooks.h"
+#include "platform/runtime/folders.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/vb.h"
+
+namespace model {
+
+ProjectFileServices& ProjectServices() {
+  static ProjectFileServices services;
+  return services;
+}
+
+namespace {
+
+constexpr const char* kAllData = "全データ";
+constexpr const char* kPondData = "個データ";
+constexpr const char* kLineBreak = "\r\n";
+// Upper bound of the step elements a read may create (all ponds of the grid together).
+constexpr double kMaxStepElements = 8'000'000.0;
+
+bool AtLeast(vb::Single version, vb::Single threshold) { return version >= threshold; }
+
+long Stages() { return StageBound(); }
+
+// A file whose content does not fit the data model: handled like a read error.
+[[noreturn]] void WrongKind() { vb::Raise(vb::ErrSubscript, "file content does not fit"); }
+
+// A count or index read from the file, checked against what it addresses.
+long Checked(long value, long lower, long upper) {
+  if (value < lower || value > upper) WrongKind();
+  return value;
+}
+
+// Everything a reading may change, so that a refused or failed reading can put it back.
+class ModelBackup {
+ public:
+  ModelBackup()
+      : arrays_(std::make_unique<PondArraysBackup>()),
+        stageCount_(StageCount),
+        stagePondCount_(StagePondCount),
+        maxColumns_(MaxColumns),
+        currentStage_(CurrentStage),
+        currentColumn_(CurrentColumn),
+        present_(PondPresent),
+        indexAtPosition_(PondIndexAtPosition),
+        positionOfIndex_(PondPositionOfIndex),
+        fileNames_(PondFileNames),
+        fileTitles_(PondFileTitles),
+        floodName_(PondFloodName),
+        facilityType_(PondFacilityType),
+        combinedUse_(PondCombinedUse),
+        downstreamMinutes_(PondDownstreamArrivalMinutes),
+        printSelected_(PrintPondSelected),
+        stageStepSource_(StageTimeStepSource),
+        lateralFloodName_(LateralFloodName),
+        timeStep_(TimeStepMinutes),
+        criteria_{FujiOutletCriterion, MieFlowFormula, IntensityStandard, SimpleCriterion,
+                  RiverDischargeFormula, PeakCutMethod, StorageMethod, GuidelineInfiltration,
+                  CircularOrifice, InflowFormula, RiverLevelConsidered},
+        reservedInteger_(ReservedInteger),
+        reservedSingle_(ReservedSingle),
+        reservedDouble_(ReservedDouble),
+        reservedString_(ReservedString),
+        lastSimpleVolume_(LastSimpleVolume),
+        lastArrivalTime_(LastArrivalTime),
+        lastSedimentVolume_(LastSedimentVolume),
+        lastInletShape_(LastInletShape),
+        lastSpillwayAdoptedNo_(LastSpillwayAdoptedNo),
+        graphUseGivenScale_(GraphUseGivenScale),
+        graph_{GraphMaxHours, GraphMaxRainfall, GraphMinLevel, GraphMaxLevel, GraphMaxDischarge},
+        pages_{PrintStartNumber, PrintFirstNumberedPage, PageNumberStyle, PageNumberPosition},
+        printChapterFlags_(PrintChapterFlags),
+        currentFacilityType_(CurrentFacilityType),
+        networkHasMultiCasePonds_(NetworkHasMultiCasePonds),
+        fileAutoHydroOption_(FileAutoHydroOption),
+        windowCaption_(WindowCaption),
+        rainPatternNumber_(RainPatternNumber),
+        recordedRainFactor_(RecordedRainFactor),
+        rainPatternPlace1_(RainPatternPlace1),
+        rainPatternPlace2_(RainPatternPlace2),
+        mieRainPatternUse_(MieRainPatternUse),
+        rainPatternArea_(RainPatternArea),
+        printPitchMinutes_(PrintPitchMinutes),
+        legacyCount_(LegacyUpstreamPondCount),
+        legacyNames_(LegacyUpstreamPondNames),
+        legacyTimes_(LegacyUpstreamTravelTimes) {}
+
+  void Restore() const {
+    arrays_->Restore();
+    StageCount = stageCount_;
+    StagePondCount = stagePondCount_;
+    MaxColumns = maxColumns_;
+    CurrentStage = currentStage_;
+    CurrentColumn = currentColumn_;
+    PondPresent = present_;
+    PondIndexAtPosition = indexAtPosition_;
+    PondPositionOfIndex = positionOfIndex_;
+    PondFileNames = fileNames_;
+    PondFileTitles = fileTitles_;
+    PondFloodName = floodName_;
+    PondFacilityType = facilityType_;
+    PondCombinedUse = combinedUse_;
+    PondDownstreamArrivalMinutes = downstreamMinutes_;
+    PrintPondSelected = printSelected_;
+    StageTimeStepSource = stageStepSource_;
+    LateralFloodName = lateralFloodName_;
+    TimeStepMinutes = timeStep_;
+    FujiOutletCriterion = criteria_[0];
+    MieFlowFormula = criteria_[1];
+    IntensityStandard = criteria_[2];
+    SimpleCriterion = criteria_[3];
+    RiverDischargeFormula = criteria_[4];
+    PeakCutMethod = criteria_[5];
+    StorageMethod = criteria_[6];
+    GuidelineInfiltration = criteria_[7];
+    CircularOrifice = criteria_[8];
+    InflowFormula = criteria_[9];
+    RiverLevelConsidered = criteria_[10];
+    ReservedInteger = reservedInteger_;
+    ReservedSingle = reservedSingle_;
+    ReservedDouble = reservedDouble_;
+    ReservedString = reservedString_;
+    LastSimpleVolume = lastSimpleVolume_;
+    LastArrivalTime = lastArrivalTime_;
+    LastSedimentVolume = lastSedimentVolume_;
+    LastInletShape = lastInletShape_;
+    LastSpillwayAdoptedNo = lastSpillwayAdoptedNo_;
+    GraphUseGivenScale = graphUseGivenScale_;
+    GraphMaxHours = graph_[0];
+    GraphMaxRainfall = graph_[1];
+    GraphMinLevel = graph_[2];
+    GraphMaxLevel = graph_[3];
+    GraphMaxDischarge = graph_[4];
+    PrintStartNumber = pages_[0];
+    PrintFirstNumberedPage = pages_[1];
+    PageNumberStyle = pages_[2];
+    PageNumberPosition = pages_[3];
+    PrintChapterFlags = printChapterFlags_;
+    CurrentFacilityType = currentFacilityType_;
+    NetworkHasMultiCasePonds = networkHasMultiCasePonds_;
+    FileAutoHydroOption = fileAutoHydroOption_;
+    WindowCaption = windowCaption_;
+    RainPatternNumber = rainPatternNumber_;
+    RecordedRainFactor = recordedRainFactor_;
+    RainPatternPlace1 = rainPatternPlace1_;
+    RainPatternPlace2 = rainPatternPlace2_;
+    MieRainPatternUse = mieRainPatternUse_;
+    RainPatternArea = rainPatternArea_;
+    PrintPitchMinutes = printPitchMinutes_;
+    LegacyUpstreamPondCount = legacyCount_;
+    LegacyUpstreamPondNames = legacyNames_;
+    LegacyUpstreamTravelTimes = legacyTimes_;
+  }
+
+ private:
+  std::unique_ptr<PondArraysBackup> arrays_;
+  vb::Single stageCount_;
+  vb::Array<vb::Integer, 1> stagePondCount_;
+  vb::Integer maxColumns_, currentStage_, currentColumn_;
+  vb::Array<vb::Integer, 2> present_, indexAtPosition_, positionOfIndex_;
+  vb::Array<vb::String, 2> fileNames_, fileTitles_, floodName_;
+  vb::Array<vb::Integer, 2> facilityType_, combinedUse_;
+  vb::Array<vb::Single, 2> downstreamMinutes_;
+  vb::Array<vb::Integer, 2> printSelected_;
+  vb::Array<vb::Integer, 1> stageStepSource_;
+  vb::Array<vb::String, 1> lateralFloodName_;
+  vb::Single timeStep_;
+  vb::Integer criteria_[11];
+  vb::Integer reservedInteger_;
+  vb::Single reservedSingle_;
+  vb::Double reservedDouble_;
+  vb::String reservedString_;
+  vb::Double lastSimpleVolume_;
+  vb::Single lastArrivalTime_;
+  vb::Double lastSedimentVolume_;
+  vb::Integer lastInletShape_, lastSpillwayAdoptedNo_;
+  vb::Integer graphUseGivenScale_;
+  vb::Single graph_[5];
+  vb::Integer pages_[4];
+  vb::Array<vb::Integer, 1> printChapterFlags_;
+  vb::Integer currentFacilityType_, networkHasMultiCasePonds_, fileAutoHydroOption_;
+  vb::String windowCaption_;
+  vb::Integer rainPatternNumber_;
+  vb::Single recordedRainFactor_;
+  vb::String rainPatternPlace1_, rainPatternPlace2_;
+  vb::Integer mieRainPatternUse_, rainPatternArea_;
+  vb::Single printPitchMinutes_;
+  vb::Integer legacyCount_;
+  vb::Array<vb::String, 1> legacyNames_;
+  vb::Array<vb::Single, 1> legacyTimes_;
+};
+
+// ---------------------------------------------------------------- saving
+
+// The entered level table of a pond, kept while the automatic design's table is written.
+struct KeptLevelTable {
+  bool replaced = false;
+  vb::Integer rows = 0;
+  std::vector<vb::Double> level, area, volume;
+};
+
+struct SaveState {
+  vb::Integer startStage = 0, startColumn = 0;
+  bool lateral = false;
+  KeptLevelTable kept[kMaxStages + 1][kMaxPondsPerStage + 1];
+};
+
+long PondsOfStage(long i) {
+  if (!StagePondCount.Contains(i)) return 0;
+  return std::clamp<long>(StagePondCount(i), 0, std::min<long>(MaxColumns, kMaxPondsPerStage));
+}
+
+void CopyAutoResultFacilities(long i, long j) {
+  if (PondTankKind(i, j) == 2) {
+    const long f = std::clamp<long>(PondTwoTankFacilityCount(i, j, 1), 0, kFacilitySlots - 1);
+    const long cases = std::clamp<long>(PondTwoTankCaseCount(i, j), 0, kSectionCases);
+    for (long k = 1; k <= f + 1; ++k) {
+      const long t = k <= f ? k : kFacilitySlots;
+      for (long c = 1; c <= cases; ++c) {
+        PondTwoTankSillHeight(i, j, t, c) = PondCalcTwoTankSillHeight(i, j, k, c);
+        PondTwoTankFacilityKind(i, j, t, c) = PondCalcTwoTankFacilityKind(i, j, k, c);
+        PondTwoTankSavedHeight(i, j, t, c) = PondTwoTankHeight(i, j, k, c);
+        PondTwoTankSavedWidth(i, j, t, c) = PondTwoTankWidth(i, j, k, c);
+        PondTwoTankC1(i, j, t, c) = PondCalcTwoTankC1(i, j, k, c);
+        PondTwoTankC2(i, j, t, c) = PondCalcTwoTankC2(i, j, k, c);
+        PondTwoTankFacilityName(i, j, t, c) = PondCalcTwoTankFacilityName(i, j, k, c);
+        PondTwoTankSavedLength(i, j, t, c) = PondTwoTankLength(i, j, k, c);
+        PondTwoTankHeight2(i, j, t, c) = PondCalcTwoTankHeight2(i, j, k, c);
+        PondTwoTankReserved1(i, j, t, c) = PondCalcTwoTankReserved1(i, j, k, c);
+        PondTwoTankReserved2(i, j, t, c) = PondCalcTwoTankReserved2(i, j, k, c);
+      }
+    }
+    return;
+  }
+  const long f = std::clamp<long>(PondOutletCount(i, j), 0, kFacilitySlots - 1);
+  const long cases = std::clamp<long>(PondCaseCount(i, j), 0, kSectionCases);
+  for (long k = 1; k <= f + 1; ++k) {
+    const long t = k <= f ? k : kFacilitySlots;
+    PondSillHeight(i, j, t) = PondCalcSillHeight(i, j, k);
+    for (long c = 1; c <= cases; ++c) {
+      PondOutletType(i, j, t, c) = PondCalcOutletType(i, j, k, c);
+      PondOutletHeight(i, j, t, c) = PondCalcOutletHeight(i, j, k, c);
+      PondOutletWidth(i, j, t, c) = PondCalcOutletWidth(i, j, k, c);
+      PondFacilityCoef(i, j, t, c) = PondCalcFacilityCoef(i, j, k, c);
+      PondOutletC2(i, j, t, c) = PondCalcOutletC2(i, j, k, c);
+      PondFacilityName(i, j, t, c) = PondCalcFacilityName(i, j, k, c);
+      PondOutletLength(i, j, t, c) = PondCalcOutletLength(i, j, k, c);
+      PondOutletInfilFaces(i, j, t, c) = PondCalcOutletInfilFaces(i, j, k, c);
+      PondOutletSlope(i, j, t, c) = PondCalcOutletSlope(i, j, k, c);
+      PondOutletPipeLength(i, j, t, c) = PondCalcOutletPipeLength(i, j, k, c);
+      PondOutletInflowLoss(i, j, t, c) = PondCalcOutletInflowLoss(i, j, k, c);
+      PondOutletRoughness(i, j, t, c) = PondCalcOutletRoughness(i, j, k, c);
+    }
+  }
+}
+
+// The file carries the automatic design's level table; the user's entry is kept to be given back.
+void ReplaceLevelTable(long i, long j, KeptLevelTable& kept) {
+  kept = KeptLevelTable();
+  const long rows = std::clamp<long>(PondHfvInputRows(i, j), 0, kLevelTableRows);
+  long same = 0;
+  for (long r = 1; r <= rows; ++r) {
+    if (PondRouteLevel(i, j, r) == PondHfvLevel(i, j, r) &&
+        PondRouteArea(i, j, r) == PondHfvArea(i, j, r) &&
+        PondRouteVolume(i, j, r) == PondHfvVolume(i, j, r)) {
+      ++same;
+    }
+  }
+  if (same == PondHfvInputRows(i, j)) return;
+  kept.replaced = true;
+  kept.rows = PondHfvInputRows(i, j);
+  for (long r = 1; r <= kLevelTableRows; ++r) {
+    kept.level.push_back(PondHfvLevel(i, j, r));
+    kept.area.push_back(PondHfvArea(i, j, r));
+    kept.volume.push_back(PondHfvVolume(i, j, r));
+  }
+  // The entered table holds 100 rows; a longer routing table is cut there.
+  const long hqv = std::clamp<long>(PondHqvRowCount(i, j), 0, kLevelTableRows);
+  PondHfvInputRows(i, j) = static_cast<vb::Integer>(hqv);
+  for (long r = 1; r <= hqv; ++r) {
+    PondHfvLevel(i, j, r) = PondRouteLevel(i, j, r);
+    PondHfvArea(i, j, r) = PondRouteArea(i, j, r);
+    PondHfvVolume(i, j, r) = PondRouteVolume(i, j, r);
+  }
+}
+
+void GiveBackLevelTables(SaveState& st) {
+  for (long i = 1; i <= kMaxStages; ++i) {
+    for (long j = 1; j <= kMaxPondsPerStage; ++j) {
+      KeptLevelTable& kept = st.kept[i][j];
+      if (!kept.replaced || !PondHfvLevel.Contains(i, j, 1)) continue;
+      PondHfvInputRows(i, j) = kept.rows;
+      for (long r = 1; r <= kLevelTableRows; ++r) {
+        PondHfvLevel(i, j, r) = kept.level[static_cast<std::size_t>(r - 1)];
+        PondHfvArea(i, j, r) = kept.area[static_cast<std::size_t>(r - 1)];
+        PondHfvVolume(i, j, r) = kept.volume[static_cast<std::size_t>(r - 1)];
+      }
+      kept = KeptLevelTable();
+    }
+  }
+}
+
+// A whole number that fits the target type, or nothing (a zero divisor, an overflow).
+template <typename T>
+std::optional<T> WholeFitting(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double w = std::floor(value);
+  if (w < static_cast<double>(std::numeric_limits<T>::min()) ||
+      w > static_cast<double>(std::numeric_limits<T>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<T>(w);
+}
+
+void PrepareCurrentPond(SaveState& st) {
+  const long s = CurrentStage;
+  const long c = CurrentColumn;
+  // Step count of the pond's hydrograph; a zero step leaves the count as it was.
+  const double d = PondRainDurationHours(s, c) >= 24 ? PondRainDurationHours(s, c) : 24.0;
+  if (TimeStepMinutes > 0) {
+    if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
+      if (*n < std::numeric_limits<vb::Long>::max()) PondStepCount(s, c) = *n + 1;
+    }
+  }
+  if (st.lateral && PondHasOutlets(s, c) == 2) {
+    if (PondChannelInflowMethod(s, c) == 1) {
+      if (PondRainWaveform(s, c) == 5) {
+        PondStepCount(s, c) = PondRecordedRainRows(s, c);
+      } else if (PondArrivalTime(s, c) > 0) {
+        if (auto n = WholeFitting<vb::Long>(PondRainDurationHours(s, c) * 60.0 /
+                                                 PondArrivalTime(s, c) +
+                                             0.99)) {
+          PondStepCount(s, c) = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
+        }
+      }
+    } else if (PondChannelInflowMethod(s, c) == 2) {
+      SetIfPresent(PondStepCount, PondChannelInflowCount.Contains(s, c)
+                                      ? PondChannelInflowCount(s, c)
+                                      : vb::Integer{0},
+                   s, c);
+    }
+  }
+  const long r = PondHfvRecalcRows(s, c) != 0 ? PondHfvRecalcRows(s, c) : PondHfvInputRows(s, c);
+  if (PondDischargePitch(s, c) != 0 && (st.lateral || PondCaseCount(s, c) != 0) &&
+      PondWorkLevel.Contains(s, c, r)) {
+    if (auto n = WholeFitting<vb::Integer>(
+            (PondWorkLevel(s, c, r) + 0.5 - PondWorkLevel(s, c, 1)) / PondDischargePitch(s, c) +
+            0.5)) {
+      PondDischargeLevelSteps(s, c) = *n;
+    }
+  }
+  PondHfvRecalcRowsPlusOne(s, c) =
+      static_cast<vb::Integer>(std::min<int>(PondHfvRecalcRows(s, c) + 1, 32767));
+}
+
+void WriteNetworkTrailer() {
+  const long n = Stages();
+  const vb::Single finalVersion = PondDataVersion(n, 1);
+  for (long i = 1; i <= n; ++i) {
+    for (long p = 1; p <= 10; ++p) WriteDataLine(kDataSlot, {PondPresent(i, p)});
+    const long ponds = PondsOfStage(i);
+    for (long j = 1; j <= ponds; ++j) WriteDataLine(kDataSlot, {PondPositionOfIndex(i, j)});
+    for (long p = 1; p <= 10; ++p) WriteDataLine(kDataSlot, {PondIndexAtPosition(i, p)});
+    for (long j = 1; j <= ponds; ++j) {
+      WriteDataLine(kDataSlot, {PondFacilityType(i, j), PondFloodName(i, j), PondFileNames(i, j),
+                                PondNetworkInflow(i, j), PondNetworkDischarge(i, j),
+                                PondNetworkInfiltration(i, j),
+                                PondDownstreamArrivalMinutes(i, j)});
+      if (!AtLeast(finalVersion, 3.2f)) continue;
+      WriteDataLine(kDataSlot, {PondHydroFileOutput(i, j), PondHydroOutputEndMinutes(i, j),
+                                PondAdoptedCase(i, j)});
+      const long m = std::clamp<long>(PondOutletCount(i, j), 0, kFacilitySlots);
+      for (long k = 1; k <= m; ++k) WriteDataLine(kDataSlot, {PondHydroOutputItems(i, j, k)});
+      // Items beyond the eleven slots (ten outlets) do not exist and count as 0.
+      auto item = [&](long k) -> int { return k <= kFacilitySlots ? PondHydroOutputItems(i, j, k) : 0; };
+      WriteDataLine(kDataSlot, {static_cast<vb::Integer>(10 * item(m + 1) + item(m + 2))});
+    }
+  }
+  WriteDataLine(kDataSlot, {LastSimpleVolume, LastArrivalTime, LastSedimentVolume, LastInletShape,
+                            LastSpillwayAdoptedNo});
+  if (AtLeast(finalVersion, 3.3f)) {
+    vb::Single target = 1;
+    WriteSimpleMethodSection(target);
+    WriteArrivalTimeSection(target);
+    WriteOrificeSection(target);
+    WriteSedimentSection();
+    WriteOverflowStructureSection(target);
+    WriteProbabilityRainSection(target);
+    WriteFormulaMergeInputs(target);
+    WriteFormulaUnitConversionInputs(target);
+    WriteInfiltrationSection(target);
+    WriteDataLine(kDataSlot, {GraphUseGivenScale, GraphMaxHours, GraphMaxRainfall, GraphMinLevel,
+                              GraphMaxLevel, GraphMaxDischarge});
+  }
+  if (AtLeast(finalVersion, 3.4f)) WriteDataLine(kDataSlot, {PrintStartNumber});
+  if (AtLeast(finalVersion, 3.51f)) WriteDataLine(kDataSlot, {PrintFirstNumberedPage});
+  if (AtLeast(finalVersion, 3.52f)) WriteDataLine(kDataSlot, {PageNumberStyle, PageNumberPosition});
+}
+
+void WriteWholeFile(const vb::String& path) {
+  OpenDataFile(kDataSlot, path, DataFileMode::Output);
+  if (CalcContext == 100) {
+    const long n = Stages();
+    WriteDataLine(kDataSlot, {StageCount, kAllData, MaxColumns, AutoHydroOption, TimeStepMinutes});
+    for (long i = 1; i <= n; ++i) {
+      CurrentStage = static_cast<vb::Integer>(i);
+      WriteDataLine(kDataSlot, {StagePondCount(i)});
+      if (n == 2 && AutoHydroOption == 2 && i == 1) continue;  // given as hydrograph files
+      const long ponds = PondsOfStage(i);
+      for (long j = 1; j <= ponds; ++j) {
+        CurrentColumn = static_cast<vb::Integer>(j);
+        WritePondBody();
+      }
+    }
+    WriteNetworkTrailer();
+  } else {
+    WriteDataLine(kDataSlot, {vb::Integer{1}, kPondData, TimeStepMinutes});
+    WritePondBody();
+  }
+  CloseDataFile(kDataSlot);
+}
+
+}  // namespace
+
+bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String&)>& setCaption) {
+  if (path.empty()) return false;
+  SaveState st;
+  st.startStage = CurrentStage;
+  st.startColumn = CurrentColumn;
+  const long s0 = CurrentStage;
+  const long c0 = CurrentColumn;
+  if (!PondDesignKind.Contains(s0, c0)) {
+    UiBeep();
+    return false;
+  }
+  const vb::Integer kind = PondDesignKind(s0, c0);
+  st.lateral = (kind == 11 || kind == 12 || kind == 13) && DesignMode == 1;
+
+  if (SaveAutoCalcResults == 1) {
+    const long n = Stages();
+    for (long i = 1; i <= n; ++i) {
+      for (long j = 1; j <= PondsOfStage(i); ++j) {
+        CopyAutoResultFacilities(i, j);
+        ReplaceLevelTable(i, j, st.kept[i][j]);
+      }
+    }
+  }
+  if (Stages() == 1) PondFileNames(1, 1) = path;
+  SplitPathIntoFolderAndName(path);
+  LastFolder = PathHead;
+  LastFileName = PathTail;
+  // The record only helps the next file dialog: a save goes on without it.
+  try {
+    SaveLastFolder();
+  } catch (const vb::RuntimeError&) {
+  }
+  PrepareCurrentPond(st);
+
+  path = vb::LowerCaseFileName(path);
+  // Up to a hundred attempts; every one is the user's choice.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    try {
+      WriteWholeFile(path);
+      if (CalcContext == 100) {
+        SavedPrintStartNumber = PrintStartNumber;
+        SavedPrintFirstNumberedPage = PrintFirstNumberedPage;
+        SavedPageNumberStyle = PageNumberStyle;
+        SavedPageNumberPosition = PageNumberPosition;
+      }
+      CurrentStage = st.startStage;
+      CurrentColumn = st.startColumn;
+      WindowCaption = InputTitle + "  " + LastFileName;
+      if (setCaption) setCaption(WindowCaption);
+      if (SaveAutoCalcResults == 1) {
+        PondAutoCalcState(s0, c0) = 1;
+        PondAutoCalcMenuFlags(s0, c0, 1) = 1;
+        for (long k = 2; k <= 4; ++k) PondAutoCalcMenuFlags(s0, c0, k) = 0;
+        AutoCalcResultShown = 0;
+        GiveBackLevelTables(st);
+      }
+      return true;
+    } catch (const std::exception&) {
+      // The old file stays as it was; nothing half-written replaces it.
+      AbandonDataFile(kDataSlot);
+      UiBeep();
+      if (!UiQuestion(kSaveFailedQuestion, kMessageTitle)) break;
+    }
+  }
+  // Not saved: the pond indices and the user's own level tables come back.
+  CurrentStage = st.startStage;
+  CurrentColumn = st.startColumn;
+  GiveBackLevelTables(st);
+  return false;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+vb::String EndingOf(const vb::String& path) { return vb::Right(path, 3); }
+
+// Extension of the file name in small letters ("" when it has none).
+vb::String ExtensionOf(const vb::String& path) {
+  const vb::String head = PathHead, tail = PathTail;
+  SplitPathAtExtension(path);
+  const vb::String ext = vb::LCase(PathTail);
+  const bool hasDot = !PathHead.empty();
+  PathHead = head;
+  PathTail = tail;
+  return hasDot ? ext : vb::String();
+}
+
+vb::String Relocated(const vb::String& name) {
+  const vb::String file = vb::LastPathElement(name);
+  return LastFolder + file;
+}
+
+void ClearCurrentPondFileName() {
+  SetIfPresent(PondFileNames, vb::String(), CurrentStage, CurrentColumn);
+}
+
+void ReadPondLine(long i, long j) {
+  PondFacilityType(i, j) = ReadDataField<vb::Integer>(kDataSlot);
+  PondFloodName(i, j) = ReadDataField<vb::String>(kDataSlot);
+  PondFileNames(i, j) = ReadDataField<vb::String>(kDataSlot);
+  // Network values of ponds beyond the arrays of an old file are shown again after a calculation.
+  SetIfPresent(PondNetworkInflow, ReadDataField<vb::Double>(kDataSlot), i, j);
+  SetIfPresent(PondNetworkDischarge, ReadDataField<vb::Double>(kDataSlot), i, j);
+  SetIfPresent(PondNetworkInfiltration, ReadDataField<vb::Double>(kDataSlot), i, j);
+  PondDownstreamArrivalMinutes(i, j) = ReadDataField<vb::Single>(kDataSlot);
+  PondFileNames(i, j) = Relocated(PondFileNames(i, j));
+}
+
+void ReadSummaryLine() {
+  ReadDataField(kDataSlot, LastSimpleVolume);
+  ReadDataField(kDataSlot, LastArrivalTime);
+  ReadDataField(kDataSlot, LastSedimentVolume);
+  ReadDataField(kDataSlot, LastInletShape);
+  ReadDataField(kDataSlot, LastSpillwayAdoptedNo);
+}
+
+// Places the upstream ponds of an old file around the middle position of stage 1.
+void BuildOldLayout(long u) {
+  if (u == 0) {
+    StageCount = 1;
+    StagePondCount(1) = 1;
+    PondPositionOfIndex(1, 1) = 5;
+    PondIndexAtPosition(1, 5) = 1;
+    PondPresent(1, 5) = 1;
+    return;
+  }
+  StageCount = 2;
+  StagePondCount(1) = static_cast<vb::Integer>(u);
+  StagePondCount(2) = 1;
+  long p = 5;
+  for (long j = 1; j <= u; ++j) {
+    p += (j % 2 == 0 ? 1 : -1) * (j - 1);
+    PondPositionOfIndex(1, j) = static_cast<vb::Integer>(p);
+    PondIndexAtPosition(1, p) = static_cast<vb::Integer>(j);
+    PondPresent(1, p) = 1;
+  }
+  PondPositionOfIndex(2, 1) = 5;
+  PondIndexAtPosition(2, 5) = 1;
+  PondPresent(2, 5) = 1;
+}
+
+void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
+  const long n = Stages();
+  for (long i = 1; i <= n; ++i) {
+    for (long p = 1; p <= 10; ++p) {
+      PondPresent(i, p) = static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 1));
+    }
+    const long ponds = PondsOfStage(i);
+    for (long j = 1; j <= ponds; ++j) {
+      PondPositionOfIndex(i, j) =
+          static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 10));
+    }
+    for (long p = 1; p <= 10; ++p) {
+      PondIndexAtPosition(i, p) =
+          static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 10));
+    }
+    for (long j = 1; j <= ponds; ++j) {
+      ReadPondLine(i, j);
+      if (AtLeast(finalVersion, 3.2f)) {
+        ReadDataField(kDataSlot, PondHydroFileOutput(i, j));
+        ReadDataField(kDataSlot, PondHydroOutputEndMinutes(i, j));
+        ReadDataField(kDataSlot, PondAdoptedCase(i, j));
+        const long m = Checked(PondOutletCount(i, j), 0, kFacilitySlots - 1);
+        for (long k = 1; k <= m; ++k) ReadDataField(kDataSlot, PondHydroOutputItems(i, j, k));
+        const vb::Integer x = ReadDataField<vb::Integer>(kDataSlot);
+        vb::Integer first = x, second = 2;
+        if (x >= 10) {
+          second = static_cast<vb::Integer>(x % 10);
+          first = static_cast<vb::Integer>((x - x % 10) / 10);
+        }
+        SetIfPresent(PondHydroOutputItems, first, i, j, m + 1);
+        SetIfPresent(PondHydroOutputItems, second, i, j, m + 2);
+      }
+    }
+    if (n == 1) PondFileNames(1, 1) = path;
+  }
+  ReadSummaryLine();
+  if (AtLeast(finalVersion, 3.3f)) {
+    vb::Single target = 1;
+    ReadSimpleMethodSection(target);
+    ReadArrivalTimeSection(target);
+    ReadOrificeSection(target);
+    ReadSedimentSection();
+    ReadOverflowStructureSection(target);
+    ReadProbabilityRainSection(target);
+    ReadFormulaMergeInputs(target);
+    ReadFormulaUnitConversionInputs(target);
+    ReadInfiltrationSection(target);
+    ReadDataField(kDataSlot, GraphUseGivenScale);
+    ReadDataField(kDataSlot, GraphMaxHours);
+    ReadDataField(kDataSlot, GraphMaxRainfall);
+    ReadDataField(kDataSlot, GraphMinLevel);
+    ReadDataField(kDataSlot, GraphMaxLevel);
+    ReadDataField(kDataSlot, GraphMaxDischarge);
+  }
+  if (AtLeast(finalVersion, 3.4f)) ReadDataField(kDataSlot, PrintStartNumber);
+  if (AtLeast(finalVersion, 3.51f)) ReadDataField(kDataSlot, PrintFirstNumberedPage);
+  if (AtLeast(finalVersion, 3.52f)) {
+    ReadDataField(kDataSlot, PageNumberStyle);
+    ReadDataField(kDataSlot, PageNumberPosition);
+  }
+  for (vb::Integer* v : {&PrintStartNumber, &PrintFirstNumberedPage, &PageNumberStyle, &PageNumberPosition}) {
+    if (*v == 0) *v = 1;
+  }
+}
+
+void ReadTrailer(const vb::String& path, vb::Single v) {
+  PondPresent.Clear();
+  PondPositionOfIndex.Clear();
+  PondIndexAtPosition.Clear();
+  if (AtLeast(v, 3.1f)) {
+    ReadCurrentTrailer(path, PondDataVersion(Stages(), 1));
+    return;
+  }
+  if (AtLeast(v, 2.9f)) {
+    const long u = Checked(ReadDataField<vb::Integer>(kDataSlot), 0, kMaxPondsPerStage);
+    BuildOldLayout(u);
+    if (u == 0) {
+      ReadPondLine(1, 1);
+    } else {
+      ReadPondLine(2, 1);
+      for (long j = 1; j <= u; ++j) ReadPondLine(1, j);
+    }
+    ReadSummaryLine();
+    return;
+  }
+  const long u = Checked(LegacyUpstreamPondCount, 0, kMaxPondsPerStage);
+  BuildOldLayout(u);
+  // The project file belongs to the final pond: (2, 1) below its upstream ponds, else (1, 1).
+  if (u == 0) {
+    PondFileNames(1, 1) = path;
+  } else {
+    PondFileNames(2, 1) = path;
+  }
+  for (long j = 1; j <= u; ++j) {
+    PondFloodName(1, j) = LateralFloodName(j);
+    vb::String name = Relocated(LegacyUpstreamPondNames(j));
+    if (AutoHydroOption == 1) {
+      const vb::String head = PathHead, tail = PathTail;
+      SplitPathAtExtension(name);
+      name = PathHead.empty() ? name + ".dat" : PathHead + "dat";
+      PathHead = head;
+      PathTail = tail;
+    }
+    PondFileNames(1, j) = name;
+    PondDownstreamArrivalMinutes(1, j) = LegacyUpstreamTravelTimes(j);
+  }
+  CurrentFacilityType = 4;
+}
+
+// Grows the step dimension of an array, contents kept; refuses sizes beyond the bound.
+template <typename T, int R>
+void GrowStepsTo(vb::Array<T, R>& a, long bound) {
+  if (!a.IsDimensioned() || a.UBound(R) >= bound) return;
+  double per = 1;
+  for (int d = 1; d < R; ++d) per *= static_cast<double>(a.UBound(d) - a.LBound(d) + 1);
+  if (per * static_cast<double>(bound) > kMaxStepElements) WrongKind();
+  a.ReDimPreserve(bound);
+}
+
+void SizeStepArrays() {
+  const long n = Stages();
+  bool multiCase = false;
+  for (long i = 1; i <= n; ++i) {
+    for (long j = 1; j <= PondsOfStage(i); ++j) {
+      const long steps = PondStepCount(i, j);
+      if (steps < 0 || steps > kMaxStepElements) WrongKind();
+      GrowStepsTo(PondGivenInflowSeries, 2 * steps);
+      GrowStepsTo(PondGivenHydrograph, 2 * steps);
+      GrowStepsTo(StageGivenInflowTotal, steps);
+      if (PondCaseCount(i, j) > 1) multiCase = true;
+    }
+  }
+  NetworkHasMultiCasePonds = (n > 1 && multiCase) ? 1 : 2;
+}
+
+// The given hydrographs of the first stage, read from their files beside the project.
+void ReadFirstStageHydrographs(vb::String& failedPath) {
+  const long steps = PondStepCount(CurrentStage, CurrentColumn);
+  vb::Single lastStep = 0;
+  for (long j = 1; j <= PondsOfStage(1); ++j) {
+    const vb::String name = vb::LastPathElement(PondFileNames(1, j));
+    if (name.empty()) continue;
+    failedPath = LastFolder + name;
+    OpenDataFile(kDataSlot, failedPath, DataFileMode::Input);
+    ReadDataField(kDataSlot, PondFloodName(1, j));
+    const vb::Long count = ReadDataField<vb::Long>(kDataSlot);
+    const vb::Single step = ReadDataField<vb::Single>(kDataSlot);
+    if (count < 0 || count > kMaxStepElements) WrongKind();
+    PondGivenHydrographCount(1, j) = count;
+    PondStepCount(1, j) = count;
+    GrowStepsTo(PondGivenHydrograph, std::max<long>(steps, count));
+    GrowStepsTo(PondGivenInflowSeries, std::max<long>(steps, count));
+    for (long k = 1; k <= steps; ++k) {
+      if (k > count) {
+        PondGivenHydrograph(1, j, k) = 0;
+      } else if (!AtEndOfData(kDataSlot)) {
+        ReadDataField(kDataSlot, PondGivenHydrograph(1, j, k));
+      }
+      PondGivenInflowSeries(1, j, k) = PondGivenHydrograph(1, j, k);
+    }
+    CloseDataFile(kDataSlot);
+    lastStep = step;
+  }
+  failedPath.clear();
+  // The given hydrographs are sampled at their own step: the calculation takes it over.
+  if (lastStep > 0) TimeStepMinutes = lastStep;
+  if (ProjectServices().findDividingTimeStep) ProjectServices().findDividingTimeStep();
+}
+
+void ShowNotFloodData(const vb::String& path) {
+  UiMessage("'" + path + "'は､" + kLineBreak + kNotFloodData);
+}
+
+}  // namespace
+
+void LoadProjectFile(vb::String& path) {
+  SplitPathIntoFolderAndName(path);
+  LastFolder = PathHead;
+  LastFileName = PathTail;
+  PreviousDataFileName = path;
+  try {
+    SaveLastFolder();
+  } catch (const vb::RuntimeError&) {
+  }
+  CurrentCase = 0;
+
+  const vb::String ending = EndingOf(path);
+  if (ending == "CSV" || ending == "rid" || ending == "fut" || ending == "ukn" || ending == "usi") {
+    UiMessage("'" + LastFileName + "'は" + kLineBreak + "対象データではありません");
+    DataErrorState = 2;
+    return;
+  }
+
+  // From here a refusal puts the data back as they were.
+  const ModelBackup backup;
+  auto refuse = [&](vb::Integer state) {
+    AbandonDataFile(kDataSlot);
+    backup.Restore();
+    DataErrorState = state;
+  };
+
+  if (CalcContext != 100) ClearPondForReading();
+  if (DrawingOnPrinter == 0) {
+    for (long k = 1; k <= 10; ++k) PrintChapterFlags(k) = 0;
+  }
+  GraphMaxHours = 0;
+  GraphMaxRainfall = 0;
+  GraphMaxLevel = 0;
+  ZeroIfPresent(PondAutoTableAdjusted, CurrentStage, CurrentColumn);
+
+  if (ending == "hdg") {
+    UiBeep();
+    UiMessage("'" + path + "'は､" + kLineBreak + "総合計算のための流出ハイドロデータです");
+    refuse(1);
+    return;
+  }
+  if (path.empty()) {
+    refuse(1);
+    return;
+  }
+  if (!vb::FileExists(path)) {
+    ShowNotFloodData(path);
+    refuse(1);
+    return;
+  }
+  if (LastFileName.empty()) {
+    refuse(1);
+    return;
+  }
+
+  const vb::Integer startStage = CurrentStage, startColumn = CurrentColumn;
+  vb::Integer restoreStage = startStage, restoreColumn = startColumn;
+  bool single = false;
+  bool imported = false;
+  PondBodyReadFrame frame;
+  frame.fileName = path;
+  try {
+    OpenDataFile(kDataSlot, path, DataFileMode::Input);
+    const vb::Single h1 = ReadDataField<vb::Single>(kDataSlot);
+    const vb::String h2 = ReadDataField<vb::String>(kDataSlot);
+    frame.headerKind = h2;
+    if (h1 == 0 && DesignMode != 1) {
+      UiBeep();
+      AbandonDataFile(kDataSlot);
+      UiMessage("厳密解法のデータではありません");
+      refuse(2);
+      path.clear();
+      ClearCurrentPondFileName();
+      return;
+    }
+    if (h2 == kAllData && CalcContext == 11) {
+      UiBeep();
+      AbandonDataFile(kDataSlot);
+      UiMessage("全データファイル'.trv'のデータは読み込めません");
+      refuse(1);
+      path.clear();
+      ClearCurrentPondFileName();
+      return;
+    }
+    if (h2 == kAllData && CalcContext == 100) {
+      // The stage count and widest stage address every per-pond array.
+      if (h1 != std::floor(h1)) WrongKind();
+      Checked(static_cast<long>(h1), 1, kMaxStages);
+      const vb::Integer columns =
+          static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 1, kMaxPondsPerStage));
+      ReadDataField(kDataSlot, FileAutoHydroOption);
+      MaxColumns = columns;
+      const vb::String ext = ExtensionOf(path);
+      if ((ext == "trv" || ext == "trm") && AutoHydroOption != FileAutoHydroOption) {
+        const vb::String a = FileAutoHydroOption == 1 ? "有" : "無";
+        const vb::String b = FileAutoHydroOption == 1 ? "無" : "有";
+        UiBeep();
+        const bool yes = UiQuestion("ﾊｲﾄﾞﾛ自動計算が" + a + "のデータで､" + "計算ｵﾌﾟｼｮﾝが" + b +
+                                        "になっています｡" + "\r" + "計算ｵﾌﾟｼｮﾝを" + a + "に変更しますか｡",
+                                    kMessageTitle);
+        if (!yes) {
+          // Declined: nothing of the file is taken, and the caller hears it.
+          refuse(2);
+          return;
+        }
+        AutoHydroOption = FileAutoHydroOption;
+        if (ProjectServices().writeSettingsRecord) {
+          try {
+            ProjectServices().writeSettingsRecord();
+          } catch (const std::exception&) {
+          }
+        }
+      }
+      if (h1 == 1) PondFileNames(1, 1) = path;
+      StageCount = h1;
+      DimensionPondArrays();
+      ReadDataField(kDataSlot, TimeStepMinutes);
+    } else if (h2 == kAllData) {
+      ReadDataField<vb::Integer>(kDataSlot);
+      ReadDataField<vb::Integer>(kDataSlot);
+      ReadDataField<vb::Single>(kDataSlot);
+    } else if (h2 == kPondData) {
+      const vb::Single fileStep = ReadDataField<vb::Single>(kDataSlot);
+      if (CalcContext == 100) {
+        StageCount = 1;
+        if (MaxColumns < 1) MaxColumns = 1;
+        DimensionPondArrays();
+        PondFileNames(1, 1) = path;
+        TimeStepMinutes = fileStep;
+      }
+      single = true;
+    } else {
+      CloseDataFile(kDataSlot);
+      OpenDataFile(kDataSlot, path, DataFileMode::Input);
+      frame.headerless = true;
+      if (CalcContext == 100 && ReadingOldProjectPonds == 0) {
+        StageCount = 1;
+        MaxColumns = 1;
+        DimensionPondArrays();
+        PondFileNames(1, 1) = path;
+      }
+      single = true;
+    }
+
+    if (single) {
+      const PondBodyReadResult r = ReadPondBody(frame);
+      if (r == PondBodyReadResult::Refused) {
+        const vb::Integer state = DataErrorState;
+        refuse(state != 0 ? state : 1);
+        return;
+      }
+      imported = r == PondBodyReadResult::LegacyImported;
+    } else {
+      const long n = Stages();
+      for (long i = 1; i <= n; ++i) {
+        CurrentStage = static_cast<vb::Integer>(i);
+        StagePondCount(i) =
+            static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, MaxColumns));
+        if (n == 2 && AutoHydroOption == 2 && i == 1) {
+          restoreStage = 2;
+          restoreColumn = 1;
+          continue;
+        }
+        for (long j = 1; j <= StagePondCount(i); ++j) {
+          CurrentColumn = static_cast<vb::Integer>(j);
+          if (ReadPondBody(frame) == PondBodyReadResult::Refused) {
+            const vb::Integer state = DataErrorState;
+            refuse(state != 0 ? state : 1);
+            return;
+          }
+        }
+      }
+      CurrentStage = restoreStage;
+      CurrentColumn = restoreColumn;
+      if (CalcContext == 100 && ReadingOldProjectPonds == 0) {
+        ReadTrailer(path, PondDataVersion(restoreStage, restoreColumn));
+      }
+    }
+    if (DataFileIsOpen(kDataSlot)) CloseDataFile(kDataSlot);
+  } catch (const std::exception&) {
+    AbandonDataFile(kDataSlot);
+    UiBeep();
+    ShowNotFloodData(path);
+    refuse(1);
+    return;
+  }
+
+  CurrentStage = restoreStage;
+  CurrentColumn = restoreColumn;
+  if (imported) {
+    // The imported file is saved as a pond file: its own name with the ending "dat".
+    path = PathWithDatEnding(path);
+  }
+  const vb::Single v = PondDataVersion.Contains(restoreStage, restoreColumn)
+                           ? PondDataVersion(restoreStage, restoreColumn)
+                           : vb::Single{0};
+  vb::String failedPath;
+  try {
+    if (!(v < 3.1f && CalcContext == 100 && ReadingOldProjectPonds == 0)) SizeStepArrays();
+    CurrentStage = restoreStage;
+    CurrentColumn = restoreColumn;
+    if (AutoHydroOption == 2 && CurrentStage == 2) ReadFirstStageHydrographs(failedPath);
+  } catch (const std::exception&) {
+    AbandonDataFile(kDataSlot);
+    UiBeep();
+    ShowNotFloodData(failedPath.empty() ? path : failedPath);
+    refuse(1);
+    return;
+  }
+  CurrentStage = restoreStage;
+  CurrentColumn = restoreColumn;
+}
+
+}  // namespace model

@@ -1,0 +1,29 @@
+#pragma once
+// Section writers and readers of the tool and single-calculation records. FileTarget 0: the
+// record's own file; any other value: a section of the project file open in slot 1 (the project
+// file passes 1).
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+void WriteArrivalTimeSection(vb::Single& FileTarget);
+void ReadArrivalTimeSection(vb::Single& FileTarget);
+void WriteOrificeSection(vb::Single& FileTarget);
+void ReadOrificeSection(vb::Single& FileTarget);
+void WriteOverflowStructureSection(vb::Single& FileTarget);
+void ReadOverflowStructureSection(vb::Single& FileTarget);
+void WriteFormulaMergeInputs(vb::Single& FileTarget);
+void ReadFormulaMergeInputs(vb::Single& FileTarget);
+void WriteFormulaUnitConversionInputs(vb::Single& FileTarget);
+void ReadFormulaUnitConversionInputs(vb::Single& FileTarget);
+
+void WriteSimpleMethodSection(vb::Single& FileTarget);
+void ReadSimpleMethodSection(vb::Single& FileTarget);
+void WriteSedimentSection();
+void ReadSedimentSection();
+void WriteInfiltrationSection(vb::Single& FileTarget);
+void ReadInfiltrationSection(vb::Single& FileTarget);
+void WriteProbabilityRainSection(vb::Single& FileTarget);
+void ReadProbabilityRainSection(vb::Single& FileTarget);
+
+}  // namespace model

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine_fixture.h"
+
+namespace enginetest {
+namespace {
+
+// One rectangular orifice 0.5 x 0.5 m (C1 0.6, C2 1.6) and a spillway at 4 m in a pond of straight
+// walls (1000 m2, 0 to 5 m), a constant inflow of 0.6 m3/s for 300 minutes.
+class OneOrificePond : public PondFixture {
+ protected:
+  double base = 0;
+  void Build(double datum) {
+    base = datum;
+    StraightWalls(datum, datum + 5, 0.1, 1000);
+    PondOutletCount(1, 1) = 1;
+    Outlet(1, 1, datum, 0.5f, 0.5f, 0.6, 1.6f);
+    Outlet(2, 1, datum + 4, 5.0f, 1.0f, 0.6, 1.8f);
+    ConstantInflow(0.6, 2, 301);
+    RainEndMinutes = 300;
+  }
+  // The orifice's discharge at a depth by its three regimes.
+  static double Orifice(double h) {
+    const double B = 0.5, D = 0.5, C1 = 0.6, C2 = 1.6;
+    auto weir = [&](double y) { return C2 * B * std::pow(y, 1.5); };
+    auto pressure = [&](double y) { return C1 * B * D * std::sqrt(19.6 * (y - D / 2)); };
+    if (h > 1.8 * D) return pressure(h);
+    if (h > 1.2 * D) return weir(1.2 * D) + (h - 1.2 * D) * (pressure(1.8 * D) - weir(1.2 * D)) / (0.6 * D);
+    return weir(h);
+  }
+};
+
+TEST_F(OneOrificePond, LevelPoolContinuityAndTheOrificeLaw) {
+  Reset(3000);
+  Build(0);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  ASSERT_GT(end, 301);
+  ASSERT_LT(end, 3000);
+  EXPECT_EQ(PondRoutingEndCode(1, 1), 1);
+  // Inflow volume = outflow volume + final storage.
+  const Balance b = VolumeBalance();
+  EXPECT_NEAR(b.in, 0.6 * 300 * 60, 1e-6);
+  // The run ends at a standstill with a film of water the end resets to empty.
+  EXPECT_DOUBLE_EQ(b.stored, 0.0);
+  EXPECT_NEAR(b.in - b.out - RouteStorageSeries(end - 1, 1), 0.0, 1e-3);
+  EXPECT_LT(RouteStorageSeries(end - 1, 1), 2.0);
+  for (long t = 2; t < end; ++t) {
+    const double h = RouteLevelSeries(t, 1);
+    EXPECT_NEAR(h, RouteStorageSeries(t, 1) / 1000, 2e-6) << t;
+    EXPECT_NEAR(RouteOutflowItems(1, t, 1), Orifice(h), 5e-4) << t;
+    EXPECT_DOUBLE_EQ(RouteOutflowItems(3, t, 1), RouteOutflowItems(1, t, 1) + RouteOutflowItems(2, t, 1));
+    EXPECT_DOUBLE_EQ(RouteOutflowItems(6, t, 1), RouteOutflowItems(3, t, 1));
+  }
+  // The level tends to the depth at which the orifice passes the inflow.
+  const double hEq = std::pow(0.6 / (0.6 * 0.5 * 0.5), 2) / 19.6 + 0.25;
+  EXPECT_NEAR(PondMaxLevel(1, 1, 1), hEq, 0.003);
+  EXPECT_LT(PondMaxLevel(1, 1, 1), hEq);
+  EXPECT_NEAR(PondMaxDischarge(1, 1, 1), 0.6, 0.002);
+  EXPECT_DOUBLE_EQ(PondMaxVolume(1, 1, 1), [] {
+    double m = 0;
+    for (long t = 1; t <= 3000; ++t) m = std::max(m, RouteStorageSeries(t, 1));
+    return m;
+  }());
+  EXPECT_DOUBLE_EQ(PondMaxArea(1, 1, 1), 1000.0);
+  // Steps after the end are cleared; the end takes the starting level.
+  EXPECT_DOUBLE_EQ(RouteLevelSeries(end + 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(RouteLevelSeries(end, 1), 0.0);
+  EXPECT_FLOAT_EQ(PondPeakTime(1, 1, 1), static_cast<float>(end - 1));
+  EXPECT_EQ(NoOrificeOutlets, 2);
+  EXPECT_EQ(PondOutletMix(1, 1), 3);
+  for (long t = 2; t <= end; ++t) EXPECT_DOUBLE_EQ(PondRoutedOutflow(1, 1, 1, t), RouteOutflowItems(3, t, 1));
+}
+
+TEST_F(OneOrificePond, ResultsDoNotDependOnTheDatum) {
+  Build(0);
+  RouteSinglePondDirect(nullptr);
+  const long end0 = PondCaseEndStep(1, 1, 1);
+  std::vector<double> q0, h0;
+  for (long t = 1; t <= end0; ++t) {
+    q0.push_back(RouteOutflowItems(3, t, 1));
+    h0.push_back(RouteLevelSeries(t, 1));
+  }
+  const double max0 = PondMaxLevel(1, 1, 1);
+  Reset(600);
+  Build(100);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  EXPECT_NEAR(PondMaxLevel(1, 1, 1) - 100, max0, 1e-5);
+  const long end1 = PondCaseEndStep(1, 1, 1);
+  EXPECT_NEAR(static_cast<double>(end1), static_cast<double>(end0), 2.0);
+  for (long t = 2; t < std::min(end0, end1) - 5; ++t) {
+    EXPECT_NEAR(RouteOutflowItems(3, t, 1), q0[t - 1], 3e-4) << t;
+    EXPECT_NEAR(RouteLevelSeries(t, 1) - 100, h0[t - 1], 2e-5) << t;
+  }
+}
+
+TEST_F(OneOrificePond, FullPondIsHeldAtTheOverflowLevelAndSpills) {
+  Build(0);
+  ConstantInflow(12.0, 2, 301);  // far beyond what the orifice passes
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  EXPECT_NEAR(PondMaxLevel(1, 1, 1), 5.0 + 1e-7, 1e-9);
+  EXPECT_DOUBLE_EQ(PondMaxVolume(1, 1, 1), 5000.0);
+  // Held full, the spillway passes what the orifice does not.
+  const long t = 250;
+  EXPECT_NEAR(RouteLevelSeries(t, 1), 5.0 + 1e-7, 1e-9);
+  EXPECT_NEAR(RouteOutflowItems(3, t, 1), 12.0, 2e-4);
+}
+
+TEST_F(OneOrificePond, KumamotoPeakCutLetsOnlyTheExcessIn) {
+  Build(0);
+  PeakCutMethod = 1;
+  PondPeakCutMethod(1, 1) = 1;
+  PondAllowableDischarge(1, 1) = 0.7f;  // above the whole inflow
+  RouteSinglePondDirect(nullptr);
+  EXPECT_DOUBLE_EQ(PondMaxVolume(1, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(PondMaxLevel(1, 1, 1), 0.0);
+  Reset(600);
+  Build(0);
+  PeakCutMethod = 1;
+  PondPeakCutMethod(1, 1) = 1;
+  PondAllowableDischarge(1, 1) = 0.5f;
+  RouteSinglePondDirect(nullptr);
+  // 0.1 m3/s enters and leaves through the orifice.
+  EXPECT_NEAR(PondMaxDischarge(1, 1, 1), 0.1, 0.002);
+}
+
+TEST_F(OneOrificePond, DesignStormCannotEndBeforeTheRain) {
+  Build(0);
+  ConstantInflow(0.0, 2, 1);  // no inflow at all
+  RainEndMinutes = 120;
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(PondCaseEndStep(1, 1, 1), 121);
+  EXPECT_EQ(PondRoutingEndCode(1, 1), 1);
+  // Recorded rainfall: not before the rain-driven inflow ends.
+  Reset(600);
+  Build(0);
+  ConstantInflow(0.0, 2, 1);
+  PondRainWaveform(1, 1) = 5;
+  RainRunoffEndStep = 50;
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(PondCaseEndStep(1, 1, 1), 50);
+}
+
+TEST_F(OneOrificePond, OneStepHydrographRoutesNothing) {
+  Build(0);
+  SetSteps(1);
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(PondCaseEndStep(1, 1, 1), 1);
+  EXPECT_FLOAT_EQ(PondPeakTime(1, 1, 1), 0.0f);
+}
+
+TEST_F(OneOrificePond, RefusalsStopWithAMessage) {
+  Build(0);
+  TimeStepMinutes = 0;
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(DataErrorState, 2);
+  ASSERT_EQ(messages.size(), 1u);
+  Reset(600);
+  Build(0);
+  PondHqvRowCount(1, 1) = 0;
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(DataErrorState, 2);
+  Reset(600);
+  Build(0);
+  PondOutletCount(1, 1) = 11;
+  RouteSinglePondDirect(nullptr);
+  EXPECT_EQ(DataErrorState, 2);
+}
+
+TEST_F(OneOrificePond, ProgressReachesAWholePercentage) {
+  Build(0);
+  std::vector<int> seen;
+  RouteSinglePondDirect([&](int p) { seen.push_back(p); });
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), 1);  // step 2 of 600 steps over a third of the bar: 1 %
+  for (int p : seen) {
+    EXPECT_GE(p, 0);
+    EXPECT_LE(p, 100);
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
