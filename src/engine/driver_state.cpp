@@ -1,5 +1,8 @@
 #include "engine/driver_state.h"
 
+#include "engine/pond_calculation.h"
+#include "engine/routing_preparation.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +12,8 @@ namespace engine {
 Integer StepCheckRefused = 0;
 vb::Array<Integer, 1> StageHasCombinedPond;
 
-Integer RainStepCount = 0, RiverRainStepCount = 0;
-Double HyetographPeak = 0, RiverHyetographPeak = 0;
+Integer RiverRainStepCount = 0;
+Double RiverHyetographPeak = 0;
 Integer NegativeIntensityWarning = 0;
 Double RainCurA = 0, RainCurB = 0;
 Single RainCurN = 0, RainCurM = 0;
@@ -30,7 +33,6 @@ Single AutoTableChangeRate = 0;
 Integer AutoTableDirection = 1, AutoTableBottomRow = 0;
 vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;
 
-Integer ResultOutletCount = 0;
 Single DischargePitchFromOption = 0;
 Integer HyetographBlocks = 0;
 Integer RiverRainBlocks = 0;
@@ -65,34 +67,27 @@ void Fit4(vb::Array<T, 4>& a, long s, long c, long k) {
   if (!a.IsDimensioned() || a.UBound(1) != s || a.UBound(2) != c) a.ReDim(s, c, k, 1);
 }
 
-// The adopted case for printing: 1 for a pond with one case, else the flagged case, the optimal
-// case, at least 1; that case is flagged 1 and every other 2.
-Integer MarkAdoptedCaseStandIn() {
-  using namespace model;
-  const Integer s = CurrentStage, c = CurrentColumn;
-  const Integer n = PondCaseCount(s, c);
-  Integer k = 1;
-  if (n > 1) {
-    k = 0;
-    for (Integer i = 1; i <= n && i <= kSectionCases; ++i)
-      if (PondCaseSelected(s, c, i) == 1 && PondAdoptedCase(s, c) == i) k = i;
-    if (k == 0) k = PondOptimalCase(s, c);
-    if (k < 1 || k > n) k = 1;
-  }
-  for (Integer i = 1; i <= kSectionCases; ++i) PondCaseSelected(s, c, i) = (i == k) ? 1 : 2;
-  return k;
-}
-
 }  // namespace
 
 DriverServices& Services() { return ServiceTable(); }
 
 void ResetServices() {
   DriverServices& s = ServiceTable();
-  s.dispatchPondRouting = nullptr;
-  s.selectOptimumOrificeCase = [](Integer, Integer) -> Integer { return 1; };
-  s.markAdoptedCaseForPrint = MarkAdoptedCaseStandIn;
-  s.savePondResultWorkFile = [] {};
+  s.dispatchPondRouting = [](Integer mode, const ProgressCallback& progress, Integer captionFlag) {
+    DispatchHooks& hooks = RoutingHooks();
+    hooks.preparePondRoutingInputs = PreparePondRoutingInputs;
+    hooks.preparePondStorageArrays = PreparePondStorageArrays;
+    hooks.showPondOutletCaption = ShowPondOutletCaption;
+    hooks.setBusyVisible = [](bool v) {
+      if (Controls().setBusyVisible) Controls().setBusyVisible(v);
+    };
+    DispatchPondRouting(mode, progress, captionFlag);
+  };
+  s.selectOptimumOrificeCase = [](Integer stage, Integer column) -> Integer {
+    return model::SelectOptimumOrificeCase(stage, column);
+  };
+  s.markAdoptedCaseForPrint = [] { return model::MarkAdoptedCaseForPrint(); };
+  s.savePondResultWorkFile = [] { model::SavePondResultWorkFile(); };
   s.computeObservedRainfallDurationMinutes = []() -> Single {
     using namespace model;
     return static_cast<Single>(PondRecordedRainRows(CurrentStage, CurrentColumn)) *
@@ -129,8 +124,6 @@ void EnsureDriverArrays() {
   Fit3(PondCatchmentInfiltration, s, c);
   Fit4(PondRoutedOutflow, s, c, 3);
 }
-
-double RoundBy(double x, double scale, double c) { return std::floor(x * scale + c) / scale; }
 
 String PlainNumber(Double x) {
   char buf[64];

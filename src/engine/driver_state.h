@@ -57,7 +57,8 @@ struct DriverServices {
   std::function<Single()> computeObservedRainfallDurationMinutes;
 };
 DriverServices& Services();
-// Puts the least stand-ins back (tests).
+// Puts the default procedures back: the routing dispatcher with this subsystem's preparation
+// installed in it, the data model's case selection and result work file.
 void ResetServices();
 
 // ---- calculation command (time-step checks, network walk) ----
@@ -65,9 +66,9 @@ extern Integer StepCheckRefused;
 extern vb::Array<Integer, 1> StageHasCombinedPond;  // (1 To 10)
 
 // ---- hyetographs ----
-extern Integer RainStepCount;       // NS of the pond
+// NS of the pond is RainStepCount and its peak HyetographPeak (data model)
 extern Integer RiverRainStepCount;  // NS of the river
-extern Double HyetographPeak, RiverHyetographPeak;
+extern Double RiverHyetographPeak;
 extern Integer NegativeIntensityWarning;
 extern Double RainCurA, RainCurB;
 extern Single RainCurN, RainCurM;
@@ -91,7 +92,6 @@ extern Integer AutoTableDirection, AutoTableBottomRow;
 extern vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;  // (10, 10, 100)
 
 // ---- pond calculation driver ----
-extern Integer ResultOutletCount;
 extern Single DischargePitchFromOption;
 extern Integer HyetographBlocks;
 extern Integer RiverRainBlocks;
@@ -120,8 +120,6 @@ void EnsureSteps(vb::Array<T, R>& a, long n) {
   if (a.UBound(R) < n) a.ReDimPreserve(n);
 }
 
-// Int(x * scale + c) / scale with Int the floor.
-double RoundBy(double x, double scale, double c);
 inline double R3(double x) { return RoundBy(x, 1000.0, 0.5); }
 inline double R3b(double x) { return RoundBy(x, 1000.0, 0.5001); }
 

@@ -54,7 +54,8 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
     const Integer a = PondAdoptedCase(s, c);
     const Integer kind = PondDesignKind(s, c);
     bool toFileFlags = false;
-    if (cases == 1 || kind == 9 || kind == 10) {
+    // a pond without cases hands over its one routed series as case 1
+    if (cases <= 1 || kind == 9 || kind == 10) {
       PondAdoptedCase(s, c) = 1;
       toFileFlags = true;
     } else {

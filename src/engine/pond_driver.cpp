@@ -202,23 +202,7 @@ void RoutePondCase(Integer mode, Integer captionFlag) {
   ProgressCallback progress = [](int v) {
     if (Controls().setProgress) Controls().setProgress(v);
   };
-  if (Services().dispatchPondRouting) {
-    Services().dispatchPondRouting(mode, progress, captionFlag);
-    return;
-  }
-  // Without the routing engine only the preparation runs, and the extension is undone after it.
-  const Integer s = CurrentStage, c = CurrentColumn;
-  if (PondDesignKind(s, c) != 13 && (PondCaseCount(s, c) >= 1 || DesignMode == 1)) {
-    PreparePondRoutingInputs();
-    PreparePondStorageArrays();
-  }
-  const Integer rows = PondHfvPrintRows(s, c);
-  PondHfvRecalcRows(s, c) = rows;
-  if (rows + 1 <= PondWorkLevel.UBound(3)) {
-    PondWorkLevel(s, c, rows + 1) = 0;
-    PondWorkArea(s, c, rows + 1) = 0;
-    PondWorkVolume(s, c, rows + 1) = 0;
-  }
+  if (Services().dispatchPondRouting) Services().dispatchPondRouting(mode, progress, captionFlag);
 }
 
 bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer searchColumn) {
