@@ -1,6 +1,7 @@
 #include "model/data_file.h"
 
 #include <charconv>
+#include <type_traits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -44,27 +45,109 @@ bool IsAscii(std::string_view t) {
   return true;
 }
 
+bool NeedsReplacing(std::string_view t) {
+  for (const char ch : t) {
+    if (ch == '"' || ch == '\r' || ch == '\n') return true;
+  }
+  return false;
+}
+
 void AppendText(std::string& out, std::string_view text) {
   out += '"';
-  const vb::String safe = DataSafeText(text);
-  if (IsAscii(safe)) {
-    out += safe;
+  bool plain = true;  // ASCII without a quote or a line break
+  for (const char ch : text) {
+    if (ch == '"' || ch == '\r' || ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    out += text;
   } else {
-    out += vb::Utf8ToCp932(safe);
+    const vb::String safe = DataSafeText(text);
+    out += IsAscii(safe) ? safe : vb::Utf8ToCp932(safe);
   }
   out += '"';
 }
 
+void AppendInteger(std::string& out, long long v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+// The runtime's text of a Double (15 significant digits, %g layout, ".5" for 0.5) built from
+// the shortest digits, which are the same digits whenever there are at most 15 of them. False
+// when there are more; the caller then asks the runtime.
+bool AppendShortDouble(std::string& out, double d) {
+  if (!std::isfinite(d) || d == 0) return false;
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+  if (r.ec != std::errc()) return false;
+  const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = sci.find('e');
+  if (e == std::string_view::npos) return false;
+  const bool negative = sci[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (sci[i] != '.') digits += sci[i];
+  }
+  if (digits.size() > 15) return false;
+  int x = 0;
+  std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), x);
+  if (negative) out += '-';
+  const int n = static_cast<int>(digits.size());
+  if (x < -4 || x >= 15) {
+    out += digits[0];
+    if (n > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
+    out += 'E';
+    out += x < 0 ? '-' : '+';
+    const int ax = x < 0 ? -x : x;
+    if (ax < 10) out += '0';
+    AppendInteger(out, ax);
+  } else if (x >= 0) {
+    if (n <= x + 1) {
+      out += digits;
+      out.append(static_cast<std::size_t>(x + 1 - n), '0');
+    } else {
+      out.append(digits, 0, static_cast<std::size_t>(x + 1));
+      out += '.';
+      out.append(digits, static_cast<std::size_t>(x + 1));
+    }
+  } else {
+    out += '.';
+    out.append(static_cast<std::size_t>(-x - 1), '0');
+    out += digits;
+  }
+  return true;
+}
+
+// Whole numbers within the plain range are written as integers; the rest takes the runtime's
+// number text (through the short form for Doubles). Each gives the runtime's text.
+template <typename F>
+void AppendNumber(std::string& out, F v, double plainLimit) {
+  const double d = static_cast<double>(v);
+  if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
+    AppendInteger(out, static_cast<long long>(d));
+  } else if (!(std::is_same_v<F, double> && AppendShortDouble(out, d))) {
+    out += vb::NumText(v);
+  }
+}
+
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-// Reads the raw text of the next field. quoted tells whether it was in quotes.
-std::string NextField(Slot& s, bool& quoted) {
+// The raw text of the next field, as a view into the file's bytes. quoted tells whether it was
+// in quotes.
+std::string_view NextField(Slot& s, bool& quoted) {
   const std::string& b = s.bytes;
   const std::size_t n = b.size();
   if (s.pos >= n) vb::Raise(vb::ErrInputPastEnd);
   while (s.pos < n && IsBlank(b[s.pos])) ++s.pos;
   quoted = false;
-  std::string field;
+  const std::string_view all(b);
   auto consumeDelimiter = [&]() {
     if (s.pos >= n) return;
     if (b[s.pos] == ',') {
@@ -76,6 +159,7 @@ std::string NextField(Slot& s, bool& quoted) {
       ++s.pos;
     }
   };
+  auto isEnd = [](char ch) { return ch == ',' || ch == '\r' || ch == '\n'; };
   if (s.pos < n && b[s.pos] == '"') {
     quoted = true;
     const std::size_t close = b.find('"', s.pos + 1);
@@ -83,19 +167,27 @@ std::string NextField(Slot& s, bool& quoted) {
       s.pos = n;
       vb::Raise(vb::ErrInputPastEnd);
     }
-    field.assign(b, s.pos + 1, close - s.pos - 1);
+    const std::string_view field = all.substr(s.pos + 1, close - s.pos - 1);
     s.pos = close + 1;
-    while (s.pos < n && b[s.pos] != ',' && b[s.pos] != '\r' && b[s.pos] != '\n') ++s.pos;
+    while (s.pos < n && !isEnd(b[s.pos])) ++s.pos;
     consumeDelimiter();
     return field;
   }
   const std::size_t start = s.pos;
-  while (s.pos < n && b[s.pos] != ',' && b[s.pos] != '\r' && b[s.pos] != '\n') ++s.pos;
+  while (s.pos < n && !isEnd(b[s.pos])) ++s.pos;
   std::size_t end = s.pos;
   while (end > start && IsBlank(b[end - 1])) --end;
-  field.assign(b, start, end - start);
   consumeDelimiter();
-  return field;
+  return all.substr(start, end - start);
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// A number too large for a Double is an overflow; one too small to be told from 0 reads as 0.
+double OutOfRange(std::string_view t) {
+  const std::size_t e = t.find_first_of("EeDd");
+  if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-') return 0.0;
+  vb::Raise(vb::ErrOverflow);
 }
 
 // The leading decimal number of a field, or nothing. Accepts sign, missing leading zero and an
@@ -103,19 +195,32 @@ std::string NextField(Slot& s, bool& quoted) {
 std::optional<double> ParseNumber(std::string_view t) {
   std::size_t i = 0;
   while (i < t.size() && IsBlank(t[i])) ++i;
+  t.remove_prefix(i);
+  if (t.empty()) return std::nullopt;
+  // The common form: digits, an optional fraction and an E exponent, read in one step.
+  const std::size_t signLen = (t[0] == '-') ? 1 : 0;
+  if (t.size() > signLen && (IsDigit(t[signLen]) || t[signLen] == '.')) {
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    const bool plainEnd = r.ptr == t.data() + t.size() || (*r.ptr != 'D' && *r.ptr != 'd' &&
+                                                           *r.ptr != 'E' && *r.ptr != 'e');
+    if (r.ec == std::errc() && plainEnd) return v;
+    if (r.ec == std::errc::result_out_of_range && plainEnd) return OutOfRange(t);
+  }
   std::string buf;
+  i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
     if (t[i] == '-') buf += '-';
     ++i;
   }
   std::size_t digits = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+  while (i < t.size() && IsDigit(t[i])) {
     buf += t[i++];
     ++digits;
   }
   if (i < t.size() && t[i] == '.') {
     buf += t[i++];
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    while (i < t.size() && IsDigit(t[i])) {
       buf += t[i++];
       ++digits;
     }
@@ -126,7 +231,7 @@ std::optional<double> ParseNumber(std::string_view t) {
     std::string ex = "e";
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex += t[j++];
     std::size_t ed = 0;
-    while (j < t.size() && t[j] >= '0' && t[j] <= '9' && ed < 6) {
+    while (j < t.size() && IsDigit(t[j]) && ed < 6) {
       ex += t[j++];
       ++ed;
     }
@@ -137,15 +242,14 @@ std::optional<double> ParseNumber(std::string_view t) {
   }
   double v = 0;
   const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-  if (r.ec == std::errc::result_out_of_range) vb::Raise(vb::ErrOverflow);
+  if (r.ec == std::errc::result_out_of_range) return OutOfRange(buf);
   if (r.ec != std::errc()) return std::nullopt;
   return v;
 }
 
 double FieldNumber(Slot& s) {
   bool quoted = false;
-  const std::string f = NextField(s, quoted);
-  return ParseNumber(f).value_or(0.0);
+  return ParseNumber(NextField(s, quoted)).value_or(0.0);
 }
 
 long long RoundHalfEven(double v, double lo, double hi) {
@@ -156,10 +260,19 @@ long long RoundHalfEven(double v, double lo, double hi) {
 
 }  // namespace
 
-vb::String DataNumberText(vb::Single v) { return vb::NumText(v); }
-vb::String DataNumberText(vb::Double v) { return vb::NumText(v); }
+vb::String DataNumberText(vb::Single v) {
+  vb::String out;
+  AppendNumber(out, v, 1e7);
+  return out;
+}
+vb::String DataNumberText(vb::Double v) {
+  vb::String out;
+  AppendNumber(out, v, 1e15);
+  return out;
+}
 
 vb::String DataSafeText(std::string_view text) {
+  if (!NeedsReplacing(text)) return vb::String(text);
   vb::String out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -235,13 +348,13 @@ void WriteDataLine(int slot, std::initializer_list<DataValue> values) {
         break;
       case DataValue::Kind::Integer:
       case DataValue::Kind::Long:
-        line += std::to_string(v.AsLong());
+        AppendInteger(line, v.AsLong());
         break;
       case DataValue::Kind::Single:
-        line += DataNumberText(static_cast<vb::Single>(v.AsDouble()));
+        AppendNumber(line, static_cast<vb::Single>(v.AsDouble()), 1e7);
         break;
       case DataValue::Kind::Double:
-        line += DataNumberText(v.AsDouble());
+        AppendNumber(line, v.AsDouble(), 1e15);
         break;
       case DataValue::Kind::String:
         AppendText(line, v.AsText());
@@ -278,18 +391,22 @@ void ReadDataField(int slot, vb::Double& out) {
 void ReadDataField(int slot, vb::String& out) {
   Slot& s = OpenSlot(slot, DataFileMode::Input);
   bool quoted = false;
-  const std::string f = NextField(s, quoted);
-  out = IsAscii(f) ? f : vb::Cp932ToUtf8(f);
+  const std::string_view f = NextField(s, quoted);
+  if (IsAscii(f)) {
+    out.assign(f);
+  } else {
+    out = vb::Cp932ToUtf8(f);
+  }
 }
 
 DataVariant ReadDataVariant(int slot) {
   Slot& s = OpenSlot(slot, DataFileMode::Input);
   bool quoted = false;
-  const std::string f = NextField(s, quoted);
+  const std::string_view f = NextField(s, quoted);
   DataVariant v;
   if (quoted) {
     v.kind = DataValue::Kind::String;
-    v.text = IsAscii(f) ? f : vb::Cp932ToUtf8(f);
+    v.text = IsAscii(f) ? vb::String(f) : vb::Cp932ToUtf8(f);
     return v;
   }
   if (f.empty()) return v;
@@ -299,7 +416,7 @@ DataVariant ReadDataVariant(int slot) {
     return v;
   }
   v.kind = DataValue::Kind::String;
-  v.text = IsAscii(f) ? f : vb::Cp932ToUtf8(f);
+  v.text = IsAscii(f) ? vb::String(f) : vb::Cp932ToUtf8(f);
   return v;
 }
 

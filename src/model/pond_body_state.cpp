@@ -48,10 +48,10 @@ vb::Integer LegacyUpstreamPondCount = 0;
 vb::Array<vb::String, 1> LegacyUpstreamPondNames = Dimensioned<vb::String>(12);
 vb::Array<vb::Single, 1> LegacyUpstreamTravelTimes = Dimensioned<vb::Single>(12);
 
-void LoadLateralOverflowDataFile() {
-  // The older lateral-overflow format is not imported yet: the reading stops through the reader's
-  // error handling, which names the file as not readable.
-  vb::Raise(vb::ErrBadFileMode, "older lateral-overflow data file");
+vb::Integer ArrivalNotMultipleOfStep(vb::Single value, vb::Single step) {
+  if (!(step > 0)) return 0;
+  const vb::Single q = value / step;
+  return static_cast<vb::Single>(std::floor(q)) != q ? 1 : 0;
 }
 
 }  // namespace model

@@ -49,6 +49,10 @@ extern vb::Integer LegacyUpstreamPondCount;
 extern vb::Array<vb::String, 1> LegacyUpstreamPondNames;
 extern vb::Array<vb::Single, 1> LegacyUpstreamTravelTimes;
 
+// Whole-multiple test of a time against the calculation step: 1 when step > 0 and value / step,
+// in single precision, is not whole.
+vb::Integer ArrivalNotMultipleOfStep(vb::Single value, vb::Single step);
+
 // Import of the older lateral-overflow data file (tag "YOKO-K") from the data file in slot 1.
 void LoadLateralOverflowDataFile();
 

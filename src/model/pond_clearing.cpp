@@ -5,6 +5,7 @@
 #include "model/array_access.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 
 namespace model {
@@ -347,6 +348,10 @@ void ClearPondForReading() {
   }
   GuidelineInfiltration = 0;
   CircularOrifice = 0;
+  RainPatternNumber = 0;
+  RecordedRainFactor = 0;
+  RainPatternPlace1.clear();
+  RainPatternPlace2.clear();
   for (long i = 1; i <= kCatchmentRows; ++i) {
     PondRowArea(s, c, i) = 0;
     PondRowRunoffCoef(s, c, i) = 0;

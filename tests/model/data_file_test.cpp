@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cmath>
+#include <random>
+
+#include "platform/runtime/vb.h"
 
 #include "model/data_file.h"
 #include "platform/runtime/text_file.h"
@@ -83,7 +87,7 @@ TEST_F(DataFileTest, LineFormAndRoundTrip) {
 
 TEST_F(DataFileTest, FieldConversions) {
   const std::string p = Path("b.dat");
-  Put(p, "1,2.5,3.5,abc,40000,-.25,0.5,  7 ,\"12\",,1E+3\r\n");
+  Put(p, "1,2.5,3.5,abc,40000,-.25,0.5,  7 ,\"12\",,1E+3,1D2,1E-400,1E+400\r\n");
   OpenDataFile(1, p, DataFileMode::Input);
   EXPECT_EQ(ReadDataField<vb::Single>(1), 1.0f);
   EXPECT_EQ(ReadDataField<vb::Integer>(1), 2);  // halves to even
@@ -101,6 +105,9 @@ TEST_F(DataFileTest, FieldConversions) {
   EXPECT_EQ(ReadDataField<vb::Integer>(1), 12);
   EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);
   EXPECT_EQ(ReadDataField<vb::Double>(1), 1000.0);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 100.0);  // the D exponent of double-precision numbers
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);    // too small to tell from 0
+  EXPECT_THROW(ReadDataField<vb::Double>(1), vb::RuntimeError);
   EXPECT_TRUE(AtEndOfData(1));
   CloseDataFile(1);
 }
@@ -182,6 +189,34 @@ TEST_F(DataFileTest, SlotsAndModes) {
   CloseDataFile(1);
   EXPECT_EQ(Bytes(p), "");
   EXPECT_EQ(Bytes(Path("h.dat")), "2\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The field form takes shortcuts for whole numbers and short Doubles; it must give the runtime's
+// own number text everywhere.
+TEST(DataNumberForm, SameAsTheRuntimeText) {
+  std::mt19937_64 rng(12345);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-25, 25);
+  std::uniform_int_distribution<int> decimals(0, 17);
+  for (int i = 0; i < 200000; ++i) {
+    double d = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (i % 2 == 0) {  // values with few digits, as data files mostly hold
+      const double scale = std::pow(10.0, decimals(rng));
+      d = std::round(d * scale) / scale;
+    }
+    ASSERT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+    const float f = static_cast<float>(d);
+    if (std::isfinite(f)) {
+      ASSERT_EQ(DataNumberText(f), vb::NumText(f)) << f;
+    }
+  }
+  for (double d : {1e15, 1e14, 123456789012345.0, 0.0001, 0.00001, -0.5, 1e-300, 9.5e22}) {
+    EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+  }
 }
 
 }  // namespace

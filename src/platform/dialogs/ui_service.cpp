@@ -35,6 +35,7 @@ void UiService::ReportUnhandledError(int number, const String& description) {
   m.text = "実行時エラー '" + std::to_string(number) + "':\n\n" + description;
   m.buttons = 16;
   m.answer = 1;
+  m.number = number;
   Record(m);
   if (scripted_) {
     if (!unhandled_) unhandled_ = m;

@@ -25,6 +25,7 @@ struct ShownMessage {
   Integer buttons = 0;  // the MsgBox style (buttons + icon + default button)
   Integer answer = 0;   // the button chosen (vbYes, vbOK, ...), 1 for a chosen file or menu item
   String choice;        // the file chosen or the menu item chosen ("" = cancelled / dismissed)
+  Long number = 0;      // the error number of an "Error" box
 };
 
 class UiService {

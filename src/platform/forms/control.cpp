@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/dialogs/ui_service.h"
@@ -141,15 +142,32 @@ void GuardFromEventLoop(const std::function<void()>& fn) {
 // ---------------------------------------------------------------------------------------------------
 // The bridge between a control's widgets and its handlers
 
+Control* OwnerOf(const QWidget* w) {
+  const QVariant v = w ? w->property("vbControl") : QVariant();
+  return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+}
+
+bool OverOtherControl(QWidget* w, QPoint pos, const Control* self) {
+  for (QWidget* c = w->childAt(pos); c && c != w; c = c->parentWidget()) {
+    Control* o = OwnerOf(c);
+    if (o && o != self) return true;
+  }
+  return false;
+}
+
 ControlBridge::ControlBridge(Control* owner) : owner_(owner) {}
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
   if (!owner_ || FormAccess::Dying(owner_->Parent())) return false;
   bool swallow = false;
+  auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       if (owner_->sendingReplacementKey_) return false;
+      if (w && !w->isEnabled()) return false;
+      // A key the input widget left unhandled travels on to its parents: it counts once.
+      if (watched != owner_->InputWidget()) return false;
       currentTarget = watched;
       GuardFromEventLoop([&] { swallow = owner_->OnKeyEvent(event); });
       return swallow;
@@ -157,6 +175,9 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+      if (w && !w->isEnabled()) return false;
+      // A press on a child control that the child left unhandled is not this control's.
+      if (w && OverOtherControl(w, static_cast<QMouseEvent*>(event)->position().toPoint(), owner_)) return false;
       GuardFromEventLoop([&] { swallow = owner_->OnMouseEvent(event); });
       return swallow;
     case QEvent::FocusIn: {
@@ -200,6 +221,7 @@ Control::Control(Container& container, QWidget* widget, const String& name)
       bridge_(std::make_unique<detail::ControlBridge>(this)),
       name_(name) {
   widget_->setParent(container.ClientWidget());
+  widget_->setProperty("vbControl", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
   bridge_->widget = widget_;
   widget_->installEventFilter(bridge_.get());
   container_->children_.push_back(this);
@@ -266,6 +288,7 @@ void Control::ApplyGeometry() {
   // Round the far edges too, so that controls placed edge to edge stay edge to edge.
   const int r = px(x0 + w), b = px(y0 + h);
   widget_->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+  if (align_ != vbAlignNone) FormAccess::LayoutDocked(*form_);
 }
 
 void Control::ZOrder(Integer position) {
@@ -345,6 +368,12 @@ void Control::ApplyColors() {
 }
 
 void Control::Refresh() { widget_->repaint(); }
+
+void Control::SetAlign(Integer align) {
+  if (align < vbAlignNone || align > vbAlignRight) Raise(380, "Invalid property value");
+  align_ = align;
+  FormAccess::LayoutDocked(*form_);
+}
 
 Single Control::ToScaleX(double px) const { return static_cast<Single>(container_->PixelsToScaleWidth(px)); }
 Single Control::ToScaleY(double py) const { return static_cast<Single>(container_->PixelsToScaleHeight(py)); }
@@ -435,6 +464,8 @@ bool Control::DispatchKey(QEvent* event) {
       return true;
     }
   }
+  // KeyDown and KeyPress are one unit: a focus move made in either runs after both.
+  detail::EventScope keyUnit(form_);
   if (code != 0) {
     if (f.KeyPreview()) f.Fire([&] { f.Form_KeyDown(code, shift); });
     if (code == 0) return true;
@@ -475,7 +506,7 @@ bool Control::OnMouseEvent(QEvent* event) {
       Fire(MouseDown, button, shift, x, y);
       break;
     case QEvent::MouseButtonRelease:
-      Fire(MouseUp, static_cast<Integer>(ButtonOf(event)), shift, x, y);
+      if (!MouseUpAfterClick()) Fire(MouseUp, static_cast<Integer>(ButtonOf(event)), shift, x, y);
       if (pressedInside_ && ClicksOnRelease() && widget_->rect().contains(p.toPoint()) &&
           m->button() == Qt::LeftButton)
         Fire(Click);
@@ -494,5 +525,11 @@ bool Control::OnMouseEvent(QEvent* event) {
 }
 
 bool Control::OnOtherEvent(QEvent*) { return false; }
+
+void Control::FireMouseUp(QEvent* event) {
+  auto* m = static_cast<QMouseEvent*>(event);
+  const QPointF p = widget_->mapFromGlobal(m->globalPosition());
+  Fire(MouseUp, ButtonOf(event), ShiftOf(event), ToScaleX(p.x()), ToScaleY(p.y()));
+}
 
 }  // namespace vb

@@ -52,6 +52,12 @@ enum : Integer {
 // Text alignment of labels and text boxes.
 enum : Integer { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
+// Back styles of labels and shapes.
+enum : Integer { vbTransparent = 0, vbOpaque = 1 };
+
+// Docking of aligned controls.
+enum : Integer { vbAlignNone = 0, vbAlignTop = 1, vbAlignBottom = 2, vbAlignLeft = 3, vbAlignRight = 4 };
+
 // Mouse pointers.
 enum : Integer {
   vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizeNESW = 6, vbSizeNS = 7, vbSizeNWSE = 8,
@@ -81,6 +87,8 @@ class Container {
   virtual bool ContainerVisible() const { return true; }
   // Children re-place themselves when the scale changes.
   void RescaleChildren();
+  // The controls placed directly in this container, in creation order.
+  const std::vector<Control*>& Children() const { return children_; }
 
  private:
   friend class Control;
@@ -181,6 +189,11 @@ class Control {
 
   void Refresh();
 
+  // Docking to an edge of the form (toolbars, status bars, picture boxes): 0 none, 1 top, 2 bottom,
+  // 3 left, 4 right. A docked control follows the form's client size.
+  Integer Align() const { return align_; }
+  void SetAlign(Integer align);
+
   std::function<void()> Click;
   std::function<void()> DblClick;
   std::function<void()> GotFocus;
@@ -194,6 +207,8 @@ class Control {
 
   // Platform side: the widget, for the layer's own code and the test driver.
   QWidget* Widget() const;
+  // The widget that takes the keys (the edit field of a combo box, ...).
+  virtual QWidget* InputWidget() const { return widget_; }
   // Runs a handler under the layer's rules (see the top of this file).
   template <class Fn, class... Args>
   void Fire(const Fn& handler, Args&&... args) {
@@ -224,6 +239,8 @@ class Control {
   virtual bool ClicksOnRelease() const { return false; }
   // The form's default (Enter) or cancel (Esc) button pressed from the keyboard.
   virtual void PressFromKeyboard() {}
+  // Option buttons and check boxes change their value on the release and run MouseUp after Click.
+  virtual bool MouseUpAfterClick() const { return false; }
   // Mouse position in the container's scale.
   Single ToScaleX(double px) const;
   Single ToScaleY(double py) const;
@@ -231,6 +248,8 @@ class Control {
   static Integer KeyCodeOf(QEvent* keyEvent);
   static Integer ShiftOf(QEvent* inputEvent);
   static Integer ButtonOf(QEvent* mouseEvent);
+  // Runs MouseUp for a release event (used by controls whose widget handles the release first).
+  void FireMouseUp(QEvent* mouseEvent);
 
   // The KeyDown / KeyPress / KeyUp sequence with the form's key preview; returns true to swallow.
   bool DispatchKey(QEvent* event);
@@ -262,6 +281,7 @@ class Control {
   Long backColor_ = vbWindowBackground;
   bool sendingReplacementKey_ = false;
   bool pressedInside_ = false;
+  Integer align_ = 0;
 };
 
 }  // namespace vb

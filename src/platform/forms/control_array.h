@@ -118,7 +118,7 @@ class ControlArray {
     if constexpr (requires { c.LostFocus; }) c.LostFocus = [this, i] { if (LostFocus) LostFocus(i); };
     if constexpr (requires { c.Change; }) c.Change = [this, i] { if (Change) Change(i); };
     if constexpr (requires { c.Scroll; }) c.Scroll = [this, i] { if (Scroll) Scroll(i); };
-    if constexpr (requires { c.Timer; }) c.Timer = [this, i] { if (Timer) Timer(i); };
+    if constexpr (requires { c.TimerEvent; }) c.TimerEvent = [this, i] { if (Timer) Timer(i); };
     if constexpr (requires { c.KeyDown; })
       c.KeyDown = [this, i](Integer& k, Integer s) { if (KeyDown) KeyDown(i, k, s); };
     if constexpr (requires { c.KeyPress; })

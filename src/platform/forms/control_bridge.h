@@ -19,10 +19,30 @@ struct FormAccess {
   static void RequestFocus(Form& f, Control* c) { f.RequestFocus(c); }
   static void FocusNext(Form& f, bool backwards) { f.FocusNext(backwards); }
   static Control* KeyButton(Form& f, bool enter) { return enter ? f.defaultButton_ : f.cancelButton_; }
+  static void LayoutDocked(Form& f) { f.LayoutDocked(); }
+  // Unloads without asking (a test tearing down): hidden, unloaded, destroyed when a FormRef owns it.
+  static void ForceUnload(Form& f) {
+    if (!f.loaded_) return;
+    f.loaded_ = false;
+    f.everShown_ = false;
+    f.activeControl_ = f.pendingFocus_ = f.initialFocus_ = nullptr;
+    f.Hide();
+    if (f.slot_) {
+      *f.slot_ = nullptr;
+      f.slot_ = nullptr;
+      f.destroyWhenIdle_ = true;
+      if (f.busy_ == 0) f.AfterIdle();
+    }
+  }
   static void SetKeyButton(Form& f, Control* c, bool enter) { (enter ? f.defaultButton_ : f.cancelButton_) = c; }
 };
 
 namespace detail {
+
+// The control a widget belongs to (its own widget, not a child), or null.
+Control* OwnerOf(const QWidget* w);
+// Whether the point of `w` lies on a widget of another control inside it.
+bool OverOtherControl(QWidget* w, QPoint pos, const Control* self);
 
 class ControlBridge : public QObject {
  public:

@@ -65,7 +65,8 @@ class FormWindow : public QWidget {
     if (form_->everShown_ && !form_->dying_) GuardFromEventLoop([&] { form_->FireResizeIfChanged(); });
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (form_->dying_) return;
+    // Keys a control left unhandled travel up to here; only a form without a focused control has them.
+    if (form_->dying_ || form_->activeControl_) return;
     GuardFromEventLoop([&] {
       Integer code = 0;
       Integer shift = ShiftOfMods(e->modifiers());
@@ -79,13 +80,15 @@ class FormWindow : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
   void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 1); }
-  void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (!form_->dying_) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!form_->dying_ && !detail::OverOtherControl(this, e->position().toPoint(), nullptr)) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
   }
 
  private:
   void Mouse(QMouseEvent* e, int kind) {
     if (form_->dying_) return;
+    // Presses on controls that they left unhandled are not the form's.
+    if (detail::OverOtherControl(this, e->position().toPoint(), nullptr)) return;
     const QPointF p = form_->client_->mapFromGlobal(e->globalPosition());
     Integer b = 0;
     const auto bs = e->button() | e->buttons();
@@ -170,6 +173,29 @@ void Form::LayoutClient() {
   if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), mh);
   client_->setGeometry(0, mh, window_->width(), std::max(0, window_->height() - mh));
   if (scaleMode_ == vbUser) RescaleChildren();
+  LayoutDocked();
+}
+
+void Form::LayoutDocked() {
+  // Docked controls take the edges in creation order, as the form designer stacks them.
+  int top = 0, bottom = client_->height(), left = 0, right = client_->width();
+  for (Control* c : controls_) {
+    if (c->Align() == vbAlignNone || &c->ContainerOf() != this || !c->Visible()) continue;
+    QWidget* w = c->Widget();
+    const int h = w->height(), wd = w->width();
+    switch (c->Align()) {
+      case vbAlignTop: w->setGeometry(left, top, std::max(0, right - left), h); top += h; break;
+      case vbAlignBottom: w->setGeometry(left, bottom - h, std::max(0, right - left), h); bottom -= h; break;
+      case vbAlignLeft: w->setGeometry(left, top, wd, std::max(0, bottom - top)); left += wd; break;
+      case vbAlignRight: w->setGeometry(right - wd, top, wd, std::max(0, bottom - top)); right -= wd; break;
+      default: break;
+    }
+    const QRect g = w->geometry();
+    c->left_ = static_cast<Single>(PixelsToScaleX(g.x()));
+    c->top_ = static_cast<Single>(PixelsToScaleY(g.y()));
+    c->width_ = static_cast<Single>(PixelsToScaleWidth(g.width()));
+    c->height_ = static_cast<Single>(PixelsToScaleHeight(g.height()));
+  }
 }
 
 void Form::AddControl(Control* c) { controls_.push_back(c); }

@@ -140,6 +140,8 @@ class Form : public Container {
 
   // Every control of the form, in creation order.
   const std::vector<Control*>& Controls() const { return controls_; }
+  // Every menu and menu entry of the form, in creation order.
+  const std::vector<Menu*>& Menus() const { return menus_; }
 
   // Container
   QWidget* ClientWidget() const override;
@@ -159,6 +161,9 @@ class Form : public Container {
   bool HasMenuBar() const { return menuBar_ != nullptr; }
   template <class Fn, class... Args>
   void Fire(Fn&& fn, Args&&... args) {
+    if constexpr (requires { static_cast<bool>(fn); }) {
+      if (!static_cast<bool>(fn)) return;
+    }
     detail::EventScope scope(this);
     std::forward<Fn>(fn)(std::forward<Args>(args)...);
   }
@@ -210,6 +215,7 @@ class Form : public Container {
   Control* FirstFocusable() const;
   void InitialFocus();
   void LayoutClient();
+  void LayoutDocked();
   void FireResizeIfChanged();
   void AfterIdle();
   void OnWindowClose();
@@ -221,6 +227,7 @@ class Form : public Container {
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::vector<Control*> controls_;
+  std::vector<Menu*> menus_;
   Control* activeControl_ = nullptr;
   Control* defaultButton_ = nullptr;
   Control* cancelButton_ = nullptr;

@@ -282,6 +282,9 @@ void ReadOp(Reader& r, DrawOp& op) {
                                 : op.kind == OpKind::Text || op.kind == OpKind::Circle    ? 1
                                                                                           : 2;
   if (r.Ok() && op.points.size() < minPoints) r.Fail(std::string("too few points for a ") + OpKindName(op.kind));
+  // What the target itself would have refused.
+  if (r.Ok() && (op.font.sizePt <= 0 || op.font.sizePt > 2000)) r.Fail("font size out of range");
+  if (r.Ok() && (op.pen.widthMm < 0 || op.radius < 0)) r.Fail("negative pen width or radius");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dialogs/msgbox.h"
 #include "platform/printer/page_painter.h"
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb_types.h"
@@ -269,10 +269,8 @@ OutputResult PrintPreview::Report(OutputResult result) {
   if (!result.ok && !result.message.empty()) {
     if (messageHandler) {
       messageHandler(result.message);
-    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      QMessageBox::warning(this, QString(), QString::fromStdString(result.message));
     } else {
-      qWarning("%s", result.message.c_str());
+      vb::MsgBox(result.message, vb::vbExclamation);
     }
   }
   return result;

@@ -71,7 +71,7 @@ class PrintPreview : public QWidget {
   const std::string& FileName() const { return fileName_; }
   bool LoadDocumentFile(const std::string& path);
 
-  // Failures of printing and saving are passed here (a message box when unset and not headless).
+  // Failures of printing and saving are passed here; unset, they go to a message box (MsgBox).
   std::function<void(const std::string&)> messageHandler;
   const std::string& LastMessage() const { return lastMessage_; }
 

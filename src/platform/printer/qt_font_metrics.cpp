@@ -1,16 +1,24 @@
 #include "platform/printer/qt_font_metrics.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "platform/runtime/vb_types.h"
+
 namespace printer {
 
 void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    if (!qobject_cast<QGuiApplication*>(app)) {
+      vb::Raise(vb::ErrIllegalCall, "printing needs a GUI application, not a console one");
+    }
+    return;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tarvo";
@@ -47,6 +55,11 @@ FontEntry& Entry(const pagemodel::FontSpec& spec) {
   e.font.setUnderline(spec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);
   e.metrics = std::make_unique<QFontMetricsF>(e.font);
+  const QString got = QFontInfo(e.font).family();
+  if (got.compare(QString::fromStdString(map.family), Qt::CaseInsensitive) != 0) {
+    qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), spec.name.c_str(),
+             got.toUtf8().constData());
+  }
   return cache.emplace(key, std::move(e)).first->second;
 }
 

@@ -29,6 +29,11 @@ TEST(PrinterControl, HostsThePreviewOnAForm) {
   p.SetZoom(150);
   EXPECT_EQ(p.Zoom(), 150);
   p.SetNavBar(0);
+  // Without a handler of its own a failure goes to the message box service.
+  vb::UiService::Instance().ClearShown();
+  EXPECT_FALSE(p.Preview().SaveAsPdf("").ok);
+  ASSERT_EQ(vb::UiService::Instance().Shown().size(), 1u);
+  EXPECT_EQ(vb::UiService::Instance().Shown()[0].kind, "MsgBox");
   p.Action(7);
   EXPECT_EQ(p.PageCount(), 0);
   p.SetVisible(false);

@@ -63,14 +63,8 @@ TEST(DocumentFile, TruncatedOrDamagedFilesAreRefusedAndLoseNothing) {
   EXPECT_TRUE(target == doc) << "a refused file leaves the document as it was";
 }
 
-TEST(DocumentFile, CountsThatDoNotFitTheFileAreRefused) {
-  // A well-formed file whose page count claims far more pages than it holds.
-  Document empty;
-  std::string bytes = empty.Serialize();
-  // Page count is the u32 after the magic and version.
-  bytes[12] = '\xff';
-  bytes[13] = '\xff';
-  // Fix the checksum so that only the count is wrong.
+// Recomputes the file's checksum so that the reader's own checks are what a damage meets.
+void FixChecksum(std::string& bytes) {
   std::uint32_t h = 2166136261u;
   const std::size_t body = bytes.size() - 8;
   for (std::size_t i = 0; i < body; ++i) {
@@ -78,10 +72,42 @@ TEST(DocumentFile, CountsThatDoNotFitTheFileAreRefused) {
     h *= 16777619u;
   }
   for (int i = 0; i < 4; ++i) bytes[body + i] = static_cast<char>((h >> (8 * i)) & 0xFF);
+}
+
+TEST(DocumentFile, CountsThatDoNotFitTheFileAreRefused) {
+  // A well-formed file whose page count claims far more pages than it holds.
+  Document empty;
+  std::string bytes = empty.Serialize();
+  // Page count is the u32 after the magic and version.
+  bytes[12] = '\xff';
+  bytes[13] = '\xff';
+  FixChecksum(bytes);
   Document d;
   std::string error;
   EXPECT_FALSE(d.Deserialize(bytes, &error));
   EXPECT_NE(error.find("page count"), std::string::npos) << error;
+}
+
+TEST(DocumentFile, DamageBehindAValidChecksumIsReadSafely) {
+  const std::string bytes = Sample().Serialize();
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  int refused = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string damaged = bytes;
+    for (int k = 0; k < 1 + round % 4; ++k) {
+      damaged[8 + next() % (damaged.size() - 16)] = static_cast<char>(next() >> 16);
+    }
+    FixChecksum(damaged);
+    Document d;
+    std::string error;
+    if (!d.Deserialize(damaged, &error)) {
+      ++refused;
+      EXPECT_FALSE(error.empty());
+      EXPECT_EQ(d.PageCount(), 0);
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST(DocumentFile, MissingFileAndUnwritableFolderGiveMessages) {

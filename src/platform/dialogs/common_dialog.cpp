@@ -1,0 +1,92 @@
+#include "platform/dialogs/common_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/form.h"
+#include "platform/forms/qt_support.h"
+
+namespace vb {
+
+namespace {
+QStringList QtFilters(const String& filter) {
+  QStringList out;
+  const QStringList parts = Q(filter).split('|');
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << parts[i].trimmed() + QStringLiteral(" (") + patterns.trimmed() + QStringLiteral(")");
+  }
+  return out;
+}
+
+QString WithDefaultExt(const QString& path, const String& ext) {
+  if (ext.empty() || path.isEmpty()) return path;
+  const QString name = QFileInfo(path).fileName();
+  if (name.contains('.')) return path;
+  QString e = Q(ext);
+  if (e.startsWith('.')) e.remove(0, 1);
+  return path + '.' + e;
+}
+}  // namespace
+
+String CommonDialog::FileTitle() const {
+  QString f = Q(FileName);
+  f.replace('\\', '/');
+  return S(f.section('/', -1));
+}
+
+void CommonDialog::ShowOpen() { Run(false); }
+void CommonDialog::ShowSave() { Run(true); }
+
+void CommonDialog::Run(bool save) {
+  UiService& ui = UiService::Instance();
+  ShownMessage m;
+  m.kind = save ? "SaveFile" : "OpenFile";
+  m.title = DialogTitle;
+  m.text = Filter;
+  const bool mustExist = !save && (Flags & cdlOFNFileMustExist);
+  QString chosen;
+  if (ui.Scripted()) {
+    QString p = Q(ui.NextFile().value_or(String{}));
+    if (!p.isEmpty() && QFileInfo(p).isRelative() && !InitDir.empty()) p = QDir(Q(InitDir)).filePath(p);
+    p = WithDefaultExt(p, DefaultExt);
+    if (!p.isEmpty() && mustExist && !QFileInfo::exists(p)) {
+      m.choice = S(p);
+      ui.Record(m);
+      Raise(ErrFileNotFound, "The scripted file does not exist: " + S(p));
+    }
+    chosen = p;
+  } else {
+    Form* owner = Form::ActiveForm();
+    QFileDialog dlg(owner ? owner->Window() : nullptr, Q(DialogTitle));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save && !(Flags & cdlOFNOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = QtFilters(Filter);
+    if (!filters.isEmpty()) {
+      dlg.setNameFilters(filters);
+      if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
+    }
+    QString ext = Q(DefaultExt);
+    if (ext.startsWith('.')) ext.remove(0, 1);
+    dlg.setDefaultSuffix(ext);
+    if (!InitDir.empty() && QFileInfo(Q(InitDir)).isDir()) dlg.setDirectory(Q(InitDir));
+    if (!FileName.empty()) dlg.selectFile(QFileInfo(Q(FileName)).fileName());
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+      chosen = WithDefaultExt(dlg.selectedFiles().first(), DefaultExt);
+      const int fi = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
+      if (fi >= 0) FilterIndex = static_cast<Integer>(fi + 1);
+    }
+  }
+  m.choice = S(chosen);
+  m.answer = chosen.isEmpty() ? 0 : 1;
+  ui.Record(m);
+  FileName = S(chosen);
+  if (chosen.isEmpty() && CancelError) Raise(cdlCancel, "Cancel was selected.");
+}
+
+}  // namespace vb

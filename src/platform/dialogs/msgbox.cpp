@@ -1,0 +1,114 @@
+#include "platform/dialogs/msgbox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/form.h"
+#include "platform/forms/qt_support.h"
+
+namespace vb {
+
+namespace {
+
+std::vector<Integer> ButtonsOf(Integer style) {
+  switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+Integer DefaultOf(Integer style) {
+  const auto b = ButtonsOf(style);
+  const size_t i = (style & 0x300) == vbDefaultButton3 ? 2 : ((style & 0x300) == vbDefaultButton2 ? 1 : 0);
+  return b[i < b.size() ? i : 0];
+}
+
+QMessageBox::StandardButton QtButton(Integer b) {
+  switch (b) {
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    default: return QMessageBox::No;
+  }
+}
+
+Integer ShowBox(const char* kind, const String& prompt, Integer style, const String& title) {
+  UiService& ui = UiService::Instance();
+  ShownMessage m;
+  m.kind = kind;
+  m.title = title.empty() ? App.Title : title;
+  m.text = prompt;
+  m.buttons = style;
+  const auto buttons = ButtonsOf(style);
+  if (ui.Scripted()) {
+    const auto queued = ui.NextAnswer();
+    m.answer = queued.value_or(DefaultOf(style));
+    if (std::find(buttons.begin(), buttons.end(), m.answer) == buttons.end()) {
+      ui.Record(m);
+      Raise(ErrIllegalCall, "The scripted answer " + std::to_string(m.answer) + " is not a button of the box \"" +
+                                prompt + "\"");
+    }
+    ui.Record(m);
+    return m.answer;
+  }
+  QString text = Q(prompt);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Form* owner = Form::ActiveForm();
+  QMessageBox box(owner ? owner->Window() : nullptr);
+  box.setWindowTitle(Q(m.title));
+  box.setText(text);
+  switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  for (Integer b : buttons) box.addButton(QtButton(b));
+  box.setDefaultButton(QtButton(DefaultOf(style)));
+  // Esc answers Cancel where there is one, OK on a box with only OK; Yes/No boxes must be answered.
+  if (std::find(buttons.begin(), buttons.end(), vbCancel) != buttons.end())
+    box.setEscapeButton(QMessageBox::Cancel);
+  else if (buttons.size() == 1)
+    box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+  Integer answer = DefaultOf(style);
+  for (Integer b : buttons)
+    if (box.clickedButton() == box.button(QtButton(b))) answer = b;
+  m.answer = answer;
+  ui.Record(m);
+  return answer;
+}
+
+}  // namespace
+
+Integer MsgBox(const String& prompt, Integer buttons, const String& title) {
+  return ShowBox("MsgBox", prompt, buttons, title);
+}
+
+Integer Question(const String& title, const String& text, Integer buttons) {
+  if ((buttons & 7) != vbYesNo) buttons = (buttons & ~7) | vbYesNo;
+  return ShowBox("Question", text, buttons | ((buttons & 0x70) ? 0 : vbQuestion), title);
+}
+
+void Beep() {
+  UiService& ui = UiService::Instance();
+  ShownMessage m;
+  m.kind = "Beep";
+  ui.Record(m);
+  if (!ui.Scripted()) QApplication::beep();
+}
+
+}  // namespace vb

@@ -1,0 +1,313 @@
+#include "platform/forms/buttons.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include "platform/forms/control_bridge.h"
+#include "platform/forms/qt_support.h"
+
+namespace vb {
+
+namespace {
+
+// The graphical style: the picture centred above the caption, on the button's own colour.
+class PictureButton : public QPushButton {
+ public:
+  bool graphical = false;
+  const Picture* picture = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!graphical) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    const QFontMetrics fm(font());
+    const int textH = text().isEmpty() ? 0 : fm.height() * (1 + static_cast<int>(text().count('\n')));
+    const int shift = isDown() ? 1 : 0;
+    if (picture && picture->Image()) {
+      const QImage& img = *picture->Image();
+      const int areaH = inner.height() - textH;
+      const QPoint at(inner.x() + (inner.width() - img.width()) / 2 + shift,
+                      inner.y() + std::max(0, (areaH - img.height()) / 2) + shift);
+      if (isEnabled()) {
+        p.drawImage(at, img);
+      } else {
+        p.setOpacity(0.4);
+        p.drawImage(at, img);
+        p.setOpacity(1.0);
+      }
+    }
+    if (textH > 0) {
+      p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+      const QRect tr(inner.x() + shift, inner.bottom() - textH + 1 + shift, inner.width(), textH);
+      p.drawText(tr, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic, text());
+    }
+    if (hasFocus()) {
+      QStyleOptionFocusRect fr;
+      fr.initFrom(this);
+      fr.rect = inner;
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
+    }
+  }
+};
+
+// Radio and check buttons that tell their owner after Qt has handled the release.
+template <class Base>
+class ReleaseHookButton : public Base {
+ public:
+  std::function<void(QMouseEvent*)> afterRelease;
+
+ protected:
+  // The whole control is clickable, not only the indicator and the caption.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    Base::mouseReleaseEvent(e);
+    if (afterRelease) afterRelease(e);
+  }
+};
+
+using RadioWidget = ReleaseHookButton<QRadioButton>;
+using CheckWidget = ReleaseHookButton<QCheckBox>;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+CommandButton::CommandButton(Container& container, const String& name)
+    : Control(container, new PictureButton, name) {
+  auto* b = static_cast<PictureButton*>(Widget());
+  b->picture = &picture_;
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::StrongFocus);
+  SetForeColor(vbButtonText);
+  SetBackColor(vbButtonFace);
+  Move(0, 0, 1215, 495);
+  QObject::connect(b, &QPushButton::clicked, b, [this] { detail::GuardFromEventLoop([&] { Fire(Click); }); });
+}
+
+CommandButton::~CommandButton() {
+  if (default_) FormAccess::SetKeyButton(Parent(), nullptr, true);
+  if (cancel_) FormAccess::SetKeyButton(Parent(), nullptr, false);
+}
+
+void CommandButton::SetCaption(const String& caption) {
+  caption_ = caption;
+  QString t = Q(caption);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  static_cast<QPushButton*>(Widget())->setText(t);
+}
+
+void CommandButton::SetStyle(Integer style) {
+  if (style != vbButtonStandard && style != vbButtonGraphical) Raise(380, "Invalid property value");
+  style_ = style;
+  static_cast<PictureButton*>(Widget())->graphical = style == vbButtonGraphical;
+  Widget()->update();
+}
+
+void CommandButton::SetPicture(const Picture& picture) {
+  picture_ = picture;
+  Widget()->update();
+}
+
+void CommandButton::SetDefault(bool on) {
+  Form& f = Parent();
+  if (on) {
+    if (Control* old = FormAccess::KeyButton(f, true); old && old != this)
+      static_cast<CommandButton*>(old)->default_ = false;
+    FormAccess::SetKeyButton(f, this, true);
+  } else if (FormAccess::KeyButton(f, true) == this) {
+    FormAccess::SetKeyButton(f, nullptr, true);
+  }
+  default_ = on;
+  static_cast<QPushButton*>(Widget())->setDefault(on);
+}
+
+void CommandButton::SetCancel(bool on) {
+  Form& f = Parent();
+  if (on) {
+    if (Control* old = FormAccess::KeyButton(f, false); old && old != this)
+      static_cast<CommandButton*>(old)->cancel_ = false;
+    FormAccess::SetKeyButton(f, this, false);
+  } else if (FormAccess::KeyButton(f, false) == this) {
+    FormAccess::SetKeyButton(f, nullptr, false);
+  }
+  cancel_ = on;
+}
+
+void CommandButton::SetValue(bool on) {
+  if (on) Fire(Click);
+}
+
+void CommandButton::PressFromKeyboard() {
+  // The default or cancel button takes the focus first, as a click would give it.
+  SetFocus();
+  Fire(Click);
+}
+
+bool CommandButton::OnKeyEvent(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier;
+    if (DispatchKey(event)) return true;
+    if (enter) {
+      Fire(Click);
+      return true;
+    }
+    return false;
+  }
+  return DispatchKey(event);
+}
+
+void CommandButton::ApplyColors() { Control::ApplyColors(); }
+
+// ---------------------------------------------------------------------------------------------------
+
+OptionButton::OptionButton(Container& container, const String& name) : Control(container, new RadioWidget, name) {
+  auto* r = static_cast<RadioWidget*>(Widget());
+  r->setAutoExclusive(false);
+  r->setFocusPolicy(Qt::StrongFocus);
+  SetForeColor(vbButtonText);
+  SetBackColor(vbButtonFace);
+  Move(0, 0, 1215, 255);
+  QObject::connect(r, &QRadioButton::clicked, r, [this] {
+    detail::GuardFromEventLoop([&] {
+      if (value_)
+        Sync();  // clicking the selected option leaves it selected and runs nothing
+      else
+        Select(true);
+    });
+  });
+  r->afterRelease = [this](QMouseEvent* e) { detail::GuardFromEventLoop([&] { FireMouseUp(e); }); };
+}
+
+bool OptionButton::MouseUpAfterClick() const { return true; }
+
+void OptionButton::SetCaption(const String& caption) {
+  caption_ = caption;
+  QString t = Q(caption);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  static_cast<QRadioButton*>(Widget())->setText(t);
+}
+
+void OptionButton::Sync() {
+  auto* r = static_cast<QRadioButton*>(Widget());
+  const QSignalBlocker block(r);
+  r->setChecked(value_);
+}
+
+void OptionButton::SetValue(bool on) {
+  if (on) {
+    if (!value_) Select(false);
+    return;
+  }
+  value_ = false;
+  Sync();
+}
+
+void OptionButton::Select(bool) {
+  for (Control* c : ContainerOf().Children()) {
+    if (c == this) continue;
+    if (auto* o = dynamic_cast<OptionButton*>(c); o && o->value_) {
+      o->value_ = false;
+      o->Sync();
+    }
+  }
+  value_ = true;
+  Sync();
+  Fire(Click);
+}
+
+void OptionButton::SetAlignment(Integer alignment) {
+  if (alignment != vbLeftJustify && alignment != vbRightJustify) Raise(380, "Invalid property value");
+  alignment_ = alignment;
+  Widget()->setLayoutDirection(alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void OptionButton::SetStyle(Integer style) {
+  if (style != vbButtonStandard && style != vbButtonGraphical) Raise(380, "Invalid property value");
+  style_ = style;
+}
+
+bool OptionButton::OnKeyEvent(QEvent* event) {
+  if (DispatchKey(event)) return true;
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const bool next = key == Qt::Key_Down || key == Qt::Key_Right;
+  const bool prev = key == Qt::Key_Up || key == Qt::Key_Left;
+  if (!next && !prev) return false;
+  // Arrow keys walk the group and select as they go, as on Windows.
+  std::vector<OptionButton*> group;
+  for (Control* c : ContainerOf().Children())
+    if (auto* o = dynamic_cast<OptionButton*>(c); o && o->EffectivelyEnabled() && o->EffectivelyVisible())
+      group.push_back(o);
+  auto it = std::find(group.begin(), group.end(), this);
+  if (group.size() < 2 || it == group.end()) return true;
+  const size_t i = static_cast<size_t>(it - group.begin());
+  OptionButton* target = group[next ? (i + 1) % group.size() : (i + group.size() - 1) % group.size()];
+  target->SetFocus();
+  if (!target->value_) target->Select(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Container& container, const String& name) : Control(container, new CheckWidget, name) {
+  auto* c = static_cast<CheckWidget*>(Widget());
+  c->setFocusPolicy(Qt::StrongFocus);
+  SetForeColor(vbButtonText);
+  SetBackColor(vbButtonFace);
+  Move(0, 0, 1215, 255);
+  QObject::connect(c, &QCheckBox::clicked, c, [this] {
+    detail::GuardFromEventLoop([&] {
+      value_ = value_ == vbChecked ? vbUnchecked : vbChecked;
+      Sync();
+      Fire(Click);
+    });
+  });
+  c->afterRelease = [this](QMouseEvent* e) { detail::GuardFromEventLoop([&] { FireMouseUp(e); }); };
+}
+
+bool CheckBox::MouseUpAfterClick() const { return true; }
+
+void CheckBox::SetCaption(const String& caption) {
+  caption_ = caption;
+  static_cast<QCheckBox*>(Widget())->setText(Q(caption));
+}
+
+void CheckBox::Sync() {
+  auto* c = static_cast<QCheckBox*>(Widget());
+  const QSignalBlocker block(c);
+  c->setTristate(value_ == vbGrayed);
+  c->setCheckState(value_ == vbChecked ? Qt::Checked : (value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked));
+}
+
+void CheckBox::SetValue(Integer value) {
+  if (value < vbUnchecked || value > vbGrayed) Raise(380, "Invalid property value");
+  if (value == value_) return;
+  value_ = value;
+  Sync();
+  Fire(Click);
+}
+
+void CheckBox::SetAlignment(Integer alignment) {
+  if (alignment != vbLeftJustify && alignment != vbRightJustify) Raise(380, "Invalid property value");
+  alignment_ = alignment;
+  Widget()->setLayoutDirection(alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+}  // namespace vb

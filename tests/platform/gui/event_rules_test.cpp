@@ -1,0 +1,378 @@
+// The event rules the screens rely on, one group per rule.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+
+namespace {
+
+using namespace vb;
+using Lines = std::vector<std::string>;
+
+class RulesForm : public Form {
+ public:
+  RulesForm() : Form("RulesForm") {
+    SetClientSize(6000, 4000);
+    Text1.Move(120, 120, 1500, 300);
+    Text2.Move(120, 600, 1500, 300);
+    Frame1.Move(2000, 120, 2500, 1500);
+    Option1.Load(0, Frame1);
+    Option1.Load(1, Frame1);
+    Option1[0].Move(120, 300, 2000, 255);
+    Option1[1].Move(120, 700, 2000, 255);
+    Option2.Move(2000, 1800, 2000, 255);
+    Combo1.Move(120, 1200, 1500, 300);
+    List1.Move(120, 1700, 1500, 900);
+    for (auto* s : {"a", "b", "c"}) {
+      Combo1.AddItem(s);
+      List1.AddItem(s);
+    }
+    Command1.Move(4000, 3000, 1200, 400);
+    Text1.KeyDown = [this](Integer& k, Integer) { log.push_back("Text1.KeyDown " + std::to_string(k)); if (k == vbKeyReturn && moveOnEnter) Text2.SetFocus(); };
+    Text1.KeyPress = [this](Integer& k) { log.push_back("Text1.KeyPress " + std::to_string(k)); if (k == vbKeyReturn) k = 0; };
+    Text1.KeyUp = [this](Integer& k, Integer) { log.push_back("Text1.KeyUp " + std::to_string(k)); };
+    Text1.Change = [this] { log.push_back("Text1.Change " + Text1.Text()); };
+    Text1.GotFocus = [this] { log.push_back("Text1.GotFocus"); };
+    Text1.LostFocus = [this] {
+      log.push_back("Text1.LostFocus");
+      if (boxOnLostFocus) MsgBox("bad value");
+    };
+    Text2.GotFocus = [this] { log.push_back("Text2.GotFocus"); };
+    Text2.LostFocus = [this] { log.push_back("Text2.LostFocus"); };
+    Option1.Click = [this](Integer i) { log.push_back("Option1.Click " + std::to_string(i)); };
+    Option2.Click = [this] { log.push_back("Option2.Click"); };
+    Combo1.Click = [this] { log.push_back("Combo1.Click " + std::to_string(Combo1.ListIndex())); };
+    List1.Click = [this] { log.push_back("List1.Click " + std::to_string(List1.ListIndex())); };
+    Command1.Click = [this] { log.push_back("Command1.Click"); if (onCommand1) onCommand1(); };
+    Command1.MouseDown = [this](Integer, Integer, Single, Single) { log.push_back("Command1.MouseDown"); };
+    Command1.MouseUp = [this](Integer, Integer, Single, Single) { log.push_back("Command1.MouseUp"); };
+  }
+  TextBox Text1{*this, "Text1"};
+  TextBox Text2{*this, "Text2"};
+  Frame Frame1{*this, "Frame1"};
+  ControlArray<OptionButton> Option1{"Option1"};
+  OptionButton Option2{*this, "Option2"};
+  ComboBox Combo1{*this, "Combo1"};
+  ListBox List1{*this, "List1"};
+  CommandButton Command1{*this, "Command1"};
+  Menu mnuEdit{*this, "mnuEdit", "編集"};
+  MenuArray mniED{"mniED"};
+  Lines log;
+  bool moveOnEnter = true;
+  bool boxOnLostFocus = false;
+  std::function<void()> onCommand1;
+  int activations = 0;
+  int loads = 0;
+  std::function<void()> onActivate;
+
+ protected:
+  void Form_Load() override {
+    ++loads;
+    mniED.Load(1, mnuEdit, "切り取り(&T)");
+    mniED.Load(2, mnuEdit, "コピー(&C)");
+    mniED.Load(3, mnuEdit, "貼り付け(&P)");
+    mniED.Click = [this](Integer i) { log.push_back("mniED.Click " + std::to_string(i)); };
+    mnuEdit.SetVisible(false);
+  }
+  void Form_Activate() override {
+    ++activations;
+    log.push_back("Activate");
+    if (onActivate) onActivate();
+  }
+};
+
+// A second screen for the modal rules.
+class InnerForm : public Form {
+ public:
+  InnerForm() : Form("InnerForm") { Command1.Move(120, 120, 1200, 400); }
+  CommandButton Command1{*this, "Command1"};
+  int x = 0;  // a form-level variable: fresh on every load
+
+ protected:
+  void Form_Load() override { ++x; }
+};
+
+class ThirdForm : public Form {
+ public:
+  ThirdForm() : Form("ThirdForm") {}
+};
+
+FormRef<RulesForm> Rules;
+FormRef<InnerForm> Inner;
+FormRef<ThirdForm> Third;
+
+class EventRules : public ::testing::Test {
+ protected:
+  ScreenDriver ui;
+  RulesForm& f = ui.Show(Rules);
+  void SetUp() override { f.log.clear(); }
+};
+
+// Rule 1: Load once per load; Activate on first show and after a modal screen of ours closes, never
+// after a message box, a popup menu or a file dialog.
+TEST_F(EventRules, ActivateRunsOnFirstShowAndAfterOwnModalScreenOnly) {
+  EXPECT_EQ(f.loads, 1);
+  EXPECT_EQ(f.activations, 1);
+  f.Show();  // shown already: nothing
+  EXPECT_EQ(f.activations, 1);
+  ui.Run([&] { MsgBox("hello"); });
+  ui.ChoosePopup("コピー");
+  ui.Run([&] { f.PopupMenu(f.mnuEdit); });
+  ui.CancelFile();
+  CommonDialog cd;
+  ui.Run([&] { cd.ShowOpen(); });
+  EXPECT_EQ(f.activations, 1);
+  ui.OnModal<InnerForm>([](InnerForm& g) { g.Unload(); });
+  ui.Run([&] { Inner->Show(vbModal); });
+  EXPECT_EQ(f.activations, 2);
+  EXPECT_EQ(f.loads, 1);
+}
+
+TEST_F(EventRules, ClosingARealMessageBoxDoesNotActivate) {
+  UiService::Instance().SetScripted(false);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  const Integer answer = MsgBox("real box", vbOKOnly);
+  UiService::Instance().SetScripted(true);
+  EXPECT_EQ(answer, vbOK);
+  EXPECT_EQ(f.activations, 1);
+  EXPECT_EQ(ui.MessageTexts(), Lines{"real box"});
+}
+
+// Rule 2: values set in code.
+TEST_F(EventRules, OptionValueInCodeClicksOnceAndNotAgainWhenSelected) {
+  f.Option1[1].SetValue(true);
+  f.Option1[1].SetValue(true);
+  f.Option1[0].SetValue(true);
+  EXPECT_EQ(f.log, (Lines{"Option1.Click 1", "Option1.Click 0"}));
+  EXPECT_TRUE(f.Option1[0].Value());
+  EXPECT_FALSE(f.Option1[1].Value());
+  // Another container is another group.
+  f.Option2.SetValue(true);
+  EXPECT_TRUE(f.Option1[0].Value());
+  f.log.clear();
+  f.Option1[0].SetValue(false);  // clearing runs nothing
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(EventRules, UserClickOnOptionSelectsOnceAndClickBeforeMouseUp) {
+  f.Option1[0].MouseUp = [this](Integer, Integer, Single, Single) { f.log.push_back("Option1(0).MouseUp"); };
+  ui.Click(f.Option1[0]);
+  ui.Click(f.Option1[0]);  // already selected: no Click
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Option1.Click 0", "Option1(0).MouseUp", "Option1(0).MouseUp"}));
+  EXPECT_TRUE(f.Option1[0].Value());
+}
+
+TEST_F(EventRules, ListIndexInCodeClicksComboTextDoesNot) {
+  f.Combo1.SetListIndex(2);
+  f.List1.SetListIndex(1);
+  f.Combo1.SetText("b");
+  EXPECT_EQ(f.log, (Lines{"Combo1.Click 2", "List1.Click 1"}));
+  EXPECT_EQ(f.Combo1.ListIndex(), 1);  // the text names an item
+  ui.Choose(f.Combo1, 0);
+  ui.Choose(f.List1, 2);
+  EXPECT_EQ(f.log.back(), "List1.Click 2");
+  EXPECT_EQ(f.log[f.log.size() - 2], "Combo1.Click 0");
+}
+
+TEST_F(EventRules, TextInCodeRunsChangeOnlyWhenItDiffers) {
+  f.Text1.SetText("12");
+  f.Text1.SetText("12");
+  EXPECT_EQ(f.log, Lines{"Text1.Change 12"});
+}
+
+TEST_F(EventRules, MouseEventsComeFromTheMouseOnly) {
+  f.Command1.SetValue(true);
+  EXPECT_EQ(f.log, Lines{"Command1.Click"});
+  f.log.clear();
+  ui.Click(f.Command1);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Command1.MouseDown", "Command1.MouseUp", "Command1.Click"}));
+}
+
+// Rule 3: keys, then the focus move the handler made.
+TEST_F(EventRules, EnterGivesKeyDownKeyPressThenLostFocusGotFocus) {
+  ui.Focus(f.Text1);
+  f.log.clear();
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.log, (Lines{"Text1.KeyDown 13", "Text1.KeyPress 13", "Text1.LostFocus", "Text2.GotFocus"}));
+  EXPECT_TRUE(f.Text2.HasFocus());
+}
+
+TEST_F(EventRules, TypingGivesKeyDownKeyPressChangeKeyUp) {
+  ui.Focus(f.Text1);
+  f.log.clear();
+  ui.Type("5");
+  EXPECT_EQ(f.log, (Lines{"Text1.KeyDown 53", "Text1.KeyPress 53", "Text1.Change 5", "Text1.KeyUp 53"}));
+}
+
+TEST_F(EventRules, KeyHandlersCanCancelAndReplace) {
+  f.Text1.KeyPress = [this](Integer& k) {
+    if (k == '-') k = 0;                 // swallowed
+    if (k >= 'a' && k <= 'z') k -= 32;  // typed as a capital
+  };
+  f.Text1.KeyDown = [](Integer& k, Integer) {
+    if (k == vbKeyA + 23) k = 0;  // cancelled: no KeyPress, no character
+  };
+  ui.Type(f.Text1, "1-ax");
+  EXPECT_EQ(f.Text1.Text(), "1A");
+}
+
+TEST_F(EventRules, MessageBoxFromLostFocusDoesNotCauseASecondLostFocus) {
+  f.boxOnLostFocus = true;
+  ui.Focus(f.Text1);
+  f.log.clear();
+  ui.Focus(f.Text2);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Text2.GotFocus"}));
+  EXPECT_EQ(ui.MessageTexts(), Lines{"bad value"});
+}
+
+TEST_F(EventRules, RealMessageBoxFromLostFocusDoesNotCauseASecondLostFocus) {
+  f.boxOnLostFocus = true;
+  ui.Focus(f.Text1);
+  f.log.clear();
+  UiService::Instance().SetScripted(false);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  f.Text2.SetFocus();
+  vb::DoEvents();
+  UiService::Instance().SetScripted(true);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Text2.GotFocus"}));
+  EXPECT_EQ(f.activations, 1);
+}
+
+// Rule 4: SetFocus on hidden or disabled controls; a form unloaded in its own handler.
+TEST_F(EventRules, SetFocusOnHiddenOrDisabledDoesNothing) {
+  ui.Focus(f.Text1);
+  f.log.clear();
+  f.Text2.SetVisible(false);
+  f.Text2.SetFocus();
+  f.Text2.SetVisible(true);
+  f.Text2.SetEnabled(false);
+  f.Text2.SetFocus();
+  f.Frame1.SetEnabled(false);
+  f.Option1[0].SetFocus();  // inside a disabled frame
+  EXPECT_TRUE(f.log.empty());
+  EXPECT_TRUE(f.Text1.HasFocus());
+}
+
+TEST_F(EventRules, FormUnloadedInItsOwnHandlerStaysValidUntilItReturns) {
+  bool ran = false;
+  f.onCommand1 = [&] {
+    f.Unload();
+    // Still a valid object: its controls can be read and written.
+    f.Text1.SetText("after unload");
+    ran = f.Text1.Text() == "after unload" && !f.Loaded();
+  };
+  ui.Click(f.Command1);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(Rules.Loaded());
+}
+
+// Rule 5: modal chains.
+TEST_F(EventRules, ModalChainUnloadThenShowReturnsToTheHandler) {
+  Lines order;
+  ui.OnModal<InnerForm>([&](InnerForm& g) {
+    g.Command1.Click = [&g, &order] {
+      g.Unload();
+      order.push_back("inner unloaded");
+      Third->Show(vbModal);
+      order.push_back("back in inner's handler");
+    };
+    ui.Click(g.Command1);
+  });
+  ui.OnModal<ThirdForm>([&](ThirdForm& t) {
+    order.push_back("third shown");
+    t.Unload();
+  });
+  ui.Run([&] { Inner->Show(vbModal); });
+  order.push_back("back in the caller");
+  EXPECT_EQ(order, (Lines{"inner unloaded", "third shown", "back in inner's handler", "back in the caller"}));
+  EXPECT_FALSE(Inner.Loaded());
+  EXPECT_FALSE(Third.Loaded());
+  EXPECT_EQ(f.activations, 2);  // once, when the chain is over
+}
+
+TEST_F(EventRules, ShowingAShownFormModallyRaises400) {
+  try {
+    f.Show(vbModal);
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 400);
+  }
+}
+
+TEST_F(EventRules, FormLevelVariablesStartAfreshOnEachLoad) {
+  ui.OnModal<InnerForm>([](InnerForm& g) {
+    EXPECT_EQ(g.x, 1);
+    g.x = 40;
+    g.Unload();
+  });
+  ui.Run([&] { Inner->Show(vbModal); });
+  ui.Run([&] { Inner->Show(vbModal); });
+}
+
+TEST_F(EventRules, ModalScreenWithoutScriptIsATestError) {
+  ui.Run([] { UiService::Instance().ClearModalScript(typeid(ThirdForm)); });
+  EXPECT_THROW(Third->Show(vbModal), RuntimeError);
+  EXPECT_FALSE(Third.Loaded());
+}
+
+// Rule 6: popup menus are synchronous.
+TEST_F(EventRules, PopupRunsTheChosenClickBeforeReturningAndNothingWhenDismissed) {
+  ui.Run([&] {
+    UiService::Instance().QueuePopupChoice("貼り付け");
+    f.PopupMenu(f.mnuEdit);
+    f.log.push_back("returned");
+    UiService::Instance().QueuePopupChoice("");
+    f.PopupMenu(f.mnuEdit);
+    f.log.push_back("returned");
+    f.PopupMenu(f.mnuEdit);  // nothing queued: dismissed
+  });
+  EXPECT_EQ(f.log, (Lines{"mniED.Click 3", "returned", "returned"}));
+  f.mniED[2].SetEnabled(false);
+  ui.ChoosePopup("mniED(2)");
+  EXPECT_THROW(ui.Run([&] { f.PopupMenu(f.mnuEdit); }), RuntimeError);
+}
+
+// Rule 7: the record of boxes.
+TEST_F(EventRules, BoxesAreScriptedAndRecorded) {
+  App.Title = "ＴＡＲＶＯ-１ For Windows";
+  ui.AnswerNo();
+  Integer a = 0, b = 0;
+  ui.Run([&] {
+    a = MsgBox("保存しますか", vbYesNo + vbCritical + vbDefaultButton2, "ﾒｯｾｰｼﾞ");
+    b = MsgBox("続けますか", vbYesNo + vbDefaultButton2);  // no answer queued: the default button
+  });
+  EXPECT_EQ(a, vbNo);
+  EXPECT_EQ(b, vbNo);
+  const auto m = ui.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].title, "ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(m[0].buttons, vbYesNo + vbCritical + vbDefaultButton2);
+  EXPECT_EQ(m[1].title, "ＴＡＲＶＯ-１ For Windows");
+  ui.AnswerYes();
+  EXPECT_EQ(Question("印刷", "印刷処理を中止しますか？"), vbYes);
+  ui.AnswerYes();
+  EXPECT_THROW(MsgBox("OK only"), RuntimeError);  // Yes is not a button of an OK box
+  App.Title = "TARVO";
+}
+
+TEST_F(EventRules, ErrorEscapingAHandlerComesBackToTheTest) {
+  f.onCommand1 = [] { Raise(ErrDivisionByZero); };
+  try {
+    ui.Click(f.Command1);
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), ErrDivisionByZero);
+  }
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].kind, "Error");
+}
+
+}  // namespace
