@@ -1,19 +1,33 @@
 #include "engine/outlet_discharge.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 constexpr double kSqrt2g = 4.427188724235731;  // sqrt(19.6)
+const double kSin15708 = std::sin(1.5708);
+const double kCos15708 = std::cos(1.5708);
 
-// Strip integration of a circular opening running with a free surface.
-float CircleFreeSurface(float diameter, float c2, double y0) {
+// sqrt(19.6 x depth) of strip i, computed once.
+const double* StripHeads(long n) {
+  static std::vector<double> heads(1, 0.0);
+  while (static_cast<long>(heads.size()) <= n) {
+    const float depth = static_cast<float>(heads.size()) * 0.01f;
+    heads.push_back(std::sqrt(19.6 * depth));
+  }
+  return heads.data();
+}
+
+float CircleStrips(float diameter, float c2, double y0) {
   const float strip = 0.01f;
-  if (!(diameter > 0)) return 0.0f;  // no opening, no discharge
   const double ratio = y0 / static_cast<double>(strip);
   const long n = static_cast<long>(std::nearbyint(ratio));
+  const double* heads = StripHeads(n);
   float q = 0.0f;
   for (long i = 1; i <= n; ++i) {
     const float depth = static_cast<float>(i) * strip;
@@ -29,12 +43,39 @@ float CircleFreeSurface(float diameter, float c2, double y0) {
     }
     float chord = 0.0f;
     if (t < 1) {
-      const double theta = 1.5708 - std::atan(t / std::sqrt(1.0 - static_cast<double>(t) * t));
-      chord = static_cast<float>(r * std::sin(theta));
+      // R x sin(1.5708 - atan(t / sqrt(1 - t^2))) with atan(t / sqrt(1 - t^2)) = asin(t) and the sine
+      // of the difference expanded: the same single-precision chord at a fraction of the cost.
+      const double root = std::sqrt(1.0 - static_cast<double>(t) * t);
+      chord = static_cast<float>(r * (kSin15708 * root - kCos15708 * t));
     }
-    const double qs = static_cast<double>(c2) * chord * strip * std::sqrt(19.6 * depth);
+    const double qs = static_cast<double>(c2) * chord * strip * heads[i];
     q = static_cast<float>(q + qs);
   }
+  return q;
+}
+
+// Strip integration of a circular opening running with a free surface. The level search asks for
+// the same heads again and again, so results are kept in a small table keyed by the exact inputs.
+float CircleFreeSurface(float diameter, float c2, double y0) {
+  if (!(diameter > 0)) return 0.0f;  // no opening, no discharge
+  struct Entry {
+    double y0;
+    float diameter, c2, q;
+    bool valid;
+  };
+  static Entry memo[4096];
+  std::uint64_t bits;
+  std::memcpy(&bits, &y0, sizeof bits);
+  std::uint32_t db, cb;
+  std::memcpy(&db, &diameter, sizeof db);
+  std::memcpy(&cb, &c2, sizeof cb);
+  const std::uint64_t h = (bits ^ (bits >> 29) ^ (static_cast<std::uint64_t>(db) * 0x9E3779B97F4A7C15ull) ^ cb) *
+                          0xBF58476D1CE4E5B9ull;
+  Entry& e = memo[(h >> 52) & 4095];
+  if (e.valid && e.y0 == y0 && e.diameter == diameter && e.c2 == c2 && std::signbit(e.y0) == std::signbit(y0))
+    return e.q;
+  const float q = CircleStrips(diameter, c2, y0);
+  e = Entry{y0, diameter, c2, q, true};
   return q;
 }
 

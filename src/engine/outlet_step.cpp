@@ -122,6 +122,21 @@ void BuildStepContext(StepContext& ctx) {
   if (!(ctx.drs > 0) || !(ctx.rrs > 0)) Stop("流量の丸め桁数が設定されていないため計算できません");
   ctx.fuji = FujiOutletCriterion == 1;
   ctx.mie = MieFlowFormula == 1;
+  const double drs = ctx.drs;
+  auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
+  for (int j = 1; j <= ctx.n + 1; ++j) {
+    const OutletRecord& f = ctx.fac[j];
+    StepContext::Levels& l = ctx.lv[j];
+    const double D = f.height;
+    l.sill = roundL(f.sill - ctx.z1);
+    l.crown = roundL(D + l.sill);
+    l.l12 = roundL(1.2 * D + l.sill);
+    l.l18 = roundL(1.8 * D + l.sill);
+    l.l12b = roundL(1.2 * f.slope + l.sill);
+    l.l18b = roundL(1.8 * f.slope + l.sill);
+    l.circleCrown = roundL(f.width + l.sill);
+    l.circle18 = roundL(1.8 * f.width + l.sill);
+  }
 }
 
 void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items) {
@@ -148,18 +163,19 @@ void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double*
     bool hasQf = false;
     if (H < f.sill) continue;
     const double D = f.height;
-    const double sk = roundL(f.sill - z1);
+    const StepContext::Levels& lvk = ctx.lv[k];
+    const double sk = lvk.sill;
     OutletSillRel = sk;
-    OutletCrownLevel = roundL(D + sk);
-    OutletLevel12D = roundL(1.2 * D + sk);
-    OutletLevel18D = roundL(1.8 * D + sk);
+    OutletCrownLevel = lvk.crown;
+    OutletLevel12D = lvk.l12;
+    OutletLevel18D = lvk.l18;
     if (ctx.fuji) {
-      OutletLevel12D2 = roundL(1.2 * f.slope + sk);
-      OutletLevel18D2 = roundL(1.8 * f.slope + sk);
+      OutletLevel12D2 = lvk.l12b;
+      OutletLevel18D2 = lvk.l18b;
     }
     if (!ctx.conv1 && kind == 2) {
-      OutletCircleCrownLevel = roundL(f.width + sk);
-      OutletCircleLevel18D = roundL(1.8 * f.width + sk);
+      OutletCircleCrownLevel = lvk.circleCrown;
+      OutletCircleLevel18D = lvk.circle18;
     }
     const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
     const bool mieMark = f.c1 >= 9.0 && ctx.mie;

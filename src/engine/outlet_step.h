@@ -25,6 +25,10 @@ struct StepContext {
   double drs = 10000, rrs = 10000;
   bool fuji = false;
   bool mie = false;
+  // Facility levels over the lowest sill, rounded with the discharge scale (fixed for the run).
+  struct Levels {
+    double sill, crown, l12, l18, l12b, l18b, circleCrown, circle18, h3Base;
+  } lv[12];
 };
 
 // Values of the step that the evaluation reads.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,6 +41,25 @@ struct TableRouting {
   double Q = 0, kSlope = 0, cInt = 0, tau = 0;
   long P = 1;
   double riverLevel = 0;
+  bool spillPassesRest = false, caseCountNonzero = false, zeroDenominator = false;
+  // Slope and intercept of every table segment for (set, column n + 2 or n + 3).
+  std::vector<double> segK[3][2], segC[3][2], segQ[3][2];
+  void BuildSegments() {
+    for (int w = 1; w <= 2; ++w)
+      for (int col = 0; col < 2; ++col) {
+        segK[w][col].assign(rows + 1, 0);
+        segC[w][col].assign(rows + 1, 0);
+        segQ[w][col].assign(rows + 1, 0);
+        for (int r = 1; r <= rows; ++r) segQ[w][col][r] = Tq(w, n + 2 + col, r);
+        for (int r = 2; r <= rows; ++r) {
+          const double ohi = Tq(w, n + 2 + col, r), olo = Tq(w, n + 2 + col, r - 1);
+          if (ohi == olo) continue;
+          segK[w][col][r] = (TS[r] - TS[r - 1]) / (ohi - olo);
+          segC[w][col][r] = TS[r - 1] - segK[w][col][r] * olo;
+          if (dt * 30 + segK[w][col][r] == 0) zeroDenominator = true;
+        }
+      }
+  }
 
   int FujiSet(long t) const { return fuji && static_cast<double>(t - 1) * step > rainEnd ? 2 : 1; }
 
@@ -65,15 +85,24 @@ struct TableRouting {
     levelRow = r;
   }
 
-  double Interpolate(int set, int j, double h) const {
-    for (int r = 2; r <= rows; ++r) {
-      if (TL[r - 1] <= h && h <= TL[r]) {
-        if (TL[r] == TL[r - 1]) return 0;
-        const double lo = Tq(set, j, r - 1), hi = Tq(set, j, r);
-        return lo + (hi - lo) * (h - TL[r - 1]) / (TL[r] - TL[r - 1]);
-      }
+  // The first row pair that encloses h (0 when none).
+  int EnclosingRow(double h) const {
+    if (ascending) {
+      // Strictly ascending rows: the first row at or above h bounds the only pair that can enclose it.
+      const auto it = std::lower_bound(TL.begin() + 2, TL.begin() + rows + 1, h);
+      if (it == TL.begin() + rows + 1) return 0;
+      const int r = static_cast<int>(it - TL.begin());
+      return TL[r - 1] <= h ? r : 0;
     }
+    for (int r = 2; r <= rows; ++r)
+      if (TL[r - 1] <= h && h <= TL[r]) return r;
     return 0;
+  }
+  bool ascending = false;
+  double Interpolate(int set, int j, double h, int r) const {
+    if (r == 0 || TL[r] == TL[r - 1]) return 0;
+    const double lo = Tq(set, j, r - 1), hi = Tq(set, j, r);
+    return lo + (hi - lo) * (h - TL[r - 1]) / (TL[r] - TL[r - 1]);
   }
 
   static bool Infil(int kind) { return kind == 3 || kind == 5 || (kind >= 9 && kind <= 12); }
@@ -85,6 +114,7 @@ struct TableRouting {
     const double h = H[t];
     const double It = I[t];
     const int set = FujiSet(t);
+    const int pair = EnclosingRow(h);
     zeroCount = 0;
     for (int j = 1; j <= n + 1; ++j) {
       const OutletRecord& f = fac[j];
@@ -93,8 +123,7 @@ struct TableRouting {
       bool toStep5 = false;
       if (FromTable(kind)) {
         const bool weir = kind <= 2 || kind == 7 || kind == 8;
-        if (weir && j == n + 1 && PondCalcSillHeight(s, c, 1) == PondCalcSillHeight(s, c, n + 1) &&
-            (PondDesignKind(s, c) == 9 || PondCaseCount(s, c) == 0)) {
+        if (weir && j == n + 1 && spillPassesRest) {
           item = It - cur[n + 2];
           toStep5 = true;
         } else if (weir && river && riverLevel > f.sill) {
@@ -113,7 +142,7 @@ struct TableRouting {
             item = RiverFormulaDischarge(RiverDischargeFormula, f, false, h, riverLevel, S1, lv, 0.0, rrs);
           }
         } else {
-          item = Interpolate(set, j, h);
+          item = Interpolate(set, j, h, pair);
         }
       } else if (kind == 6 && V[t] != 0 && h >= f.sill) {
         item = f.c1;
@@ -136,7 +165,7 @@ struct TableRouting {
         else q = static_cast<float>(h) > f.height ? f.c2 * static_cast<double>(f.height) + f.c1 : f.c2 * (h - S1) + f.c1;
         if (h > f.sill) item = q;
         else if (V[t] < 0.001) item = std::min(It, q);
-        else if (PondCaseCount(s, c) != 0 && n != 1 && It < q) item = 0;
+        else if (caseCountNonzero && n != 1 && It < q) item = 0;
         else item = q;
       }
       (void)toStep5;
@@ -235,6 +264,74 @@ struct TableRouting {
     return true;
   }
 
+  // The rescans of passes p, p + 1, ... with the tolerance growing by 0.0001 per pass, found
+  // without repeating them: from pass 1 on every sloped row's tolerance is 0.0001 x (pass + 1), so
+  // each row has a first pass at which it is accepted (or a flat row adopted), and the scan of the
+  // first such pass stops at the first such row. Leaves pass, row, Q, k, c as the scans would.
+  void FastForward(long t, int set, int column, double S, int kind1, double dt30, int& pass, int& row,
+                   bool& accepted, bool& adopted) {
+    const int p0 = pass;
+    constexpr int kNever = 1 << 30;
+    int best = kNever, bestRow = 0;
+    bool bestAdopt = false;
+    double q = Q, kk = kSlope, cc = cInt;
+    double bestQ = q, bestK = kk, bestC = cc;
+    bool slopedSeen = false;
+    auto accepts = [](double olo, double ohi, double qv, int p) {
+      const double tau = 0.0001 * (p + 1);
+      return (olo - tau <= qv && qv <= ohi + tau) || tau >= 0.1;
+    };
+    for (int r = 2; r <= rows; ++r) {
+      const double ohi = Tq(set, column, r), olo = Tq(set, column, r - 1);
+      int trig = kNever;
+      bool adopt = false;
+      if (ohi == olo) {
+        int adoptAt = 1000;
+        if ((kind1 >= 3 && kind1 <= 6) || (I[t] == 0 && ohi > 0 && ohi <= 0.01)) adoptAt = p0;
+        int acceptAt = kNever;
+        if (slopedSeen) {
+          int p = std::max(p0, 990);
+          while (0.0001 * (p + 1) < 0.1) ++p;
+          acceptAt = p;
+        }
+        adopt = adoptAt <= acceptAt;
+        trig = std::min(adoptAt, acceptAt);
+      } else {
+        kk = segK[set][column - n - 2][r];
+        cc = segC[set][column - n - 2][r];
+        if (dt30 + kk != 0) q = (S - cc) / (dt30 + kk);
+        slopedSeen = true;
+        const double dev = std::max(olo - q, q - ohi);
+        int p = p0;
+        // From pass 999 on the tolerance reaches 0.1 and accepts any row.
+        if (dev > 0) p = std::max(p0, std::min(static_cast<int>(std::min(dev / 0.0001, 2000.0)) - 2, 990));
+        while (!accepts(olo, ohi, q, p)) ++p;
+        trig = p;
+      }
+      if (trig < best) {
+        best = trig;
+        bestRow = r;
+        bestAdopt = adopt;
+        bestQ = q;
+        bestK = kk;
+        bestC = cc;
+      }
+    }
+    if (bestRow == 0) Stop("貯留方程式の解が求まらないため計算を中止しました");
+    pass = best;
+    row = bestRow;
+    Q = bestQ;
+    kSlope = bestK;
+    cInt = bestC;
+    tau = 0.0001 * (pass + 1);
+    if (bestAdopt) {
+      AdoptTableRowOutflow(t, Tq(set, column, row));
+      adopted = true;
+    } else {
+      accepted = true;
+    }
+  }
+
   // Puts the difference d on the first facility of an eligible kind.
   void PutDifference(long t, double d, bool withBottom) {
     if (d == 0) return;
@@ -319,6 +416,13 @@ void TableBody(const ProgressCallback& progress) {
           R.TQ[(static_cast<size_t>(w - 1) * (R.items + 1) + i) * (R.rows + 1) + r] = RouteTableValues(k, w, i, r);
     }
   }
+  R.BuildSegments();
+  R.ascending = true;
+  for (int r = 2; r <= R.rows; ++r)
+    if (!(R.TL[r] > R.TL[r - 1])) R.ascending = false;
+  R.spillPassesRest = PondCalcSillHeight(s, c, 1) == PondCalcSillHeight(s, c, n + 1) &&
+                      (PondDesignKind(s, c) == 9 || PondCaseCount(s, c) == 0);
+  R.caseCountNonzero = PondCaseCount(s, c) != 0;
   R.I.assign(N + 1, 0);
   for (long t = 1; t <= N; ++t) R.I[t] = PondInflowSeries(s, c, t);
   R.O.assign(N + 1, 0);
@@ -347,8 +451,9 @@ void TableBody(const ProgressCallback& progress) {
     endLevel = R.bottom;
   else
     endLevel = Round3(R.H[1]);
-  for (long t = 1; t <= RouteOutflowItems.UBound(2); ++t)
-    for (long i = 1; i <= RouteOutflowItems.UBound(1); ++i) RouteOutflowItems(i, t, k) = 0;
+  // Items of the case start cleared: step 1 here, the routed steps as they are routed, the rest
+  // after the end.
+  for (long i = 1; i <= n + 5; ++i) RouteOutflowItems(i, 1, k) = 0;
   R.P = 1;
   for (long t = 1; t <= N; ++t) {
     if (R.I[t] == maxInflow) {
@@ -377,6 +482,8 @@ void TableBody(const ProgressCallback& progress) {
   };
 
   if (!cases) {
+    for (long t = 1; t <= N; ++t)
+      for (long i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = 0;
     PondOptimalCase(s, c) = 1;
     PondMaxDischarge(s, c, 1) = 0;
     GrowTo(RouteOutflowSeries, N, 1);
@@ -486,8 +593,9 @@ void TableBody(const ProgressCallback& progress) {
         int row = 2;
         for (int guard = 0; !accepted && !adopted; ++guard) {
           if (guard > 4000) Stop("貯留方程式の解が求まらないため計算を中止しました");
+          const double* tq = R.segQ[set][column - n - 2].data();
           for (row = 2; row <= scanEnd; ++row) {
-            const double ohi = R.Tq(set, column, row), olo = R.Tq(set, column, row - 1);
+            const double ohi = tq[row], olo = tq[row - 1];
             if (ohi == olo) {
               if ((row == scanEnd && R.freeFlag == 1) || (pass >= 1000 && R.freeFlag == 2) ||
                   (kind1 >= 3 && kind1 <= 6 && pass >= 1) ||
@@ -498,8 +606,8 @@ void TableBody(const ProgressCallback& progress) {
               }
               if (row == 2) R.tau = 0;
             } else {
-              R.kSlope = (R.TS[row] - R.TS[row - 1]) / (ohi - olo);
-              R.cInt = R.TS[row - 1] - R.kSlope * olo;
+              R.kSlope = R.segK[set][column - n - 2][row];
+              R.cInt = R.segC[set][column - n - 2][row];
               if (dt30 + R.kSlope != 0) R.Q = (S - R.cInt) / (dt30 + R.kSlope);
               if (static_cast<double>(t) * R.step <= R.rainEnd &&
                   !(R.freeFlag == 2 && (std::fabs(R.Q - R.I[t]) > 0.01 || pass >= 1)))
@@ -515,7 +623,12 @@ void TableBody(const ProgressCallback& progress) {
           if (accepted || adopted) break;
           ++fails;
           if (R.freeFlag == 2) {
-            if (fails > 1) ++pass;
+            // The repeat of pass 0 finds what the first scan found; from pass 1 on the passes differ
+            // only by their tolerance.
+            if (R.zeroDenominator && fails == 1) continue;  // the repeat may carry another Q
+            pass = 1;
+            R.FastForward(t, set, column, S, kind1, dt30, pass, row, accepted, adopted);
+            break;
           } else {
             if (fails >= 2) {
               // The scan of row 2 alone failed too: row 2 with the values computed for it.
@@ -647,6 +760,8 @@ void TableBody(const ProgressCallback& progress) {
   if (ended && endStep >= 1) {
     for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, endStep, k) = R.cur[i];
   }
+  for (long t = endStep + 1; t <= N; ++t)
+    for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = 0;
 
   PondMaxLevel(s, c, k) = maxLevel;
   PondMaxArea(s, c, k) = maxArea;

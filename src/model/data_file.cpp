@@ -183,6 +183,13 @@ std::string_view NextField(Slot& s, bool& quoted) {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+// A number too large for a Double is an overflow; one too small to be told from 0 reads as 0.
+double OutOfRange(std::string_view t) {
+  const std::size_t e = t.find_first_of("EeDd");
+  if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-') return 0.0;
+  vb::Raise(vb::ErrOverflow);
+}
+
 // The leading decimal number of a field, or nothing. Accepts sign, missing leading zero and an
 // exponent written with E or D.
 std::optional<double> ParseNumber(std::string_view t) {
@@ -198,7 +205,7 @@ std::optional<double> ParseNumber(std::string_view t) {
     const bool plainEnd = r.ptr == t.data() + t.size() || (*r.ptr != 'D' && *r.ptr != 'd' &&
                                                            *r.ptr != 'E' && *r.ptr != 'e');
     if (r.ec == std::errc() && plainEnd) return v;
-    if (r.ec == std::errc::result_out_of_range) vb::Raise(vb::ErrOverflow);
+    if (r.ec == std::errc::result_out_of_range && plainEnd) return OutOfRange(t);
   }
   std::string buf;
   i = 0;
@@ -235,7 +242,7 @@ std::optional<double> ParseNumber(std::string_view t) {
   }
   double v = 0;
   const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-  if (r.ec == std::errc::result_out_of_range) vb::Raise(vb::ErrOverflow);
+  if (r.ec == std::errc::result_out_of_range) return OutOfRange(buf);
   if (r.ec != std::errc()) return std::nullopt;
   return v;
 }

@@ -84,6 +84,11 @@ void ForceFileExtension(vb::String& name, const vb::String& ext) {
   name += "." + ext;
 }
 
+vb::String PathWithDatEnding(const vb::String& path) {
+  const std::size_t dot = path.find('.', NameStart(path));
+  return dot == vb::String::npos ? path + ".dat" : path.substr(0, dot + 1) + "dat";
+}
+
 vb::String LastFolderRecordPath(const char* record) {
   return vb::SystemPath(DataFolder, vb::String("\\SystemData\\") + record);
 }

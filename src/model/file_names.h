@@ -26,6 +26,10 @@ void SplitPathAtExtension(const vb::String& path);
 // already equal to ext in any case is kept.
 void ForceFileExtension(vb::String& name, const vb::String& ext);
 
+// path with the ending "dat" in place of everything after the first period of its file name (a
+// name without a period gets ".dat"); folders are left alone.
+vb::String PathWithDatEnding(const vb::String& path);
+
 // Record files, one spelling for writers and readers.
 inline constexpr const char* kLastFolderTarvo1 = "Zedu1.Dir";
 inline constexpr const char* kLastFolderTarvo2 = "Zedu1T2.Dir";

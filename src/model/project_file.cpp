@@ -948,9 +948,7 @@ void LoadProjectFile(vb::String& path) {
   CurrentColumn = restoreColumn;
   if (imported) {
     // The imported file is saved as a pond file: its own name with the ending "dat".
-    const std::size_t start = path.size() - vb::LastPathElement(path).size();
-    const std::size_t dot = path.find('.', start);
-    path = dot == vb::String::npos ? path + ".dat" : path.substr(0, dot + 1) + "dat";
+    path = PathWithDatEnding(path);
   }
   const vb::Single v = PondDataVersion.Contains(restoreStage, restoreColumn)
                            ? PondDataVersion(restoreStage, restoreColumn)

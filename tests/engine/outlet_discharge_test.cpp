@@ -156,3 +156,40 @@ TEST_F(OutletDischarge, InflowTankRowsUseCaseOneAndTheTankTop) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The strip integration as the formula states it, with the arc tangent and the sine.
+float CircleByTheFormula(float R, float c2, double y0) {
+  const float strip = 0.01f;
+  const long n = static_cast<long>(std::nearbyint(y0 / static_cast<double>(strip)));
+  float q = 0;
+  for (long i = 1; i <= n; ++i) {
+    const float depth = static_cast<float>(i) * strip;
+    const float y = static_cast<float>(y0 - static_cast<double>(depth));
+    float t;
+    if (R / 2 <= y && y <= R) t = 2 * y / R - 1;
+    else if (0 <= y && y < R / 2) t = 1 - 2 * y / R;
+    else continue;
+    float chord = 0;
+    if (t < 1) chord = static_cast<float>(R * std::sin(1.5708 - std::atan(t / std::sqrt(1.0 - static_cast<double>(t) * t))));
+    q = static_cast<float>(q + static_cast<double>(c2) * chord * strip * std::sqrt(19.6 * depth));
+  }
+  return q;
+}
+
+TEST_F(OutletDischarge, CircleStripsEqualTheFormulaExactly) {
+  CircularOrifice = 2;
+  StorageTableOption = 2;
+  for (float R : {0.3f, 0.45f, 0.6f, 1.2f}) {
+    PondCalcOutletWidth(1, 1, 1, 1) = R;
+    for (double y0 = 0.0; y0 < 2.0; y0 += 0.0137) {
+      EXPECT_EQ(At(2, 1, y0), CircleByTheFormula(R, 1.6f, y0)) << R << " " << y0;
+      EXPECT_EQ(At(2, 1, y0), CircleByTheFormula(R, 1.6f, y0)) << "again " << R << " " << y0;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace enginetest

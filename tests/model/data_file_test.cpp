@@ -87,7 +87,7 @@ TEST_F(DataFileTest, LineFormAndRoundTrip) {
 
 TEST_F(DataFileTest, FieldConversions) {
   const std::string p = Path("b.dat");
-  Put(p, "1,2.5,3.5,abc,40000,-.25,0.5,  7 ,\"12\",,1E+3\r\n");
+  Put(p, "1,2.5,3.5,abc,40000,-.25,0.5,  7 ,\"12\",,1E+3,1D2,1E-400,1E+400\r\n");
   OpenDataFile(1, p, DataFileMode::Input);
   EXPECT_EQ(ReadDataField<vb::Single>(1), 1.0f);
   EXPECT_EQ(ReadDataField<vb::Integer>(1), 2);  // halves to even
@@ -105,6 +105,9 @@ TEST_F(DataFileTest, FieldConversions) {
   EXPECT_EQ(ReadDataField<vb::Integer>(1), 12);
   EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);
   EXPECT_EQ(ReadDataField<vb::Double>(1), 1000.0);
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 100.0);  // the D exponent of double-precision numbers
+  EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);    // too small to tell from 0
+  EXPECT_THROW(ReadDataField<vb::Double>(1), vb::RuntimeError);
   EXPECT_TRUE(AtEndOfData(1));
   CloseDataFile(1);
 }

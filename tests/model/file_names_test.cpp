@@ -79,6 +79,13 @@ TEST(FileNames, ForceFileExtension) {
   }
 }
 
+TEST(FileNames, PathWithDatEnding) {
+  EXPECT_EQ(PathWithDatEnding("/d/old.v1/pond.yok"), "/d/old.v1/pond.dat");
+  EXPECT_EQ(PathWithDatEnding("/d/pond.1.yok"), "/d/pond.dat");
+  EXPECT_EQ(PathWithDatEnding("/d/old.v1/pond"), "/d/old.v1/pond.dat");  // not "/d/old.dat"
+  EXPECT_EQ(PathWithDatEnding("pond"), "pond.dat");
+}
+
 class LastFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -464,6 +464,39 @@ TEST_F(ProjectFileTest, PondFileOpenedAsProject) {
   EXPECT_EQ(PondTitle(1, 1), "池その1");
 }
 
+TEST_F(ProjectFileTest, HeaderlessOldPondFileOpenedAsProject) {
+  vb::String p = CopyFixture("project_210.dat");
+  BuildNetwork();
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  LoadProjectFile(p);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_[0]);
+  EXPECT_EQ(StageCount, 1.0f);
+  EXPECT_EQ(MaxColumns, 1);
+  EXPECT_EQ(PondFileNames(1, 1), p);
+  EXPECT_EQ(PondDataVersion(1, 1), 2.1f);
+  EXPECT_EQ(PondTitle(1, 1), "池その1");
+}
+
+TEST_F(ProjectFileTest, OptionQuestionGoesByTheExtensionInAnyCase) {
+  CopyFixture("project_handover.trm");
+  CopyFixture("h1.hdg");
+  CopyFixture("h2.hdg");
+  fs::rename(dir_ / "project_handover.trm", dir_ / "NET.TRM");
+  vb::String p = Temp("NET.TRM");
+  answers_ = {true};
+  LoadProjectFile(p);
+  EXPECT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(AutoHydroOption, 2);
+  // A name that merely ends in the letters is no such file.
+  fs::rename(dir_ / "NET.TRM", dir_ / "nettrm");
+  AutoHydroOption = 1;
+  DataErrorState = 0;
+  p = Temp("nettrm");
+  LoadProjectFile(p);
+  EXPECT_EQ(questions_.size(), 1u);
+}
+
 // ---- refusals ----
 
 struct Refusal {
@@ -526,6 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"project_zero.trv", true, 100, "厳密解法のデータではありません", false, 2, true},
         Refusal{"project_320.trv", true, 11, "全データファイル'.trv'のデータは読み込めません", false, 1, true},
         Refusal{"project_700.trv", true, 100, "上位バージョンのデータは計算できません", false, 2, false},
+        Refusal{"project_tag.trv", true, 100, "", false, 1, false},
         Refusal{"project_stages_over.trv", true, 100, "", false, 1, false},
         Refusal{"project_columns_over.trv", true, 100, "", false, 1, false},
         Refusal{"project_count_over.trv", true, 100, "", false, 1, false},

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/dialogs/ui_service.h"
@@ -141,6 +142,19 @@ void GuardFromEventLoop(const std::function<void()>& fn) {
 // ---------------------------------------------------------------------------------------------------
 // The bridge between a control's widgets and its handlers
 
+Control* OwnerOf(const QWidget* w) {
+  const QVariant v = w ? w->property("vbControl") : QVariant();
+  return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+}
+
+bool OverOtherControl(QWidget* w, QPoint pos, const Control* self) {
+  for (QWidget* c = w->childAt(pos); c && c != w; c = c->parentWidget()) {
+    Control* o = OwnerOf(c);
+    if (o && o != self) return true;
+  }
+  return false;
+}
+
 ControlBridge::ControlBridge(Control* owner) : owner_(owner) {}
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -152,6 +166,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       if (owner_->sendingReplacementKey_) return false;
       if (w && !w->isEnabled()) return false;
+      // A key the input widget left unhandled travels on to its parents: it counts once.
+      if (watched != owner_->InputWidget()) return false;
       currentTarget = watched;
       GuardFromEventLoop([&] { swallow = owner_->OnKeyEvent(event); });
       return swallow;
@@ -160,6 +176,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
       if (w && !w->isEnabled()) return false;
+      // A press on a child control that the child left unhandled is not this control's.
+      if (w && OverOtherControl(w, static_cast<QMouseEvent*>(event)->position().toPoint(), owner_)) return false;
       GuardFromEventLoop([&] { swallow = owner_->OnMouseEvent(event); });
       return swallow;
     case QEvent::FocusIn: {
@@ -203,6 +221,7 @@ Control::Control(Container& container, QWidget* widget, const String& name)
       bridge_(std::make_unique<detail::ControlBridge>(this)),
       name_(name) {
   widget_->setParent(container.ClientWidget());
+  widget_->setProperty("vbControl", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
   bridge_->widget = widget_;
   widget_->installEventFilter(bridge_.get());
   container_->children_.push_back(this);

@@ -65,7 +65,8 @@ class FormWindow : public QWidget {
     if (form_->everShown_ && !form_->dying_) GuardFromEventLoop([&] { form_->FireResizeIfChanged(); });
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (form_->dying_) return;
+    // Keys a control left unhandled travel up to here; only a form without a focused control has them.
+    if (form_->dying_ || form_->activeControl_) return;
     GuardFromEventLoop([&] {
       Integer code = 0;
       Integer shift = ShiftOfMods(e->modifiers());
@@ -79,13 +80,15 @@ class FormWindow : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
   void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 1); }
-  void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (!form_->dying_) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!form_->dying_ && !detail::OverOtherControl(this, e->position().toPoint(), nullptr)) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
   }
 
  private:
   void Mouse(QMouseEvent* e, int kind) {
     if (form_->dying_) return;
+    // Presses on controls that they left unhandled are not the form's.
+    if (detail::OverOtherControl(this, e->position().toPoint(), nullptr)) return;
     const QPointF p = form_->client_->mapFromGlobal(e->globalPosition());
     Integer b = 0;
     const auto bs = e->button() | e->buttons();

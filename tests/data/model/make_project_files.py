@@ -71,6 +71,10 @@ def main():
     write("pond_602.dat", [line(1, q("個データ"), 5)] + body("6.02"))
     write("project_700.trv", [line(1, q("全データ"), 1, 1, 10), line(1)] + body("7"))
     write("project_zero.trv", [line(0, q("全データ"), 1, 1, 10)])
+    write("project_tag.trv", [line(1, q("全データ"), 1, 1, 10), line(1), line("6.02", q("TA-GEN-X"))] +
+          body("6.02")[1:])
+    # The oldest files have no header: the pond body is the whole file.
+    write("project_210.dat", body("2.1"))
     write("table.csv", ["a,b,c"])
 
 
