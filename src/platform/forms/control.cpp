@@ -103,29 +103,41 @@ bool InsideHandler() { return g_depth > 0; }
 
 void FlushPendingFocus() {
   if (g_flushing) return;
-  g_flushing = true;
+  struct Flushing {
+    Flushing() { g_flushing = true; }
+    ~Flushing() { g_flushing = false; }
+  } flushing;
   // A LostFocus that sets the focus back can ping-pong; the bound keeps that finite.
   for (int round = 0; round < 32; ++round) {
     bool any = false;
     for (Form* f : Form::AllForms()) {
-      if (FormAccess::HasPendingFocus(*f)) {
+      if (Form::IsAlive(f) && FormAccess::HasPendingFocus(*f)) {
         any = true;
         FormAccess::FlushFocus(*f);
       }
     }
     if (!any) break;
   }
-  g_flushing = false;
 }
 
-EventScope::EventScope(Form* form) : form_(form) {
+EventScope::EventScope(Form* form) : form_(form), uncaught_(std::uncaught_exceptions()) {
   ++g_depth;
   if (form_) ++FormAccess::Busy(*form_);
 }
 
 EventScope::~EventScope() {
   --g_depth;
-  if (g_depth == 0 && !g_flushing) FlushPendingFocus();
+  // While an error unwinds, the pending focus events wait for the next handler to finish; a handler
+  // run from here must not throw out of a destructor.
+  if (g_depth == 0 && !g_flushing && std::uncaught_exceptions() == uncaught_) {
+    try {
+      FlushPendingFocus();
+    } catch (const RuntimeError& e) {
+      UiService::Instance().ReportUnhandledError(e.Number(), e.Description().empty() ? e.what() : e.Description());
+    } catch (const std::exception& e) {
+      UiService::Instance().ReportUnhandledError(ErrIllegalCall, e.what());
+    }
+  }
   if (form_ && --FormAccess::Busy(*form_) == 0) FormAccess::IdleAgain(*form_);
 }
 
