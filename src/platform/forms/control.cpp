@@ -245,6 +245,9 @@ Control::Control(Container& container, QWidget* widget, const String& name)
 }
 
 Control::~Control() {
+  // Controls go with their form, except array elements unloaded at run time: from the first one
+  // destroyed the form runs no handler.
+  if (!removedAlone_) FormAccess::MarkDying(*form_);
   auto& kids = container_->children_;
   kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
   form_->RemoveControl(this);
@@ -257,6 +260,8 @@ Control::~Control() {
 }
 
 QWidget* Control::Widget() const { return widget_; }
+
+bool Control::FormDying() const { return FormAccess::Dying(*form_); }
 
 void Control::Watch(QWidget* child) {
   if (child) child->installEventFilter(bridge_.get());
