@@ -169,3 +169,58 @@ TEST_F(NetworkTest, InfiltrationFacilityPond) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(NetworkTest, TwoTankPond) {
+  Pond(1, 1);
+  // the regulating pond: 8 m to 11 m, its orifice at 8 m and its spillway at 10.5 m
+  PondWorkLevel(1, 1, 1) = 8;
+  PondWorkLevel(1, 1, 2) = 11;
+  PondBottomLevel(1, 1) = 8;
+  SetOutlet(1, 1, 1, 1, 8.0, 0.3f, 0.3f, 0.6, 1.6f);
+  SetOutlet(1, 1, 11, 8, 10.5, 5.0f, 1.0f, 0.6, 1.8f);
+  PondTankKind(1, 1) = 2;
+  PondTwoTankCaseCount(1, 1) = 1;
+  PondTwoTankFacilityCount(1, 1, 1) = 1;
+  PondTwoTankFacilityKind(1, 1, 1, 1) = 1;
+  PondTwoTankSavedWidth(1, 1, 1, 1) = 0.2f;
+  PondTwoTankSavedHeight(1, 1, 1, 1) = 0.2f;
+  PondTwoTankSillHeight(1, 1, 1, 1) = 10.0;
+  PondTwoTankC1(1, 1, 1, 1) = 0.6;
+  PondTwoTankC2(1, 1, 1, 1) = 1.6f;
+  PondTwoTankFacilityKind(1, 1, 11, 1) = 13;
+  PondTwoTankSavedWidth(1, 1, 11, 1) = 3.0f;
+  PondTwoTankSavedHeight(1, 1, 11, 1) = 1.0f;
+  PondTwoTankSillHeight(1, 1, 11, 1) = 10.5;
+  PondTwoTankC1(1, 1, 11, 1) = 0.6;
+  PondTwoTankC2(1, 1, 11, 1) = 1.8f;
+  PondInflowTankRows(1, 1, 1) = 2;
+  PondInflowTankLevel(1, 1, 1, 1) = 10;
+  PondInflowTankArea(1, 1, 1, 1) = 100;
+  PondInflowTankLevel(1, 1, 2, 1) = 12;
+  PondInflowTankArea(1, 1, 2, 1) = 100;
+  PondInflowTankVolume(1, 1, 2, 1) = 200;
+  EnsureSteps(PondInflowTankOverflowSeries, 10);
+  EnsureSteps(PondInflowTankLevelSeries, 10);
+  TimeStepMinutes = 1;
+  RunModelCalculationFromMenu(1);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages.back());
+  EXPECT_EQ(TimeStepMinutes, 0.1f);
+  EXPECT_EQ(PondStepCount(1, 1), 701);
+  EXPECT_GT(PondMaxLevel(1, 1, 2), 8.0);
+  // the working rows: the orifice in row 1, the weir between the tanks after it
+  EXPECT_EQ(PondCalcTwoTankFacilityKind(1, 1, 2, 1), 13);
+  EXPECT_FLOAT_EQ(PondTwoTankWidth(1, 1, 1, 1), 0.2f);
+  // the handed-over series is the selected sum the writer kept in item m + 3
+  for (long t = 1; t <= HydroValueCount; ++t)
+    ASSERT_FLOAT_EQ(static_cast<float>(PondUndelayedOutflow(1, 1, t)),
+                    static_cast<float>(std::floor(RouteOutflowItems(4, t, 1) * 10000 + 0.5) / 10000))
+        << t;
+  const bool over = PondMaxLevel(1, 1, 2) > 10.5;
+  EXPECT_EQ(PondCaseLevelOver(1, 1, 1), over ? "Over" : "    ");
+}
+
+}  // namespace
+}  // namespace enginetest
