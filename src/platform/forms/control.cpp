@@ -103,29 +103,41 @@ bool InsideHandler() { return g_depth > 0; }
 
 void FlushPendingFocus() {
   if (g_flushing) return;
-  g_flushing = true;
+  struct Flushing {
+    Flushing() { g_flushing = true; }
+    ~Flushing() { g_flushing = false; }
+  } flushing;
   // A LostFocus that sets the focus back can ping-pong; the bound keeps that finite.
   for (int round = 0; round < 32; ++round) {
     bool any = false;
     for (Form* f : Form::AllForms()) {
-      if (FormAccess::HasPendingFocus(*f)) {
+      if (Form::IsAlive(f) && FormAccess::HasPendingFocus(*f)) {
         any = true;
         FormAccess::FlushFocus(*f);
       }
     }
     if (!any) break;
   }
-  g_flushing = false;
 }
 
-EventScope::EventScope(Form* form) : form_(form) {
+EventScope::EventScope(Form* form) : form_(form), uncaught_(std::uncaught_exceptions()) {
   ++g_depth;
   if (form_) ++FormAccess::Busy(*form_);
 }
 
 EventScope::~EventScope() {
   --g_depth;
-  if (g_depth == 0 && !g_flushing) FlushPendingFocus();
+  // While an error unwinds, the pending focus events wait for the next handler to finish; a handler
+  // run from here must not throw out of a destructor.
+  if (g_depth == 0 && !g_flushing && std::uncaught_exceptions() == uncaught_) {
+    try {
+      FlushPendingFocus();
+    } catch (const RuntimeError& e) {
+      UiService::Instance().ReportUnhandledError(e.Number(), e.Description().empty() ? e.what() : e.Description());
+    } catch (const std::exception& e) {
+      UiService::Instance().ReportUnhandledError(ErrIllegalCall, e.what());
+    }
+  }
   if (form_ && --FormAccess::Busy(*form_) == 0) FormAccess::IdleAgain(*form_);
 }
 
@@ -233,6 +245,9 @@ Control::Control(Container& container, QWidget* widget, const String& name)
 }
 
 Control::~Control() {
+  // Controls go with their form, except array elements unloaded at run time: from the first one
+  // destroyed the form runs no handler.
+  if (!removedAlone_) FormAccess::MarkDying(*form_);
   auto& kids = container_->children_;
   kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
   form_->RemoveControl(this);
@@ -245,6 +260,8 @@ Control::~Control() {
 }
 
 QWidget* Control::Widget() const { return widget_; }
+
+bool Control::FormDying() const { return FormAccess::Dying(*form_); }
 
 void Control::Watch(QWidget* child) {
   if (child) child->installEventFilter(bridge_.get());

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "platform/dialogs/ui_service.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
 
@@ -396,10 +397,21 @@ void Form::InitialFocus() {
   if (c) RequestFocus(c);
 }
 
+// An option group is one tab stop: its selected button (any button while none is selected).
+static bool GroupTabStop(const Control* c) {
+  auto* o = dynamic_cast<const OptionButton*>(c);
+  if (!o || o->Value()) return true;
+  for (const Control* s : c->ContainerOf().Children())
+    if (auto* so = dynamic_cast<const OptionButton*>(s); so && so->Value()) return false;
+  return true;
+}
+
 void Form::FocusNext(bool backwards) {
   std::vector<Control*> order;
   for (Control* c : controls_)
-    if (c->CanTakeFocus() && c->TabStop() && c->EffectivelyEnabled() && c->EffectivelyVisible()) order.push_back(c);
+    if (c->CanTakeFocus() && c->TabStop() && c->EffectivelyEnabled() && c->EffectivelyVisible() &&
+        (GroupTabStop(c) || c == activeControl_))
+      order.push_back(c);
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });

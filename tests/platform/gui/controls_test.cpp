@@ -190,6 +190,34 @@ TEST_F(Controls, TabWalksTheTabIndexOrder) {
   EXPECT_TRUE(f.Command1.HasFocus());
 }
 
+TEST_F(Controls, AnOptionGroupIsOneTabStop) {
+  class G : public Form {
+   public:
+    G() {
+      A.Move(0, 0, 1000, 300);
+      B.Move(0, 400, 1000, 300);
+      C.Move(0, 800, 1000, 300);
+      T.Move(0, 1200, 1000, 300);
+    }
+    OptionButton A{*this}, B{*this}, C{*this};
+    TextBox T{*this};
+  };
+  G g;
+  ui.Run([&] { g.Show(); });
+  g.B.SetValue(true);
+  ui.Focus(g.T);
+  ui.Press(vbKeyTab);
+  EXPECT_TRUE(g.B.HasFocus());  // the selected one
+  ui.Press(vbKeyTab);
+  EXPECT_TRUE(g.T.HasFocus());
+  ui.Focus(g.B);
+  ui.Press(vbKeyDown);  // arrows walk the group and select
+  EXPECT_TRUE(g.C.HasFocus());
+  EXPECT_TRUE(g.C.Value());
+  EXPECT_FALSE(g.B.Value());
+  g.Unload();
+}
+
 TEST_F(Controls, ComboAndListIndexesAreChecked) {
   for (auto* s : {"  1", "  2", "  3"}) f.Combo1.AddItem(s);
   EXPECT_EQ(f.Combo1.ListCount(), 3);
