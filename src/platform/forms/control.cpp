@@ -200,6 +200,11 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
           reason == Qt::MenuBarFocusReason)
         return false;
       Control* c = owner_;
+      // Qt passes the focus on by itself when the focused widget is hidden or disabled (Tab keys
+      // never reach Qt here); a SetFocus made in the same handler wins over that.
+      if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+          FormAccess::HasPendingFocus(c->Parent()))
+        return false;
       if (c->CanTakeFocus() && c->Parent().ActiveControl() != c && c->Parent().Visible())
         GuardFromEventLoop([&] { FormAccess::RequestFocus(c->Parent(), c); });
       return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -217,6 +218,7 @@ FlexGrid::FlexGrid(Container& container, const String& name)
     detail::GuardFromEventLoop([&] { SetLeftCol(FixedCols() + v); });
   });
   SetBackColor(vbWindowBackground);
+  ApplyFont();
   UpdateScrollBars();
 }
 
@@ -927,6 +929,9 @@ void FlexGrid::ApplyColors() { Changed(); }
 
 void FlexGrid::ApplyFont() {
   Control::ApplyFont();
+  // Rows without a height of their own grow with the font, as on the original grid.
+  const QFontMetrics fm(view_->font());
+  cells_.SetDefaultRowHeight(std::max<Long>(GridCells::kDefaultRowHeight, static_cast<Long>(PixelsToTwips(fm.height() + 4))));
   if (editor_) editor_->setFont(view_->font());
   Changed();
 }

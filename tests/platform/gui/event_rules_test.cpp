@@ -112,7 +112,12 @@ class EventRules : public ::testing::Test {
  protected:
   ScreenDriver ui;
   RulesForm& f = ui.Show(Rules);
-  void SetUp() override { f.log.clear(); }
+  void SetUp() override {
+    // An active window, so that Qt's own focus events take part as they do on a desktop.
+    f.Window()->activateWindow();
+    vb::DoEvents();
+    f.log.clear();
+  }
 };
 
 // Rule 1: Load once per load; Activate on first show and after a modal screen of ours closes, never
@@ -204,6 +209,7 @@ TEST_F(EventRules, EnterGivesKeyDownKeyPressThenLostFocusGotFocus) {
   ui.Press(vbKeyReturn);
   EXPECT_EQ(f.log, (Lines{"Text1.KeyDown 13", "Text1.KeyPress 13", "Text1.LostFocus", "Text2.GotFocus"}));
   EXPECT_TRUE(f.Text2.HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), f.Text2.InputWidget());  // Qt's focus follows
 }
 
 TEST_F(EventRules, TypingGivesKeyDownKeyPressChangeKeyUp) {

@@ -171,6 +171,7 @@ TEST(GridScreen, TheOwnEditorStoresBeforeKeyUpMovesOn) {
   // The list column takes typed text through its combo.
   f.fa.SetCol(3);
   ui.Type("x");
+  ui.SaveScreenshot(f, "grid_own_editor");
   ui.Press(vbKeyReturn);
   EXPECT_EQ(f.fa.TextMatrix(2, 3), "x");
   // A click moves the cursor before MouseUp runs.
