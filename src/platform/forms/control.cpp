@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -211,6 +212,15 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
       return false;
+    case QEvent::InputMethod: {
+      // Text committed by an input method (Japanese) passes KeyPress character by character, as the
+      // double-byte characters do on Windows, so that the screens' key filters apply to it too.
+      if (owner_->sendingReplacementKey_ || watched != owner_->InputWidget()) return false;
+      auto* im = static_cast<QInputMethodEvent*>(event);
+      if (im->commitString().isEmpty()) return false;
+      GuardFromEventLoop([&] { swallow = owner_->FilterCommittedText(im); });
+      return swallow;
+    }
     default:
       break;
   }
@@ -513,6 +523,27 @@ bool Control::DispatchKey(QEvent* event) {
     return true;
   }
   return false;
+}
+
+bool Control::FilterCommittedText(QInputMethodEvent* im) {
+  Form& f = *form_;
+  detail::EventScope unit(form_);
+  const QString commit = im->commitString();
+  QString kept;
+  for (const QChar ch : commit) {
+    Integer ascii = static_cast<Integer>(static_cast<std::int16_t>(ch.unicode()));
+    if (f.KeyPreview()) f.Fire([&] { f.Form_KeyPress(ascii); });
+    if (ascii != 0) Fire(KeyPress, ascii);
+    if (!f.Loaded()) return true;
+    if (ascii != 0) kept += QChar(static_cast<char16_t>(static_cast<std::uint16_t>(ascii)));
+  }
+  if (kept == commit) return false;
+  QInputMethodEvent replacement(im->preeditString(), im->attributes());
+  replacement.setCommitString(kept, im->replacementStart(), im->replacementLength());
+  sendingReplacementKey_ = true;
+  QCoreApplication::sendEvent(InputWidget(), &replacement);
+  sendingReplacementKey_ = false;
+  return true;
 }
 
 bool Control::OnMouseEvent(QEvent* event) {

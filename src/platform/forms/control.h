@@ -24,6 +24,7 @@
 class QWidget;
 class QObject;
 class QEvent;
+class QInputMethodEvent;
 
 namespace vb {
 
@@ -256,6 +257,8 @@ class Control {
 
   // The KeyDown / KeyPress / KeyUp sequence with the form's key preview; returns true to swallow.
   bool DispatchKey(QEvent* event);
+  // KeyPress for each character an input method commits; returns true when the text was changed.
+  bool FilterCommittedText(QInputMethodEvent* event);
 
  private:
   friend class Form;

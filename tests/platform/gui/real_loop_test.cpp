@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -177,6 +178,23 @@ TEST(CountOnce, TypingGoesToTheFormOfTheControl) {
   EXPECT_EQ(b.Text2.Text(), "12");
   EXPECT_EQ(other.Text2.Text(), "");
   other.Unload();
+}
+
+TEST(CountOnce, InputMethodTextPassesTheKeyFilter) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.Text1.KeyPress = [](Integer& k) {
+    if (k == 0x3042) k = 0;  // "あ" refused
+  };
+  ui.Focus(b.Text1);
+  auto commit = [&](const QString& text) {
+    QInputMethodEvent e(QString(), {});
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(b.Text1.InputWidget(), &e);
+  };
+  commit(QString::fromUtf8("池あ池"));
+  commit(QString::fromUtf8("あ"));
+  EXPECT_EQ(b.Text1.Text(), "池池");
 }
 
 TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
