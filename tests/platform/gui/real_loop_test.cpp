@@ -9,6 +9,7 @@
 
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "platform/runtime/vb.h"
 
 namespace {
 
@@ -184,7 +185,8 @@ TEST(CountOnce, InputMethodTextPassesTheKeyFilter) {
   ScreenDriver ui;
   Base& b = ui.Show(TheBase);
   b.Text1.KeyPress = [](Integer& k) {
-    if (k == 0x3042) k = 0;  // "あ" refused
+    if (k == Asc("あ")) k = 0;  // refused
+    if (k == Asc("ｱ")) k = static_cast<Integer>(Asc("ア"));  // replaced
   };
   ui.Focus(b.Text1);
   auto commit = [&](const QString& text) {
@@ -194,7 +196,8 @@ TEST(CountOnce, InputMethodTextPassesTheKeyFilter) {
   };
   commit(QString::fromUtf8("池あ池"));
   commit(QString::fromUtf8("あ"));
-  EXPECT_EQ(b.Text1.Text(), "池池");
+  commit(QString::fromUtf8("ｱ"));
+  EXPECT_EQ(b.Text1.Text(), "池池ア");
 }
 
 TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
@@ -205,6 +208,7 @@ TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
   ui.Type(b.Text1, "池A");
   EXPECT_EQ(b.Text1.Text(), "池A");
   ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], Asc("池"));  // the code in the Japanese code page, as on Windows
   EXPECT_EQ(keys[1], 'A');
 }
 
