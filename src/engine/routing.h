@@ -13,6 +13,10 @@ void RoutePondByStorageTable(const ProgressCallback& progress);
 // Two-tank pond: inflow tank and regulating pond joined by an overflow weir.
 void RouteTwoTankPond(const ProgressCallback& progress);
 
+// Discharges of tank t (1 inflow tank, 2 regulating pond) of a two-tank pond at step i at the
+// levels in RouteLevelSeries(i, 1) and (i, 2); merged 1 while the tanks are joined.
+void ComputeTwoTankOutletDischargesPerStep(Long i, Integer t, Integer merged);
+
 // Builds the level-discharge-storage table of the current pond and case.
 void BuildLevelDischargeStorageTable();
 

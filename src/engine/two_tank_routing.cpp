@@ -207,7 +207,8 @@ struct TwoTank {
               for (int jj = 1; jj <= n; ++jj) sum += Item(t, i, jj);
               if (pondFull == 1 && Qin(t, i) != 0) Q = Qin(t, i) - sum;
               else
-                Q = (V[t][i - 1] - tk.vtop) / (30 * dt) + Qin(t, i - 1) + Qin(t, i) - Item(t, i - 1, n + 2) - sum;
+                Q = (V[t][i - 1] - ((t == 1 && merged && rowsC >= 1) ? VC[rowsC] : tk.vtop)) / (30 * dt) +
+                    Qin(t, i - 1) + Qin(t, i) - Item(t, i - 1, n + 2) - sum;
               if (Q < 0) Q = 0;
             }
           }
@@ -473,8 +474,8 @@ struct TwoTank {
   }
 };
 
-void TwoTankBody(const ProgressCallback& progress) {
-  TwoTank T;
+// Reads the pond's rows, tables and options into T and sizes its series for N steps.
+void LoadTwoTank(TwoTank& T) {
   const int s = T.s = CurrentStage, c = T.c = CurrentColumn, k = T.k = CurrentCase;
   if (k < 1 || k > 5) Stop("想定断面のケース番号が範囲外のため計算できません");
   const long N = T.N = PondStepCount(s, c);
@@ -482,7 +483,6 @@ void TwoTankBody(const ProgressCallback& progress) {
   const int n1 = PondTwoTankFacilityCount(s, c, 1), n2 = PondOutletCount(s, c);
   if (n1 < 1 || n1 > 10 || n2 < 0 || n2 > 10) Stop("２槽式の施設数が範囲外のため計算できません");
   const int items = std::max(n1, n2) + 5;
-  PrepareRoutingArrays(N, 3, items);
   T.dt = TimeStepMinutes;
   if (!(T.dt > 0)) Stop("計算時間ピッチが0以下のため計算できません");
   T.drs = DischargeRoundScale;
@@ -537,6 +537,17 @@ void TwoTankBody(const ProgressCallback& progress) {
   }
   T.weir.assign(N + 2, 0);
   T.ret.assign(N + 2, 0);
+}
+
+void TwoTankBody(const ProgressCallback& progress) {
+  TwoTank T;
+  LoadTwoTank(T);
+  const int s = T.s, c = T.c, k = T.k;
+  const long N = T.N;
+  const int n1 = T.tank[1].n, n2 = T.tank[2].n;
+  PrepareRoutingArrays(N, 3, std::max(n1, n2) + 5);
+  TankRows& a = T.tank[1];
+  TankRows& b = T.tank[2];
   GrowTo(RouteOutflowSeries, N, 3);
   GrowTo(RouteLevelSeries, N, 3);
   GrowTo(RouteAreaSeries, N, 3);
@@ -721,6 +732,55 @@ void TwoTankBody(const ProgressCallback& progress) {
 }
 
 }  // namespace
+
+void StepBody(Long i, Integer t, Integer merged) {
+  if (t != 1 && t != 2) Stop("槽の番号が範囲外のため計算できません");
+  TwoTank T;
+  LoadTwoTank(T);
+  const int s = T.s, c = T.c;
+  const long N = T.N;
+  if (i < 2 || i > N) Stop("計算ステップが範囲外のため計算できません");
+  const int n = T.tank[t].n;
+  Require(RouteOutflowItems, "RouteOutflowItems", n + 5, i, t);
+  Require(RouteLevelSeries, "RouteLevelSeries", i, 2);
+  GrowLast(PondInflowTankOverflowSeries, N, "PondInflowTankOverflowSeries");
+  EnsurePondStepArrays(N);
+  const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
+  for (int r = T.rows2; r >= 1; --r)
+    if (T.L2[r] == topLevel) T.topRow = r;
+  T.tank[2].vtop = T.V2[T.topRow >= 1 ? T.topRow : T.rows2];
+  T.tank[1].vtop = T.V1[T.rows1];
+  if (merged == 1) {
+    T.rowsC = PondCalcInflowTankRows(s, c, 1);
+    T.LC.assign(101, 0);
+    T.VC.assign(101, 0);
+    for (int r = 1; r <= 100; ++r) {
+      T.LC[r] = PondCalcInflowTankLevel(s, c, r, 1);
+      T.VC[r] = PondCalcInflowTankVolume(s, c, r, 1);
+    }
+  }
+  for (long st = i - 1; st <= std::min<long>(i + 1, N); ++st) {
+    for (int col = 1; col <= 2; ++col) {
+      T.H[col][st] = RouteLevelSeries(st, col);
+      T.V[col][st] = RouteStorageSeries(st, col);
+    }
+    T.weir[st] = PondInflowTankOverflowSeries(s, c, st);
+    T.ret[st] = PondTwoTankReturnFlow(s, c, st);
+    for (int tk = 1; tk <= 2; ++tk)
+      for (int j = 1; j <= T.tank[tk].n + 5; ++j)
+        if (RouteOutflowItems.Contains(j, st, tk)) T.Item(tk, st, j) = RouteOutflowItems(j, st, tk);
+  }
+  T.pondFull = RoutePondFull;
+  T.Step(i, t, merged == 1);
+  for (int j = 1; j <= n + 5; ++j)
+    if (j != n + 3) RouteOutflowItems(j, i, t) = T.Item(t, i, j);
+  if (t == 1) PondInflowTankOverflowSeries(s, c, i) = T.weir[i];
+  if (t == 2 && i + 1 <= N) PondTwoTankReturnFlow(s, c, i + 1) = T.ret[i + 1];
+}
+
+void ComputeTwoTankOutletDischargesPerStep(Long i, Integer t, Integer merged) {
+  Guarded([&] { StepBody(i, t, merged); });
+}
 
 void RouteTwoTankPond(const ProgressCallback& progress) {
   Guarded([&] { TwoTankBody(progress); });

@@ -74,6 +74,8 @@ bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length
 
 void ComputeTrapezoidWeirOverflow(Long i) {
   const int s = CurrentStage, c = CurrentColumn;
+  if (!PondInflowTankOverflowSeries.IsDimensioned() || i < 1) return;
+  if (PondInflowTankOverflowSeries.UBound(3) < i) PondInflowTankOverflowSeries.ReDimPreserve(i);
   const float hA = static_cast<float>(RouteLevelSeries(i, 1));
   const double lowest = PondSectionSillHeight(s, c, 1, CurrentCase);
   const float hB = static_cast<float>((RouteLevelSeries(i, 2) > lowest || i <= 1) ? RouteLevelSeries(i, 2)

@@ -147,7 +147,7 @@ void ReadLateralOverflowSection() {
 
   // Step values of the pond.
   PondStepsPerInflowPitch(s, c) = RoundInteger(std::floor(Quotient(PondArrivalTime(s, c), dt)));
-  const long extra = static_cast<long>(std::floor(Quotient(PondArrivalTime(s, c), dt) + 0.5001));
+  const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c), dt) + 0.5001));
   const Integer method = PondChannelInflowMethod(s, c);
   long inflowSteps = static_cast<long>(PondStepCount(s, c)) + extra;
   if (method == 2 || method == 3) {

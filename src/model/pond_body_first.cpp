@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/routing.h"
 #include "model/pond_body.h"
 #include "model/pond_body_globals.h"
 #include "model/pond_body_io.h"
@@ -157,7 +158,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
       return RefuseNotCalcData(frame, 2);
     }
     Single arrival = PondArrivalTime(s, c);
-    if (ArrivalNotMultipleOfStep(arrival, oldStep) == 1) oldStep = arrival;
+    if (engine::IsNotMultipleOfStep(arrival, oldStep) == 1) oldStep = arrival;
     TimeStepMinutes = oldStep;
   }
   WindowCaption = InputTitle + "【" + PondDesignTypeName(s, c) + "】 " + LastFileName;

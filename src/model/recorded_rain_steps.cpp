@@ -27,6 +27,13 @@ long DaysOf(long month) {
   return MonthDays(month);
 }
 
+// A whole number held in floating point, kept inside a range every label field can take.
+long ClampToLong(double v) {
+  if (!(v > -1e12)) return -1000000000000L;
+  if (v > 1e12) return 1000000000000L;
+  return static_cast<long>(v);
+}
+
 String NumberText(long v) { return std::to_string(v); }
 
 String TwoDigits(long v) {
@@ -157,36 +164,36 @@ void BuildRecordedRainStepLabels() {
     } else {
       minutes += dt;
       minutes = static_cast<Single>(std::floor(minutes * 10 + 0.5001) / 10);
-      // Carries stay within a handful of rounds: a step of minutes moves the clock by a day at most
-      // some hundred times, and the fields of a date have two digits.
-      for (int guard = 0; minutes >= 60 && guard < 100000; ++guard) {
-        minutes -= 60;
-        ++hour;
+      // Carries by arithmetic, so that even an absurd step cannot make the labels loop long.
+      if (minutes >= 60) {
+        const double hours = std::floor(minutes / 60.0);
+        minutes = static_cast<Single>(minutes - hours * 60);
+        hour += ClampToLong(hours);
       }
-      for (int guard = 0; hour > 23 && guard < 100000; ++guard) {
-        hour -= 24;
-        ++day;
+      if (hour > 23) {
+        day += hour / 24;
+        hour %= 24;
       }
-      for (int guard = 0; day > DaysOf(month) && guard < 100000; ++guard) {
+      for (int guard = 0; day > DaysOf(month) && guard < 48; ++guard) {
         day -= DaysOf(month);
         ++month;
-        for (int g2 = 0; month > 12 && g2 < 100000; ++g2) {
+        if (month > 12) {
           month -= 12;
           ++year;
         }
       }
-      for (int guard = 0; month > 12 && guard < 100000; ++guard) {
-        month -= 12;
-        ++year;
+      if (month > 12) {
+        year += (month - 1) / 12;
+        month = (month - 1) % 12 + 1;
       }
       dateText = NumberText(year) + "." + TwoDigits(month) + "." + TwoDigits(day);
-      const long whole = static_cast<long>(std::floor(minutes));
+      const long whole = ClampToLong(std::floor(minutes));
       const bool wholeMinutes = static_cast<Single>(whole) == minutes;
       if (dt >= 1 || wholeMinutes) {
         timeText = TwoDigits(hour) + ":" + TwoDigits(whole);
         if (dt < 1) timeText += ":00";
       } else {
-        const long tenths = static_cast<long>(std::floor((minutes - whole) * 10 + 0.5));
+        const long tenths = std::clamp(ClampToLong(std::floor((minutes - whole) * 10.0 + 0.5)), 0L, 9L);
         timeText = TwoDigits(hour) + ":" + TwoDigits(whole) + ":" + TwoDigits(tenths * 6);
       }
     }

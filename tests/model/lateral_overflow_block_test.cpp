@@ -113,5 +113,39 @@ TEST_F(LateralBlockTest, TooManySectionPointsStopTheReading) {
   EXPECT_THROW(ReadPondBody(PondBodyReadFrame{"x", "個データ", false}), vb::RuntimeError);
 }
 
+TEST_F(LateralBlockTest, EveryFieldReplacedByOutsideValuesIsReadOrRefusedSafely) {
+  const std::string bytes = Bytes(Fixture("lateral_602.dat"));
+  // only the block and what follows it: the fields after the modified-RRL lines
+  const std::size_t blockStart = bytes.find("2,3,2,0,0\r\n");
+  ASSERT_NE(blockStart, std::string::npos);
+  std::vector<std::pair<std::size_t, std::size_t>> fields;
+  std::size_t start = blockStart;
+  bool quoted = false;
+  for (std::size_t i = blockStart; i < bytes.size(); ++i) {
+    const char ch = bytes[i];
+    if (ch == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (ch == ',' || ch == '\r') {
+      fields.emplace_back(start, i - start);
+      if (ch == '\r') ++i;
+      start = i + 1;
+    }
+  }
+  const std::string path = (dir_ / "damaged.dat").string();
+  for (const auto& [from, length] : fields) {
+    for (const char* value : {"-1", "3", "32767", "2147483647", "1E+30", "", "\"x\""}) {
+      std::string damaged = bytes;
+      damaged.replace(from, length, value);
+      std::ofstream(path, std::ios::binary) << damaged;
+      DimensionPondArrays();
+      try {
+        Read(path);
+      } catch (const vb::RuntimeError&) {
+        AbandonDataFile(kDataSlot);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace model

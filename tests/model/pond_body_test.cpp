@@ -559,6 +559,42 @@ TEST_F(PondBodyTest, TypedRiverLevelsWithoutRowsStillCoverEverySteps) {
   EXPECT_DOUBLE_EQ(PondRiverLevel(1, 1, 1), 7);
 }
 
+// Every field of a body replaced in turn by values a damaged or foreign file may hold: each reading
+// ends read, refused or with a read error, never out of bounds or in undefined arithmetic.
+TEST_F(PondBodyTest, EveryFieldReplacedByOutsideValuesIsReadOrRefusedSafely) {
+  for (const char* fixture : {"body_602.dat", "body_240.dat"}) {
+    const std::string bytes = Bytes(Fixture(fixture));
+    std::vector<std::pair<std::size_t, std::size_t>> fields;  // start, length
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const char ch = bytes[i];
+      if (ch == '"') quoted = !quoted;
+      if (quoted) continue;
+      if (ch == ',' || ch == '\r') {
+        fields.emplace_back(start, i - start);
+        if (ch == '\r') ++i;  // the line feed
+        start = i + 1;
+      }
+    }
+    const std::string path = Temp("damaged.dat");
+    for (const auto& [from, length] : fields) {
+      for (const char* value : {"-1", "32767", "2147483647", "1E+30", "", "\"x\""}) {
+        std::string damaged = bytes;
+        damaged.replace(from, length, value);
+        std::ofstream(path, std::ios::binary) << damaged;
+        DimensionPondArrays();
+        DataErrorState = 0;
+        try {
+          Read(path);
+        } catch (const vb::RuntimeError&) {
+          AbandonDataFile(kDataSlot);
+        }
+      }
+    }
+  }
+}
+
 // ---- notices and shared values ----
 
 TEST_F(PondBodyTest, StorageTableWithGuidelineInfiltrationGivesANoticeAndReadsOn) {

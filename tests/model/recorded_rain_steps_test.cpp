@@ -80,6 +80,14 @@ TEST_F(RecordedRainTest, StepLabelsOfAStartWithoutDateNeverLeaveTheTable) {
   EXPECT_EQ(labels[199].substr(0, 5), "0.00.");
 }
 
+TEST_F(RecordedRainTest, StepLabelsOfAnAbsurdStepStayBounded) {
+  for (float dt : {1e20f, -1e20f, 1e6f}) {
+    const auto labels = Labels("2004.02.28", "23:50", dt, 500);
+    EXPECT_EQ(labels.size(), 500u);
+    EXPECT_EQ(labels[0].substr(0, 16), "2004.02.28 23:50");
+  }
+}
+
 TEST_F(RecordedRainTest, OldBodySeriesSpreadsOrSumsRows) {
   std::vector<double> rows;
   for (int i = 1; i <= 12; ++i) rows.push_back(i);

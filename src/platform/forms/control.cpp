@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/dialogs/ui_service.h"
@@ -102,29 +103,41 @@ bool InsideHandler() { return g_depth > 0; }
 
 void FlushPendingFocus() {
   if (g_flushing) return;
-  g_flushing = true;
+  struct Flushing {
+    Flushing() { g_flushing = true; }
+    ~Flushing() { g_flushing = false; }
+  } flushing;
   // A LostFocus that sets the focus back can ping-pong; the bound keeps that finite.
   for (int round = 0; round < 32; ++round) {
     bool any = false;
     for (Form* f : Form::AllForms()) {
-      if (FormAccess::HasPendingFocus(*f)) {
+      if (Form::IsAlive(f) && FormAccess::HasPendingFocus(*f)) {
         any = true;
         FormAccess::FlushFocus(*f);
       }
     }
     if (!any) break;
   }
-  g_flushing = false;
 }
 
-EventScope::EventScope(Form* form) : form_(form) {
+EventScope::EventScope(Form* form) : form_(form), uncaught_(std::uncaught_exceptions()) {
   ++g_depth;
   if (form_) ++FormAccess::Busy(*form_);
 }
 
 EventScope::~EventScope() {
   --g_depth;
-  if (g_depth == 0 && !g_flushing) FlushPendingFocus();
+  // While an error unwinds, the pending focus events wait for the next handler to finish; a handler
+  // run from here must not throw out of a destructor.
+  if (g_depth == 0 && !g_flushing && std::uncaught_exceptions() == uncaught_) {
+    try {
+      FlushPendingFocus();
+    } catch (const RuntimeError& e) {
+      UiService::Instance().ReportUnhandledError(e.Number(), e.Description().empty() ? e.what() : e.Description());
+    } catch (const std::exception& e) {
+      UiService::Instance().ReportUnhandledError(ErrIllegalCall, e.what());
+    }
+  }
   if (form_ && --FormAccess::Busy(*form_) == 0) FormAccess::IdleAgain(*form_);
 }
 
@@ -141,6 +154,19 @@ void GuardFromEventLoop(const std::function<void()>& fn) {
 // ---------------------------------------------------------------------------------------------------
 // The bridge between a control's widgets and its handlers
 
+Control* OwnerOf(const QWidget* w) {
+  const QVariant v = w ? w->property("vbControl") : QVariant();
+  return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+}
+
+bool OverOtherControl(QWidget* w, QPoint pos, const Control* self) {
+  for (QWidget* c = w->childAt(pos); c && c != w; c = c->parentWidget()) {
+    Control* o = OwnerOf(c);
+    if (o && o != self) return true;
+  }
+  return false;
+}
+
 ControlBridge::ControlBridge(Control* owner) : owner_(owner) {}
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -152,6 +178,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       if (owner_->sendingReplacementKey_) return false;
       if (w && !w->isEnabled()) return false;
+      // A key the input widget left unhandled travels on to its parents: it counts once.
+      if (watched != owner_->InputWidget()) return false;
       currentTarget = watched;
       GuardFromEventLoop([&] { swallow = owner_->OnKeyEvent(event); });
       return swallow;
@@ -160,6 +188,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
       if (w && !w->isEnabled()) return false;
+      // A press on a child control that the child left unhandled is not this control's.
+      if (w && OverOtherControl(w, static_cast<QMouseEvent*>(event)->position().toPoint(), owner_)) return false;
       GuardFromEventLoop([&] { swallow = owner_->OnMouseEvent(event); });
       return swallow;
     case QEvent::FocusIn: {
@@ -203,6 +233,7 @@ Control::Control(Container& container, QWidget* widget, const String& name)
       bridge_(std::make_unique<detail::ControlBridge>(this)),
       name_(name) {
   widget_->setParent(container.ClientWidget());
+  widget_->setProperty("vbControl", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
   bridge_->widget = widget_;
   widget_->installEventFilter(bridge_.get());
   container_->children_.push_back(this);

@@ -109,6 +109,7 @@ class EventScope {
 
  private:
   Form* form_;
+  int uncaught_;
 };
 // Runs fn; an error escaping it is reported as an unhandled run-time error instead of crossing Qt.
 void GuardFromEventLoop(const std::function<void()>& fn);

@@ -39,6 +39,11 @@ struct FormAccess {
 
 namespace detail {
 
+// The control a widget belongs to (its own widget, not a child), or null.
+Control* OwnerOf(const QWidget* w);
+// Whether the point of `w` lies on a widget of another control inside it.
+bool OverOtherControl(QWidget* w, QPoint pos, const Control* self);
+
 class ControlBridge : public QObject {
  public:
   explicit ControlBridge(Control* owner);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "platform/dialogs/ui_service.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
 
@@ -65,7 +66,8 @@ class FormWindow : public QWidget {
     if (form_->everShown_ && !form_->dying_) GuardFromEventLoop([&] { form_->FireResizeIfChanged(); });
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (form_->dying_) return;
+    // Keys a control left unhandled travel up to here; only a form without a focused control has them.
+    if (form_->dying_ || form_->activeControl_) return;
     GuardFromEventLoop([&] {
       Integer code = 0;
       Integer shift = ShiftOfMods(e->modifiers());
@@ -79,13 +81,15 @@ class FormWindow : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
   void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 1); }
-  void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (!form_->dying_) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!form_->dying_ && !detail::OverOtherControl(this, e->position().toPoint(), nullptr)) GuardFromEventLoop([&] { form_->Fire([&] { form_->Form_DblClick(); }); });
   }
 
  private:
   void Mouse(QMouseEvent* e, int kind) {
     if (form_->dying_) return;
+    // Presses on controls that they left unhandled are not the form's.
+    if (detail::OverOtherControl(this, e->position().toPoint(), nullptr)) return;
     const QPointF p = form_->client_->mapFromGlobal(e->globalPosition());
     Integer b = 0;
     const auto bs = e->button() | e->buttons();
@@ -393,10 +397,21 @@ void Form::InitialFocus() {
   if (c) RequestFocus(c);
 }
 
+// An option group is one tab stop: its selected button (any button while none is selected).
+static bool GroupTabStop(const Control* c) {
+  auto* o = dynamic_cast<const OptionButton*>(c);
+  if (!o || o->Value()) return true;
+  for (const Control* s : c->ContainerOf().Children())
+    if (auto* so = dynamic_cast<const OptionButton*>(s); so && so->Value()) return false;
+  return true;
+}
+
 void Form::FocusNext(bool backwards) {
   std::vector<Control*> order;
   for (Control* c : controls_)
-    if (c->CanTakeFocus() && c->TabStop() && c->EffectivelyEnabled() && c->EffectivelyVisible()) order.push_back(c);
+    if (c->CanTakeFocus() && c->TabStop() && c->EffectivelyEnabled() && c->EffectivelyVisible() &&
+        (GroupTabStop(c) || c == activeControl_))
+      order.push_back(c);
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });

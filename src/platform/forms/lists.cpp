@@ -64,9 +64,8 @@ ComboBox::ComboBox(Container& container, const String& name) : Control(container
 
 QComboBox* ComboBox::Box() const { return static_cast<QComboBox*>(Widget()); }
 
-QWidget* ComboBox::InputWidget() const {
-  return Box()->lineEdit() ? static_cast<QWidget*>(Box()->lineEdit()) : Widget();
-}
+// The combo box itself has the focus and hands keys on to its edit field.
+QWidget* ComboBox::InputWidget() const { return Widget(); }
 
 void ComboBox::SetStyle(Integer style) {
   if (style < vbComboDropdown || style > vbComboDropdownList) Raise(380, "Invalid property value");

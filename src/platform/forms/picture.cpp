@@ -1,6 +1,7 @@
 #include "platform/forms/picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -47,10 +48,58 @@ String FindFileNoCase(const String& path) {
   return S(built);
 }
 
+namespace {
+quint32 Get(const QByteArray& b, qsizetype at, int bytes) {
+  quint32 v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<quint8>(b[at + i]);
+  return v;
+}
+
+// Icon files: the largest entry, PNG-compressed or a 32-bit colour bitmap with its mask. Other
+// entry kinds are left to Qt's own reader. Every offset and size is checked against the file.
+QImage ReadIcon(const QByteArray& b) {
+  if (b.size() < 6 || Get(b, 0, 2) != 0 || Get(b, 2, 2) != 1) return {};
+  const int count = static_cast<int>(Get(b, 4, 2));
+  if (count < 1 || b.size() < 6 + 16LL * count) return {};
+  int best = -1, bestArea = -1;
+  for (int i = 0; i < count; ++i) {
+    const qsizetype e = 6 + 16LL * i;
+    const int w = b[e] ? static_cast<quint8>(b[e]) : 256, h = b[e + 1] ? static_cast<quint8>(b[e + 1]) : 256;
+    if (w * h > bestArea) bestArea = w * h, best = i;
+  }
+  const qsizetype e = 6 + 16LL * best;
+  const quint32 size = Get(b, e + 8, 4), offset = Get(b, e + 12, 4);
+  if (offset >= static_cast<quint32>(b.size()) || size > static_cast<quint32>(b.size()) - offset) return {};
+  const QByteArray data = b.mid(offset, size);
+  if (data.startsWith("\x89PNG")) return QImage::fromData(data, "PNG");
+  if (data.size() < 40 || Get(data, 0, 4) != 40) return {};
+  const qint32 w = static_cast<qint32>(Get(data, 4, 4)), h2 = static_cast<qint32>(Get(data, 8, 4));
+  const int bpp = static_cast<int>(Get(data, 14, 2));
+  if (bpp != 32 || w <= 0 || w > 256 || h2 <= 0 || h2 > 512) return {};
+  const int h = h2 / 2;
+  if (data.size() < 40 + static_cast<qsizetype>(w) * h * 4) return {};
+  QImage img(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y) {
+    const char* src = data.constData() + 40 + static_cast<qsizetype>(h - 1 - y) * w * 4;
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x)
+      row[x] = qRgba(static_cast<quint8>(src[4 * x + 2]), static_cast<quint8>(src[4 * x + 1]),
+                     static_cast<quint8>(src[4 * x]), static_cast<quint8>(src[4 * x + 3]));
+  }
+  return img;
+}
+}  // namespace
+
 Picture LoadPicture(const String& path) {
   if (path.empty()) return Picture();
   const QString file = Q(FindFileNoCase(path));
   if (!QFileInfo::exists(file)) Raise(ErrFileNotFound, path);
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) Raise(ErrPathFileAccess, path);
+  // Pictures are small; a huge file is not one.
+  if (f.size() > 64 * 1024 * 1024) Raise(481, "Invalid picture: " + path);
+  const QByteArray bytes = f.readAll();
+  if (QImage icon = ReadIcon(bytes); !icon.isNull()) return Picture(icon);
   QImageReader reader(file);
   reader.setDecideFormatFromContent(true);
   QImage image = reader.read();

@@ -20,4 +20,5 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
+#include "platform/forms/stock_pictures.h"
 #include "platform/grid/flex_grid.h"

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
 #include "platform/runtime/vb.h"
 
@@ -83,6 +84,16 @@ class FlexGridView : public QAbstractScrollArea {
     viewport()->update();
   }
   void scrollContentsBy(int, int) override {}
+  // The scroll area passes mouse events on its own frame by; take them as the cell area's.
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: mousePressEvent(static_cast<QMouseEvent*>(e)); return true;
+      case QEvent::MouseButtonRelease: mouseReleaseEvent(static_cast<QMouseEvent*>(e)); return true;
+      case QEvent::MouseButtonDblClick: mouseDoubleClickEvent(static_cast<QMouseEvent*>(e)); return true;
+      case QEvent::MouseMove: mouseMoveEvent(static_cast<QMouseEvent*>(e)); return true;
+      default: return QAbstractScrollArea::event(e);
+    }
+  }
 };
 
 // Keys and focus of the editor widgets.
@@ -106,8 +117,10 @@ class FlexGridEditorFilter : public QObject {
       case QEvent::FocusOut: {
         QWidget* to = QApplication::focusWidget();
         const bool inside = to && (to == grid_->view_ || grid_->view_->isAncestorOf(to));
-        if (grid_->editing_ && !grid_->committing_ && !inside &&
-            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        // Popups (the list of a combo, a menu) and switching to another program do not end an edit.
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (grid_->editing_ && !grid_->committing_ && !inside && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason)
           GuardFromEventLoop([&] { grid_->CommitEdit(); });
         return false;
       }
@@ -291,12 +304,37 @@ void FlexGrid::UpdateScrollBars() {
   hb->setPageStep(1);
   hb->setValue(static_cast<int>(leftCol_ - FixedCols()));
   syncingBars_ = false;
+  barsSeen_ = cells_.LayoutGeneration();
+}
+
+void FlexGrid::Sync() const {
+  if (barsSeen_ != cells_.LayoutGeneration()) const_cast<FlexGrid*>(this)->UpdateScrollBars();
 }
 
 void FlexGrid::Changed() {
-  if (layoutSeen_ != cells_.LayoutGeneration()) UpdateScrollBars();
+  if (barsSeen_ != cells_.LayoutGeneration() && !syncPosted_) {
+    // The scroll bars follow once the screen's code has finished its changes.
+    syncPosted_ = true;
+    QMetaObject::invokeMethod(
+        view_,
+        [this] {
+          syncPosted_ = false;
+          detail::GuardFromEventLoop([&] { Sync(); });
+        },
+        Qt::QueuedConnection);
+  }
   if (editing_) PlaceEditor();
   view_->viewport()->update();
+}
+
+Long FlexGrid::TopRow() const {
+  Sync();
+  return topRow_;
+}
+
+Long FlexGrid::LeftCol() const {
+  Sync();
+  return leftCol_;
 }
 
 void FlexGrid::ApplyGeometry() {
@@ -306,7 +344,7 @@ void FlexGrid::ApplyGeometry() {
 }
 
 void FlexGrid::HitTest(int x, int y, Long& row, Long& col) const {
-  EnsureLayout();
+  Sync();
   row = col = -1;
   const Long fr = FixedRows(), fc = FixedCols();
   if (x >= 0 && x < ViewportWidth()) {
@@ -610,6 +648,7 @@ void FlexGrid::Select(Long row, Long col, Long rowSel, Long colSel) {
 
 void FlexGrid::SetTopRow(Long row) {
   CheckRowValue(row);
+  Sync();
   const Long t = std::clamp(row, FixedRows(), std::max(FixedRows(), MaxTopRow()));
   if (t == topRow_) return;
   topRow_ = t;
@@ -620,6 +659,7 @@ void FlexGrid::SetTopRow(Long row) {
 
 void FlexGrid::SetLeftCol(Long col) {
   CheckColValue(col);
+  Sync();
   const Long l = std::clamp(col, FixedCols(), std::max(FixedCols(), MaxLeftCol()));
   if (l == leftCol_) return;
   leftCol_ = l;
@@ -630,7 +670,7 @@ void FlexGrid::SetLeftCol(Long col) {
 
 void FlexGrid::ShowCell(Long row, Long col) {
   cells_.CheckCell(row, col);
-  EnsureLayout();
+  Sync();
   Long top = topRow_, left = leftCol_;
   if (row >= FixedRows()) {
     if (row < top) {
@@ -670,7 +710,7 @@ void FlexGrid::ShowCell(Long row, Long col) {
 
 bool FlexGrid::RowIsVisible(Long row) const {
   cells_.CheckCell(row, 0);
-  EnsureLayout();
+  Sync();
   if (row < FixedRows()) return true;
   if (row < topRow_) return false;
   return RowY(row) < ViewportHeight();
@@ -678,7 +718,7 @@ bool FlexGrid::RowIsVisible(Long row) const {
 
 bool FlexGrid::ColIsVisible(Long col) const {
   cells_.CheckCell(0, col);
-  EnsureLayout();
+  Sync();
   if (col < FixedCols()) return true;
   if (col < leftCol_) return false;
   return ColX(col) < ViewportWidth();
@@ -704,6 +744,23 @@ Long FlexGrid::CellHeight() {
   return static_cast<Long>(PixelsToTwips(RowPx(row_)));
 }
 
+void FlexGrid::CellMiddle(Long row, Long col, Single& x, Single& y) {
+  ShowCell(row, col);
+  const QRect r = CellRect(row, col);
+  const QPoint inView = view_->viewport()->mapTo(view_, r.center());
+  const QPoint inContainer = view_->mapToParent(inView);
+  x = static_cast<Single>(ContainerOf().PixelsToScaleX(inContainer.x()));
+  y = static_cast<Single>(ContainerOf().PixelsToScaleY(inContainer.y()));
+}
+
+QWidget* FlexGrid::InputWidget() const {
+  if (editing_ && editor_) {
+    if (editor_ == combo_ && combo_->isEditable() && combo_->lineEdit()) return combo_->lineEdit();
+    return editor_;
+  }
+  return view_;
+}
+
 // ---- formats ---------------------------------------------------------------------------------------
 
 void FlexGrid::SetFillStyle(Integer style) {
@@ -714,7 +771,7 @@ void FlexGrid::SetFillStyle(Integer style) {
 Long FlexGrid::CellBackColor() const {
   cells_.CheckCell(row_, col_);
   const Long c = cells_.Format(row_, col_).backColor;
-  return c < 0 && c != -1 ? c : (c == -1 ? 0 : c);
+  return c == -1 ? 0 : c;
 }
 
 // 0 gives the cell back the grid's colour, as on the original grid.
@@ -857,7 +914,7 @@ void FlexGrid::ApplyFont() {
 // ---- painting --------------------------------------------------------------------------------------
 
 void FlexGrid::Paint(QPainter& p) {
-  EnsureLayout();
+  Sync();
   const int W = ViewportWidth(), H = ViewportHeight();
   p.fillRect(QRect(0, 0, view_->viewport()->width(), view_->viewport()->height()), ToQColor(backColorBkg_));
   const Long fr = FixedRows(), fc = FixedCols(), rows = Rows(), cols = Cols();
@@ -1020,6 +1077,7 @@ void FlexGrid::Navigate(Integer keyCode, Integer shift) {
   if (rows <= fr || cols <= fc) return;
   const bool extend = (shift & vbShiftMask) != 0;
   const bool ctrl = (shift & vbCtrlMask) != 0;
+  Sync();
   Long r = extend ? rowSel_ : row_, c = extend ? colSel_ : col_;
   const Long page = std::max<Long>(1, (ViewportHeight() - rowTop_[fr]) / std::max(1, TwipsToPx(cells_.DefaultRowHeight())));
   switch (keyCode) {
@@ -1053,10 +1111,16 @@ void FlexGrid::Navigate(Integer keyCode, Integer shift) {
   }
 }
 
+// Mouse positions are taken in the viewport whichever of the grid's widgets got the event.
+static QPoint InViewport(QAbstractScrollArea* view, QMouseEvent* e) {
+  return view->viewport()->mapFromGlobal(e->globalPosition()).toPoint();
+}
+
 void FlexGrid::HandleMousePress(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   Long r = -1, c = -1;
-  HitTest(e->position().toPoint().x(), e->position().toPoint().y(), r, c);
+  const QPoint at = InViewport(view_, e);
+  HitTest(at.x(), at.y(), r, c);
   if (r < 0 || c < 0) return;
   const Long fr = FixedRows(), fc = FixedCols();
   if (Rows() <= fr || Cols() <= fc) return;
@@ -1079,7 +1143,8 @@ void FlexGrid::HandleMousePress(QMouseEvent* e) {
 
 void FlexGrid::HandleMouseMove(QMouseEvent* e) {
   Long r = -1, c = -1;
-  HitTest(e->position().toPoint().x(), e->position().toPoint().y(), r, c);
+  const QPoint at = InViewport(view_, e);
+  HitTest(at.x(), at.y(), r, c);
   mouseRow_ = r;
   mouseCol_ = c;
   if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
@@ -1098,7 +1163,8 @@ void FlexGrid::HandleMouseMove(QMouseEvent* e) {
 void FlexGrid::HandleDoubleClick(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || editable_ != flexEDKbdMouse) return;
   Long r = -1, c = -1;
-  HitTest(e->position().toPoint().x(), e->position().toPoint().y(), r, c);
+  const QPoint at = InViewport(view_, e);
+  HitTest(at.x(), at.y(), r, c);
   if (r != row_ || c != col_ || cells_.IsFixed(r, c)) return;
   EditCell();
   if (auto* cb = qobject_cast<QComboBox*>(editor_)) cb->showPopup();
@@ -1183,7 +1249,7 @@ void FlexGrid::StartEdit(const QString& initial, bool selectAll) {
 void FlexGrid::PlaceEditor() {
   if (!editing_ || !editor_) return;
   if (!cells_.Valid(editRow_, editCol_)) return;
-  EnsureLayout();
+  Sync();
   QRect r = RangeRect(cells_.MergedRange(editRow_, editCol_)).adjusted(0, 0, -1, -1);
   if (editor_ == combo_) r.setHeight(std::max(r.height(), combo_->sizeHint().height()));
   editor_->setGeometry(r);
@@ -1265,8 +1331,9 @@ bool FlexGrid::EditorKey(QKeyEvent* e) {
       }
       return true;
     case vbKeyTab:
-      CommitEdit();
-      return false;
+      // Tab stores the edit and walks the form's tab order as it does from the grid itself.
+      if (CommitEdit()) FormAccess::FocusNext(Parent(), (ShiftOf(e) & vbShiftMask) != 0);
+      return true;
     default:
       return false;
   }

@@ -119,9 +119,9 @@ class FlexGrid : public Control {
   void Select(Long row, Long col, Long rowSel = -1, Long colSel = -1);
   Long MouseRow() const { return mouseRow_; }
   Long MouseCol() const { return mouseCol_; }
-  Long TopRow() const { return topRow_; }
+  Long TopRow() const;
   void SetTopRow(Long row);
-  Long LeftCol() const { return leftCol_; }
+  Long LeftCol() const;
   void SetLeftCol(Long col);
   // Scrolls so that the cell is in view.
   void ShowCell(Long row, Long col);
@@ -222,6 +222,12 @@ class FlexGrid : public Control {
   std::function<void(Long Row, Long Col, bool& Cancel)> ValidateEdit;
   std::function<void(Long Row, Long Col)> AfterEdit;
 
+  // The middle of a cell in the container's scale (scrolled into view first), for a test driver's
+  // mouse: ui.MouseDown(fa, vbLeftButton, 0, x, y).
+  void CellMiddle(Long row, Long col, Single& x, Single& y);
+  // Keys go to the open editor while there is one.
+  QWidget* InputWidget() const override;
+
   // Platform side: draws the visible cells (the widget does it on every paint; tests use it for images).
   void Paint(QPainter& painter);
 
@@ -252,6 +258,9 @@ class FlexGrid : public Control {
   Long MaxLeftCol() const;
   void HitTest(int x, int y, Long& row, Long& col) const;
   void UpdateScrollBars();
+  // Brings the scroll bars and the first visible row and column up to date after a change of the
+  // layout; changes only mark them stale, so that filling a large grid row by row stays linear.
+  void Sync() const;
   void Changed();
 
   // Moving the current cell: LeaveCell, the move, RowColChange/EnterCell, SelChange.
@@ -301,6 +310,8 @@ class FlexGrid : public Control {
   mutable std::vector<long long> rowTop_, colLeft_;
   int vpW_ = 0, vpH_ = 0;  // the cell area, without frame and scroll bars
   bool syncingBars_ = false;
+  mutable bool syncPosted_ = false;
+  std::uint64_t barsSeen_ = ~0ull;
 
   // Editor state.
   bool editing_ = false;

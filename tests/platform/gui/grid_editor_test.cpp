@@ -302,3 +302,17 @@ TEST(GridFocus, TheOwnEditorKeepsTheFocusInTheGridAndLeavingStoresTheEdit) {
   EXPECT_FALSE(f.fa.Editing());
   EXPECT_EQ(log, (std::vector<std::string>{"GotFocus", "AfterEdit 4", "LostFocus"}));
 }
+
+TEST(GridFocus, TabInTheEditorStoresAndWalksTheTabOrder) {
+  TwoControls f;
+  f.Show();
+  QApplication::setActiveWindow(f.Window());
+  f.fa.SetEditable(flexEDKbd);
+  f.fa.SetFocus();
+  Key(f.fa.Widget(), Qt::Key_9, "9");
+  ASSERT_TRUE(f.fa.Editing());
+  Key(f.fa.InputWidget(), Qt::Key_Tab, "\t");
+  EXPECT_FALSE(f.fa.Editing());
+  EXPECT_EQ(f.fa.TextMatrix(1, 1), "9");
+  EXPECT_TRUE(f.other.HasFocus());
+}

@@ -299,9 +299,11 @@ TEST_F(GridTest, ScreenshotOfADemonstrationGrid) {
 
 TEST_F(GridTest, ScrollBarsFollowTheContentAndMoveTheTopRow) {
   g().SetRows(3);
+  QApplication::processEvents();
   auto* area = static_cast<QAbstractScrollArea*>(view());
   EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   g().SetRows(200);
+  QApplication::processEvents();  // the bars follow once the code's changes are done
   EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   int scrolls = 0;
   g().Scroll = [&] { ++scrolls; };
@@ -314,4 +316,16 @@ TEST_F(GridTest, ScrollBarsFollowTheContentAndMoveTheTopRow) {
   g().SetTextMatrix(5, 1, "quiet");
   g().SetRedraw(true);
   EXPECT_EQ(g().TextMatrix(5, 1), "quiet");
+}
+
+TEST_F(GridTest, RowsAddedOneByOneStayQuick) {
+  QElapsedTimer t;
+  t.start();
+  g().SetRows(1);
+  g().SetCols(6);
+  for (int i = 1; i <= 10000; ++i) g().AddItem(std::to_string(i) + "\ta\tb\tc");
+  EXPECT_EQ(g().Rows(), 10001);
+  EXPECT_EQ(g().TextMatrix(10000, 0), "10000");
+  for (Long r = 1; r <= 10000; r += 100) g().SetRowHeight(r, 300);
+  EXPECT_LT(t.elapsed(), 5000);
 }

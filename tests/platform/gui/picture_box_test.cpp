@@ -9,6 +9,7 @@
 #include "grid_test_support.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/shapes.h"
 
 using namespace vb;
 using gridtest::ErrorOf;
@@ -274,4 +275,33 @@ TEST_F(PictureTest, MouseEventsComeInTheBoxsOwnScale) {
   EXPECT_EQ(gotButton, vbRightButton);
   EXPECT_NEAR(gotX, 5.0, 0.01);
   EXPECT_NEAR(gotY, 7.5, 0.01);
+}
+
+namespace {
+
+class PictureWithCursor : public Form {
+ public:
+  PictureWithCursor() : Form("PictureWithCursor") {
+    UiService::Instance().SetScripted(true);
+    SetClientSize(6000, 4000);
+    Picture1.SetBorderStyle(0);
+    Picture1.Move(300, 300, 3000, 1500);
+  }
+  PictureBox Picture1{*this, "Picture1"};
+  vb::Line Line1{Picture1, "Line1"};
+};
+
+}  // namespace
+
+// A line control on the picture is placed in the picture's own scale, as the replay cursor is.
+TEST(PictureContainer, ChildrenArePlacedInThePicturesScale) {
+  PictureWithCursor f;
+  f.Show();
+  f.Picture1.Scale(0, 0, 200, 100);
+  f.Line1.SetPoints(50, 0, 50, 100);
+  const QRect g = f.Line1.Widget()->geometry();
+  EXPECT_NEAR(g.center().x(), 50, 2);
+  EXPECT_EQ(f.Line1.Widget()->parentWidget(), f.Picture1.Widget());
+  f.Picture1.Scale(0, 0, 100, 100);  // a new scale moves it
+  EXPECT_NEAR(f.Line1.Widget()->geometry().center().x(), 100, 2);
 }

@@ -1,0 +1,262 @@
+// Runoff Qo, infiltration Qs, upstream inflow Qok and the combined inflow Qc of the current pond.
+#include "engine/inflow_hydrograph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/driver_state.h"
+#include "platform/runtime/vb.h"
+
+namespace engine {
+
+using namespace model;
+
+namespace {
+
+double RoundR(double x) { return std::floor(x * RunoffRoundScale + 0.5) / RunoffRoundScale; }
+double RoundD(double x) { return std::floor(x * DischargeRoundScale + 0.5) / DischargeRoundScale; }
+
+// Ordinates of the triangular unit hydrograph, read every 10 minutes.
+bool UnitOrdinates(Single tc, std::vector<Single>& u) {
+  switch (static_cast<int>(std::floor(tc))) {
+    case 10: u = {1.0f, 1.0f / 3}; return true;
+    case 20: u = {0.5f, 1.0f, 2.0f / 3, 1.0f / 3}; return true;
+    case 30: u = {1.0f / 3, 2.0f / 3, 1.0f, 7.0f / 9, 5.0f / 9, 1.0f / 3, 1.0f / 9}; return true;
+    case 40:
+      u = {0.25f, 0.5f, 0.75f, 1.0f, 5.0f / 6, 2.0f / 3, 0.5f, 1.0f / 3, 1.0f / 6};
+      return true;
+    case 50:
+      u = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 13.0f / 15, 11.0f / 15, 0.6f, 7.0f / 15, 1.0f / 3, 0.2f,
+           1.0f / 15};
+      return true;
+    case 60:
+      u = {1.0f / 6, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6, 1.0f, 8.0f / 9, 7.0f / 9, 2.0f / 3,
+           5.0f / 9, 4.0f / 9, 1.0f / 3, 2.0f / 9, 1.0f / 9};
+      return true;
+    default: return false;
+  }
+}
+
+// Response of one rainfall step with peak P at the calculation steps 1 to m after its start.
+void Trapezoid(double P, Single tc, Single dr, Single t1, Single t2, long m) {
+  double slope = 0;
+  if (tc > 0) slope = P / tc;
+  for (long j = 1; j <= m; ++j) {
+    const Single t = static_cast<Single>(j - 1) * TimeStepMinutes;
+    double v;
+    if (t <= t1) v = slope * t;
+    else if (t <= t2) v = slope * t1;
+    else v = P - (t - dr) * slope;
+    RunoffResponseWork(j) = static_cast<Single>(v);
+  }
+}
+
+void SizeResponse(long m) {
+  if (m < 1) m = 1;
+  if (!RunoffResponseWork.IsDimensioned() || RunoffResponseWork.UBound() != m) RunoffResponseWork.ReDim(m);
+}
+
+double At(const vb::Array<Double, 3>& a, Integer s, Integer c, long i) {
+  return a.Contains(s, c, i) ? a(s, c, i) : 0.0;
+}
+
+void UnitHydrograph(Integer s, Integer c, Single tc, Double area, Single coef, long n,
+                    const vb::Array<Double, 3>& rain, vb::Array<Double, 3>& out,
+                    vb::Array<Double, 3>& sum, vb::Array<Double, 3>* entered) {
+  std::vector<Single> u;
+  if (!UnitOrdinates(tc, u))
+    throw DriverStop{"単位図法の洪水到達時間は10、20、30、40、50、60分のいずれかとしてください"};
+  EnsureSteps(out, n + 1);
+  EnsureSteps(sum, n + 1);
+  if (entered) EnsureSteps(*entered, n + 1);
+  out(s, c, 1) = 0;
+  sum(s, c, 1) = 0;
+  if (entered) (*entered)(s, c, 1) = 0;
+  const long N = static_cast<long>(u.size()) - 1;
+  for (long i = 2; i <= n + 1; ++i) {
+    double S = 0;
+    for (long k = 0; k <= N; ++k) {
+      const long ri = i - 1 - k;
+      if (ri < 1 || ri > n + 1) continue;
+      const double term = RoundD(u[k] * At(rain, s, c, ri));
+      if (term > 0) S += term;
+    }
+    sum(s, c, i) = S;
+    if (tc > 0) S = RoundD(0.8 * area * coef / 100 / (3.6 * tc / 60) * S);
+    out(s, c, i) = RoundR(S);
+    if (entered) (*entered)(s, c, i) = out(s, c, i);
+  }
+}
+
+}  // namespace
+
+void BuildPondInflowHydrograph() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  const Single dt = TimeStepMinutes;
+  const Single tc = PondArrivalTime(s, c);
+  const Single dr = PondRainStepMinutes(s, c);
+  const long n = RainStepCount;
+  const bool riverRain = RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1;
+  const bool riverPass = riverRain && PondRiverLevelSource(s, c) == 1;
+  const Single tr = riverPass ? PondRiverArrivalTime(s, c) : 0;
+  const Single drr = riverPass ? PondRiverRainStepMinutes(s, c) : 0;
+  vb::Array<Double, 3>& Qc = PondInflowSeries;
+  vb::Array<Double, 3>& Qo = PondEnteredInflowSeries;
+  vb::Array<Double, 3>& Qs = PondCatchmentInfiltration;
+
+  PondMaxInflow(s, c) = 0;
+  long NR = 0, NRr = 0;
+  if (dt != 0) {
+    NR = vb::CLng(dr / dt);
+    NRr = vb::CLng(drr / dt);
+    RainRunoffEndStep = vb::CLng((n * dr + tc) / dt + 1);
+  }
+  EnsureSteps(PondIntensitySeries, n + 1);
+  EnsureSteps(PondRainSeries, n + 1);
+  for (long k = 1; k <= Qc.UBound(3); ++k) Qc(s, c, k) = 0;
+  for (long k = 1; k <= Qo.UBound(3); ++k) Qo(s, c, k) = 0;
+  if (riverRain && PondRiverRunoff.IsDimensioned())
+    for (long k = 1; k <= PondRiverRunoff.UBound(3); ++k) PondRiverRunoff(s, c, k) = 0;
+  const Single t1 = std::min(tc, dr), t2 = std::max(tc, dr);
+  const Single t1r = std::min(tr, drr), t2r = std::max(tr, drr);
+
+  const long m = RunoffSpreadSteps;
+  switch (InflowFormula) {
+    case 0: {
+      if (dt == 0) throw DriverStop{"計算時間が0です"};
+      long end = PondRainWaveform(s, c) == 5 ? n + 1 : vb::CLng(n * tc / dt + 1);
+      end += NR;
+      EnsureSteps(Qc, end);
+      EnsureSteps(Qo, end);
+      SizeResponse(m);
+      const bool shift = PondRainWaveform(s, c) == 5 && MieRainPatternUse != 1;
+      for (long i = 1; i <= n + 1; ++i) {
+        const double P = PondRunoffCoef(s, c) * PondIntensitySeries(s, c, i) * PondCatchmentArea(s, c) / 360;
+        const long base = (i - 1) * NR;
+        Trapezoid(P, tc, dr, t1, t2, m);
+        for (long j = 1; j <= m; ++j) {
+          const long k = base + j;
+          if (k > end) break;
+          if (k <= 1) continue;
+          const long at = shift ? k - 1 : k;
+          Qc(s, c, at) = Qc(s, c, at) + RunoffResponseWork(j);
+          Qo(s, c, at) = Qc(s, c, at);
+        }
+      }
+      for (long k = 1; k <= end; ++k) Qc(s, c, k) = RoundR(Qc(s, c, k));
+      break;
+    }
+    case 1:
+      UnitHydrograph(s, c, tc, PondCatchmentArea(s, c), PondRunoffCoef(s, c), n, PondRainSeries, Qc,
+                     PondUnitHydroSeries, &Qo);
+      break;
+    case 2: {
+      if (dt == 0) throw DriverStop{"計算時間が0です"};
+      const long end = vb::CLng(n * tc / dt + 1);
+      EnsureSteps(Qc, end);
+      EnsureSteps(Qo, end);
+      SizeResponse(m);
+      for (long i = 1; i <= n; ++i) {
+        const double P = dt * PondIntensitySeries(s, c, i) / 60;
+        Trapezoid(P, tc, dr, t1, t2, m);
+        for (long j = 1; j <= m; ++j) {
+          const long k = (i - 1) * NR + j;
+          if (k > end) break;
+          Qc(s, c, k) = Qc(s, c, k) + RunoffResponseWork(j);
+          Qo(s, c, k) = Qc(s, c, k);
+        }
+      }
+      for (long k = 1; k <= end; ++k) Qc(s, c, k) = RoundR(Qc(s, c, k));
+      break;
+    }
+    default: break;
+  }
+
+  if (riverPass) {
+    vb::Array<Double, 3>& Qor = PondRiverRunoff;
+    const long nr = RiverRainStepCount;
+    EnsureSteps(PondRiverRainIntensity, nr + 1);
+    EnsureSteps(PondRiverDesignRain, nr + 1);
+    if (InflowFormula == 1) {
+      UnitHydrograph(s, c, tr, PondRiverTotalArea(s, c), PondRiverMeanCoefficient(s, c), nr,
+                     PondRiverDesignRain, Qor, PondRiverUnitHydroSeries, nullptr);
+    } else {
+      if (dt == 0) throw DriverStop{"計算時間が0です"};
+      const long mr = RiverRunoffSpreadSteps;
+      SizeResponse(mr);
+      long end = PondRiverRainWaveform(s, c) == 5 ? nr + 1 : vb::CLng(nr * tr / dt + 1);
+      end += NRr;
+      EnsureSteps(Qor, end);
+      for (long i = 1; i <= nr + 1; ++i) {
+        const double P = PondRiverMeanCoefficient(s, c) * PondRiverRainIntensity(s, c, i) *
+                         PondRiverTotalArea(s, c) / 360;
+        Trapezoid(P, tr, drr, t1r, t2r, mr);
+        for (long j = 1; j <= mr; ++j) {
+          const long k = (i - 1) * NRr + j;
+          if (k > end) break;
+          Qor(s, c, k) = Qor(s, c, k) + RunoffResponseWork(j);
+        }
+      }
+      for (long k = 1; k <= end; ++k) Qor(s, c, k) = RoundR(Qor(s, c, k));
+    }
+  }
+
+  // infiltration of the catchment's facilities and the combination
+  const long steps = PondStepCount(s, c);
+  EnsureSteps(Qc, steps);
+  EnsureSteps(Qo, steps);
+  EnsureSteps(Qs, steps);
+  const bool combined = PondCombinedUse(s, c) == 1 && s > 1 && PondPositionOfIndex(s, c) == 5;
+  if (combined) EnsureSteps(StageGivenInflowTotal, steps);
+  const Double rate = PondInfiltrationRate(s, c);
+  const Double voids = PondVoidStorageTotal(s, c);
+  Single V = 0;
+  for (long k = 1; k <= steps; ++k) {
+    if (rate != 0 && GuidelineInfiltration == 1) {
+      if (k == 1) V = 0;
+      else V = static_cast<Single>(V + (Qc(s, c, k) + Qc(s, c, k - 1)) * dt * 60 / 2);
+      if (voids <= 0 || static_cast<Single>(voids) < V) Qs(s, c, k) = rate;
+      else Qs(s, c, k) = RoundD(V * rate / voids);
+    } else {
+      Qs(s, c, k) = 0;
+    }
+    double X = Qo(s, c, k);
+    if (combined) X = Qo(s, c, k) + StageGivenInflowTotal(s - 1, k);
+    if (X - Qs(s, c, k) < 0) Qs(s, c, k) = X;
+    Qc(s, c, k) = RoundR(X - Qs(s, c, k));
+    if (X > PondMaxInflow(s, c)) {
+      PondMaxInflow(s, c) = X;
+      PondInflowPeakStep(s, c) = static_cast<Integer>(k);
+    }
+  }
+  if (PondMaxInflow(s, c) == 0) PondInflowPeakStep(s, c) = 0;
+  if (PondInflowPeakStep(s, c) == 0) PondInflowPeakStep(s, c) = 1;
+  if (AutoHydroOption == 2 && s == 2)
+    for (Integer p = 1; p <= StagePondCount(1); ++p) PondInflowPeakStep(1, p) = PondInflowPeakStep(2, 1);
+
+  // last step with inflow, for the report tables
+  if (StageCount == 1 || CalcContext == 11 || CalcContext == 12 || combined) {
+    long idx = s;
+    if (combined && StageCount != 1 && CalcContext != 11 && CalcContext != 12) idx = s - 1;
+    else if (StageCount == 2 && AutoHydroOption == 2) idx = s - 1;
+    if (RecordedRainComputedRows.Contains(idx)) {
+      for (long k = Qc.UBound(3); k >= 1; --k)
+        if (Qc(s, c, k) > 0) {
+          RecordedRainComputedRows(idx) = static_cast<Long>(k);
+          break;
+        }
+      if (RecordedRainComputedRows(idx) > steps) RecordedRainComputedRows(idx) = static_cast<Long>(steps);
+    }
+  }
+  if (riverPass && RiverRecordedRainComputedRows.Contains(s)) {
+    long last = 0;
+    for (long k = PondRiverRunoff.UBound(3); k >= 1; --k)
+      if (PondRiverRunoff(s, c, k) > 0) {
+        last = k;
+        break;
+      }
+    RiverRecordedRainComputedRows(s) = static_cast<Integer>(std::min(last, steps));
+  }
+}
+
+}  // namespace engine

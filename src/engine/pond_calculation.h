@@ -1,0 +1,35 @@
+#pragma once
+// The model calculation of the pond network: the calculation command with its time-step checks,
+// the calculation driver of one pond, the automatic design search and the outlet caption.
+#include "engine/driver_state.h"
+
+namespace engine {
+
+// The main window's controls; the main window installs its callbacks once.
+CalcControls& Controls();
+
+// mode 1 whole network, 0 from the current pond onward with its automatic design.
+void RunModelCalculationFromMenu(Integer mode);
+// mode 1 interactive (returns 0); mode 2 returns the candidate step the search ended on.
+Single FindDividingTimeStep(Integer mode);
+void CheckDownstreamTravelTimes();
+
+// Computes the current pond. Returns false when the pond was refused before anything of it
+// changed (its arrival time is not a multiple of the step).
+bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer searchColumn);
+
+// The automatic design search of the current pond.
+void SearchDesignValues(Integer mode);
+
+// The trial value of the automatic design for the message label.
+void ShowPondOutletCaption();
+// Caption that ShowPondOutletCaption would write; false when the label keeps its caption.
+bool PondOutletCaptionText(String& caption);
+
+// Routes CurrentCase of the current pond through the installed dispatcher.
+void RoutePondCase(Integer mode, Integer captionFlag);
+
+// A stored allowable discharge of 0 or less, or exactly 100, means the pond has no limit.
+bool HasNoDischargeLimit(Single allowable);
+
+}  // namespace engine

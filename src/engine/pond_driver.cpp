@@ -1,0 +1,518 @@
+// The calculation driver of one pond: settings, working outlet set, step counts and series,
+// rainfall and inflow, routing of every case (or the design search), results and hand-over.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/hyetograph.h"
+#include "engine/inflow_hydrograph.h"
+#include "engine/outflow_hydrograph.h"
+#include "engine/pond_calculation.h"
+#include "engine/routing_preparation.h"
+#include "engine/upstream_hydrograph.h"
+#include "model/array_access.h"
+#include "platform/runtime/vb.h"
+
+namespace engine {
+
+using namespace model;
+
+namespace {
+
+Long KeptStepCount = 0;  // n of the step count, kept while the step is 0
+// First-stage step counts before the two-stage lag, so the lag is added once and not per call.
+Long LagBase[kMaxPondsPerStage + 1] = {};
+Long LagApplied[kMaxPondsPerStage + 1] = {};
+
+bool IsLateral(Integer s, Integer c) {
+  const Integer k = PondDesignKind(s, c);
+  return DesignMode == 1 && k >= 11 && k <= 13;
+}
+
+// Text of a number under a mask, padded on the left to the mask's width.
+String Padded(Double v, const char* mask) {
+  String t = vb::Format(v, mask);
+  const size_t w = String(mask).size();
+  if (t.size() < w) t = String(w - t.size(), ' ') + t;
+  return t;
+}
+
+void ApplyOptionDefaults(Integer s, Integer c) {
+  if (LevelPitchOption == 0) LevelPitchOption = 1;
+  static const Single pitches[] = {0.1f, 0.05f, 0.02f, 0.01f};
+  if (LevelPitchOption >= 1 && LevelPitchOption <= 4) {
+    PondDischargePitch(s, c) = pitches[LevelPitchOption - 1];
+    DischargePitchFromOption = pitches[LevelPitchOption - 1];
+  }
+  if (DischargeAccuracy == 0) DischargeAccuracy = 1;
+  if (DischargeAccuracy == 1) {
+    DischargeRoundScale = 10000;
+    DischargeFormat = "###0.0000";
+  } else {
+    DischargeRoundScale = 1000;
+    DischargeFormat = "###0.000";
+  }
+  RunoffRoundScale = 10000;
+  if (AreaAccuracy == 0) AreaAccuracy = 2;
+  if (AreaAccuracy == 1) {
+    AreaRoundScale = 10000;
+    AreaFormat = "##0.0000";
+    AreaFormatWide = "##0.0000";
+  } else {
+    AreaRoundScale = 1000;
+    AreaFormat = "##0.000";
+    AreaFormatWide = "###0.000";
+  }
+  if (LevelTablePrintPitch == 0) LevelTablePrintPitch = 1;
+  if (StorageTableOption == 0) StorageTableOption = 1;
+}
+
+void RebuildWorkingOutlets(Integer s, Integer c) {
+  const Integer n = PondOutletCount(s, c);
+  const Integer cases = std::min<Integer>(PondCaseCount(s, c), kSectionCases);
+  for (Integer f = 1; f <= n + 1 && f <= kFacilitySlots; ++f)
+    for (Integer k = 1; k <= cases; ++k) {
+      if (PondCalcOutletType(s, c, f, k) == 2) PondCalcOrificeDiameter(s, c, f, k) = 0;
+      PondSectionSillHeight(s, c, f, k) = 0;
+    }
+  for (Integer f = 1; f <= n + 1 && f <= kFacilitySlots; ++f) {
+    const Integer slot = f > n ? kFacilitySlots : f;
+    const Double H = PondCalcSillHeight(s, c, f);
+    for (Integer k = 1; k <= cases; ++k) {
+      if (PondCalcOutletType(s, c, f, k) == 2) {
+        const Single D = PondOutletWidth(s, c, slot, k);
+        if (CircularOrifice == 1) {
+          const Single B = static_cast<Single>(std::sqrt(static_cast<double>(D) * D * 3.1415926 / 4));
+          PondCalcOrificeDiameter(s, c, f, k) = D;
+          PondCalcOutletWidth(s, c, f, k) = B;
+          PondCalcOutletHeight(s, c, f, k) = B;
+          PondSectionSillHeight(s, c, f, k) = R3b(H + D / 2.0 - B / 2.0);
+        } else if (CircularOrifice == 2) {
+          PondCalcOrificeDiameter(s, c, f, k) = D;
+          PondCalcOutletWidth(s, c, f, k) = D;
+          PondCalcOutletHeight(s, c, f, k) = 0;
+          PondSectionSillHeight(s, c, f, k) = H;
+        }
+      } else {
+        PondCalcOutletWidth(s, c, f, k) = PondOutletWidth(s, c, slot, k);
+        PondCalcOutletHeight(s, c, f, k) = PondOutletHeight(s, c, slot, k);
+        PondSectionSillHeight(s, c, f, k) = H;
+      }
+    }
+  }
+  if (PondTankKind(s, c) == 2) {
+    const Integer tcases = std::min<Integer>(PondTwoTankCaseCount(s, c), kSectionCases);
+    for (Integer k = 1; k <= tcases; ++k) {
+      for (Integer r = 1; r <= kFacilitySlots; ++r) {
+        PondCalcTwoTankSillHeight(s, c, r, k) = 0;
+        PondCalcTwoTankFacilityKind(s, c, r, k) = 0;
+        PondTwoTankHeight(s, c, r, k) = 0;
+        PondTwoTankWidth(s, c, r, k) = 0;
+        PondTwoTankDiameter(s, c, r, k) = 0;
+        PondCalcTwoTankC1(s, c, r, k) = 0;
+        PondCalcTwoTankC2(s, c, r, k) = 0;
+        PondCalcTwoTankFacilityName(s, c, r, k) = String();
+        PondTwoTankLength(s, c, r, k) = 0;
+        PondCalcTwoTankHeight2(s, c, r, k) = 0;
+        PondCalcTwoTankReserved1(s, c, r, k) = 0;
+        PondCalcTwoTankReserved2(s, c, r, k) = 0;
+      }
+      const Integer m = std::clamp<Integer>(PondTwoTankFacilityCount(s, c, k), 0, kFacilitySlots - 1);
+      for (Integer r = 1; r <= kFacilitySlots; ++r) {
+        if (r > m && r < kFacilitySlots) continue;
+        const Integer w = r == kFacilitySlots ? m + 1 : r;
+        const Integer kind = PondTwoTankFacilityKind(s, c, r, k);
+        PondCalcTwoTankFacilityKind(s, c, w, k) = kind;
+        PondCalcTwoTankC1(s, c, w, k) = PondTwoTankC1(s, c, r, k);
+        PondCalcTwoTankC2(s, c, w, k) = PondTwoTankC2(s, c, r, k);
+        PondCalcTwoTankFacilityName(s, c, w, k) = PondTwoTankFacilityName(s, c, r, k);
+        PondTwoTankLength(s, c, w, k) = PondTwoTankSavedLength(s, c, r, k);
+        PondCalcTwoTankHeight2(s, c, w, k) = PondTwoTankHeight2(s, c, r, k);
+        PondCalcTwoTankReserved1(s, c, w, k) = PondTwoTankReserved1(s, c, r, k);
+        PondCalcTwoTankReserved2(s, c, w, k) = PondTwoTankReserved2(s, c, r, k);
+        if (kind == 2 && CircularOrifice == 1) {
+          const Single D = PondTwoTankSavedWidth(s, c, r, k);
+          const Single side = static_cast<Single>(std::sqrt(static_cast<double>(D) * D * 3.1415926 / 4));
+          PondTwoTankDiameter(s, c, w, k) = D;
+          PondTwoTankWidth(s, c, w, k) = side;
+          PondTwoTankHeight(s, c, w, k) = side;
+          PondCalcTwoTankSillHeight(s, c, w, k) = PondTwoTankSillHeight(s, c, r, k) + D / 2.0 - side / 2.0;
+        } else {
+          PondTwoTankDiameter(s, c, w, k) = 0;
+          PondTwoTankWidth(s, c, w, k) = PondTwoTankSavedWidth(s, c, r, k);
+          PondTwoTankHeight(s, c, w, k) = PondTwoTankSavedHeight(s, c, r, k);
+          PondCalcTwoTankSillHeight(s, c, w, k) = PondTwoTankSillHeight(s, c, r, k);
+        }
+      }
+    }
+  }
+  if (PondAutoTableAdjusted(s, c) == 1 && s <= 10 && c <= 10) {
+    for (Integer r = 1; r <= PondHfvRecalcRows(s, c) && r <= 100; ++r) {
+      PondWorkArea(s, c, r) = PondBaseWorkArea(s, c, r);
+      PondWorkVolume(s, c, r) = PondBaseWorkVolume(s, c, r);
+    }
+  }
+}
+
+// Two stages without hand-over: the first stage's hydrographs reach stage 2 after the longest
+// travel time; the lag is added to their own counts once, not once per call.
+void ApplyTwoStageLag() {
+  if (StageCount != 2 || AutoHydroOption != 2 || TimeStepMinutes <= 0) return;
+  long L = 0;
+  for (Integer j = 1; j <= StagePondCount(1); ++j)
+    L = std::max<long>(L, static_cast<long>(std::floor(PondDownstreamArrivalMinutes(1, j) / TimeStepMinutes)));
+  Long most = 0;
+  for (Integer j = 1; j <= StagePondCount(1) && j <= kMaxPondsPerStage; ++j) {
+    if (PondStepCount(1, j) != LagBase[j] + LagApplied[j]) LagBase[j] = PondStepCount(1, j);
+    PondStepCount(1, j) = static_cast<Long>(LagBase[j] + L);
+    LagApplied[j] = static_cast<Long>(L);
+    most = std::max(most, PondStepCount(1, j));
+  }
+  if (PondStepCount.Contains(2, 1)) PondStepCount(2, 1) = most;
+}
+
+void SizeSeries(Integer s, Integer c, long need) {
+  for (auto* a : {&PondInflowSeries, &PondEnteredInflowSeries, &PondGivenInflowSeries, &PondGivenHydrograph,
+                  &PondCatchmentInfiltration, &PondRainSeries, &PondIntensitySeries, &PondUndelayedOutflow})
+    EnsureSteps(*a, need);
+  EnsureSteps(StageGivenInflowTotal, need);
+  EnsureSteps(PondRoutedOutflow, need);
+  EnsureSteps(PondOutflowSeries, need);
+  if (PondUnitHydroSeries.IsDimensioned()) EnsureSteps(PondUnitHydroSeries, need);
+  for (auto* a : {&PondRiverRunoff, &PondRiverDesignRain, &PondRiverRainIntensity, &PondRiverLevel,
+                  &PondRiverUnitHydroSeries, &PondInflowTankLevelSeries, &PondInflowTankOverflowSeries})
+    if (a->IsDimensioned()) EnsureSteps(*a, need);
+  // per-case results and the routing series of the pond routed next
+  const Integer cases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);
+  for (auto* a : {&PondMaxDischarge, &PondMaxLevel, &PondMaxArea, &PondMaxVolume, &PondMaxInfiltration,
+                  &PondQohor})
+    EnsureSteps(*a, std::max<long>(cases, kSectionCases));
+  EnsureSteps(PondCaseEndStep, std::max<long>(cases, kSectionCases));
+  EnsureSteps(PondPeakTime, std::max<long>(cases, kSectionCases));
+  long items = std::max<long>(PondOutletCount(s, c), 1);
+  if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
+  RouteOutflowItems.ReDim(items + 5, need, cases);
+  RouteLevelSeries.ReDim(need, cases);
+}
+
+}  // namespace
+
+bool HasNoDischargeLimit(Single allowable) { return allowable == 100 || allowable <= 0; }
+
+void RoutePondCase(Integer mode, Integer captionFlag) {
+  ProgressCallback progress = [](int v) {
+    if (Controls().setProgress) Controls().setProgress(v);
+  };
+  if (Services().dispatchPondRouting) Services().dispatchPondRouting(mode, progress, captionFlag);
+}
+
+bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer searchColumn) {
+  CalcControls& ui = Controls();
+  const Integer s = CurrentStage, c = CurrentColumn;
+  EnsureDriverArrays();
+
+  // 1.
+  if (mode == 0 && PondAutoCalcState(s, c) != 1 && ui.setWarningVisible) ui.setWarningVisible(true);
+
+  // 2. a two-tank pond fixes the step of the whole network
+  bool twoTank = false;
+  for (long i = 1; i <= StageBound(); ++i)
+    for (Integer j = 1; j <= StagePondCount(i); ++j)
+      if (PondTankKind(i, j) == 2) twoTank = true;
+  if (twoTank && TimeStepMinutes != 0.1f) {
+    if (ui.beep) ui.beep();
+    if (ui.message)
+      ui.message("２槽式洪水調節池を含む場合の計算時間は" + Padded(0.1, "##0.0") + "分に固定です(現在:" +
+                     PlainNumber(TimeStepMinutes) + "分)",
+                 MessageButtons::Ok);
+    TimeStepMinutes = 0.1f;
+    if (ui.showTimeStep) ui.showTimeStep(TimeStepMinutes);
+  }
+
+  // 3. the arrival time must be a multiple of the step
+  if (IsNotMultipleOfStep(PondArrivalTime(s, c), TimeStepMinutes) == 1) {
+    if (ui.beep) ui.beep();
+    if (ui.setWarningCaption)
+      ui.setWarningCaption("'" + DataFileName + "'の洪水到達時間(" + PlainNumber(PondArrivalTime(s, c)) +
+                           "分)" + "は､計算時間(" + PlainNumber(TimeStepMinutes) + "分)の倍数に");
+    if (ui.setWarningVisible) ui.setWarningVisible(true);
+    // refused: the caller must not keep the pond's old results as new ones
+    DataErrorState = 2;
+    return false;
+  }
+  if (TimeStepMinutes <= 0) {
+    if (ui.message) ui.message("計算時間ピッチは0より大きい値としてください", MessageButtons::Ok);
+    DataErrorState = 2;
+    return false;
+  }
+
+  try {
+    // 4. settings
+    PrintResultMinutes = 0;
+    PondHasTreatedRows(s, c) = 0;
+    PondHasDirectRows(s, c) = 0;
+    PondHasVoidStorage(s, c) = 0;
+    for (Integer r = 1; r <= PondCatchmentRowCount(s, c) && r <= kCatchmentRows; ++r) {
+      if (PondRowDivision(s, c, r) == 1) {
+        PondHasTreatedRows(s, c) = 1;
+        if (PondRowVoidStorageArea(s, c, r) != 0) PondHasVoidStorage(s, c) = 1;
+      }
+      if (PondRowDivision(s, c, r) == 2) PondHasDirectRows(s, c) = 1;
+    }
+    ApplyOptionDefaults(s, c);
+
+    // 5. working outlet set from the entered data
+    if (PondAutoCalcState(s, c) == 1) RebuildWorkingOutlets(s, c);
+
+    // 6.
+    ApplyTwoStageLag();
+
+    // 7. step count
+    const Single dt = TimeStepMinutes;
+    if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
+    const long n = KeptStepCount;
+    long N = PondStepCount(s, c);
+    if (IsLateral(s, c)) {
+      N = std::max(N, n) + 2;
+      PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
+      long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
+      if (lateral > 100000) lateral = 100000;
+      SetIfPresent(PondLateralStepCount, lateral, s, c);
+      N = lateral;
+    } else {
+      N = std::max(N, n);
+      if (PondCaseCount(s, c) == 0) N = n;
+    }
+    N = std::min<long>(N, 100000);
+    PondStepCount(s, c) = static_cast<Long>(N);
+
+    // 9. (before the sizing, which needs the rainfall step) times of the run
+    RoutePitchMinutes = (PondArrivalTime(s, c) != 0 && PondArrivalTime(s, c) < dt) ? PondArrivalTime(s, c) : dt;
+    RunRainDurationMinutes = PondRainDurationHours(s, c) * 60;
+    RainEndMinutes = RunRainDurationMinutes;
+    RecordedRainMinutes = static_cast<Single>(PondRecordedRainRows(s, c)) * PondRecordedRainPitch(s, c);
+    // no allowable discharge: the calculation's meaning of "no limit" is 100
+    if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
+    if (PondRainWaveform(s, c) != 5)
+      PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
+    NegativeIntensityWarning = 0;
+
+    // 8. sizing
+    long need = N + static_cast<long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5001));
+    if (PondRainWaveform(s, c) == 5) {
+      const Single pitch = PondRecordedRainPitch(s, c);
+      if (pitch > 0)
+        need = std::max<long>(need, static_cast<long>(std::floor(Services().computeObservedRainfallDurationMinutes() / pitch + 2)));
+      need = std::max<long>(need, PondRecordedRainRows(s, c));
+    }
+    if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
+      need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
+    SizeSeries(s, c, need);
+
+    // 10. rainfall and inflow
+    const bool designRain = PondRainWaveform(s, c) != 5 && PondDesignKind(s, c) != 13 &&
+                            !((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) != 1);
+    if (PondRainWaveform(s, c) == 5) {
+      const Single pitch = PondRecordedRainPitch(s, c);
+      const Long rows = PondRecordedRainRows(s, c);
+      double blocks = rows * pitch / dt + pitch / dt - 1;
+      if (MieRainPatternUse == 1 && pitch < dt) blocks = rows * pitch / dt + 1;
+      RainStepCount = static_cast<Integer>(vb::CLng(blocks));
+      HyetographBlocks = RainStepCount;
+      EnsureSteps(PondIntensitySeries, RainStepCount + 1);
+      EnsureSteps(PondRainSeries, RainStepCount + 1);
+      for (long i = 1; i <= PondIntensitySeries.UBound(3); ++i) PondIntensitySeries(s, c, i) = 0;
+      HyetographPeak = 0;
+      for (long i = 1; i <= RainStepCount; ++i) {
+        if (PondRainStepMinutes(s, c) != 0)
+          PondIntensitySeries(s, c, i) = PondRainSeries(s, c, i) * 60 / PondRainStepMinutes(s, c);
+        HyetographPeak = std::max(HyetographPeak, PondRainSeries(s, c, i));
+      }
+    }
+    const bool riverComputed = RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1 && PondRiverLevelSource(s, c) == 1;
+    bool riverRecorded = false;
+    if (riverComputed) {
+      riverRecorded = PondRiverRainWaveform(s, c) == 5 || (PondRainWaveform(s, c) == 5 && PondRiverRainSameAsPond(s, c) == 1);
+      if (riverRecorded) {
+        RiverRainStepCount = static_cast<Integer>(vb::CLng(PondRiverRecordedRainRows(s, c) * PondRiverRecordedRainPitch(s, c) / dt));
+        RiverRainBlocks = RiverRainStepCount;
+        EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 1);
+        EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 1);
+        RiverHyetographPeak = 0;
+        for (long i = 1; i <= RiverRainStepCount; ++i) {
+          if (PondRiverRainStepMinutes(s, c) != 0)
+            PondRiverRainIntensity(s, c, i) = PondRiverDesignRain(s, c, i) * 60 / PondRiverRainStepMinutes(s, c);
+          RiverHyetographPeak = std::max(RiverHyetographPeak, PondRiverDesignRain(s, c, i));
+        }
+      } else {
+        PondRiverRainStepMinutes(s, c) = PondRiverArrivalTime(s, c) != 0 ? PondRiverArrivalTime(s, c) : dt;
+      }
+    }
+    if (designRain) {
+      if (PondRainStepMinutes(s, c) != 0)
+        RainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c)) + 0.5));
+      HyetographBlocks = RainStepCount;
+      HyetographWorkIntensity.ReDim(RainStepCount + 1);
+      HyetographWorkRain.ReDim(RainStepCount + 1);
+      BuildPondDesignHyetograph();
+      HyetographWorkIntensity.Erase();
+      HyetographWorkRain.Erase();
+    }
+    if (designRain && riverComputed && !riverRecorded) {
+      if (PondRiverRainSameAsPond(s, c) == 1) PondRiverRainDurationHours(s, c) = PondRainDurationHours(s, c);
+      if (PondRiverRainStepMinutes(s, c) != 0)
+        RiverRainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRiverRainStepMinutes(s, c) * PondRiverRainDurationHours(s, c)) + 0.5));
+      RiverRainBlocks = RiverRainStepCount;
+      EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 2);
+      EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 2);
+      HyetographWorkIntensity.ReDim(RiverRainStepCount + 1);
+      HyetographWorkRain.ReDim(RiverRainStepCount + 1);
+      BuildRiverDesignHyetograph();
+      HyetographWorkIntensity.Erase();
+      HyetographWorkRain.Erase();
+    }
+    if (PondPositionOfIndex(s, c) == 5 && PondCombinedUse(s, c) == 1 && s > 1) AddUpstreamHydrographs();
+    RunoffSpreadSteps = static_cast<Long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5));
+    if (riverComputed)
+      RiverRunoffSpreadSteps = static_cast<Long>(std::floor((PondRiverArrivalTime(s, c) + PondRiverRainStepMinutes(s, c)) / dt + 0.5));
+    if (!IsLateral(s, c) || ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) == 1)) {
+      BuildPondInflowHydrograph();
+      RunoffResponseWork.Erase();
+    }
+
+    // 11. Fuji criterion, decided for this pond alone
+    if (!IsLateral(s, c)) {
+      bool plain = false;
+      for (Integer f = 1; f <= PondOutletCount(s, c) + 1 && f <= kFacilitySlots; ++f)
+        for (Integer k = 1; k <= PondCaseCount(s, c) && k <= kSectionCases; ++k)
+          if (PondCalcOutletType(s, c, f, k) == 0) plain = true;
+      FujiOutletCriterion = (plain && PondDesignKind(s, c) != 9) ? 1 : 0;
+    }
+
+    // 12. routing
+    for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;
+    if (mode == 0 && searchStage == s && searchColumn == c && PondAutoCalcState(s, c) >= 2) {
+      SearchDesignValues(mode);
+    } else {
+      const Integer last = std::max<Integer>(std::min<Integer>(PondCaseCount(s, c), kSectionCases), 1);
+      for (Integer k = 1; k <= last; ++k) {
+        CurrentCase = k;
+        RoutePondCase(mode, 0);
+        if (DataErrorState == 1) return true;
+      }
+    }
+
+    // 13. results
+    const Integer cases = std::min<Integer>(PondCaseCount(s, c), kSectionCases);
+    if (IsLateral(s, c)) {
+      PondLatestEmptyTime(s, c) = std::max(PondLatestEmptyTime(s, c), PondPeakTime(s, c, 1));
+    } else {
+      if (cases > 0 || (PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2))
+        PondLatestEmptyTime(s, c) = PondPeakTime(s, c, 1);
+      for (Integer k = 2; k <= cases; ++k)
+        PondLatestEmptyTime(s, c) = std::max(PondLatestEmptyTime(s, c), PondPeakTime(s, c, k));
+    }
+    for (Integer k = 1; k <= cases; ++k) {
+      if (PondCaseHasTrench(s, c, k) != 1) continue;
+      Single total = 0;
+      for (Integer f = 1; f <= PondOutletCount(s, c) && f <= kFacilitySlots; ++f) total += PondCalcTrenchStorage(s, c, f, k);
+      PondCaseTrenchStorage(s, c, k) = total;
+    }
+    const bool two = PondTankKind(s, c) == 2;
+    const Double crest = PondCalcSillHeight(s, c, std::min<Integer>(PondOutletCount(s, c) + 1, kFacilitySlots));
+    Integer best = 0;
+    Double bestVolume = 0;
+    for (Integer k = 1; k <= cases; ++k) {
+      const Double Q = two ? PondMaxDischarge(s, c, 1) : PondMaxDischarge(s, c, k);
+      const Double H = two ? PondMaxLevel(s, c, 2) : PondMaxLevel(s, c, k);
+      const bool ok = (HasNoDischargeLimit(PondAllowableDischarge(s, c)) ||
+                       static_cast<Single>(Q) <= PondAllowableDischarge(s, c)) &&
+                      H <= crest;
+      if (!ok) continue;
+      const Double net = std::max<Double>(0, PondMaxVolume(s, c, k) - PondCaseTrenchStorage(s, c, k));
+      if (best == 0 || bestVolume == 0 || net < bestVolume) {
+        best = k;
+        bestVolume = net;
+      }
+    }
+    PondOptimalCase(s, c) = best;
+    if (two) WriteTwoTankOutflowHydrographFile(1, 0, s, c);
+    else WriteOutflowHydrographFile(1, 0, s, c);
+
+    // 14. network summary at the final stage
+    if (s == StageBound()) {
+      if (StageBound() == 1) {
+        const Integer p = PondInflowPeakStep(1, 1);
+        if (p != 0 && PondEnteredInflowSeries.Contains(1, 1, p)) StageDischargePair(1, 1) = PondEnteredInflowSeries(1, 1, p);
+        StageDischargePair(1, 2) = StageDischargePair(1, 1);
+      } else {
+        Double T = 0;
+        for (long st = 1; st <= StageBound() - 1; ++st) {
+          StageDischargePair(st + 1, 2) = 0;
+          for (Integer j = 1; j <= StagePondCount(st); ++j) {
+            const Integer p = PondInflowPeakStep(st, j);
+            if (p != 0 && PondEnteredInflowSeries.Contains(st, j, p))
+              StageDischargePair(st, 1) = StageDischargePair(st, 1) + PondEnteredInflowSeries(st, j, p);
+          }
+          T += StageDischargePair(st, 1);
+          const Integer centre = PondIndexAtPosition(st, 5);
+          if (centre >= 1 && centre <= MaxColumns) {
+            const Integer p = PondInflowPeakStep(st, centre);
+            const Integer below = PondIndexAtPosition(st + 1, 5);
+            if (p != 0 && below >= 1 && below <= MaxColumns && PondEnteredInflowSeries.Contains(st + 1, below, p))
+              StageDischargePair(st + 1, 2) = T + PondEnteredInflowSeries(st + 1, below, p);
+          }
+        }
+      }
+    }
+  } catch (const DriverStop& stop) {
+    if (ui.beep) ui.beep();
+    if (ui.message) ui.message(stop.text, MessageButtons::Ok);
+    DataErrorState = 1;
+  } catch (const vb::RuntimeError& e) {
+    if (ui.beep) ui.beep();
+    if (ui.message) ui.message("計算中にエラーが発生しました(" + std::to_string(e.Number()) + ")", MessageButtons::Ok);
+    DataErrorState = 1;
+  }
+  return true;
+}
+
+bool PondOutletCaptionText(String& caption) {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  const Integer state = PondAutoCalcState(s, c);
+  if (state == 3) {
+    caption = "水面積容量増減率=" + vb::Format(AutoTableChangeRate, "##0.00") + "%";
+    return true;
+  }
+  if (state != 2 && state != 4) return false;
+  Integer kind;
+  Single width, height, diameter;
+  if (PondTankKind(s, c) == 2) {
+    kind = PondCalcTwoTankFacilityKind(s, c, 1, 1);
+    width = PondTwoTankWidth(s, c, 1, 1);
+    height = PondTwoTankHeight(s, c, 1, 1);
+    diameter = PondTwoTankDiameter(s, c, 1, 1);
+  } else {
+    kind = PondCalcOutletType(s, c, 1, 1);
+    width = PondCalcOutletWidth(s, c, 1, 1);
+    height = PondCalcOutletHeight(s, c, 1, 1);
+    diameter = PondCalcOrificeDiameter(s, c, 1, 1);
+  }
+  auto size = [](Single v) { return vb::Format(v, "0.000"); };
+  if (kind == 1) {
+    caption = "□" + size(width) + "×" + size(height) + "(m)";
+    return true;
+  }
+  if (kind == 2) {
+    caption = "φ" + size(diameter) + "(m)";
+    if (CircularOrifice == 1) caption += "(" + size(width) + "×" + size(height) + ")";
+    return true;
+  }
+  return false;
+}
+
+void ShowPondOutletCaption() {
+  String caption;
+  if (PondOutletCaptionText(caption) && Controls().setWarningCaption) Controls().setWarningCaption(caption);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Preparation of the current pond's level tables and outlet data before the routing of one case.
+namespace engine {
+
+// Extends the working level table above its top, fixes the rim overflow level and crest length.
+void PreparePondRoutingInputs();
+// Builds the routing level table (merged at the level pitch where asked), then the outlet data.
+void PreparePondStorageArrays();
+// Working and report copies of the outlets, infiltration void storage in the routing table.
+void PreparePondLevelTables();
+
+}  // namespace engine

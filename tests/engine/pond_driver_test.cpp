@@ -1,0 +1,86 @@
+#include "driver_fixture.h"
+
+namespace enginetest {
+namespace {
+
+class PondDriverTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    SetUpGrid({1});
+    PondFileNames(1, 1) = "p.dat";
+    PondArrivalTime(1, 1) = 10;
+    PondRainDurationHours(1, 1) = 1;
+    PondDurationChoice(1, 1) = 1;
+    PondRainWaveform(1, 1) = 1;
+    PondTiUnitFactor(1, 1) = 1;
+    PondMergedFormulaA(1, 1) = 5000;
+    PondMergedFormulaB(1, 1) = 40;
+    PondExponentNMerged(1, 1) = 1;
+    PondExponentMMerged(1, 1) = 1;
+    PondRunoffCoef(1, 1) = 0.9f;
+    PondCatchmentArea(1, 1) = 10;
+    PondTankKind(1, 1) = 1;
+    PondDesignKind(1, 1) = 1;
+    PondOutletCount(1, 1) = 1;
+    PondCaseCount(1, 1) = 1;
+    PondAutoCalcState(1, 1) = 1;
+    PondCalcSillHeight(1, 1, 1) = 10.0;
+    PondCalcSillHeight(1, 1, 2) = 11.0;
+    Services().dispatchPondRouting = [this](vb::Integer, const ProgressCallback&, vb::Integer) { ++routed; };
+  }
+  int routed = 0;
+};
+
+TEST_F(PondDriverTest, CircularOrificeBecomesItsEquivalentSquare) {
+  PondCalcOutletType(1, 1, 1, 1) = 2;
+  PondOutletWidth(1, 1, 1, 1) = 0.5f;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_NEAR(PondCalcOutletWidth(1, 1, 1, 1), 0.4431, 1e-4);
+  EXPECT_EQ(PondCalcOutletWidth(1, 1, 1, 1), PondCalcOutletHeight(1, 1, 1, 1));
+  EXPECT_DOUBLE_EQ(PondSectionSillHeight(1, 1, 1, 1), 10.028);
+  EXPECT_FLOAT_EQ(PondCalcOrificeDiameter(1, 1, 1, 1), 0.5f);
+  CircularOrifice = 2;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.5f);
+  EXPECT_EQ(PondCalcOutletHeight(1, 1, 1, 1), 0);
+  EXPECT_DOUBLE_EQ(PondSectionSillHeight(1, 1, 1, 1), 10.0);
+}
+
+TEST_F(PondDriverTest, StepCountsAndSettings) {
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_EQ(PondStepCount(1, 1), 8);  // (60 + 10) / 10 + 1
+  EXPECT_EQ(routed, 1);
+  EXPECT_FLOAT_EQ(PondDischargePitch(1, 1), 0.1f);
+  EXPECT_EQ(PondAllowableDischarge(1, 1), 100);  // none given: no limit
+  EXPECT_EQ(RainStepCount, 6);
+  EXPECT_GT(PondMaxInflow(1, 1), 0);
+
+  PondCaseCount(1, 1) = 0;  // the dispatcher is still called once, and the count is exactly n
+  PondStepCount(1, 1) = 500;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_EQ(PondStepCount(1, 1), 8);
+  EXPECT_EQ(routed, 2);
+}
+
+TEST_F(PondDriverTest, LateralOverflowPondStepCount) {
+  DesignMode = 1;
+  PondDesignKind(1, 1) = 11;
+  PondChannelInflowMethod(1, 1) = 1;
+  PondArrivalTime(1, 1) = 30;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_EQ(PondArrivalSteps(1, 1), 3);
+  EXPECT_EQ(PondStepCount(1, 1), 3 * (10 + 2));  // (60 + 30) / 10 + 1 = 10
+}
+
+TEST_F(PondDriverTest, CalculationStopIsReported) {
+  InflowFormula = 1;
+  PondArrivalTime(1, 1) = 15;  // no unit hydrograph for it... and not a multiple of the step
+  TimeStepMinutes = 5;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_EQ(DataErrorState, 1);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(routed, 0);
+}
+
+}  // namespace
+}  // namespace enginetest

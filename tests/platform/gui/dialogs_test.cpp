@@ -1,0 +1,139 @@
+// File dialogs, the clipboard, printers, the hourglass, DoEvents and waits under a test script.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/forms/qt_support.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+
+namespace {
+
+using namespace vb;
+
+class FileDialogs : public ::testing::Test {
+ protected:
+  ScreenDriver ui;
+  QTemporaryDir dir;
+  CommonDialog cd;
+  void SetUp() override {
+    QFile f(dir.filePath("pond1.trv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    cd.InitDir = S(dir.path());
+    cd.Filter = "TARVOデータ(*.trv)|*.trv|全て(*.*)|*.*";
+    cd.DefaultExt = "trv";
+  }
+};
+
+TEST_F(FileDialogs, OpenTakesTheScriptedFileRelativeToTheInitialFolder) {
+  cd.Flags = cdlOFNFileMustExist;
+  ui.AnswerFile("pond1");  // the default extension is added
+  cd.ShowOpen();
+  EXPECT_EQ(cd.FileName, S(dir.filePath("pond1.trv")));
+  EXPECT_EQ(cd.FileTitle(), "pond1.trv");
+  ASSERT_EQ(ui.Shown().size(), 1u);
+  EXPECT_EQ(ui.Shown()[0].kind, "OpenFile");
+  EXPECT_EQ(ui.Shown()[0].text, cd.Filter);
+}
+
+TEST_F(FileDialogs, FileMustExistAppliesToOpenOnly) {
+  cd.Flags = cdlOFNFileMustExist;
+  ui.AnswerFile("new.trv");
+  EXPECT_THROW(cd.ShowOpen(), RuntimeError);
+  ui.AnswerFile("new.trv");
+  cd.ShowSave();
+  EXPECT_EQ(cd.FileTitle(), "new.trv");
+  cd.Flags = 0;
+  ui.AnswerFile("other.dat");  // without the flag an open dialog takes a new name too
+  cd.ShowOpen();
+  EXPECT_EQ(cd.FileTitle(), "other.dat");
+}
+
+TEST_F(FileDialogs, CancelIsNoFileOrError32755) {
+  cd.FileName = "pond1.trv";
+  ui.CancelFile();
+  cd.ShowOpen();
+  EXPECT_EQ(cd.FileName, "");
+  cd.CancelError = true;
+  try {
+    cd.ShowSave();  // nothing queued: cancelled
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), cdlCancel);
+  }
+}
+
+TEST(Clipboard, TextGoesOutAsGivenAndComesBackWithCrLf) {
+  ScreenDriver ui;
+  Clipboard.Clear();
+  EXPECT_EQ(Clipboard.GetText(), "");
+  Clipboard.SetText("1\t宅地\t0.90\r\n2\t道路\t0.85\r\n");
+  EXPECT_EQ(Clipboard.GetText(), "1\t宅地\t0.90\r\n2\t道路\t0.85\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1\t宅地\t0.90\r\n2\t道路\t0.85\r\n"));
+  // Another program's LF-only lines read as CR LF.
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\n"));
+  EXPECT_EQ(Clipboard.GetText(), "a\tb\r\nc\td\r\n");
+  EXPECT_TRUE(Clipboard.GetFormat(vbCFText));
+  Clipboard.SetData(StockPicture(StockImage::Arrow));
+  EXPECT_EQ(Clipboard.GetData().PixelWidth(), 32);
+}
+
+TEST(Services, PrintersListMayBeEmptyAndTestsSetTheirOwn) {
+  (void)PrinterNames();  // whatever the machine has, including none
+  SetTestPrinters({"PDF", "Office"}, "Office");
+  EXPECT_EQ(PrinterNames(), (std::vector<String>{"PDF", "Office"}));
+  EXPECT_EQ(DefaultPrinterName(), "Office");
+  SetTestPrinters({}, "");
+  EXPECT_TRUE(PrinterNames().empty());
+  EXPECT_EQ(DefaultPrinterName(), "");
+  ClearTestPrinters();
+}
+
+TEST(Services, HourglassAndWait) {
+  ScreenDriver ui;
+  Screen.SetMousePointer(vbHourglass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen.SetMousePointer(vbHourglass);  // does not stack
+  Screen.SetMousePointer(vbDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  SleepMs(3000);  // a test does not wait
+  ASSERT_EQ(ui.Shown().size(), 1u);
+  EXPECT_EQ(ui.Shown()[0].kind, "Sleep");
+  EXPECT_EQ(Screen.TwipsPerPixelX(), 15);
+}
+
+// DoEvents inside a handler runs the focus events the handler caused (the grid editor's Up key).
+TEST(Services, DoEventsRunsPendingFocusEventsInsideAHandler) {
+  class F : public Form {
+   public:
+    F() {
+      Editor.Move(0, 0, 1000, 300);
+      Grid.Move(0, 500, 1000, 300);
+      Editor.KeyDown = [this](Integer& k, Integer) {
+        if (k != vbKeyUp) return;
+        Grid.SetFocus();
+        log.push_back("before DoEvents");
+        vb::DoEvents();
+        log.push_back("after DoEvents");
+      };
+      Grid.GotFocus = [this] { log.push_back("Grid.GotFocus"); };
+    }
+    TextBox Editor{*this};
+    TextBox Grid{*this};
+    std::vector<std::string> log;
+  };
+  ScreenDriver ui;
+  F f;
+  ui.Run([&] { f.Show(); });
+  ui.Focus(f.Editor);
+  ui.Press(vbKeyUp);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"before DoEvents", "Grid.GotFocus", "after DoEvents"}));
+  f.Unload();
+}
+
+}  // namespace

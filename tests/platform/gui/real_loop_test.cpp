@@ -1,0 +1,161 @@
+// The interactive paths (real modal loop, real popup menu, real file dialog, the close box) driven
+// by timers, and events that must count once: they prove what the scripted tests stand in for.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+
+namespace {
+
+using namespace vb;
+using Lines = std::vector<std::string>;
+
+class Base : public Form {
+ public:
+  Base() : Form("Base") {
+    Frame1.Move(100, 100, 3000, 2000);
+    Label1.Move(200, 400, 1500, 300);
+    Label1.SetCaption("ラベル");
+    Text1.Move(100, 2400, 1500, 300);
+    Frame1.MouseDown = [this](Integer, Integer, Single, Single) { log.push_back("Frame1.MouseDown"); };
+    Label1.MouseDown = [this](Integer, Integer, Single, Single) { log.push_back("Label1.MouseDown"); };
+    Label1.Click = [this] { log.push_back("Label1.Click"); };
+    mniA.Click = [this] { log.push_back("mniA"); };
+    mniB.Click = [this] { log.push_back("mniB"); };
+  }
+  Frame Frame1{*this, "Frame1"};
+  Label Label1{Frame1, "Label1"};
+  TextBox Text1{*this, "Text1"};
+  TextBox Text2{*this, "Text2"};
+  Menu mnuPop{*this, "mnuPop", "pop"};
+  Menu mniA{mnuPop, "mniA", "A(&A)"};
+  Menu mniB{mnuPop, "mniB", "B(&B)"};
+  Lines log;
+
+ protected:
+  void Form_Load() override { mnuPop.SetVisible(false); }
+  void Form_Activate() override { log.push_back("Activate"); }
+  void Form_KeyDown(Integer& KeyCode, Integer) override { log.push_back("Form_KeyDown " + std::to_string(KeyCode)); }
+  void Form_MouseDown(Integer, Integer, Single, Single) override { log.push_back("Form_MouseDown"); }
+};
+
+class Modal : public Form {
+ public:
+  Modal() : Form("Modal") {}
+};
+
+FormRef<Base> TheBase;
+FormRef<Modal> TheModal;
+
+struct Interactive {
+  Interactive() { UiService::Instance().SetScripted(false); }
+  ~Interactive() { UiService::Instance().SetScripted(true); }
+};
+
+// Closes whatever modal window or popup is open once the event loop runs.
+void CloseSoon(std::function<void()> extra = {}) {
+  QTimer::singleShot(20, [extra] {
+    if (extra) extra();
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+}
+
+TEST(RealLoop, ModalLoopEndsWhenTheScreenUnloadsAndTheCallerIsActivatedAgain) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.log.clear();
+  {
+    Interactive real;
+    QTimer::singleShot(20, [] { TheModal.Unload(); });
+    QTimer::singleShot(3000, [] {  // a watchdog, should the loop not end
+      if (TheModal.Loaded()) TheModal.Unload();
+    });
+    TheModal->Show(vbModal);
+  }
+  EXPECT_FALSE(TheModal.Loaded());
+  EXPECT_EQ(b.log, Lines{"Activate"});
+}
+
+TEST(RealLoop, PopupMenuRunsTheChosenEntryBeforeReturning) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.log.clear();
+  {
+    Interactive real;
+    QTimer::singleShot(20, [&b] {
+      if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        b.mniB.Action()->trigger();
+        m->close();
+      }
+    });
+    b.PopupMenu(b.mnuPop);
+    b.log.push_back("returned");
+    CloseSoon();  // dismissed
+    b.PopupMenu(b.mnuPop);
+    b.log.push_back("returned");
+  }
+  EXPECT_EQ(b.log, (Lines{"mniB", "returned", "returned"}));
+}
+
+TEST(RealLoop, FileDialogClosedIsNoFile) {
+  ScreenDriver ui;
+  ui.Show(TheBase);
+  CommonDialog cd;
+  cd.FileName = "old.trv";
+  {
+    Interactive real;
+    CloseSoon();
+    cd.ShowSave();
+  }
+  EXPECT_EQ(cd.FileName, "");
+}
+
+TEST(CountOnce, APressOnALabelInAFrameIsTheLabelsOnly) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.log.clear();
+  ui.Click(b.Label1);
+  EXPECT_EQ(b.log, (Lines{"Label1.MouseDown", "Label1.Click"}));
+  b.log.clear();
+  ui.Click(b.Frame1);
+  EXPECT_EQ(b.log, Lines{"Frame1.MouseDown"});
+}
+
+TEST(CountOnce, KeysLeftByAControlDoNotReachTheFormAgain) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.SetKeyPreview(true);
+  ui.Focus(b.Text1);
+  b.log.clear();
+  ui.Press(vbKeyUp);
+  ui.Type("a");
+  EXPECT_EQ(b.log, (Lines{"Form_KeyDown 38", "Form_KeyDown 65"}));
+}
+
+TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  std::vector<Integer> keys;
+  b.Text1.KeyPress = [&](Integer& k) { keys.push_back(k); };
+  ui.Type(b.Text1, "池A");
+  EXPECT_EQ(b.Text1.Text(), "池A");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[1], 'A');
+}
+
+TEST(CountOnce, AnErrorInADeferredFocusEventIsReportedNotFatal) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  ui.Focus(b.Text1);
+  b.Text2.GotFocus = [] { Raise(ErrOverflow); };
+  // The GotFocus runs when the handler that moved the focus returns, inside a destructor.
+  EXPECT_THROW(ui.Run([&] { b.Fire([&] { b.Text2.SetFocus(); }); }), RuntimeError);
+  EXPECT_TRUE(b.Text2.HasFocus());
+}
+
+}  // namespace
