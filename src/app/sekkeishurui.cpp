@@ -134,8 +134,14 @@ SekkeishuruiForm::SekkeishuruiForm() : vb::Form("Sekkeishurui") {
   Command21.SetCaption("次画面");
   Command21.Move(9840, 8640, 1320, 495);
 
-  Command3.Click = [this](Integer index) { ChooseKind(index); };
-  Command3.MouseUp = [this](Integer, Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
+  // A button that loses the focus before its release runs no Click, so the focus moves to
+  // "次画面" once the click of the released button has run.
+  Command3.Click = [this](Integer index) {
+    ChooseKind(index);
+    if (focusNextAfterClick_) Command21.SetFocus();
+    focusNextAfterClick_ = false;
+  };
+  Command3.MouseUp = [this](Integer, Integer, Integer, vb::Single, vb::Single) { focusNextAfterClick_ = true; };
   Option5.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
   Option6.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
   Option5.Click = [this] { Option5_Click(); };

@@ -44,6 +44,7 @@ class SekkeishuruiForm : public vb::Form {
   void GoBack();
   void GoNext();
   void GoMenu();
+  bool focusNextAfterClick_ = false;
 };
 
 inline vb::FormRef<SekkeishuruiForm> Sekkeishurui;

@@ -118,7 +118,7 @@ SpecialCriteriaForm::SpecialCriteriaForm(bool tarvo2) : vb::Form(tarvo2 ? "ZKizy
 }
 
 void SpecialCriteriaForm::LayOutTarvo1() {
-  SetClientSize(11400, 10500);
+  SetClientSize(11400, 10680);
   Label4.Move(kLeft, 120, 4500, 420);
   Label6.Move(4740, 120, 6540, 420);
   Label21.Move(kLeft, 600, 1140, 780);
@@ -136,7 +136,7 @@ void SpecialCriteriaForm::LayOutTarvo1() {
 
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
   Option15.Move(120, 270, 5000, 270);
-  Option14.Move(120, 540, 10900, 570);
+  Option14.Move(120, 570, 10900, 540);
   Option9.Move(5400, 270, 5000, 270);
 
   Frame2.Move(kLeft, 4220, kFullWidth, 1560);
@@ -150,29 +150,29 @@ void SpecialCriteriaForm::LayOutTarvo1() {
   Label3.Move(1800, 1260, 9240, 255);
 
   Frame8.SetCaption("厳密解法、簡便法、洪水吐及び非越流部天端高計算、洪水到達時間計算－降雨強度式の選択");
-  Frame8.Move(kLeft, 5880, kFullWidth, 1200);
+  Frame8.Move(kLeft, 5880, kFullWidth, 1380);
   Label5.SetCaption("注意　強度式の合成・変換は\r\n一般基準のみ");
-  Label5.Move(9000, 330, 2100, 480);
+  Label5.Move(120, 840, 4000, 480);
   Label5.SetForeColor(vb::vbRed);
   Label5.SetWordWrap(true);
   DrawFormulas(420);
 
-  Frame6.Move(kLeft, 7200, kPeakCutFrameNarrow, 1140);
+  Frame6.Move(kLeft, 7380, kPeakCutFrameNarrow, 1140);
   Option18.Move(120, 330, 2640, 270);
   Option19.Move(120, 690, 2640, 270);
   Frame10.Move(2880, 180, 6720, 870);
   Option23.Move(120, 270, 6400, 270);
   Option24.Move(120, 570, 6400, 270);
 
-  Frame17.Move(kLeft, 8460, 4800, 1320);
+  Frame17.Move(kLeft, 8640, 4800, 1320);
   Option31.Move(120, 270, 4500, 270);
   Option32.Move(120, 540, 4500, 270);
   Label7.Move(120, 840, 4560, 420);
-  Frame16.Move(5040, 8460, 6240, 1320);
+  Frame16.Move(5040, 8640, 6240, 1320);
   Option30.Move(120, 360, 3000, 270);
   Option29.Move(120, 720, 3000, 270);
 
-  Command21.Move(9960, 9900, 1320, 495);
+  Command21.Move(9960, 10080, 1320, 495);
 }
 
 void SpecialCriteriaForm::LayOutTarvo2() {

@@ -118,7 +118,7 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
   Command1.SetBackColor(vb::QBColor(10));
   Command21.SetCaption("OK");
   for (vb::ComboBox* c : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6}) c->SetStyle(vb::vbComboDropdownList);
-  for (vb::Label* l : {&Label1, &Label3, &Label13}) l->SetWordWrap(true);
+  for (vb::Label* l : {&Label1, &Label2, &Label3, &Label13}) l->SetWordWrap(true);
 
   if (tarvo2)
     LayOutTarvo2();
@@ -158,22 +158,28 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
     c->KeyDown = [this, c](Integer& KeyCode, Integer) { ListKeyDown(*c, KeyCode); };
     c->KeyPress = [](Integer& KeyAscii) { if (KeyAscii == vb::vbKeyReturn) KeyAscii = 0; };
   }
-  Command1.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
-  Command1.Click = [this] { Command1_Click(); };
+  // The focus moves to OK after the click of the released button has run (a button that loses the
+  // focus before its release runs no Click).
+  Command1.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { focusOkAfterClick_ = true; };
+  Command1.Click = [this] {
+    Command1_Click();
+    if (focusOkAfterClick_) Command21.SetFocus();
+    focusOkAfterClick_ = false;
+  };
   Command21.Click = [this] { Command21_Click(); };
 }
 
 void BasicSettingsForm::LayOutTarvo1() {
-  SetClientSize(11760, 7260);
+  SetClientSize(11760, 7500);
   Frame1.SetCaption("厳密解法－ﾊｲﾄﾞﾛ自動計算");
-  Frame1.Move(120, 120, 6000, 1560);
+  Frame1.Move(120, 120, 6000, 1800);
   Option1.Move(180, 300, 720, 300);
-  Option2.Move(180, 780, 720, 300);
+  Option2.Move(180, 900, 720, 300);
   Label1.Move(1020, 240, 4860, 420);
-  Label2.Move(1020, 690, 4860, 240);
-  Label3.Move(1020, 930, 4860, 600);
+  Label2.Move(1020, 690, 4860, 420);
+  Label3.Move(1020, 1110, 4860, 630);
   Frame2.SetCaption("厳密解法－水位-放流量-貯留量テーブルの作成有無");
-  Frame2.Move(120, 1800, 6000, 2940);
+  Frame2.Move(120, 2040, 6000, 2940);
   Option24.Move(180, 300, 2400, 300);
   Option25.Move(2760, 300, 2400, 300);
   Frame3.Move(120, 720, 3000, 1080);
@@ -188,15 +194,15 @@ void BasicSettingsForm::LayOutTarvo1() {
   Label5.Move(120, 2190, 5760, 240);
   Label6.Move(120, 2460, 5760, 240);
   Frame5.SetCaption("厳密解法－計算精度(流量)");
-  Frame5.Move(120, 4860, 2940, 660);
+  Frame5.Move(120, 5100, 2940, 660);
   Option16.Move(120, 300, 1380, 300);
   Option17.Move(1500, 300, 1380, 300);
   Frame6.SetCaption("厳密解法－計算精度(面積)");
-  Frame6.Move(3180, 4860, 2940, 660);
+  Frame6.Move(3180, 5100, 2940, 660);
   Option20.Move(120, 300, 1380, 300);
   Option21.Move(1500, 300, 1380, 300);
   Frame7.SetCaption("厳密解法－降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁");
-  Frame7.Move(120, 5640, 6000, 660);
+  Frame7.Move(120, 5880, 6000, 660);
   Option3.Move(180, 300, 1800, 300);
   Option4.Move(2160, 300, 1800, 300);
   Frame8.SetCaption("厳密解法－オリフィス断面仮定Caseの最適解自動選択順序");
@@ -222,7 +228,7 @@ void BasicSettingsForm::LayOutTarvo1() {
   Option27.Move(1560, 330, 1200, 300);
   Option28.Move(2940, 330, 1200, 300);
   Command1.Move(6240, 5160, 2040, 495);
-  Command21.Move(10320, 6600, 1320, 495);
+  Command21.Move(10320, 6840, 1320, 495);
   for (vb::Frame* f : {&Frame12, &Frame13, &Frame14}) f->SetVisible(false);
 }
 

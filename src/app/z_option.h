@@ -95,6 +95,7 @@ class BasicSettingsForm : public vb::Form {
 
   bool tarvo2_;
   bool showingRepair_ = false;
+  bool focusOkAfterClick_ = false;
   std::array<vb::Integer, 13> snapshot_{};
   vb::Integer openingAutoHydro_ = 0;
 };

@@ -23,11 +23,12 @@ Integer DefaultCircularOrifice = 0;
 
 vb::Single DischargeRoundScale = 10000;
 vb::String DischargeFormat = "###0.0000";
-vb::Single AreaRoundScale = 10000;
-vb::String AreaFormat = "##0.0000";
-vb::String AreaFormatWide = "##0.0000";
-vb::Single FormulaBRoundScale = 1000;
-vb::String FormulaBFormat = "####0.000";
+// Until the settings are loaded the unset codes take the short forms.
+vb::Single AreaRoundScale = 1000;
+vb::String AreaFormat = "##0.000";
+vb::String AreaFormatWide = "###0.000";
+vb::Single FormulaBRoundScale = 10000;
+vb::String FormulaBFormat = "####0.0000";
 vb::String LevelFormat = "###0.000";
 vb::Single VolumeRoundScale = 10000;
 
