@@ -4,6 +4,7 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/project_state.h"
+#include "model/result_work_file.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 

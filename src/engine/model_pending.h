@@ -1,9 +1,7 @@
 #pragma once
-// Data-model scalars and result arrays the engine needs that src/model does not declare yet:
-// calculation settings and the routing result arrays of the pond routed last. When src/model
-// declares one of them, the duplicate definition fails the link and the one here goes.
-#include "model/result_work_file.h"
-#include "platform/runtime/vb_array.h"
+// Data-model scalars the engine needs that src/model does not declare yet: calculation settings
+// and values shared with the reports. When src/model declares one of them, the duplicate
+// definition fails the link and the one here goes.
 #include "platform/runtime/vb_types.h"
 
 namespace model {

@@ -1,6 +1,16 @@
 #pragma once
 // The lateral-overflow block of a pond body (ponds of design kinds 11 to 13), written and read in
 // place of the two-tank and side-weir lines of ordinary ponds.
+//
+// Where the block's values live in the data model: the channel count is PondChannelSetCount; the
+// largest counts heading the block are PondChannelMaxSections, PondStartSectionMaxRows and
+// PondSecondHqMaxRows; per channel the section form is PondChannelSectionForm, the width change
+// PondChannelSetOption, the overflow-start table rows PondSecondHqRows (levels and discharges in
+// PondSecondHqLevel / PondSecondHqDischarge, tilting level PondTiltGateLevel), its use
+// PondSecondHqChoice, the reserved value PondChannelSetReserved; per section the weir slope is
+// PondChannelSectionExtra, the entered points PondLateralPointCount / X / Y, the section tables
+// PondSectionCoordRow1..3; the outlet river-level check is PondDischargeToChannel; the derived
+// step counts are PondStepsPerInflowPitch and PondLateralStepCount.
 
 #include "platform/runtime/vb_types.h"
 

@@ -53,6 +53,6 @@ inline constexpr const char* kPondBodyTag = "TA-GEN-I";
 
 // Upper bound on the elements a step array grown for one body may have (all ponds of the grid
 // together); a body that would need more is refused instead of exhausting memory.
-inline constexpr long kMaxStepArrayElements = 8'000'000;
+inline constexpr long kMaxStepArrayElements = 16'000'000;
 
 }  // namespace model

@@ -186,3 +186,65 @@ TEST_F(OneOrificePond, ProgressReachesAWholePercentage) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(OneOrificePond, BottomWithoutOutletHoldsTheWaterAndEndsWithCodeTwo) {
+  Build(0);
+  Outlet(1, 6, 0, 0, 0, 0, 0);  // pond bottom without outlet: a single evaluation per step
+  ConstantInflow(0.2, 2, 10);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  EXPECT_EQ(PondRoutingEndCode(1, 1), 2);
+  const long end = PondCaseEndStep(1, 1, 1);
+  EXPECT_EQ(end, 300);  // stops at step 301, the first after the rain, standing still; one back
+  EXPECT_NEAR(RouteStorageSeries(end, 1), 0.2 * 9 * 60, 1e-6);
+  EXPECT_NEAR(RouteLevelSeries(end, 1), 0.2 * 9 * 60 / 1000, 1e-6);
+}
+
+TEST_F(OneOrificePond, TableAndCutOffMarkOfARunThatNeverDrains) {
+  Build(0);
+  StorageTableOption = 2;
+  ConstantInflow(0.6, 2, 600);
+  RainEndMinutes = 1000;
+  BuildLevelDischargeStorageTable();
+  RoutePondByStorageTable(nullptr);
+  EXPECT_EQ(PondCaseEndStep(1, 1, 1), 600);
+  // The level has settled by then, so no mark: the last step's level did not move.
+  const double drop = static_cast<float>(RouteLevelSeries(599, 1) - RouteLevelSeries(600, 1));
+  EXPECT_EQ(PondCaseCutOffMark(1, 1, 1), drop == 0 ? "" : "*");
+  EXPECT_FLOAT_EQ(PondPeakTime(1, 1, 1), 600.0f);
+}
+
+TEST_F(OneOrificePond, ThreeDecimalDischargesSkipTheCorrections) {
+  Build(0);
+  StorageTableOption = 2;
+  DischargeAccuracy = 2;
+  DischargeRoundScale = 1000;
+  ConstantInflow(12.0, 2, 301);  // fills the pond
+  BuildLevelDischargeStorageTable();
+  RoutePondByStorageTable(nullptr);
+  // No clamp at the overflow level: the storage beyond the table gives the overflow level itself.
+  EXPECT_DOUBLE_EQ(PondMaxLevel(1, 1, 1), 5.0);
+  DischargeAccuracy = 1;
+  DischargeRoundScale = 10000;
+  BuildLevelDischargeStorageTable();
+  RoutePondByStorageTable(nullptr);
+  EXPECT_DOUBLE_EQ(PondMaxLevel(1, 1, 1), 5.0 + 0.0001);
+}
+
+TEST_F(OneOrificePond, DispatcherScalesTwoTankGraphsBySlotOne) {
+  Build(0);
+  PondTankKind(1, 1) = 2;
+  PondMaxDischarge(1, 1, 1) = 1.25;
+  PondMaxDischarge(1, 1, 2) = 9.0;
+  StorageTableOption = 2;  // table routing, which passes a pond without cases through
+  PondCaseCount(1, 1) = 0;
+  DispatchPondRouting(1, nullptr, 0);
+  EXPECT_DOUBLE_EQ(PondMaxDischarge(1, 1, 1), 0.6);
+  EXPECT_DOUBLE_EQ(GraphMaxFlow, 0.6);  // slot 1, not the larger slot 2
+}
+
+}  // namespace
+}  // namespace enginetest

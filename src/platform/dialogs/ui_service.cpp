@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "platform/forms/form.h"
@@ -10,7 +11,13 @@
 namespace vb {
 
 UiService& UiService::Instance() {
-  static UiService service;
+  // Headless (the offscreen platform) no person can answer a box: scripted from the start.
+  static UiService service = [] {
+    UiService s;
+    s.scripted_ = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                  qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
+    return s;
+  }();
   return service;
 }
 

@@ -200,6 +200,11 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
           reason == Qt::MenuBarFocusReason)
         return false;
       Control* c = owner_;
+      // Qt passes the focus on by itself when the focused widget is hidden or disabled (Tab keys
+      // never reach Qt here); a SetFocus made in the same handler wins over that.
+      if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+          FormAccess::HasPendingFocus(c->Parent()))
+        return false;
       if (c->CanTakeFocus() && c->Parent().ActiveControl() != c && c->Parent().Visible())
         GuardFromEventLoop([&] { FormAccess::RequestFocus(c->Parent(), c); });
       return false;
@@ -245,6 +250,9 @@ Control::Control(Container& container, QWidget* widget, const String& name)
 }
 
 Control::~Control() {
+  // Controls go with their form, except array elements unloaded at run time: from the first one
+  // destroyed the form runs no handler.
+  if (!removedAlone_) FormAccess::MarkDying(*form_);
   auto& kids = container_->children_;
   kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
   form_->RemoveControl(this);
@@ -257,6 +265,8 @@ Control::~Control() {
 }
 
 QWidget* Control::Widget() const { return widget_; }
+
+bool Control::FormDying() const { return FormAccess::Dying(*form_); }
 
 void Control::Watch(QWidget* child) {
   if (child) child->installEventFilter(bridge_.get());

@@ -213,7 +213,7 @@ class Control {
   // Runs a handler under the layer's rules (see the top of this file).
   template <class Fn, class... Args>
   void Fire(const Fn& handler, Args&&... args) {
-    if (!handler) return;
+    if (!handler || FormDying()) return;
     detail::EventScope scope(form_);
     handler(std::forward<Args>(args)...);
   }
@@ -221,6 +221,8 @@ class Control {
  protected:
   // The derived control creates the widget; the base parents it into the container and watches it.
   Control(Container& container, QWidget* widget, const String& name);
+  // True once the form has begun to be destroyed: no handler runs any more.
+  bool FormDying() const;
   // Watch a child widget too (the edit field of a combo box, ...), so keys and focus on it count here.
   void Watch(QWidget* child);
   // Hooks of the derived controls, called from the event bridge. Return true to swallow the event.
@@ -282,6 +284,7 @@ class Control {
   Long backColor_ = vbWindowBackground;
   bool sendingReplacementKey_ = false;
   bool pressedInside_ = false;
+  bool removedAlone_ = false;  // unloaded from its control array, the form lives on
   Integer align_ = 0;
 };
 

@@ -65,6 +65,7 @@ class ControlArray {
   void Unload(int index) {
     auto it = items_.find(index);
     if (it == items_.end()) Raise(ErrSubscript, name_);
+    it->second->removedAlone_ = true;
     items_.erase(it);
   }
 

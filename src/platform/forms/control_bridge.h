@@ -13,6 +13,10 @@ namespace vb {
 struct FormAccess {
   static int& Busy(Form& f) { return f.busy_; }
   static bool Dying(const Form& f) { return f.dying_; }
+  static void MarkDying(Form& f) {
+    f.dying_ = true;
+    f.pendingFocus_ = nullptr;
+  }
   static void IdleAgain(Form& f) { f.AfterIdle(); }
   static bool HasPendingFocus(const Form& f) { return f.pendingFocus_ != nullptr; }
   static void FlushFocus(Form& f) { f.FlushFocus(); }

@@ -164,6 +164,7 @@ class Form : public Container {
     if constexpr (requires { static_cast<bool>(fn); }) {
       if (!static_cast<bool>(fn)) return;
     }
+    if (dying_) return;
     detail::EventScope scope(this);
     std::forward<Fn>(fn)(std::forward<Args>(args)...);
   }

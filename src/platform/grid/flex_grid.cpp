@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,10 +70,30 @@ class FlexGridView : public QAbstractScrollArea {
     const QString text = e->commitString();
     if (!grid || text.isEmpty()) return;
     GuardFromEventLoop([&] {
-      // A character from the input method: KeyPress with its code in the Japanese code page.
-      Integer ascii = static_cast<Integer>(Asc(S(text.left(1))));
-      grid->Fire(grid->KeyPress, ascii);
-      if (ascii != 0 && grid->editable_ != flexEDNone) grid->StartEdit(text, false);
+      // Each character from the input method is a KeyPress with its code in the Japanese code page,
+      // as long as the grid keeps the focus; once a handler moved it (to a floating editor), the rest
+      // of the text goes there.
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (grid->editable_ != flexEDNone) {
+          Integer ascii = static_cast<Integer>(Asc(S(text.mid(i, n))));
+          grid->Fire(grid->KeyPress, ascii);
+          if (ascii != 0) grid->StartEdit(text.mid(i), false);
+          return;
+        }
+        if (!grid->HasFocus()) {
+          Control* now = grid->Parent().ActiveControl();
+          if (now && now->InputWidget()) {
+            QInputMethodEvent rest;
+            rest.setCommitString(text.mid(i));
+            QApplication::sendEvent(now->InputWidget(), &rest);
+          }
+          return;
+        }
+        Integer ascii = static_cast<Integer>(Asc(S(text.mid(i, n))));
+        grid->Fire(grid->KeyPress, ascii);
+        i += n - 1;
+      }
     });
   }
   void focusInEvent(QFocusEvent* e) override {
@@ -197,6 +218,7 @@ FlexGrid::FlexGrid(Container& container, const String& name)
     detail::GuardFromEventLoop([&] { SetLeftCol(FixedCols() + v); });
   });
   SetBackColor(vbWindowBackground);
+  ApplyFont();
   UpdateScrollBars();
 }
 
@@ -907,6 +929,9 @@ void FlexGrid::ApplyColors() { Changed(); }
 
 void FlexGrid::ApplyFont() {
   Control::ApplyFont();
+  // Rows without a height of their own grow with the font, as on the original grid.
+  const QFontMetrics fm(view_->font());
+  cells_.SetDefaultRowHeight(std::max<Long>(GridCells::kDefaultRowHeight, static_cast<Long>(PixelsToTwips(fm.height() + 4))));
   if (editor_) editor_->setFont(view_->font());
   Changed();
 }

@@ -86,9 +86,12 @@ class RulesForm : public Form {
 };
 
 // A second screen for the modal rules.
+int innerDestroyed = 0;
+
 class InnerForm : public Form {
  public:
   InnerForm() : Form("InnerForm") { Command1.Move(120, 120, 1200, 400); }
+  ~InnerForm() override { ++innerDestroyed; }
   CommandButton Command1{*this, "Command1"};
   int x = 0;  // a form-level variable: fresh on every load
 
@@ -109,7 +112,12 @@ class EventRules : public ::testing::Test {
  protected:
   ScreenDriver ui;
   RulesForm& f = ui.Show(Rules);
-  void SetUp() override { f.log.clear(); }
+  void SetUp() override {
+    // An active window, so that Qt's own focus events take part as they do on a desktop.
+    f.Window()->activateWindow();
+    vb::DoEvents();
+    f.log.clear();
+  }
 };
 
 // Rule 1: Load once per load; Activate on first show and after a modal screen of ours closes, never
@@ -201,6 +209,7 @@ TEST_F(EventRules, EnterGivesKeyDownKeyPressThenLostFocusGotFocus) {
   ui.Press(vbKeyReturn);
   EXPECT_EQ(f.log, (Lines{"Text1.KeyDown 13", "Text1.KeyPress 13", "Text1.LostFocus", "Text2.GotFocus"}));
   EXPECT_TRUE(f.Text2.HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), f.Text2.InputWidget());  // Qt's focus follows
 }
 
 TEST_F(EventRules, TypingGivesKeyDownKeyPressChangeKeyUp) {
@@ -313,8 +322,23 @@ TEST_F(EventRules, FormLevelVariablesStartAfreshOnEachLoad) {
     g.x = 40;
     g.Unload();
   });
+  const int before = innerDestroyed;
   ui.Run([&] { Inner->Show(vbModal); });
   ui.Run([&] { Inner->Show(vbModal); });
+  EXPECT_EQ(innerDestroyed, before + 2);  // each unloaded screen is gone once its handlers returned
+}
+
+TEST_F(EventRules, AFormBeingDestroyedRunsNoHandler) {
+  int lost = 0;
+  {
+    auto g = std::make_unique<RulesForm>();
+    g->Show();
+    g->Text1.SetFocus();
+    g->Text1.LostFocus = [&] { ++lost; };
+    g->Text2.GotFocus = [&] { ++lost; };
+  }  // destroyed while shown, without an unload
+  vb::DoEvents();
+  EXPECT_EQ(lost, 0);
 }
 
 TEST_F(EventRules, ModalScreenWithoutScriptIsATestError) {

@@ -329,3 +329,13 @@ TEST_F(GridTest, RowsAddedOneByOneStayQuick) {
   for (Long r = 1; r <= 10000; r += 100) g().SetRowHeight(r, 300);
   EXPECT_LT(t.elapsed(), 5000);
 }
+
+TEST_F(GridTest, DefaultRowsGrowWithTheFont) {
+  const Long small = g().RowHeight(1);
+  EXPECT_GE(small, 240);
+  g().SetFontSize(14);
+  EXPECT_GT(g().RowHeight(1), small);
+  g().SetRowHeight(1, 300);  // a height of its own stays
+  g().SetFontSize(20);
+  EXPECT_EQ(g().RowHeight(1), 300);
+}

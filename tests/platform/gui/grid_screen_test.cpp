@@ -2,6 +2,9 @@
 // current cell (the flat grid screens), and the grid's own editor (the facility and guideline tables).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QWidget>
 #include <vector>
 
 #include "platform/dialogs/services.h"
@@ -168,6 +171,7 @@ TEST(GridScreen, TheOwnEditorStoresBeforeKeyUpMovesOn) {
   // The list column takes typed text through its combo.
   f.fa.SetCol(3);
   ui.Type("x");
+  ui.SaveScreenshot(f, "grid_own_editor");
   ui.Press(vbKeyReturn);
   EXPECT_EQ(f.fa.TextMatrix(2, 3), "x");
   // A click moves the cursor before MouseUp runs.
@@ -177,4 +181,16 @@ TEST(GridScreen, TheOwnEditorStoresBeforeKeyUpMovesOn) {
   ui.MouseDown(f.fa, vbLeftButton, 0, x, y);
   ui.MouseUp(f.fa, vbLeftButton, 0, x, y);
   EXPECT_EQ(f.log, (std::vector<std::string>{"MouseUp 1 row 5"}));
+}
+
+// Japanese text from the input method: the first character opens the floating editor, the rest follows it.
+TEST(GridScreen, InputMethodTextFollowsTheFocusIntoTheFloatingEditor) {
+  ScreenDriver ui;
+  FloatingEditorForm& f = ui.Show(Floating);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  QInputMethodEvent e;
+  e.setCommitString(QString::fromUtf8("流域"));
+  ui.Run([&] { QApplication::sendEvent(f.fa.InputWidget(), &e); });
+  ASSERT_TRUE(f.Text.Visible());
+  EXPECT_EQ(f.Text.Text(), "流域");
 }

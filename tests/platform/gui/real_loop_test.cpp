@@ -137,6 +137,37 @@ TEST(CountOnce, KeysLeftByAControlDoNotReachTheFormAgain) {
   EXPECT_EQ(b.log, (Lines{"Form_KeyDown 38", "Form_KeyDown 65"}));
 }
 
+// The grid editor's Esc: the focus goes where the handler said, not where Qt passes it on when the
+// focused box is hidden.
+TEST(CountOnce, HidingTheFocusedBoxAfterSetFocusKeepsTheChosenTarget) {
+  class E : public Form {
+   public:
+    E() {
+      Editor.Move(0, 0, 1000, 300);
+      Next.Move(0, 400, 1000, 300);
+      Grid.Move(0, 800, 1000, 300);
+      Editor.KeyDown = [this](Integer& k, Integer) {
+        if (k != vbKeyEscape) return;
+        Grid.SetFocus();
+        Editor.SetVisible(false);
+      };
+      Next.GotFocus = [this] { log.push_back("Next.GotFocus"); };
+      Grid.GotFocus = [this] { log.push_back("Grid.GotFocus"); };
+    }
+    TextBox Editor{*this}, Next{*this}, Grid{*this};
+    Lines log;
+  };
+  ScreenDriver ui;
+  E e;
+  ui.Run([&] { e.Show(); });
+  e.Window()->activateWindow();
+  ui.Focus(e.Editor);
+  ui.Press(vbKeyEscape);
+  EXPECT_TRUE(e.Grid.HasFocus());
+  EXPECT_EQ(e.log, Lines{"Grid.GotFocus"});
+  e.Unload();
+}
+
 TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
   ScreenDriver ui;
   Base& b = ui.Show(TheBase);
