@@ -410,6 +410,7 @@ void LoadLateralOverflowDataFile() {
   for (int i = 0; i < 5; ++i) InS();
   for (int i = 0; i < 5; ++i) InT();
 
+  bool coordsDimensioned = false;
   for (long k = 1; k <= sets; ++k) {
     In(PondChannelSectionForm(s, c, k));
     In(PondChannelSectionCount(s, c, k));
@@ -461,19 +462,16 @@ void LoadLateralOverflowDataFile() {
       InD();
       In(PondChannelHwl(s, c));
     } else if (form == 2 || form == 3) {
-      const long coordSets = AtLeast(sets, PondSectionCoordRow1, 3);
-      const long coordSections = std::max<long>(sections, UpperOrZero(PondSectionCoordRow1, 4));
-      // Coordinate rows of earlier sets stay: the arrays only grow.
-      for (auto* a : {&PondSectionCoordRow1, &PondSectionCoordRow2, &PondSectionCoordRow3}) {
-        if (!a->IsDimensioned() || a->UBound(3) < coordSets || a->UBound(4) < coordSections ||
-            a->UBound(5) < kCoordValues) {
-          if (k == 1) {
-            Fresh(*a, coordSets, coordSections, kCoordValues);
-          } else {
-            Require(false);
-          }
+      if (!coordsDimensioned) {
+        // Sized once for every set of the file: the largest section count heads it.
+        const long coordSets = AtLeast(sets, PondSectionCoordRow1, 3);
+        const long coordSections = std::max(AtLeast(maxSections, PondSectionCoordRow1, 4), sections);
+        for (auto* a : {&PondSectionCoordRow1, &PondSectionCoordRow2, &PondSectionCoordRow3}) {
+          Fresh(*a, coordSets, coordSections, kCoordValues);
         }
+        coordsDimensioned = true;
       }
+      Require(sections <= PondSectionCoordRow1.UBound(4));
       for (long j = 1; j <= sections; ++j) {
         In(PondChannelSectionName(s, c, k, j));
         In(PondChannelDistance(s, c, k, j));

@@ -1,5 +1,8 @@
 #include "model/model_state.h"
+#include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
+#include "model/project_file.h"
+#include "model/project_state.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "record_test_support.h"
@@ -154,6 +157,76 @@ TEST_F(CalcRecordsTest, TextsTheFormCannotCarryAreReplaced) {
   ReadSimpleMethodSection(section_);  // the section reader stops before the standard line
   AbandonDataFile(kDataSlot);
   EXPECT_EQ(SimpleTitle, "池＂A＂ 2");
+}
+
+}  // namespace
+}  // namespace model
+
+namespace model {
+namespace {
+
+// The nine records travel with a project file: saved, cleared and read back in the project's order.
+TEST_F(CalcRecordsTest, RecordsTravelWithTheProjectFile) {
+  ResetPondGrid();
+  DesignMode = 2;
+  RiverLevelConsidered = 2;
+  InflowFormula = 0;
+  CalcContext = 100;
+  AutoHydroOption = 1;
+  TimeStepMinutes = 10;
+  StageCount = 1;
+  StagePondCount(1) = 1;
+  MaxColumns = 1;
+  DimensionPondArrays();
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  ReadAllSections(test::Fixture("sections_all.txt"));
+  ArrivalMethod = 4;
+  ArrivalPwriLength = 1500;
+  OrificeHeight = 0.45;
+  SpillwayAdoptedNo = 3;
+  LastSpillwayHead = 1.5f;
+  RainMergeMethod = 2;
+  RainCombinedExponentText = "2/3";
+  RainConvertedExponentText = "1/2";
+
+  vb::String path = Path("records.trv");
+  ASSERT_TRUE(SaveProjectFile(path));
+  const std::string first = Bytes(path);
+  SimpleTitle.clear();
+  SedimentArea(2, 3) = 0;
+  InfilDesignQ = 0;
+  RainProbSelExponent.clear();
+  ArrivalPwriLength = 0;
+  OrificeHeight = 0;
+  SpillwayAdoptedNo = 0;
+  LastSpillwayHead = 0;
+  RainCombinedExponentText.clear();
+  RainConvertedExponentText.clear();
+  LoadProjectFile(path);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_[0]);
+  EXPECT_EQ(SimpleTitle, "簡便法の例");
+  EXPECT_DOUBLE_EQ(SedimentArea(2, 3), 3);
+  EXPECT_DOUBLE_EQ(InfilDesignQ, 0.0125);
+  EXPECT_EQ(RainProbSelExponent, "3/4");
+  EXPECT_DOUBLE_EQ(ArrivalPwriLength, 1500);
+  EXPECT_DOUBLE_EQ(OrificeHeight, 0.45);
+  EXPECT_EQ(SpillwayAdoptedNo, 3);
+  EXPECT_FLOAT_EQ(LastSpillwayHead, 1.5f);
+  EXPECT_EQ(RainCombinedExponentText, "2/3");
+  EXPECT_EQ(RainConvertedExponentText, "1/2");
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  vb::String again = Path("again.trv");
+  ASSERT_TRUE(SaveProjectFile(again));
+  // The pond body takes defaults on reading; the nine records come back as they went.
+  auto records = [](const std::string& bytes) {
+    const std::size_t from = bytes.find("\"TA-KANBN\"");
+    const std::size_t to = bytes.find(".0125\r\n");
+    return from == std::string::npos || to == std::string::npos ? std::string() : bytes.substr(from, to - from);
+  };
+  EXPECT_FALSE(records(first).empty());
+  EXPECT_EQ(records(Bytes(again)), records(first));
 }
 
 }  // namespace

@@ -230,7 +230,16 @@ void Form::SetVisible(bool visible) {
     Hide();
 }
 
-void Form::FireActivate() { Fire([&] { Form_Activate(); }); }
+void Form::FireActivate() {
+  // A modal screen shown from Form_Activate returns into that handler; it does not start another.
+  if (activating_) return;
+  activating_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{activating_};
+  Fire([&] { Form_Activate(); });
+}
 
 void Form::Show(Integer modal) {
   if (dying_) return;
@@ -279,6 +288,8 @@ void Form::Show(Integer modal) {
       detail::SwapHandlerDepth(depth);
     }
   } restore{this, savedDepth};
+  // The screen's own loop starts with the focus events its loading left pending.
+  detail::FlushPendingFocus();
   UiService& ui = UiService::Instance();
   if (ui.Scripted()) {
     const UiService::ModalScript* script = ui.FindModalScript(*this);
@@ -393,6 +404,8 @@ Control* Form::FirstFocusable() const {
 void Form::InitialFocus() {
   Control* c = initialFocus_;
   initialFocus_ = nullptr;
+  // Form_Activate may have set the focus already.
+  if (activeControl_ || pendingFocus_) return;
   if (!c || !c->EffectivelyEnabled() || !c->EffectivelyVisible()) c = FirstFocusable();
   if (c) RequestFocus(c);
 }

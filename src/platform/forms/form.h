@@ -238,6 +238,7 @@ class Form : public Container {
   bool loading_ = false;
   bool everShown_ = false;
   bool unloading_ = false;
+  bool activating_ = false;
   bool dying_ = false;
   int busy_ = 0;
   int modalDepth_ = 0;

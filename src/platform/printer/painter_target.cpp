@@ -6,7 +6,8 @@
 
 namespace printer {
 
-PainterTarget::PainterTarget(QPaintDevice* device, double pxPerMm, const pagemodel::FontMetrics& metrics)
+PainterTarget::PainterTarget(QPaintDevice* device, double pxPerMm, const pagemodel::FontMetrics& metrics,
+                             bool clearFirst)
     : pagemodel::PrintTarget(metrics), device_(device) {
   if (!device_) vb::Raise(vb::ErrIllegalCall, "picture target without a paint device");
   if (!(pxPerMm > 0)) vb::Raise(vb::ErrIllegalCall, "picture target scale must be positive");
@@ -18,7 +19,9 @@ PainterTarget::PainterTarget(QPaintDevice* device, double pxPerMm, const pagemod
   SetMarginTop(0);
   SetMarginRight(0);
   SetMarginBottom(0);
+  starting_ = !clearFirst;
   StartDoc();
+  starting_ = false;
 }
 
 PainterTarget::~PainterTarget() { Flush(); }
@@ -51,7 +54,9 @@ void PainterTarget::Clear() {
   if (onDrawn) onDrawn();
 }
 
-void PainterTarget::OnStartDoc(const pagemodel::PageSetup&) { Clear(); }
+void PainterTarget::OnStartDoc(const pagemodel::PageSetup&) {
+  if (!starting_) Clear();
+}
 void PainterTarget::OnNewPage(const pagemodel::PageSetup&) { Clear(); }
 void PainterTarget::OnEndDoc() { Flush(); }
 void PainterTarget::OnKillDoc() { Clear(); }

@@ -19,8 +19,9 @@ namespace printer {
 
 class PainterTarget final : public pagemodel::PrintTarget {
  public:
+  // clearFirst false keeps what the device shows already.
   PainterTarget(QPaintDevice* device, double pxPerMm,
-                const pagemodel::FontMetrics& metrics = QtFontMetrics::Instance());
+                const pagemodel::FontMetrics& metrics = QtFontMetrics::Instance(), bool clearFirst = true);
   ~PainterTarget() override;
 
   void Clear();
@@ -53,6 +54,7 @@ class PainterTarget final : public pagemodel::PrintTarget {
   std::unique_ptr<QPainter> painter_;
   int painted_ = 0;
   bool flushEach_ = false;
+  bool starting_ = false;
 };
 
 }  // namespace printer

@@ -140,6 +140,55 @@ TEST_F(EventRules, ActivateRunsOnFirstShowAndAfterOwnModalScreenOnly) {
   EXPECT_EQ(f.loads, 1);
 }
 
+TEST_F(EventRules, AModalScreenShownFromActivateReturnsIntoIt) {
+  int inner = 0;
+  ui.OnModal<InnerForm>([&](InnerForm& g) {
+    ++inner;
+    g.Unload();
+  });
+  f.onActivate = [&] { Inner->Show(vbModal); };  // as a print request shows the preview
+  ui.OnModal<ThirdForm>([](ThirdForm& t) { t.Unload(); });
+  ui.Run([&] { Third->Show(vbModal); });
+  f.onActivate = nullptr;
+  EXPECT_EQ(inner, 1);
+  EXPECT_EQ(f.activations, 2);
+}
+
+TEST_F(EventRules, FocusSetInLoadOrActivateIsWhereTheScreenStarts) {
+  class G : public Form {
+   public:
+    G() {
+      A.Move(0, 0, 1000, 300);
+      B.Move(0, 400, 1000, 300);
+      C.Move(0, 800, 1000, 300);
+      A.GotFocus = [this] { log.push_back("A"); };
+      B.GotFocus = [this] { log.push_back("B"); };
+      C.GotFocus = [this] { log.push_back("C"); };
+    }
+    TextBox A{*this}, B{*this}, C{*this};
+    Lines log;
+    bool inActivate = false;
+
+   protected:
+    void Form_Load() override { B.SetFocus(); }
+    void Form_Activate() override {
+      if (inActivate) C.SetFocus();
+    }
+  };
+  FormRef<G> g1, g2;
+  ui.OnModal<G>([](G& g) {
+    EXPECT_EQ(g.log, Lines{g.inActivate ? "C" : "B"});
+    g.Unload();
+  });
+  ui.Run([&] { g1->Show(vbModal); });
+  ui.Run([&] {
+    g2->inActivate = true;
+    g2->Show(vbModal);
+  });
+  // From inside a handler too.
+  ui.Run([&] { f.Fire([&] { g1->Show(vbModal); }); });
+}
+
 TEST_F(EventRules, ClosingARealMessageBoxDoesNotActivate) {
   UiService::Instance().SetScripted(false);
   QTimer::singleShot(0, [] {
