@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/array_guard.h"
 #include "engine/hyetograph.h"
 #include "engine/inflow_hydrograph.h"
 #include "engine/outflow_hydrograph.h"
@@ -190,8 +191,13 @@ void SizeSeries(Integer s, Integer c, long need) {
   EnsureSteps(PondPeakTime, std::max<long>(cases, kSectionCases));
   long items = std::max<long>(PondOutletCount(s, c), 1);
   if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
-  RouteOutflowItems.ReDim(items + 5, need, cases);
-  RouteLevelSeries.ReDim(need, cases);
+  const long routeCases = std::max<long>(cases, kSectionCases);
+  RouteOutflowItems.ReDim(std::max<long>(items + 5, 16), need, routeCases);
+  RouteLevelSeries.ReDim(need, routeCases);
+  RouteAreaSeries.ReDim(need, routeCases);
+  RouteStorageSeries.ReDim(need, routeCases);
+  RouteOutflowSeries.ReDim(need, routeCases);
+  EnsurePondStepArrays(need);
 }
 
 }  // namespace

@@ -235,10 +235,12 @@ void CopyAutoResultFacilities(long i, long j) {
     for (long k = 1; k <= f + 1; ++k) {
       const long t = k <= f ? k : kFacilitySlots;
       for (long c = 1; c <= cases; ++c) {
-        PondTwoTankSillHeight(i, j, t, c) = PondCalcTwoTankSillHeight(i, j, k, c);
+        // a converted circular orifice keeps its entered diameter, height and sill
+        const bool circle = PondCalcTwoTankFacilityKind(i, j, k, c) == 2 && PondTwoTankDiameter(i, j, k, c) > 0;
+        if (!circle) PondTwoTankSillHeight(i, j, t, c) = PondCalcTwoTankSillHeight(i, j, k, c);
         PondTwoTankFacilityKind(i, j, t, c) = PondCalcTwoTankFacilityKind(i, j, k, c);
-        PondTwoTankSavedHeight(i, j, t, c) = PondTwoTankHeight(i, j, k, c);
-        PondTwoTankSavedWidth(i, j, t, c) = PondTwoTankWidth(i, j, k, c);
+        if (!circle) PondTwoTankSavedHeight(i, j, t, c) = PondTwoTankHeight(i, j, k, c);
+        PondTwoTankSavedWidth(i, j, t, c) = circle ? PondTwoTankDiameter(i, j, k, c) : PondTwoTankWidth(i, j, k, c);
         PondTwoTankC1(i, j, t, c) = PondCalcTwoTankC1(i, j, k, c);
         PondTwoTankC2(i, j, t, c) = PondCalcTwoTankC2(i, j, k, c);
         PondTwoTankFacilityName(i, j, t, c) = PondCalcTwoTankFacilityName(i, j, k, c);
@@ -257,8 +259,10 @@ void CopyAutoResultFacilities(long i, long j) {
     PondSillHeight(i, j, t) = PondCalcSillHeight(i, j, k);
     for (long c = 1; c <= cases; ++c) {
       PondOutletType(i, j, t, c) = PondCalcOutletType(i, j, k, c);
-      PondOutletHeight(i, j, t, c) = PondCalcOutletHeight(i, j, k, c);
-      PondOutletWidth(i, j, t, c) = PondCalcOutletWidth(i, j, k, c);
+      // a circular orifice is entered by its diameter: never store the side of its square
+      const bool circle = PondCalcOutletType(i, j, k, c) == 2 && PondCalcOrificeDiameter(i, j, k, c) > 0;
+      if (!circle) PondOutletHeight(i, j, t, c) = PondCalcOutletHeight(i, j, k, c);
+      PondOutletWidth(i, j, t, c) = circle ? PondCalcOrificeDiameter(i, j, k, c) : PondCalcOutletWidth(i, j, k, c);
       PondFacilityCoef(i, j, t, c) = PondCalcFacilityCoef(i, j, k, c);
       PondOutletC2(i, j, t, c) = PondCalcOutletC2(i, j, k, c);
       PondFacilityName(i, j, t, c) = PondCalcFacilityName(i, j, k, c);
