@@ -248,3 +248,47 @@ TEST_F(OneOrificePond, DispatcherScalesTwoTankGraphsBySlotOne) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A river standing 0.3 m over the outlet's sill slows the pond's discharge, the same at any datum.
+class RiverPond : public OneOrificePond {
+ protected:
+  void Against(double datum, int method) {
+    Reset(900);
+    Build(datum);
+    RiverLevelConsidered = 1;
+    PondRiverLevelEffect(1, 1) = 1;
+    PondRiverLevelSource(1, 1) = 2;
+    RiverDischargeFormula = 2;
+    for (long t = 1; t <= 900; ++t) PondRiverLevel(1, 1, t) = datum + 0.3;
+    StorageTableOption = static_cast<vb::Integer>(method);
+    if (method == 2) {
+      BuildLevelDischargeStorageTable();
+      RoutePondByStorageTable(nullptr);
+    } else {
+      RouteSinglePondDirect(nullptr);
+    }
+  }
+};
+
+TEST_F(RiverPond, DirectAndTableRouteAgainstTheRiverAtAnyDatum) {
+  for (int method : {1, 2}) {
+    Against(0, method);
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    const double max0 = PondMaxLevel(1, 1, 1), q0 = PondMaxDischarge(1, 1, 1);
+    EXPECT_GT(max0, 1.1);  // without the river the level settles at 1.066 m
+    const long end0 = PondCaseEndStep(1, 1, 1);
+    EXPECT_GT(max0, 0.3);
+    EXPECT_GT(q0, 0.0);
+    Against(100, method);
+    ASSERT_EQ(DataErrorState, 0);
+    EXPECT_NEAR(PondMaxLevel(1, 1, 1) - 100, max0, 2e-4) << method;
+    EXPECT_NEAR(PondMaxDischarge(1, 1, 1), q0, 3e-4) << method;
+    EXPECT_NEAR(static_cast<double>(PondCaseEndStep(1, 1, 1)), static_cast<double>(end0), 2.0) << method;
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
