@@ -111,8 +111,11 @@ void KeyOfChar(QChar ch, int& key, Integer& shift, bool& keypad) {
 }
 
 QWidget* ReleaseTarget(QWidget* pressed) {
-  Form* f = Form::ActiveForm();
-  if (f && f->ActiveControl() && f->ActiveControl()->InputWidget()) return f->ActiveControl()->InputWidget();
+  Control* c = nullptr;
+  for (QWidget* w = pressed; w && !c; w = w->parentWidget()) c = detail::OwnerOf(w);
+  if (!c) return pressed;
+  Form& f = c->Parent();
+  if (f.Loaded() && f.ActiveControl() && f.ActiveControl()->InputWidget()) return f.ActiveControl()->InputWidget();
   return pressed;
 }
 
@@ -281,16 +284,19 @@ bool ScreenDriver::SendKey(Control& c, Integer keyCode, Integer shift, const Str
 bool ScreenDriver::Type(Control& c, const String& text) {
   if (!CanUse(c)) return false;
   if (!c.HasFocus() && !Focus(c)) return false;
-  return Type(text);
+  return TypeInto(&c.Parent(), text);
 }
 
-bool ScreenDriver::Type(const String& text) {
-  Form* f = Form::ActiveForm();
+bool ScreenDriver::Type(const String& text) { return TypeInto(nullptr, text); }
+
+// Types into the focused control of `form` (of the active form when null), which may change as the
+// handlers move the focus.
+bool ScreenDriver::TypeInto(Form* form, const String& text) {
+  Form* f = form ? form : Form::ActiveForm();
   if (!f || !f->ActiveControl()) return false;
   const QString t = Q(text);
   for (qsizetype i = 0; i < t.size(); ++i) {
-    f = Form::ActiveForm();
-    if (!f || !f->ActiveControl()) return false;
+    if (!Form::IsAlive(f) || !f->Loaded() || !f->ActiveControl()) return false;
     Control& c = *f->ActiveControl();
     QString ch = t.mid(i, 1);
     if (t[i].isHighSurrogate() && i + 1 < t.size()) ch = t.mid(i++, 2);

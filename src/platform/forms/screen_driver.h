@@ -131,6 +131,7 @@ class ScreenDriver {
  private:
   bool CanUse(const Control& c) const;
   bool SendKey(Control& c, Integer keyCode, Integer shift, const String& text);
+  bool TypeInto(Form* form, const String& text);
   bool wasScripted_;
 };
 

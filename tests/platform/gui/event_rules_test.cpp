@@ -237,6 +237,14 @@ TEST_F(EventRules, ListIndexInCodeClicksComboTextDoesNot) {
   EXPECT_EQ(f.log[f.log.size() - 2], "Combo1.Click 0");
 }
 
+TEST_F(EventRules, ClickingIntoATextBoxMovesTheFocusThenClicks) {
+  f.Text2.Click = [this] { f.log.push_back("Text2.Click"); };
+  ui.Focus(f.Text1);
+  f.log.clear();
+  ui.Click(f.Text2);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Text2.GotFocus", "Text2.Click"}));
+}
+
 TEST_F(EventRules, TextInCodeRunsChangeOnlyWhenItDiffers) {
   f.Text1.SetText("12");
   f.Text1.SetText("12");

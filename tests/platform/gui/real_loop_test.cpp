@@ -168,6 +168,17 @@ TEST(CountOnce, HidingTheFocusedBoxAfterSetFocusKeepsTheChosenTarget) {
   e.Unload();
 }
 
+TEST(CountOnce, TypingGoesToTheFormOfTheControl) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  Base other;
+  ui.Run([&] { other.Show(); });  // now the active form
+  ui.Type(b.Text2, "12");
+  EXPECT_EQ(b.Text2.Text(), "12");
+  EXPECT_EQ(other.Text2.Text(), "");
+  other.Unload();
+}
+
 TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
   ScreenDriver ui;
   Base& b = ui.Show(TheBase);
