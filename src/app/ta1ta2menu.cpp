@@ -18,14 +18,17 @@ void ReadDesignModeFile() {
   if (!vb::FileExists(path)) return;
   try {
     model::OpenDataFile(model::kDataSlot, path, model::DataFileMode::Input);
-    vb::Integer mode = 0;
-    if (!model::AtEndOfData(model::kDataSlot)) model::ReadDataField(model::kDataSlot, mode);
-    model::AbandonDataFile(model::kDataSlot);
-    model::DesignMode = mode;
   } catch (const vb::RuntimeError&) {
-    // An unreadable mode file counts as none: the menu marks TARVO1.
-    model::AbandonDataFile(model::kDataSlot);
+    return;  // unreadable: the menu marks the mode in memory
   }
+  vb::Integer mode = 0;
+  try {
+    if (!model::AtEndOfData(model::kDataSlot)) model::ReadDataField(model::kDataSlot, mode);
+  } catch (const vb::RuntimeError&) {
+    mode = 0;  // a number out of range counts as none
+  }
+  model::AbandonDataFile(model::kDataSlot);
+  model::DesignMode = mode;
 }
 
 void WriteDesignModeFile() {

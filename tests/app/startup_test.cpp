@@ -10,6 +10,9 @@
 #include "app/modelmenu_standin.h"
 #include "app_fixture.h"
 #include "model/model_state.h"
+#include "model/project_file.h"
+#include "model/settings_record.h"
+#include "model/ui_hooks.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
 
@@ -159,6 +162,27 @@ TEST_F(StartupTest, MainReportsKeptUserFiles) {
   app::FirstInstanceTest() = [] { return vb::IsFirstInstance(); };
   EXPECT_EQ(ui.MessageTexts(), (Lines{app::kKeptUserFilesMessage}));
   EXPECT_EQ(Slurp(Data("SystemData/Option.$dt")), "mine");
+}
+
+TEST_F(StartupTest, TheDataModelsBoxesAndSettingsWriterGoThroughTheScreens) {
+  MakeDataFolder();
+  app::CreateUserDataFolders();
+  vb::ScreenDriver ui;
+  app::InstallModelServices();
+  model::UiBeep();
+  model::UiMessage("ファイルの登録ができません", "ﾒｯｾｰｼﾞ");
+  ui.AnswerYes();
+  EXPECT_TRUE(model::UiQuestion("保存しますか", ""));
+  EXPECT_FALSE(model::UiQuestion("保存しますか", ""));  // No is the default
+  EXPECT_EQ(ui.BeepCount(), 1);
+  EXPECT_EQ(ui.MessageTexts(), (Lines{"ファイルの登録ができません", "保存しますか", "保存しますか"}));
+  EXPECT_EQ(ui.Messages()[0].title, "ﾒｯｾｰｼﾞ");
+  for (vb::Integer* f : model::SettingsFields()) *f = 0;
+  model::AutoHydroOption = 2;
+  model::ProjectServices().writeSettingsRecord();
+  EXPECT_EQ(Slurp(Data("SystemData/Option.$dt")).substr(0, 12), "0,0,0,0,0,2,");
+  model::DataFolder = docs_ + "/missing";
+  EXPECT_NO_THROW(model::ProjectServices().writeSettingsRecord());  // the reader goes on
 }
 
 }  // namespace

@@ -77,3 +77,23 @@ TEST(WendleLib, RegisteredProgramLookUpGivesTheDefaultOpener) {
 TEST(WendleLib, TheTestProgramIsNoDevelopmentEnvironment) { EXPECT_FALSE(IsRunningInsideDevelopmentIde()); }
 
 }  // namespace
+
+#include "platform/forms/screen_driver.h"
+
+namespace {
+
+TEST(WendleLibBoxes, QuestionAndBeepGoThroughTheBoxService) {
+  vb::ScreenDriver ui;
+  ui.AnswerYes();
+  EXPECT_EQ(app::Question("印刷", "印刷処理を中止しますか？"), 6);
+  ui.AnswerNo();
+  EXPECT_EQ(app::Question("印刷", "印刷処理を中止しますか？"), 7);
+  app::Ebel();
+  ASSERT_EQ(ui.Messages().size(), 2u);
+  EXPECT_EQ(ui.Messages()[0].kind, "Question");
+  EXPECT_EQ(ui.Messages()[0].title, "印刷");
+  EXPECT_EQ(ui.Messages()[0].text, "印刷処理を中止しますか？");
+  EXPECT_EQ(ui.BeepCount(), 1);
+}
+
+}  // namespace
