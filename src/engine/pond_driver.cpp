@@ -308,6 +308,8 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
     if (PondRainWaveform(s, c) != 5)
       PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
+    else  // recorded rainfall is held at the step it was last spread to
+      PondRainStepMinutes(s, c) = PondRainSeriesStep(s, c) > 0 ? PondRainSeriesStep(s, c) : dt;
     NegativeIntensityWarning = 0;
 
     // 8. sizing
