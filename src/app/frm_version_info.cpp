@@ -1,6 +1,7 @@
 #include "app/frm_version_info.h"
 
 #include "app/program_version.h"
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "model/pond_grid.h"
 
@@ -34,11 +35,16 @@ FrmVersionInfoForm::FrmVersionInfoForm() : vb::Form("frmVersionInfo") {
 }
 
 void FrmVersionInfoForm::Form_Load() {
-  // The program's mark: a pond under rain, drawn as the common icon is not shipped.
+  // The box shows the program's icon; without one it draws the same mark.
   Image1.Cls();
-  Image1.Line(0, 0, 720, 720, vb::RGB(40, 90, 180), vb::LineBox::BF);
-  Image1.Line(90, 420, 630, 630, vb::RGB(120, 200, 255), vb::LineBox::BF);
-  for (int i = 0; i < 4; ++i) Image1.Line(150 + 130 * i, 90, 110 + 130 * i, 330, vb::vbWhite);
+  if (const vb::Picture icon = CommonIcon(); !icon.IsEmpty()) {
+    Image1.SetPicture(icon);
+  } else {
+    Image1.Line(0, 0, 720, 720, vb::RGB(40, 90, 180), vb::LineBox::BF);
+    Image1.Line(90, 420, 630, 630, vb::RGB(120, 200, 255), vb::LineBox::BF);
+    for (int i = 0; i < 4; ++i) Image1.Line(150 + 130 * i, 90, 110 + 130 * i, 330, vb::vbWhite);
+  }
+  SetCommonIcon(*this);
   Label4.SetCaption(VersionBoxModeLine());
   Label1.SetCaption(VersionBoxText());
   app::CenterForm(*this);

@@ -4,6 +4,7 @@
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "app/ta1ta2menu.h"
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "app/z_kizyun.h"
 #include "app/z_option.h"
@@ -50,6 +51,7 @@ ModelmenuStandinForm::ModelmenuStandinForm() : vb::Form("Modelmenu") {
 
 void ModelmenuStandinForm::Form_Load() {
   app::CenterForm(*this);
+  SetCommonIcon(*this);
   model::OptionSetZero();
   model::OPTIONLOAD();
   model::OptionNewSet(0);

@@ -1,5 +1,6 @@
 #include "app/next_screen_standin.h"
 
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 
 namespace app {
@@ -19,6 +20,7 @@ NextScreenStandinForm::NextScreenStandinForm() : vb::Form("NextScreenStandin") {
 }
 
 void NextScreenStandinForm::Form_Load() {
+  SetCommonIcon(*this);
   Label1.SetCaption("次の画面は " + NextScreenName + " です。\r\nこの画面はまだありません（仮の画面）。");
   app::CenterForm(*this);
 }

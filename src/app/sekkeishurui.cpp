@@ -1,6 +1,7 @@
 #include "app/sekkeishurui.h"
 
 #include "app/next_screen_standin.h"
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
@@ -154,6 +155,7 @@ SekkeishuruiForm::SekkeishuruiForm() : vb::Form("Sekkeishurui") {
 
 void SekkeishuruiForm::Form_Load() {
   app::CenterForm(*this);
+  SetCommonIcon(*this);
   SetUpForMode();
   SetCaptionFromKind();
   if (model::PondCombinedUse(CurrentStage, CurrentColumn) == 0) model::PondCombinedUse(CurrentStage, CurrentColumn) = 2;

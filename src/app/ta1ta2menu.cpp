@@ -1,6 +1,7 @@
 #include "app/ta1ta2menu.h"
 
 #include "app/modelmenu_standin.h"
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
@@ -71,6 +72,7 @@ void Ta1Ta2MenuForm::Mark(vb::CommandButton& marked, vb::CommandButton& other) {
 
 void Ta1Ta2MenuForm::Form_Load() {
   app::CenterForm(*this);
+  SetCommonIcon(*this);
   SetCaption("設計メニューの選択");
   ReadDesignModeFile();
   if (model::DesignMode == 0) model::DesignMode = 2;

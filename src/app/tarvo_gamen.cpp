@@ -3,6 +3,7 @@
 #include "app/program_version.h"
 #include "app/startup.h"
 #include "app/ta1ta2menu.h"
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "engine/routing_globals.h"
 #include "engine/weir_overflow.h"
@@ -103,6 +104,7 @@ void TarvoGamenForm::Form_Load() {
   Image1.Move(0, 0, kPictureWidth, kPictureHeight);
   SetClientSize(Image1.Width(), Image1.Height());
   DrawStartPicture();
+  SetCommonIcon(*this);
   lblVersion.SetCaption(StartScreenVersionText());
   Label1.SetVisible(false);
   app::CenterForm(*this);

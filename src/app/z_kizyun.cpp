@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "app/z_option.h"
 #include "model/model_state.h"
@@ -244,6 +245,7 @@ void SpecialCriteriaForm::DrawFormulas(Single top) {
 
 void SpecialCriteriaForm::Form_Load() {
   app::CenterForm(*this);
+  SetCommonIcon(*this);
   SetCaption(" 特殊基準");
   Label28.SetCaption(" 防災調節池等技術基準(案)　(平成１９年９月)　（社）日本河川協会");
   Label29.SetCaption(" 雨水浸透施設技術指針[案]調査･計画編　(平成１８年９月)　（社）雨水貯留浸透技術協会");

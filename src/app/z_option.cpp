@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"
@@ -291,6 +292,7 @@ void BasicSettingsForm::TableChoice(Integer value) {
 
 void BasicSettingsForm::Form_Load() {
   app::CenterForm(*this);
+  SetCommonIcon(*this);
   SetCaption("基本設定");
   if (tarvo2_) {
     snapshot_ = {LevelPitchOption, DischargeAccuracy, AreaAccuracy, LevelTablePrintPitch, FormulaBDigits,

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <filesystem>
+
+#include "app/common_icon.h"
 #include "app/frm_version_info.h"
 #include "app/modelmenu_standin.h"
 #include "app/program_version.h"
@@ -245,6 +248,21 @@ TEST_F(StandinTest, MainWindowLoadsTheSettingsRecord) {
   EXPECT_EQ(model::StageCount, 3.0f);
   EXPECT_EQ(model::CutOffMultiple, 2);
   EXPECT_EQ(model::LevelFormat, "###0.000");
+}
+
+TEST_F(StandinTest, ScreensTakeTheIconBesideTheProgram) {
+  std::filesystem::copy_file(std::string(TARVO_SOURCE_DIR) + "/seed/tarvo.png", scratch_ / "install/tarvo.png");
+  EXPECT_FALSE(CommonIcon().IsEmpty());
+  vb::ScreenDriver ui;
+  ui.ShowModal<FrmVersionInfoForm>(frmVersionInfo, [&](FrmVersionInfoForm& f) {
+    EXPECT_EQ(f.Icon().PixelWidth(), 32);
+    EXPECT_EQ(f.Image1.Picture().PixelWidth(), 32);
+    ui.SaveScreenshot(f, "frmversioninfo_icon");
+    ui.Click(f.Command1);
+  });
+  scratch_.Put("install/tarvo.png", "not a picture");
+  EXPECT_TRUE(CommonIcon().IsEmpty());
+  ui.ShowModal<FrmVersionInfoForm>(frmVersionInfo, [&](FrmVersionInfoForm& f) { ui.Click(f.Command1); });
 }
 
 }  // namespace

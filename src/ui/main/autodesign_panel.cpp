@@ -568,6 +568,10 @@ void AutoDesignPanel::InstallCalcControls() {
     return true;
   };
   ui.beep = [] { vb::Beep(); };
+  engine::SetMessageSink([](const std::string& text) {
+    vb::Beep();
+    MsgBox(text, vbOKOnly);
+  });
   ui.setWarningCaption = [this](const String& t) { Label47.SetCaption(t); };
   ui.setWarningVisible = [this](bool v) { Label47.SetVisible(v); };
   ui.setWarningColour = [this](int q) { Label47.SetForeColor(QBColor(q)); };
