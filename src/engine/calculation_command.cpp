@@ -182,6 +182,8 @@ void RunModelCalculationFromMenu(Integer mode) {
   }
 
   const Integer startStage = CurrentStage, startColumn = CurrentColumn;
+  // The criterion of the data; a pond with Fuji outlets switches it on for itself only.
+  const Integer fujiOfData = FujiOutletCriterion;
   const long first = mode == 0 ? startStage : 1;
   for (long i = first; i <= stages; ++i) {
     CurrentStage = static_cast<Integer>(i);
@@ -209,6 +211,7 @@ void RunModelCalculationFromMenu(Integer mode) {
         bool refused = false;
         if (computed) {
           DataErrorState = 0;
+          FujiOutletCriterion = fujiOfData;
           refused = !RunRunoffModelCalculation(mode, startStage, startColumn);
           if (mode == 1) {
             if (ui.setHydroCaseResetVisible)
@@ -287,6 +290,8 @@ void RunModelCalculationFromMenu(Integer mode) {
   Pointer(0);
   CurrentStage = startStage;
   CurrentColumn = startColumn;
+  // the data keep their own criterion: what a pond needs is PondUsesFujiOutlets
+  FujiOutletCriterion = fujiOfData;
 }
 
 }  // namespace engine

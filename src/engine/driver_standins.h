@@ -8,15 +8,12 @@
 #include "model/case_selection.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
 
 namespace model {
 
-// Calculation settings and display masks.
-extern vb::Integer AreaAccuracy;
-extern vb::Single AreaRoundScale;
-extern vb::String DischargeFormat, LevelFormat, AreaFormat, AreaFormatWide;
 extern vb::Integer PrintContentFormOpened;
 extern vb::Single PrintResultMinutes;
 extern vb::Integer CalcExecuted;

@@ -125,6 +125,21 @@ void EnsureDriverArrays() {
   Fit4(PondRoutedOutflow, s, c, 3);
 }
 
+void ClearDriverArrays() {
+  PondRiverRainStepMinutes.Erase();
+  PondDiagramUpstreamOutflow.Erase();
+  PondDiagramUpstreamInfiltration.Erase();
+  PondLatestEmptyTime.Erase();
+  PondHasDirectRows.Erase();
+  PondArrivalSteps.Erase();
+  PondUndelayedOutflow.Erase();
+  PondUndelayedCount.Erase();
+  StageHasCombinedPond.Erase();
+  PondBaseWorkArea.Erase();
+  PondBaseWorkVolume.Erase();
+  EnsureDriverArrays();
+}
+
 String PlainNumber(Double x) {
   char buf[64];
   for (int d = 0; d <= 15; ++d) {

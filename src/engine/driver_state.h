@@ -112,6 +112,8 @@ extern vb::Array<Long, 2> PondUndelayedCount;  // values held in PondUndelayedOu
 // Dimensions the driver's own arrays (and the per-pond stand-ins) to the pond grid when their
 // bounds differ; values survive while the grid is unchanged.
 void EnsureDriverArrays();
+// Dimensions them afresh, every value cleared (new data).
+void ClearDriverArrays();
 
 // Extends the last (step) dimension of a per-pond series to at least n, keeping its values.
 template <typename T, int R>

@@ -2,8 +2,8 @@
 
 namespace model {
 
-vb::Integer DischargeAccuracy = 0;
-vb::Single DischargeRoundScale = 10000, VolumeRoundScale = 10000, RunoffRoundScale = 10000;
+// DischargeAccuracy, DischargeRoundScale and VolumeRoundScale live with the settings record.
+vb::Single RunoffRoundScale = 10000;
 vb::Integer ReportGraphKind = 0;
 vb::Integer OutletScreenCase = 0;
 

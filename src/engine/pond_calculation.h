@@ -29,6 +29,9 @@ bool PondOutletCaptionText(String& caption);
 // Routes CurrentCase of the current pond through the installed dispatcher.
 void RoutePondCase(Integer mode, Integer captionFlag);
 
+// Whether the pond's working outlets include kind 0, which the Fuji criterion computes.
+bool PondUsesFujiOutlets(Integer s, Integer c);
+
 // A stored allowable discharge of 0 or less, or exactly 100, means the pond has no limit.
 bool HasNoDischargeLimit(Single allowable);
 

@@ -202,6 +202,14 @@ void SizeSeries(Integer s, Integer c, long need) {
 
 }  // namespace
 
+bool PondUsesFujiOutlets(Integer s, Integer c) {
+  if (PondDesignKind(s, c) == 9) return false;
+  for (Integer f = 1; f <= PondOutletCount(s, c) + 1 && f <= kFacilitySlots; ++f)
+    for (Integer k = 1; k <= PondCaseCount(s, c) && k <= kSectionCases; ++k)
+      if (PondCalcOutletType(s, c, f, k) == 0) return true;
+  return false;
+}
+
 bool HasNoDischargeLimit(Single allowable) { return allowable == 100 || allowable <= 0; }
 
 void RoutePondCase(Integer mode, Integer captionFlag) {
@@ -300,6 +308,8 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
     if (PondRainWaveform(s, c) != 5)
       PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
+    else  // recorded rainfall is held at the step it was last spread to
+      PondRainStepMinutes(s, c) = PondRainSeriesStep(s, c) > 0 ? PondRainSeriesStep(s, c) : dt;
     NegativeIntensityWarning = 0;
 
     // 8. sizing
@@ -385,14 +395,8 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
       RunoffResponseWork.Erase();
     }
 
-    // 11. Fuji criterion, decided for this pond alone
-    if (!IsLateral(s, c)) {
-      bool plain = false;
-      for (Integer f = 1; f <= PondOutletCount(s, c) + 1 && f <= kFacilitySlots; ++f)
-        for (Integer k = 1; k <= PondCaseCount(s, c) && k <= kSectionCases; ++k)
-          if (PondCalcOutletType(s, c, f, k) == 0) plain = true;
-      FujiOutletCriterion = (plain && PondDesignKind(s, c) != 9) ? 1 : 0;
-    }
+    // 11. a pond with outlets of kind 0 is computed under the Fuji criterion
+    if (!IsLateral(s, c) && PondUsesFujiOutlets(s, c)) FujiOutletCriterion = 1;
 
     // 12. routing
     for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;

@@ -304,7 +304,7 @@ struct TableRouting {
         const double dev = std::max(olo - q, q - ohi);
         int p = p0;
         // From pass 999 on the tolerance reaches 0.1 and accepts any row.
-        if (dev > 0) p = std::max(p0, std::min(static_cast<int>(std::min(dev / 0.0001, 2000.0)) - 2, 990));
+        if (dev > 0) p = std::max(p0, std::min(static_cast<int>(std::min(dev / 0.0001, 2000.0)) - 1, 990));
         while (!accepts(olo, ohi, q, p)) ++p;
         trig = p;
       }
@@ -594,31 +594,46 @@ void TableBody(const ProgressCallback& progress) {
         for (int guard = 0; !accepted && !adopted; ++guard) {
           if (guard > 4000) Stop("貯留方程式の解が求まらないため計算を中止しました");
           const double* tq = R.segQ[set][column - n - 2].data();
+          const double* sk = R.segK[set][column - n - 2].data();
+          const double* sc = R.segC[set][column - n - 2].data();
+          const bool duringRain = static_cast<double>(t) * R.step <= R.rainEnd;
+          const double It = R.I[t];
+          const bool free2 = R.freeFlag == 2, free1 = R.freeFlag == 1;
+          const bool flatAdopts = (pass >= 1000 && free2) || (kind1 >= 3 && kind1 <= 6 && pass >= 1);
+          const double tauPass = 0.0001 * (pass + 1);
+          double q = R.Q, kk = R.kSlope, cc = R.cInt, tau = R.tau;
           for (row = 2; row <= scanEnd; ++row) {
             const double ohi = tq[row], olo = tq[row - 1];
             if (ohi == olo) {
-              if ((row == scanEnd && R.freeFlag == 1) || (pass >= 1000 && R.freeFlag == 2) ||
-                  (kind1 >= 3 && kind1 <= 6 && pass >= 1) ||
-                  (R.I[t] == 0 && R.freeFlag == 2 && ohi > 0 && ohi <= 0.01)) {
+              if ((row == scanEnd && free1) || flatAdopts || (It == 0 && free2 && ohi > 0 && ohi <= 0.01)) {
+                R.Q = q;
+                R.kSlope = kk;
+                R.cInt = cc;
+                R.tau = tau;
                 R.AdoptTableRowOutflow(t, ohi);
                 adopted = true;
                 break;
               }
-              if (row == 2) R.tau = 0;
+              if (row == 2) tau = 0;
             } else {
-              R.kSlope = R.segK[set][column - n - 2][row];
-              R.cInt = R.segC[set][column - n - 2][row];
-              if (dt30 + R.kSlope != 0) R.Q = (S - R.cInt) / (dt30 + R.kSlope);
-              if (static_cast<double>(t) * R.step <= R.rainEnd &&
-                  !(R.freeFlag == 2 && (std::fabs(R.Q - R.I[t]) > 0.01 || pass >= 1)))
-                R.tau = 0;
+              kk = sk[row];
+              cc = sc[row];
+              if (dt30 + kk != 0) q = (S - cc) / (dt30 + kk);
+              if (duringRain && !(free2 && (std::fabs(q - It) > 0.01 || pass >= 1)))
+                tau = 0;
               else
-                R.tau = 0.0001 * (pass + 1);
+                tau = tauPass;
             }
-            if ((olo - R.tau <= R.Q && R.Q <= ohi + R.tau && ohi != olo) || R.tau >= 0.1) {
+            if ((olo - tau <= q && q <= ohi + tau && ohi != olo) || tau >= 0.1) {
               accepted = true;
               break;
             }
+          }
+          if (!adopted) {
+            R.Q = q;
+            R.kSlope = kk;
+            R.cInt = cc;
+            R.tau = tau;
           }
           if (accepted || adopted) break;
           ++fails;

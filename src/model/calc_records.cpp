@@ -18,12 +18,6 @@ using vb::String;
 
 namespace {
 template <typename T>
-vb::Array<T, 1> Dim1(long upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
-template <typename T>
 vb::Array<T, 2> Dim2(long a1, long a2) {
   vb::Array<T, 2> a;
   a.ReDim(a1, a2);
@@ -44,17 +38,17 @@ Double SimpleInfilBottomArea = 0;
 Single SimpleInfilCoefK = 0;
 Integer SimpleTiUnit = 0;
 Single SimpleArrivalPitchMinutes = 0;
-vb::Array<Integer, 1> SimpleRowZone = Dim1<Integer>(kSimpleRows);
-vb::Array<Single, 1> SimpleRowRunoffCoef = Dim1<Single>(kSimpleRows);
-vb::Array<Double, 1> SimpleRowMasuQ = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleRowTrenchQ = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleRowMasuCount = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleRowTrenchLength = Dim1<Double>(kSimpleRows);
-vb::Array<String, 1> SimpleFacilityNames = Dim1<String>(kSimpleRows);
-vb::Array<Double, 1> SimpleComboArea = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleComboStorage = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleComboInfil = Dim1<Double>(kSimpleRows);
-vb::Array<Double, 1> SimpleComboIntensity = Dim1<Double>(kSimpleRows);
+vb::Array<Integer, 1> SimpleRowZone = Dimensioned<Integer>(kSimpleRows);
+vb::Array<Single, 1> SimpleRowRunoffCoef = Dimensioned<Single>(kSimpleRows);
+vb::Array<Double, 1> SimpleRowMasuQ = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleRowTrenchQ = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleRowMasuCount = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleRowTrenchLength = Dimensioned<Double>(kSimpleRows);
+vb::Array<String, 1> SimpleFacilityNames = Dimensioned<String>(kSimpleRows);
+vb::Array<Double, 1> SimpleComboArea = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleComboStorage = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleComboInfil = Dimensioned<Double>(kSimpleRows);
+vb::Array<Double, 1> SimpleComboIntensity = Dimensioned<Double>(kSimpleRows);
 Single SimpleRunoffCoefAfter = 0, SimpleRunoffCoefBefore = 0;
 Double SimpleRegionA1 = 0, SimpleRegionA2 = 0, SimpleRegionA3 = 0;
 Double SimpleRegionRainA1 = 0, SimpleRegionRainA2 = 0, SimpleRegionRainA3 = 0;
@@ -70,18 +64,18 @@ String SedimentDataTag;
 Single SedimentFileVersion = 0;
 String SedimentTitle, SedimentOfficeName;
 Integer SedimentCalcType = 0, SedimentItemCount = 0, SedimentDesignYears = 0, SedimentDevelopmentYears = 0;
-vb::Array<String, 1> SedimentLandUseNames = Dim1<String>(kSedimentNames);
-vb::Array<Double, 1> SedimentUnitVolume = Dim1<Double>(kSedimentNames);
+vb::Array<String, 1> SedimentLandUseNames = Dimensioned<String>(kSedimentNames);
+vb::Array<Double, 1> SedimentUnitVolume = Dimensioned<Double>(kSedimentNames);
 vb::Array<Double, 2> SedimentArea = Dim2<Double>(kSedimentItems, kSedimentYears);
 
 String InfilDataTag;
 Single InfilFileVersion = 0;
 String InfilTitle, InfilOfficeName;
 Integer InfilTestType = 0, InfilTestPointCount = 0, InfilA15Mode = 0;
-vb::Array<Double, 1> InfilTestBottomArea = Dim1<Double>(kInfilTestPoints);
-vb::Array<Double, 1> InfilTestDepth = Dim1<Double>(kInfilTestPoints);
-vb::Array<Double, 1> InfilTestQ = Dim1<Double>(kInfilTestPoints);
-vb::Array<Single, 1> InfilTestTemperature = Dim1<Single>(kInfilTestPoints);
+vb::Array<Double, 1> InfilTestBottomArea = Dimensioned<Double>(kInfilTestPoints);
+vb::Array<Double, 1> InfilTestDepth = Dimensioned<Double>(kInfilTestPoints);
+vb::Array<Double, 1> InfilTestQ = Dimensioned<Double>(kInfilTestPoints);
+vb::Array<Single, 1> InfilTestTemperature = Dimensioned<Single>(kInfilTestPoints);
 Single InfilK1 = 0, InfilK2 = 0, InfilK3 = 0, InfilK4 = 0, InfilK5 = 0;
 Single InfilSafetyFactor = 0, InfilDesignDepth = 0, InfilBottomArea = 0;
 Integer InfilFacilityShape = 0;
@@ -100,7 +94,7 @@ Single RainProbFileVersion = 0;
 Integer RainProbMethod = 0, RainProbFormulaKind = 0, RainProbPointMode = 0, RainProbTopPoints = 0;
 Integer RainProbAnnualMaxAdjust = 0;
 Integer RainProbDurationCount = 0, RainProbYearCount = 0;
-vb::Array<Integer, 1> RainProbDurations = Dim1<Integer>(kRainProbDurations);
+vb::Array<Integer, 1> RainProbDurations = Dimensioned<Integer>(kRainProbDurations);
 vb::Array<String, 2> RainProbDates = Dim2<String>(kRainProbDurations, kRainProbYears);
 vb::Array<Single, 2> RainProbRainfall = Dim2<Single>(kRainProbDurations, kRainProbYears);
 Integer RainProbCalendar = 0, RainProbDurationUnitKind = 0;

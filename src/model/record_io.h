@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "model/data_file.h"
+#include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
 
 namespace model::record_io {
@@ -25,6 +26,14 @@ class Rollback {
   std::tuple<T...> saved_;
   bool kept_ = false;
 };
+
+// A 1-based table dimensioned at start-up, for the fixed-size record tables.
+template <typename T>
+vb::Array<T, 1> Dimensioned(long upper) {
+  vb::Array<T, 1> a;
+  a.ReDim(upper);
+  return a;
+}
 
 // Error raised for a file whose counts do not fit the arrays it addresses.
 inline constexpr int kErrCountOutOfRange = vb::ErrSubscript;

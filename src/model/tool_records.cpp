@@ -16,15 +16,6 @@ using vb::Integer;
 using vb::Single;
 using vb::String;
 
-namespace {
-template <typename T>
-vb::Array<T, 1> Dimensioned(long upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
-}  // namespace
-
 Integer ArrivalMethod = 0;
 Integer ArrivalReachCount = 0;
 Single ArrivalInflowMinutes = 0;

@@ -231,9 +231,17 @@ TEST_F(CommandTest, FujiCriterionFollowsEachPond) {
   Services().dispatchPondRouting = [&](vb::Integer, const ProgressCallback&, vb::Integer) {
     seen[CurrentColumn] = FujiOutletCriterion;
   };
+  FujiOutletCriterion = 0;
   RunModelCalculationFromMenu(1);
   EXPECT_EQ(seen[1], 1);
   EXPECT_EQ(seen[2], 0);
+  EXPECT_EQ(FujiOutletCriterion, 0);  // the data's own criterion after the run
+  RunModelCalculationFromMenu(1);
+  EXPECT_EQ(seen[2], 0);
+  FujiOutletCriterion = 1;  // chosen for the data: every pond keeps it
+  RunModelCalculationFromMenu(1);
+  EXPECT_EQ(seen[2], 1);
+  EXPECT_EQ(FujiOutletCriterion, 1);
 }
 
 TEST_F(CommandTest, ModeZeroStartsAtTheCurrentStageAndRunsTheSearch) {

@@ -37,7 +37,7 @@ class DriverTest : public ::testing::Test {
     DimensionPondArrays();
     RiverLevelConsidered = 2;
     InflowFormula = 0;
-    EnsureDriverArrays();
+    ClearDriverArrays();
     TimeStepMinutes = 10;
     AutoHydroOption = 1;
     GuidelineInfiltration = 1;

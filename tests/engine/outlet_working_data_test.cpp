@@ -143,3 +143,29 @@ TEST_F(LevelTablesTest, OutletsEndInAscendingSills) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(LevelTablesTest, InfiltrationPondUnderTheGuidelineWidensWithItsSlope) {
+  GuidelineInfiltration = 2;
+  PondOutletCount(1, 1) = 1;
+  // infiltration pond: depth 1 m, top water area 200 m², bottom area 100 m², porosity 100 %
+  Outlet(1, 9, 10.0, 0, 1.0f);
+  PondOutletLength(1, 1, 1, 1) = 200;
+  PondFacilityCoef(1, 1, 1, 1) = 100;
+  PondOutletSlope(1, 1, 1, 1) = 100;
+  Outlet(11, 8, 11.0, 5.0f, 1.0f);
+  RouteTable({{10, 500, 0}, {10.5, 500, 250}, {11, 500, 500}});
+  PreparePondLevelTables();
+  EXPECT_FLOAT_EQ(PondCalcTrenchStorage(1, 1, 1, 1), 150.0f);  // (200 + 100) / 2 × 1 × 1
+  ASSERT_GE(PondHqvRowCount(1, 1), 4);
+  EXPECT_EQ(Row(1), (std::array<double, 3>{9.0, 100, 0}));
+  // above the bottom the rows gain the top area and a share of the widening
+  for (int j = 2; j <= PondHqvRowCount(1, 1); ++j) EXPECT_GE(PondRouteArea(1, 1, j), 100) << j;
+  for (int j = 2; j < PondHqvRowCount(1, 1); ++j)
+    EXPECT_LE(PondRouteLevel(1, 1, j), PondRouteLevel(1, 1, j + 1)) << j;  // still ascending
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "driver_fixture.h"
 
 namespace enginetest {
@@ -80,6 +82,47 @@ TEST_F(PondDriverTest, CalculationStopIsReported) {
   EXPECT_EQ(DataErrorState, 1);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(routed, 0);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(PondDriverTest, RiverCatchmentRunoffFromThePondsRainfall) {
+  RiverLevelConsidered = 1;
+  PondRiverLevelEffect(1, 1) = 1;
+  PondRiverLevelSource(1, 1) = 1;
+  PondRiverRainSameAsPond(1, 1) = 1;
+  PondRiverArrivalTime(1, 1) = 20;
+  PondRiverMeanCoefficient(1, 1) = 0.8f;
+  PondRiverTotalArea(1, 1) = 50;
+  PondRiverPeakPosition(1, 1) = 0.5f;
+  RunRunoffModelCalculation(1, 1, 1);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(RiverRainStepCount, 3);  // one hour in 20-minute steps
+  EXPECT_EQ(PondRiverRainDurationHours(1, 1), 1);
+  double peak = 0;
+  for (long k = 1; k <= PondRiverRunoff.UBound(3); ++k) peak = std::max(peak, PondRiverRunoff(1, 1, k));
+  EXPECT_GT(peak, 0);
+  EXPECT_GT(RiverHyetographPeak, 0);
+  RiverLevelConsidered = 2;
+}
+
+TEST_F(PondDriverTest, RecordedRainfallIntensities) {
+  PondRainWaveform(1, 1) = 5;
+  PondRecordedRainRows(1, 1) = 3;
+  PondRecordedRainPitch(1, 1) = 10;
+  EnsureSteps(PondRainSeries, 10);
+  PondRainSeries(1, 1, 1) = 5;
+  PondRainSeries(1, 1, 2) = 10;
+  PondRainSeries(1, 1, 3) = 2;
+  RunRunoffModelCalculation(1, 1, 1);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(RainStepCount, 3);  // 3 × 10 / 10 + 10 / 10 − 1
+  EXPECT_DOUBLE_EQ(PondIntensitySeries(1, 1, 2), 60);
+  EXPECT_DOUBLE_EQ(HyetographPeak, 10);
 }
 
 }  // namespace

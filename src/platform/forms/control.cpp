@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -18,6 +19,7 @@
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_support.h"
+#include "platform/runtime/vb.h"
 
 namespace vb {
 
@@ -89,6 +91,18 @@ Long FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 namespace {
 int g_depth = 0;
 bool g_flushing = false;
+
+// KeyAscii of a typed character: ASCII as it is, others as their code in the Japanese code page
+// (double-byte codes negative), as the handlers of the system compare them.
+Integer KeyAsciiOf(const QString& ch) {
+  if (ch.isEmpty()) return 0;
+  if (ch.size() == 1 && ch[0].unicode() < 0x80) return static_cast<Integer>(ch[0].unicode());
+  return static_cast<Integer>(Asc(S(ch)));
+}
+QString TextOfKeyAscii(Integer a) {
+  if (a > 0 && a < 0x80) return QString(QChar(a));
+  return Q(Chr(a));
+}
 }  // namespace
 
 namespace detail {
@@ -211,6 +225,16 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
       return false;
+    case QEvent::InputMethod: {
+      // Text committed by an input method (Japanese) passes KeyPress character by character, as the
+      // double-byte characters do on Windows, so that the screens' key filters apply to it too.
+      if (owner_->sendingReplacementKey_ || watched != owner_->InputWidget() || !owner_->FiltersInputMethod())
+        return false;
+      auto* im = static_cast<QInputMethodEvent*>(event);
+      if (im->commitString().isEmpty()) return false;
+      GuardFromEventLoop([&] { swallow = owner_->FilterCommittedText(im); });
+      return swallow;
+    }
     default:
       break;
   }
@@ -496,7 +520,7 @@ bool Control::DispatchKey(QEvent* event) {
   }
   const QString text = k->text();
   if (text.isEmpty() || (text.size() == 1 && text[0].unicode() == 0x7F)) return false;
-  const Integer original = static_cast<Integer>(static_cast<std::int16_t>(text[0].unicode()));
+  const Integer original = KeyAsciiOf(text.left(text[0].isHighSurrogate() ? 2 : 1));
   Integer ascii = original;
   if (f.KeyPreview()) f.Fire([&] { f.Form_KeyPress(ascii); });
   if (ascii == 0) return true;
@@ -504,15 +528,41 @@ bool Control::DispatchKey(QEvent* event) {
   if (ascii == 0 || !f.Loaded()) return true;
   if (ascii != original) {
     // The handler changed the character: type the new one instead.
-    const QChar ch(static_cast<char16_t>(static_cast<std::uint16_t>(ascii)));
     QKeyEvent replacement(QEvent::KeyPress, ascii == 8 ? Qt::Key_Backspace : (ascii == 13 ? Qt::Key_Return : 0),
-                          k->modifiers(), QString(ch));
+                          k->modifiers(), TextOfKeyAscii(ascii));
     sendingReplacementKey_ = true;
     QCoreApplication::sendEvent(k->type() == QEvent::KeyPress ? bridge_->currentTarget : widget_, &replacement);
     sendingReplacementKey_ = false;
     return true;
   }
   return false;
+}
+
+bool Control::FilterCommittedText(QInputMethodEvent* im) {
+  Form& f = *form_;
+  detail::EventScope unit(form_);
+  const QString commit = im->commitString();
+  QString kept;
+  for (qsizetype i = 0; i < commit.size(); ++i) {
+    const QString ch = commit.mid(i, commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1);
+    i += ch.size() - 1;
+    const Integer original = KeyAsciiOf(ch);
+    Integer ascii = original;
+    if (f.KeyPreview()) f.Fire([&] { f.Form_KeyPress(ascii); });
+    if (ascii != 0) Fire(KeyPress, ascii);
+    if (!f.Loaded()) return true;
+    if (ascii == original)
+      kept += ch;
+    else if (ascii != 0)
+      kept += TextOfKeyAscii(ascii);
+  }
+  if (kept == commit) return false;
+  QInputMethodEvent replacement(im->preeditString(), im->attributes());
+  replacement.setCommitString(kept, im->replacementStart(), im->replacementLength());
+  sendingReplacementKey_ = true;
+  QCoreApplication::sendEvent(InputWidget(), &replacement);
+  sendingReplacementKey_ = false;
+  return true;
 }
 
 bool Control::OnMouseEvent(QEvent* event) {

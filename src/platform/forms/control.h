@@ -24,6 +24,7 @@
 class QWidget;
 class QObject;
 class QEvent;
+class QInputMethodEvent;
 
 namespace vb {
 
@@ -256,6 +257,11 @@ class Control {
 
   // The KeyDown / KeyPress / KeyUp sequence with the form's key preview; returns true to swallow.
   bool DispatchKey(QEvent* event);
+  // Whether text committed by an input method goes through KeyPress here (text boxes and combo
+  // boxes; controls that take input-method text themselves say no).
+  virtual bool FiltersInputMethod() const { return false; }
+  // KeyPress for each character an input method commits; returns true when the text was changed.
+  bool FilterCommittedText(QInputMethodEvent* event);
 
  private:
   friend class Form;

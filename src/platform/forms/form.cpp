@@ -20,6 +20,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/qt_support.h"
+#include "platform/runtime/vb.h"
 
 namespace vb {
 
@@ -74,7 +75,9 @@ class FormWindow : public QWidget {
       if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = static_cast<Integer>(e->key());
       if (code) form_->Fire([&] { form_->Form_KeyDown(code, shift); });
       if (!e->text().isEmpty()) {
-        Integer ascii = static_cast<Integer>(static_cast<std::int16_t>(e->text()[0].unicode()));
+        const QString t = e->text();
+        Integer ascii = t[0].unicode() < 0x80 ? static_cast<Integer>(t[0].unicode())
+                                              : static_cast<Integer>(Asc(S(t.left(t[0].isHighSurrogate() ? 2 : 1))));
         form_->Fire([&] { form_->Form_KeyPress(ascii); });
       }
     });

@@ -57,6 +57,7 @@ class ComboBox : public Control {
 
  protected:
   bool WantsKey(Integer keyCode, Integer shift) const override;
+  bool FiltersInputMethod() const override { return true; }
 
  private:
   QComboBox* Box() const;

@@ -41,6 +41,7 @@ class TextBox : public Control {
  protected:
   bool WantsKey(Integer keyCode, Integer shift) const override;
   bool ClicksOnRelease() const override { return true; }
+  bool FiltersInputMethod() const override { return true; }
 
  private:
   void Connect();

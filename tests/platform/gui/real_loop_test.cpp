@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTimer>
 
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "platform/runtime/vb.h"
 
 namespace {
 
@@ -179,6 +181,25 @@ TEST(CountOnce, TypingGoesToTheFormOfTheControl) {
   other.Unload();
 }
 
+TEST(CountOnce, InputMethodTextPassesTheKeyFilter) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.Text1.KeyPress = [](Integer& k) {
+    if (k == Asc("あ")) k = 0;  // refused
+    if (k == Asc("ｱ")) k = static_cast<Integer>(Asc("ア"));  // replaced
+  };
+  ui.Focus(b.Text1);
+  auto commit = [&](const QString& text) {
+    QInputMethodEvent e(QString(), {});
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(b.Text1.InputWidget(), &e);
+  };
+  commit(QString::fromUtf8("池あ池"));
+  commit(QString::fromUtf8("あ"));
+  commit(QString::fromUtf8("ｱ"));
+  EXPECT_EQ(b.Text1.Text(), "池池ア");
+}
+
 TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
   ScreenDriver ui;
   Base& b = ui.Show(TheBase);
@@ -187,6 +208,7 @@ TEST(CountOnce, JapaneseTextIsTypedAsCharacters) {
   ui.Type(b.Text1, "池A");
   EXPECT_EQ(b.Text1.Text(), "池A");
   ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], Asc("池"));  // the code in the Japanese code page, as on Windows
   EXPECT_EQ(keys[1], 'A');
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+// A user with a fresh data folder and an installation of their own, and the screen driver.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "model/data_file.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/settings_record.h"
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/runtime/scratch_folder.h"
+
+namespace apptest {
+
+using Lines = std::vector<std::string>;
+
+// Settings as the main window leaves them after loading no record.
+inline void LoadDefaultSettings() {
+  for (vb::Integer* f : model::SettingsFields()) *f = 0;
+  model::OptionNewSet(0);
+  model::DeriveDischargeFormat();
+  model::OptionsChanged = 0;
+  model::OptionsChangedSinceSave = 0;
+  model::AutoHydroOptionChanged = 0;
+}
+
+// One pond, current at (1, 1).
+inline void OnePond() {
+  model::ResetPondGrid();
+  model::StageCount = 1;
+  model::StagePondCount(1) = 1;
+  model::MaxColumns = 1;
+  model::DimensionPondArrays();
+  model::CurrentStage = 1;
+  model::CurrentColumn = 1;
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model::DataFolder = scratch_.MakeFolder("Documents/Norvan/TARVO-2");
+    scratch_.MakeFolder("Documents/Norvan/TARVO-2/SystemData");
+    ::setenv("TARVO_INSTALL_DIR", scratch_.MakeFolder("install").c_str(), 1);
+    ::setenv("TARVO_DOCUMENTS_DIR", (scratch_ / "Documents").c_str(), 1);
+    LoadDefaultSettings();
+    model::DesignMode = 2;
+  }
+  void TearDown() override {
+    model::AbandonAllDataFiles();
+    ::unsetenv("TARVO_INSTALL_DIR");
+    ::unsetenv("TARVO_DOCUMENTS_DIR");
+  }
+  std::string SystemFile(const std::string& name) const {
+    return scratch_ / ("Documents/Norvan/TARVO-2/SystemData/" + name);
+  }
+  ScratchFolder scratch_;
+};
+
+}  // namespace apptest

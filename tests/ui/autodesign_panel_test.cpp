@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/pond_calculation.h"
+#include "model/pond_arrays.h"
+#include "platform/forms/screen_driver.h"
+#include "ui/main/autodesign_panel.h"
+
+namespace {
+
+using namespace model;
+using namespace engine;
+using ui::AutoDesign;
+using ui::AutoDesignPanel;
+
+class AutoDesignPanelTest : public ::testing::Test {
+ protected:
+  vb::ScreenDriver driver;
+  int routed = 0;
+
+  void SetUp() override {
+    ResetPondGrid();
+    StageCount = 1;
+    StagePondCount(1) = 2;
+    MaxColumns = 2;
+    DesignMode = 2;
+    RiverLevelConsidered = 2;
+    InflowFormula = 0;
+    DimensionPondArrays();
+    EnsureDriverArrays();
+    TimeStepMinutes = 10;
+    AutoHydroOption = 1;
+    CurrentStage = 1;
+    CurrentColumn = 1;
+    ResetServices();
+    Controls() = CalcControls{};
+    for (int c = 1; c <= 2; ++c) {
+      PondFileNames(1, c) = "p.dat";
+      PondArrivalTime(1, c) = 10;
+      PondRainDurationHours(1, c) = 1;
+      PondRainWaveform(1, c) = 1;
+      PondDurationChoice(1, c) = 1;
+      PondTiUnitFactor(1, c) = 1;
+      PondTankKind(1, c) = 1;
+      PondDesignKind(1, c) = 1;
+      PondHasOutlets(1, c) = 1;
+      PondOutletCount(1, c) = 1;
+      PondCaseCount(1, c) = 1;
+      PondAutoCalcState(1, c) = 1;
+      PondAutoCalcMenuFlags(1, c, 1) = 1;
+      PondCalcOutletType(1, c, 1, 1) = 1;
+      PondCalcSillHeight(1, c, 2) = 11.0;
+      PondAllowableDischarge(1, c) = 100;
+    }
+    Services().dispatchPondRouting = [this](vb::Integer, const ProgressCallback&, vb::Integer) {
+      ++routed;
+      const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
+      PondMaxDischarge(s, c, k) = 150;
+      PondMaxLevel(s, c, k) = 11.0;
+      PondMaxVolume(s, c, k) = 5;
+    };
+  }
+  void TearDown() override {
+    ResetServices();
+    Controls() = CalcControls{};
+  }
+};
+
+TEST_F(AutoDesignPanelTest, MenusFollowThePond) {
+  auto& f = driver.Show(AutoDesign);
+  struct Case {
+    int tank, kind, design, outlet;
+    bool o3, o4;
+  } cases[] = {
+      {1, 1, 1, 1, true, true},   // rectangular orifice
+      {1, 1, 1, 2, true, true},   // circular orifice
+      {1, 1, 1, 8, false, true},  // a weir: only the smallest pond
+      {2, 1, 1, 1, false, false}, // two-tank pond
+      {1, 1, 9, 1, false, false}, // infiltration facilities only
+  };
+  for (const auto& cs : cases) {
+    PondTankKind(1, 1) = static_cast<vb::Integer>(cs.tank);
+    PondDesignKind(1, 1) = static_cast<vb::Integer>(cs.design);
+    PondCalcOutletType(1, 1, 1, 1) = static_cast<vb::Integer>(cs.outlet);
+    f.Jmenuno();
+    EXPECT_EQ(f.Option3.Enabled(), cs.o3);
+    EXPECT_EQ(f.Option5.Enabled(), cs.o3);
+    EXPECT_EQ(f.Option4.Enabled(), cs.o4);
+  }
+  EXPECT_EQ(f.Frame2.Caption(), "自動計算メニュー(1-1)");
+  EXPECT_EQ(f.Frame5.Caption(), "計算結果(1-1)");
+}
+
+TEST_F(AutoDesignPanelTest, MultipleChoiceRewritesTheCaption) {
+  auto& f = driver.Show(AutoDesign);
+  EXPECT_EQ(f.Option4.Caption(), "最小池容量(当初の3倍迄)");
+  f.Jmenuno();
+  driver.Click(f.Option4);
+  ASSERT_TRUE(driver.Click(f.Command11));
+  ASSERT_TRUE(f.Frame4.Visible());
+  ASSERT_TRUE(driver.Choose(f.Combo3, "4"));
+  EXPECT_EQ(f.Option4.Caption(), "最小池容量(当初の4倍迄)");
+  EXPECT_EQ(AutoCalcMaxVolumeMultiple, 4);
+}
+
+TEST_F(AutoDesignPanelTest, StartRefusesAMenuAlreadyRunAndAsksForASmallStep) {
+  auto& f = driver.Show(AutoDesign);
+  f.Jmenuno();
+  driver.Click(f.Option4);
+  TimeStepMinutes = 1;
+  driver.AnswerNo();
+  driver.Click(f.Command2);
+  ASSERT_EQ(driver.MessageTexts().size(), 1u);
+  EXPECT_NE(driver.MessageTexts()[0].find("計算時間が膨大になることがありますが続行しますか"), std::string::npos);
+  EXPECT_EQ(PondAutoCalcState(1, 1), 3);  // chosen, but nothing computed
+  EXPECT_EQ(PondAutoCalcMenuFlags(1, 1, 3), 0);
+  EXPECT_EQ(routed, 0);
+
+  driver.ClearRecord();
+  PondAutoCalcMenuFlags(1, 1, 2) = 1;
+  driver.Click(f.Option3);
+  driver.Click(f.Command2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"一度自動計算を解除してから行ってください"}));
+}
+
+TEST_F(AutoDesignPanelTest, SizesOfZeroOrLessAreRefused) {
+  auto& f = driver.Show(AutoDesign);
+  PondCalcOutletWidth(1, 1, 1, 1) = 0.3f;
+  f.Jmenuno();
+  driver.Click(f.Option5);
+  ASSERT_TRUE(f.Text6.Visible());
+  driver.Retype(f.Text6, "0");
+  driver.Press(f.Text6, vb::vbKeyReturn);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"幅は､ 0より大きいこと"}));
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.3f);
+  driver.ClearRecord();
+  driver.Retype(f.Text6, "0.45");
+  driver.Press(f.Text6, vb::vbKeyReturn);
+  EXPECT_TRUE(driver.MessageTexts().empty());
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.45f);
+}
+
+TEST_F(AutoDesignPanelTest, RunMarksAndShowsTheResults) {
+  auto& f = driver.Show(AutoDesign);
+  f.Jmenuno();
+  driver.Click(f.Option5);
+  driver.Click(f.Command2);
+  EXPECT_EQ(PondAutoCalcState(1, 1), 4);
+  EXPECT_EQ(PondAutoCalcMenuFlags(1, 1, 4), 1);
+  EXPECT_GE(routed, 1);
+  EXPECT_TRUE(f.Frame5.Visible());
+  EXPECT_EQ(f.Label53.Caption(), "    ");  // 100 m3/s: no discharge limit
+  EXPECT_EQ(f.Label42.Caption(), "    ");  // equal to the spillway sill is not over
+  EXPECT_EQ(f.Label40.Caption(), "Qc=100.000");
+  EXPECT_EQ(f.Label41.Caption(), "HWL=11.000");
+  EXPECT_EQ(f.Label43.Caption(), "最下段ｵﾘﾌｨｽ形状");
+  // hiding and showing again restores the captions of this pond
+  driver.Click(f.Command3);
+  EXPECT_FALSE(f.Frame5.Visible());
+  f.Label41.SetCaption("");
+  ASSERT_TRUE(driver.Click(f.Command7));
+  EXPECT_FALSE(f.Command7.Visible());
+  EXPECT_EQ(f.Label41.Caption(), "HWL=11.000");
+}
+
+TEST_F(AutoDesignPanelTest, CancelAllReturnsEveryPondToItsEnteredData) {
+  auto& f = driver.Show(AutoDesign);
+  PondAutoCalcState(1, 2) = 3;
+  PondAutoCalcMenuFlags(1, 2, 3) = 1;
+  PondAutoTableAdjusted(1, 2) = 1;
+  ASSERT_TRUE(driver.Click(f.Command8));
+  EXPECT_EQ(PondAutoCalcState(1, 2), 1);
+  EXPECT_EQ(PondAutoCalcMenuFlags(1, 2, 3), 0);
+  EXPECT_EQ(PondAutoTableAdjusted(1, 2), 0);
+  EXPECT_FALSE(f.Frame5.Visible());
+  vb::Long missing = 5;
+  f.Icommand6OK(missing);
+  EXPECT_EQ(missing, 0);
+  PondFileNames(1, 2) = "";
+  f.Icommand6OK(missing);
+  EXPECT_EQ(missing, 1);
+}
+
+TEST_F(AutoDesignPanelTest, HydrographCaseResetNeedsADataFile) {
+  auto& f = driver.Show(AutoDesign);
+  PondHydroOutputEndMinutes(1, 2) = 77;
+  f.Command5_Click();
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"ﾊｲﾄﾞﾛ出力Caseを解除しました\r\nCaseの自動選定に切り替えます"}));
+  EXPECT_NE(PondHydroOutputEndMinutes(1, 2), 77);
+  PondFileNames(1, 1) = "";
+  driver.ClearRecord();
+  f.Command5_Click();
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"ファイルがありません"}));
+}
+
+}  // namespace
