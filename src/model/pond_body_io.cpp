@@ -1,5 +1,6 @@
 #include "model/pond_body_io.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -113,8 +114,12 @@ Double ValOf(const String& s) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++digits;
   }
   if (digits == 0) return 0;
-  const String num = s.substr(i, j - i);
-  return std::strtod(num.c_str(), nullptr);
+  // from_chars, not strtod: the desktop's locale may use a decimal comma.
+  const bool negative = s[i] == '-';
+  if (s[i] == '+' || s[i] == '-') ++i;
+  double v = 0;
+  std::from_chars(s.data() + i, s.data() + j, v);
+  return negative ? -v : v;
 }
 
 }  // namespace model::pond_body_io
