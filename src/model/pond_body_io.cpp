@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -87,6 +88,11 @@ bool RefuseWithMessage(const String& text, Integer state) {
 String LeftChars(const String& s, long n) {
   if (n <= 0) return {};
   return s.substr(0, OffsetOfChar(s, n));
+}
+
+String LeftChars(String&& s, long n) {
+  if (n > 0 && s.size() <= static_cast<std::size_t>(n)) return std::move(s);
+  return LeftChars(static_cast<const String&>(s), n);
 }
 
 String MidChars(const String& s, long start, long n) {
