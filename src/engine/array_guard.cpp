@@ -30,7 +30,34 @@ void GrowPond2(vb::Array<T, 2>& a) {
   if (!a.IsDimensioned() || a.UBound(1) < s || a.UBound(2) < c) a.ReDim(s, c);
 }
 
+vb::Array<Double, 2>* const kRouteSeries[] = {&RouteOutflowSeries, &RouteLevelSeries, &RouteAreaSeries,
+                                               &RouteStorageSeries};
+
 }  // namespace
+
+void EnsureRouteSeries(long steps, long cases) {
+  long rows = std::max<long>(steps, 1), cols = std::max<long>(cases, 1);
+  for (const auto* a : kRouteSeries) {
+    if (!a->IsDimensioned()) continue;
+    rows = std::max(rows, a->UBound(1));
+    cols = std::max(cols, a->UBound(2));
+  }
+  for (auto* a : kRouteSeries) GrowTo(*a, rows, cols);
+}
+
+void ClearRouteSeriesCase(long k) {
+  for (auto* a : kRouteSeries) {
+    if (!a->Contains(1, k)) Stop("計算用の配列が準備されていません(計算結果の系列)");
+    for (long t = 1; t <= a->UBound(1); ++t) (*a)(t, k) = 0;
+  }
+}
+
+bool CurrentPondInArrays() {
+  const int s = CurrentStage, c = CurrentColumn;
+  return s >= 1 && c >= 1 && PondOutletCount.Contains(s, c) && PondDesignKind.Contains(s, c) &&
+         PondCaseCount.Contains(s, c) && PondTankKind.Contains(s, c) && PondHasOutlets.Contains(s, c) &&
+         PondOutletMix.Contains(s, c) && PondHfvPrintRows.Contains(s, c) && PondHfvRecalcRows.Contains(s, c);
+}
 
 void EnsurePondStepArrays(long steps) {
   if (steps < 1) steps = 1;
@@ -47,10 +74,7 @@ void PrepareRoutingArrays(long steps, int caseNo, int items) {
   const int s = CurrentStage, c = CurrentColumn;
   if (s < 1 || c < 1 || !PondOutletCount.Contains(s, c)) Stop("計算する池が選ばれていません");
   EnsurePondStepArrays(steps);
-  GrowTo(RouteOutflowSeries, steps, caseNo);
-  GrowTo(RouteLevelSeries, steps, caseNo);
-  GrowTo(RouteAreaSeries, steps, caseNo);
-  GrowTo(RouteStorageSeries, steps, caseNo);
+  EnsureRouteSeries(steps, caseNo);
   {
     vb::Array<Double, 3>& a = RouteOutflowItems;
     if (!a.IsDimensioned() || a.UBound(1) < items || a.UBound(2) < steps || a.UBound(3) < caseNo) {

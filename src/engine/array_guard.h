@@ -35,6 +35,16 @@ void GrowTo(vb::Array<T, 2>& a, long u1, long u2) {
   a = std::move(b);
 }
 
+// The four routing series (step, case) grown to one shape of at least (steps, cases), contents
+// kept: a loop bounded by any one of them stays inside all four, whoever dimensioned them.
+void EnsureRouteSeries(long steps, long cases);
+
+// Clears case k of the four routing series over their whole length.
+void ClearRouteSeriesCase(long k);
+
+// Whether the current pond lies inside the per-pond arrays.
+bool CurrentPondInArrays();
+
 // The per-pond engine arrays (stage, column[, kind], step) grown to hold the current pond's steps.
 void EnsurePondStepArrays(long steps);
 

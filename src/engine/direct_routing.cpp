@@ -51,12 +51,7 @@ void DirectBody(const ProgressCallback& progress) {
   PondRoutingEndCode(s, c) = 0;
   PondCaseCutOffMark(s, c, k) = "";
   PondCaseEndStep(s, c, k) = 0;
-  for (long t = 1; t <= RouteLevelSeries.UBound(1); ++t) {
-    RouteOutflowSeries(t, k) = 0;
-    RouteLevelSeries(t, k) = 0;
-    RouteAreaSeries(t, k) = 0;
-    RouteStorageSeries(t, k) = 0;
-  }
+  ClearRouteSeriesCase(k);
   RouteLevelSeries(1, k) = S1;
   RouteAreaSeries(1, k) = tab.area[1];
   RouteStorageSeries(1, k) = RouteTableStorageSeries.Contains(k, 1) ? RouteTableStorageSeries(k, 1) : 0.0;
@@ -84,7 +79,6 @@ void DirectBody(const ProgressCallback& progress) {
   // A pond without assumed sections passes its inflow through.
   if (PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2)) {
     PondOptimalCase(s, c) = 1;
-    GrowTo(RouteOutflowSeries, N, 1);
     PondMaxDischarge(s, c, 1) = 0;
     long last = 0;
     for (long t = 1; t <= N; ++t) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/array_guard.h"
 #include "engine/routing.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ Integer IsNotMultipleOfStep(Single value, Single step) {
 
 void DispatchPondRouting(Integer runMode, const ProgressCallback& progress, Integer captionFlag) {
   const int s = CurrentStage, c = CurrentColumn;
+  if (!CurrentPondInArrays()) {
+    DataErrorState = 2;
+    ShowEngineMessage("計算する池が選ばれていません");
+    return;
+  }
   DispatchHooks& hooks = RoutingHooks();
   const int kind = PondDesignKind(s, c);
   const int cases = PondCaseCount(s, c);

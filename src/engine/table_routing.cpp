@@ -486,7 +486,6 @@ void TableBody(const ProgressCallback& progress) {
       for (long i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = 0;
     PondOptimalCase(s, c) = 1;
     PondMaxDischarge(s, c, 1) = 0;
-    GrowTo(RouteOutflowSeries, N, 1);
     for (long t = 1; t <= N; ++t) {
       RouteOutflowSeries(t, 1) = R.I[t];
       RouteOutflowItems(2, t, 1) = R.I[t];

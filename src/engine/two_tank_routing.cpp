@@ -547,10 +547,6 @@ void TwoTankBody(const ProgressCallback& progress) {
   PrepareRoutingArrays(N, 3, std::max(n1, n2) + 5);
   TankRows& a = T.tank[1];
   TankRows& b = T.tank[2];
-  GrowTo(RouteOutflowSeries, N, 3);
-  GrowTo(RouteLevelSeries, N, 3);
-  GrowTo(RouteAreaSeries, N, 3);
-  GrowTo(RouteStorageSeries, N, 3);
   GrowLast(PondInflowTankOverflowSeries, N, "PondInflowTankOverflowSeries");
   Require(PondCaseEndStep, "PondCaseEndStep", s, c, 2);
 
@@ -741,7 +737,10 @@ void StepBody(Long i, Integer t, Integer merged) {
   if (i < 2 || i > N) Stop("計算ステップが範囲外のため計算できません");
   const int n = T.tank[t].n;
   Require(RouteOutflowItems, "RouteOutflowItems", n + 5, i, t);
-  Require(RouteLevelSeries, "RouteLevelSeries", i, 2);
+  // The step reads both tanks' levels and storages from the step before to the step after.
+  const long last = std::min<long>(i + 1, N);
+  Require(RouteLevelSeries, "RouteLevelSeries", last, 2);
+  Require(RouteStorageSeries, "RouteStorageSeries", last, 2);
   GrowLast(PondInflowTankOverflowSeries, N, "PondInflowTankOverflowSeries");
   EnsurePondStepArrays(N);
   const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);

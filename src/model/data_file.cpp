@@ -88,11 +88,13 @@ bool AppendShortDouble(std::string& out, double d) {
   const std::size_t e = sci.find('e');
   if (e == std::string_view::npos) return false;
   const bool negative = sci[0] == '-';
-  std::string digits;
+  char digitBuf[40];
+  std::size_t digitCount = 0;
   for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-    if (sci[i] != '.') digits += sci[i];
+    if (sci[i] != '.') digitBuf[digitCount++] = sci[i];
   }
-  if (digits.size() > 15) return false;
+  if (digitCount > 15) return false;
+  const std::string_view digits(digitBuf, digitCount);
   int x = 0;
   std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), x);
   if (negative) out += '-';
@@ -101,7 +103,7 @@ bool AppendShortDouble(std::string& out, double d) {
     out += digits[0];
     if (n > 1) {
       out += '.';
-      out.append(digits, 1);
+      out.append(digits.substr(1));
     }
     out += 'E';
     out += x < 0 ? '-' : '+';
@@ -113,9 +115,9 @@ bool AppendShortDouble(std::string& out, double d) {
       out += digits;
       out.append(static_cast<std::size_t>(x + 1 - n), '0');
     } else {
-      out.append(digits, 0, static_cast<std::size_t>(x + 1));
+      out.append(digits.substr(0, static_cast<std::size_t>(x + 1)));
       out += '.';
-      out.append(digits, static_cast<std::size_t>(x + 1));
+      out.append(digits.substr(static_cast<std::size_t>(x + 1)));
     }
   } else {
     out += '.';
@@ -125,6 +127,37 @@ bool AppendShortDouble(std::string& out, double d) {
   return true;
 }
 
+// The common case of the text above: a value of 1E-4 up to 1E15 that some m / 10^k with at most
+// 15 digits gives back exactly. The smallest such k gives the shortest digits, and they are unique
+// at that length, so this is the text AppendShortDouble writes, without the digit search.
+bool AppendDecimalDouble(std::string& out, double d) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                      1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+  const double a = std::fabs(d);
+  if (!(a >= 1e-4 && a < 1e15) || a == std::trunc(a)) return false;
+  for (int k = 1; k <= 19; ++k) {
+    const double t = a * kPow10[k];
+    if (!(t < 1e15)) return false;
+    const double m = std::nearbyint(t);
+    if (!(m < 1e15) || m / kPow10[k] != a) continue;
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(m));
+    const int n = static_cast<int>(r.ptr - buf);
+    if (d < 0) out += '-';
+    if (n > k) {
+      out.append(buf, static_cast<std::size_t>(n - k));
+      out += '.';
+      out.append(buf + (n - k), static_cast<std::size_t>(k));
+    } else {
+      out += '.';
+      out.append(static_cast<std::size_t>(k - n), '0');
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  return false;
+}
+
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
 // number text (through the short form for Doubles). Each gives the runtime's text.
 template <typename F>
@@ -132,7 +165,7 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
   const double d = static_cast<double>(v);
   if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
     AppendInteger(out, static_cast<long long>(d));
-  } else if (!(std::is_same_v<F, double> && AppendShortDouble(out, d))) {
+  } else if (!(std::is_same_v<F, double> && (AppendDecimalDouble(out, d) || AppendShortDouble(out, d)))) {
     out += vb::NumText(v);
   }
 }

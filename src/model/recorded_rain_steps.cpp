@@ -1,6 +1,7 @@
 // What the body reader derives from recorded rainfall: the date and time label of every
 // calculation step and the rain series per calculation step.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -36,9 +37,12 @@ long ClampToLong(double v) {
 
 String NumberText(long v) { return std::to_string(v); }
 
-String TwoDigits(long v) {
-  String t = NumberText(v);
-  return v < 10 ? "0" + t : t;
+// The same texts as NumberText and a "0" before any value below 10, written at p (room for 21 bytes).
+void AppendNumberText(char*& p, long v) { p = std::to_chars(p, p + 21, v).ptr; }
+
+void AppendTwoDigits(char*& p, long v) {
+  if (v < 10) *p++ = '0';
+  AppendNumberText(p, v);
 }
 
 // Sets every step of one cell of a step array to zero.
@@ -155,49 +159,69 @@ void BuildRecordedRainStepLabels() {
   long year = start.year, month = start.month, day = start.day, hour = start.hour;
   Single minutes = static_cast<Single>(start.minute);
 
+  // Every label after the first is plain ASCII, formatted in place: there are as many as steps.
+  char dateText[96];
+  char timeText[96];
   for (long p = 1; p <= PondStepDateTime.UBound(3); ++p) {
-    String dateText, timeText;
     if (p == 1) {
-      dateText = startDate;
-      timeText = startTime;
-      if (dt < 1) timeText += ":00";
-    } else {
-      minutes += dt;
-      minutes = static_cast<Single>(std::floor(minutes * 10 + 0.5001) / 10);
-      // Carries by arithmetic, so that even an absurd step cannot make the labels loop long.
-      if (minutes >= 60) {
-        const double hours = std::floor(minutes / 60.0);
-        minutes = static_cast<Single>(minutes - hours * 60);
-        hour += ClampToLong(hours);
-      }
-      if (hour > 23) {
-        day += hour / 24;
-        hour %= 24;
-      }
-      for (int guard = 0; day > DaysOf(month) && guard < 48; ++guard) {
-        day -= DaysOf(month);
-        ++month;
-        if (month > 12) {
-          month -= 12;
-          ++year;
-        }
-      }
+      String timeFirst = startTime;
+      if (dt < 1) timeFirst += ":00";
+      PondStepDateTime(s, c, p) = LeftChars(startDate, 10) + " " + LeftChars(timeFirst, 8);
+      continue;
+    }
+    minutes += dt;
+    minutes = static_cast<Single>(std::floor(minutes * 10 + 0.5001) / 10);
+    // Carries by arithmetic, so that even an absurd step cannot make the labels loop long.
+    if (minutes >= 60) {
+      const double hours = std::floor(minutes / 60.0);
+      minutes = static_cast<Single>(minutes - hours * 60);
+      hour += ClampToLong(hours);
+    }
+    if (hour > 23) {
+      day += hour / 24;
+      hour %= 24;
+    }
+    for (int guard = 0; day > DaysOf(month) && guard < 48; ++guard) {
+      day -= DaysOf(month);
+      ++month;
       if (month > 12) {
-        year += (month - 1) / 12;
-        month = (month - 1) % 12 + 1;
-      }
-      dateText = NumberText(year) + "." + TwoDigits(month) + "." + TwoDigits(day);
-      const long whole = ClampToLong(std::floor(minutes));
-      const bool wholeMinutes = static_cast<Single>(whole) == minutes;
-      if (dt >= 1 || wholeMinutes) {
-        timeText = TwoDigits(hour) + ":" + TwoDigits(whole);
-        if (dt < 1) timeText += ":00";
-      } else {
-        const long tenths = std::clamp(ClampToLong(std::floor((minutes - whole) * 10.0 + 0.5)), 0L, 9L);
-        timeText = TwoDigits(hour) + ":" + TwoDigits(whole) + ":" + TwoDigits(tenths * 6);
+        month -= 12;
+        ++year;
       }
     }
-    PondStepDateTime(s, c, p) = LeftChars(dateText, 10) + " " + LeftChars(timeText, 8);
+    if (month > 12) {
+      year += (month - 1) / 12;
+      month = (month - 1) % 12 + 1;
+    }
+    char* d = dateText;
+    AppendNumberText(d, year);
+    *d++ = '.';
+    AppendTwoDigits(d, month);
+    *d++ = '.';
+    AppendTwoDigits(d, day);
+    const long whole = ClampToLong(std::floor(minutes));
+    const bool wholeMinutes = static_cast<Single>(whole) == minutes;
+    char* t = timeText;
+    AppendTwoDigits(t, hour);
+    *t++ = ':';
+    AppendTwoDigits(t, whole);
+    if (dt >= 1 || wholeMinutes) {
+      if (dt < 1) {
+        *t++ = ':';
+        *t++ = '0';
+        *t++ = '0';
+      }
+    } else {
+      const long tenths = std::clamp(ClampToLong(std::floor((minutes - whole) * 10.0 + 0.5)), 0L, 9L);
+      *t++ = ':';
+      AppendTwoDigits(t, tenths * 6);
+    }
+    const std::size_t dateLen = std::min<std::size_t>(static_cast<std::size_t>(d - dateText), 10);
+    const std::size_t timeLen = std::min<std::size_t>(static_cast<std::size_t>(t - timeText), 8);
+    String& label = PondStepDateTime(s, c, p);
+    label.assign(dateText, dateLen);
+    label += ' ';
+    label.append(timeText, timeLen);
   }
 }
 

@@ -217,6 +217,13 @@ TEST(DataNumberForm, SameAsTheRuntimeText) {
   for (double d : {1e15, 1e14, 123456789012345.0, 0.0001, 0.00001, -0.5, 1e-300, 9.5e22}) {
     EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
   }
+  // Around the short decimal form's limits: 15 and 16 digits, the smallest plain value, sums
+  // whose shortest digits are long.
+  for (double d : {99999999999999.9, 12345678901234.5, 123456789012345.6, 0.000123456789012345, 0.00012,
+                   -0.0001, std::nextafter(0.0001, 0.0), std::nextafter(0.0001, 1.0), 9.5 + 0.001, 0.1 + 0.2,
+                   -1234.5678, 1.0 / 1024}) {
+    EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+  }
 }
 
 }  // namespace

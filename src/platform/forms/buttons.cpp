@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -22,6 +23,8 @@ class PictureButton : public QPushButton {
  public:
   bool graphical = false;
   const Picture* picture = nullptr;
+
+  bool Hits(const QPoint& pos) const { return hitButton(pos); }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -171,6 +174,22 @@ bool CommandButton::OnKeyEvent(QEvent* event) {
     return false;
   }
   return DispatchKey(event);
+}
+
+bool CommandButton::OnMouseEvent(QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return Control::OnMouseEvent(event);
+  auto* b = static_cast<PictureButton*>(Widget());
+  auto* m = static_cast<QMouseEvent*>(event);
+  // Qt lets the press go when the button loses the focus, so a MouseUp that moves the focus (or opens
+  // a window) would cost the Click; Windows still clicks a button released over itself.
+  const bool armed = m->button() == Qt::LeftButton && b->isDown() && b->Hits(m->position().toPoint());
+  const QPointer<PictureButton> alive(b);
+  const bool swallow = Control::OnMouseEvent(event);
+  if (!armed || !alive || b->isDown() || FormDying()) return swallow;
+  Form& f = Parent();
+  if (!f.Loaded() || !f.Visible() || !EffectivelyEnabled() || !EffectivelyVisible()) return swallow;
+  Fire(Click);
+  return true;  // the click is done; the release must not travel on to the form
 }
 
 void CommandButton::ApplyColors() { Control::ApplyColors(); }

@@ -2,7 +2,8 @@
 // Buttons.
 //  CommandButton: Click from the mouse, Space, Enter while it has the focus, or as the form's default
 //    (Enter) or cancel (Esc) button; SetValue(true) clicks it from code. The graphical style shows
-//    its picture above the caption on its BackColor.
+//    its picture above the caption on its BackColor. A press and release on the button clicks it
+//    (MouseDown, MouseUp, Click) even when MouseUp moves the focus away.
 //  OptionButton: one of a group - the option buttons with the same container. Selecting one in code
 //    (SetValue(true)) deselects the others and runs its Click once; selecting the one already selected
 //    runs nothing. Clearing (SetValue(false)) runs nothing.
@@ -39,6 +40,7 @@ class CommandButton : public Control {
  protected:
   void PressFromKeyboard() override;
   bool OnKeyEvent(QEvent* event) override;
+  bool OnMouseEvent(QEvent* event) override;
   bool WantsKey(Integer keyCode, Integer shift) const override { (void)shift; return keyCode == vbKeyReturn; }
   void ApplyColors() override;
 

@@ -247,6 +247,9 @@ void Form::FireActivate() {
 void Form::Show(Integer modal) {
   if (dying_) return;
   if (modal && Visible()) Raise(400, "Form already displayed; can't show modally");
+  // A default instance that unloaded itself (in its Form_Load, before this Show) is on its way out:
+  // it is neither loaded again nor shown.
+  if (!loaded_ && destroyWhenIdle_) return;
   Load();
   if (!loaded_ || dying_) return;
   Form* previous = ActiveForm();

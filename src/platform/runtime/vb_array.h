@@ -90,6 +90,17 @@ class Array {
     for (int i = 0; i < Rank - 1; ++i) inner *= static_cast<std::size_t>(bounds_[i].Count());
     const std::size_t oldLast = static_cast<std::size_t>(bounds_[Rank - 1].Count());
     const std::size_t newLast = static_cast<std::size_t>(nb[Rank - 1].Count());
+    if (newLast >= oldLast) {
+      // The last dimension is the outermost one: growing only appends elements.
+      try {
+        data_.reserve(inner * newLast);
+      } catch (const std::bad_alloc&) {
+        Raise(ErrOutOfMemory);
+      }
+      data_.resize(inner * newLast);
+      bounds_ = nb;
+      return;
+    }
     std::vector<T> nd;
     try {
       nd.assign(inner * newLast, T{});

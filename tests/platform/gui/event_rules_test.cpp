@@ -1,8 +1,11 @@
 // The event rules the screens rely on, one group per rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/forms/screen_driver.h"
@@ -49,7 +52,10 @@ class RulesForm : public Form {
     List1.Click = [this] { log.push_back("List1.Click " + std::to_string(List1.ListIndex())); };
     Command1.Click = [this] { log.push_back("Command1.Click"); if (onCommand1) onCommand1(); };
     Command1.MouseDown = [this](Integer, Integer, Single, Single) { log.push_back("Command1.MouseDown"); };
-    Command1.MouseUp = [this](Integer, Integer, Single, Single) { log.push_back("Command1.MouseUp"); };
+    Command1.MouseUp = [this](Integer, Integer, Single, Single) {
+      log.push_back("Command1.MouseUp");
+      if (onCommand1MouseUp) onCommand1MouseUp();
+    };
   }
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
@@ -65,6 +71,7 @@ class RulesForm : public Form {
   bool moveOnEnter = true;
   bool boxOnLostFocus = false;
   std::function<void()> onCommand1;
+  std::function<void()> onCommand1MouseUp;
   int activations = 0;
   int loads = 0;
   std::function<void()> onActivate;
@@ -138,6 +145,50 @@ TEST_F(EventRules, ActivateRunsOnFirstShowAndAfterOwnModalScreenOnly) {
   ui.Run([&] { Inner->Show(vbModal); });
   EXPECT_EQ(f.activations, 2);
   EXPECT_EQ(f.loads, 1);
+}
+
+// A screen that refuses itself in Form_Load: the load ends there and Show neither shows it nor loads
+// it again, modal or not.
+int refusingLoads = 0, refusingActivations = 0;
+
+class RefusingForm : public Form {
+ public:
+  RefusingForm() : Form("RefusingForm") {}
+
+ protected:
+  void Form_Load() override {
+    ++refusingLoads;
+    Unload();
+  }
+  void Form_Activate() override { ++refusingActivations; }
+};
+
+FormRef<RefusingForm> Refusing;
+
+TEST_F(EventRules, AScreenUnloadedInItsLoadIsNotShownNorLoadedAgain) {
+  for (Integer modal : {Integer(0), Integer(vbModal)}) {
+    SCOPED_TRACE(modal);
+    refusingLoads = refusingActivations = 0;
+    ui.Run([&] { Refusing->Show(modal); });
+    EXPECT_EQ(refusingLoads, 1);
+    EXPECT_EQ(refusingActivations, 0);
+    EXPECT_FALSE(Refusing.Loaded());
+    QCoreApplication::processEvents();
+  }
+  // A screen of its own (not a default instance) behaves the same.
+  refusingLoads = 0;
+  {
+    RefusingForm own;
+    ui.Run([&] { own.Show(); });
+    EXPECT_EQ(refusingLoads, 1);
+    EXPECT_FALSE(own.Loaded());
+    EXPECT_FALSE(own.Visible());
+  }
+  // The next use of the default instance is a fresh load.
+  refusingLoads = 0;
+  ui.Run([&] { Refusing->Show(); });
+  EXPECT_EQ(refusingLoads, 1);
+  QCoreApplication::processEvents();
 }
 
 TEST_F(EventRules, AModalScreenShownFromActivateReturnsIntoIt) {
@@ -256,6 +307,71 @@ TEST_F(EventRules, MouseEventsComeFromTheMouseOnly) {
   EXPECT_EQ(f.log, Lines{"Command1.Click"});
   f.log.clear();
   ui.Click(f.Command1);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Command1.MouseDown", "Command1.MouseUp", "Command1.Click"}));
+}
+
+// Qt lets a button's press go when the button loses the focus; a MouseUp that moves the focus must
+// not cost the Click.
+TEST_F(EventRules, ButtonStillClicksWhenItsMouseUpMovesTheFocus) {
+  f.onCommand1MouseUp = [this] { f.Text2.SetFocus(); };
+  ui.Click(f.Command1);
+  EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Command1.MouseDown", "Command1.MouseUp", "Text2.GotFocus",
+                          "Command1.Click"}));
+  EXPECT_TRUE(f.Text2.HasFocus());
+
+  // A release away from the button is no click, focus move or not.
+  for (bool move : {false, true}) {
+    SCOPED_TRACE(move);
+    f.onCommand1MouseUp = [this, move] { if (move) f.Text1.SetFocus(); };
+    ui.Focus(f.Text2);
+    f.log.clear();
+    ui.MouseDown(f.Command1, vbLeftButton, 0, 4600, 3200);
+    ui.MouseUp(f.Command1, vbLeftButton, 0, 100, 100);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Command1.Click"), 0);
+    EXPECT_EQ(f.log.back(), move ? "Text1.GotFocus" : "Command1.MouseUp");
+  }
+
+  // The keys still click once.
+  f.onCommand1MouseUp = [this] { f.Text2.SetFocus(); };
+  ui.Focus(f.Command1);
+  f.log.clear();
+  ui.Press(f.Command1, vbKeySpace);
+  ui.Press(f.Command1, vbKeyReturn);
+  EXPECT_EQ(f.log, (Lines{"Command1.Click", "Command1.Click"}));
+  f.Command1.SetDefault(true);
+  ui.Focus(f.Text1);
+  f.log.clear();
+  ui.Press(f.Text1, vbKeyReturn);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Command1.Click"), 1);
+  f.Command1.SetDefault(false);
+}
+
+// The same through Qt's own mouse handling on the active window (focus by click, mouse grab).
+TEST_F(EventRules, RealMouseClickOnAButtonWhoseMouseUpMovesTheFocus) {
+  QWidget* w = f.Command1.Widget();
+  const QPoint mid = w->rect().center();
+  f.onCommand1MouseUp = [this] { f.Text2.SetFocus(); };
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, mid);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Command1.Click"), 1);
+  EXPECT_EQ(f.log.back(), "Command1.Click");
+  EXPECT_TRUE(f.Text2.HasFocus());
+  EXPECT_TRUE(f.Text2.Widget()->hasFocus());
+
+  // Released outside the button: the grab still delivers the release to it, but it is no click.
+  for (bool move : {false, true}) {
+    SCOPED_TRACE(move);
+    f.onCommand1MouseUp = [this, move] { if (move) f.Text1.SetFocus(); };
+    f.log.clear();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, mid);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(-40, -40));
+    EXPECT_NE(std::find(f.log.begin(), f.log.end(), "Command1.MouseUp"), f.log.end());
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Command1.Click"), 0);
+  }
+
+  // And a plain click clicks once.
+  f.onCommand1MouseUp = nullptr;
+  f.log.clear();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, mid);
   EXPECT_EQ(f.log, (Lines{"Text1.LostFocus", "Command1.MouseDown", "Command1.MouseUp", "Command1.Click"}));
 }
 
