@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; data files always use a period
   // Headless nobody can answer the menu: the program ends after its start-up.
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) ::setenv("TARVO_EXIT_AFTER_START", "1", 0);
   // The program lives while its main window does; windows hidden between screens must not end it.

@@ -1,6 +1,7 @@
 #include "model/data_file.h"
 
 #include <charconv>
+#include <cstdint>
 #include <type_traits>
 #include <cmath>
 #include <limits>
@@ -230,8 +231,35 @@ std::optional<double> ParseNumber(std::string_view t) {
   while (i < t.size() && IsBlank(t[i])) ++i;
   t.remove_prefix(i);
   if (t.empty()) return std::nullopt;
-  // The common form: digits, an optional fraction and an E exponent, read in one step.
   const std::size_t signLen = (t[0] == '-') ? 1 : 0;
+  // Most fields are short decimals: m / 10^k with both exact is the correctly rounded value.
+  {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t j = signLen;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int decimals = 0;
+    while (j < t.size() && IsDigit(t[j]) && digits < 19) {
+      m = m * 10 + static_cast<unsigned>(t[j++] - '0');
+      ++digits;
+    }
+    if (j < t.size() && t[j] == '.') {
+      ++j;
+      while (j < t.size() && IsDigit(t[j]) && digits < 19) {
+        m = m * 10 + static_cast<unsigned>(t[j++] - '0');
+        ++digits;
+        ++decimals;
+      }
+    }
+    const bool plain = j == t.size() || (!IsDigit(t[j]) && t[j] != '.' && t[j] != 'E' && t[j] != 'e' &&
+                                         t[j] != 'D' && t[j] != 'd');
+    if (digits > 0 && plain && m <= (std::uint64_t{1} << 53) && decimals <= 22) {
+      const double v = static_cast<double>(m) / kPow10[decimals];
+      return signLen ? -v : v;
+    }
+  }
+  // The common form: digits, an optional fraction and an E exponent, read in one step.
   if (t.size() > signLen && (IsDigit(t[signLen]) || t[signLen] == '.')) {
     double v = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -394,7 +422,8 @@ void WriteDataLine(int slot, std::initializer_list<DataValue> values) {
         break;
     }
   }
-  s.writer->WriteLine(line);
+  line += "\r\n";
+  s.writer->Write(line);
 }
 
 void ReadDataField(int slot, vb::Integer& out) {

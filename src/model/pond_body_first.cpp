@@ -1,5 +1,6 @@
 // Pond body, first part: identification, step counts, title and catchment, rainfall and the
 // recorded-rainfall rows.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,14 +20,21 @@ const char* const kLineBreak = "\r\n";
 // The first field of a body, read as text, as the version number it stands for. A text that is no
 // number is a type mismatch, as the conversion of the original reader raised.
 Single VersionFromText(const String& text) {
-  const char* begin = text.c_str();
-  while (*begin == ' ' || *begin == '\t') ++begin;
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == begin || (end && *end != '\0')) vb::Raise(vb::ErrTypeMismatch);
+  // from_chars, not strtod: the desktop's locale may use a decimal comma.
+  const char* begin = text.data();
+  const char* const last = text.data() + text.size();
+  while (begin < last && (*begin == ' ' || *begin == '\t')) ++begin;
+  bool negative = false;
+  if (begin < last && (*begin == '+' || *begin == '-')) negative = *begin++ == '-';
+  double v = 0;
+  const auto r = std::from_chars(begin, last, v);
+  if (r.ptr == begin || r.ec == std::errc::invalid_argument) vb::Raise(vb::ErrTypeMismatch);
+  const char* end = r.ptr;
+  while (end < last && (*end == ' ' || *end == '\t')) ++end;
+  if (end != last) vb::Raise(vb::ErrTypeMismatch);
+  if (r.ec == std::errc::result_out_of_range) v = 0;  // too small to tell from 0
   if (!std::isfinite(v) || std::fabs(v) > 3.402823e38) vb::Raise(vb::ErrOverflow);
-  return static_cast<Single>(v);
+  return static_cast<Single>(negative ? -v : v);
 }
 
 // Network facility type that a design kind implies (pond files and old bodies).

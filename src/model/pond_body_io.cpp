@@ -1,7 +1,9 @@
 #include "model/pond_body_io.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -88,6 +90,11 @@ String LeftChars(const String& s, long n) {
   return s.substr(0, OffsetOfChar(s, n));
 }
 
+String LeftChars(String&& s, long n) {
+  if (n > 0 && s.size() <= static_cast<std::size_t>(n)) return std::move(s);
+  return LeftChars(static_cast<const String&>(s), n);
+}
+
 String MidChars(const String& s, long start, long n) {
   if (start < 1 || n <= 0) return {};
   const std::size_t from = OffsetOfChar(s, start - 1);
@@ -107,8 +114,12 @@ Double ValOf(const String& s) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++digits;
   }
   if (digits == 0) return 0;
-  const String num = s.substr(i, j - i);
-  return std::strtod(num.c_str(), nullptr);
+  // from_chars, not strtod: the desktop's locale may use a decimal comma.
+  const bool negative = s[i] == '-';
+  if (s[i] == '+' || s[i] == '-') ++i;
+  double v = 0;
+  std::from_chars(s.data() + i, s.data() + j, v);
+  return negative ? -v : v;
 }
 
 }  // namespace model::pond_body_io

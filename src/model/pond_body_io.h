@@ -72,6 +72,7 @@ bool GrowSteps(vb::Array<T, R>& a, long bound) {
 }
 
 String LeftChars(const String& s, long n);  // first n characters (UTF-8 aware)
+String LeftChars(String&& s, long n);  // the same, keeping the text itself when it fits
 String MidChars(const String& s, long start, long n);
 Double ValOf(const String& s);  // leading number of a text, 0 when none
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,6 +112,27 @@ TEST_F(DataFileTest, FieldConversions) {
   EXPECT_EQ(ReadDataField<vb::Double>(1), 0.0);    // too small to tell from 0
   EXPECT_THROW(ReadDataField<vb::Double>(1), vb::RuntimeError);
   EXPECT_TRUE(AtEndOfData(1));
+  CloseDataFile(1);
+}
+
+// Plain decimals take a short path; long digit strings, many places and numbers beyond 2^53 must
+// read as the full conversion reads them.
+TEST_F(DataFileTest, LongDecimalsReadCorrectlyRounded) {
+  const std::vector<std::string> texts = {"9007199254740993",     "9007199254740992.5", "1234567890123456789",
+                                          "12345678901234567890", ".00000000000000000000001", "-0",
+                                          "0.1000000000000000055511151231257827", "123.456789012345678",
+                                          "5.", "-.5", "1.5x"};
+  std::string line;
+  for (const std::string& t : texts) line += t + ",";
+  const std::string p = Path("long.dat");
+  Put(p, line + "\r\n");
+  OpenDataFile(1, p, DataFileMode::Input);
+  for (const std::string& t : texts) {
+    const double v = ReadDataField<vb::Double>(1);
+    const double expected = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(v, expected) << t;
+    EXPECT_EQ(std::signbit(v), std::signbit(expected)) << t;
+  }
   CloseDataFile(1);
 }
 

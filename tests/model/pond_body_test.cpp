@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <clocale>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 
 #include "model/data_file.h"
 #include "model/pond_body_globals.h"
+#include "model/pond_body_io.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/vb.h"
 
@@ -116,6 +119,28 @@ TEST_F(PondBodyTest, HandMadeCurrentBodyIsWrittenBackByteForByte) {
   DimensionPondArrays();
   ASSERT_EQ(Read(Temp("once.dat")), PondBodyReadResult::Read);
   EXPECT_EQ(Write("twice.dat"), Bytes(Fixture("body_602.dat")));
+}
+
+// The desktop sets the user's locale at start-up; a decimal comma there must not change how the
+// version field and variant numbers ("6.02") are read.
+TEST_F(PondBodyTest, NumbersReadTheSameUnderADecimalCommaLocale) {
+  struct Restore {
+    std::string name = std::setlocale(LC_NUMERIC, nullptr);
+    ~Restore() { std::setlocale(LC_NUMERIC, name.c_str()); }
+  } restore;
+  const char* found = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if (std::setlocale(LC_NUMERIC, name)) {
+      found = name;
+      break;
+    }
+  }
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_EQ(ReadFixture("body_602.dat"), PondBodyReadResult::Read);
+  EXPECT_FLOAT_EQ(PondDataVersion(1, 1), 6.02f);
+  EXPECT_DOUBLE_EQ(PondRrlIsochroneCount(1, 1), 3);
+  EXPECT_EQ(pond_body_io::ValOf("2.5x"), 2.5);
+  EXPECT_EQ(pond_body_io::ValOf(" -.25"), -0.25);
 }
 
 TEST_F(PondBodyTest, CurrentBodyReadsEveryPart) {
