@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/tarvo_gamen.h"
+#include "engine/pond_calculation.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
@@ -109,6 +110,8 @@ void InstallModelServices() {
       // The project reader goes on; the settings stay in memory for this run.
     }
   };
+  // After the first-stage hydrographs the step must still divide every arrival time.
+  model::ProjectServices().findDividingTimeStep = [] { engine::FindDividingTimeStep(1); };
 }
 
 std::function<void()>& ProgramEndHook() {

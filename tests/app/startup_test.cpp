@@ -8,6 +8,7 @@
 #include "app/tarvo_gamen.h"
 #include "app/ta1ta2menu.h"
 #include "app/modelmenu_standin.h"
+#include "engine/pond_calculation.h"
 #include "app_fixture.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
@@ -183,6 +184,25 @@ TEST_F(StartupTest, TheDataModelsBoxesAndSettingsWriterGoThroughTheScreens) {
   EXPECT_EQ(Slurp(Data("SystemData/Option.$dt")).substr(0, 12), "0,0,0,0,0,2,");
   model::DataFolder = docs_ + "/missing";
   EXPECT_NO_THROW(model::ProjectServices().writeSettingsRecord());  // the reader goes on
+}
+
+TEST_F(StartupTest, TheProjectReaderChecksTheStepThroughTheCalculationCommand) {
+  app::InstallModelServices();
+  ASSERT_TRUE(model::ProjectServices().findDividingTimeStep);
+  std::vector<vb::String> asked;
+  auto kept = engine::Controls().message;
+  engine::Controls().message = [&](const vb::String& text, engine::MessageButtons) {
+    asked.push_back(text);
+    return true;
+  };
+  const vb::Single step = model::TimeStepMinutes;
+  model::TimeStepMinutes = 0;
+  model::ProjectServices().findDividingTimeStep();
+  model::TimeStepMinutes = step;
+  engine::StepCheckRefused = 0;
+  engine::Controls().message = kept;
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("計算時間ピッチ(0分)が正しくありません"), vb::String::npos);
 }
 
 }  // namespace
