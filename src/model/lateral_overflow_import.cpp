@@ -15,6 +15,7 @@
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
 #include "model/result_work_file.h"
+#include "model/shell_state.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/vb.h"
 
@@ -511,6 +512,7 @@ void LoadLateralOverflowDataFile() {
 
   if (LegacyImportHooks().setConvergenceTolerances) LegacyImportHooks().setConvergenceTolerances(kLegacyTolerance);
   PondDesignKind(s, c) = 11;
+  SetIfPresent(DesignTypeNames, String(kKind11Caption), 11);
   if (LegacyImportHooks().setKind11Caption) LegacyImportHooks().setKind11Caption(kKind11Caption);
   PondDesignTypeName(s, c) = kKind11Caption;
   if (LateralPondSide == 0) LateralPondSide = 1;

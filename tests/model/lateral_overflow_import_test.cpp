@@ -7,6 +7,7 @@
 #include "model/pond_clearing.h"
 #include "model/project_file.h"
 #include "model/result_work_file.h"
+#include "model/shell_state.h"
 #include "record_test_support.h"
 
 namespace model {
@@ -30,11 +31,14 @@ class LateralOverflowImportTest : public test::RecordFileTest {
     LateralPondSide = 0;
     DataErrorState = 0;
     LastFolder = dir_.string() + "/";
+    keptCaption_ = DesignTypeNames(11);
+    DesignTypeNames(11) = "";
     LegacyImportHooks().setKind11Caption = [this](const vb::String& t) { caption_ = t; };
     LegacyImportHooks().setConvergenceTolerances = [this](vb::Single t) { tolerance_ = t; };
   }
   void TearDown() override {
     LegacyImportHooks() = LegacyImportServices{};
+    DesignTypeNames(11) = keptCaption_;
     RecordFileTest::TearDown();
   }
   // The reader's part before the import: the file open in slot 1 after its tag, the pond cleared.
@@ -48,6 +52,7 @@ class LateralOverflowImportTest : public test::RecordFileTest {
     if (DataFileIsOpen(kDataSlot)) CloseDataFile(kDataSlot);
   }
   vb::String caption_;
+  vb::String keptCaption_;
   vb::Single tolerance_ = 0;
 };
 
@@ -91,6 +96,7 @@ TEST_F(LateralOverflowImportTest, OldestVersionWithRecordedRainfall) {
   EXPECT_EQ(PondDesignKind(1, 1), 11);
   EXPECT_EQ(PondDesignTypeName(1, 1), "横越流施設（オフサイト貯留施設）の設計");
   EXPECT_EQ(caption_, "横越流施設（オフサイト貯留施設）の設計");
+  EXPECT_EQ(DesignTypeNames(11), "横越流施設（オフサイト貯留施設）の設計");  // for the rest of the run
   EXPECT_FLOAT_EQ(tolerance_, 0.0001f);
   EXPECT_EQ(LateralPondSide, 1);
   EXPECT_FLOAT_EQ(StageCount, 1);
