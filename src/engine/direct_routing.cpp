@@ -122,7 +122,7 @@ void DirectBody(const ProgressCallback& progress) {
   if (ctx.river) Require(PondRiverLevel, "PondRiverLevel", s, c, N);
 
   const int kind1 = ctx.fac[1].type;
-  if (kind1 == 6 && n >= 2 && ctx.fac[2].type != 6) {
+  if (kind1 == 6 && n >= 1 && ctx.fac[2].type != 6) {  // with one outlet, slot 2 is the spillway
     const double s2 = ctx.fac[2].sill;
     int r = 2;
     while (r < tab.rows && !(s2 < tab.level[r])) ++r;

@@ -264,7 +264,8 @@ void BuildHyetograph(const RainConditions& rc, const Series& out, Integer s, Int
     (*out.rain)(s, c, pos) = R;
   };
   const bool junction = rc.mergeChoice == 2 && dr != 0;
-  const double jq = junction ? static_cast<double>(rc.junctionMinutes) / dr : 0;
+  // the quotient of minutes by the rainfall step is taken in single precision
+  const Single jq = junction ? static_cast<Single>(rc.junctionMinutes) / dr : 0.0f;
   const bool jWhole = junction && jq == std::floor(jq);
   switch (rc.waveform) {
     case 1:

@@ -373,7 +373,8 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
       HyetographWorkIntensity.Erase();
       HyetographWorkRain.Erase();
     }
-    if (designRain && riverComputed && !riverRecorded) {
+    // the river's own design rain is built even when the pond's rainfall is recorded
+    if (riverComputed && !riverRecorded) {
       if (PondRiverRainSameAsPond(s, c) == 1) PondRiverRainDurationHours(s, c) = PondRainDurationHours(s, c);
       if (PondRiverRainStepMinutes(s, c) != 0)
         RiverRainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRiverRainStepMinutes(s, c) * PondRiverRainDurationHours(s, c)) + 0.5));

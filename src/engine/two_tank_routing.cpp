@@ -246,8 +246,7 @@ struct TwoTank {
         if (V[2][i - 1] > 0 && l2 > l1) {
           if (l1 < s0) {
             if (circle) {
-              hc = h;
-              Q = circleRule();
+              Q = circleRule();  // on the head capped at the rim, as the row's own rule
             } else {
               const double qw = Rt(1.75 * B * CheckedPow15(y));
               const double qo = y > D / 2 ? Rt(B * C * D * std::sqrt(19.6 * (y - D / 2))) : 0;

@@ -203,6 +203,17 @@ TEST_F(OneOrificePond, BottomWithoutOutletHoldsTheWaterAndEndsWithCodeTwo) {
   EXPECT_NEAR(RouteLevelSeries(end, 1), 0.2 * 9 * 60 / 1000, 1e-6);
 }
 
+TEST_F(OneOrificePond, DeadStorageOfABottomOutletIsTakenAtTheNextSlotsSill) {
+  // With one outlet of kind 6 the next slot is the spillway at 4 m: 1000 m2 x 4 m below it.
+  Build(0);
+  Outlet(1, 6, 0, 0, 0, 0, 0);
+  ConstantInflow(0.2, 2, 10);
+  RouteDeadStorage = 123;  // left by another pond
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  EXPECT_DOUBLE_EQ(RouteDeadStorage, 4000);
+}
+
 TEST_F(OneOrificePond, TableAndCutOffMarkOfARunThatNeverDrains) {
   Build(0);
   StorageTableOption = 2;

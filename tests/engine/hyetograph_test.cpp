@@ -141,6 +141,26 @@ TEST_F(HyetographTest, TwoFormulasSplitAtTheJunction) {
   EXPECT_DOUBLE_EQ(PondIntensitySeries(1, 1, 12), step8);  // back-loaded: step 12 takes step 8
 }
 
+TEST_F(HyetographTest, JunctionStepFoundWithASingleRainStep) {
+  // 90 / 3.6 is 25 in single precision (24.9999996 in double): the junction rule applies
+  PondMergeTwoFormulas(1, 1) = 2;
+  PondFormulaJunctionMinutes(1, 1) = 90;
+  PondFormula2A(1, 1) = 6000;
+  PondFormula2B(1, 1) = 30;
+  PondExponentN2(1, 1) = 1;
+  PondExponentM2(1, 1) = 1;
+  PondRainStepMinutes(1, 1) = 3.6f;
+  PondRainDurationHours(1, 1) = 2;
+  Build(33);
+  const double step27 = PondIntensitySeries(1, 1, 27);
+  EXPECT_DOUBLE_EQ(PondIntensitySeries(1, 1, 26), step27);
+  EXPECT_NE(PondIntensitySeries(1, 1, 25), step27);
+  PondRainWaveform(1, 1) = 3;
+  Build(33);
+  EXPECT_DOUBLE_EQ(PondIntensitySeries(1, 1, 8), step27);  // back-loaded: step 33 - 25 takes step 27
+  EXPECT_DOUBLE_EQ(PondIntensitySeries(1, 1, 7), step27);
+}
+
 TEST_F(HyetographTest, MeanOfTwoFormulasWhenJunctionIs9999) {
   PondMergeTwoFormulas(1, 1) = 1;
   PondFormulaJunctionMinutes(1, 1) = 9999;

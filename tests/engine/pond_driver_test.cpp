@@ -110,6 +110,38 @@ TEST_F(PondDriverTest, RiverCatchmentRunoffFromThePondsRainfall) {
   RiverLevelConsidered = 2;
 }
 
+TEST_F(PondDriverTest, RiverWithItsOwnDesignRainBesideARecordedPondRain) {
+  PondRainWaveform(1, 1) = 5;
+  PondRecordedRainRows(1, 1) = 3;
+  PondRecordedRainPitch(1, 1) = 10;
+  EnsureSteps(PondRainSeries, 10);
+  PondRainSeries(1, 1, 2) = 10;
+  RiverLevelConsidered = 1;
+  PondRiverLevelEffect(1, 1) = 1;
+  PondRiverLevelSource(1, 1) = 1;
+  PondRiverRainSameAsPond(1, 1) = 2;
+  PondRiverRainWaveform(1, 1) = 1;
+  PondRiverRainDurationHours(1, 1) = 1;
+  PondRiverFormulaValidRange(1, 1) = 1;
+  PondRiverTiUnitFactor(1, 1) = 1;
+  PondRiverMergedFormulaA(1, 1) = 5000;
+  PondRiverMergedFormulaB(1, 1) = 40;
+  PondRiverMergedFormulaN(1, 1) = 1;
+  PondRiverMergedFormulaM(1, 1) = 1;
+  PondRiverArrivalTime(1, 1) = 20;
+  PondRiverMeanCoefficient(1, 1) = 0.8f;
+  PondRiverTotalArea(1, 1) = 50;
+  RunRunoffModelCalculation(1, 1, 1);
+  RiverLevelConsidered = 2;
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(RiverRainStepCount, 3);
+  EXPECT_NEAR(PondRiverRainIntensity(1, 1, 1), 5000.0 / 60, 1e-3);  // front-loaded, first 20 minutes
+  EXPECT_NEAR(RiverHyetographPeak, 5000.0 / 60 * 20 / 60, 1e-3);
+  double peak = 0;
+  for (long k = 1; k <= PondRiverRunoff.UBound(3); ++k) peak = std::max(peak, PondRiverRunoff(1, 1, k));
+  EXPECT_GT(peak, 0);
+}
+
 TEST_F(PondDriverTest, RecordedRainfallIntensities) {
   PondRainWaveform(1, 1) = 5;
   PondRecordedRainRows(1, 1) = 3;

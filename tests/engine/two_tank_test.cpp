@@ -184,6 +184,21 @@ TEST_F(TwoTankStep, FlapGateOnlyWhenThePondStandsHigher) {
   EXPECT_DOUBLE_EQ(RouteOutflowItems(1, 5, 2), 0.0);
 }
 
+TEST_F(TwoTankStep, FlapGateCircleAboveTheRimRunsAtTheRimHead) {
+  // A circular gate computed as a circle, the pond 0.2 m above its rim (4 m), the inflow tank below
+  // the gate's sill: pressure flow at the rim head 4 m, C1 x pi R^2 / 4 x sqrt(19.6 (4 - R / 2)).
+  CircularOrifice = 2;
+  Outlet(1, 2, 0, 0.6f, 0.6f, 0.6, 1.6f);
+  RouteStorageSeries(4, 2) = 100;
+  RouteLevelSeries(5, 1) = -0.1;
+  RouteLevelSeries(5, 2) = 4.2;
+  ComputeTwoTankOutletDischargesPerStep(5, 2, 0);
+  CircularOrifice = 1;
+  const float R = 0.6f;
+  const double q = static_cast<float>(0.6 * (3.14159 * R * R / 4) * std::sqrt(19.6 * (4.0 - R / 2)));
+  EXPECT_NEAR(RouteOutflowItems(1, 5, 2), std::floor(q * 10000 + 0.5) / 10000, 1e-9);
+}
+
 TEST_F(TwoTankStep, OverflowWeirGivesNothingWhileJoined) {
   RouteStorageSeries(4, 1) = 300;
   RouteLevelSeries(5, 1) = 1.5;
