@@ -9,9 +9,11 @@
 #include "app/ta1ta2menu.h"
 #include "app/modelmenu_standin.h"
 #include "app_fixture.h"
+#include "model/lateral_overflow_import.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
+#include "model/shell_state.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
@@ -183,6 +185,15 @@ TEST_F(StartupTest, TheDataModelsBoxesAndSettingsWriterGoThroughTheScreens) {
   EXPECT_EQ(Slurp(Data("SystemData/Option.$dt")).substr(0, 12), "0,0,0,0,0,2,");
   model::DataFolder = docs_ + "/missing";
   EXPECT_NO_THROW(model::ProjectServices().writeSettingsRecord());  // the reader goes on
+}
+
+TEST_F(StartupTest, TheProjectReaderReachesTheStepSearchAndTheDesignKindCaptions) {
+  app::InstallModelServices();
+  EXPECT_TRUE(static_cast<bool>(model::ProjectServices().findDividingTimeStep));
+  const vb::String before = model::DesignTypeNames(11);
+  model::LegacyImportHooks().setKind11Caption("横越流式調節池（旧データ）");
+  EXPECT_EQ(model::DesignTypeNames(11), "横越流式調節池（旧データ）");
+  model::DesignTypeNames(11) = before;
 }
 
 }  // namespace
