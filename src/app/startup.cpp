@@ -5,9 +5,11 @@
 
 #include "app/tarvo_gamen.h"
 #include "engine/pond_calculation.h"
+#include "model/lateral_overflow_import.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
+#include "model/shell_state.h"
 #include "model/ui_hooks.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/runtime/folders.h"
@@ -110,8 +112,11 @@ void InstallModelServices() {
       // The project reader goes on; the settings stay in memory for this run.
     }
   };
-  // After the first-stage hydrographs the step must still divide every arrival time.
+  // A project whose arrival times the step does not divide is offered a step that divides them all.
   model::ProjectServices().findDividingTimeStep = [] { engine::FindDividingTimeStep(1); };
+  model::LegacyImportHooks().setKind11Caption = [](const vb::String& caption) {
+    if (model::DesignTypeNames.Contains(11)) model::DesignTypeNames(11) = caption;
+  };
 }
 
 std::function<void()>& ProgramEndHook() {

@@ -270,7 +270,7 @@ void SpecialCriteriaForm::Form_Load() {
     case 2: Option20.SetValue(true); break;
     default: break;
   }
-  if (!tarvo2_) Option14.SetEnabled(true);
+  Option14.SetEnabled(true);
   switch (DefaultInflowFormula) {
     case 0: Option15.SetValue(true); break;
     case 1: Option14.SetValue(true); break;

@@ -224,41 +224,9 @@ double OutOfRange(std::string_view t) {
   vb::Raise(vb::ErrOverflow);
 }
 
-// The leading decimal number of a field, or nothing. Accepts sign, missing leading zero and an
-// exponent written with E or D.
-std::optional<double> ParseNumber(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && IsBlank(t[i])) ++i;
-  t.remove_prefix(i);
-  if (t.empty()) return std::nullopt;
+// The full form of a field that is not a short decimal; t starts with no blank and is not empty.
+[[gnu::noinline]] std::optional<double> ParseNumberFull(std::string_view t) {
   const std::size_t signLen = (t[0] == '-') ? 1 : 0;
-  // Most fields are short decimals: m / 10^k with both exact is the correctly rounded value.
-  {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t j = signLen;
-    std::uint64_t m = 0;
-    int digits = 0;
-    int decimals = 0;
-    while (j < t.size() && IsDigit(t[j]) && digits < 19) {
-      m = m * 10 + static_cast<unsigned>(t[j++] - '0');
-      ++digits;
-    }
-    if (j < t.size() && t[j] == '.') {
-      ++j;
-      while (j < t.size() && IsDigit(t[j]) && digits < 19) {
-        m = m * 10 + static_cast<unsigned>(t[j++] - '0');
-        ++digits;
-        ++decimals;
-      }
-    }
-    const bool plain = j == t.size() || (!IsDigit(t[j]) && t[j] != '.' && t[j] != 'E' && t[j] != 'e' &&
-                                         t[j] != 'D' && t[j] != 'd');
-    if (digits > 0 && plain && m <= (std::uint64_t{1} << 53) && decimals <= 22) {
-      const double v = static_cast<double>(m) / kPow10[decimals];
-      return signLen ? -v : v;
-    }
-  }
   // The common form: digits, an optional fraction and an E exponent, read in one step.
   if (t.size() > signLen && (IsDigit(t[signLen]) || t[signLen] == '.')) {
     double v = 0;
@@ -269,7 +237,7 @@ std::optional<double> ParseNumber(std::string_view t) {
     if (r.ec == std::errc::result_out_of_range && plainEnd) return OutOfRange(t);
   }
   std::string buf;
-  i = 0;
+  std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
     if (t[i] == '-') buf += '-';
     ++i;
@@ -306,6 +274,44 @@ std::optional<double> ParseNumber(std::string_view t) {
   if (r.ec == std::errc::result_out_of_range) return OutOfRange(buf);
   if (r.ec != std::errc()) return std::nullopt;
   return v;
+}
+
+// The leading decimal number of a field, or nothing. Accepts sign, missing leading zero and an
+// exponent written with E or D.
+std::optional<double> ParseNumber(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && IsBlank(t[i])) ++i;
+  t.remove_prefix(i);
+  if (t.empty()) return std::nullopt;
+  const std::size_t signLen = (t[0] == '-') ? 1 : 0;
+  // Most fields are short decimals: m / 10^k with both exact is the correctly rounded value.
+  {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t j = signLen;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int decimals = 0;
+    while (j < t.size() && IsDigit(t[j]) && digits < 19) {
+      m = m * 10 + static_cast<unsigned>(t[j++] - '0');
+      ++digits;
+    }
+    if (j < t.size() && t[j] == '.') {
+      ++j;
+      while (j < t.size() && IsDigit(t[j]) && digits < 19) {
+        m = m * 10 + static_cast<unsigned>(t[j++] - '0');
+        ++digits;
+        ++decimals;
+      }
+    }
+    const bool plain = j == t.size() || (!IsDigit(t[j]) && t[j] != '.' && t[j] != 'E' && t[j] != 'e' &&
+                                         t[j] != 'D' && t[j] != 'd');
+    if (digits > 0 && plain && m <= (std::uint64_t{1} << 53) && decimals <= 22) {
+      const double v = static_cast<double>(m) / kPow10[decimals];
+      return signLen ? -v : v;
+    }
+  }
+  return ParseNumberFull(t);
 }
 
 double FieldNumber(Slot& s) {

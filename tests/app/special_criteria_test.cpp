@@ -249,4 +249,20 @@ TEST_F(SpecialCriteriaTest, Tarvo2MieDisablesAndGeneralEnablesTheUnitHydrograph)
   EXPECT_EQ(DefaultIntensityStandard, 1);
 }
 
+TEST_F(SpecialCriteriaTest, Tarvo2OpensWithTheUnitHydrographEnabledEvenWithMieStored) {
+  DefaultFujiOutletCriterion = 0;
+  DefaultMieFlowFormula = 1;
+  DefaultInflowFormula = 1;
+  vb::ScreenDriver ui;
+  OpenT2(ui, [&](ZKizyunT2Form& f) {
+    EXPECT_TRUE(f.Option3.Value());
+    EXPECT_TRUE(f.Option15.Value());
+    EXPECT_TRUE(f.Option14.Enabled());  // the Mie rule of the opening is undone before the inflow choice
+    ui.Click(f.Option5);
+    ui.Click(f.Option3);
+    EXPECT_FALSE(f.Option14.Enabled());
+  });
+  EXPECT_EQ(DefaultInflowFormula, 0);
+}
+
 }  // namespace

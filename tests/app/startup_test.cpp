@@ -10,9 +10,11 @@
 #include "app/modelmenu_standin.h"
 #include "engine/pond_calculation.h"
 #include "app_fixture.h"
+#include "model/lateral_overflow_import.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
+#include "model/shell_state.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
@@ -203,6 +205,15 @@ TEST_F(StartupTest, TheProjectReaderChecksTheStepThroughTheCalculationCommand) {
   engine::Controls().message = kept;
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].find("計算時間ピッチ(0分)が正しくありません"), vb::String::npos);
+}
+
+TEST_F(StartupTest, TheProjectReaderReachesTheStepSearchAndTheDesignKindCaptions) {
+  app::InstallModelServices();
+  EXPECT_TRUE(static_cast<bool>(model::ProjectServices().findDividingTimeStep));
+  const vb::String before = model::DesignTypeNames(11);
+  model::LegacyImportHooks().setKind11Caption("横越流式調節池（旧データ）");
+  EXPECT_EQ(model::DesignTypeNames(11), "横越流式調節池（旧データ）");
+  model::DesignTypeNames(11) = before;
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ constexpr double kFullTurn = 6.28;  // the system's "full circle"
 OpPainter::OpPainter(QPainter& painter, const PaintOptions& options)
     : p_(painter), options_(options), k_(options.pxPerMm) {}
 
-QPen OpPainter::MakePen(const pagemodel::PenSpec& spec) const {
-  if (spec.style == PenStyle::Null) return QPen(Qt::NoPen);
+QPen OpPainter::MakePen(const pagemodel::PenSpec& penSpec) const {
+  if (penSpec.style == PenStyle::Null) return QPen(Qt::NoPen);
   const double thinnest = options_.screen ? 1.0 : 0.1 * k_;
-  const double width = std::max(spec.widthMm * k_, thinnest);
-  QPen pen(ToQColor(spec.colour), width);
+  const double width = std::max(penSpec.widthMm * k_, thinnest);
+  QPen pen(ToQColor(penSpec.colour), width);
   pen.setJoinStyle(Qt::RoundJoin);
-  pen.setCapStyle(spec.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
+  pen.setCapStyle(penSpec.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
   // Dash patterns in mm, as a printed page shows them whatever the device; Qt counts them in
   // pen widths.
   auto pattern = [&](std::initializer_list<double> mm) {
@@ -40,7 +40,7 @@ QPen OpPainter::MakePen(const pagemodel::PenSpec& spec) const {
     for (double v : mm) units << std::max(v * k_ / width, 0.5);
     pen.setDashPattern(units);
   };
-  switch (spec.style) {
+  switch (penSpec.style) {
     case PenStyle::Dash: pattern({1.8, 0.7}); break;
     case PenStyle::Dot: pattern({0.35, 0.5}); break;
     case PenStyle::DashDot: pattern({1.8, 0.5, 0.35, 0.5}); break;
@@ -50,9 +50,9 @@ QPen OpPainter::MakePen(const pagemodel::PenSpec& spec) const {
   return pen;
 }
 
-QBrush OpPainter::MakeBrush(const pagemodel::BrushSpec& spec) const {
+QBrush OpPainter::MakeBrush(const pagemodel::BrushSpec& penSpec) const {
   Qt::BrushStyle style = Qt::NoBrush;
-  switch (spec.style) {
+  switch (penSpec.style) {
     case BrushStyle::Solid: style = Qt::SolidPattern; break;
     case BrushStyle::Transparent: style = Qt::NoBrush; break;
     case BrushStyle::HorizontalLine: style = Qt::HorPattern; break;
@@ -62,7 +62,7 @@ QBrush OpPainter::MakeBrush(const pagemodel::BrushSpec& spec) const {
     case BrushStyle::Cross: style = Qt::CrossPattern; break;
     case BrushStyle::DiagonalCross: style = Qt::DiagCrossPattern; break;
   }
-  QBrush brush(ToQColor(spec.colour), style);
+  QBrush brush(ToQColor(penSpec.colour), style);
   if (style != Qt::SolidPattern && style != Qt::NoBrush) {
     // Hatch lines about 1 mm apart on every device.
     const double scale = std::max(k_ / 8.0, 0.25);

@@ -23,8 +23,8 @@ class OpPainter {
   void Draw(const pagemodel::DrawOp& op);
 
  private:
-  QPen MakePen(const pagemodel::PenSpec& spec) const;
-  QBrush MakeBrush(const pagemodel::BrushSpec& spec) const;
+  QPen MakePen(const pagemodel::PenSpec& penSpec) const;
+  QBrush MakeBrush(const pagemodel::BrushSpec& brushSpec) const;
   void DrawArc(const QRectF& box, const pagemodel::DrawOp& op);
   void DrawText(const pagemodel::DrawOp& op);
   QPointF Px(const pagemodel::Point& p) const { return QPointF(p.x * k_, p.y * k_); }

@@ -36,13 +36,13 @@ struct FontEntry {
 
 using FontKey = std::tuple<std::string, bool, bool, bool>;
 
-FontEntry& Entry(const pagemodel::FontSpec& spec) {
+FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
   static std::map<FontKey, FontEntry> cache;
-  FontKey key{spec.name, spec.bold, spec.italic, spec.underline};
+  FontKey key{fontSpec.name, fontSpec.bold, fontSpec.italic, fontSpec.underline};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   EnsureGuiApplication();
-  const pagemodel::FaceMapping map = pagemodel::MapFaceName(spec.name);
+  const pagemodel::FaceMapping map = pagemodel::MapFaceName(fontSpec.name);
   FontEntry e;
   e.font = QFont(QString::fromStdString(map.family));
   e.font.setPixelSize(kReferencePixelSize);
@@ -51,25 +51,25 @@ FontEntry& Entry(const pagemodel::FontSpec& spec) {
   // The IPA fonts have no bold face; the painter thickens bold text itself (Qt's synthetic bold
   // is lost when glyphs are drawn scaled) and widths stay those of the regular face.
   e.font.setBold(false);
-  e.font.setItalic(spec.italic);
-  e.font.setUnderline(spec.underline);
+  e.font.setItalic(fontSpec.italic);
+  e.font.setUnderline(fontSpec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);
   e.metrics = std::make_unique<QFontMetricsF>(e.font);
   const QString got = QFontInfo(e.font).family();
   if (got.compare(QString::fromStdString(map.family), Qt::CaseInsensitive) != 0) {
-    qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), spec.name.c_str(),
+    qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), fontSpec.name.c_str(),
              got.toUtf8().constData());
   }
   return cache.emplace(key, std::move(e)).first->second;
 }
 
-double MmPerReferencePixel(const pagemodel::FontSpec& spec) {
-  return spec.sizePt * pagemodel::kMmPerPoint / kReferencePixelSize;
+double MmPerReferencePixel(const pagemodel::FontSpec& fontSpec) {
+  return fontSpec.sizePt * pagemodel::kMmPerPoint / kReferencePixelSize;
 }
 
 }  // namespace
 
-const QFont& ReferenceFont(const pagemodel::FontSpec& spec) { return Entry(spec).font; }
+const QFont& ReferenceFont(const pagemodel::FontSpec& fontSpec) { return Entry(fontSpec).font; }
 
 std::vector<std::string> MissingFontFamilies() {
   EnsureGuiApplication();

@@ -17,7 +17,7 @@ inline constexpr int kReferencePixelSize = 200;
 void EnsureGuiApplication();
 
 // The Qt font of a face at the reference pixel size (unhinted, so advances are the design ones).
-const QFont& ReferenceFont(const pagemodel::FontSpec& spec);
+const QFont& ReferenceFont(const pagemodel::FontSpec& fontSpec);
 
 // The IPA families the face names map to that the font database does not have (empty when all
 // four are installed). Texts in a missing family print in Qt's substitute font.
