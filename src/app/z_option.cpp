@@ -121,6 +121,7 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
   for (vb::ComboBox* c : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6}) c->SetStyle(vb::vbComboDropdownList);
   for (vb::Label* l : {&Label1, &Label2, &Label3, &Label13}) l->SetWordWrap(true);
 
+  LayOutSharedGroups();
   if (tarvo2)
     LayOutTarvo2();
   else
@@ -170,17 +171,9 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
   Command21.Click = [this] { Command21_Click(); };
 }
 
-void BasicSettingsForm::LayOutTarvo1() {
-  SetClientSize(11760, 7500);
-  Frame1.SetCaption("厳密解法－ﾊｲﾄﾞﾛ自動計算");
-  Frame1.Move(120, 120, 6000, 1800);
-  Option1.Move(180, 300, 720, 300);
-  Option2.Move(180, 900, 720, 300);
-  Label1.Move(1020, 240, 4860, 420);
-  Label2.Move(1020, 690, 4860, 420);
-  Label3.Move(1020, 1110, 4860, 630);
-  Frame2.SetCaption("厳密解法－水位-放流量-貯留量テーブルの作成有無");
-  Frame2.Move(120, 2040, 6000, 2940);
+// The table, precision and intensity-constant groups hold their controls alike in both modes; only
+// the frames move.
+void BasicSettingsForm::LayOutSharedGroups() {
   Option24.Move(180, 300, 2400, 300);
   Option25.Move(2760, 300, 2400, 300);
   Frame3.Move(120, 720, 3000, 1080);
@@ -194,18 +187,31 @@ void BasicSettingsForm::LayOutTarvo1() {
   Label4.Move(120, 1920, 5760, 240);
   Label5.Move(120, 2190, 5760, 240);
   Label6.Move(120, 2460, 5760, 240);
-  Frame5.SetCaption("厳密解法－計算精度(流量)");
-  Frame5.Move(120, 5100, 2940, 660);
   Option16.Move(120, 300, 1380, 300);
   Option17.Move(1500, 300, 1380, 300);
-  Frame6.SetCaption("厳密解法－計算精度(面積)");
-  Frame6.Move(3180, 5100, 2940, 660);
   Option20.Move(120, 300, 1380, 300);
   Option21.Move(1500, 300, 1380, 300);
-  Frame7.SetCaption("厳密解法－降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁");
-  Frame7.Move(120, 5880, 6000, 660);
   Option3.Move(180, 300, 1800, 300);
   Option4.Move(2160, 300, 1800, 300);
+}
+
+void BasicSettingsForm::LayOutTarvo1() {
+  SetClientSize(11760, 7500);
+  Frame1.SetCaption("厳密解法－ﾊｲﾄﾞﾛ自動計算");
+  Frame1.Move(120, 120, 6000, 1800);
+  Option1.Move(180, 300, 720, 300);
+  Option2.Move(180, 900, 720, 300);
+  Label1.Move(1020, 240, 4860, 420);
+  Label2.Move(1020, 690, 4860, 420);
+  Label3.Move(1020, 1110, 4860, 630);
+  Frame2.SetCaption("厳密解法－水位-放流量-貯留量テーブルの作成有無");
+  Frame2.Move(120, 2040, 6000, 2940);
+  Frame5.SetCaption("厳密解法－計算精度(流量)");
+  Frame5.Move(120, 5100, 2940, 660);
+  Frame6.SetCaption("厳密解法－計算精度(面積)");
+  Frame6.Move(3180, 5100, 2940, 660);
+  Frame7.SetCaption("厳密解法－降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁");
+  Frame7.Move(120, 5880, 6000, 660);
   Frame8.SetCaption("厳密解法－オリフィス断面仮定Caseの最適解自動選択順序");
   Frame8.Move(6240, 120, 5400, 2280);
   Label7.Move(180, 300, 4000, 255);
@@ -241,31 +247,12 @@ void BasicSettingsForm::LayOutTarvo2() {
   Frame11.SetVisible(false);
   Frame2.SetCaption("水位-放流量-貯留量テーブルの作成有無");
   Frame2.Move(120, 120, 6000, 2940);
-  Option24.Move(180, 300, 2400, 300);
-  Option25.Move(2760, 300, 2400, 300);
-  Frame3.Move(120, 720, 3000, 1080);
-  Option8.Move(120, 300, 1200, 300);
-  Option9.Move(1500, 300, 1200, 300);
-  Option10.Move(120, 660, 1200, 300);
-  Option11.Move(1500, 660, 1200, 300);
-  Frame4.Move(3240, 720, 2640, 1080);
-  Option18.Move(120, 300, 2400, 300);
-  Option19.Move(120, 660, 2400, 300);
-  Label4.Move(120, 1920, 5760, 240);
-  Label5.Move(120, 2190, 5760, 240);
-  Label6.Move(120, 2460, 5760, 240);
   Frame5.SetCaption("計算精度(流量)");
   Frame5.Move(120, 3180, 2940, 660);
-  Option16.Move(120, 300, 1380, 300);
-  Option17.Move(1500, 300, 1380, 300);
   Frame6.SetCaption("計算精度(面積)");
   Frame6.Move(3180, 3180, 2940, 660);
-  Option20.Move(120, 300, 1380, 300);
-  Option21.Move(1500, 300, 1380, 300);
   Frame7.SetCaption("降雨強度式I=a/(t^n+b)､I=a/(t+b)^nのbの値の有効桁");
   Frame7.Move(120, 3960, 6000, 660);
-  Option3.Move(180, 300, 1800, 300);
-  Option4.Move(2160, 300, 1800, 300);
   Frame12.Move(6240, 120, 5400, 720);
   Option5.Move(180, 330, 2000, 300);
   Option6.Move(2400, 330, 2000, 300);

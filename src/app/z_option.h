@@ -78,6 +78,7 @@ class BasicSettingsForm : public vb::Form {
   void Form_Load() override;
 
  private:
+  void LayOutSharedGroups();
   void LayOutTarvo1();
   void LayOutTarvo2();
   void SelectStored();

@@ -17,6 +17,28 @@ std::function<void()>& LateralCalcStateClearer() {
 
 namespace {
 
+// The entered catchment row and its infiltration and void figures, which both clearings reset.
+void ClearCatchmentRow(long s, long c, long i) {
+  PondRowArea(s, c, i) = 0;
+  PondRowRunoffCoef(s, c, i) = 0;
+  PondRowDivision(s, c, i) = 0;
+  PondRowMasuUnitInfil(s, c, i) = 0;
+  PondRowTrenchUnitInfil(s, c, i) = 0;
+  PondRowPavingUnitInfil(s, c, i) = 0;
+  PondRowMasuCount(s, c, i) = 0;
+  PondRowTrenchLength(s, c, i) = 0;
+  PondRowPavingArea(s, c, i) = 0;
+  PondRowMasuInfil(s, c, i) = 0;
+  PondRowTrenchInfil(s, c, i) = 0;
+  PondRowPavingInfil(s, c, i) = 0;
+  PondRowInfilTotal(s, c, i) = 0;
+  PondRowVoidStorageArea(s, c, i) = 0;
+  PondRowVoidStorageHeight(s, c, i) = 0;
+  PondRowVoidRatio(s, c, i) = 0;
+  PondRowVoidVolume(s, c, i) = 0;
+  PondRowVoidStorage(s, c, i) = 0;
+}
+
 // Group A: the pond's own data.
 void ClearOwnData(long s, long c) {
   PondDataVersion(s, c) = 0;
@@ -29,24 +51,7 @@ void ClearOwnData(long s, long c) {
   PondAllowableDischarge(s, c) = 0;
   PondBottomLevel(s, c) = 0;
   for (long i = 1; i <= UpperOrZero(PondRowArea, 3); ++i) {
-    PondRowArea(s, c, i) = 0;
-    PondRowRunoffCoef(s, c, i) = 0;
-    PondRowDivision(s, c, i) = 0;
-    PondRowMasuUnitInfil(s, c, i) = 0;
-    PondRowTrenchUnitInfil(s, c, i) = 0;
-    PondRowPavingUnitInfil(s, c, i) = 0;
-    PondRowMasuCount(s, c, i) = 0;
-    PondRowTrenchLength(s, c, i) = 0;
-    PondRowPavingArea(s, c, i) = 0;
-    PondRowMasuInfil(s, c, i) = 0;
-    PondRowTrenchInfil(s, c, i) = 0;
-    PondRowPavingInfil(s, c, i) = 0;
-    PondRowInfilTotal(s, c, i) = 0;
-    PondRowVoidStorageArea(s, c, i) = 0;
-    PondRowVoidStorageHeight(s, c, i) = 0;
-    PondRowVoidRatio(s, c, i) = 0;
-    PondRowVoidVolume(s, c, i) = 0;
-    PondRowVoidStorage(s, c, i) = 0;
+    ClearCatchmentRow(s, c, i);
     PondLandUseName(s, c, i).clear();
   }
   PondRainWaveform(s, c) = 0;
@@ -353,24 +358,7 @@ void ClearPondForReading() {
   RainPatternPlace1.clear();
   RainPatternPlace2.clear();
   for (long i = 1; i <= kCatchmentRows; ++i) {
-    PondRowArea(s, c, i) = 0;
-    PondRowRunoffCoef(s, c, i) = 0;
-    PondRowDivision(s, c, i) = 0;
-    PondRowMasuUnitInfil(s, c, i) = 0;
-    PondRowTrenchUnitInfil(s, c, i) = 0;
-    PondRowPavingUnitInfil(s, c, i) = 0;
-    PondRowMasuCount(s, c, i) = 0;
-    PondRowTrenchLength(s, c, i) = 0;
-    PondRowPavingArea(s, c, i) = 0;
-    PondRowMasuInfil(s, c, i) = 0;
-    PondRowTrenchInfil(s, c, i) = 0;
-    PondRowPavingInfil(s, c, i) = 0;
-    PondRowInfilTotal(s, c, i) = 0;
-    PondRowVoidStorageArea(s, c, i) = 0;
-    PondRowVoidStorageHeight(s, c, i) = 0;
-    PondRowVoidRatio(s, c, i) = 0;
-    PondRowVoidVolume(s, c, i) = 0;
-    PondRowVoidStorage(s, c, i) = 0;
+    ClearCatchmentRow(s, c, i);
     PondRowTrenchUnitVoid(s, c, i) = 0;
     PondRowMasuUnitVoid(s, c, i) = 0;
     PondRowPavingUnitVoid(s, c, i) = 0;
