@@ -89,15 +89,15 @@ String CatchmentNextScreenMessage(bool guideline) {
   const Single t = PondArrivalTime(s, c);
   const Single dt = TimeStepMinutes;
   const Single pitch = PrintPitchMinutes;
-  // The field rules again, so that a refused Qc or arrival time is not handed on. Without a
-  // catchment area the arrival time is not needed.
-  String m = AllowableDischargeMessage(PondAllowableDischarge(s, c));
-  if (m.empty() && area > 0) m = ArrivalTimeMessage(t, dt, InflowFormula, area, guideline);
-  if (m.empty()) m = TimeStepMessage(dt);
+  String m = TimeStepMessage(dt);
   const bool arrival = ArrivalRulesApply(area, t, dt);
   if (m.empty() && arrival) m = ArrivalAgainstStepMessage(t, dt);
   if (m.empty()) m = PrintPitchMessage(pitch);
   if (m.empty() && arrival) m = PitchAgainstArrivalMessage(t, dt, pitch);
+  // The field rules again, so that a refused Qc or arrival time is not handed on. Without a
+  // catchment area the arrival time is not needed.
+  if (m.empty()) m = AllowableDischargeMessage(PondAllowableDischarge(s, c));
+  if (m.empty() && area > 0) m = ArrivalTimeMessage(t, dt, InflowFormula, area, guideline);
   return m;
 }
 

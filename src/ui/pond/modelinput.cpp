@@ -382,27 +382,14 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Command21.Click = [this] { Command21_Click(); };
   WireCatchmentCommands(*this);
 
-  fa.KeyPress = [this](Integer& keyAscii) {
+  print::WireGridCellEditor(fa, Text, {[this](Long row, Long col) { StoreCell(row, col); }, [this] { EnterMove(); }, {}});
+  // A key typed in the grid makes its row the one the row commands act on.
+  fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {
     model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1);
-    ShowGridCellEditor(fa, Text, keyAscii);
-    keyAscii = 0;
+    open(keyAscii);
   };
-  fa.DblClick = [this] { ShowGridCellEditor(fa, Text, 32); };
   fa.MouseUp = [this](Integer, Integer, Single, Single) { model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1); };
   fa.MouseDown = [this](Integer button, Integer, Single, Single) { fa_MouseDown(button); };
-  fa.GotFocus = [this] {
-    if (!Text.Visible()) return;
-    StoreCell();
-    EnterMove();
-    fa.SetTag("");
-  };
-  fa.LeaveCell = [this] {
-    if (Text.Visible()) StoreCell();
-  };
-  Text.KeyDown = [this](Integer& keyCode, Integer) { GridEditorKeyDown(fa, Text, keyCode); };
-  Text.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
-  };
   mniED.Click = [this](Integer index) { CatchmentMenuCommand = index >= 1 && index <= 3 ? index : 0; };
   fields_.Wire();
 }
@@ -479,7 +466,7 @@ void ModelinputForm::Form_Load() {
     else if ((type == 1 || type == 3) && PondRowDivision(s, c, r) == 0)
       PondRowDivision(s, c, r) = 1;
   }
-  for (long r = fa.FixedRows(); r < fa.Rows(); ++r) fa.SetTextArray(r * fa.Cols(), std::to_string(r + 1));
+  for (long r = fa.FixedRows(); r < fa.Rows(); ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r + 1));
   SetKeyPreview(true);
   Single full = 1;
   Mdisp(full);
@@ -510,7 +497,7 @@ void ModelinputForm::ShowLayout(bool unit) {
   for (Label* l : {&Label41, &Label42, &Label49, &Label48, &Label46, &Label45, &Label44, &Label43, &Label47, &Label59,
                    &Label8[7], &Label8[8], &Label8[9], &Label8[10], &Label8[11], &Label8[12]})
     l->SetVisible(!unit);
-  for (long r = fa.FixedRows(); r < fa.Rows(); ++r) fa.SetTextArray(r * fa.Cols(), std::to_string(r + 1));
+  for (long r = fa.FixedRows(); r < fa.Rows(); ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r + 1));
 }
 
 void ModelinputForm::Option1_Click() {
@@ -658,7 +645,7 @@ void ModelinputForm::Command10_Click() {
 
 void ModelinputForm::Command21_Click() {
   // An edit still open belongs to the table that is handed on.
-  if (Text.Visible()) StoreCell();
+  StoreOpenEdit();
   model::TidyCatchmentRows();
   const String message = engine::CatchmentNextScreenMessage(false);
   if (!message.empty()) {
@@ -704,21 +691,22 @@ void ModelinputForm::StoreColumn(Long col, Long row, const String& text, bool fr
   }
 }
 
-void ModelinputForm::StoreCell() {
+void ModelinputForm::StoreOpenEdit() {
+  const Long row = fa.Row(), col = fa.Col();
+  if (print::StoreGridCellEditor(fa, Text)) StoreCell(row, col);
+}
+
+void ModelinputForm::StoreCell(Long gridRow, Long col) {
   using namespace model;
-  fa.SetText(Text.Text());
-  Text.SetVisible(false);
-  const Long col = fa.Col();
-  const Long row = fa.Row() + 1;
+  const Long row = gridRow + 1;
   GridCurrentRow = static_cast<Integer>(row);
-  if (col >= 1 && col <= 13) StoreColumn(col, row, fa.Text(), true);
+  if (col >= 1 && col <= 13) StoreColumn(col, row, fa.TextMatrix(gridRow, col), true);
   PondCatchmentRowCount(S(), C()) = LeadingCompleteRows();
   teikeisan();
   AreaTotalsValid = 0;
 }
 
 void ModelinputForm::EnterMove() {
-  if (fa.Tag() != "R") return;
   const Long row = fa.Row();
   const Integer cls = model::PondRowDivision(S(), C(), row + 1);
   const Long limit = cls == 2 ? 5 : fa.Cols();
@@ -732,7 +720,7 @@ void ModelinputForm::EnterMove() {
 
 void ModelinputForm::InsertDelete(Integer& insertFlag, Integer& deleteFlag) {
   using namespace model;
-  if (Text.Visible()) StoreCell();
+  StoreOpenEdit();
   const Integer n = PondCatchmentRowCount(S(), C());
   if (GridCurrentRow <= n || GridCurrentRow == 0) {
     if (GridCurrentRow == 0) GridCurrentRow = 1;
@@ -760,7 +748,7 @@ void ModelinputForm::InsertDelete(Integer& insertFlag, Integer& deleteFlag) {
 
 void ModelinputForm::fa_MouseDown(Integer button) {
   if (button != vbRightButton) return;
-  if (Text.Visible()) StoreCell();
+  StoreOpenEdit();
   RunCatchmentClipboardMenu(
       *this, CatchmentMenuCommand, [this](Long c1, Long c2, Long r1, Long r2) { CutCatchmentGridCells(c1, c2, r1, r2); },
       [this](Long c1, Long c2, Long r1, Long r2) { CopyCatchmentGridCells(c1, c2, r1, r2); },

@@ -144,7 +144,8 @@ class ModelinputForm : public vb::Form {
   void ShowStepFields(bool on);
   void ShowCell(vb::Long gridRow, vb::Long col);
   // Grid editing.
-  void StoreCell();
+  void StoreCell(vb::Long gridRow, vb::Long col);
+  void StoreOpenEdit();
   void EnterMove();
   void StoreColumn(vb::Long col, vb::Long row, const vb::String& text, bool fromEdit);
   void fa_MouseDown(vb::Integer button);

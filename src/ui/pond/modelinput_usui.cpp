@@ -92,7 +92,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label61.SetWordWrap(true);
   Label61.SetFontSize(9);
 
-  fa.Move(240, 1800, 12615, 3690);
+  fa.Move(240, 1800, 12615, 3630);
   fa.SetFontName(kGothic);
   fa.SetFontSize(9);
   fa.SetWordWrap(true);
@@ -107,9 +107,9 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
     b.SetFontSize(8);
     b.SetStyle(1);
   };
-  rowButton(Command8, 120, "一行追加", "カーソルのある行の上に１行挿入される");
-  rowButton(Command9, 840, "一行削除", "カーソルのある行が削除される");
-  rowButton(Command10, 1560, "数値消去", "データをすべて０にします。誤って必要なデータを消さないように！");
+  rowButton(Command8, 120, "一行\n追加", "カーソルのある行の上に１行挿入される");
+  rowButton(Command9, 840, "一行\n削除", "カーソルのある行が削除される");
+  rowButton(Command10, 1560, "数値\n消去", "データをすべて０にします。誤って必要なデータを消さないように！");
   Command8.SetBackColor(RGB(255, 255, 128));
   Command9.SetBackColor(RGB(255, 128, 128));
   Command10.SetBackColor(RGB(255, 128, 128));
@@ -143,7 +143,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label2[1].SetBackColor(kCyan);
   Text2.Move(3000, 5925, 960, 285);
   Place(Label4, 4000, 5940, 700, 255, "(m /s)");
-  Place(Label60, 4310, 5970, 90, 100, "3");
+  Place(Label60, 4200, 5970, 90, 100, "3");
   Label60.SetFontSize(6);
   Frame5.SetCaption("この池は");
   Frame5.Move(5400, 5820, 6375, 525);
@@ -183,8 +183,8 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Place(Label39, 5460, 7440, 1230, 255, "現在の設定値");
   Place(Label50, 6690, 7440, 520, 255);
   Place(Label51, 7220, 7440, 400, 255, "(分)");
-  Place(Label53, 7680, 7440, 5400, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
-  Label53.SetFontSize(8);
+  Place(Label53, 240, 8760, 7560, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
+  Label53.SetFontSize(9);
   Place(Label52, 240, 7860, 460, 255, "Δｔ=");
   Text4.Move(720, 7845, 675, 285);
   Place(Label2[0], 1440, 7860, 1530, 255, "(分)－最小0.1分");
@@ -294,7 +294,7 @@ void ModelinputUsuiForm::Form_Load() {
   fa.SetFixedCols(2);
   const Long baseWidths[5] = {455, 1550, 1295, 975, 720};
   for (Long col = 0; col < 5; ++col) fa.SetColWidth(col, baseWidths[col]);
-  for (Long r = kFixedRows; r <= kLastGridRow; ++r) fa.SetTextArray(r * fa.Cols(), std::to_string(r - kFixedRows + 1));
+  for (Long r = kFixedRows; r <= kLastGridRow; ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r - kFixedRows + 1));
   const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
   for (long r = 1; r <= rows; ++r) {
     if (type == 1) PondRowDivision(s, c, r) = 1;

@@ -2,65 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
 #include "app/sekkeishurui.h"
-#include "model/catchment_table.h"
-#include "model/pond_body_state.h"
-#include "model/project_state.h"
-#include "model/screen_state.h"
-#include "model/shell_state.h"
-#include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
+#include "ui/pond/catchment_fixture.h"
 
 namespace {
 
-using namespace apptest;
+using namespace catchmenttest;
 using ::ui::ModelinputForm;
-using Strings = std::vector<std::string>;
 
-class ModelinputTest : public AppTest {
+class ModelinputTest : public catchmenttest::CatchmentScreenTest<ModelinputForm> {
  protected:
+  ModelinputTest() : CatchmentScreenTest(::ui::Modelinput, 1) {}
   void SetUp() override {
-    AppTest::SetUp();
-    OnePond();
-    model::DesignMode = 2;
-    model::GuidelineInfiltration = 1;
-    model::InflowFormula = 0;
-    model::PeakCutMethod = 0;
+    CatchmentScreenTest::SetUp();
     model::TimeStepMinutes = 5;
     model::PrintPitchMinutes = 5;
-    model::ToolCallerCode = 0;
-    model::CurrentFacilityType = 0;
     model::WindowCaption = "厳密解法データ入力【流域貯留施設（オンサイト浸透施設）の設計】";
-    Kind() = 9;
-    model::PondInfilTableChoice(1, 1) = 1;
-    model::PondArrivalTime(1, 1) = 30;
-  }
-  vb::Integer& Kind() { return model::PondDesignKind(1, 1); }
-  void Row(long r, vb::Integer cls, double area, float coef, const char* name = "宅地") {
-    model::PondRowDivision(1, 1, r) = cls;
-    model::PondRowArea(1, 1, r) = area;
-    model::PondRowRunoffCoef(1, 1, r) = coef;
-    model::PondLandUseName(1, 1, r) = name;
-    if (model::PondCatchmentRowCount(1, 1) < r) model::PondCatchmentRowCount(1, 1) = static_cast<vb::Integer>(r);
-  }
-  // Opens the screen, runs the script and leaves by the menu button when the script did not.
-  void Open(vb::ScreenDriver& ui, const std::function<void(ModelinputForm&)>& script) {
-    ui.ShowModal<ModelinputForm>(::ui::Modelinput, [&](ModelinputForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-  }
-  // The next screen the stand-in stood for.
-  std::string Next(vb::ScreenDriver& ui, const std::function<void(ModelinputForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    Open(ui, script);
-    return app::NextScreenName;
   }
   // Types an entry into a grid cell: the first key opens the cell editor, the rest goes into it.
   static void Edit(vb::ScreenDriver& ui, ModelinputForm& f, long row, long col, const std::string& text,
@@ -267,7 +225,8 @@ TEST_F(ModelinputTest, NextScreenRepeatsTheFieldRules) {
       {0, 30, 0.25f, 0, "(Δt)は､1より小さい場合\r\n0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\r\nの値を入力のこと"},
       {0, 30, 2.5f, 0, "(Δt)は\r\n1以上の場合は整数値を入力のこと"},
       {0, 30, 0.05f, 0, "Δt≧0.1の値を入力のこと"},
-      {0, 7, 5, 0, "洪水到達時間(t)は\r\nΔtより大きく、Δtで割切れる値を入力のこと"},
+      {0, 7, 5, 0, "(Δt)は\r\n洪水到達時間(t)が割切れる値を入力のこと"},
+      {-1, 30, 0.05f, 0, "Δt≧0.1の値を入力のこと"},  // the step's own checks come first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
