@@ -2,8 +2,8 @@
 // The shared state of the print core: the target every report draws on, units and line widths,
 // the curve tables, the text state of the print primitives, the formula buffers, the page frame
 // and line model, the page table and the page counting. Page numbering settings and
-// DrawingOnPrinter live with the project state (project_state.h), the print settings with their
-// file (print_settings.h).
+// DrawingOnPrinter live with the project state (project_state.h), PrintFontScale and
+// PrintPageNumbers with the print settings (print_settings.h).
 #include "model/print_settings.h"
 #include "model/project_state.h"
 #include "platform/pagemodel/print_target.h"

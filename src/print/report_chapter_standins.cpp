@@ -54,6 +54,8 @@ void PrintProbabilityRainfallResults(Target&) {}
 void PrintIntensityFormulaComparison(Target&) {}
 void PrintIntensityFormulaTableByReturnPeriod(Target&) {}
 void PrintIntensityDurationCurves(Target&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void SetColourLineStyles() {}
+void SetMonochromeLineStyles() {}
 void SetProbabilityChartColourStyles() {}
 void SetProbabilityChartMonochromeStyles() {}
 

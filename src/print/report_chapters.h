@@ -77,6 +77,8 @@ void PrintIntensityFormulaTableByReturnPeriod(Target& t);
 void PrintIntensityDurationCurves(Target& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
 // Line styles of the curves for colour or black-and-white output.
+void SetColourLineStyles();
+void SetMonochromeLineStyles();
 void SetProbabilityChartColourStyles();
 void SetProbabilityChartMonochromeStyles();
 
