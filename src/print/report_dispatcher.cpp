@@ -52,7 +52,7 @@ void DimensionCommonPageTable(Integer kind) { DimensionPageTable(CommonPageTable
 
 // ---- single calculations ----
 
-void PrintSimpleMethod(Target& t) {
+void PrintSimpleMethod(ReportTarget& t) {
   if (SimpleCriterion == 1) {
     RUN(PrintDisasterPreventionPondCoverPage, t);
     RUN(PrintDisasterPreventionPondReport, t);
@@ -80,7 +80,7 @@ void PrintSimpleMethod(Target& t) {
   }
 }
 
-void PrintProbabilityRainfall(Target& t, ReportCaption& caption) {
+void PrintProbabilityRainfall(ReportTarget& t, ReportCaption& caption) {
   auto part = [](int i) { return RainProbPrintParts(i) == 1; };
   PrintLastPartNo = 0;
   for (int i = 9; i >= 1; --i)
@@ -256,7 +256,7 @@ void SetPrintedTimeSpan(int s, int c, Integer caseNo) {
 }
 
 struct DesignRun {
-  Target& t;
+  ReportTarget& t;
   const ReportProgress& progress;
   int selected = 0;
   long counter = 0;
@@ -360,7 +360,7 @@ struct DesignRun {
   }
 };
 
-void PrintDesignReport(Target& t, Integer prepareOnly, const ReportProgress& progress) {
+void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgress& progress) {
   DesignRun run{t, progress};
   PrintTableLastRow = 0;
   PrintPendingChapter = 0;
@@ -477,7 +477,7 @@ Long CasePrintEndStep(Integer caseNo) {
   return static_cast<Long>(std::floor(At(PondPeakTime, s, c, caseNo) / step + (active ? 1.5 : 0.9)));
 }
 
-void PrintSelectedCalculationReport(Target& t, ReportCaption& caption, Integer prepareOnly,
+void PrintSelectedCalculationReport(ReportTarget& t, ReportCaption& caption, Integer prepareOnly,
                                     const ReportProgress& progress) {
   PrintTableLastRow = 0;
   const Integer kind = CalcGroupKind;

@@ -14,7 +14,7 @@ using ReportProgress = std::function<void(vb::Integer)>;
 
 // Prints the report of CalcGroupKind on the target. prepareOnly 1 (design report only) prepares
 // the printed ponds' results and graph variant and prints nothing.
-void PrintSelectedCalculationReport(Target& target, ReportCaption& caption, vb::Integer prepareOnly,
+void PrintSelectedCalculationReport(ReportTarget& target, ReportCaption& caption, vb::Integer prepareOnly,
                                     const ReportProgress& progress = {});
 
 // Told the name of every chapter procedure just before the dispatcher calls it (for tests and

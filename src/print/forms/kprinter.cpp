@@ -23,6 +23,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/graph_scale_fields.h"
 #include "print/graph_scales.h"
+#include "print/print_primitives.h"
 #include "print/report_dispatcher.h"
 
 namespace print {
@@ -32,8 +33,6 @@ using vb::Integer;
 using vb::String;
 
 namespace {
-
-constexpr double kTwipsPerMm = 56.7;
 
 const char* const kChapterLabels[8] = {"表紙", "計算条件", "計算結果（ピーク値）", "雨量･降雨強度･流出量",
                                        "水位･放流量･貯留量", "洪水調節計算結果", "ｵﾘﾌｨｽごとの計算放流量",
@@ -365,7 +364,7 @@ void KPrinterForm::Printerprint() {
   PrintRightX = static_cast<vb::Single>(t.PageWidthMm() - 20);
   PrintBottomY = static_cast<vb::Single>(t.PageHeightMm() - 20);
   t.SetHeaderFontName(PrinterFontName);
-  t.SetHeaderFontSize(4.0 / 0.35278 * PrintFontScale);
+  t.SetHeaderFontSize(MmToPrintFontSize(4.0f));
   t.SetMarginFooter(0);
   t.SetFooter(PageFooterText());
   Progress1.SetMin(0);
