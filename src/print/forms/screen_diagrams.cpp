@@ -3,6 +3,7 @@
 #include "platform/forms/colors.h"
 #include "print/forms/picture_markup.h"
 #include "print/runoff_control_model_diagram.h"
+#include "print/spillway_hl_curve.h"
 
 namespace print {
 
@@ -65,6 +66,11 @@ void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
 void DrawRunoffControlModelDiagram(vb::PictureBox& box, vb::Integer facilityType, vb::Integer scale, vb::Integer x0,
                                    vb::Integer y0) {
   DrawPictureOps(box, RunoffControlModelDiagram(facilityType, scale, x0, y0));
+}
+
+void DrawSpillwayHLCurve(vb::PictureBox& surface) {
+  PictureOps ops;
+  if (SpillwayHLCurve(ops)) DrawPictureOps(surface, ops);
 }
 
 }  // namespace print

@@ -13,4 +13,8 @@ void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops);
 void DrawRunoffControlModelDiagram(vb::PictureBox& box, vb::Integer facilityType, vb::Integer scale, vb::Integer x0,
                                    vb::Integer y0);
 
+// The H-L figure of the spillway and overflow-weir screens, after each sizing and each adopted row
+// typed; a row number outside the table is refused with a message and draws nothing.
+void DrawSpillwayHLCurve(vb::PictureBox& surface);
+
 }  // namespace print

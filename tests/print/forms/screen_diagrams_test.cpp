@@ -6,6 +6,9 @@
 
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "model/project_state.h"
+#include "model/spillway_table.h"
+#include "model/tool_record_data.h"
 
 namespace {
 
@@ -35,6 +38,26 @@ TEST(ScreenDiagrams, RunoffControlModelOnThePictureBox) {
     EXPECT_EQ(f.Picture3.FontSize(), 8);
     vb::ScreenDriver::SaveScreenshot(f, "RunoffControlModelDiagram-" + std::to_string(type));
   }
+}
+
+TEST(ScreenDiagrams, SpillwayCurveOnThePictureBox) {
+  vb::ScreenDriver ui;
+  DiagramForm& f = ui.Show(Diagram);
+  f.Picture3.Move(0, 0, 3600, 2000);
+  f.SetClientSize(3600, 2000);
+  model::DrawingOnPrinter = 0;
+  for (long r = 1; r <= model::kSpillwayTableRows; ++r) {
+    model::SpillwayTableLength(r) = 0.4f * r;
+    model::SpillwayTableHead(r) = 2.0f / r;
+  }
+  model::SpillwayTableFirstRow = 5;
+  model::SpillwayTableLastRow = 30;
+  model::SpillwayAdoptedNo = 10;
+  model::SpillwayRequiredLength = 3;
+  model::SpillwayHead = 0.3f;
+  print::DrawSpillwayHLCurve(f.Picture3);
+  EXPECT_EQ(f.Picture3.Point(500, 1000), vb::QBColor(0));  // the H axis
+  vb::ScreenDriver::SaveScreenshot(f, "SpillwayHLCurve");
 }
 
 }  // namespace
