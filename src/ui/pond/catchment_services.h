@@ -4,15 +4,13 @@
 #include "platform/forms/vbforms.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "print/forms/screen_diagrams.h"
 
 namespace ui {
 
 using model::FormatNumberPadded;
+using print::DrawRunoffControlModelDiagram;
 using print::GridCellIndex;
 using print::RightAlignTextBox;
-
-// STAND-IN until the print core's drawing of the runoff-control model is on main: draws nothing.
-void DrawRunoffControlModelDiagram(vb::PictureBox& picture, vb::Integer facilityType, vb::Single scale,
-                                   vb::Single x0, vb::Single y0);
 
 }  // namespace ui
