@@ -31,8 +31,8 @@ bool DimensionSeries(Run& run) {
   const long sections = LateralCount(PondChannelSectionCountCopy(run.s, run.c, run.k));
   try {
     EnsureLateralSeries(run.steps, sections);
-    PrepareRoutingArrays(run.steps, run.k, kFacilitySlots + 5);
     Fit3(PondInflowSeries, run.steps);
+    PrepareRoutingArrays(run.steps, run.k, kFacilitySlots + 5);
     Fit3(PondCatchmentInfiltration, run.steps);
     if (!PondSectionMaxLevel.Contains(run.s, run.c, std::max<long>(sections, 1)) ||
         !PondSectionMaxLevelTime.Contains(run.s, run.c, std::max<long>(sections, 1)))
