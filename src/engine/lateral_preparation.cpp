@@ -32,8 +32,8 @@ void ComputeStartSectionTable() {
   PondStartSectionRows(s, c, ch) = static_cast<Single>(rows);
   const Single r1 = PondCalcSectionBedSlope(s, c, ch, 1);
   const Single n1 = PondCalcSectionRoughness(s, c, ch, 1);
-  if (r1 != 0 && !(r1 > 0)) Stop("計算開始断面の河床勾配が正しくないため水位・流量表を作成できません");
-  if (r1 != 0 && n1 == 0) Stop("計算開始断面の粗度係数が0のため水位・流量表を作成できません");
+  if (!(r1 > 0)) Stop("計算開始断面の河床勾配が入力されていないため水位・流量表を作成できません");
+  if (n1 == 0) Stop("計算開始断面の粗度係数が0のため水位・流量表を作成できません");
   for (long r = 1; r <= rows; ++r) {
     const Single level = static_cast<Single>(PondStartSectionLevel(s, c, ch, 1) + pitch * (r - 1));
     PondStartSectionLevel(s, c, ch, r) = level;
@@ -41,7 +41,7 @@ void ComputeStartSectionTable() {
     Single A = 0, P = 0, T = 0;
     Double R = 0;
     ComputeChannelSectionProperties(2, level - PondStartSectionLevel(s, c, ch, 1), A, R, P, T, 1);
-    if (r1 != 0) PondStartSectionDischarge(s, c, ch, r) = A * std::pow(R, 2.0 / 3.0) * std::sqrt(1.0 / r1) / n1;
+    PondStartSectionDischarge(s, c, ch, r) = A * std::pow(R, 2.0 / 3.0) * std::sqrt(1.0 / r1) / n1;
   }
 }
 
@@ -238,7 +238,7 @@ void PrepareLateralOverflowRun() {
   LateralCurrentChannel = 1;
   if (PondStartSectionHqMode(s, c) == 1) ComputeStartSectionTable();
   RainEndMinutes = PondRainDurationHours(s, c) * 60;
-  if (PondRainWaveform(s, c) != 5) PondRainSeriesStep(s, c) = PondArrivalTime(s, c);
+  if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes.Contains(s, c)) PondRainStepMinutes(s, c) = PondArrivalTime(s, c);
   LoadSideWeirCoefficientSet(PondSideWeirCoefChoice(s, c));
   const long option = LateralCount(PondChannelSetOption(s, c, 1));
   if (option == 1) {
