@@ -13,8 +13,15 @@ namespace {
 struct LevelTable {
   std::vector<double> level, area, volume;  // index 1 .. rows
   int rows = 0;
-  void Load(int s, int c) {
+  // A pond that passes its inflow through may have no table (its routing inputs are not prepared).
+  void Load(int s, int c, bool mayBeEmpty) {
     rows = PondHqvRowCount(s, c);
+    if (mayBeEmpty && rows == 0) {
+      level.assign(2, 0.0);
+      area.assign(2, 0.0);
+      volume.assign(2, 0.0);
+      return;
+    }
     if (rows < 1 || rows > PondRouteLevel.UBound(3)) Stop("水位容量表の行数が範囲外のため計算できません");
     level.assign(rows + 1, 0.0);
     area.assign(rows + 1, 0.0);
@@ -35,8 +42,9 @@ void DirectBody(const ProgressCallback& progress) {
   if (n < 0 || n > 10) Stop("放流施設数が範囲外のため計算できません");
   if (N < 1) Stop("計算ステップ数が0のため計算できません");
   PrepareRoutingArrays(N, k, n + 5);
+  const bool passThrough = PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2);
   static LevelTable tab;
-  tab.Load(s, c);
+  tab.Load(s, c, passThrough);
   StepContext ctx;
   BuildStepContext(ctx);
   const double S1 = ctx.z1;
@@ -77,7 +85,7 @@ void DirectBody(const ProgressCallback& progress) {
   ctx.capacity = tab.volume[topRow >= 1 ? topRow : tab.rows];
 
   // A pond without assumed sections passes its inflow through.
-  if (PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2)) {
+  if (passThrough) {
     PondOptimalCase(s, c) = 1;
     PondMaxDischarge(s, c, 1) = 0;
     long last = 0;
