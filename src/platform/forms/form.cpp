@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/buttons.h"
@@ -34,6 +36,32 @@ std::vector<Form*>& Registry() {
   return forms;
 }
 Form* g_active = nullptr;
+
+bool OnRealDisplay() {
+  const QString p = QGuiApplication::platformName();
+  return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+// A window shown on a real display is mapped and exposed some round trips later; until then nothing
+// painted reaches the screen. Runs events (no input) until it is exposed, and active when asked.
+void WaitForWindow(QWidget* w, bool active) {
+  if (!OnRealDisplay() || !w->isVisible() || !w->windowHandle()) return;
+  QWindow* h = w->windowHandle();
+  const auto ready = [&] {
+    return !w->isVisible() || (h->isExposed() && (!active || QGuiApplication::focusWindow() == h));
+  };
+  if (ready()) return;
+  if (active) w->activateWindow();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  QEventLoop loop;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    if (ready() || elapsed.elapsed() > 3000) loop.quit();
+  });
+  tick.start(5);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 Integer ShiftOfMods(Qt::KeyboardModifiers m) {
   Integer s = 0;
@@ -279,6 +307,8 @@ void Form::Show(Integer modal) {
     if (!loaded_) return;
     if (first) InitialFocus();
   }
+  // Scripts act on a window that is on the screen and has the keyboard, as a person's would.
+  if (loaded_ && Visible() && UiService::Instance().Scripted()) WaitForWindow(window_.get(), true);
   if (!modal || !loaded_ || !Visible()) return;
 
   // The modal loop: the screen's own event loop, or its test script. Handlers inside it run with a
@@ -616,6 +646,11 @@ void Form::SetMousePointer(Integer pointer) {
     window_->setCursor(pointer == vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
-void Form::Refresh() { window_->repaint(); }
+void Form::Refresh() {
+  // Drawn now, also when the window was shown a moment ago and is not on the screen yet.
+  WaitForWindow(window_.get(), false);
+  window_->repaint();
+  if (OnRealDisplay()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace vb
