@@ -21,6 +21,7 @@
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_bridge.h"
+#include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
 #include "platform/runtime/vb.h"
 
@@ -36,14 +37,24 @@ std::vector<Form*>& Registry() {
   return forms;
 }
 Form* g_active = nullptr;
+bool g_ending = false;
+
+Integer ShiftOfMods(Qt::KeyboardModifiers m) {
+  Integer s = 0;
+  if (m & Qt::ShiftModifier) s |= vbShiftMask;
+  if (m & Qt::ControlModifier) s |= vbCtrlMask;
+  if (m & Qt::AltModifier) s |= vbAltMask;
+  return s;
+}
+}  // namespace
+
+namespace detail {
 
 bool OnRealDisplay() {
   const QString p = QGuiApplication::platformName();
   return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
-// A window shown on a real display is mapped and exposed some round trips later; until then nothing
-// painted reaches the screen. Runs events (no input) until it is exposed, and active when asked.
 void WaitForWindow(QWidget* w, bool active) {
   if (!OnRealDisplay() || !w->isVisible() || !w->windowHandle()) return;
   QWindow* h = w->windowHandle();
@@ -63,17 +74,6 @@ void WaitForWindow(QWidget* w, bool active) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-Integer ShiftOfMods(Qt::KeyboardModifiers m) {
-  Integer s = 0;
-  if (m & Qt::ShiftModifier) s |= vbShiftMask;
-  if (m & Qt::ControlModifier) s |= vbCtrlMask;
-  if (m & Qt::AltModifier) s |= vbAltMask;
-  return s;
-}
-}  // namespace
-
-namespace detail {
-
 // The top-level window of a form: its close box, resizing and the form-level mouse and keys.
 class FormWindow : public QWidget {
  public:
@@ -82,7 +82,9 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    if (form_->dying_ || !form_->loaded_) {
+    // An unloading form and a program that ends let the window go: refusing would cancel the
+    // application's quit when it comes from inside an unload handler.
+    if (form_->dying_ || !form_->loaded_ || form_->unloading_ || g_ending) {
       e->accept();
       return;
     }
@@ -154,6 +156,7 @@ void DestroyOwnedForm(Form* form) {
 }  // namespace detail
 
 Form::Form(const String& name) : name_(name), window_(std::make_unique<detail::FormWindow>(this)) {
+  detail::InstallLayerStyle();
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   client_ = new QWidget(window_.get());
   client_->setAutoFillBackground(true);
@@ -174,6 +177,25 @@ Form::~Form() {
   if (modalLoop_) modalLoop_->quit();
   window_.reset();
 }
+
+void End() {
+  UiService& ui = UiService::Instance();
+  if (!ui.Scripted()) g_ending = true;
+  for (Form* f : Form::AllForms())
+    if (f->Window()) f->Window()->hide();
+  if (ui.Scripted()) {
+    ShownMessage m;
+    m.kind = "End";
+    ui.Record(m);
+    return;
+  }
+  // exit() ends every running loop, the modal ones too, without asking the windows; the queued call
+  // ends a loop that is entered only after this handler returns.
+  QCoreApplication::exit(0);
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+bool Ending() { return g_ending; }
 
 Form* Form::ActiveForm() { return IsAlive(g_active) ? g_active : nullptr; }
 std::vector<Form*> Form::AllForms() { return Registry(); }
@@ -308,7 +330,7 @@ void Form::Show(Integer modal) {
     if (first) InitialFocus();
   }
   // Scripts act on a window that is on the screen and has the keyboard, as a person's would.
-  if (loaded_ && Visible() && UiService::Instance().Scripted()) WaitForWindow(window_.get(), true);
+  if (loaded_ && Visible() && UiService::Instance().Scripted()) detail::WaitForWindow(window_.get(), true);
   if (!modal || !loaded_ || !Visible()) return;
 
   // The modal loop: the screen's own event loop, or its test script. Handlers inside it run with a
@@ -342,7 +364,7 @@ void Form::Show(Integer modal) {
   } else {
     QEventLoop loop;
     modalLoop_ = &loop;
-    if (loaded_ && Visible()) loop.exec();
+    if (loaded_ && Visible() && !g_ending) loop.exec();
     modalLoop_ = nullptr;
   }
   window_->setWindowModality(Qt::NonModal);
@@ -648,9 +670,9 @@ void Form::SetMousePointer(Integer pointer) {
 
 void Form::Refresh() {
   // Drawn now, also when the window was shown a moment ago and is not on the screen yet.
-  WaitForWindow(window_.get(), false);
+  detail::WaitForWindow(window_.get(), false);
   window_->repaint();
-  if (OnRealDisplay()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (detail::OnRealDisplay()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vb
