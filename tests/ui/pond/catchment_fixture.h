@@ -13,6 +13,7 @@
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/pond/kouujoken.h"
 
 namespace catchmenttest {
 
@@ -54,6 +55,7 @@ class CatchmentScreenTest : public apptest::AppTest {
   std::string Next(vb::ScreenDriver& ui, const std::function<void(F&)>& script) {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) { ui.Click(k.Command4); });
     Open(ui, script);
     return app::NextScreenName;
   }
