@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
 
 namespace app {
@@ -36,6 +37,7 @@ namespace {
 const std::map<std::string_view, void (*)()>& BuiltScreens() {
   static const std::map<std::string_view, void (*)()> screens = {
       {"Kouujoken", [] { ui::Kouujoken->Show(vb::vbModal); }},
+      {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
   };
   return screens;
 }

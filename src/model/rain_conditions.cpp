@@ -196,6 +196,24 @@ RainNextScreen RoadAfterRainfall() {
   return RainNextScreen::Fileout;
 }
 
+RainNextScreen RoadAfterRecordedRainfall() {
+  if (CurrentFacilityType == 1 || CurrentFacilityType == 5) {
+    if (InflowFormula == 2) return RainNextScreen::RRLsyusei;
+    ClearRrlConditions();
+    return CalcContext == 14 ? RainNextScreen::Fileout : RainNextScreen::None;
+  }
+  if (LateralFacility()) {
+    ClearRrlConditions();
+    return RainNextScreen::Tarvo2Isekijoken;
+  }
+  if (InflowFormula == 2) return RainNextScreen::RRLsyusei;
+  ClearRrlConditions();
+  if (GuidelineInfiltration == 1) return RainNextScreen::Horyusisetu;
+  if (PondTankKind(S(), C()) == 1) return RainNextScreen::HoryusisetuSinto;
+  // A two-tank pond under the guideline has no outlet screen: it is saved rather than dropped.
+  return RainNextScreen::Fileout;
+}
+
 RainNextScreen HandOverRainfallConditions() {
   const vb::Integer s = S(), c = C();
   const vb::Integer wave = PondRainWaveform(s, c);

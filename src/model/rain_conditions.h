@@ -55,6 +55,10 @@ struct RainConfirmation {
 };
 RainConfirmation ConfirmRainfallConditions(bool check1Ticked);
 
+// The road of the recorded-rainfall screen's "次画面": as above, but without clearing the level
+// tables or the outlets.
+RainNextScreen RoadAfterRecordedRainfall();
+
 // Code of a screen for the named entries.
 const char* RainScreenName(RainNextScreen s);
 

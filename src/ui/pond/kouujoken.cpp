@@ -209,7 +209,7 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
     l->SetAlignment(vb::vbCenter);
   }
   for (vb::Label* l : {&Frame8D, &Frame7D, &Frame6D}) {
-    l->Move(0, 320, 1200, 280);
+    l->Move(0, 300, 1200, 400);
     l->SetAlignment(vb::vbCenter);
   }
   Label28.SetCaption(" =");
@@ -403,13 +403,13 @@ void KouujokenForm::Form_Load() {
   Text12.SetMaxLength(8);
   Text13.SetMaxLength(8);
   for (vb::TextBox* t : {&Text14, &Text15, &Text17}) t->SetMaxLength(7);
-  Label3.Move(5760, 5580, 2280, 300);
+  Label3.Move(5760, 5540, 2280, 400);
   Text9.Move(8040, 5520);
   Command1.SetVisible(true);
   Command2.SetVisible(false);
   SetCaption(WindowCaption);
   const Single t = kFormulaTop;
-  for (vb::Frame* f : {&Frame8, &Frame7, &Frame6}) f->Move(5060, t - 150, 1200, 620);
+  for (vb::Frame* f : {&Frame8, &Frame7, &Frame6}) f->Move(5060, t - 150, 1200, 720);
   Label48.Move(1800, 2760, 9600, 300);
   fb.Move(1800, 3360, 3500, 3000);
   Command6.Move(2760, 3060, 1200, 300);

@@ -18,6 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/pond/jiseki.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 
@@ -314,7 +315,13 @@ TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
 TEST_F(KouujokenTest, RecordedRainfallLeadsToTheRecordedRainfallScreen) {
   vb::ScreenDriver ui;
   model::PondRainWaveform(1, 1) = 5;
+  bool shown = false;
+  ui.OnModal<::ui::JisekiForm>([&](::ui::JisekiForm& j) {
+    shown = true;
+    ui.Click(j.Command4);
+  });
   EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command21); }), "jiseki");
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(KouujokenTest, FormulaButtonsSwitchTheFields) {
