@@ -5,8 +5,10 @@
 
 namespace model {
 
-// Time step (minutes) stored in the hydrograph file read last; 0 before any read.
-extern vb::Single HydrographFileStepMinutes;
+// Time step (minutes) stored in the hydrograph file read last, 0 before any read; declared from
+// the one list of the globals a data file may set.
+#define HYDROGRAPH_FILE_GLOBAL(name, ...) extern __VA_ARGS__ name;
+#include "model/model_globals.def"
 
 // Reads the hydrograph file named by PondFileNames(1, CurrentColumn) (extension replaced by
 // "hdg") as the pond's given hydrograph. The values are taken at the calculation time step; a
