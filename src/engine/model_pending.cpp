@@ -5,6 +5,5 @@ namespace model {
 // DischargeAccuracy, DischargeRoundScale and VolumeRoundScale live with the settings record.
 vb::Single RunoffRoundScale = 10000;
 vb::Integer ReportGraphKind = 0;
-vb::Integer OutletScreenCase = 0;
 
 }  // namespace model

@@ -9,6 +9,5 @@ namespace model {
 extern vb::Integer DischargeAccuracy;    // 1 four decimals, 2 three
 extern vb::Single DischargeRoundScale, VolumeRoundScale, RunoffRoundScale;
 extern vb::Integer ReportGraphKind;
-extern vb::Integer OutletScreenCase;
 
 }  // namespace model

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/pond_calculation.h"
+#include "model/number_format.h"
 #include "platform/runtime/vb.h"
 
 namespace ui {
@@ -28,12 +29,6 @@ String Plain(Double v, const char* mask) { return vb::Format(v, mask); }
 bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound() && c <= MaxColumns; }
 
 }  // namespace
-
-String FormatNumberPadded(Double value, const String& mask) {
-  String t = vb::Format(value, mask);
-  if (t.size() < mask.size()) t = String(mask.size() - t.size(), ' ') + t;
-  return t;
-}
 
 AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   SetCaption("自動計算");

@@ -145,7 +145,4 @@ class AutoDesignPanel : public vb::Form {
 
 inline vb::FormRef<AutoDesignPanel> AutoDesign;
 
-// Text of a number under a mask, padded on the left to the mask's width (the entry fields' form).
-vb::String FormatNumberPadded(vb::Double value, const vb::String& mask);
-
 }  // namespace ui

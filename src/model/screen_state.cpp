@@ -1,0 +1,17 @@
+#include "model/screen_state.h"
+
+#include "model/record_io.h"
+
+namespace model {
+
+vb::Integer GridCurrentRow = 0;
+vb::Integer SuppressFieldChecks = 0;
+vb::Integer OutletScreenCase = 0;
+vb::Integer AreaTotalsValid = 0;
+vb::Array<vb::String, 1> CaseIncompleteList = record_io::Dimensioned<vb::String>(5);
+vb::Integer OutletSillOrderError = 0;
+vb::Integer ToolCallerCode = 0;
+vb::Integer SavedCalcGroupKind = 0;
+vb::Integer SavedCalcGroupSubKind = 0;
+
+}  // namespace model

@@ -1,0 +1,29 @@
+#pragma once
+// State the input screens share: the grid row the row commands act on, the silenced field checks
+// after a whole-input message, the case shown on the facility screens and the hand-over between
+// an input screen and a single-calculation tool it opened.
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+// Table row (1-based, below the headings) of the cursor of the current input grid; insert and
+// delete act on it. Every grid screen sets it from its own grid when it loads.
+extern vb::Integer GridCurrentRow;
+// 1 while the lost-focus checks of a screen are silenced after a message of its whole-input check.
+extern vb::Integer SuppressFieldChecks;
+// Assumed outlet section (1-5) shown and edited on the facility screens.
+extern vb::Integer OutletScreenCase;
+// 1 when the totals of the current catchment table were computed and its total area is not 0.
+extern vb::Integer AreaTotalsValid;
+// Incomplete facilities of each assumed section (1 To 5) found by the last whole-input check.
+extern vb::Array<vb::String, 1> CaseIncompleteList;
+// 1 when the last whole-input check of a facility screen found the sills out of order.
+extern vb::Integer OutletSillOrderError;
+// The input-screen button that opened a single-calculation tool (3, 4, 5, 7, 9, 61, 62; 0 none), so
+// that the tool returns there, and the calculation group the tool replaced.
+extern vb::Integer ToolCallerCode;
+extern vb::Integer SavedCalcGroupKind;
+extern vb::Integer SavedCalcGroupSubKind;
+
+}  // namespace model
