@@ -13,8 +13,8 @@ namespace model {
 // Reads the hydrograph file named by PondFileNames(1, CurrentColumn) (extension replaced by
 // "hdg") as the pond's given hydrograph. The values are taken at the calculation time step; a
 // file written at another step is read all the same, after a warning. A file whose count is
-// negative or too large for the step arrays, or that cannot be read, is refused with the message
-// and changes nothing. Returns true when the hydrograph was read; an empty path or a name
+// negative or beyond the calculation's steps, whose step is positive but not one the step field
+// takes, or that cannot be read, is refused with the message and changes nothing. Returns true when the hydrograph was read; an empty path or a name
 // without a period does nothing and returns false.
 bool ReadHydrographFile();
 // Writes the given hydrograph of cell (1, CurrentColumn). The file name of PondFileNames(1, c)

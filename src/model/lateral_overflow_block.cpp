@@ -3,6 +3,7 @@
 // same field order, and its extent follows from its counts alone.
 #include "model/lateral_overflow_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/array_access.h"
@@ -152,10 +153,8 @@ void ReadLateralOverflowSection() {
   PondChannelInflowMethod(s, c) = InI();
   const long channels = PondChannelSetCount(s, c);
   // Channel sets beyond the dimensioned ones get their arrays (as the import gives them).
-  const long sections = RoundCount(PondChannelMaxSections(s, c));
-  if (channels > UpperOrZero(PondChannelSectionForm, 3) && channels <= kMaxChannelSets &&
-      sections <= kMaxChannelSections) {
-    DimensionChannelArrays(channels, sections);
+  if (channels > UpperOrZero(PondChannelSectionForm, 3) && channels <= kMaxChannelSets) {
+    DimensionChannelArrays(channels, std::clamp(RoundCount(PondChannelMaxSections(s, c)), 1L, kMaxChannelSections));
   }
   Require(Fits(channels, PondChannelSectionForm.UBound(3)) && Fits(channels, PondChannelSectionCount.UBound(3)));
 
@@ -222,10 +221,9 @@ void ReadLateralOverflowSection() {
     PondChannelSetReserved(s, c, k) = InS();
     const long format = RoundCount(PondChannelSectionForm(s, c, k));
     const long sections = RoundCount(PondChannelSectionCount(s, c, k));
-    if (format == 1 || IsTableFormat(format)) {
-      Require(Fits(sections, PondChannelSectionName.UBound(4)) && Fits(sections, PondCalcSectionName.UBound(4)));
-      PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
-    }
+    // Checked in every form: the writer heads the block with the largest count of all sets.
+    Require(Fits(sections, PondChannelSectionName.UBound(4)) && Fits(sections, PondCalcSectionName.UBound(4)));
+    if (format == 1 || IsTableFormat(format)) PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
     if (format == 1) {
       PondChannelInputMode(s, c, 1) = InI();
       const long sets = PondChannelPointCount.UBound(3), secs = PondChannelPointCount.UBound(4);

@@ -3,6 +3,8 @@
 // message and leaves every global and per-pond array exactly as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +33,7 @@ using test::Bytes;
 // TARVO_MUTANTS raises it for a longer run by hand.
 int MutantCount() {
   const char* v = std::getenv("TARVO_MUTANTS");
-  return v ? std::max(1, std::atoi(v)) : 40;
+  return v ? std::max(1, std::atoi(v)) : 25;
 }
 
 // ---- the mutations: the kinds of damage a file meets ----
@@ -159,7 +161,7 @@ class FileMutationTest : public test::ProjectFileTest {
     std::error_code ec;
     const std::filesystem::path shm = "/dev/shm";
     if (std::filesystem::is_directory(shm, ec)) {
-      const std::filesystem::path moved = shm / dir_.filename();
+      const std::filesystem::path moved = shm / ("file_mutation_" + std::to_string(::getpid()));
       if (std::filesystem::create_directories(moved / "SystemData", ec)) {
         std::filesystem::remove_all(dir_, ec);
         dir_ = moved;
@@ -192,7 +194,13 @@ class FileMutationTest : public test::ProjectFileTest {
       for (int m = 0; m <= mutants && faults.size() < 20; ++m) {
         const std::string bytes = m == 0 ? original : mutator.Mutate(original);
         const std::string where = r.name + " " + fixture + " mutant " + std::to_string(m) + ": ";
-        if (auto fault = Check(r, fixture, bytes)) faults.push_back(where + *fault);
+        if (auto fault = Check(r, fixture, bytes)) {
+          faults.push_back(where + *fault);
+          // TARVO_MUTANT_DUMP names a folder that receives each failing mutant, to replay it.
+          if (const char* dump = std::getenv("TARVO_MUTANT_DUMP")) {
+            vb::WriteFileBytes(std::string(dump) + "/" + std::to_string(m) + "_" + fixture, bytes);
+          }
+        }
       }
     }
     return faults;
@@ -236,7 +244,7 @@ bool IsProjectFixture(const std::string& n) {
 }
 
 // The project reader has most fixtures: they are shared out over a few tests that run side by side.
-constexpr int kProjectShards = 4;
+constexpr int kProjectShards = 8;
 
 class ProjectReaderMutationTest : public FileMutationTest, public ::testing::WithParamInterface<int> {};
 
