@@ -160,7 +160,7 @@ void ReadLateralOverflowSection() {
 
   // Step values of the pond.
   PondStepsPerInflowPitch(s, c) = RoundInteger(std::floor(Quotient(PondArrivalTime(s, c), dt)));
-  const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c), dt) + 0.5001));
+  const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c) + PondRecordedRainOffset(s, c), dt) + 0.5001));
   const Integer method = PondChannelInflowMethod(s, c);
   long inflowSteps = UsableSteps(PondStepCount(s, c)) + std::max<long>(extra, 0);
   if (method == 2 || method == 3) {
@@ -172,6 +172,7 @@ void ReadLateralOverflowSection() {
   }
   Require(inflowSteps >= 0 && inflowSteps <= 2 * kMaxCalculationSteps);
   PondEnteredInflowSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
+  PondStepWorkSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   if (method == 2 || method == 3) {
     for (long i = 1; i <= PondChannelInflowCount(s, c); ++i) PondEnteredInflowSeries(s, c, i) = InD();
   }
