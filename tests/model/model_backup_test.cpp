@@ -33,13 +33,30 @@ const std::set<std::string> kNotSetByReaders = {
     "SavedPageNumberPosition",
 };
 
-// Headers whose globals belong to no data file: path scratch and last-folder records, settings,
-// the routing results and their work file, the print settings and the screens' own state, and the
-// dimensioning bounds (restored with the per-pond arrays).
+// Headers a reader includes whose globals belong to no data file: path scratch and last-folder
+// records, settings, the routing results and their work file, and the dimensioning bounds
+// (restored with the per-pond arrays).
 const std::set<std::string> kHeadersOfOtherState = {
     "file_names.h", "settings_record.h", "case_selection.h", "result_work_file.h", "pond_arrays.h",
-    "print_state.h", "print_settings.h", "screen_state.h", "number_format.h",
 };
+
+// The sources of the data-file readers; every model header they reach can hold a global they set.
+const char* const kReaderSources[] = {
+    "project_file.cpp",      "pond_body_first.cpp",       "pond_body_outlets.cpp", "pond_body_level_table.cpp",
+    "pond_body_second.cpp",  "lateral_overflow_block.cpp", "lateral_overflow_import.cpp",
+    "recorded_rain_steps.cpp", "tool_records.cpp",         "calc_records.cpp",      "probability_rain_file.cpp",
+    "hydrograph_file.cpp",   "river_level_file.cpp",      "settings_record.cpp",
+};
+
+// Model headers included by the file, directly or through other model headers.
+void CollectHeaders(const std::filesystem::path& dir, const std::string& file, std::set<std::string>& seen) {
+  std::ifstream in(dir / file);
+  const std::regex include(R"re(^#include\s+"model/([A-Za-z_]+\.h)")re");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, include) && seen.insert(m[1]).second) CollectHeaders(dir, m[1], seen);
+  }
+}
 
 TEST(ModelGlobals, EveryGlobalOfTheDataHeadersIsBackedUpOrKnownNotToBeRead) {
   const std::filesystem::path src = std::filesystem::path(TARVO_TEST_DATA) / ".." / ".." / "src" / "model";
@@ -47,10 +64,11 @@ TEST(ModelGlobals, EveryGlobalOfTheDataHeadersIsBackedUpOrKnownNotToBeRead) {
   const std::regex declaration(R"(^extern\s+(.+?)\s+([A-Za-z_]\w*(?:\s*,\s*[A-Za-z_]\w*)*)\s*;)");
   std::string missed;
   int seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(src)) {
-    const std::string header = entry.path().filename().string();
-    if (entry.path().extension() != ".h" || kHeadersOfOtherState.count(header)) continue;
-    std::ifstream in(entry.path());
+  std::set<std::string> headers;
+  for (const char* source : kReaderSources) CollectHeaders(src, source, headers);
+  for (const std::string& header : headers) {
+    if (kHeadersOfOtherState.count(header)) continue;
+    std::ifstream in(src / header);
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
       if (!std::regex_search(line, m, declaration)) continue;
