@@ -23,6 +23,10 @@ extern vb::Integer PrintPart;
 extern vb::String DataFolder;
 // 1 while an all-data file older than 3.1 is read pond by pond.
 extern vb::Integer ReadingOldProjectPonds;
+// 1 after the current screen has run its calculation.
+extern vb::Integer CalcExecuted;
+// The flood name written in the first line of a hydrograph file.
+extern vb::String HydroFloodName;
 
 // True for a time step the step field accepts: 0.1 to 0.9 in tenths, or whole minutes from 1 to
 // 99999 (five digits). A step read from a file is checked with it before it is used.

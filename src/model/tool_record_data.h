@@ -28,4 +28,10 @@ inline constexpr vb::Single kRainProbFileVersion = 1.6f;
 #define TOOL_RECORD_GLOBAL(name, ...) extern __VA_ARGS__ name;
 #include "model/model_globals.def"
 
+// Results the arrival-time tools hand back to the catchment screens: the arrival time (minutes) of
+// methods 1-4, and for the Kadoya formula the last round of its iteration and the time of each round.
+extern vb::Single ArrivalTimeMinutes;
+extern vb::Integer ArrivalKadoyaRound;
+extern vb::Array<vb::Single, 1> ArrivalKadoyaTp;  // (1 To ArrivalKadoyaRound)
+
 }  // namespace model

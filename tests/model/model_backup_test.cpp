@@ -24,6 +24,8 @@ const std::set<std::string> kNotSetByReaders = {
     "DataErrorState", "CurrentCase", "PreviousDataFileName", "RainProbFilePath", "RainProbOpenedPath",
     // hand-over between screens
     "SkipNextRefresh", "PrintRequest", "PrintPart", "LeavingByButton", "AppTitle",
+    // results the tools hand to the screens
+    "ArrivalTimeMinutes", "ArrivalKadoyaRound", "ArrivalKadoyaTp",
     // fixed texts and chart styles
     "CircledNumbers", "RainProbGraphColour", "RainProbLineColour", "RainProbLineStyle",
     // the settings record (its own loader), and the page numbers last saved (set by saving)
