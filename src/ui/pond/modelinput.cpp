@@ -15,6 +15,7 @@ namespace ui {
 using namespace vb;
 using model::CurrentColumn;
 using model::CurrentStage;
+using print::ShowGridCellEditor;
 
 namespace {
 
@@ -386,7 +387,11 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   // A key typed in the grid makes its row the one the row commands act on.
   fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {
     model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1);
-    open(keyAscii);
+    // Enter on the grid edits the cell's text, as Space and Backspace do.
+    if (keyAscii == 13)
+      ShowGridCellEditor(fa, Text, keyAscii);
+    else
+      open(keyAscii);
   };
   fa.MouseUp = [this](Integer, Integer, Single, Single) { model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1); };
   fa.MouseDown = [this](Integer button, Integer, Single, Single) { fa_MouseDown(button); };
@@ -620,6 +625,8 @@ void ModelinputForm::Command10_Click() {
   using namespace model;
   const long s = S(), c = C();
   fa.Clear();
+  // The grid's clear takes the row numbers too; they stay on the screen.
+  for (long r = 0; r < fa.Rows(); ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r + 1));
   const bool unit = UnitLayout();
   const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
   for (long r = 1; r <= rows; ++r) {
