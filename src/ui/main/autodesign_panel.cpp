@@ -29,6 +29,9 @@ bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound()
 
 }  // namespace
 
+bool AutoDesignResultUnsaved() { return AutoCalcResultUnsaved == 1; }
+void SetAutoDesignResultUnsaved(bool unsaved) { AutoCalcResultUnsaved = unsaved ? 1 : 0; }
+
 String FormatNumberPadded(Double value, const String& mask) {
   String t = vb::Format(value, mask);
   if (t.size() < mask.size()) t = String(mask.size() - t.size(), ' ') + t;

@@ -145,6 +145,10 @@ class AutoDesignPanel : public vb::Form {
 
 inline vb::FormRef<AutoDesignPanel> AutoDesign;
 
+// Results of the panel's run that were not saved yet (asked about before data are given up).
+bool AutoDesignResultUnsaved();
+void SetAutoDesignResultUnsaved(bool unsaved);
+
 // Text of a number under a mask, padded on the left to the mask's width (the entry fields' form).
 vb::String FormatNumberPadded(vb::Double value, const vb::String& mask);
 

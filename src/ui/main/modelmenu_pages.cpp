@@ -1,0 +1,231 @@
+// The result pages on the main window's preview: the drawing procedure, the page and
+// orientation choices, and the page print and copy buttons.
+#include <cmath>
+
+#include "model/file_names.h"
+#include "model/main_window_state.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/project_state.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/vb.h"
+#include "ui/main/modelmenu.h"
+#include "ui/main/modelmenu_internal.h"
+#include "ui/main/print_core_standin.h"
+
+namespace ui {
+
+using namespace vb;
+using namespace model;
+
+void ModelmenuForm::Printerprintm(Integer ITMD) {
+  if (!(PrintPart <= 1 || PondIsCurrent())) return;
+  PointerAll(vbHourglass);
+  pagemodel::PrintTarget& t = Printer2.Target();
+  if (ITMD == 1 && PrintPart == 5) {
+    PrintSavedDevice = t.Device();
+    t.SetDevice(PrinterDevice);
+  }
+  Printer2.SetPreview(true);
+  const String system = DefaultPrinterName();
+  t.SetDevice(!PrinterName.empty() ? PrinterName : system);
+  PrinterName = t.Device();
+  t.SetFontName(PrinterFontName);
+  t.SetPaperSize(9);
+  t.SetDuplex(PrintDuplex == 2 ? 2 : 1);
+  if (ITMD == 1) {
+    if (PrintOrientation == 1)
+      Option21.SetValue(true);
+    else
+      Option22.SetValue(true);
+  } else {
+    t.SetOrientation(pagemodel::PageOrientation::Landscape);
+  }
+  PrintMarginTop = 35;
+  PrintMarginBottom = 20;
+  PrintMarginLeft = 25;
+  PrintMarginRight = 20;
+  t.SetMarginTop(PrintMarginTop);
+  t.SetMarginBottom(PrintMarginBottom);
+  t.SetMarginLeft(PrintMarginLeft);
+  t.SetMarginRight(PrintMarginRight);
+  t.SetPageBorder(pagemodel::PageBorder::None);
+  t.SetHeaderFontName(PrinterFontName);
+  t.SetHeaderFontSize(4.0 / 0.35278 * (PrintFontScale > 0 ? PrintFontScale : 0.926));
+  t.SetMarginFooter(0);
+  const bool numbered = PrintPageNumbers == 1 && PrintStartNumber == 1 && PrintFirstNumberedPage == 1 &&
+                        PageNumberStyle == 1 && PageNumberPosition == 1;
+  t.SetFooter(numbered ? "||%d" : "");
+  t.StartDoc();
+  PrintTopY = 35;
+  PrintLeftX = 25;
+  PrintRightX = static_cast<Single>(t.PageWidthMm() - 20);
+  PrintBottomY = static_cast<Single>(t.PageHeightMm() - 20);
+  Progress1.SetMin(0);
+  Progress1.SetMax(100);
+  Progress1.SetValue(0);
+  DrawingOnPrinter = 1;
+  PrintCurrentLine = 0;
+  if (ITMD == 1 && PrintPart == 6) {
+    for (long k = 1; CurrentPondInArrays() && k <= PondCaseCount(CurrentStage, CurrentColumn) && k <= 5; ++k)
+      if (PondCaseSelected(CurrentStage, CurrentColumn, k) == 0) PondCaseSelected(CurrentStage, CurrentColumn, k) = 1;
+    if (CurrentPondInArrays() && PondCaseCount(CurrentStage, CurrentColumn) == 0)
+      PondCaseSelected(CurrentStage, CurrentColumn, 1) = 1;
+    if (PondFileTitles(static_cast<long>(std::max<long>(1, StageBound())), 1).empty())
+      for (long s = 1; s <= StageBound(); ++s)
+        for (long c = 1; c <= StagePondCount(s); ++c) {
+          SplitPathIntoFolderAndName(PondFileNames(s, c));
+          PondFileTitles(s, c) = PathTail;
+        }
+    PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
+  }
+  if (ITMD == 1 && PrintPart == 5) PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
+  DrawResultPageStandin(t, ITMD, PrintPart);
+  DrawingOnPrinter = 0;
+  t.EndDoc();
+  if (ITMD == 1) {
+    Ok.SetVisible(Printer2.PageCount() != 1);
+    if (PrintPart >= 5 || PrintPreview == 1) Printer2.SetFileName(SystemPath(DataFolder, "\\SystemData\\printdoc.$$$"));
+  }
+  Progress1.SetValue(0);
+  PointerAll(vbDefault);
+}
+
+// The checks of the pages that need a pond with data (2-4 and 6); the whole report has its own.
+bool ModelmenuForm::PageAllowed(Integer part, bool withMessages) {
+  auto refuse = [&](const char* text) {
+    if (withMessages) {
+      MsgBox(text);
+      Option23.SetValue(true);
+    }
+    return false;
+  };
+  const bool hasFile = CurrentPondInArrays() && !PondFileNames(CurrentStage, CurrentColumn).empty();
+  if (part == 5) {
+    if (!PondIsCurrent()) return refuse("データが入力されていません");
+    if (StageBound() == 2 && AutoHydroOption == 2 && CurrentStage == 1)
+      return refuse("１段目は、流出量だけのデータで表示できません");
+    if (hasFile || AutoHydroOption != 2 || (StageBound() != 1 && !(StageBound() == 2 && CurrentStage == 2)))
+      return true;
+    return refuse("データが入力されていません");
+  }
+  if (!PondIsCurrent()) return refuse("データが入力されていません");
+  if (AutoHydroOption == 2 && CurrentStage == 1) return refuse("１段目は\r\n流出量だけのデータで表示できません");
+  if (!hasFile && AutoHydroOption == 2 && CurrentStage == 2) return refuse("データが入力されていません");
+  return true;
+}
+
+void ModelmenuForm::ChoosePage(Integer part) {
+  if (part == 1) {
+    if (Frame18.Visible()) Frame1.SetVisible(true);
+    Frame17.SetVisible(false);
+    Ok.SetVisible(false);
+    PrintPart = 1;
+    return;
+  }
+  if (!PageAllowed(part, true)) return;
+  Frame1.SetVisible(false);
+  Frame17.SetVisible(false);
+  Ok.SetVisible(part == 6);
+  PrintPart = part;
+  if (part == 6) {
+    if (CurrentStage < StageBound()) {
+      Printer2.SetZoom(100);
+    } else {
+      long ponds = 0;
+      for (long s = 1; s <= StageBound(); ++s) ponds += StagePondCount(s);
+      if (ponds <= 2) Printer2.SetZoom(100);
+      else if (ponds == 3) Printer2.SetZoom(70);
+    }
+  }
+}
+
+void ModelmenuForm::Option27_Click() {
+  PointerAll(vbHourglass);
+  if (PageAllowed(5, true)) {
+    PreviousPrintPart = PrintPart;
+    PrintPart = 5;
+    PrintRequested = 1;
+  }
+  PointerAll(vbDefault);
+}
+
+void ModelmenuForm::Option21_Click() {
+  PrintOrientation = 1;
+  Printer2.Target().SetOrientation(pagemodel::PageOrientation::Portrait);
+  PrintLinesPerPage = 48;
+  PrintCharsPerLine = 37;
+  PrintTableAreaWidth = 160;
+}
+
+void ModelmenuForm::Option22_Click() {
+  PrintOrientation = 2;
+  pagemodel::PrintTarget& t = Printer2.Target();
+  t.SetOrientation(pagemodel::PageOrientation::Landscape);
+  if (t.Orientation() == pagemodel::PageOrientation::Landscape) {
+    PrintLinesPerPage = 31;
+    PrintCharsPerLine = 61;
+    PrintTableAreaWidth = 245;
+  } else {
+    MsgBox("用紙の位置を横方向に変更することができませんでした");
+    PrintOrientation = 1;
+  }
+}
+
+void ModelmenuForm::OrientationReleased() {
+  IKEKAKUTEI();
+  Printerprintm(1);
+  WritePrintSettingsFile();
+}
+
+void ModelmenuForm::PrintPage_Click() {
+  PointerAll(vbHourglass);
+  Printer2.Action(8);
+  PointerAll(vbDefault);
+}
+
+void ModelmenuForm::CopyPage_Click() {
+  PointerAll(vbHourglass);
+  Printer2.Action(10);
+  PointerAll(vbDefault);
+}
+
+void WirePageChoices(ModelmenuForm& f) {
+  ModelmenuForm* self = &f;
+  f.Option23.Click = [self] { self->ChoosePage(1); };
+  f.Option24.Click = [self] { self->ChoosePage(2); };
+  f.Option25.Click = [self] { self->ChoosePage(3); };
+  f.Option26.Click = [self] { self->ChoosePage(4); };
+  f.Option28.Click = [self] { self->ChoosePage(6); };
+  f.Option27.Click = [self] { self->Option27_Click(); };
+  f.Option23.MouseUp = [self](Integer, Integer, Single, Single) { self->Printerprintm(1); };
+  for (auto [option, part] : {std::pair{&f.Option24, 2}, std::pair{&f.Option25, 3}, std::pair{&f.Option26, 4},
+                              std::pair{&f.Option28, 6}}) {
+    const Integer p = part;
+    option->MouseUp = [self, p](Integer, Integer, Single, Single) {
+      if (self->PageAllowed(p, false)) self->Printerprintm(1);
+    };
+  }
+  f.Option27.MouseUp = [self](Integer, Integer, Single, Single) {
+    if (!self->PageAllowed(5, false)) return;
+    if (PrintPreviewMaximized == 1) {
+      ShowKPrinterStandin();
+      return;
+    }
+    self->Frame1.SetVisible(false);
+    self->Frame17.SetVisible(true);
+    self->Ok.SetVisible(true);
+    self->Printerprintm(1);
+    if (PrintRequest == 1) self->Ok_Click();
+    PrintRequest = 0;
+  };
+  f.Option21.Click = [self] { self->Option21_Click(); };
+  f.Option22.Click = [self] { self->Option22_Click(); };
+  f.Option21.MouseUp = [self](Integer, Integer, Single, Single) { self->OrientationReleased(); };
+  f.Option22.MouseUp = [self](Integer, Integer, Single, Single) { self->OrientationReleased(); };
+  f.PrintPage.Click = [self] { self->PrintPage_Click(); };
+  f.CopyPage.Click = [self] { self->CopyPage_Click(); };
+}
+
+}  // namespace ui
