@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs, builds and runs every test, under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# screen tests run on a private X server (scripts/with_display.sh); TARVO_HEADLESS=1 runs them on
+# the offscreen platform instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 jobs=${TARVO_JOBS:-$(nproc)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+if [ "${TARVO_HEADLESS:-0}" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+else
+  # One display per parallel job: each screen test has the keyboard of its display to itself.
+  bash scripts/with_display.sh -n "$jobs" bash -c \
+    'ctest --test-dir build/test --output-on-failure --resource-spec-file "$TARVO_DISPLAY_SPEC" "$@"' \
+    ctest -j "$jobs" "$@"
+fi

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) ::setenv("TARVO_EXIT_AFTER_START", "1", 0);
   // The program lives while its main window does; windows hidden between screens must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  app::ProgramEndHook() = [] { QCoreApplication::quit(); };
   int rc = 0;
   try {
     rc = app::Main();

@@ -125,7 +125,10 @@ std::function<void()>& ProgramEndHook() {
 }
 
 void EndProgram() {
-  if (ProgramEndHook()) ProgramEndHook()();
+  if (ProgramEndHook())
+    ProgramEndHook()();
+  else
+    vb::End();
 }
 
 bool ExitAfterStart() {

@@ -34,7 +34,7 @@ void CopyMissingFiles(const vb::String& source, const vb::String& destination);
 // the screens' services.
 void InstallModelServices();
 
-// Called when the main window ends the program (the executable quits its event loop).
+// Called when the main window ends the program: vb::End, unless a test put a hook in its place.
 std::function<void()>& ProgramEndHook();
 void EndProgram();
 

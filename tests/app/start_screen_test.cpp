@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
 #include <string>
 
 #include <filesystem>
@@ -68,6 +71,26 @@ TEST_F(StartScreenTest, ShowsTheVersionWaitsAndOpensTheMenu) {
   ASSERT_TRUE(ui::Modelmenu.Loaded());
   EXPECT_TRUE(ui::Modelmenu->Visible());
   EXPECT_EQ(ui::Modelmenu->Caption(), "雨水流出抑制計算及び総合評価メニュー");
+}
+
+// On a real display the window is exposed only some round trips after it is shown: the picture must
+// be on the display before the blocking wait, or the screen stays black for its three seconds.
+TEST_F(StartScreenTest, IsOnTheDisplayBeforeItsWait) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "needs a display";
+  vb::ScreenDriver ui;
+  ui.OnModal<Ta1Ta2MenuForm>([&](Ta1Ta2MenuForm& f) { ui.Click(f.Command1); });
+  double blue = -1;
+  ui.OnSleep([&](vb::Long) {
+    const QImage shown = vb::ScreenDriver::GrabScreen(TarvoGamen.Get()).Image()->convertToFormat(QImage::Format_RGB32);
+    // The sky of the start picture, away from the texts.
+    double sum = 0;
+    int n = 0;
+    for (int y = shown.height() * 3 / 4; y < shown.height() - 4; ++y)
+      for (int x = 8; x < shown.width() / 2; ++x, ++n) sum += qBlue(shown.pixel(x, y));
+    blue = n ? sum / n : 0;
+  });
+  Start(ui);
+  EXPECT_GT(blue, 150);
 }
 
 TEST_F(StartScreenTest, TheCoefficientFileShowsTheNote) {

@@ -18,6 +18,8 @@
 #include "platform/runtime/folders.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
+#include "model/number_format.h"
+#include "model/print_state.h"
 #include "ui/main/print_core_standin.h"
 
 namespace {
@@ -107,10 +109,10 @@ class MainWindowTest : public AppTest {
   // A new network of the given stages and ponds per upstream stage, confirmed.
   void NewNetwork(vb::ScreenDriver& ui, ModelmenuForm& m, int stages, std::vector<int> ponds) {
     ui.ChooseMenu(m.mnuFileNew);
-    m.Combo2.SetText(ui::FormatNumberPadded(stages, "#0"));
+    m.Combo2.SetText(model::FormatNumberPadded(stages, "#0"));
     m.Combo2_Click();
     for (std::size_t i = 0; i < ponds.size(); ++i) {
-      m.Combo1[static_cast<int>(i)].SetText(ui::FormatNumberPadded(ponds[i], "#0"));
+      m.Combo1[static_cast<int>(i)].SetText(model::FormatNumberPadded(ponds[i], "#0"));
       m.Combo1_Click(static_cast<vb::Integer>(i));
     }
     ui.Click(m.Command27);

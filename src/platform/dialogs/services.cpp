@@ -66,6 +66,7 @@ void SleepMs(Long milliseconds) {
     m.kind = "Sleep";
     m.text = std::to_string(milliseconds);
     ui.Record(m);
+    if (ui.SleepHook()) ui.SleepHook()(milliseconds);
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(std::min<Long>(milliseconds, 60000)));

@@ -28,6 +28,7 @@ void UiService::Reset() {
   scripts_.clear();
   shown_.clear();
   unhandled_.reset();
+  sleepHook_ = nullptr;
 }
 
 const UiService::ModalScript* UiService::FindModalScript(const Form& form) const {

@@ -49,6 +49,10 @@ class UiService {
   void ClearModalScript(std::type_index screen) { scripts_.erase(screen); }
   const ModalScript* FindModalScript(const Form& form) const;
 
+  // Runs at each scripted wait (SleepMs), with the window as it stands then.
+  void SetSleepHook(std::function<void(Long)> hook) { sleepHook_ = std::move(hook); }
+  const std::function<void(Long)>& SleepHook() const { return sleepHook_; }
+
   const std::vector<ShownMessage>& Shown() const { return shown_; }
   void ClearShown() { shown_.clear(); }
 
@@ -71,6 +75,7 @@ class UiService {
   std::unordered_map<std::type_index, ModalScript> scripts_;
   std::vector<ShownMessage> shown_;
   std::optional<ShownMessage> unhandled_;
+  std::function<void(Long)> sleepHook_;
 };
 
 }  // namespace vb

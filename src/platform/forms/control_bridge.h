@@ -47,6 +47,11 @@ namespace detail {
 Control* OwnerOf(const QWidget* w);
 // Whether the point of `w` lies on a widget of another control inside it.
 bool OverOtherControl(QWidget* w, QPoint pos, const Control* self);
+// Whether windows go to a real display (not the offscreen platform).
+bool OnRealDisplay();
+// Runs events (no input) until a shown window is exposed, and active when asked; a real display maps
+// and exposes a window some round trips after it is shown. Nothing to wait for offscreen.
+void WaitForWindow(QWidget* w, bool active);
 
 class ControlBridge : public QObject {
  public:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/buttons.h"
@@ -34,6 +36,7 @@ std::vector<Form*>& Registry() {
   return forms;
 }
 Form* g_active = nullptr;
+bool g_ending = false;
 
 Integer ShiftOfMods(Qt::KeyboardModifiers m) {
   Integer s = 0;
@@ -46,6 +49,30 @@ Integer ShiftOfMods(Qt::KeyboardModifiers m) {
 
 namespace detail {
 
+bool OnRealDisplay() {
+  const QString p = QGuiApplication::platformName();
+  return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+void WaitForWindow(QWidget* w, bool active) {
+  if (!OnRealDisplay() || !w->isVisible() || !w->windowHandle()) return;
+  QWindow* h = w->windowHandle();
+  const auto ready = [&] {
+    return !w->isVisible() || (h->isExposed() && (!active || QGuiApplication::focusWindow() == h));
+  };
+  if (ready()) return;
+  if (active) w->activateWindow();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  QEventLoop loop;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    if (ready() || elapsed.elapsed() > 3000) loop.quit();
+  });
+  tick.start(5);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // The top-level window of a form: its close box, resizing and the form-level mouse and keys.
 class FormWindow : public QWidget {
  public:
@@ -54,7 +81,9 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    if (form_->dying_ || !form_->loaded_) {
+    // An unloading form and a program that ends let the window go: refusing would cancel the
+    // application's quit when it comes from inside an unload handler.
+    if (form_->dying_ || !form_->loaded_ || form_->unloading_ || g_ending) {
       e->accept();
       return;
     }
@@ -146,6 +175,25 @@ Form::~Form() {
   if (modalLoop_) modalLoop_->quit();
   window_.reset();
 }
+
+void End() {
+  UiService& ui = UiService::Instance();
+  if (!ui.Scripted()) g_ending = true;
+  for (Form* f : Form::AllForms())
+    if (f->Window()) f->Window()->hide();
+  if (ui.Scripted()) {
+    ShownMessage m;
+    m.kind = "End";
+    ui.Record(m);
+    return;
+  }
+  // exit() ends every running loop, the modal ones too, without asking the windows; the queued call
+  // ends a loop that is entered only after this handler returns.
+  QCoreApplication::exit(0);
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+bool Ending() { return g_ending; }
 
 Form* Form::ActiveForm() { return IsAlive(g_active) ? g_active : nullptr; }
 std::vector<Form*> Form::AllForms() { return Registry(); }
@@ -279,6 +327,8 @@ void Form::Show(Integer modal) {
     if (!loaded_) return;
     if (first) InitialFocus();
   }
+  // Scripts act on a window that is on the screen and has the keyboard, as a person's would.
+  if (loaded_ && Visible() && UiService::Instance().Scripted()) detail::WaitForWindow(window_.get(), true);
   if (!modal || !loaded_ || !Visible()) return;
 
   // The modal loop: the screen's own event loop, or its test script. Handlers inside it run with a
@@ -312,7 +362,7 @@ void Form::Show(Integer modal) {
   } else {
     QEventLoop loop;
     modalLoop_ = &loop;
-    if (loaded_ && Visible()) loop.exec();
+    if (loaded_ && Visible() && !g_ending) loop.exec();
     modalLoop_ = nullptr;
   }
   window_->setWindowModality(Qt::NonModal);
@@ -616,6 +666,11 @@ void Form::SetMousePointer(Integer pointer) {
     window_->setCursor(pointer == vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
-void Form::Refresh() { window_->repaint(); }
+void Form::Refresh() {
+  // Drawn now, also when the window was shown a moment ago and is not on the screen yet.
+  detail::WaitForWindow(window_.get(), false);
+  window_->repaint();
+  if (detail::OnRealDisplay()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace vb

@@ -49,6 +49,13 @@ enum : Integer { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbMillimet
 // Popup menu flags.
 enum : Integer { vbPopupMenuLeftAlign = 0, vbPopupMenuRightButton = 2 };
 
+// The End statement: every form disappears without its unload events and the program's event loops
+// end, also one entered later, so the program leaves with code 0. Scripted, it is only recorded
+// (an "End" entry) and the windows are hidden.
+void End();
+// True once End ran (not scripted).
+bool Ending();
+
 namespace detail {
 class FormWindow;
 void DestroyOwnedForm(Form* form);

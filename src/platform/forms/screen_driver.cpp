@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/dialogs/services.h"
@@ -437,8 +438,30 @@ int ScreenDriver::BeepCount() const {
 
 Picture ScreenDriver::Grab(Form& f) { return Picture(f.Window()->grab().toImage()); }
 
+namespace {
+// The window with its frame as the display shows it, once drawn.
+QImage ScreenImage(Form& f) {
+  QWidget* w = f.Window();
+  QScreen* screen = w->screen();
+  if (!detail::OnRealDisplay() || !w->isVisible() || !screen) return w->grab().toImage();
+  detail::WaitForWindow(w, false);
+  w->repaint();
+  vb::DoEvents();
+  const QRect r = w->frameGeometry();
+  return screen->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+}  // namespace
+
+Picture ScreenDriver::GrabScreen(Form& f) {
+  // What the display holds now, without waiting or painting first.
+  QWidget* w = f.Window();
+  QScreen* screen = w->screen();
+  if (!detail::OnRealDisplay() || !w->isVisible() || !screen) return Picture(w->grab().toImage());
+  return Picture(screen->grabWindow(w->winId()).toImage());
+}
+
 bool ScreenDriver::SavePng(Form& f, const String& path) {
-  const QImage img = f.Window()->grab().toImage();
+  const QImage img = ScreenImage(f);
   return !img.isNull() && img.save(Q(path), "PNG");
 }
 

@@ -109,6 +109,9 @@ class ScreenDriver {
   void ChoosePopup(const String& item) { UiService::Instance().QueuePopupChoice(item); }
   void DismissPopup() { UiService::Instance().QueuePopupChoice({}); }
 
+  // Runs at each wait of a screen (SleepMs), for example to look at the display meanwhile.
+  void OnSleep(std::function<void(Long)> fn) { UiService::Instance().SetSleepHook(std::move(fn)); }
+
   // The record: boxes only (MsgBox, Question, Error), their texts, and everything (beeps, dialogs,
   // popups, waits included).
   std::vector<ShownMessage> Messages() const;
@@ -123,8 +126,11 @@ class ScreenDriver {
   void Run(const std::function<void()>& fn);
 
   // A picture of the whole window, and its PNG in $TARVO_SCREENSHOT_DIR/<name>.png when set
-  // (returns whether it was written).
+  // (returns whether it was written). On a real display the PNG is what the display shows, title bar
+  // and frame included. GrabScreen: the window's pixels on the display as they stand, without
+  // waiting or painting first (the window's own rendering offscreen).
   static Picture Grab(Form& f);
+  static Picture GrabScreen(Form& f);
   static bool SaveScreenshot(Form& f, const String& name);
   static bool SavePng(Form& f, const String& path);
 

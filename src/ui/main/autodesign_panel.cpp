@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/pond_calculation.h"
+#include "model/number_format.h"
 #include "platform/runtime/vb.h"
 
 namespace ui {
@@ -31,12 +32,6 @@ bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound()
 
 bool AutoDesignResultUnsaved() { return AutoCalcResultUnsaved == 1; }
 void SetAutoDesignResultUnsaved(bool unsaved) { AutoCalcResultUnsaved = unsaved ? 1 : 0; }
-
-String FormatNumberPadded(Double value, const String& mask) {
-  String t = vb::Format(value, mask);
-  if (t.size() < mask.size()) t = String(mask.size() - t.size(), ' ') + t;
-  return t;
-}
 
 AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   SetCaption("自動計算");

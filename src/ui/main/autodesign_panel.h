@@ -149,7 +149,4 @@ inline vb::FormRef<AutoDesignPanel> AutoDesign;
 bool AutoDesignResultUnsaved();
 void SetAutoDesignResultUnsaved(bool unsaved);
 
-// Text of a number under a mask, padded on the left to the mask's width (the entry fields' form).
-vb::String FormatNumberPadded(vb::Double value, const vb::String& mask);
-
 }  // namespace ui

@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu_internal.h"
+#include "model/print_state.h"
 #include "ui/main/print_core_standin.h"
 
 namespace ui {
@@ -35,15 +36,6 @@ const char* const kChapterCaptions[] = {"表紙", "計算条件", "計算結果�
                                         "結果曲線グラフ"};
 
 }  // namespace
-
-String PaddedNumber(Double value, const String& mask) { return FormatNumberPadded(value, mask); }
-
-void RightAlign(TextBox& box) {
-  const Integer max = box.MaxLength();
-  String t = box.Text();
-  const long n = vb::Len(t);
-  if (max > 0 && n < max) box.SetText(String(static_cast<std::size_t>(max - n), ' ') + t);
-}
 
 bool PondIsCurrent() { return CurrentStage > 0 && CurrentColumn > 0; }
 
@@ -311,7 +303,7 @@ void ModelmenuForm::Form_Load() {
   } catch (const RuntimeError&) {
   }
   ScreenLineWidth = 1;
-  ThickLineWidth = 0.5f;
+  ThickPenWidth = 0.5f;
   PrintPenWidth = 0.1f;
   SymbolUnitX = 12.7f;
   SymbolUnitY = 14.6f;

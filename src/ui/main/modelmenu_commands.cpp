@@ -16,6 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
+#include "model/print_state.h"
 #include "ui/main/print_core_standin.h"
 
 namespace ui {

@@ -1,15 +1,15 @@
 #pragma once
 // Helpers the main window's files share.
+#include "model/number_format.h"
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_field.h"
 
 namespace ui {
 
 class ModelmenuForm;
 
-// A number under a mask, padded on the left to the mask's width.
-vb::String PaddedNumber(vb::Double value, const vb::String& mask);
-// Pads a text box's text on the left to its maximum length.
-void RightAlign(vb::TextBox& box);
+inline vb::String PaddedNumber(vb::Double value, const vb::String& mask) { return model::FormatNumberPadded(value, mask); }
+inline void RightAlign(vb::TextBox& box) { print::RightAlignTextBox(box); }
 // A pond is current (stage and column both above 0); and it lies inside the per-pond arrays.
 bool PondIsCurrent();
 bool CurrentPondInArrays();

@@ -18,6 +18,7 @@
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
+#include "model/print_state.h"
 #include "ui/main/print_core_standin.h"
 
 namespace ui {

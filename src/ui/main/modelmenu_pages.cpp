@@ -10,8 +10,11 @@
 #include "model/project_state.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "engine/model_pending.h"
+#include "print/report_chapters.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
+#include "model/print_state.h"
 #include "ui/main/print_core_standin.h"
 
 namespace ui {
@@ -67,21 +70,58 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   Progress1.SetValue(0);
   DrawingOnPrinter = 1;
   PrintCurrentLine = 0;
-  if (ITMD == 1 && PrintPart == 6) {
-    for (long k = 1; CurrentPondInArrays() && k <= PondCaseCount(CurrentStage, CurrentColumn) && k <= 5; ++k)
-      if (PondCaseSelected(CurrentStage, CurrentColumn, k) == 0) PondCaseSelected(CurrentStage, CurrentColumn, k) = 1;
-    if (CurrentPondInArrays() && PondCaseCount(CurrentStage, CurrentColumn) == 0)
-      PondCaseSelected(CurrentStage, CurrentColumn, 1) = 1;
-    if (PondFileTitles(static_cast<long>(std::max<long>(1, StageBound())), 1).empty())
-      for (long s = 1; s <= StageBound(); ++s)
-        for (long c = 1; c <= StagePondCount(s); ++c) {
-          SplitPathIntoFolderAndName(PondFileNames(s, c));
-          PondFileTitles(s, c) = PathTail;
-        }
+  model::PrintTarget = &t;
+  const Integer cs = CurrentStage, cc = CurrentColumn;
+  const bool pond = CurrentPondInArrays();
+  const bool lateral = pond && DesignMode == 1 && (PondDesignKind(cs, cc) == 11 || PondDesignKind(cs, cc) == 12);
+  if (ITMD == 2) {
+    print::PrintLevelVolumeGraph(t, 1, 0);
+  } else if (ITMD == 3) {
+    print::PrintRainLevelFlowGraph(t, 1);
+  } else if (PrintPart == 1) {
+    print::PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+    print::PrintDesignWarningList();
+  } else if (pond && PrintPart == 2) {
+    if (PondHfvCalcRows(cs, cc) > 5) DimensionPageTable(PondHfvCalcRows(cs, cc) + 1);
+    PrintSelectedCalculationReportStandin(t, 1);
+    if (PondHqvRowCount(cs, cc) != 0) print::PrintLevelVolumeGraph(t, 0, 0);
+  } else if (pond && PrintPart == 3) {
+    PrintSelectedCalculationReportStandin(t, 1);
+    if (lateral)
+      model::ReportGraphKind = PondHasOutlets(cs, cc) == 1 ? 7 : 6;
+    else
+      model::ReportGraphKind =
+          (PondOutletMix(cs, cc) == 1 || PondOutletMix(cs, cc) == 2 || PondOutletMix(cs, cc) == 5 ||
+           PondHasTreatedArea(cs, cc) == 1)
+              ? 5
+              : 4;
+    print::PrintRainLevelFlowGraph(t, 0);
+  } else if (pond && PrintPart == 4) {
+    PrintSelectedCalculationReportStandin(t, 1);
+    print::PrintInflowOutflowGraph(t);
+  } else if (pond && PrintPart == 5) {
     PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
+    PrintSelectedCalculationReportStandin(t, 0);
+  } else if (pond && PrintPart == 6) {
+    if (lateral) {
+      DimensionPageTable(15);
+      print::PrintLateralOverflowResults(t);
+    } else {
+      const Double rows = StageCount * StagePondCount(cs) * PondCaseCount(cs, cc) * 3.0 + 10;
+      DimensionPageTable(static_cast<Integer>(vb::CLng(rows)));
+      for (long k = 1; k <= PondCaseCount(cs, cc) && k <= 5; ++k)
+        if (PondCaseSelected(cs, cc, k) == 0) PondCaseSelected(cs, cc, k) = 1;
+      if (PondCaseCount(cs, cc) == 0) PondCaseSelected(cs, cc, 1) = 1;
+      if (PondFileTitles(std::max<long>(1, StageBound()), 1).empty())
+        for (long s = 1; s <= StageBound(); ++s)
+          for (long c = 1; c <= StagePondCount(s); ++c) {
+            SplitPathIntoFolderAndName(PondFileNames(s, c));
+            PondFileTitles(s, c) = PathTail;
+          }
+      PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
+      print::PrintRoutingPeakResultsReport(t);
+    }
   }
-  if (ITMD == 1 && PrintPart == 5) PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
-  DrawResultPageStandin(t, ITMD, PrintPart);
   DrawingOnPrinter = 0;
   t.EndDoc();
   if (ITMD == 1) {

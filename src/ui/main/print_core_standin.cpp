@@ -33,20 +33,8 @@ vb::Integer PrinterFontIndex = 0;
 vb::Integer PrintAllCases = 0;
 vb::Integer PrintGraphAxisSpecified = 0;
 vb::Integer PrintLevelDecimals = 3;
-vb::Integer PrintLinesPerPage = 48;
-vb::Integer PrintCharsPerLine = 37;
-vb::Single PrintTableAreaWidth = 160;
 vb::Single PrintMarginTop = 35, PrintMarginBottom = 20, PrintMarginLeft = 25, PrintMarginRight = 20;
-vb::Single PrintTopY = 0, PrintLeftX = 0, PrintRightX = 0, PrintBottomY = 0;
-vb::Integer PrintCurrentLine = 0;
-vb::Single PrintPageCounter = 0;
-vb::Single ScreenLineWidth = 0, ThickLineWidth = 0, PrintPenWidth = 0, SymbolUnitX = 0, SymbolUnitY = 0,
-           MmPerTwip = 0, MmPerPoint = 0;
-vb::Array<vb::Integer, 1> PrintChapterStartPages = [] {
-  vb::Array<vb::Integer, 1> a;
-  a.ReDim(10);
-  return a;
-}();
+vb::Single MmPerPoint = 0;
 
 vb::String PrintSettingsPath() { return vb::SystemPath(DataFolder, "\\SystemData\\Zedu.prn"); }
 
@@ -98,7 +86,7 @@ vb::Integer SettlePrinterFont() {
 
 namespace ui {
 
-void DrawResultPageStandin(pagemodel::PrintTarget&, vb::Integer, vb::Integer) {}
+void PrintSelectedCalculationReportStandin(pagemodel::PrintTarget&, vb::Integer) {}
 
 void ShowKPrinterStandin() { app::ShowNextScreenStandin("KPrinter"); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN for the print core until it lands: the print settings and print-state values the main
-// window reads and writes, the reader and writer of "SystemData/Zedu.prn", and named entries
-// for the report dispatcher, the result-page reports and the preview window that draw nothing.
+// STAND-IN for the parts of the print core that have not landed yet: the print settings the main
+// window reads and writes with the reader and writer of "SystemData/Zedu.prn", and named entries
+// for the report dispatcher and the preview window.
 #include "platform/pagemodel/print_target.h"
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
@@ -29,15 +29,8 @@ extern vb::Integer PrinterFontIndex;
 extern vb::Integer PrintAllCases;
 extern vb::Integer PrintGraphAxisSpecified;
 extern vb::Integer PrintLevelDecimals;
-extern vb::Integer PrintLinesPerPage;
-extern vb::Integer PrintCharsPerLine;
-extern vb::Single PrintTableAreaWidth;
 extern vb::Single PrintMarginTop, PrintMarginBottom, PrintMarginLeft, PrintMarginRight;
-extern vb::Single PrintTopY, PrintLeftX, PrintRightX, PrintBottomY;
-extern vb::Integer PrintCurrentLine;
-extern vb::Single PrintPageCounter;
-extern vb::Single ScreenLineWidth, ThickLineWidth, PrintPenWidth, SymbolUnitX, SymbolUnitY, MmPerTwip, MmPerPoint;
-extern vb::Array<vb::Integer, 1> PrintChapterStartPages;  // (1 To 10)
+extern vb::Single MmPerPoint;
 
 vb::String PrintSettingsPath();
 int ReadPrintSettingsFile();
@@ -48,9 +41,9 @@ vb::Integer SettlePrinterFont();
 
 namespace ui {
 
-// The report of a result page on a target (mode 1 PrintPart's page, 2 and 3 the small graphs of
-// the automatic design): draws nothing until the report procedures land.
-void DrawResultPageStandin(pagemodel::PrintTarget& target, vb::Integer mode, vb::Integer part);
+// The report dispatcher: with onePage 1 it prepares the current pond's results for one graph,
+// with 0 it produces the whole report. Draws nothing until it lands.
+void PrintSelectedCalculationReportStandin(pagemodel::PrintTarget& target, vb::Integer onePage);
 // The preview and output window: the next-screen stand-in until it lands.
 void ShowKPrinterStandin();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/control_array.h"
@@ -79,3 +80,25 @@ TEST(FormBase, LoadShowFocusAndUnload) {
 }
 
 }  // namespace
+
+// The application's quit asks every window to close; a window whose form is unloading (the quit came
+// from its unload handler) must let go, or the quit is cancelled and the process lives on.
+TEST(FormBase, QuitFromInsideAnUnloadHandlerEndsTheEventLoop) {
+  class QuittingForm : public Form {
+   protected:
+    void Form_Unload(Integer&) override { QCoreApplication::quit(); }
+  };
+  UiService::Instance().SetScripted(true);
+  FormRef<QuittingForm> ref;
+  ref->Show();
+  bool timedOut = false;
+  QTimer::singleShot(0, qApp, [&] { ref->Unload(); });
+  QTimer limit;  // ends with the test
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(1); });
+  limit.start(3000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(ref.Loaded());
+  UiService::Instance().SetScripted(false);
+}

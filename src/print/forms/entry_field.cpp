@@ -1,0 +1,55 @@
+#include "print/forms/entry_field.h"
+
+#include <memory>
+
+#include "platform/runtime/vb.h"
+
+namespace print {
+
+void RightAlignTextBox(vb::TextBox& box) {
+  const vb::Long width = box.MaxLength();
+  if (width == 0) return;
+  const vb::String text = box.Text();
+  const vb::Long length = vb::Len(text);
+  if (length >= width) return;
+  box.SetText(vb::Space(width - length) + text);
+}
+
+void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask) {
+  box.SetText(FormatNumberPadded(value, mask));
+  RightAlignTextBox(box);
+}
+
+void RefuseEntry(const vb::String& quantity, const vb::String& rule) {
+  vb::Beep();
+  vb::MsgBox(quantity + "\r\n" + rule, vb::vbOKOnly, "ﾒｯｾｰｼﾞ");
+}
+
+void WireEntryField(vb::TextBox& box, EntryField field) {
+  auto f = std::make_shared<EntryField>(std::move(field));
+  vb::TextBox* b = &box;
+  auto accepted = [f](vb::Double v) { return !f->check || f->check(v); };
+  box.GotFocus = [f, b] {
+    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
+    b->SetSelStart(0);
+    b->SetSelLength(vb::Len(b->Text()));
+  };
+  box.KeyPress = [](vb::Integer& KeyAscii) {
+    if (KeyAscii == 13) KeyAscii = 0;
+  };
+  box.KeyDown = [f, b, accepted](vb::Integer& KeyCode, vb::Integer) {
+    if (KeyCode != 13) return;
+    const vb::Double v = vb::Val(b->Text());
+    if (!accepted(v)) return;
+    if (f->store) f->store(v);
+    if (f->entered) f->entered();
+    if (f->next) f->next->SetFocus();
+  };
+  box.LostFocus = [f, b, accepted] {
+    const vb::Double v = vb::Val(b->Text());
+    if (accepted(v) && f->store) f->store(v);
+    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
+  };
+}
+
+}  // namespace print

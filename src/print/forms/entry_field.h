@@ -1,0 +1,40 @@
+#pragma once
+// Numeric entry fields as every input screen has them: on focus the value under the field's mask,
+// right-aligned, all selected; Enter (key press) swallowed; Enter (key down) reads, checks and
+// moves on; leaving reads, shows the value again through its mask and checks again.
+#include <functional>
+
+#include "model/number_format.h"
+#include "platform/forms/vbforms.h"
+
+namespace print {
+
+using model::FormatNumberPadded;
+
+// Pads the box's text on the left with blanks to its MaxLength. A box without a MaxLength, or
+// whose text is already as long or longer, keeps its text.
+void RightAlignTextBox(vb::TextBox& box);
+
+// The value under the mask, right-aligned in the box.
+void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask);
+
+// The refusal of an entry: a beep and an OK box of the quantity and the rule on two lines
+// ("堰幅Lは" / "0より大きい数値を入力のこと") titled "ﾒｯｾｰｼﾞ".
+void RefuseEntry(const vb::String& quantity, const vb::String& rule);
+
+struct EntryField {
+  vb::String mask;                         // display mask, e.g. "###0.000"
+  std::function<vb::Double()> value;       // the stored value shown on focus and after leaving
+  std::function<void(vb::Double)> store;   // stores an accepted value
+  // Checks a value read from the box; returns false after refusing it (RefuseEntry). Absent:
+  // every value is accepted.
+  std::function<bool(vb::Double)> check;
+  vb::Control* next = nullptr;             // where Enter moves the focus (none: stays)
+  std::function<void()> entered;           // after an accepted Enter, before the focus moves
+};
+
+// Installs the four handlers on the box (replacing GotFocus, KeyDown, KeyPress and LostFocus).
+// A refused value is not stored: the field shows the stored value again when it is left.
+void WireEntryField(vb::TextBox& box, EntryField field);
+
+}  // namespace print

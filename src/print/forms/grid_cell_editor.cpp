@@ -1,0 +1,99 @@
+#include "print/forms/grid_cell_editor.h"
+
+#include <memory>
+
+#include "platform/dialogs/services.h"
+#include "platform/runtime/vb.h"
+
+namespace print {
+
+void ShowGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyCode) {
+  if (keyCode < 0 || keyCode > 32) {
+    editor.SetText(vb::Chr(keyCode));
+    editor.SetSelStart(1);
+  } else {
+    editor.SetText(grid.Text());
+    editor.SetSelStart(1000);
+  }
+  editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
+  editor.SetVisible(true);
+  editor.SetFocus();
+}
+
+void GridEditorKeyDown(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyCode, vb::Integer) {
+  switch (keyCode) {
+    case 13:
+      grid.SetTag("R");
+      grid.SetFocus();
+      break;
+    case 27:
+      editor.SetVisible(false);
+      grid.SetFocus();
+      break;
+    case 38:
+      grid.SetFocus();
+      vb::DoEvents();
+      if (grid.Row() > grid.FixedRows()) grid.SetRow(grid.Row() - 1);
+      break;
+    case 40:
+      grid.SetFocus();
+      vb::DoEvents();
+      if (grid.Row() < grid.Rows() - 1) grid.SetRow(grid.Row() + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col) { return row * grid.Cols() + col; }
+
+bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
+  if (!editor.Visible()) return false;
+  grid.SetText(editor.Text());
+  editor.SetVisible(false);
+  return true;
+}
+
+void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing editing) {
+  auto e = std::make_shared<GridCellEditing>(std::move(editing));
+  vb::FlexGrid* g = &grid;
+  vb::TextBox* box = &editor;
+  editor.SetVisible(false);
+  auto open = [e, g, box](vb::Integer keyCode) {
+    if (g->Row() < g->FixedRows() || g->Col() < g->FixedCols()) return;
+    if (e->editable && !e->editable(g->Row(), g->Col())) return;
+    ShowGridCellEditor(*g, *box, keyCode);
+  };
+  auto store = [e, g, box] {
+    const vb::Long row = g->Row(), col = g->Col();
+    if (StoreGridCellEditor(*g, *box) && e->stored) e->stored(row, col);
+  };
+  grid.KeyPress = [open](vb::Integer& KeyAscii) {
+    if (KeyAscii == 13) return;
+    open(KeyAscii);
+  };
+  grid.DblClick = [open] { open(32); };
+  grid.GotFocus = [e, g, box, store] {
+    if (!box->Visible()) return;
+    store();
+    if (g->Tag() != "R") return;
+    g->SetTag("");
+    if (e->nextCell) {
+      e->nextCell();
+    } else if (g->Col() < g->Cols() - 1) {
+      g->SetCol(g->Col() + 1);
+    } else if (g->Row() < g->Rows() - 1) {
+      g->SetRow(g->Row() + 1);
+      g->SetCol(g->FixedCols());
+    }
+  };
+  grid.LeaveCell = [box, store] {
+    if (box->Visible()) store();
+  };
+  editor.KeyDown = [g, box](vb::Integer& KeyCode, vb::Integer Shift) { GridEditorKeyDown(*g, *box, KeyCode, Shift); };
+  editor.KeyPress = [](vb::Integer& KeyAscii) {
+    if (KeyAscii == 13) KeyAscii = 0;
+  };
+}
+
+}  // namespace print

@@ -1,0 +1,89 @@
+#include "print/forms/entry_field.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
+
+namespace {
+
+using namespace vb;
+
+class FieldForm : public Form {
+ public:
+  FieldForm() : Form("FieldForm") {
+    SetClientSize(6000, 3000);
+    Text1.Move(120, 120, 1500, 300);
+    Text1.SetMaxLength(10);
+    Text2.Move(120, 600, 1500, 300);
+    Text2.SetMaxLength(10);
+    print::WireEntryField(Text1, {"###0.000", [this] { return weirWidth; }, [this](Double v) { weirWidth = v; },
+                                  [](Double v) {
+                                    if (v > 0) return true;
+                                    print::RefuseEntry("堰幅Lは", "0より大きい数値を入力のこと");
+                                    return false;
+                                  },
+                                  &Text2, [this] { ++entered; }});
+  }
+  TextBox Text1{*this, "Text1"};
+  TextBox Text2{*this, "Text2"};
+  Double weirWidth = 2.5;
+  int entered = 0;
+};
+FormRef<FieldForm> Fields;
+
+TEST(RightAlignTextBox, PadsToMaxLengthOnlyWhenThereIsRoom) {
+  ScreenDriver ui;
+  FieldForm& f = ui.Show(Fields);
+  struct Case {
+    Integer maxLength;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {10, "  12.500", "    12.500"},
+      {0, "  12.500", "  12.500"},
+      {4, "1234", "1234"},
+      {6, "流域", "    流域"},  // characters, not bytes
+  };
+  for (const auto& c : cases) {
+    f.Text2.SetMaxLength(0);
+    f.Text2.SetText(c.text);
+    f.Text2.SetMaxLength(c.maxLength);
+    print::RightAlignTextBox(f.Text2);
+    EXPECT_EQ(f.Text2.Text(), c.expected) << c.maxLength << " " << c.text;
+  }
+}
+
+TEST(EntryField, ShowsSelectsChecksAndMovesOnAsEveryInputScreenDoes) {
+  ScreenDriver ui;
+  FieldForm& f = ui.Show(Fields);
+  ASSERT_TRUE(ui.Focus(f.Text1));
+  EXPECT_EQ(f.Text1.Text(), "     2.500");
+  EXPECT_EQ(f.Text1.SelLength(), 10);
+  // A refused entry keeps the focus and the stored value.
+  ui.Retype(f.Text1, "0");
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(ui.MessageTexts(), (std::vector<String>{"堰幅Lは\r\n0より大きい数値を入力のこと"}));
+  EXPECT_EQ(ui.Messages().back().title, "ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(ui.BeepCount(), 1);
+  EXPECT_DOUBLE_EQ(f.weirWidth, 2.5);
+  EXPECT_EQ(f.entered, 0);
+  // Enter accepts and moves on; the field is shown again under its mask when it is left.
+  ui.Retype(f.Text1, "12.5");
+  ui.Press(vbKeyReturn);
+  EXPECT_DOUBLE_EQ(f.weirWidth, 12.5);
+  EXPECT_EQ(f.entered, 1);
+  EXPECT_EQ(f.Text1.Text(), "    12.500");
+  // Leaving with a refused value checks again and shows the stored value.
+  ui.ClearRecord();
+  ASSERT_TRUE(ui.Focus(f.Text1));
+  ui.Retype(f.Text1, "-1");
+  ASSERT_TRUE(ui.Focus(f.Text2));
+  EXPECT_EQ(ui.MessageTexts().size(), 1u);
+  EXPECT_EQ(f.Text1.Text(), "    12.500");
+  EXPECT_DOUBLE_EQ(f.weirWidth, 12.5);
+}
+
+}  // namespace

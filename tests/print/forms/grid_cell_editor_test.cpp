@@ -1,0 +1,140 @@
+#include "print/forms/grid_cell_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/screen_driver.h"
+
+namespace {
+
+using namespace vb;
+
+// A grid screen as the flat grid screens are built: two fixed columns of labels, a heading row.
+class EditorForm : public Form {
+ public:
+  EditorForm() : Form("EditorForm") {
+    SetClientSize(9000, 5000);
+    fa.Move(300, 300, 8000, 3500);
+    fa.SetRows(5);
+    fa.SetCols(4);
+    fa.SetFixedRows(1);
+    fa.SetFixedCols(1);
+    for (Long r = 1; r < 5; ++r) fa.SetTextMatrix(r, 0, std::to_string(r));
+    fa.SetTextMatrix(0, 1, "水位");
+    fa.SetTextMatrix(0, 2, "面積");
+    fa.SetTextMatrix(0, 3, "容量");
+    fa.SetRow(1);
+    fa.SetCol(1);
+    print::WireGridCellEditor(fa, Text1,
+                              {[this](Long r, Long c) {
+                                 stored.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + fa.TextMatrix(r, c));
+                               },
+                               nullptr, [](Long, Long c) { return c != 3; }});
+  }
+  FlexGrid fa{*this, "fa"};
+  TextBox Text1{*this, "Text1"};
+  std::vector<std::string> stored;
+};
+FormRef<EditorForm> Editor;
+
+TEST(GridCellIndex, IsRowTimesColumnsPlusColumn) {
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  f.fa.SetCols(5);
+  EXPECT_EQ(print::GridCellIndex(f.fa, 2, 2), 12);
+  EXPECT_EQ(print::GridCellIndex(f.fa, 0, 0), 0);
+}
+
+TEST(GridCellEditor, TypingOpensOverTheCellAndEnterStoresAndMovesOn) {
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  ui.Type("5");
+  ASSERT_TRUE(f.Text1.Visible());
+  EXPECT_EQ(f.Text1.Text(), "5");
+  EXPECT_EQ(f.Text1.SelStart(), 1);
+  EXPECT_EQ(f.Text1.Left(), f.fa.Left() + f.fa.CellLeft());
+  EXPECT_EQ(f.Text1.Top(), f.fa.Top() + f.fa.CellTop());
+  EXPECT_EQ(f.Text1.Width(), f.fa.CellWidth());
+  EXPECT_EQ(f.Text1.Height(), f.fa.CellHeight());
+  ui.Type(".25");
+  ScreenDriver::SaveScreenshot(f, "grid_cell_editor");
+  ui.Press(vbKeyReturn);
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.fa.TextMatrix(1, 1), "5.25");
+  EXPECT_EQ(f.stored, (std::vector<std::string>{"1,1=5.25"}));
+  EXPECT_EQ(f.fa.Col(), 2);
+  EXPECT_EQ(f.fa.Tag(), "");
+  // A double click edits the cell's whole text with the caret at its end.
+  f.fa.SetTextMatrix(1, 2, "120.5");
+  ui.DblClick(f.fa);
+  ASSERT_TRUE(f.Text1.Visible());
+  EXPECT_EQ(f.Text1.Text(), "120.5");
+  EXPECT_EQ(f.Text1.SelStart(), 5);
+  // Esc after typing keeps the old text.
+  ui.Press(vbKeyEscape);
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.fa.TextMatrix(1, 2), "120.5");
+  EXPECT_EQ(f.stored.size(), 1u);
+  // A column the screen does not edit opens nothing.
+  f.fa.SetCol(3);
+  ui.Type("9");
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.fa.TextMatrix(1, 3), "");
+}
+
+TEST(GridCellEditor, UpAndDownStoreThenMoveWithinTheDataRows) {
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  // Up on the first row below the heading stores and stays.
+  ui.Type("7");
+  ui.Press(vbKeyUp);
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.fa.TextMatrix(1, 1), "7");
+  EXPECT_EQ(f.fa.Row(), 1);
+  // Down stores, then moves one row.
+  ui.Type("8");
+  ui.Press(vbKeyDown);
+  EXPECT_EQ(f.fa.TextMatrix(1, 1), "8");
+  EXPECT_EQ(f.fa.Row(), 2);
+  // Down on the last row stores and stays.
+  f.fa.SetRow(4);
+  ui.Type("3");
+  ui.Press(vbKeyDown);
+  EXPECT_EQ(f.fa.TextMatrix(4, 1), "3");
+  EXPECT_EQ(f.fa.Row(), 4);
+  EXPECT_EQ(f.stored, (std::vector<std::string>{"1,1=7", "1,1=8", "4,1=3"}));
+}
+
+TEST(GridCellEditor, LeavingTheCellByMouseStoresIntoTheCellLeft) {
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  ui.Type("4");
+  Single x = 0, y = 0;
+  f.fa.CellMiddle(3, 2, x, y);
+  ui.MouseDown(f.fa, vbLeftButton, 0, x, y);
+  ui.MouseUp(f.fa, vbLeftButton, 0, x, y);
+  EXPECT_EQ(f.fa.TextMatrix(1, 1), "4");
+  EXPECT_EQ(f.fa.TextMatrix(3, 2), "");
+  EXPECT_EQ(f.fa.Row(), 3);
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.stored, (std::vector<std::string>{"1,1=4"}));
+}
+
+TEST(GridCellEditor, EnterOnTheLastColumnGoesToTheNextRow) {
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  f.fa.SetCols(3);
+  f.fa.SetCol(2);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  ui.Type("1");
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.fa.Row(), 2);
+  EXPECT_EQ(f.fa.Col(), 1);
+}
+
+}  // namespace
