@@ -113,7 +113,7 @@ void ModelmenuForm::LayOut() {
   final10.SetFontName("ＭＳ ゴシック");
   final10.SetFontSize(12);
   Label26.SetCaption("太字･ﾗｲﾝ有＝入力済");
-  Label26.Move(120, 4515, 1095, 375);
+  Label26.Move(120, 4515, 2400, 375);
   Label26.SetFontName("ＭＳ Ｐゴシック");
   Label26.SetFontSize(8.25f);
   Label26.SetFontBold(true);
@@ -121,22 +121,22 @@ void ModelmenuForm::LayOut() {
   // legend
   Frame1.SetCaption("凡例");
   Frame1.Move(11040, 4080, 1000, 1815);
-  Label14.Move(60, 300, 180, 180);
+  Label14.Move(40, 280, 160, 160);
   Label14.SetBackColor(RGB(0, 192, 192));
   Label14.SetToolTipText("上段池から流入のある池");
   Label19.SetCaption("上池から流入あり池");
-  Label19.Move(280, 240, 700, 480);
-  Label15.Move(60, 840, 180, 180);
+  Label19.Move(220, 220, 770, 520);
+  Label15.Move(40, 820, 160, 160);
   Label15.SetBackColor(RGB(128, 255, 255));
   Label15.SetToolTipText("上段池から流入のない池");
   Label20.SetCaption("上池から流入ない池");
-  Label20.Move(280, 780, 700, 480);
-  Label18.Move(60, 1380, 180, 180);
+  Label20.Move(220, 760, 770, 520);
+  Label18.Move(40, 1360, 160, 160);
   Label18.SetBackColor(RGB(192, 192, 192));
   Label18.SetToolTipText("未選択の池");
   Label22.SetCaption("印刷有");
-  Label22.Move(280, 1320, 700, 480);
-  for (Label* l : {&Label19, &Label20, &Label22}) l->SetFontSize(8);
+  Label22.Move(220, 1300, 770, 480);
+  for (Label* l : {&Label19, &Label20, &Label22}) l->SetFontSize(7);
 
   // result pages
   Frame18.SetCaption("計算結果選択（プレビューと印刷）");
@@ -147,15 +147,17 @@ void ModelmenuForm::LayOut() {
     const char* tip;
     int left, width;
   };
-  const PageChoice pages[] = {{&Option23, "流出抑制効 果 図", "流入量及び流出量等の流量のフロー", 360, 1215},
-                              {&Option28, "結果数値", "池ごとの洪水調節計算結果", 1800, 825},
-                              {&Option24, "ＨＦＶグラフ", "池の水位－水面積－容量グラフ", 3240, 1095},
-                              {&Option25, "洪水調節グ ラ フ", "調節計算グラフ", 4680, 1275},
-                              {&Option26, "流入放流グ ラ フ", "流入量・放流量グラフ", 6120, 1155},
-                              {&Option27, "計算書全  体", "結果のすべてを表示（印刷用）", 7560, 1065}};
+  // The IPA faces run wider than the designed ones: the six choices share the frame's width.
+  const PageChoice pages[] = {{&Option23, "流出抑制効 果 図", "流入量及び流出量等の流量のフロー", 60, 1740},
+                              {&Option28, "結果数値", "池ごとの洪水調節計算結果", 1800, 1140},
+                              {&Option24, "ＨＦＶグラフ", "池の水位－水面積－容量グラフ", 2940, 1500},
+                              {&Option25, "洪水調節グ ラ フ", "調節計算グラフ", 4440, 1590},
+                              {&Option26, "流入放流グ ラ フ", "流入量・放流量グラフ", 6030, 1590},
+                              {&Option27, "計算書全  体", "結果のすべてを表示（印刷用）", 7620, 1380}};
   for (const PageChoice& p : pages) {
     p.option->SetCaption(p.caption);
     p.option->SetToolTipText(p.tip);
+    p.option->SetFontSize(8);
     p.option->Move(p.left, 240, p.width, 375);
   }
   Printer2.Move(3240, 1200, 7815, 7305);
@@ -196,10 +198,13 @@ void ModelmenuForm::LayOut() {
       "２．池の設定－各段ごとに左の▼を　　　クリックし池数を選択するか、横の　　未選択の池番号を番号５を中心に　　選択　　　　　　　　　　　　　　"
       "３．池の確定を押します　　　　　"
       "４．設定した池を一個ずつ選択し　　　　　データを入力していきます");
-  Label27.Move(5400, 1920, 3300, 2400);
+  Label27.Move(5400, 1920, 3020, 2600);
   Label28.SetCaption("入力手順　　　　　　　　　　　　１．最終池をクリックしてデータを入力　　します");
-  Label28.Move(5400, 3960, 3300, 720);
+  Label28.Move(5400, 3960, 3020, 720);
+  // a fixed-width face, so that the blank padding of each step starts a new line
   for (Label* l : {&Label27, &Label28}) {
+    l->SetFontName("ＭＳ ゴシック");
+    l->SetFontSize(9);
     l->SetBackColor(RGB(255, 255, 192));
     l->SetBorderStyle(1);
     l->SetWordWrap(true);
