@@ -7,6 +7,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb.h"
+#include "print/print_formulas.h"
 #include "print/print_primitives.h"
 #include "print/print_text.h"
 
@@ -74,6 +75,21 @@ void DrawSamplePage() {
   model::PrintTarget->SetFontItalic(false);
 }
 
+void DrawFormulaPage() {
+  auto& t = *model::PrintTarget;
+  PrintTextAt(25, 30, 0, "数式の見本", 0, 6, 0);
+  PrintFractionFormula(t, 25, 50, "r =", "a", "t**n/m +b", 4);
+  PrintFractionFormula(t, 110, 50, "Q =", "1", "360", 4);
+  PrintTextAt(model::PrintGraphWidth, 50, 0, "・f・r・A", 0, 4, 0);
+  PrintTwoFractionFormula(t, 25, 80, "V =", "Qc", "Qp", "(1 - ", ")", "2", "", "", "×Qp×T", 4);
+  PrintRootFormula(t, 25, 105, "D =", "4A/3.14159", "", 4, 1);
+  PrintRootFormula(t, 110, 105, "v =", "2gH", "n", 4, 2);
+  vb::String factor = "C·B";
+  PrintThreeBarFormula(t, 25, 135, "Q =", factor, "2g", "H", "1", "", "×H", "A", "", 4, 1, 2);
+  factor.clear();
+  PrintThreeBarFormula(t, 110, 135, "h =", factor, "Q", "C", "B", "", "", "Qc", "2g", 4, 1, 1);
+}
+
 TEST(SamplePage, EveryPrimitiveAndTextFormOnOnePage) {
   pagemodel::DocumentTarget target(printer::QtFontMetrics::Instance());
   model::PrintTarget = &target;
@@ -81,9 +97,11 @@ TEST(SamplePage, EveryPrimitiveAndTextFormOnOnePage) {
   target.SetPaperSize(9);
   target.StartDoc();
   DrawSamplePage();
+  target.NewPage();
+  DrawFormulaPage();
   target.EndDoc();
   model::PrintTarget = nullptr;
-  ASSERT_EQ(target.PageCount(), 1);
+  ASSERT_EQ(target.PageCount(), 2);
   const auto& ops = target.Doc().GetPage(0).ops;
   EXPECT_GT(ops.size(), 60u);
   printer::SaveReviewPngs(target.Doc(), "print_core_sample");

@@ -403,9 +403,12 @@ void Control::ApplyColors() {
   QPalette pal = widget_->palette();
   const QColor fore = ToQColor(foreColor_);
   const QColor back = ToQColor(backColor_);
-  pal.setColor(QPalette::WindowText, fore);
-  pal.setColor(QPalette::Text, fore);
-  pal.setColor(QPalette::ButtonText, fore);
+  // The text colour is the enabled look only: a disabled control keeps the grey text of the system.
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::WindowText, fore);
+    pal.setColor(group, QPalette::Text, fore);
+    pal.setColor(group, QPalette::ButtonText, fore);
+  }
   pal.setColor(QPalette::Window, back);
   pal.setColor(QPalette::Base, back);
   pal.setColor(QPalette::Button, back);

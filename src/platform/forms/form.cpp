@@ -21,6 +21,7 @@
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_bridge.h"
+#include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
 #include "platform/runtime/vb.h"
 
@@ -155,6 +156,7 @@ void DestroyOwnedForm(Form* form) {
 }  // namespace detail
 
 Form::Form(const String& name) : name_(name), window_(std::make_unique<detail::FormWindow>(this)) {
+  detail::InstallLayerStyle();
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   client_ = new QWidget(window_.get());
   client_->setAutoFillBackground(true);
