@@ -29,6 +29,7 @@ vb::Integer PrintInColor = 0;
 vb::Integer PrintRequested = 0;
 vb::Array<vb::String, 1> PrinterFontNames = record_io::Dimensioned<vb::String>(5);
 vb::Integer PrinterFontIndex = 0;
+vb::Integer ComboHasFocus = 0;
 
 vb::String PrintSettingsPath() { return vb::SystemPath(DataFolder, "\\SystemData\\Zedu.prn"); }
 

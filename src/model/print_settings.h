@@ -27,6 +27,8 @@ extern vb::Integer PrintInColor;        // 1 colour, 2 black and white
 extern vb::Integer PrintRequested;      // 1 the results are printed after the calculation
 extern vb::Array<vb::String, 1> PrinterFontNames;  // 1 To 5; entries 1 and 2 are offered
 extern vb::Integer PrinterFontIndex;    // position of PrinterFontName in PrinterFontNames
+// 1 once the printer list of a print panel had the focus (nothing reads it on the print screens).
+extern vb::Integer ComboHasFocus;
 
 inline constexpr const char* kGothicFont = "ＭＳ ゴシック";
 inline constexpr const char* kMinchoFont = "ＭＳ 明朝";

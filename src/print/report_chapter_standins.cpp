@@ -3,57 +3,57 @@
 
 namespace print {
 
-void PrintComprehensiveDesignCoverPage(Target&, vb::Integer) {}
-void PrintComprehensiveConditionsReport(Target&, vb::Integer) {}
-void PrintPondLevelVolumeDataReport(Target&) {}
-void PrintRoutingPeakResultsReport(Target&) {}
-void PrintRainfallRunoffHydrographTable(Target&) {}
-void PrintRiverRainfallRunoffHydrographTable(Target&) {}
-void PrintLevelDischargeStorageTable(Target&) {}
-void PrintFloodRoutingTimeSeriesReport(Target&) {}
-void PrintTwoTankRoutingTimeSeriesReport(Target&) {}
-void PrintFacilityOutflowTimeSeriesReport(Target&) {}
-void PrintTwoTankFacilityOutflowTimeSeriesReport(Target&) {}
-void PrintLevelVolumeGraph(Target&, vb::Integer, vb::Integer) {}
-void PrintRainLevelFlowGraph(Target&, vb::Integer) {}
-void PrintInflowOutflowGraph(Target&) {}
-void PrintRunoffControlEvaluationDiagram(Target&, vb::Integer, vb::Integer) {}
+void PrintComprehensiveDesignCoverPage(ReportTarget&, vb::Integer) {}
+void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
+void PrintPondLevelVolumeDataReport(ReportTarget&) {}
+void PrintRoutingPeakResultsReport(ReportTarget&) {}
+void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
+void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
+void PrintLevelDischargeStorageTable(ReportTarget&) {}
+void PrintFloodRoutingTimeSeriesReport(ReportTarget&) {}
+void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
+void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
+void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}
+void PrintLevelVolumeGraph(ReportTarget&, vb::Integer, vb::Integer) {}
+void PrintRainLevelFlowGraph(ReportTarget&, vb::Integer) {}
+void PrintInflowOutflowGraph(ReportTarget&) {}
+void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
-void PrintOverflowWeirConditions(Target&) {}
-void PrintLateralOverflowResults(Target&) {}
-void PrintChannelSectionMaxLevels(Target&) {}
-void PrintLateralOverflowTimeSeries(Target&) {}
-void PrintChannelLevelTimeSeries(Target&) {}
-void PrintNonUniformFlowReport(Target&) {}
-void PrintSimpleMethodCoverPage(Target&) {}
-void PrintDisasterPreventionPondCoverPage(Target&) {}
-void PrintSimpleMethodPondVolumeReport(Target&) {}
-void PrintInfiltrationPondVolumeReport(Target&) {}
-void PrintMixedInfiltrationAreaVolumeReport(Target&) {}
-void PrintCombinedFacilityReductionReport(Target&) {}
-void PrintDisasterPreventionPondReport(Target&) {}
-void PrintArrivalTimeUniformVelocityReport(Target&) {}
-void PrintArrivalTimeKravenReport(Target&) {}
-void PrintArrivalTimeRzihaReport(Target&) {}
-void PrintArrivalTimeDokenReport(Target&) {}
-void PrintArrivalTimeKadoyaReport(Target&) {}
-void PrintOrificeSectionReport(Target&) {}
-void PrintSedimentByWorkAreaReport(Target&) {}
-void PrintSedimentVolumeAnnualRemovalReport(Target&) {}
-void PrintIntensityFormulaMergeReport(Target&) {}
-void PrintIntensityFormulaUnitConversionReport(Target&) {}
-void PrintInfiltrationTestReport(Target&) {}
-void PrintSpillwayCrestDesignReport(Target&) {}
-void PrintInfiltrationScaleNoRoutingReport(Target&) {}
-void PrintUnitDesignInfiltrationReport(Target&) {}
-void PrintProbabilityRainfallCover(Target&) {}
-void PrintAnnualMaxRawTable(Target&) {}
-void PrintAnnualMaxSortedTable(Target&) {}
-void PrintThomasHazenTable(Target&) {}
-void PrintProbabilityRainfallResults(Target&) {}
-void PrintIntensityFormulaComparison(Target&) {}
-void PrintIntensityFormulaTableByReturnPeriod(Target&) {}
-void PrintIntensityDurationCurves(Target&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void PrintOverflowWeirConditions(ReportTarget&) {}
+void PrintLateralOverflowResults(ReportTarget&) {}
+void PrintChannelSectionMaxLevels(ReportTarget&) {}
+void PrintLateralOverflowTimeSeries(ReportTarget&) {}
+void PrintChannelLevelTimeSeries(ReportTarget&) {}
+void PrintNonUniformFlowReport(ReportTarget&) {}
+void PrintSimpleMethodCoverPage(ReportTarget&) {}
+void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
+void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
+void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
+void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
+void PrintCombinedFacilityReductionReport(ReportTarget&) {}
+void PrintDisasterPreventionPondReport(ReportTarget&) {}
+void PrintArrivalTimeUniformVelocityReport(ReportTarget&) {}
+void PrintArrivalTimeKravenReport(ReportTarget&) {}
+void PrintArrivalTimeRzihaReport(ReportTarget&) {}
+void PrintArrivalTimeDokenReport(ReportTarget&) {}
+void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
+void PrintOrificeSectionReport(ReportTarget&) {}
+void PrintSedimentByWorkAreaReport(ReportTarget&) {}
+void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
+void PrintIntensityFormulaMergeReport(ReportTarget&) {}
+void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
+void PrintInfiltrationTestReport(ReportTarget&) {}
+void PrintSpillwayCrestDesignReport(ReportTarget&) {}
+void PrintInfiltrationScaleNoRoutingReport(ReportTarget&) {}
+void PrintUnitDesignInfiltrationReport(ReportTarget&) {}
+void PrintProbabilityRainfallCover(ReportTarget&) {}
+void PrintAnnualMaxRawTable(ReportTarget&) {}
+void PrintAnnualMaxSortedTable(ReportTarget&) {}
+void PrintThomasHazenTable(ReportTarget&) {}
+void PrintProbabilityRainfallResults(ReportTarget&) {}
+void PrintIntensityFormulaComparison(ReportTarget&) {}
+void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
+void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 void SetProbabilityChartColourStyles() {}
 void SetProbabilityChartMonochromeStyles() {}
 

@@ -8,7 +8,7 @@
 
 namespace print {
 
-using Target = pagemodel::PrintTarget;
+using ReportTarget = pagemodel::PrintTarget;
 
 // The calling window's caption object, handed through to the intensity-duration curves.
 struct ReportCaption {
@@ -16,65 +16,65 @@ struct ReportCaption {
 };
 
 // Design report (comprehensive pond design).
-void PrintComprehensiveDesignCoverPage(Target& t, vb::Integer lateralFlag);
-void PrintComprehensiveConditionsReport(Target& t, vb::Integer lateralFlag);
-void PrintPondLevelVolumeDataReport(Target& t);
-void PrintRoutingPeakResultsReport(Target& t);
-void PrintRainfallRunoffHydrographTable(Target& t);
-void PrintRiverRainfallRunoffHydrographTable(Target& t);
-void PrintLevelDischargeStorageTable(Target& t);
-void PrintFloodRoutingTimeSeriesReport(Target& t);
-void PrintTwoTankRoutingTimeSeriesReport(Target& t);
-void PrintFacilityOutflowTimeSeriesReport(Target& t);
-void PrintTwoTankFacilityOutflowTimeSeriesReport(Target& t);
-void PrintLevelVolumeGraph(Target& t, vb::Integer smallGraph, vb::Integer pass);
-void PrintRainLevelFlowGraph(Target& t, vb::Integer smallGraph);
-void PrintInflowOutflowGraph(Target& t);
-void PrintRunoffControlEvaluationDiagram(Target& t, vb::Integer minColumn, vb::Integer maxColumn);
+void PrintComprehensiveDesignCoverPage(ReportTarget& t, vb::Integer lateralFlag);
+void PrintComprehensiveConditionsReport(ReportTarget& t, vb::Integer lateralFlag);
+void PrintPondLevelVolumeDataReport(ReportTarget& t);
+void PrintRoutingPeakResultsReport(ReportTarget& t);
+void PrintRainfallRunoffHydrographTable(ReportTarget& t);
+void PrintRiverRainfallRunoffHydrographTable(ReportTarget& t);
+void PrintLevelDischargeStorageTable(ReportTarget& t);
+void PrintFloodRoutingTimeSeriesReport(ReportTarget& t);
+void PrintTwoTankRoutingTimeSeriesReport(ReportTarget& t);
+void PrintFacilityOutflowTimeSeriesReport(ReportTarget& t);
+void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget& t);
+void PrintLevelVolumeGraph(ReportTarget& t, vb::Integer smallGraph, vb::Integer pass);
+void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph);
+void PrintInflowOutflowGraph(ReportTarget& t);
+void PrintRunoffControlEvaluationDiagram(ReportTarget& t, vb::Integer minColumn, vb::Integer maxColumn);
 void PrintDesignWarningList();
 
 // Lateral-overflow report and the non-uniform flow report.
-void PrintOverflowWeirConditions(Target& t);
-void PrintLateralOverflowResults(Target& t);
-void PrintChannelSectionMaxLevels(Target& t);
-void PrintLateralOverflowTimeSeries(Target& t);
-void PrintChannelLevelTimeSeries(Target& t);
-void PrintNonUniformFlowReport(Target& t);
+void PrintOverflowWeirConditions(ReportTarget& t);
+void PrintLateralOverflowResults(ReportTarget& t);
+void PrintChannelSectionMaxLevels(ReportTarget& t);
+void PrintLateralOverflowTimeSeries(ReportTarget& t);
+void PrintChannelLevelTimeSeries(ReportTarget& t);
+void PrintNonUniformFlowReport(ReportTarget& t);
 
 // Simple method.
-void PrintSimpleMethodCoverPage(Target& t);
-void PrintDisasterPreventionPondCoverPage(Target& t);
-void PrintSimpleMethodPondVolumeReport(Target& t);
-void PrintInfiltrationPondVolumeReport(Target& t);
-void PrintMixedInfiltrationAreaVolumeReport(Target& t);
-void PrintCombinedFacilityReductionReport(Target& t);
-void PrintDisasterPreventionPondReport(Target& t);
+void PrintSimpleMethodCoverPage(ReportTarget& t);
+void PrintDisasterPreventionPondCoverPage(ReportTarget& t);
+void PrintSimpleMethodPondVolumeReport(ReportTarget& t);
+void PrintInfiltrationPondVolumeReport(ReportTarget& t);
+void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t);
+void PrintCombinedFacilityReductionReport(ReportTarget& t);
+void PrintDisasterPreventionPondReport(ReportTarget& t);
 
 // Single calculations.
-void PrintArrivalTimeUniformVelocityReport(Target& t);
-void PrintArrivalTimeKravenReport(Target& t);
-void PrintArrivalTimeRzihaReport(Target& t);
-void PrintArrivalTimeDokenReport(Target& t);
-void PrintArrivalTimeKadoyaReport(Target& t);
-void PrintOrificeSectionReport(Target& t);
-void PrintSedimentByWorkAreaReport(Target& t);
-void PrintSedimentVolumeAnnualRemovalReport(Target& t);
-void PrintIntensityFormulaMergeReport(Target& t);
-void PrintIntensityFormulaUnitConversionReport(Target& t);
-void PrintInfiltrationTestReport(Target& t);
-void PrintSpillwayCrestDesignReport(Target& t);
-void PrintInfiltrationScaleNoRoutingReport(Target& t);
-void PrintUnitDesignInfiltrationReport(Target& t);
+void PrintArrivalTimeUniformVelocityReport(ReportTarget& t);
+void PrintArrivalTimeKravenReport(ReportTarget& t);
+void PrintArrivalTimeRzihaReport(ReportTarget& t);
+void PrintArrivalTimeDokenReport(ReportTarget& t);
+void PrintArrivalTimeKadoyaReport(ReportTarget& t);
+void PrintOrificeSectionReport(ReportTarget& t);
+void PrintSedimentByWorkAreaReport(ReportTarget& t);
+void PrintSedimentVolumeAnnualRemovalReport(ReportTarget& t);
+void PrintIntensityFormulaMergeReport(ReportTarget& t);
+void PrintIntensityFormulaUnitConversionReport(ReportTarget& t);
+void PrintInfiltrationTestReport(ReportTarget& t);
+void PrintSpillwayCrestDesignReport(ReportTarget& t);
+void PrintInfiltrationScaleNoRoutingReport(ReportTarget& t);
+void PrintUnitDesignInfiltrationReport(ReportTarget& t);
 
 // Probability rainfall.
-void PrintProbabilityRainfallCover(Target& t);
-void PrintAnnualMaxRawTable(Target& t);
-void PrintAnnualMaxSortedTable(Target& t);
-void PrintThomasHazenTable(Target& t);
-void PrintProbabilityRainfallResults(Target& t);
-void PrintIntensityFormulaComparison(Target& t);
-void PrintIntensityFormulaTableByReturnPeriod(Target& t);
-void PrintIntensityDurationCurves(Target& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
+void PrintProbabilityRainfallCover(ReportTarget& t);
+void PrintAnnualMaxRawTable(ReportTarget& t);
+void PrintAnnualMaxSortedTable(ReportTarget& t);
+void PrintThomasHazenTable(ReportTarget& t);
+void PrintProbabilityRainfallResults(ReportTarget& t);
+void PrintIntensityFormulaComparison(ReportTarget& t);
+void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
+void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
 // Line styles of the curves for colour or black-and-white output.
 void SetProbabilityChartColourStyles();

@@ -7,6 +7,8 @@
 #include "platform/printer/document_output.h"
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb.h"
+#include "model/model_state.h"
+#include "print/page_table.h"
 #include "print/print_formulas.h"
 #include "print/print_primitives.h"
 #include "print/print_text.h"
@@ -90,6 +92,65 @@ void DrawFormulaPage() {
   PrintThreeBarFormula(t, 110, 135, "h =", factor, "Q", "C", "B", "", "", "Qc", "2g", 4, 1, 1);
 }
 
+void DrawTablePage() {
+  using namespace model;
+  CalcGroupKind = 1;
+  PrintCurrentLine = 0;
+  PrintTextAt(PrintLeftX, PrintTopY, 0, "３．計算結果（ピーク値）", 0, 4, 0);
+  PrintCurrentLine = 2;
+  DimensionPageTable(20);
+  ClearPageTable();
+  const char* heading[] = {"Case", "最大流入量", "最大放流量", "許容放流量", "最高水位", "判定"};
+  const char* units[] = {"", "(m3/s)", "(m3/s)", "(m3/s)", "(m)", ""};
+  for (int c = 1; c <= 6; ++c) {
+    PrintTableCells(1, c) = heading[c - 1];
+    PrintTableCells(2, c) = units[c - 1];
+  }
+  PrintTableCells(0, 1) = "";
+  PrintTableCells(0, 2) = "流量";
+  PrintTableHeadSpans(0, 1) = 1;
+  PrintTableHeadSpans(0, 2) = 3;
+  PrintTableHeadSpans(0, 3) = 2;
+  PrintTableCells(0, 3) = "水位";
+  const char* rows[][6] = {{"1", "12.345", "1.234", "1.500", "15.250", "OK"},
+                           {"2", "12.345", "1.612", "1.500", "15.870", "Over"},
+                           {"3", "12.345", "1.498", "1.500", "15.400", "%UOK"}};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 1; c <= 6; ++c) PrintTableCells(3 + r, c) = rows[r][c - 1];
+  }
+  PrintTableRowGroups = 2;
+  PrintTableGroupRows(1) = 2;
+  PrintTableGroupRows(2) = 3;
+  vb::Single left = PrintLeftX, size = 4, rule = 0;
+  vb::Integer pitch = 1;
+  PrintPageTable(left, size, rule, pitch);
+  // A second block fitted to the line, with 5 mm rows.
+  PrintCurrentLine = 12;
+  ClearPageTable();
+  for (int c = 1; c <= 12; ++c) {
+    PrintTableCells(1, c) = c == 1 ? "時刻(分)" : "Q" + std::to_string(c - 1) + "(m3/s)";
+    for (int r = 2; r <= 5; ++r) PrintTableCells(r, c) = c == 1 ? std::to_string((r - 1) * 10) : "0.123";
+  }
+  PrintTableGroupRows(1) = 1;
+  PrintTableGroupRows(2) = 4;
+  size = 0;
+  pitch = 0;
+  PrintPageTable(left, size, rule, pitch);
+  PrintCurrentLine = 20;
+  vb::String note = "※ 許容放流量を超えるケースは赤字（Over）で示す。最高水位はＨＷＬ以下であることを確認し、"
+                    "超える場合は放流施設の断面を見直すこと。";
+  vb::Single indent = 2;
+  PrintWrappedNote(note, indent);
+  PrintPageNumbers = 1;
+  PrintStartNumber = 3;
+  PrintFirstNumberedPage = 1;
+  PageNumberStyle = 2;
+  PageNumberPosition = 2;
+  PrintPageCounter = 2;
+  vb::Integer mode = 1;
+  PrintPageNumber(mode);
+}
+
 TEST(SamplePage, EveryPrimitiveAndTextFormOnOnePage) {
   pagemodel::DocumentTarget target(printer::QtFontMetrics::Instance());
   model::PrintTarget = &target;
@@ -99,9 +160,11 @@ TEST(SamplePage, EveryPrimitiveAndTextFormOnOnePage) {
   DrawSamplePage();
   target.NewPage();
   DrawFormulaPage();
+  target.NewPage();
+  DrawTablePage();
   target.EndDoc();
   model::PrintTarget = nullptr;
-  ASSERT_EQ(target.PageCount(), 2);
+  ASSERT_EQ(target.PageCount(), 3);
   const auto& ops = target.Doc().GetPage(0).ops;
   EXPECT_GT(ops.size(), 60u);
   printer::SaveReviewPngs(target.Doc(), "print_core_sample");

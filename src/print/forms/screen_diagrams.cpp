@@ -1,0 +1,76 @@
+#include "print/forms/screen_diagrams.h"
+
+#include "platform/forms/colors.h"
+#include "print/forms/picture_markup.h"
+#include "print/runoff_control_model_diagram.h"
+#include "print/spillway_hl_curve.h"
+
+namespace print {
+
+void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
+  using K = PictureOp::Kind;
+  for (const PictureOp& op : ops.Ops()) {
+    const vb::Long colour = vb::QBColor(static_cast<int>(op.colour & 15));
+    switch (op.kind) {
+      case K::Cls:
+        box.Cls();
+        break;
+      case K::Scale:
+        box.Scale(op.x1, op.y1, op.x2, op.y2);
+        break;
+      case K::DrawWidth:
+        box.SetDrawWidth(static_cast<vb::Integer>(op.value < 1 ? 1 : op.value));
+        break;
+      case K::DrawStyle:
+        box.SetDrawStyle(static_cast<vb::Integer>(op.value));
+        break;
+      case K::DrawMode:
+        box.SetDrawMode(static_cast<vb::Integer>(op.value));
+        break;
+      case K::FontSize:
+        box.SetFontSize(static_cast<vb::Single>(op.value));
+        break;
+      case K::ForeColor:
+        box.SetForeColor(colour);
+        break;
+      case K::Line:
+        box.Line(op.x1, op.y1, op.x2, op.y2, colour);
+        break;
+      case K::LineTo:
+        box.LineTo(op.x2, op.y2, colour);
+        break;
+      case K::Box:
+        box.Line(op.x1, op.y1, op.x2, op.y2, colour, vb::LineBox::B);
+        break;
+      case K::Circle:
+        box.Circle(op.x1, op.y1, op.value, colour, std::nullopt, std::nullopt, op.x2);
+        break;
+      case K::Text:
+        if (op.value != 1) {
+          box.SetCurrentX(op.x1);
+          box.SetCurrentY(op.y1);
+        }
+        box.Print(op.text, op.stay ? vb::PrintEnd::Stay : vb::PrintEnd::NextLine);
+        break;
+      case K::Markup: {
+        box.SetCurrentX(op.x1);
+        box.SetCurrentY(op.y1);
+        vb::String text = op.text;
+        PrintMarkupText(box, text);
+        break;
+      }
+    }
+  }
+}
+
+void DrawRunoffControlModelDiagram(vb::PictureBox& box, vb::Integer facilityType, vb::Integer scale, vb::Integer x0,
+                                   vb::Integer y0) {
+  DrawPictureOps(box, RunoffControlModelDiagram(facilityType, scale, x0, y0));
+}
+
+void DrawSpillwayHLCurve(vb::PictureBox& surface) {
+  PictureOps ops;
+  if (SpillwayHLCurve(ops)) DrawPictureOps(surface, ops);
+}
+
+}  // namespace print

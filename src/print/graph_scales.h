@@ -1,0 +1,27 @@
+#pragma once
+// The proposed axis limits of the design report's rainfall, level and discharge graphs, and the
+// axis rounding the graphs share.
+#include "platform/runtime/vb_types.h"
+
+namespace print {
+
+// Axis rounding: reads GraphAxisKind (0 time, 1 rainfall, 2 level, 3 discharge, 4-5 other graphs)
+// and GraphAxisDataMax; leaves the tick value, the number of divisions (their product is the axis
+// top: one tick above the data value, to the nearest tick) and the tick pitch in mm.
+extern vb::Single GraphAxisKind;
+extern vb::Double GraphAxisDataMax;
+extern vb::Double GraphAxisTickValue;
+extern vb::Integer GraphAxisDivisions;
+extern vb::Single GraphAxisTickPitch;
+void ComputeGraphAxisScale(const vb::Single& axisLengthMm);
+// The axis top of the last ComputeGraphAxisScale.
+vb::Double GraphAxisTop();
+
+// The proposed scales and panel sizes for the current pond.
+void Syokichi();
+// The limits typed on the print-content screen become the graph scales.
+void CopyPrintContentGraphLimits();
+// Hours shown on the time axis for a latest peak (minutes): up to a tenth, then whole hours.
+vb::Double GraphTimeAxisHours(vb::Single latestMinutes);
+
+}  // namespace print
