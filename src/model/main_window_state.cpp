@@ -8,8 +8,6 @@ vb::Integer MenuStage = 0;
 vb::Integer MenuColumn = 0;
 vb::Integer PreviousMenuStage = 0;
 vb::Integer PreviousMenuColumn = 0;
-vb::Integer NetworkMinColumn = 5;
-vb::Integer NetworkMaxColumn = 5;
 vb::Array<vb::Integer, 2> PondHydroOutputCase = [] {
   vb::Array<vb::Integer, 2> a;
   a.ReDim(10, 10);

@@ -16,9 +16,6 @@ extern vb::Integer MenuStage;
 extern vb::Integer MenuColumn;
 extern vb::Integer PreviousMenuStage;
 extern vb::Integer PreviousMenuColumn;
-// Smallest and largest occupied position over all stages.
-extern vb::Integer NetworkMinColumn;
-extern vb::Integer NetworkMaxColumn;
 // Assumed-section case handed downstream, by stage and column (0 chosen automatically).
 extern vb::Array<vb::Integer, 2> PondHydroOutputCase;
 

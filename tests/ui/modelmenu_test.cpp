@@ -20,7 +20,7 @@
 #include "ui/main/modelmenu.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
-#include "ui/main/print_core_standin.h"
+#include "ui/main/print_services.h"
 
 namespace {
 

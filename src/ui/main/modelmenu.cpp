@@ -20,7 +20,9 @@
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
-#include "ui/main/print_core_standin.h"
+#include "model/print_settings.h"
+#include "model/report_state.h"
+#include "ui/main/print_services.h"
 
 namespace ui {
 
@@ -515,7 +517,7 @@ void ModelmenuForm::FinishActivation() {
     PrintPart = 5;
     Option27_Click();
     if (PrintPreviewMaximized == 1)
-      ShowKPrinterStandin();
+      ShowKPrinter();
     else
       Printerprintm(1);
   } else if (PrintPart != 5 || OptionsChanged == 1) {

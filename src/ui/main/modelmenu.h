@@ -172,7 +172,6 @@ class ModelmenuForm : public vb::Form {
   vb::Single DisplayedDataVersion = 0;
   vb::String HydroModeCaption;
   vb::String PdfViewerPath;
-  vb::Integer PrintPreviewChapter = 0;
   vb::Array<vb::Integer, 2> PondRemovalMark;
 
  protected:

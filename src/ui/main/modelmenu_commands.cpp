@@ -17,7 +17,9 @@
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
-#include "ui/main/print_core_standin.h"
+#include "model/print_settings.h"
+#include "model/report_state.h"
+#include "ui/main/print_services.h"
 
 namespace ui {
 

@@ -21,7 +21,9 @@
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
-#include "ui/main/print_core_standin.h"
+#include "model/print_settings.h"
+#include "model/report_state.h"
+#include "ui/main/print_services.h"
 
 namespace ui {
 

@@ -7,6 +7,7 @@
 #include "app/sekkeishurui.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
+#include "model/report_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -19,7 +20,9 @@
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
-#include "ui/main/print_core_standin.h"
+#include "model/print_settings.h"
+#include "model/report_state.h"
+#include "ui/main/print_services.h"
 
 namespace ui {
 

@@ -15,7 +15,9 @@
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
-#include "ui/main/print_core_standin.h"
+#include "model/print_settings.h"
+#include "model/report_state.h"
+#include "ui/main/print_services.h"
 
 namespace ui {
 
@@ -71,6 +73,7 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   DrawingOnPrinter = 1;
   PrintCurrentLine = 0;
   model::PrintTarget = &t;
+  const auto progress = [this](Integer v) { Progress1.SetValue(static_cast<Single>(v)); };
   const Integer cs = CurrentStage, cc = CurrentColumn;
   const bool pond = CurrentPondInArrays();
   const bool lateral = pond && DesignMode == 1 && (PondDesignKind(cs, cc) == 11 || PondDesignKind(cs, cc) == 12);
@@ -83,10 +86,10 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
     print::PrintDesignWarningList();
   } else if (pond && PrintPart == 2) {
     if (PondHfvCalcRows(cs, cc) > 5) DimensionPageTable(PondHfvCalcRows(cs, cc) + 1);
-    PrintSelectedCalculationReportStandin(t, 1);
+    PrintSelectedCalculationReportFromMenu(t, 1, progress);
     if (PondHqvRowCount(cs, cc) != 0) print::PrintLevelVolumeGraph(t, 0, 0);
   } else if (pond && PrintPart == 3) {
-    PrintSelectedCalculationReportStandin(t, 1);
+    PrintSelectedCalculationReportFromMenu(t, 1, progress);
     if (lateral)
       model::ReportGraphKind = PondHasOutlets(cs, cc) == 1 ? 7 : 6;
     else
@@ -97,11 +100,11 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
               : 4;
     print::PrintRainLevelFlowGraph(t, 0);
   } else if (pond && PrintPart == 4) {
-    PrintSelectedCalculationReportStandin(t, 1);
+    PrintSelectedCalculationReportFromMenu(t, 1, progress);
     print::PrintInflowOutflowGraph(t);
   } else if (pond && PrintPart == 5) {
     PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
-    PrintSelectedCalculationReportStandin(t, 0);
+    PrintSelectedCalculationReportFromMenu(t, 0, progress);
   } else if (pond && PrintPart == 6) {
     if (lateral) {
       DimensionPageTable(15);
@@ -250,7 +253,7 @@ void WirePageChoices(ModelmenuForm& f) {
   f.Option27.MouseUp = [self](Integer, Integer, Single, Single) {
     if (!self->PageAllowed(5, false)) return;
     if (PrintPreviewMaximized == 1) {
-      ShowKPrinterStandin();
+      ShowKPrinter();
       return;
     }
     self->Frame1.SetVisible(false);
