@@ -33,6 +33,8 @@ bool DimensionSeries(Run& run) {
     EnsureLateralSeries(run.steps, sections);
     Fit3(PondInflowSeries, run.steps);
     PrepareRoutingArrays(run.steps, run.k, kFacilitySlots + 5);
+    // Nothing of an earlier run may stand in for the steps before the flood arrives.
+    ClearRouteSeriesCase(run.k);
     Fit3(PondCatchmentInfiltration, run.steps);
     if (!PondSectionMaxLevel.Contains(run.s, run.c, std::max<long>(sections, 1)) ||
         !PondSectionMaxLevelTime.Contains(run.s, run.c, std::max<long>(sections, 1)))

@@ -59,8 +59,10 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
         OutletSillRel = std::floor((sf - s1) * 1000 + 0.5001) / 1000;
         OutletLevel12D = std::floor((1.2 * rec.height + OutletSillRel) * 1000 + 0.5001) / 1000;
         OutletLevel18D = std::floor((1.8 * rec.height + OutletSillRel) * 1000 + 0.5001) / 1000;
-        // Only the river formulas give a discharge here; without one the outlet is shut.
-        Q = RiverDischargeFormula >= 1 && RiverDischargeFormula <= 3 ? ApplyRiverBackwater(0, rec, Hp, Hr, s1) : 0;
+        // Only the river formulas give a discharge here; without one the outlet is shut. Where a
+        // formula has no case for the levels, the table's discharge stands.
+        if (RiverDischargeFormula >= 1 && RiverDischargeFormula <= 3)
+          Q = ApplyRiverBackwater(TableDischarge(k, set, f, Hp), rec, Hp, Hr, s1);
       }
     } else {
       const Single sill = static_cast<Single>(sf);

@@ -103,6 +103,40 @@ TEST_F(LateralPreparation, IrregularChannelWeirEnd) {
   EXPECT_DOUBLE_EQ(PondCalcSectionWeirSill(1, 1, 1, 2), 11);
 }
 
+TEST_F(LateralPreparation, ConstantRateChannelByCoordinates) {
+  PondChannelInputMode(1, 1, 1) = 2;
+  PondChannelSectionCountCopy(1, 1, 1) = 2;
+  PondCalcSectionDistance(1, 1, 1, 2) = 20;
+  Points(1, {{0, 4}, {2, 0}, {8, 0}, {10, 4}});
+  Points(2, {{0, 4.5f}, {2, 0.5f}, {10, 0.5f}, {12, 4.5f}});
+  PondStartSectionHqMode(1, 1) = 2;  // the coordinate start section keeps a typed table
+  PondStartSectionRows(1, 1, 1) = 2;
+  PondStartSectionLevel(1, 1, 1, 1) = 10;
+  PrepareLateralOverflowRun();
+  ASSERT_FLOAT_EQ(PondChannelSectionCountCopy(1, 1, 1), 4);  // both ends and 10 m
+  // Halfway the bed is a metre wider (half on each bank) and a quarter metre higher.
+  const float x[] = {-0.5f, 1.5f, 8.5f, 10.5f}, y[] = {4.25f, 0.25f, 0.25f, 4.25f};
+  for (long p = 1; p <= 4; ++p) {
+    EXPECT_NEAR(PondChannelPointX(1, 1, 1, 3, p), x[p - 1], 1e-5) << p;
+    EXPECT_NEAR(PondChannelPointY(1, 1, 1, 3, p), y[p - 1], 1e-5) << p;
+  }
+  EXPECT_FLOAT_EQ(PondChannelPointX(1, 1, 1, 4, 4), 12);  // the upstream end as entered
+  EXPECT_FLOAT_EQ(PondChannelPointX(1, 1, 1, 2, 4), 10);  // section 2 is the downstream end again
+}
+
+TEST_F(LateralPreparation, CoordinateStartSectionTable) {
+  // A rectangle 10 m wide given by its points: the same table as the dimensions give.
+  PondChannelInputMode(1, 1, 1) = 2;
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondSideWeirWidth(1, 1) = 95;
+  Points(1, {{0, 3}, {0, 0}, {10, 0}, {10, 3}});
+  Points(2, {{0, 3}, {0, 0}, {10, 0}, {10, 3}});
+  PondCalcSectionWeirSill(1, 1, 1, 1) = 0;  // nothing left from a run before
+  PrepareLateralOverflowRun();
+  EXPECT_NEAR(PondStartSectionDischarge(1, 1, 1, 11), 10 * std::pow(10.0 / 12, 2.0 / 3) * std::sqrt(0.001) / 0.03,
+              1e-3);
+}
+
 TEST_F(LateralPreparation, CoefficientChoiceFour) {
   PondSideWeirCoefChoice(1, 1) = 4;
   PrepareLateralOverflowRun();

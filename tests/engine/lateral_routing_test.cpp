@@ -169,7 +169,13 @@ TEST_F(LateralRouting, BlockCarriesTheChannelToTheRouting) {
   EXPECT_EQ(PondLateralStepCount(1, 1), 120);
   EXPECT_FLOAT_EQ(PondCalcSectionBedWidth(1, 1, 1, 1), 10);
   EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 4), 60);
-  EXPECT_GE(PondStepWorkSeries.UBound(3), 300);
+  // Both inflow work series reach the steps plus the arrival (and recorded-rain offset) steps.
+  EXPECT_EQ(PondStepWorkSeries.UBound(3), 310);
+  EXPECT_EQ(PondEnteredInflowSeries.UBound(3), 310);
+  PondRecordedRainOffset(1, 1) = 30;
+  WriteAndReadBlock();
+  EXPECT_EQ(PondStepWorkSeries.UBound(3), 340);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 12), 0);
 }
 
 TEST_F(LateralRouting, PondWithoutOutletsFillsFromTheWeir) {
@@ -241,6 +247,51 @@ TEST_F(LateralRouting, DirectVariantWarnsOfAPondAboveTheCrest) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("遊水池水位が堰敷高を超えました。", 0), 0u);
   ExpectPondContinuity(PondCaseEndStep(1, 1, 1), 1);
+}
+
+TEST_F(LateralRouting, DrainedPondEndsTheRunAfterTheRain) {
+  WithOutlets();
+  PondCalcOutletWidth(1, 1, 1, 1) = 2.0f;
+  PondCalcOutletHeight(1, 1, 1, 1) = 1.0f;
+  PondBottomLevel(1, 1) = 10.3;  // the end level, above the river's bed the outlet drains against
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  EXPECT_EQ(CutOffMark, "E");
+  EXPECT_LT(end, 300);
+  EXPECT_GT(end, 60);
+  EXPECT_EQ(RoutingEndStep, end);
+  // The stopping step is not part of the results.
+  EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end + 1), 0);
+  EXPECT_DOUBLE_EQ(RouteStorageSeries(end + 1, 1), 0);
+  EXPECT_GT(PondPeakTime(1, 1, 1), 60);
+  ExpectPondContinuity(end, 1);
+}
+
+TEST_F(LateralRouting, TiltingGateHoldsTheOverflowBack) {
+  PondSecondHqChoice(1, 1) = 1;
+  PondSecondHqRows(1, 1, 1) = 2;
+  PondSecondHqLevel(1, 1, 1, 1) = 10;
+  PondSecondHqDischarge(1, 1, 1, 1) = 0;
+  PondSecondHqLevel(1, 1, 1, 2) = 13;
+  PondSecondHqDischarge(1, 1, 1, 2) = 60;
+  PondTiltGateLevel(1, 1, 1) = 12.5f;  // reached at 50 m3/s
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  long first = 0;
+  for (long t = 2; t <= 120 && first == 0; ++t)
+    if (PondOverflowSeries(1, 1, t) > 0) first = t;
+  ASSERT_GT(first, 0);
+  EXPECT_GE(PondChannelInflowSeries(1, 1, first), 50 - 1e-9);
+  for (long t = 2; t < first; ++t) {
+    EXPECT_DOUBLE_EQ(PondChannelOutflowSeries(1, 1, t), PondChannelInflowSeries(1, 1, t)) << t;
+    EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, t), 9) << t;
+  }
+  // Once open the gate stays open while the flow falls again.
+  EXPECT_GT(PondOverflowSeries(1, 1, first + 25), 0);
+  EXPECT_LT(PondChannelInflowSeries(1, 1, first + 25), 50);
 }
 
 TEST_F(LateralRouting, NoOverflowLeavesTheRemark) {
