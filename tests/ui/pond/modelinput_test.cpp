@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/sekkeishurui.h"
 #include "platform/dialogs/clipboard.h"
 #include "ui/pond/catchment_fixture.h"
@@ -572,6 +574,79 @@ TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
     EXPECT_EQ(f.fa.Row(), 9);
     EXPECT_EQ(model::PondLandUseName(1, 1, 10), "X");
   });
+}
+
+
+TEST_F(ModelinputTest, FieldFocusBlanksTheClassAndNameOfUnusedRows) {
+  for (long r = 1; r <= 3; ++r) Row(r, 1, 1.0, 0.5f);
+  model::TimeStepMinutes = 0.5f;
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    for (long r = 3; r <= 4; ++r)
+      for (long col = 1; col <= 3; ++col) f.fa.SetTextMatrix(r, col, "x");
+    ui.Focus(f.Text5);
+    EXPECT_EQ(f.fa.TextMatrix(3, 1), "x");
+    ui.Focus(f.Text3);
+    EXPECT_EQ(f.fa.TextMatrix(3, 1), "");
+    EXPECT_EQ(f.fa.TextMatrix(4, 2), "");
+    EXPECT_EQ(f.fa.TextMatrix(4, 3), "x");
+    EXPECT_EQ(f.fa.TextMatrix(2, 1), "1");
+    ui.Retype(f.Text3, "1.5");  // a multiple of Δt 0.5, shown through "##0"
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(model::PondArrivalTime(1, 1), 1.5f);
+    EXPECT_EQ(f.Text3.Text(), "  2");
+    EXPECT_TRUE(f.Option4.HasFocus());
+  });
+}
+
+TEST_F(ModelinputTest, UpAndDownStoreTheEditAndMoveOneRow) {
+  Row(1, 1, 1.0, 0.5f);
+  Row(2, 1, 1.0, 0.5f);
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    f.fa.Select(0, 3);
+    ui.Focus(f.fa);
+    ui.Type(f.fa, "4");
+    ui.Press(vb::vbKeyDown);
+    EXPECT_EQ(model::PondRowArea(1, 1, 1), 4);
+    EXPECT_EQ(f.fa.Row(), 1);
+    EXPECT_EQ(f.fa.Col(), 3);
+    ui.Type(f.fa, "6");
+    ui.Press(vb::vbKeyUp);
+    EXPECT_EQ(model::PondRowArea(1, 1, 2), 6);
+    EXPECT_EQ(f.fa.Row(), 0);
+    EXPECT_EQ(f.Label6[2].Caption(), " 10.0000");
+  });
+}
+
+TEST_F(ModelinputTest, CatchmentNoteHasFiveLinesAndNoBeep) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    ui.Click(f.Command5);
+    const Strings texts = ui.MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 4);
+    EXPECT_EQ(ui.BeepCount(), 0);
+  });
+}
+
+
+TEST_F(ModelinputTest, LateralKindsKeepTheFacilityTypeOfTheScreensBefore) {
+  Kind() = 12;
+  model::CurrentFacilityType = 4;
+  Row(1, 1, 1.0, 0.5f);
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    EXPECT_EQ(f.Label1[1].Caption(), "");
+    EXPECT_EQ(f.Label12.Caption(), "流域区分　2-直接流出域");
+  });
+  EXPECT_EQ(model::CurrentFacilityType, 4);
+  EXPECT_EQ(model::PondRowDivision(1, 1, 1), 2);
+  model::CurrentFacilityType = 0;
+  Row(1, 0, 1.0, 0.5f);
+  Open(ui, [&](ModelinputForm& f) { EXPECT_EQ(f.Label12.Caption(), "流域区分 1-浸透処理区域 2-直接流出域"); });
+  EXPECT_EQ(model::PondRowDivision(1, 1, 1), 0);
 }
 
 }  // namespace

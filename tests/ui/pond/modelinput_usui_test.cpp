@@ -362,4 +362,19 @@ TEST_F(ModelinputUsuiTest, RoadsOfBothModes) {
   }
 }
 
+
+TEST_F(ModelinputUsuiTest, KindEightKeepsItsFacilityTypeAndShowsThePlainTable) {
+  Kind() = 8;
+  model::CurrentFacilityType = 3;
+  Row(1, 0, 1.0, 0.5f);
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputUsuiForm& f) {
+    EXPECT_EQ(f.fa.Cols(), 5);
+    EXPECT_EQ(f.Label1[1].Caption(), "");
+    Edit(ui, f, 4, 3, "2");
+    EXPECT_EQ(model::PondRowDivision(1, 1, 1), 1);  // a class still 0 becomes 1
+  });
+  EXPECT_EQ(model::CurrentFacilityType, 3);
+}
+
 }  // namespace
