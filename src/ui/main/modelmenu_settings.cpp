@@ -155,7 +155,11 @@ void ModelmenuForm::ShowAutoPanel(bool visible) {
     return;
   }
   AutoDesign->Frame2.SetVisible(true);
-  if (!AutoDesign->Visible()) AutoDesign->Show();
+  if (!AutoDesign->Visible()) {
+    // beside the main window, so that it covers neither the network nor the preview
+    AutoDesign->Move(Left() + Width(), Top());
+    AutoDesign->Show();
+  }
 }
 
 void ModelmenuForm::OptionNewSet(Integer IFIRST) {
