@@ -136,8 +136,8 @@ void SpecialCriteriaForm::LayOutTarvo1() {
   Option7.Move(120, 780, 5200, 270);
 
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
-  Option15.Move(120, 270, 5000, 270);
-  Option14.Move(120, 570, 10900, 540);
+  Option15.Move(120, 240, 5000, 270);
+  Option14.Move(120, 510, 10900, 600);
   Option9.Move(5400, 270, 5000, 270);
 
   Frame2.Move(kLeft, 4220, kFullWidth, 1560);
@@ -191,8 +191,8 @@ void SpecialCriteriaForm::LayOutTarvo2() {
   Option3.Move(120, 1050, 5300, 270);
   Frame9.SetCaption("流入量計算式");
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
-  Option15.Move(120, 270, 5000, 270);
-  Option14.Move(120, 540, 10900, 570);
+  Option15.Move(120, 240, 5000, 270);
+  Option14.Move(120, 510, 10900, 600);
   Option9.Move(5400, 270, 5000, 270);
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(kLeft, 4220, kFullWidth, 1080);

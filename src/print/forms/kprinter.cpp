@@ -4,8 +4,7 @@
 
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
-#include "engine/driver_standins.h"
-#include "engine/model_pending.h"
+#include "engine/driver_state.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
