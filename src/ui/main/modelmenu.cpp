@@ -31,6 +31,8 @@ using namespace model;
 
 namespace {
 
+const vb::Single kPaperFrameWidth = 1100;
+
 const char* const kStageComboTips[] = {"１段目の池数", "２段目の池数", "３段目の池数", "４段目の池数", "５段目の池数",
                                        "６段目の池数", "７段目の池数", "８段目の池数", "９段目の池数"};
 const char* const kChapterCaptions[] = {"表紙", "計算条件", "計算結果（ピーク値）", "雨量･降雨強度･流出量",
@@ -165,13 +167,14 @@ void ModelmenuForm::LayOut() {
   Printer2.Move(3240, 1200, 7815, 7305);
   Frame15.SetCaption("Ａ４用紙");
   Frame15.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
-  Frame15.Move(11085, 3120, 975, 555);
+  // wide enough for the two choices in the IPA faces (designed 975)
+  Frame15.Move(11085, 3120, kPaperFrameWidth, 555);
   Option21.SetCaption("縦");
   Option21.SetToolTipText("Ａ４番用紙の縦置きに設定");
-  Option21.Move(25, 240, 495, 255);
+  Option21.Move(40, 240, 520, 255);
   Option22.SetCaption("横");
   Option22.SetToolTipText("Ａ４番用紙の横置きに設定");
-  Option22.Move(480, 240, 480, 255);
+  Option22.Move(560, 240, 520, 255);
   Frame17.SetCaption("表示ページ");
   Frame17.Move(11040, 3840, 1725, 2200);
   for (int i = 0; i <= 7; ++i) {
@@ -618,7 +621,7 @@ void ModelmenuForm::Form_Resize() {
   });
   const vb::Single pBottom = Printer2.Top() + Printer2.Height();
   attempt([&] { Frame14.SetTop(750); });
-  attempt([&] { Frame15.Move(W - 1130, Printer2.Top() + 1920, 975, 555); });
+  attempt([&] { Frame15.Move(W - 1130, Printer2.Top() + 1920, kPaperFrameWidth, 555); });
   attempt([&] { Frame1.Move(W - 1140, 4080, 1000, 1815); });
   attempt([&] { Frame16.SetHeight(6130); });
   attempt([&] { Frame17.Move(W - 1170, Printer2.Top() + 2640, 1725, 2200); });

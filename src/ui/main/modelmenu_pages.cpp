@@ -10,7 +10,6 @@
 #include "model/project_state.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
-#include "engine/model_pending.h"
 #include "print/report_chapters.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
