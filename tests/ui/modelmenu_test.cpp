@@ -2,6 +2,10 @@
 // data, the time-step field, the activation hub, and the project commands driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -565,6 +569,27 @@ TEST_F(MainWindowTest, HelpNamesAMissingManual) {
   ui.ChooseMenu(m.Question);
   EXPECT_EQ(ui.MessageTexts().back(), "Acrobat Reader がインストールされていないため\r\nヘルプを表示できません！！！");
   ::unsetenv("TARVO_OPENER");
+}
+
+}  // namespace
+
+namespace {
+
+// 頁コピｰ puts the page on the clipboard as an image; 頁印刷 and 全印刷 print without a complaint
+// when a printer is installed (the CUPS test printer of the test machine).
+TEST_F(MainWindowTest, PageCopyAndPrintActOnThePreviewedDocument) {
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = Open(ui);
+  NewNetwork(ui, m, 1, {});
+  ui.Click(*m.PondLabel(1, 5));
+  QGuiApplication::clipboard()->clear();
+  ui.Click(m.CopyPage);
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+  if (vb::PrinterNames().empty()) GTEST_SKIP() << "no printer installed";
+  const std::size_t before = ui.MessageTexts().size();
+  ui.Click(m.PrintPage);
+  m.Ok_Click();
+  EXPECT_EQ(ui.MessageTexts().size(), before);
 }
 
 }  // namespace
