@@ -161,6 +161,7 @@ TEST_F(KPrinterTest, ChapterIndexJumpsToTheChaptersPage) {
     ui.Click(f.Label3[1]);
     EXPECT_EQ(f.Printer1.PreviewPage(), 2);
     EXPECT_EQ(PrintPreviewChapter, 2);
+    vb::ScreenDriver::SaveScreenshot(f, "KPrinter-design-report");
     ui.Click(f.Cancel);
   });
 }
