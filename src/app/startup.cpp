@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/tarvo_gamen.h"
+#include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
 #include "model/lateral_overflow_import.h"
 #include "model/model_state.h"
@@ -114,6 +115,8 @@ void InstallModelServices() {
   };
   // A project whose arrival times the step does not divide is offered a step that divides them all.
   model::ProjectServices().findDividingTimeStep = [] { engine::FindDividingTimeStep(1); };
+  // The lateral-overflow routing, its crest remark, its state clearer and the import's tolerances.
+  engine::InstallLateralOverflowHooks();
   model::LegacyImportHooks().setKind11Caption = [](const vb::String& caption) {
     if (model::DesignTypeNames.Contains(11)) model::DesignTypeNames(11) = caption;
   };

@@ -80,22 +80,8 @@ void PreparePondRoutingInputs() {
   }
 }
 
-void PreparePondStorageArrays() {
+void MergeRouteTablePitchLevels(Integer n) {
   const Integer s = CurrentStage, c = CurrentColumn;
-  const Integer n = PondHfvRecalcRows(s, c);
-  const Integer method = PondHvInputMethod(s, c);
-  EnsureRouteRows(s, c, n);
-  for (Integer i = 1; i <= n; ++i) {
-    PondRouteLevel(s, c, i) = PondWorkLevel(s, c, i);
-    if (method == 1) PondRouteArea(s, c, i) = PondWorkArea(s, c, i);
-    PondRouteVolume(s, c, i) = PondWorkVolume(s, c, i);
-  }
-  if (method == 2 || (method == 1 && PondVolumePitchMode(s, c) == 1)) {
-    PondHqvRowCount(s, c) = n;
-    PreparePondLevelTables();
-    return;
-  }
-
   const Integer pitchRows = std::max<Integer>(PondLevelTableExtraRows(s, c), 0);
   const long N = static_cast<long>(n) + pitchRows;
   EnsureRouteRows(s, c, N);
@@ -146,6 +132,25 @@ void PreparePondStorageArrays() {
     PondRouteArea(s, c, j) = R3(PondRouteArea(s, c, j));
     PondRouteVolume(s, c, j) = R3(PondRouteVolume(s, c, j));
   }
+}
+
+void PreparePondStorageArrays() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  const Integer n = PondHfvRecalcRows(s, c);
+  const Integer method = PondHvInputMethod(s, c);
+  EnsureRouteRows(s, c, n);
+  for (Integer i = 1; i <= n; ++i) {
+    PondRouteLevel(s, c, i) = PondWorkLevel(s, c, i);
+    if (method == 1) PondRouteArea(s, c, i) = PondWorkArea(s, c, i);
+    PondRouteVolume(s, c, i) = PondWorkVolume(s, c, i);
+  }
+  if (method == 2 || (method == 1 && PondVolumePitchMode(s, c) == 1)) {
+    PondHqvRowCount(s, c) = n;
+    PreparePondLevelTables();
+    return;
+  }
+
+  MergeRouteTablePitchLevels(n);
   PreparePondLevelTables();
 }
 

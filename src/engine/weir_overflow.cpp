@@ -32,6 +32,23 @@ void LoadSideWeirCoefficientSet(int choice) {
   SideWeirSubmergedLimit = s.submerged;
 }
 
+double SideWeirRegimeDischarge(double h1, double h2, double headDifference, float weirHeight, bool allRegimes,
+                               Single& mu) {
+  const float r = static_cast<float>(h2 / h1);
+  const double c0 = SideWeirMuBase, c1 = SideWeirMuSlope;
+  auto coefficient = [&]() {
+    if (weirHeight != 0) mu = static_cast<Single>(c0 + c1 * h1 / weirHeight);
+    return static_cast<double>(mu);
+  };
+  if (!(r > SideWeirCompleteLimit && allRegimes)) return coefficient() * h1 * std::sqrt(19.6 * h1);
+  if (r > SideWeirSubmergedLimit)
+    return static_cast<double>(SideWeirMuRatio) * c0 * h2 * std::sqrt(19.6 * std::fabs(headDifference));
+  const double m = coefficient();
+  const double alpha = static_cast<float>(-SideWeirAlphaRatio * m);
+  const double beta = static_cast<float>(SideWeirBetaRatio * m);
+  return (alpha * h2 / h1 + beta) * h1 * std::sqrt(19.6 * h1);
+}
+
 bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length, int choice, float firstRouteLevel,
                             double& out) {
   if (hA == hc || (hA < hc && hB <= hc)) {
@@ -49,23 +66,7 @@ bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length
   const float lo = d < 0 ? hB : hA;
   const double h1 = static_cast<double>(hi) - hc;
   const double h2 = static_cast<double>(lo) - hc;
-  const float r = static_cast<float>(h2 / h1);
-  const double c0 = SideWeirMuBase, c1 = SideWeirMuSlope;
-  auto mu = [&]() {
-    if (W != 0) gMu = static_cast<Single>(c0 + c1 * h1 / W);
-    return static_cast<double>(gMu);
-  };
-  double q;
-  if (r <= SideWeirCompleteLimit || firstRouteLevel == hc) {
-    q = mu() * h1 * std::sqrt(19.6 * h1);
-  } else if (r > SideWeirSubmergedLimit) {
-    q = static_cast<double>(SideWeirMuRatio) * c0 * h2 * std::sqrt(19.6 * (static_cast<double>(hi) - lo));
-  } else {
-    const double m = mu();
-    const double alpha = static_cast<float>(-SideWeirAlphaRatio * m);
-    const double beta = static_cast<float>(SideWeirBetaRatio * m);
-    q = (alpha * h2 / h1 + beta) * h1 * std::sqrt(19.6 * h1);
-  }
+  double q = SideWeirRegimeDischarge(h1, h2, static_cast<double>(hi) - lo, W, firstRouteLevel != hc, gMu);
   if (d > 0) q = -q;
   if (!(std::fabs(q) <= 1.70141e38)) return false;
   out = q * length;

@@ -10,6 +10,13 @@ namespace engine {
 // Loads the side-weir coefficient set of a choice 1-4 (another choice leaves it as it is).
 void LoadSideWeirCoefficientSet(int choice);
 
+// Overflow per metre of a side weir in the regime its depths give (complete, incomplete or
+// submerged), without sign: h1 the depth over the crest on the side the water comes from, h2 on
+// the other side, headDifference the level difference; with allRegimes false only the complete
+// form. mu is the complete-overflow coefficient, kept where the weir has no height.
+double SideWeirRegimeDischarge(double h1, double h2, double headDifference, float weirHeight, bool allRegimes,
+                               Single& mu);
+
 // Discharge over the weir (m3/s; negative from the pond back into the inflow tank) for the
 // inflow-tank level hA and the pond level hB; false when the discharge is too large to keep.
 bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length, int choice, float firstRouteLevel,

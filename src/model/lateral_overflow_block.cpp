@@ -147,7 +147,7 @@ void ReadLateralOverflowSection() {
 
   // Step values of the pond.
   PondStepsPerInflowPitch(s, c) = RoundInteger(std::floor(Quotient(PondArrivalTime(s, c), dt)));
-  const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c), dt) + 0.5001));
+  const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c) + PondRecordedRainOffset(s, c), dt) + 0.5001));
   const Integer method = PondChannelInflowMethod(s, c);
   long inflowSteps = static_cast<long>(PondStepCount(s, c)) + extra;
   if (method == 2 || method == 3) {
@@ -159,6 +159,7 @@ void ReadLateralOverflowSection() {
   }
   Require(inflowSteps >= 0 && inflowSteps <= kMaxStepArrayElements / std::max<long>(1, StageBound() * MaxColumns));
   PondEnteredInflowSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
+  PondStepWorkSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   if (method == 2 || method == 3) {
     for (long i = 1; i <= PondChannelInflowCount(s, c); ++i) PondEnteredInflowSeries(s, c, i) = InD();
   }

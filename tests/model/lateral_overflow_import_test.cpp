@@ -137,7 +137,8 @@ TEST_F(LateralOverflowImportTest, InflowGivenAsDataGoesToEveryPitch) {
   EXPECT_FLOAT_EQ(PondSectionCoordRow1(1, 1, 1, 1, 14), 1.13f);
   EXPECT_FLOAT_EQ(PondSectionCoordRow3(1, 1, 1, 3, 1), 3.0f);
   EXPECT_FLOAT_EQ(PondSectionCoordRow3(1, 1, 1, 3, 14), 3.13f);
-  EXPECT_EQ(LateralPondSide, 2);
+  // The weir-data clearing resets the pond side; the import then takes the right bank.
+  EXPECT_EQ(LateralPondSide, 1);
   EXPECT_FALSE(test::fs::exists(Path("JISSEKI.WRK")));  // no recorded rainfall
 }
 

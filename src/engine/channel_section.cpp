@@ -1,0 +1,541 @@
+// Geometry of river sections: the point method on the section outline (single, compound and
+// coordinate sections, cut at the side-weir crest), the half-outline method by dimensions, and the
+// sections given as level tables.
+#include "engine/channel_section.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/nonuniform_flow_file.h"
+
+namespace engine {
+
+namespace {
+
+double R3(double v) { return std::floor(1000.0 * v + 0.5001) / 1000.0; }
+double R4(double v) { return std::floor(10000.0 * v + 0.5001) / 10000.0; }
+
+struct Pt {
+  float x = 0, y = 0;
+};
+
+// The section in the evaluation frame: the pond's bank is the frame's left bank.
+struct Frame {
+  float B = 0, HL = 0, HR = 0, DL = 0, DR = 0, BL = 0, BR = 0, HUL = 0, HUR = 0, UL = 0, UR = 0;
+};
+
+Frame LoadFrame(Integer mode, Long k) {
+  using namespace model;
+  Frame f;
+  if (mode == 3) {
+    f.B = NonUniformWidthB(k);
+    f.HL = NonUniformHeightHL(k);
+    f.HR = NonUniformHeightHR(k);
+    f.DL = NonUniformSlopeDL(k);
+    f.DR = NonUniformSlopeDR(k);
+    f.BL = NonUniformWidthBL(k);
+    f.BR = NonUniformWidthBR(k);
+    f.HUL = NonUniformTopHUL(k);
+    f.HUR = NonUniformTopHUR(k);
+    f.UL = NonUniformSlopeUL(k);
+    f.UR = NonUniformSlopeUR(k);
+    return f;
+  }
+  const int s = CurrentStage, c = CurrentColumn;
+  const bool mirror = LateralPondSide == 1;
+  auto pick = [&](const VbArray<Single, 4>& left, const VbArray<Single, 4>& right, bool leftSide) {
+    return (leftSide != mirror) ? left(s, c, 1, k) : right(s, c, 1, k);
+  };
+  f.B = PondCalcSectionBedWidth(s, c, 1, k);
+  f.HL = pick(PondCalcSectionLeftHeight, PondCalcSectionRightHeight, true);
+  f.HR = pick(PondCalcSectionLeftHeight, PondCalcSectionRightHeight, false);
+  f.DL = pick(PondCalcSectionLeftSlope, PondCalcSectionRightSlope, true);
+  f.DR = pick(PondCalcSectionLeftSlope, PondCalcSectionRightSlope, false);
+  f.BL = pick(PondCalcSectionLeftBermWidth, PondCalcSectionRightBermWidth, true);
+  f.BR = pick(PondCalcSectionLeftBermWidth, PondCalcSectionRightBermWidth, false);
+  f.HUL = pick(PondCalcSectionUpperLeftHeight, PondCalcSectionUpperRightHeight, true);
+  f.HUR = pick(PondCalcSectionUpperLeftHeight, PondCalcSectionUpperRightHeight, false);
+  f.UL = pick(PondCalcSectionUpperLeftSlope, PondCalcSectionUpperRightSlope, true);
+  f.UR = pick(PondCalcSectionUpperLeftSlope, PondCalcSectionUpperRightSlope, false);
+  return f;
+}
+
+double Segment(const Pt& a, const Pt& b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Area of the closed polygon of points first..last (1-based, cyclic).
+template <typename P>
+double PolygonArea(const P* p, int first, int last) {
+  double sum = 0;
+  for (int j = first; j <= last; ++j) {
+    const int next = j == last ? first : j + 1;
+    const int prev = j == first ? last : j - 1;
+    sum += static_cast<double>(p[j].x) * (static_cast<double>(p[next].y) - p[prev].y);
+  }
+  return std::fabs(sum) / 2;
+}
+
+// Point method for single (type 1) and compound (type 2) sections.
+void PointMethod(Integer mode, int type, const Frame& f, double bed, double L, double d, double Lc, Single& area,
+                 Double& radius, Single& perimeter, Single& topWidth) {
+  std::array<Pt, 13> p{};
+  const bool crest = mode == 1;
+  const double cz = Lc - bed;
+  const bool vertical = model::SectionExtensionMode == 1;
+  int N = 0;
+  std::array<Pt, 7> left{}, right{};
+  int nl = 0, nr = 0;
+  if (type == 1) {
+    const Pt p1{0, static_cast<float>(bed + f.HL)};
+    const Pt p2{f.HL * f.DL, static_cast<float>(bed)};
+    const Pt p3{p2.x + f.B, static_cast<float>(bed)};
+    const Pt p4{p3.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
+    left[nl++] = p1;
+    left[nl++] = p2;
+    right[nr++] = p3;
+    right[nr++] = p4;
+    if (crest) {
+      left[nl++] = Pt{static_cast<float>(p2.x - cz * f.DL), static_cast<float>(bed + cz)};
+      right[nr++] = Pt{static_cast<float>(p3.x + cz * f.DR), static_cast<float>(bed + cz)};
+    }
+    Pt wl{static_cast<float>(p2.x - d * f.DL), static_cast<float>(bed + d)};
+    Pt wr{static_cast<float>(p3.x + d * f.DR), static_cast<float>(bed + d)};
+    if (vertical && R3(p1.y) < R3(L)) wl.x = p1.x;
+    if (vertical && R3(p4.y) < R3(L)) wr.x = p4.x;
+    left[nl++] = wl;
+    right[nr++] = wr;
+  } else {
+    const Pt p1{0, static_cast<float>(bed + f.HL + f.HUL)};
+    const Pt p2{f.HUL * f.UL, static_cast<float>(bed + f.HL)};
+    const Pt p3{p2.x + f.BL, static_cast<float>(bed + f.HL)};
+    const Pt p4{p3.x + f.HL * f.DL, static_cast<float>(bed)};
+    const Pt p5{p4.x + f.B, static_cast<float>(bed)};
+    const Pt p6{p5.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
+    const Pt p7{p6.x + f.BR, static_cast<float>(bed + f.HR)};
+    const Pt p8{p7.x + f.HUR * f.UR, static_cast<float>(bed + f.HR + f.HUR)};
+    for (const Pt& q : {p1, p2, p3, p4}) left[nl++] = q;
+    for (const Pt& q : {p5, p6, p7, p8}) right[nr++] = q;
+    auto placeLeft = [&](double z, double Lz) {
+      if (R3(p3.y) >= R3(Lz)) return Pt{static_cast<float>(p4.x - z * f.DL), static_cast<float>(bed + z)};
+      return Pt{static_cast<float>(p2.x - (z - f.HL) * f.UL), static_cast<float>(bed + z)};
+    };
+    auto placeRight = [&](double z, double Lz) {
+      if (R3(p6.y) >= R3(Lz)) return Pt{static_cast<float>(p5.x + z * f.DR), static_cast<float>(bed + z)};
+      return Pt{static_cast<float>(p7.x + (z - f.HR) * f.UR), static_cast<float>(bed + z)};
+    };
+    if (crest) {
+      left[nl++] = placeLeft(cz, Lc);
+      right[nr++] = placeRight(cz, Lc);
+    }
+    Pt wl = placeLeft(d, L), wr = placeRight(d, L);
+    if (vertical && R3(p3.y) < R3(L) && R3(p6.y) < R3(L)) {
+      if (R3(p1.y) < R3(L)) wl.x = p1.x;
+      if (R3(p8.y) < R3(L)) wr.x = p8.x;
+    }
+    left[nl++] = wl;
+    right[nr++] = wr;
+  }
+  // Along the outline: down the pond-side bank, across the bed, up the far bank.
+  std::stable_sort(left.begin(), left.begin() + nl, [](const Pt& a, const Pt& b) {
+    return a.y != b.y ? a.y > b.y : a.x < b.x;
+  });
+  std::stable_sort(right.begin(), right.begin() + nr, [](const Pt& a, const Pt& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  for (int i = 0; i < nl; ++i) p[++N] = left[i];
+  for (int i = 0; i < nr; ++i) p[++N] = right[i];
+  const int half = nl;
+
+  auto atLevel = [&](const Pt& q) { return R4(q.y) == R4(L) || R3(q.y) == R3(L); };
+  int wl = 0, wr = 0, cl = 0;
+  for (int j = 1; j <= half; ++j) {
+    if (atLevel(p[j])) wl = j;
+    if (crest && R3(p[j].y) == R3(Lc)) cl = j;
+  }
+  for (int j = half + 1; j <= N; ++j)
+    if (atLevel(p[j])) wr = j;
+  if (crest && cl > 0)
+    for (int j = 1; j < cl; ++j) p[j].x = p[cl].x;
+  area = (wl > 0 && wr > 0) ? static_cast<Single>(PolygonArea(p.data(), wl, wr)) : 0.0f;
+  int s = wl;
+  if (crest && cl > 0 && static_cast<float>(Lc) <= L) s = cl;
+  double P = 0;
+  if (s > 0)
+    for (int m = std::max(s + 1, 2); m <= wr; ++m) P += Segment(p[m - 1], p[m]);
+  perimeter = static_cast<Single>(P);
+  if (s > 0 && wr > 0) topWidth = static_cast<Single>(Segment(p[s], p[wr]));
+  if (perimeter > 0) radius = static_cast<double>(area) / perimeter;
+}
+
+// Coordinate sections: crossings of a level with the outline.
+struct Crossings {
+  double xl = 0, xr = 0;
+  int m = 0, r = 0;  // brackets; 0 when absent
+};
+
+Crossings FindLevelCrossings(const Pt* p, int n, double L) {
+  Crossings k;
+  if (n < 2) return k;
+  float lowest = p[1].y;
+  for (int i = 1; i <= n; ++i) lowest = std::min(lowest, p[i].y);
+  int lo = 1;
+  while (lo < n && R3(p[lo].y) != R3(lowest)) ++lo;
+  for (int i = 1; i < lo; ++i)
+    if (R3(p[i].y) >= R3(L)) k.m = i;
+  const bool vertical = model::SectionExtensionMode == 1;
+  if (k.m > 0) {
+    const Pt& a = p[k.m];
+    const Pt& b = p[k.m + 1];
+    k.xl = a.y != b.y ? a.x + (a.y - L) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(a.y) - b.y) : a.x;
+  } else if (R3(p[1].y) < R3(L)) {
+    if (vertical) k.xl = p[1].x;
+    else if (p[1].y != p[2].y)
+      k.xl = p[1].x - (static_cast<double>(p[2].x) - p[1].x) * (L - p[1].y) / (static_cast<double>(p[1].y) - p[2].y);
+  }
+  for (int i = (k.m > 0 ? k.m + 1 : 1); i <= n; ++i) {
+    if (R3(p[i].y) >= R3(L)) {
+      k.r = i;
+      break;
+    }
+  }
+  if (k.r > 1) {
+    const Pt& a = p[k.r];
+    const Pt& b = p[k.r - 1];
+    k.xr = a.y != b.y ? a.x - (a.y - L) * (static_cast<double>(a.x) - b.x) / (static_cast<double>(a.y) - b.y) : a.x;
+  } else if (k.r == 1) {
+    k.xr = p[1].x;
+  } else if (R3(p[n].y) < R3(L)) {
+    if (vertical) k.xr = p[n].x;
+    else if (p[n].y != p[n - 1].y)
+      k.xr = p[n].x + (static_cast<double>(p[n].x) - p[n - 1].x) * (L - p[n].y) / (static_cast<double>(p[n].y) - p[n - 1].y);
+  }
+  return k;
+}
+
+void CoordinateMethod(Long k, double d, Single& area, Double& radius, Single& perimeter) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn;
+  const long n = LateralCount(PondChannelPointCount(s, c, 1, k));
+  if (n < 2 || n > PondChannelPointX.UBound(5)) Stop("座標で入力された断面の点数が計算できる範囲にありません");
+  std::array<Pt, 51> p{};
+  float lowest = PondChannelPointY(s, c, 1, k, 1);
+  for (long i = 1; i <= n; ++i) lowest = std::min(lowest, PondChannelPointY(s, c, 1, k, i));
+  const double bed = PondCalcSectionBedLevel(s, c, 1, k);
+  const double shift = bed - lowest;
+  for (long i = 1; i <= n; ++i) {
+    p[i].x = PondChannelPointX(s, c, 1, k, i);
+    p[i].y = static_cast<float>(PondChannelPointY(s, c, 1, k, i) + shift);
+  }
+  const double Lw = bed + d;
+  const double Lc = PondCalcSectionWeirSill(s, c, 1, k);
+  const Crossings w = FindLevelCrossings(p.data(), static_cast<int>(n), Lw);
+  std::array<Pt, 55> o{};
+  std::array<int, 55> from{};  // entered point of each wet-outline point, 0 for a crossing
+  int no = 0;
+  o[++no] = Pt{static_cast<float>(w.xl), static_cast<float>(Lw)};
+  const int first = w.m > 0 ? w.m + 1 : 1, last = w.r > 0 ? w.r - 1 : static_cast<int>(n);
+  for (int i = first; i <= last; ++i) {
+    o[++no] = p[i];
+    from[no] = i;
+  }
+  o[++no] = Pt{static_cast<float>(w.xr), static_cast<float>(Lw)};
+  int startP = 1, endP = no;
+  if (!(Lc > Lw)) {
+    const Crossings cw = FindLevelCrossings(p.data(), static_cast<int>(n), Lc);
+    if (LateralPondSide == 1) {
+      int at = no;  // before the right water point
+      if (cw.r > 0 && cw.r < w.r)
+        for (int j = 2; j < no; ++j)
+          if (from[j] == cw.r) {
+            at = j;
+            break;
+          }
+      for (int j = no; j >= at; --j) {
+        o[j + 1] = o[j];
+        from[j + 1] = from[j];
+      }
+      o[at] = Pt{static_cast<float>(cw.xr), static_cast<float>(Lc)};
+      from[at] = 0;
+      ++no;
+      for (int j = at + 1; j <= no; ++j) o[j].x = o[at].x;
+      endP = at;
+    } else {
+      int at = 2;  // after the left water point
+      if (cw.m > 0 && cw.m > w.m)
+        for (int j = 2; j < no; ++j)
+          if (from[j] == cw.m) {
+            at = j + 1;
+            break;
+          }
+      for (int j = no; j >= at; --j) {
+        o[j + 1] = o[j];
+        from[j + 1] = from[j];
+      }
+      o[at] = Pt{static_cast<float>(cw.xl), static_cast<float>(Lc)};
+      from[at] = 0;
+      ++no;
+      for (int j = 1; j < at; ++j) o[j].x = o[at].x;
+      startP = at;
+    }
+  }
+  area = static_cast<Single>(PolygonArea(o.data(), 1, no));
+  double P = 0;
+  for (int j = startP + 1; j <= endP; ++j) P += Segment(o[j - 1], o[j]);
+  perimeter = static_cast<Single>(P);
+  if (perimeter > 0) radius = static_cast<double>(area) / perimeter;
+}
+
+struct Half {
+  std::array<double, 11> x{}, y{};
+  int n = 0;
+};
+
+double HalfOutlineArea(double h, const Half& L, const Half& R, double& topWidth) {
+  if (h <= 0) {
+    topWidth = 0;
+    return 0;
+  }
+  std::array<double, 22> X{}, Y{};
+  int n = 0;
+  double w1x = 0, w1y = 0, w2x = 0, w2y = 0;
+  for (int i = 1; i <= L.n; ++i) {
+    if (L.y[i] < h) {
+      ++n, X[n] = L.x[i], Y[n] = L.y[i];
+      continue;
+    }
+    double x = L.x[i];
+    if (L.y[i] > h && i > 1 && L.y[i - 1] != L.y[i])
+      x = L.x[i - 1] + (h - L.y[i - 1]) * (L.x[i] - L.x[i - 1]) / (L.y[i] - L.y[i - 1]);
+    ++n, X[n] = x, Y[n] = h;
+    w1x = x, w1y = h;
+    break;
+  }
+  for (int i = R.n; i >= 1; --i) {
+    if (i == 1) {
+      ++n, X[n] = R.x[1], Y[n] = R.y[1];
+      break;
+    }
+    if (R.y[i - 1] < h && h < R.y[i]) {
+      const double x = R.x[i - 1] + (h - R.y[i - 1]) * (R.x[i] - R.x[i - 1]) / (R.y[i] - R.y[i - 1]);
+      ++n, X[n] = x, Y[n] = h;
+      w2x = x, w2y = h;
+    } else if (R.y[i] < h) {
+      ++n, X[n] = R.x[i], Y[n] = R.y[i];
+    } else if (R.y[i] == h) {
+      ++n, X[n] = R.x[i], Y[n] = R.y[i];
+      w2x = R.x[i], w2y = h;
+    }
+  }
+  topWidth = std::sqrt((w2x - w1x) * (w2x - w1x) + (w2y - w1y) * (w2y - w1y));
+  double sum = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int next = k == n ? 1 : k + 1, prev = k == 1 ? n : k - 1;
+    sum += Y[k] * (X[next] - X[prev]);
+  }
+  return std::fabs(sum) / 2;
+}
+
+double HalfPerimeter(double h, const Half& H) {
+  double P = std::fabs(H.x[1]);
+  for (int i = 2; i <= H.n; ++i) {
+    if (H.y[i - 1] == h) break;
+    const double dx = H.x[i] - H.x[i - 1], dy = H.y[i] - H.y[i - 1];
+    if (H.y[i] <= h) {
+      P += std::sqrt(dx * dx + dy * dy);
+      continue;
+    }
+    const double x = H.x[i - 1] + dx / dy * (h - H.y[i - 1]);
+    P += std::sqrt((x - H.x[i - 1]) * (x - H.x[i - 1]) + (h - H.y[i - 1]) * (h - H.y[i - 1]));
+    break;
+  }
+  return P;
+}
+
+}  // namespace
+
+void ComputeSectionPropertiesFromDimensions(double h, int shape, double B, double HL, double HR, double DL, double DR,
+                                            double BL, double BR, double HUL, double HUR, double UL, double UR,
+                                            double& area, double& perimeter, double& radius, double& topWidth) {
+  constexpr double E = 20;
+  const bool vertical = model::SectionExtensionMode == 1;
+  Half L, R;
+  auto add = [](Half& o, double x, double y) {
+    ++o.n;
+    o.x[o.n] = x;
+    o.y[o.n] = y;
+  };
+  if (shape != 1 && shape != 2) {
+    area = perimeter = radius = topWidth = 0;
+    return;
+  }
+  add(L, -B / 2, 0);
+  add(R, B / 2, 0);
+  add(L, L.x[1] - HL * DL, HL);
+  add(R, R.x[1] + HR * DR, HR);
+  double lastL = DL, lastR = DR;
+  if (shape == 2) {
+    add(L, L.x[2] - BL, L.y[2]);
+    add(R, R.x[2] + BR, R.y[2]);
+    add(L, L.x[3] - HUL * UL, L.y[3] + HUL);
+    add(R, R.x[3] + HUR * UR, R.y[3] + HUR);
+    lastL = UL, lastR = UR;
+  }
+  add(L, L.x[L.n] - (vertical ? 0 : E * lastL), L.y[L.n] + E);
+  add(R, R.x[R.n] + (vertical ? 0 : E * lastR), R.y[R.n] + E);
+  area = HalfOutlineArea(h, L, R, topWidth);
+  perimeter = HalfPerimeter(h, L) + HalfPerimeter(h, R);
+  radius = perimeter > 0 ? area / perimeter : 0;
+}
+
+void ComputeChannelSectionProperties(Integer mode, Single depth, Single& area, Double& radius, Single& perimeter,
+                                     Single& topWidth, Long k) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn;
+  int type;
+  if (mode == 3) type = NonUniformSectionShape;
+  else if (mode == 1 || mode == 2) type = static_cast<int>(LateralCount(PondCalcSectionType(s, c, 1, k)));
+  else return;
+  if (type == 3 && mode != 3) {
+    CoordinateMethod(k, depth, area, radius, perimeter);
+    return;
+  }
+  if (type != 1 && type != 2) return;
+  const Frame f = LoadFrame(mode, k);
+  if (mode == 2) {
+    double A, P, Rh, W;
+    ComputeSectionPropertiesFromDimensions(depth, type, f.B, f.HL, f.HR, f.DL, f.DR, f.BL, f.BR, f.HUL, f.HUR, f.UL,
+                                           f.UR, A, P, Rh, W);
+    // The table keeps the area to four decimals.
+    area = static_cast<Single>(std::floor(A * 10000 + 0.5) / 10000);
+    perimeter = static_cast<Single>(P);
+    radius = Rh;
+    topWidth = static_cast<Single>(W);
+    return;
+  }
+  const double bed = mode == 3 ? NonUniformBedHeight(k) : PondCalcSectionBedLevel(s, c, 1, k);
+  const double L = mode == 3 ? static_cast<double>(NonUniformLevel(k)) : LateralChannelLevel;
+  const double Lc = mode == 1 ? PondCalcSectionWeirSill(s, c, 1, k) : 1000.0;
+  PointMethod(mode, type, f, bed, L, depth, Lc, area, radius, perimeter, topWidth);
+}
+
+void ComputeSectionPropertiesFromWidthTable(Long k) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
+  const Single Z = LateralChannelLevel;
+  const Double Hw = PondCalcSectionWeirSill(s, c, ch, k);
+  auto H = [&](int i) { return PondSectionCoordRow1(s, c, ch, k, i); };
+  auto W = [&](int i) { return PondSectionCoordRow2(s, c, ch, k, i); };
+  Single& A = PondCalcSectionArea(s, c, k);
+  Double& R = PondCalcSectionRadius(s, c, k);
+  Single& P = PondCalcSectionPerimeter(s, c, k);
+  Single& T = PondCalcSectionTopWidth(s, c, k);
+  double sum = 0;
+  for (int i = 2; i <= 14; ++i) {
+    if (H(i) - Z < 0) {
+      sum += (W(i - 1) + W(i)) / 2.0 * (H(i) - H(i - 1));
+      continue;
+    }
+    if (H(i) != H(i - 1)) T = static_cast<Single>(W(i - 1) + (W(i) - W(i - 1)) * (Z - H(i - 1)) / (H(i) - H(i - 1)));
+    P = T;
+    A = static_cast<Single>(sum + (T + W(i - 1)) / 2.0 * (Z - H(i - 1)));
+    if (P != 0) R = static_cast<double>(A) / P;
+    if (static_cast<Single>(Hw) < Z) {
+      double Wc = 0;
+      for (int j = 2; j <= 14; ++j) {
+        if (H(j) >= Hw) {
+          if (H(j) != H(j - 1)) Wc = W(j - 1) + (W(j) - W(j - 1)) * (Hw - H(j - 1)) / (H(j) - H(j - 1));
+          break;
+        }
+      }
+      const double d = std::max(0.0, (T - Wc) / 2);
+      A = static_cast<Single>(A - (Z - Hw) * d / 2);
+      T = static_cast<Single>(T - d / 2);
+      P = T;
+      if (P != 0) R = static_cast<double>(A) / P;
+    }
+    return;
+  }
+  T = W(14);
+  P = T;
+  A = static_cast<Single>(sum + (Z - H(14)) * W(14));
+  if (P != 0) R = static_cast<double>(A) / P;
+}
+
+void ComputeSectionPropertiesFromPerimeterTable(Long k) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
+  const Single Z = LateralChannelLevel;
+  const Double Hw = PondCalcSectionWeirSill(s, c, ch, k);
+  auto H = [&](int i) { return PondSectionCoordRow1(s, c, ch, k, i); };
+  auto W = [&](int i) { return PondSectionCoordRow2(s, c, ch, k, i); };
+  auto S = [&](int i) { return PondSectionCoordRow3(s, c, ch, k, i); };
+  Single& A = PondCalcSectionArea(s, c, k);
+  Double& R = PondCalcSectionRadius(s, c, k);
+  Single& P = PondCalcSectionPerimeter(s, c, k);
+  Single& T = PondCalcSectionTopWidth(s, c, k);
+  double sum = 0, per = S(1);
+  for (int i = 2; i <= 14; ++i) {
+    if (H(i) - Z < 0) {
+      sum += (W(i - 1) + W(i)) / 2.0 * (H(i) - H(i - 1));
+      per += S(i);
+      continue;
+    }
+    if (H(i) != H(i - 1)) {
+      T = static_cast<Single>(W(i - 1) + (W(i) - W(i - 1)) * (Z - H(i - 1)) / (H(i) - H(i - 1)));
+      P = static_cast<Single>(per + (Z - H(i - 1)) * S(i) / (H(i) - H(i - 1)));
+    }
+    A = static_cast<Single>(sum + (T + W(i - 1)) / 2.0 * (Z - H(i - 1)));
+    if (P != 0) R = static_cast<double>(A) / P;
+    if (static_cast<Single>(Hw) < Z) {
+      double Wc = 0;
+      for (int j = 2; j <= 14; ++j) {
+        if (H(j) >= Hw) {
+          if (H(j) != H(j - 1)) Wc = W(j - 1) + (W(j) - W(j - 1)) * (Hw - H(j - 1)) / (H(j) - H(j - 1));
+          break;
+        }
+      }
+      const double d = std::max(0.0, (T - Wc) / 2);
+      P = static_cast<Single>(P - std::sqrt(d * d + (Z - Hw) * (Z - Hw)));
+      A = static_cast<Single>(A - (Z - Hw) * d / 2);
+      T = static_cast<Single>(T - d / 2);
+      if (P != 0) R = static_cast<double>(A) / P;
+    }
+    return;
+  }
+  T = W(14);
+  P = static_cast<Single>(per + 2 * (Z - H(14)));
+  A = static_cast<Single>(sum + (Z - H(14)) * W(14));
+  if (P != 0) R = static_cast<double>(A) / P;
+}
+
+void FindSectionBottomPoints(Integer k) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn;
+  const long n = LateralCount(PondChannelPointCount(s, c, 1, k));
+  if (n < 1 || n > PondChannelPointY.UBound(5)) return;
+  auto Y = [&](long i) { return PondChannelPointY(s, c, 1, k, i); };
+  Single ymin = Y(1);
+  for (long i = 1; i <= n; ++i) ymin = std::min(ymin, Y(i));
+  long count = 0, last = 0;
+  for (long i = 1; i <= n; ++i)
+    if (Y(i) == ymin) ++count, last = i;
+  if (count == 1) {
+    // A lowest end point is paired with its only neighbour.
+    if (last == 1) {
+      SectionBottomLeftPoint = 1, SectionBottomRightPoint = n >= 2 ? 2 : 1;
+    } else if (last == n) {
+      SectionBottomLeftPoint = static_cast<Single>(n - 1), SectionBottomRightPoint = static_cast<Single>(n);
+    } else if (Y(last - 1) >= Y(last + 1)) {
+      SectionBottomLeftPoint = static_cast<Single>(last), SectionBottomRightPoint = static_cast<Single>(last + 1);
+    } else {
+      SectionBottomLeftPoint = static_cast<Single>(last - 1), SectionBottomRightPoint = static_cast<Single>(last);
+    }
+  } else if (count == 2) {
+    SectionBottomLeftPoint = static_cast<Single>(last - 1), SectionBottomRightPoint = static_cast<Single>(last);
+  }
+}
+
+}  // namespace engine

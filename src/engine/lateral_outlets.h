@@ -1,0 +1,25 @@
+#pragma once
+// Discharge of the outlets of a lateral-overflow pond into the river beside it.
+#include "engine/lateral_state.h"
+#include "engine/outlet_discharge.h"
+
+namespace engine {
+
+// RouteOutflowItems(1 .. n + 5, t, caseNo) for the pond level PondLevelSeries(t) against the
+// river level PondRiverLevelSeries(t); the caller clears the items first.
+void ComputeLateralPondOutletDischarge(Long t, Integer caseNo);
+
+// The river's back-water rules applied to the free discharge Q of facility f: L and Lr the pond
+// and river levels, sf and s1 the facility's and the lowest sill.
+double ApplyRiverBackwater(double Q, const OutletRecord& f, Single L, Single Lr, double s1);
+
+// Table variant: the outlet items and the storage by continuity at PondLevelSeries(t); the level
+// for the storage RouteStorageSeries(t, k); the redistribution of the outflow after the run.
+void EvaluateLateralTableOutflow(Long t, Integer k);
+void LateralTableLevelFromStorage(Long t, Integer k);
+void DistributeLateralOutflow(Integer k);
+
+// Whether a type code is an infiltration facility for the totals of the direct evaluation.
+bool IsLateralInfiltrationType(Integer type);
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+// Lateral-overflow routing with the outlets' discharges evaluated at every trial pond level.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/lateral_channel_tables.h"
+#include "engine/lateral_outlets.h"
+#include "engine/lateral_routing_steps.h"
+#include "platform/runtime/vb.h"
+
+namespace engine {
+
+using namespace model;
+
+namespace {
+
+long gPeakStep = 0;  // kept from the previous run when no step has inflow
+
+// Level of the storage of step t in the routing table; row receives the row used.
+void LevelFromStorage(const lateral::Run& run, long t, long& row) {
+  const int s = run.s, c = run.c;
+  const long rows = PondHqvRowCount(s, c);
+  const double V = RouteStorageSeries(t, run.k);
+  long r = rows;
+  for (long i = 2; i <= rows; ++i) {
+    if (PondRouteVolume(s, c, i) > V) {
+      r = i;
+      break;
+    }
+  }
+  row = r;
+  const double v0 = PondRouteVolume(s, c, r - 1), v1 = PondRouteVolume(s, c, r);
+  double level = PondLevelSeries(s, c, t - 1);
+  if (v1 != v0) {
+    const double h0 = PondRouteLevel(s, c, r - 1), h1 = PondRouteLevel(s, c, r);
+    level = h0 + (h1 - h0) * (V - v0) / (v1 - v0);
+  }
+  PondLevelSeries(s, c, t) = static_cast<Single>(std::floor(level * 1e6 + 0.5) / 1e6);
+}
+
+// Direct search of the pond level of step t to 0.000001 m.
+void SearchPondLevel(const lateral::Run& run, long t, long& row) {
+  const int s = run.s, c = run.c, k = run.k, n = run.n;
+  Single& level = PondLevelSeries(s, c, t);
+  auto item = [&](int j, long step) -> Double& { return RouteOutflowItems(j, step, k); };
+  const double q0 = PondOverflowSeries(s, c, t - 1), q1 = PondOverflowSeries(s, c, t);
+  const double V0 = RouteStorageSeries(t - 1, k);
+  double best = std::floor(PondSectionSillHeight(s, c, 1, k));
+  for (int digit = 0; digit <= 6; ++digit) {
+    const double inc = std::pow(10.0, -digit);
+    double trial = best;
+    const int tries = digit == 0 ? 100 : 10;
+    for (int i = 0; i < tries; ++i) {
+      trial += inc;
+      level = static_cast<Single>(trial);
+      best = level;
+      for (int j = 1; j <= n + 5; ++j) item(j, t) = 0;
+      ComputeLateralPondOutletDischarge(t, k);
+      const double O1 = item(n + 2, t), O0 = item(n + 2, t - 1);
+      double V;
+      if (std::floor(V0 * 1000 + 0.5001) / 1000 == 0) V = (q1 - O1) * TimeStepMinutes * 30;
+      else V = (q0 + q1 - O0 - O1) * TimeStepMinutes * 30 + V0;
+      RouteStorageSeries(t, k) = std::max(0.0, V);
+      LevelFromStorage(run, t, row);
+      if (level < best) {
+        best = trial - inc;
+        break;
+      }
+    }
+  }
+  level = static_cast<Single>(std::floor(level * 1e6 + 0.5001) / 1e6);
+  const double top = PondRouteTopLevel(s, c);
+  if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
+    level = static_cast<Single>(top + 0.0000001);
+    const long topRow = PondTopLevelRow(s, c);
+    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3)) RouteStorageSeries(t, k) = PondRouteVolume(s, c, topRow);
+  }
+}
+
+void Body(const ProgressCallback& progress) {
+  lateral::Run run;
+  run.s = CurrentStage;
+  run.c = CurrentColumn;
+  const int s = run.s, c = run.c;
+  run.kind = PondDesignKind(s, c);
+  run.n = PondOutletCount(s, c);
+  run.outlets = PondHasOutlets(s, c) == 1;
+  SideWeirCrestRemark = "";
+  PrepareLateralOverflowRun();
+  if (run.kind == 13) {
+    PondChannelSetCount(s, c) = 1;
+    PondStepsPerInflowPitch(s, c) = 1;
+  }
+  LateralNonConvergedCount = 0;
+  LateralMaxFroude = 0;
+  LateralSupercriticalCount = 0;
+  run.steps = PondStepCount(s, c);
+  run.channelSteps = run.kind == 13 ? 1 : PondLateralStepCount(s, c);
+  run.arrival = PondStepsPerInflowPitch(s, c);
+  if (run.kind == 13 && run.steps < 1) run.steps = 1;
+  if (run.arrival < 1) Stop("洪水到達時間が計算時間ピッチより短いため計算できません");
+  if ((run.kind != 13 && run.steps < 2) || run.channelSteps > run.steps || run.arrival > run.steps)
+    Stop("河道流入量の計算ステップ数が池の計算ステップ数を超えるため計算できません");
+  const Single Hc = PondSideWeirCrestHeight(s, c);
+  for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {
+    run.k = k;
+    LateralCurrentChannel = k;
+    if (!lateral::DimensionSeries(run)) return;
+    if (run.kind == 13) PondChannelInflowSeries(s, c, 1) = PondAllowableDischarge(s, c);
+    else lateral::BuildChannelInflow(run);
+    lateral::SetInitialState(run, true);
+    lateral::SetUpPond(run, true);
+    const int n = run.n;
+    double m = 0;
+    for (long j = 1; j <= run.endStep; ++j) {
+      if (m < PondChannelInflowSeries(s, c, j)) {
+        m = std::nearbyint(PondChannelInflowSeries(s, c, j));
+        gPeakStep = j;
+      }
+    }
+    long t = 1;
+    bool ended = false;
+    for (; t <= run.endStep; ++t) {
+      if (t == 1) {
+        lateral::FirstStep(run);
+        if (run.kind == 13) {
+          // The tracing's single step: the start section at the level of the flow it passes on.
+          PondCalcSectionDischarge(s, c, 1) = PondChannelOutflowSeries(s, c, 1);
+          ComputeStartSectionLevel(1);
+          PondRiverLevelSeries(s, c, 1) = PondSectionLevelSeries(s, c, 1, 1);
+          PondSectionLevelSeries(s, c, 1, 1) = PondCalcSectionBedLevel(s, c, k, 1);
+        }
+        continue;
+      }
+      lateral::ChannelStep(run, t);
+      Single& level = PondLevelSeries(s, c, t);
+      const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
+      const double q = PondOverflowSeries(s, c, t);
+      if (RouteStorageSeries(t, k) > 0 && run.outlets) {
+        long row = 2;
+        SearchPondLevel(run, t, row);
+        auto item = [&](int j) { return RouteOutflowItems(j, t, k); };
+        PondMaxVolume(s, c, k) = std::max(PondMaxVolume(s, c, k), RouteStorageSeries(t, k));
+        PondLateralMaxOutflow(s, c, k) = std::max(PondLateralMaxOutflow(s, c, k), item(n + 5));
+        PondChannelMaxFlow(s, c, k) = std::max(PondChannelMaxFlow(s, c, k), item(n + 5) + Qo);
+        if (PondInfiltrationComposition(s, c) == 1 || PondInfiltrationComposition(s, c) == 2) {
+          PondQohor(s, c, k) = std::max(PondQohor(s, c, k), item(n + 5));
+          PondMaxInfiltration(s, c, k) = std::max(PondMaxInfiltration(s, c, k), item(n + 4));
+        }
+        if (PondHvInputMethod(s, c) == 1) {
+          const double h0 = PondRouteLevel(s, c, row - 1), h1 = PondRouteLevel(s, c, row);
+          double area = RouteAreaSeries(t - 1, k);
+          if (h1 != h0)
+            area = PondRouteArea(s, c, row - 1) +
+                   (PondRouteArea(s, c, row) - PondRouteArea(s, c, row - 1)) * (level - h0) / (h1 - h0);
+          RouteAreaSeries(t, k) = std::max(0.0, area);
+          PondMaxArea(s, c, k) = std::max(PondMaxArea(s, c, k), RouteAreaSeries(t, k));
+        }
+        if (lateral::AfterRain(run, t)) {
+          const bool still = Qi == 0 && t > gPeakStep && Qo == 0 && q == 0 &&
+                             PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) &&
+                             level == PondLevelSeries(s, c, t - 1) &&
+                             RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1);
+          if (still || (q == 0 && lateral::AtEndLevel(run, level, 1e6))) {
+            CutOffMark = "E";
+            ended = true;
+            break;
+          }
+        }
+      } else {
+        PondMaxVolume(s, c, 1) = std::max(PondMaxVolume(s, c, 1), RouteStorageSeries(t, 1));
+        if (PondHvInputMethod(s, c) == 1) PondMaxArea(s, c, 1) = std::max(PondMaxArea(s, c, 1), RouteAreaSeries(t, k));
+      }
+      if (progress) progress(lateral::Percent(t, run.endStep));
+      if (level >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = level;
+      if (RouteStorageSeries(t - 1, 1) == 0) {
+        const double a = std::floor(Qi * DischargeRoundScale + 0.5);
+        const double b = std::floor(Qo * DischargeRoundScale + 0.5);
+        if (a == b) RouteStorageSeries(t, 1) = 0;
+      }
+      if (level >= Hc)
+        SideWeirCrestRemark = "堰敷高をOver(堰敷高=" + vb::Format(static_cast<double>(Hc), "###0.000") + "m)";
+      if (PondHasOutlets(s, c) == 2 && Qi == 0 && t > gPeakStep && Qo == 0 && q == 0 &&
+          PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) && level == PondLevelSeries(s, c, t - 1) &&
+          RouteStorageSeries(t, 1) > 0 && RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1)) {
+        CutOffMark = "E";
+        ended = true;
+        break;
+      }
+    }
+    const long end = ended ? t : run.endStep;
+    RoutingEndStep = end;
+    PondCaseEndStep(s, c, k) = end;
+    PondPeakTime(s, c, k) = static_cast<Single>(std::floor(RoutePitchMinutes * (end - 1) + 0.5));
+    lateral::FinishRun(run, end);
+    PondCaseCutOffMark(s, c, k) = "";
+  }
+  lateral::SetWeirRemark(run);
+}
+
+}  // namespace
+
+void RouteLateralOverflowPondDirect(const ProgressCallback& progress) { Guarded([&] { Body(progress); }); }
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/lateral_routing_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/array_guard.h"
+#include "engine/channel_profile.h"
+#include "engine/lateral_channel_tables.h"
+
+namespace engine::lateral {
+
+using namespace model;
+
+namespace {
+
+double RoundScale(double x, double scale) {
+  if (!(scale > 0)) Stop("流量の丸め桁数が設定されていないため計算できません");
+  return std::floor(x * scale + 0.5) / scale;
+}
+
+template <typename T>
+void Fit3(VbArray<T, 3>& a, long steps) {
+  const long S = std::max<long>(StageBound(), 1), C = std::max<long>(MaxColumns, 1);
+  if (!a.IsDimensioned() || a.UBound(1) < S || a.UBound(2) < C) a.ReDim(S, C, steps);
+  else if (a.UBound(3) < steps) a.ReDimPreserve(steps);
+}
+
+}  // namespace
+
+bool DimensionSeries(Run& run) {
+  const long sections = LateralCount(PondChannelSectionCountCopy(run.s, run.c, run.k));
+  try {
+    EnsureLateralSeries(run.steps, sections);
+    Fit3(PondInflowSeries, run.steps);
+    PrepareRoutingArrays(run.steps, run.k, kFacilitySlots + 5);
+    // Nothing of an earlier run may stand in for the steps before the flood arrives.
+    ClearRouteSeriesCase(run.k);
+    Fit3(PondCatchmentInfiltration, run.steps);
+    if (!PondSectionMaxLevel.Contains(run.s, run.c, std::max<long>(sections, 1)) ||
+        !PondSectionMaxLevelTime.Contains(run.s, run.c, std::max<long>(sections, 1)))
+      Stop("河道の計算断面数が計算できる範囲にありません");
+  } catch (const vb::RuntimeError& e) {
+    if (e.Number() != vb::ErrOutOfMemory) throw;
+    ShowEngineMessage("メモリー不足。計算時間ピッチを大きくしてください");
+    DataErrorState = 1;
+    return false;
+  }
+  return true;
+}
+
+void BuildChannelInflow(const Run& run) {
+  const int s = run.s, c = run.c;
+  const long N = run.channelSteps;
+  auto Qi = [&](long i) -> Double& { return PondChannelInflowSeries(s, c, i); };
+  const Integer method = PondChannelInflowMethod(s, c);
+  if (method == 1) {
+    if (PondInflowSeries.UBound(3) < N) Stop("河道流入量の系列が計算ステップ数より短いため計算できません");
+    for (long i = 1; i <= N; ++i) Qi(i) = PondInflowSeries(s, c, i);
+    return;
+  }
+  const long a = run.arrival;
+  const long count = PondChannelInflowCount(s, c);
+  // Values after the last entered one count as 0, as the empty rest of the series holds.
+  auto entered = [&](long m) {
+    return (m >= 1 && m <= count && m <= PondEnteredInflowSeries.UBound(3)) ? PondEnteredInflowSeries(s, c, m) : 0.0;
+  };
+  long m = 1;
+  for (long i = 1; i <= N; i += a, ++m) {
+    Qi(i) = RoundScale(entered(m), DischargeRoundScale);
+    for (long j = i + 1; j <= i + a - 1 && j <= N; ++j)
+      Qi(j) = (entered(m + 1) - entered(m)) / a * (j - i) + entered(m);
+  }
+  // The pond's inflow from the channel inflow, less the catchment's infiltration.
+  const double rate = PondInfiltrationRate(s, c), voids = PondVoidStorageTotal(s, c);
+  const double dt = TimeStepMinutes;
+  const bool upstream = s > 1 && PondCombinedUse(s, c) == 1 && PondPositionOfIndex(s, c) == 5;
+  double volume = 0;
+  long peak = 0;
+  for (long i = 1; i <= N; ++i) {
+    if (i > 1) volume += (Qi(i) + Qi(i - 1)) * dt * 60 / 2;
+    double infil = 0;
+    if (rate != 0) {
+      if (voids > 0 && volume <= voids) infil = RoundScale(rate * volume / voids, DischargeRoundScale);
+      else infil = rate;
+    }
+    double inflow = Qi(i);
+    if (upstream && StageGivenInflowTotal.Contains(s - 1, i)) inflow += StageGivenInflowTotal(s - 1, i);
+    infil = std::min(infil, std::max(inflow, 0.0));
+    PondCatchmentInfiltration(s, c, i) = infil;
+    PondInflowSeries(s, c, i) = RoundScale(inflow - infil, RunoffRoundScale);
+    if (PondInflowSeries(s, c, i) > PondMaxInflow(s, c)) {
+      PondMaxInflow(s, c) = PondInflowSeries(s, c, i);
+      peak = i;
+    }
+  }
+  if (PondInflowPeakStep.Contains(s, c)) PondInflowPeakStep(s, c) = static_cast<Integer>(peak == 0 ? 1 : peak);
+}
+
+void SetInitialState(Run& run, bool direct) {
+  const int s = run.s, c = run.c;
+  const long a = run.arrival;
+  PondChannelOutflowSeries(s, c, a) = PondChannelInflowSeries(s, c, a);
+  if (direct && run.kind == 13) PondChannelOutflowSeries(s, c, a) -= PondCatchmentArea(s, c);
+  RouteStorageSeries(a, 1) = 0;
+  PondCalcSectionOverflow(s, c, 1) = 0;
+  PondOverflowSeries(s, c, a) = 0;
+  PondCalcSectionDischarge(s, c, 1) = PondChannelInflowSeries(s, c, a);
+  LateralOverflowState = 0;
+  for (long t = 1; t <= a; ++t) {
+    PondLevelSeries(s, c, t) = static_cast<Single>(PondRouteLevel(s, c, 1));
+    ComputeStartSectionLevel(t);
+    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    if (PondHvInputMethod(s, c) == 1) RouteAreaSeries(t, 1) = PondRouteArea(s, c, 1);
+  }
+  PondMaxInflow(s, c) = 0;
+  PondMaxDischarge(s, c, 1) = 0;
+  PondChannelMaxFlow(s, c, 1) = 0;
+  const double first = PondHfvLevel(s, c, 1), bed = PondCalcSectionBedLevel(s, c, 1, 1);
+  const double start = (first > 0 && bed > 0) ? 0 : std::min(first, bed);
+  PondMaxLevel(s, c, 1) = start;
+  PondRiverMaxLevel(s, c) = start;
+  PondSideWeirMaxOverflow(s, c) = 0;
+}
+
+void SetUpPond(Run& run, bool direct) {
+  const int s = run.s, c = run.c, k = run.k, n = run.n;
+  if (run.outlets) {
+    CutOffMark = "";
+    PondLateralMaxOutflow(s, c, k) = 0;
+    PondQohor(s, c, k) = 0;
+    PondMaxInfiltration(s, c, k) = 0;
+    PondChannelMaxFlow(s, c, k) = 0;
+    PondCaseCutOffMark(s, c, k) = "";
+    RoutingEndStep = 0;
+    PondCaseEndStep(s, c, k) = 0;
+    if (!direct) RouteOutflowSeries(1, k) = 0;
+    for (long t = 1; t <= RouteOutflowItems.UBound(2); ++t)
+      for (long j = 1; j <= RouteOutflowItems.UBound(1); ++j) RouteOutflowItems(j, t, k) = 0;
+    const double bottom = PondBottomLevel(s, c);
+    const Single first = PondLevelSeries(s, c, 1);
+    run.endLevel = bottom;
+    if (static_cast<Single>(bottom) < first || bottom > PondCalcSillHeight(s, c, n + 1))
+      run.endLevel = direct ? std::floor(first * 1e6 + 0.5) / 1e6 : std::floor(first * 1000.0 + 0.5) / 1000;
+    PondTopLevelRow(s, c) = 0;
+    const long top = PondHfvCalcRows(s, c);
+    if (top >= 1 && top <= PondWorkLevel.UBound(3)) {
+      for (long i = 1; i <= PondHqvRowCount(s, c); ++i) {
+        if (std::floor(PondRouteLevel(s, c, i) * 1000 + 0.5) == std::floor(PondWorkLevel(s, c, top) * 1000 + 0.5)) {
+          PondTopLevelRow(s, c) = static_cast<Integer>(i);
+          break;
+        }
+      }
+    }
+    int above2 = 0, infiltration = 0, pumps = 0;
+    for (int f = 1; f <= n; ++f) {
+      const int type = PondCalcOutletType(s, c, f, k);
+      if (type > 2) ++above2;
+      if (type == 3 || type == 5 || (type >= 9 && type <= 12)) ++infiltration;
+      if (type == 4) ++pumps;
+    }
+    InfiltrationOutletCount = static_cast<Integer>(infiltration);
+    OutletScreenCase = static_cast<Integer>(pumps);
+    PondOutletKindsAllAbove2(s, c) = (above2 == n) ? 1 : 2;
+    PondInfiltrationComposition(s, c) = infiltration == n ? 1 : (infiltration > 0 ? 2 : 3);
+  }
+  PondMaxArea(s, c, 1) = 0;
+  PondMaxVolume(s, c, 1) = 0;
+  PondOptimalCase(s, c) = 1;
+  run.endStep = run.outlets ? run.steps : run.channelSteps;
+  if (direct && run.kind == 13) run.endStep = 1;
+}
+
+void FirstStep(const Run& run) {
+  const int s = run.s, c = run.c;
+  const long n = LateralCount(PondChannelSectionCountCopy(s, c, run.k));
+  const Single bed1 = PondCalcSectionBedLevel(s, c, run.k, 1);
+  PondRiverLevelSeries(s, c, 1) = bed1;
+  if (n >= 1) {
+    const Single bedN = PondCalcSectionBedLevel(s, c, run.k, n);
+    for (long j = 1; j <= n; ++j)
+      PondSectionLevelSeries(s, c, 1, j) = static_cast<Single>(bed1 + (j - 1) * (bedN - bed1) / n);
+  }
+}
+
+void ChannelStep(const Run& run, long t) {
+  const int s = run.s, c = run.c;
+  auto Qi = [&](long i) -> Double& { return PondChannelInflowSeries(s, c, i); };
+  auto Qo = [&](long i) -> Double& { return PondChannelOutflowSeries(s, c, i); };
+  auto q = [&](long i) -> Double& { return PondOverflowSeries(s, c, i); };
+  Double& section1 = PondCalcSectionDischarge(s, c, 1);
+  LateralIterationCount = 0;
+  bool overflow = PondSecondHqChoice(s, c) != 1 || LateralOverflowState >= 2;
+  if (!overflow) {
+    CheckOverflowStart(Qi(t));
+    overflow = LateralOverflowState == 1;
+  }
+  if (!overflow) {
+    section1 = Qi(t);
+    ComputeStartSectionLevel(t);
+    q(t) = 0;
+    Qo(t) = Qi(t);
+    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    PondLevelSeries(s, c, t) = PondLevelSeries(s, c, t - 1);
+    RouteStorageSeries(t, 1) = RouteStorageSeries(t - 1, 1);
+    RouteAreaSeries(t, 1) = RouteAreaSeries(t - 1, 1);
+  } else {
+    double upper = 10000, lower = 0;
+    double tolerance = LateralFlowTolerance * Qi(t);
+    if (!(tolerance > 0)) tolerance = LateralFlowTolerance;
+    const double half = tolerance * 0.5;
+    double trial = Qo(t - 1);
+    double computed = 0, storage = 0;
+    bool converged = false;
+    for (;;) {
+      section1 = trial;
+      ComputeStartSectionLevel(t);
+      double overflowNow = Qi(t) - trial;
+      storage = std::max(0.0, (q(t - 1) + overflowNow) * 0.5 * TimeStepMinutes * 60 + RouteStorageSeries(t - 1, 1));
+      LateralPondLevelFromVolume(storage, t);
+      ComputeWeirReachProfile(t, LateralVelocityFactor, overflowNow);
+      computed = overflowNow;
+      const double implied = Qi(t) - computed;
+      if (std::fabs(trial - implied) <= tolerance) {
+        converged = true;
+        break;
+      }
+      if (!(upper - lower > half)) break;
+      if (++LateralIterationCount > 200) {
+        ++LateralNonConvergedCount;
+        converged = true;
+        break;
+      }
+      const double d = trial - implied;
+      if (d == 0) {
+        converged = true;
+        break;
+      }
+      if (d > 0) {
+        upper = trial;
+        const double mid = (trial + lower) / 2;
+        trial = mid < implied ? implied : mid;
+      } else {
+        lower = trial;
+        const double mid = (trial + upper) / 2;
+        trial = mid >= implied ? implied : mid;
+      }
+    }
+    Qo(t) = Qi(t) == 0 ? 0 : trial;
+    q(t) = converged ? computed : Qi(t) - trial;
+    RouteStorageSeries(t, 1) = storage;
+    q(t) = RoundScale(q(t), DischargeRoundScale);
+    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    if (LateralOverflowState == 1) LateralOverflowState = 2;
+  }
+  if (Qi(t) >= PondMaxInflow(s, c)) PondMaxInflow(s, c) = Qi(t);
+  if (Qo(t) >= PondMaxDischarge(s, c, 1)) PondMaxDischarge(s, c, 1) = Qo(t);
+  if (q(t) >= PondSideWeirMaxOverflow(s, c)) PondSideWeirMaxOverflow(s, c) = q(t);
+  if (PondRiverLevelSeries(s, c, t) >= PondRiverMaxLevel(s, c)) PondRiverMaxLevel(s, c) = PondRiverLevelSeries(s, c, t);
+}
+
+void FinishRun(const Run& run, long end) {
+  const int s = run.s, c = run.c, k = run.k;
+  for (long t = end + 1; t <= run.steps; ++t) {
+    PondLevelSeries(s, c, t) = 0;
+    RouteAreaSeries(t, k) = 0;
+    RouteStorageSeries(t, k) = 0;
+  }
+  const long n = LateralCount(PondChannelSectionCountCopy(s, c, k));
+  for (long j = 1; j <= n; ++j) {
+    Single best = 0, when = 0;
+    for (long t = 1; t <= end; ++t) {
+      if (PondSectionLevelSeries(s, c, t, j) > best) {
+        best = PondSectionLevelSeries(s, c, t, j);
+        when = static_cast<Single>(TimeStepMinutes * (t - 1));
+      }
+    }
+    PondSectionMaxLevel(s, c, j) = best;
+    PondSectionMaxLevelTime(s, c, j) = when;
+  }
+  // The routed pond level in the engine's own series, for the result work file.
+  for (long t = 1; t <= run.steps && t <= RouteLevelSeries.UBound(1); ++t) RouteLevelSeries(t, 1) = PondLevelSeries(s, c, t);
+  const double reference = PondRainWaveform(s, c) == 5 ? RecordedRainMinutes : RainEndMinutes;
+  const int kind = PondDesignKind(s, c);
+  PondPeakTimeShown(s, c, k) = (kind == 7 || kind == 8) ? static_cast<Single>((PondPeakTime(s, c, k) - reference) / 60)
+                                                        : PondPeakTime(s, c, k);
+}
+
+void SetWeirRemark(const Run& run) {
+  PondSideWeirRemark(run.s, run.c) = PondSideWeirMaxOverflow(run.s, run.c) == 0 ? "越流なし" : "　　　　";
+}
+
+bool AtEndLevel(const Run& run, double level, double scale) {
+  return std::floor(level * scale + 0.5) / scale <= run.endLevel;
+}
+
+bool AfterRain(const Run& run, long t) {
+  const bool recorded = PondRainWaveform(run.s, run.c) == 5;
+  if (recorded && t < RainRunoffEndStep) return false;
+  return recorded || RoutePitchMinutes * t > RainEndMinutes;
+}
+
+int Percent(long t, long end) {
+  if (end <= 0) return 100;
+  const double v = std::nearbyint(static_cast<double>(t) / end * 100);
+  return static_cast<int>(std::min(100.0, v));
+}
+
+}  // namespace engine::lateral

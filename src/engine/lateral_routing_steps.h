@@ -1,0 +1,43 @@
+#pragma once
+// The steps both lateral-overflow routings share.
+#include "engine/lateral_routing.h"
+
+namespace engine::lateral {
+
+struct Run {
+  int s = 1, c = 1, k = 1;
+  int n = 0;               // outlet facilities
+  bool outlets = false;    // the pond has outlets
+  int kind = 0;            // design kind
+  long steps = 0;          // PondStepCount: the length of the series
+  long channelSteps = 0;   // steps of the channel inflow
+  long endStep = 0;        // last step of the time loop
+  long arrival = 1;        // calculation steps per entered inflow value
+  double endLevel = 0;     // level of the end test
+};
+
+// Re-dimensions the result series; false (after the message) when memory does not suffice.
+bool DimensionSeries(Run& run);
+// The channel inflow series and, for entered flows, the pond's inflow.
+void BuildChannelInflow(const Run& run);
+// Initial state of the steps up to the arrival step and the maxima.
+void SetInitialState(Run& run, bool direct);
+// Counters and flags of the pond before the time loop; the end level and the end step.
+void SetUpPond(Run& run, bool direct);
+// Step 1: the channel at its bed.
+void FirstStep(const Run& run);
+// Channel and weir of step t > 1: the overflow iteration (or the step without overflow) and the
+// channel maxima.
+void ChannelStep(const Run& run, long t);
+// Levels, areas and storages after the end step cleared; the section maxima over the results.
+void FinishRun(const Run& run, long end);
+// The weir remark of the run.
+void SetWeirRemark(const Run& run);
+// Pond level rounded to the millimetre against the end level.
+bool AtEndLevel(const Run& run, double level, double scale);
+// Whether the end tests may run at step t (after the rain).
+bool AfterRain(const Run& run, long t);
+// Percentage of step t of the end step, halves to even.
+int Percent(long t, long end);
+
+}  // namespace engine::lateral

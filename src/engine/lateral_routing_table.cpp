@@ -1,0 +1,156 @@
+// Lateral-overflow routing with the outlets' level-discharge-storage tables.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/lateral_outlets.h"
+#include "engine/lateral_routing_steps.h"
+
+namespace engine {
+
+using namespace model;
+
+namespace {
+
+void ClearItems(long t, int k, int n) {
+  for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, t, k) = 0;
+}
+
+void Body(const ProgressCallback& progress) {
+  lateral::Run run;
+  run.s = CurrentStage;
+  run.c = CurrentColumn;
+  const int s = run.s, c = run.c;
+  run.kind = PondDesignKind(s, c);
+  run.n = PondOutletCount(s, c);
+  run.outlets = PondHasOutlets(s, c) == 1;
+  PrepareLateralOverflowRun();
+  LateralNonConvergedCount = 0;
+  LateralMaxFroude = 0;
+  LateralSupercriticalCount = 0;
+  run.steps = PondStepCount(s, c);
+  run.channelSteps = PondLateralStepCount(s, c);
+  run.arrival = PondStepsPerInflowPitch(s, c);
+  if (run.arrival < 1) Stop("洪水到達時間が計算時間ピッチより短いため計算できません");
+  if (run.steps < 2 || run.channelSteps > run.steps || run.arrival > run.steps)
+    Stop("河道流入量の計算ステップ数が池の計算ステップ数を超えるため計算できません");
+  for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {
+    run.k = k;
+    LateralCurrentChannel = k;
+    if (!lateral::DimensionSeries(run)) return;
+    lateral::BuildChannelInflow(run);
+    lateral::SetInitialState(run, false);
+    lateral::SetUpPond(run, false);
+    const int n = run.n;
+    long t = 1;
+    bool ended = false;
+    for (; t <= run.endStep; ++t) {
+      if (t == 1) {
+        lateral::FirstStep(run);
+      } else {
+        lateral::ChannelStep(run, t);
+        Single& level = PondLevelSeries(s, c, t);
+        if (RouteStorageSeries(t, k) > 0 && run.outlets) {
+          // Decimal search of the pond level: the highest trial whose storage level is not below it.
+          double start = std::floor(PondSectionSillHeight(s, c, 1, k));
+          for (int digit = 0; digit <= 4; ++digit) {
+            const double inc = std::pow(10.0, -digit);
+            double trial = start;
+            for (int i = 0; i < 10; ++i) {
+              trial += inc;
+              level = static_cast<Single>(trial);
+              start = level;
+              ClearItems(t, k, n);
+              EvaluateLateralTableOutflow(t, k);
+              LateralTableLevelFromStorage(t, k);
+              if (level < start) {
+                start = trial - inc;
+                break;
+              }
+            }
+          }
+          level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
+          ClearItems(t, k, n);
+          EvaluateLateralTableOutflow(t, k);
+          PondMaxVolume(s, c, k) = std::max(PondMaxVolume(s, c, k), RouteStorageSeries(t, k));
+          PondLateralMaxOutflow(s, c, k) = std::max(PondLateralMaxOutflow(s, c, k), RouteOutflowItems(n + 5, t, k));
+          PondChannelMaxFlow(s, c, k) =
+              std::max(PondChannelMaxFlow(s, c, k), RouteOutflowItems(n + 5, t, k) + PondChannelOutflowSeries(s, c, t));
+          if (PondInfiltrationComposition(s, c) == 1 || PondInfiltrationComposition(s, c) == 2) {
+            PondQohor(s, c, k) = std::max(PondQohor(s, c, k), RouteOutflowItems(n + 5, t, k));
+            PondMaxInfiltration(s, c, k) = std::max(PondMaxInfiltration(s, c, k), RouteOutflowItems(n + 4, t, k));
+          }
+          if (PondHvInputMethod(s, c) == 1) {
+            long r = 2;
+            const long rows = PondHqvRowCount(s, c);
+            while (r < rows && !(level <= PondRouteLevel(s, c, r))) ++r;
+            const double h0 = PondRouteLevel(s, c, r - 1), h1 = PondRouteLevel(s, c, r);
+            double area = RouteAreaSeries(t - 1, k);
+            if (h1 != h0)
+              area = PondRouteArea(s, c, r - 1) + (PondRouteArea(s, c, r) - PondRouteArea(s, c, r - 1)) * (level - h0) / (h1 - h0);
+            RouteAreaSeries(t, k) = std::max(0.0, area);
+            PondMaxArea(s, c, k) = std::max(PondMaxArea(s, c, k), RouteAreaSeries(t, k));
+          }
+          if (progress) progress(lateral::Percent(t, run.endStep));
+          if (lateral::AfterRain(run, t) && PondOverflowSeries(s, c, t) == 0 && lateral::AtEndLevel(run, level, 1000)) {
+            CutOffMark = "E";
+            ended = true;
+          }
+        } else {
+          PondMaxVolume(s, c, 1) = std::max(PondMaxVolume(s, c, 1), RouteStorageSeries(t, 1));
+          PondMaxArea(s, c, 1) = std::max(PondMaxArea(s, c, 1), RouteAreaSeries(t, k));
+        }
+      }
+      if (ended) break;
+      if (PondLevelSeries(s, c, t) >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = PondLevelSeries(s, c, t);
+      if (t > 1 && RouteStorageSeries(t - 1, 1) == 0) {
+        const double a = std::floor(PondChannelInflowSeries(s, c, t) * DischargeRoundScale + 0.5);
+        const double b = std::floor(PondChannelOutflowSeries(s, c, t) * DischargeRoundScale + 0.5);
+        if (a == b) RouteStorageSeries(t, 1) = 0;
+      }
+    }
+    const long end = ended ? t - 1 : run.endStep;
+    RoutingEndStep = end;
+    PondCaseEndStep(s, c, k) = end;
+    const double pitch = RoutePitchMinutes;
+    double drop, correction;
+    if (static_cast<Single>(pitch * (end - 1)) == RainEndMinutes) {
+      drop = 1;
+      correction = 0;
+      PondPeakTime(s, c, k) = static_cast<Single>(std::floor(pitch * (end - 1) + 0.5));
+    } else {
+      drop = end >= 2 ? static_cast<Single>(PondLevelSeries(s, c, end - 1) - PondLevelSeries(s, c, end)) : 0.0f;
+      correction = PondBottomLevel(s, c) - PondLevelSeries(s, c, end);
+      if (drop == 0 || end == run.endStep || PondTableTopFlag(s, c) == 1) {
+        PondCaseCutOffMark(s, c, k) = "*";
+        PondPeakTime(s, c, k) = static_cast<Single>(std::floor(pitch * end + 0.5));
+      } else if (!CutOffMark.empty()) {
+        PondPeakTime(s, c, k) = static_cast<Single>(std::floor(pitch * (end - 1) + 0.5));
+      } else {
+        PondPeakTime(s, c, k) = static_cast<Single>(std::floor(pitch * (end - 1) + 0.5) - pitch * correction / drop);
+      }
+    }
+    lateral::FinishRun(run, end);
+    if (drop == 0 || PondTableTopFlag(s, c) == 1) PondCaseCutOffMark(s, c, k) = "";
+    if (run.outlets && PondOutletKindsAllAbove2(s, c) == 1) DistributeLateralOutflow(k);
+    if (!run.outlets) {
+      // The pond stands at the crest once it is full: what it cannot hold stays in the river.
+      long peak = 1;
+      for (long i = 1; i <= end; ++i)
+        if (RouteStorageSeries(i, 1) >= RouteStorageSeries(peak, 1)) peak = i;
+      for (long i = peak + 1; i <= end; ++i) {
+        if (RouteStorageSeries(i, 1) > LateralCrestVolume) {
+          PondLevelSeries(s, c, i) = PondSideWeirCrestHeight(s, c);
+          RouteAreaSeries(i, 1) = LateralCrestArea;
+          RouteStorageSeries(i, 1) = LateralCrestVolume;
+        }
+      }
+    }
+  }
+  lateral::SetWeirRemark(run);
+}
+
+}  // namespace
+
+void RouteLateralOverflowPondTable(const ProgressCallback& progress) { Guarded([&] { Body(progress); }); }
+
+}  // namespace engine

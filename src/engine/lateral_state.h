@@ -1,0 +1,76 @@
+#pragma once
+// Module-level state of the lateral-overflow calculation: the working values of the channel, the
+// side weir and the pond shared by the routing, the profile and the reports.
+//
+// Where the documents' names live in the data model:
+//   calculation section count  PondChannelSectionCountCopy(s, c, k)
+//   section spacing            PondSectionWorkS5(s, c, k, j)
+//   weir crest of a section    PondCalcSectionWeirSill(s, c, k, j)   (1000: no weir)
+//   weir slope of a section    PondCalcSectionExtra(s, c, k, j)
+//   weir's downstream end      PondWeirDownstreamSection(s, c)
+//   section form, width change PondChannelSectionForm, PondChannelSetOption (s, c, k)
+//   section tables             PondSectionCoordRow1 (levels), 2 (widths), 3 (perimeters)
+//   overflow-start table       PondSecondHqChoice, PondSecondHqRows/Level/Discharge, PondTiltGateLevel
+//   channel steps, steps/pitch PondLateralStepCount, PondStepsPerInflowPitch
+//   outlet river-level check   PondDischargeToChannel
+//   largest pond discharge     PondLateralMaxOutflow(s, c, k)
+//   full level, flag           PondRouteTopLevel, PondTableTopFlag
+//   storage, total outflow     RouteStorageSeries, RouteOutflowSeries (step, case)
+//   rain end, step minutes     RainEndMinutes, RoutePitchMinutes; recorded: RecordedRainMinutes
+#include <vector>
+
+#include "engine/routing_globals.h"
+#include "model/lateral_overflow_block.h"
+#include "model/settings_record.h"
+
+namespace engine {
+
+// Per-section results of the section being evaluated (stage, column, section).
+inline VbArray<Double, 3>& PondCalcSectionDischarge = model::PondSectionWorkD1;
+inline VbArray<Double, 3>& PondCalcSectionRadius = model::PondSectionWorkD2;
+inline VbArray<Single, 3>& PondCalcSectionArea = model::PondSectionWorkS1;
+inline VbArray<Single, 3>& PondCalcSectionPerimeter = model::PondSectionWorkS2;
+inline VbArray<Single, 3>& PondCalcSectionTopWidth = model::PondSectionWorkS3;
+inline VbArray<Single, 3>& PondCalcSectionOverflow = model::PondSectionWorkS4;
+inline VbArray<Single, 4>& PondCalcSectionSpacing = model::PondSectionWorkS5;
+
+// Scalars of the module.
+extern Single LateralChannelLevel;     // level of the section being evaluated
+extern Single LateralBalanceLevel;     // level the balance of the profile gives
+extern Single LateralLevelTolerance;   // profile tolerance (m)
+extern Single LateralFlowTolerance;    // overflow iteration tolerance (share of the inflow)
+extern Integer LateralNonConvergedCount;
+extern Long LateralSupercriticalCount;
+extern Single LateralMaxFroude;
+extern Integer LateralIterationCount;
+extern Integer LateralOverflowState;   // 0 not started, 1 starting at this step, 2 running
+extern Integer LateralCurrentChannel;  // always 1
+extern String SideWeirCrestRemark;
+extern Integer PrintSupercriticalNotes;  // 1 print the supercritical notes, 2 not
+extern Single SectionBottomLeftPoint, SectionBottomRightPoint;
+extern std::vector<Single> CalcSectionVelocity;  // 1-based, element 0 unused
+extern String CutOffMark;          // "E" when the run ended at the end test
+extern Long RoutingEndStep;        // last step of the results
+extern Integer InfiltrationOutletCount;
+
+// Levels of the calculation start section and the lowest level of the pond's table, the crest
+// volume and area of the last preparation.
+extern Double LateralCrestVolume, LateralCrestArea;
+extern Double LateralDownstreamLength;
+extern Single LateralStartPitch;
+extern Single LateralVelocityFactor;  // alpha / g
+
+// Sets the program-wide state back to its start (pond side, coefficient set, tolerances).
+void ClearLateralCalcState();
+
+// Installs the routing, the crest remark, the clearer and the import's tolerances in the hooks of
+// the dispatcher and the data model.
+void InstallLateralOverflowHooks();
+
+// Whole number of a count held as Single (halves to even).
+long LateralCount(Single v);
+
+// Storage, area, level and outflow series of the current pond grown to steps (case 1).
+void EnsureLateralSeries(long steps, long sections);
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/lateral_routing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/routing_preparation.h"
+#include "lateral_fixture.h"
+#include "model/data_file.h"
+#include "model/lateral_overflow_block.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A regulating pond beside a trapezoidal river: the channel and weir are written as a
+// lateral-overflow block and read back, the pond and its outlets are set, and the dispatcher
+// routes a flood hydrograph of entered flows.
+class LateralRouting : public LateralFixture {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    LateralFixture::SetUp();
+    dir = fs::temp_directory_path() / ("lateral_routing_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    model::AbandonAllDataFiles();
+    TimeStepMinutes = 1;
+    PondArrivalTime(1, 1) = 10;
+    PondStepCount(1, 1) = 300;
+    PondRainDurationHours(1, 1) = 1;
+    PondRainWaveform(1, 1) = 1;
+    EnterChannel();
+    WriteAndReadBlock();
+    SetPond();
+  }
+  void TearDown() override {
+    model::AbandonAllDataFiles();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    RoutingHooks() = DispatchHooks{};
+    LateralFixture::TearDown();
+  }
+
+  void EnterChannel() {
+    PondChannelSetCount(1, 1) = 1;
+    PondChannelInflowMethod(1, 1) = 2;
+    LateralFloodName(1) = "計画洪水";
+    const double flows[] = {0, 10, 30, 60, 50, 35, 20, 10, 5, 0, 0, 0};
+    PondChannelInflowCount(1, 1) = 12;
+    PondChannelInflowPitch(1, 1) = 10;
+    PondEnteredInflowSeries.ReDim(1, 1, 300);
+    for (int i = 0; i < 12; ++i) PondEnteredInflowSeries(1, 1, i + 1) = flows[i];
+    LateralPondSide = 1;
+    PondSideWeirSlopeChoice(1, 1) = 1;
+    PondSideWeirWidth(1, 1) = 50;
+    PondSideWeirCrestHeight(1, 1) = 11.5f;
+    PondSecondHqChoice(1, 1) = 2;
+    PondSideWeirFroude(1, 1) = 1;
+    PondSideWeirVelocityCoef(1, 1) = 1;
+    PondSideWeirCoefChoice(1, 1) = 1;
+    PondDischargeToChannel(1, 1) = 1;
+    PondChannelSectionForm(1, 1, 1) = 1;
+    PondChannelSectionCount(1, 1, 1) = 2;
+    PondStartSectionRows(1, 1, 1) = 1;
+    PondChannelSetOption(1, 1, 1) = 1;
+    PondChannelInputMode(1, 1, 1) = 1;
+    for (long j = 1; j <= 2; ++j) {
+      PondChannelSectionName(1, 1, 1, j) = j == 1 ? "越流堰下流端" : "越流堰上流端";
+      PondChannelDistance(1, 1, 1, j) = j == 1 ? 0 : 50;
+      PondChannelBedSlope(1, 1, 1, j) = 1000;
+      PondChannelRoughness(1, 1, 1, j) = 0.03f;
+      PondChannelSectionType(1, 1, 1, j) = 1;
+      PondChannelBedWidth(1, 1, 1, j) = 10;
+      PondChannelLeftSlope(1, 1, 1, j) = 1;
+      PondChannelRightSlope(1, 1, 1, j) = 1;
+      PondChannelLeftHeight(1, 1, 1, j) = 4;
+      PondChannelRightHeight(1, 1, 1, j) = 4;
+      PondChannelSectionExtra(1, 1, 1, j) = 1000;
+    }
+    PondChannelDistancePitch(1, 1) = 10;
+    PondAllowableDischarge(1, 1) = 0;
+    PondChannelHwl(1, 1) = 13.0;
+    PondStartSectionHqMode(1, 1) = 1;
+    PondRiverBedLevel(1, 1) = 10.0f;
+  }
+
+  void WriteAndReadBlock() {
+    const std::string path = (dir / "block.dat").string();
+    model::OpenDataFile(model::kDataSlot, path, model::DataFileMode::Output);
+    model::WriteLateralOverflowSection();
+    model::CloseDataFile(model::kDataSlot);
+    PondCalcSectionBedWidth(1, 1, 1, 1) = 0;  // the reader must bring the sections back
+    model::OpenDataFile(model::kDataSlot, path, model::DataFileMode::Input);
+    model::ReadLateralOverflowSection();
+    model::CloseDataFile(model::kDataSlot);
+  }
+
+  // A walled pond from 9 m (20000 m2 holds the flood below the crest); an orifice at the bottom,
+  // the spillway at 13.5 m.
+  void SetPond(double area = 20000) {
+    PondHvInputMethod(1, 1) = 1;
+    PondVolumePitchMode(1, 1) = 1;
+    PondHfvRecalcRows(1, 1) = 2;
+    PondHfvPrintRows(1, 1) = 2;
+    PondHfvLevel(1, 1, 1) = 9;
+    PondWorkLevel(1, 1, 1) = 9;
+    PondWorkLevel(1, 1, 2) = 14;
+    PondWorkArea(1, 1, 1) = area;
+    PondWorkArea(1, 1, 2) = area;
+    PondBottomLevel(1, 1) = 9;
+    PondDischargePitch(1, 1) = 0.1f;
+    PondAutoCalcState(1, 1) = 0;
+  }
+
+  void WithOutlets() {
+    PondHasOutlets(1, 1) = 1;
+    PondOutletCount(1, 1) = 1;
+    PondCaseCount(1, 1) = 1;
+    auto outlet = [](int j, int type, double sill, float B, float D, double c1, float c2) {
+      PondCalcOutletType(1, 1, j, 1) = static_cast<Integer>(type);
+      PondSectionSillHeight(1, 1, j, 1) = sill;
+      PondCalcSillHeight(1, 1, j) = sill;
+      PondCalcOutletWidth(1, 1, j, 1) = B;
+      PondCalcOutletHeight(1, 1, j, 1) = D;
+      PondCalcFacilityCoef(1, 1, j, 1) = c1;
+      PondCalcOutletC2(1, 1, j, 1) = c2;
+    };
+    outlet(1, 1, 9.0, 0.6f, 0.6f, 0.6, 1.7f);
+    outlet(2, 1, 13.5, 10.0f, 1.0f, 0.6, 1.8f);
+  }
+
+  void Dispatch() {
+    RoutingHooks().preparePondRoutingInputs = PreparePondRoutingInputs;
+    RoutingHooks().preparePondStorageArrays = PreparePondStorageArrays;
+    DispatchPondRouting(1, nullptr, 0);
+  }
+
+  // Channel: what flows in either stays in the river or overflows into the pond.
+  void ExpectChannelContinuity(long end) const {
+    double in = 0, out = 0, over = 0;
+    for (long t = 2; t <= end; ++t) {
+      const double qi = PondChannelInflowSeries(1, 1, t), qo = PondChannelOutflowSeries(1, 1, t),
+                   q = PondOverflowSeries(1, 1, t);
+      EXPECT_NEAR(qi, qo + q, 0.0005 * qi + 0.0002) << "step " << t;
+      in += qi, out += qo, over += q;
+    }
+    EXPECT_NEAR(in, out + over, 1e-3 * in);
+  }
+
+  // Pond: overflow in = outflow + storage change (trapezoidal in time).
+  void ExpectPondContinuity(long end, int n) const {
+    double in = 0, out = 0;
+    for (long t = 2; t <= end; ++t) {
+      in += (PondOverflowSeries(1, 1, t - 1) + PondOverflowSeries(1, 1, t)) * 30 * TimeStepMinutes;
+      out += (RouteOutflowItems(n + 2, t - 1, 1) + RouteOutflowItems(n + 2, t, 1)) * 30 * TimeStepMinutes;
+    }
+    const double stored = RouteStorageSeries(end, 1);
+    EXPECT_GT(in, 1000);
+    EXPECT_NEAR(in, out + stored, 0.01 * in) << "in " << in << " out " << out << " stored " << stored;
+  }
+};
+
+TEST_F(LateralRouting, BlockCarriesTheChannelToTheRouting) {
+  EXPECT_EQ(PondStepsPerInflowPitch(1, 1), 10);
+  EXPECT_EQ(PondLateralStepCount(1, 1), 120);
+  EXPECT_FLOAT_EQ(PondCalcSectionBedWidth(1, 1, 1, 1), 10);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 4), 60);
+  EXPECT_GE(PondStepWorkSeries.UBound(3), 300);
+}
+
+TEST_F(LateralRouting, PondWithoutOutletsFillsFromTheWeir) {
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  EXPECT_EQ(end, 120);
+  ExpectChannelContinuity(end);
+  EXPECT_GT(PondSideWeirMaxOverflow(1, 1), 1);
+  EXPECT_LT(PondMaxDischarge(1, 1, 1), 60);
+  EXPECT_EQ(PondSideWeirRemark(1, 1), "　　　　");
+  // Without outlets the pond keeps every drop: its storage is the overflow volume.
+  double in = 0;
+  for (long t = 2; t <= end; ++t) in += (PondOverflowSeries(1, 1, t - 1) + PondOverflowSeries(1, 1, t)) * 30;
+  EXPECT_NEAR(RouteStorageSeries(end, 1), in, 1e-6 * in + 1e-6);
+  EXPECT_NEAR(PondLevelSeries(1, 1, end), 9 + in / 20000, 0.002);
+  // Levels along the weir rise upstream with the bed and the section maxima are kept.
+  EXPECT_GT(PondSectionMaxLevel(1, 1, 7), PondCalcSectionBedLevel(1, 1, 1, 7));
+  EXPECT_GE(PondRiverMaxLevel(1, 1), 11.5);
+}
+
+TEST_F(LateralRouting, FullPondWithoutOutletsStandsAtTheCrest) {
+  SetPond(5000);
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  // What the pond cannot hold above the crest goes back to the river.
+  EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end), 11.5f);
+  EXPECT_NEAR(RouteStorageSeries(end, 1), 2.5 * 5000, 1e-6);
+}
+
+TEST_F(LateralRouting, TableVariantWithOutletsKeepsContinuity) {
+  WithOutlets();
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  ASSERT_GT(end, 60);
+  ExpectChannelContinuity(end);
+  ExpectPondContinuity(end, 1);
+  EXPECT_GT(PondLateralMaxOutflow(1, 1, 1), 0);
+  EXPECT_GT(PondMaxLevel(1, 1, 1), 9);
+}
+
+TEST_F(LateralRouting, DirectVariantWithOutletsKeepsContinuity) {
+  WithOutlets();
+  StorageTableOption = 1;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  ASSERT_GT(end, 60);
+  ExpectChannelContinuity(end);
+  ExpectPondContinuity(end, 1);
+  EXPECT_EQ(PondCaseCutOffMark(1, 1, 1), "");
+  EXPECT_TRUE(SideWeirCrestRemark.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LateralRouting, DirectVariantWarnsOfAPondAboveTheCrest) {
+  WithOutlets();
+  SetPond(5000);
+  StorageTableOption = 1;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0);
+  ASSERT_GE(PondMaxLevel(1, 1, 1), 11.5);
+  EXPECT_EQ(SideWeirCrestRemark, "堰敷高をOver(堰敷高=11.500m)");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("遊水池水位が堰敷高を超えました。", 0), 0u);
+  ExpectPondContinuity(PondCaseEndStep(1, 1, 1), 1);
+}
+
+TEST_F(LateralRouting, DrainedPondEndsTheRunAfterTheRain) {
+  WithOutlets();
+  PondCalcOutletWidth(1, 1, 1, 1) = 2.0f;
+  PondCalcOutletHeight(1, 1, 1, 1) = 1.0f;
+  PondBottomLevel(1, 1) = 10.3;  // the end level, above the river's bed the outlet drains against
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long end = PondCaseEndStep(1, 1, 1);
+  EXPECT_EQ(CutOffMark, "E");
+  EXPECT_LT(end, 300);
+  EXPECT_GT(end, 60);
+  EXPECT_EQ(RoutingEndStep, end);
+  // The stopping step is not part of the results.
+  EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end + 1), 0);
+  EXPECT_DOUBLE_EQ(RouteStorageSeries(end + 1, 1), 0);
+  EXPECT_GT(PondPeakTime(1, 1, 1), 60);
+  ExpectPondContinuity(end, 1);
+}
+
+TEST_F(LateralRouting, TiltingGateHoldsTheOverflowBack) {
+  PondSecondHqChoice(1, 1) = 1;
+  PondSecondHqRows(1, 1, 1) = 2;
+  PondSecondHqLevel(1, 1, 1, 1) = 10;
+  PondSecondHqDischarge(1, 1, 1, 1) = 0;
+  PondSecondHqLevel(1, 1, 1, 2) = 13;
+  PondSecondHqDischarge(1, 1, 1, 2) = 60;
+  PondTiltGateLevel(1, 1, 1) = 12.5f;  // reached at 50 m3/s
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  long first = 0;
+  for (long t = 2; t <= 120 && first == 0; ++t)
+    if (PondOverflowSeries(1, 1, t) > 0) first = t;
+  ASSERT_GT(first, 0);
+  EXPECT_GE(PondChannelInflowSeries(1, 1, first), 50 - 1e-9);
+  for (long t = 2; t < first; ++t) {
+    EXPECT_DOUBLE_EQ(PondChannelOutflowSeries(1, 1, t), PondChannelInflowSeries(1, 1, t)) << t;
+    EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, t), 9) << t;
+  }
+  // Once open the gate stays open while the flow falls again.
+  EXPECT_GT(PondOverflowSeries(1, 1, first + 25), 0);
+  EXPECT_LT(PondChannelInflowSeries(1, 1, first + 25), 50);
+}
+
+TEST_F(LateralRouting, NoOverflowLeavesTheRemark) {
+  PondSideWeirCrestHeight(1, 1) = 13.9f;
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(PondSideWeirRemark(1, 1), "越流なし");
+  for (long t = 2; t <= 120; ++t)
+    EXPECT_DOUBLE_EQ(PondChannelOutflowSeries(1, 1, t), PondChannelInflowSeries(1, 1, t)) << t;
+}
+
+TEST_F(LateralRouting, TracingOfTheWeirRunsOneStep) {
+  PondDesignKind(1, 1) = 13;
+  PondAllowableDischarge(1, 1) = 40;
+  PondCatchmentArea(1, 1) = 15;
+  StorageTableOption = 1;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(PondCaseEndStep(1, 1, 1), 1);
+  EXPECT_DOUBLE_EQ(PondChannelInflowSeries(1, 1, 1), 40);
+  EXPECT_DOUBLE_EQ(PondChannelOutflowSeries(1, 1, 1), 25);
+  EXPECT_GT(PondRiverLevelSeries(1, 1, 1), 10);
+  EXPECT_LT(PondRiverLevelSeries(1, 1, 1), 14);
+}
+
+TEST_F(LateralRouting, ChannelLongerThanTheSeriesIsRefused) {
+  PondStepCount(1, 1) = 100;
+  StorageTableOption = 2;
+  Dispatch();
+  EXPECT_EQ(DataErrorState, 2);
+  ASSERT_FALSE(messages.empty());
+}
+
+}  // namespace
+}  // namespace enginetest
