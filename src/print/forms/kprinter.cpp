@@ -5,6 +5,7 @@
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "engine/driver_standins.h"
+#include "engine/lateral_state.h"
 #include "engine/model_pending.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
@@ -150,8 +151,8 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   Option2.Move(100, 260, 560, 255);
   Option3.SetCaption("無");
   Option3.Move(700, 260, 560, 255);
-  Option2.Click = [] { PrintSupercriticalNotes = 1; };
-  Option3.Click = [] { PrintSupercriticalNotes = 2; };
+  Option2.Click = [] { engine::PrintSupercriticalNotes = 1; };
+  Option3.Click = [] { engine::PrintSupercriticalNotes = 2; };
   Option2.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Printerprint(); };
   Option3.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Printerprint(); };
 
@@ -230,12 +231,12 @@ void KPrinterForm::Form_Load() {
         if (!(CurrentPond(PondDesignKind) == 9 && GuidelineInfiltration == 2)) Label3[5].SetEnabled(false);
       }
     } else {
-      if (LateralMaxFroude > 1.0f && LateralSupercriticalCount > 100) {
+      if (engine::LateralMaxFroude > 1.0f && engine::LateralSupercriticalCount > 100) {
         Frame6.SetVisible(true);
         Frame7.SetTop(6120);
         Frame1.SetTop(8400);
-        if (PrintSupercriticalNotes == 0) PrintSupercriticalNotes = 1;
-        if (PrintSupercriticalNotes == 1)
+        if (engine::PrintSupercriticalNotes == 0) engine::PrintSupercriticalNotes = 1;
+        if (engine::PrintSupercriticalNotes == 1)
           Option2.SetValue(true);
         else
           Option3.SetValue(true);
