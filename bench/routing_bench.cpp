@@ -164,8 +164,30 @@ void BM_DirectMethodFiveCases(benchmark::State& state) {
   state.counters["maxLevel1"] = PondMaxLevel(1, 1, 1);
   state.counters["maxQ1"] = PondMaxDischarge(1, 1, 1);
   state.counters["error"] = DataErrorState;
+  state.counters["fingerprint"] = Fingerprint();
 }
 BENCHMARK(BM_DirectMethodFiveCases)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Case 1 alone: a 0.45 m orifice (its equivalent square with argument 1), the rectangular orifice
+// and the spillway.
+void BM_DirectMethodOneCase(benchmark::State& state) {
+  SetUpPond(static_cast<int>(state.range(0)));
+  StorageTableOption = 1;
+  CurrentCase = 1;
+  for (auto _ : state) {
+    RouteSinglePondDirect(nullptr);
+    benchmark::DoNotOptimize(PondMaxLevel(1, 1, 1));
+  }
+  double sum = 0;
+  for (long t = 1; t <= kSteps; ++t) {
+    sum += RouteLevelSeries(t, 1) * 1.0001 + RouteStorageSeries(t, 1) * 1e-3;
+    for (int i = 1; i <= 7; ++i) sum += RouteOutflowItems(i, t, 1) * (i + 0.5);
+  }
+  state.counters["maxLevel1"] = PondMaxLevel(1, 1, 1);
+  state.counters["error"] = DataErrorState;
+  state.counters["fingerprint"] = sum;
+}
+BENCHMARK(BM_DirectMethodOneCase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One evaluation of every outlet of the case at a trial level: what the direct search repeats.
 void BM_OutletEvaluation(benchmark::State& state) {

@@ -25,21 +25,46 @@ bool Ask(const String& text, MessageButtons b) {
   return Controls().message ? Controls().message(text, b) : b == MessageButtons::Ok;
 }
 
-// The candidate steps of the search, largest first: the current step, then the whole minutes
-// (or tenths of a minute below one minute) under it. Every candidate is a value the step field
-// accepts, so an offered step can be typed back unchanged.
-std::vector<Single> CandidateSteps(Single step) {
-  std::vector<Single> out{step};
+// The largest step the step field takes (five characters of whole minutes).
+constexpr Single kLargestStep = 99999;
+
+// Tenths of a step below one minute, 0 when the step is not a whole number of tenths.
+long TenthsBelowOneMinute(Single step) {
+  const long k = std::lround(static_cast<double>(step) * 10.0);
+  return k >= 1 && k <= 9 && static_cast<Single>(k / 10.0) == step ? k : 0;
+}
+
+// Why the search cannot start from this step; empty when it can. The walk below is bounded by
+// these limits, whatever a file or a caller left in the step.
+String StepSearchRefusal(Single step) {
+  const String head = "計算時間ピッチ(" + PlainNumber(step) + "分)が正しくありません。";
+  // a step of 0 would pass every multiple test and divide by zero later
+  if (!(step > 0)) return head + "0より大きい値を入力してください";
+  if (step > kLargestStep) return head + PlainNumber(kLargestStep) + "以下の値を入力してください";
+  if (step < 1 && TenthsBelowOneMinute(step) == 0)
+    return head + "1より小さい場合は0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9の値を入力してください";
+  return "";
+}
+
+// The candidate steps, largest first: the current step, then down by one minute while at least
+// one minute, or by a tenth while at least a tenth below one minute. Each candidate is counted
+// from the current step by whole decrements, so none drifts. Stops at the first candidate for
+// which found() is true; returns the last candidate visited.
+template <typename F>
+Single WalkCandidateSteps(Single step, F&& found) {
+  Single candidate = step;
   if (step >= 1) {
-    for (long k = static_cast<long>(std::floor(step)); k >= 1; --k)
-      if (static_cast<Single>(k) < step) out.push_back(static_cast<Single>(k));
+    for (long k = 0; static_cast<double>(step) - k >= 1; ++k) {
+      candidate = static_cast<Single>(static_cast<double>(step) - k);
+      if (found(candidate)) break;
+    }
   } else {
-    for (long k = static_cast<long>(std::floor(step * 10.0 + 1e-4)); k >= 1; --k) {
-      const Single v = static_cast<Single>(k / 10.0);
-      if (v < step) out.push_back(v);
+    for (long k = TenthsBelowOneMinute(step); k >= 1; --k) {
+      candidate = static_cast<Single>(k / 10.0);
+      if (found(candidate)) break;
     }
   }
-  return out;
+  return candidate;
 }
 
 bool FindFailingPond(Single step, Integer& fs, Integer& fc) {
@@ -63,25 +88,20 @@ String Over(bool over) { return over ? "Over" : "    "; }
 
 Single FindDividingTimeStep(Integer mode) {
   const Single current = TimeStepMinutes;
-  if (!(current > 0)) {
-    // a step of 0 would pass every multiple test and divide by zero later
+  const String refusal = StepSearchRefusal(current);
+  if (!refusal.empty()) {
     if (mode == 1) {
-      Ask("計算時間ピッチ(" + PlainNumber(current) + "分)が正しくありません。0より大きい値を入力してください",
-          MessageButtons::Ok);
+      Ask(refusal, MessageButtons::Ok);
       StepCheckRefused = 1;
     }
     return 0;
   }
   Integer fs = 0, fc = 0;
-  Single candidate = current;
   bool found = false;
-  for (Single v : CandidateSteps(current)) {
-    candidate = v;
-    if (!FindFailingPond(v, fs, fc)) {
-      found = true;
-      break;
-    }
-  }
+  const Single candidate = WalkCandidateSteps(current, [&](Single v) {
+    found = !FindFailingPond(v, fs, fc);
+    return found;
+  });
   if (mode == 1) {
     if (found) {
       if (candidate != current) {

@@ -119,6 +119,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       }
     }
     Z(k) = trial;
+    // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves
+    // the trial wherever the bracket ended; the section then flows at its critical level.
+    const bool unbalanced = k != w && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
     if (std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit) {
       // The start section stands at the bed of the weir's downstream end: the reach is dry.
@@ -132,9 +135,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     }
     if (A(k) > 0) V = static_cast<Single>(Q(k) / A(k));
     if (R(k) > 0) froude = static_cast<Single>(std::floor(V / std::sqrt(9.8 * R(k)) * 10 + 0.5001) / 10);
-    if (froude > frLimit && R(k) > 0.01) {
+    if ((froude > frLimit && R(k) > 0.01) || (unbalanced && format == 1 && A(k) > 0)) {
       if (RouteStorageSeries(t > 1 ? t - 1 : 1, 1) > 0) {
-        LateralMaxFroude = std::max(LateralMaxFroude, froude);
+        if (!unbalanced) LateralMaxFroude = std::max(LateralMaxFroude, froude);
         ++LateralSupercriticalCount;
       }
       ApplyCriticalLevel(k, t);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/array_guard.h"
@@ -13,8 +15,28 @@ namespace {
 struct LevelTable {
   std::vector<double> level, area, volume;  // index 1 .. rows
   int rows = 0;
-  void Load(int s, int c) {
+  bool volumesAscending = false;  // never falling: the first row above a storage can be bisected
+  // The first row from 2 whose volume exceeds v; rows + 1 when there is none. The row found last
+  // is tried first: the trials of a step mostly stay within one pair of rows.
+  int FirstRowAbove(double v, int hint) const {
+    if (volumesAscending) {
+      if (hint >= 2 && hint <= rows && volume[hint] > v && (hint == 2 || !(volume[hint - 1] > v))) return hint;
+      return static_cast<int>(std::upper_bound(volume.begin() + 2, volume.begin() + rows + 1, v) - volume.begin());
+    }
+    int row = 2;
+    while (row <= rows && !(volume[row] > v)) ++row;
+    return row;
+  }
+  // A pond that passes its inflow through may have no table (its routing inputs are not prepared).
+  void Load(int s, int c, bool mayBeEmpty) {
     rows = PondHqvRowCount(s, c);
+    volumesAscending = false;
+    if (mayBeEmpty && rows == 0) {
+      level.assign(2, 0.0);
+      area.assign(2, 0.0);
+      volume.assign(2, 0.0);
+      return;
+    }
     if (rows < 1 || rows > PondRouteLevel.UBound(3)) Stop("水位容量表の行数が範囲外のため計算できません");
     level.assign(rows + 1, 0.0);
     area.assign(rows + 1, 0.0);
@@ -24,6 +46,23 @@ struct LevelTable {
       area[r] = PondRouteArea(s, c, r);
       volume[r] = PondRouteVolume(s, c, r);
     }
+    volumesAscending = true;
+    for (int r = 3; r <= rows; ++r)
+      if (!(volume[r] >= volume[r - 1])) volumesAscending = false;
+  }
+  // Whether the level of a storage, rounded to 10^-6 m, never falls as the storage grows: levels
+  // never falling, volumes rising, and no row level on a rounding boundary that an interpolation
+  // a rounding error short of it could cross.
+  bool StorageLevelRisesWithVolume() const {
+    if (rows < 2) return false;
+    for (int r = 1; r <= rows; ++r) {
+      if (!(std::fabs(level[r]) < 1e6)) return false;
+      const double x = level[r] * 1e6 + 0.5;
+      const double frac = x - std::floor(x);
+      if (!(frac > 1e-4 && frac < 1 - 1e-4)) return false;
+      if (r >= 2 && !(volume[r] > volume[r - 1] && level[r] >= level[r - 1])) return false;
+    }
+    return true;
   }
 };
 
@@ -35,8 +74,9 @@ void DirectBody(const ProgressCallback& progress) {
   if (n < 0 || n > 10) Stop("放流施設数が範囲外のため計算できません");
   if (N < 1) Stop("計算ステップ数が0のため計算できません");
   PrepareRoutingArrays(N, k, n + 5);
+  const bool passThrough = PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2);
   static LevelTable tab;
-  tab.Load(s, c);
+  tab.Load(s, c, passThrough);
   StepContext ctx;
   BuildStepContext(ctx);
   const double S1 = ctx.z1;
@@ -77,7 +117,7 @@ void DirectBody(const ProgressCallback& progress) {
   ctx.capacity = tab.volume[topRow >= 1 ? topRow : tab.rows];
 
   // A pond without assumed sections passes its inflow through.
-  if (PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2)) {
+  if (passThrough) {
     PondOptimalCase(s, c) = 1;
     PondMaxDischarge(s, c, 1) = 0;
     long last = 0;
@@ -147,8 +187,15 @@ void DirectBody(const ProgressCallback& progress) {
   const double capRounded = Round3b(ctx.capacity);
   const int peakStep = PondInflowPeakStep(s, c);
   InfiltrationModelState infil;
+  FacilityDischargeMemo memo(ctx);
+  const bool levelFallsWithTrial = tab.StorageLevelRisesWithVolume() && FacilityDischargesRiseWithLevel(ctx);
+  double trialStep[7];
+  for (int d = 0; d <= 6; ++d) trialStep[d] = std::pow(10.0, -d);
 
-  double prev[17] = {}, cur[17] = {};
+  // cleared by copying (a fill of this size is compiled as a slow string store)
+  static constexpr double kNoItems[kItems] = {};
+  double prev[kItems] = {}, cur[kItems] = {};
+  double prevLevel2 = RouteLevelSeries(1, k);  // two steps back, for the level search's first trial
   double prevLevel = RouteLevelSeries(1, k), prevArea = RouteAreaSeries(1, k), prevV = RouteStorageSeries(1, k);
   int r = 2;  // row of the last storage-to-level conversion, kept from step to step
   long endStep = N + 1;
@@ -166,7 +213,7 @@ void DirectBody(const ProgressCallback& progress) {
       Ic = It;
     }
     double level = 0, V = 0, area = 0;
-    for (int i = 1; i <= n + 5; ++i) cur[i] = 0;
+    std::memcpy(cur, kNoItems, sizeof cur);
     if (infilPond) {
       InfiltrationFacilityStep(t, n, cur, prevV, V, level, infil);
     } else {
@@ -180,10 +227,10 @@ void DirectBody(const ProgressCallback& progress) {
       const double v1r = Round3b(prevV);
       // One evaluation of the step at the level in `level`; trial mode turns the storage into a level.
       auto evaluate = [&](bool trial) {
-        for (int i = 1; i <= n + 5; ++i) cur[i] = 0;
+        std::memcpy(cur, kNoItems, sizeof cur);
         in.H = level;
         in.V2 = V;
-        ComputeOutletStepCore(ctx, in, cur);
+        ComputeOutletStepCore(ctx, in, cur, &memo);
         const double O = cur[n + 2];
         double v;
         if (v1r == 0) {
@@ -194,8 +241,7 @@ void DirectBody(const ProgressCallback& progress) {
         if (v < 0) v = 0;
         V = v;
         if (!trial) return;
-        int row = 2;
-        while (row <= tab.rows && !(tab.volume[row] > V)) ++row;
+        int row = tab.FirstRowAbove(V, r);
         double L;
         if (row > tab.rows) {
           L = Ho;
@@ -209,12 +255,77 @@ void DirectBody(const ProgressCallback& progress) {
         r = row;
         level = Round6(L);
       };
+      // Where the storage level falls as the trial level rises, the first trial that falls below
+      // its storage level is found from the one the previous step ended on, probing outwards:
+      // every trial below a passing one passes too.
+      const bool bracketed = levelFallsWithTrial && !singleEval && !OutflowMayBeTrimmed(ctx, in);
+      const double predicted = 2 * prevLevel - prevLevel2;
       double hb = B0;
+      // Trial Hf of digit d is the first whose storage level falls below it: the next digit
+      // starts a step under it; after the last digit the step is evaluated at Hf. True at the end.
+      auto fallsAt = [&](double Hf, double stepOfDigit, int d) {
+        hb = Hf - stepOfDigit;
+        if (d < 6) return false;
+        if (!(comp == 3 || comp == 4)) {
+          level = Hf;
+          evaluate(false);
+        }
+        return true;
+      };
       bool done = false;
       for (int d = 0; d <= 6 && !done; ++d) {
-        const double step = std::pow(10.0, -d);
+        const double step = trialStep[d];
         double H = hb;
         const int trials = d == 0 ? 100 : 10;
+        if (bracketed) {
+          double T[101];  // the trial levels as the search adds them up
+          int known = 0;
+          T[0] = hb;
+          auto trialLevel = [&](int j) {
+            for (; known < j; ++known) T[known + 1] = T[known] + step;
+            return T[j];
+          };
+          struct State {
+            double level, V;
+            int r;
+            double cur[kItems];
+          } failing{};
+          auto passes = [&](int j) {
+            const double Hj = trialLevel(j);
+            level = Hj;
+            evaluate(true);
+            if (level >= Hj) return true;
+            failing.level = level;
+            failing.V = V;
+            failing.r = r;
+            std::copy(std::begin(cur), std::end(cur), std::begin(failing.cur));
+            return false;
+          };
+          // the first trial above the level the last two steps point to
+          const double ahead = (predicted - hb) / step;
+          int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
+          J = std::clamp(J, 1, trials);
+          if (passes(J)) {
+            ++J;
+            while (J <= trials && passes(J)) ++J;
+          } else {
+            while (J > 1 && !passes(J - 1)) --J;
+            if (J > 1) {  // the last trial passed: back to the state of the first falling one
+              level = failing.level;
+              V = failing.V;
+              r = failing.r;
+              std::copy(std::begin(failing.cur), std::end(failing.cur), std::begin(cur));
+            }
+          }
+          const int last = std::min(J, trials);
+          // above the overflow level the outflow no longer rises with the level: search in full
+          if (trialLevel(last) < Ho) {
+            H = T[last];
+            hb = H;
+            if (J <= trials) done = fallsAt(H, step, d);
+            continue;
+          }
+        }
         for (int j = 1; j <= trials; ++j) {
           H = H + step;
           level = H;
@@ -226,13 +337,7 @@ void DirectBody(const ProgressCallback& progress) {
             break;
           }
           if (level >= H) continue;
-          hb = H - step;
-          if (d < 6) break;
-          if (!(comp == 3 || comp == 4)) {
-            level = H;
-            evaluate(false);
-          }
-          done = true;
+          done = fallsAt(H, step, d);
           break;
         }
       }
@@ -309,6 +414,7 @@ void DirectBody(const ProgressCallback& progress) {
     RouteStorageSeries(t, k) = V;
     RouteAreaSeries(t, k) = area;
     for (int i = 1; i <= n + 5; ++i) prev[i] = cur[i];
+    prevLevel2 = prevLevel;
     prevLevel = level;
     prevArea = area;
     prevV = V;

@@ -30,6 +30,10 @@ void ComputeStartSectionTable() {
     Stop("計算開始断面の水位・流量表が" + std::to_string(PondStartSectionLevel.UBound(4)) +
          "行を超えるため作成できません。水位ピッチを大きくしてください");
   PondStartSectionRows(s, c, ch) = static_cast<Single>(rows);
+  // A coordinate start section is measured from its bed and is never on the weir; both are set
+  // below, but the table is built first.
+  PondCalcSectionBedLevel(s, c, ch, 1) = bed;
+  PondCalcSectionWeirSill(s, c, ch, 1) = 1000;
   const Single r1 = PondCalcSectionBedSlope(s, c, ch, 1);
   const Single n1 = PondCalcSectionRoughness(s, c, ch, 1);
   if (!(r1 > 0)) Stop("計算開始断面の河床勾配が入力されていないため水位・流量表を作成できません");

@@ -1,6 +1,8 @@
 #include "engine/outlet_step.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/design_infiltration.h"
@@ -139,20 +141,30 @@ void BuildStepContext(StepContext& ctx) {
   }
 }
 
-void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items) {
+namespace {
+
+// Inflows of the two steps as the outlets see them: above the allowable discharge under the peak cut.
+void CutInflows(const StepContext& ctx, const StepInputs& in, double& i1, double& i2) {
+  i1 = in.I1;
+  i2 = in.I2;
+  if (ctx.peakCut) {
+    i1 = static_cast<float>(in.I1) >= ctx.qc ? in.I1 - ctx.qc : 0.0;
+    i2 = static_cast<float>(in.I2) >= ctx.qc ? in.I2 - ctx.qc : 0.0;
+  }
+}
+
+}  // namespace
+
+void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, double* items) {
   const int n = ctx.n;
   const double drs = ctx.drs, rrs = ctx.rrs;
-  auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
   auto roundQ = [drs](double x) { return std::floor(drs * x + 0.5) / drs; };
   auto roundT = [rrs](double x) { return std::floor(rrs * x + 0.5) / rrs; };
   const OutletPondRecord& pond = ctx.pond;
   const double H = in.H, z1 = ctx.z1, Ho = ctx.overflowLevel;
 
-  double i1 = in.I1, i2 = in.I2;
-  if (ctx.peakCut) {
-    i1 = static_cast<float>(in.I1) >= ctx.qc ? in.I1 - ctx.qc : 0.0;
-    i2 = static_cast<float>(in.I2) >= ctx.qc ? in.I2 - ctx.qc : 0.0;
-  }
+  double i1, i2;
+  CutInflows(ctx, in, i1, i2);
   const double h = H - z1;
 
   for (int k = 1; k <= n + 1; ++k) {
@@ -359,10 +371,77 @@ void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double*
     items[n + 5] = items[n + 2] - items[n + 4];
     if (items[n + 5] < 0) items[n + 5] = 0;
   }
+}
 
-  // Trim an outflow the pond cannot deliver.
-  const double O2 = items[n + 2];
+bool OutflowMayBeTrimmed(const StepContext& ctx, const StepInputs& in) {
+  const int kind1 = ctx.fac[1].type;
+  const bool firstInfil = kind1 == 5 || (kind1 >= 9 && kind1 <= 12);
   const double v1r = std::floor(1000 * in.V1 + 0.5001) / 1000;
+  const bool dead = kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == v1r;
+  return in.V1 == 0 || firstInfil || dead;
+}
+
+bool FacilityDischargesRiseWithLevel(const StepContext& ctx) {
+  if (ctx.river) return false;
+  // the band ends are evaluated here as the discharge procedure evaluates them; its globals
+  // are given back as they were
+  const Integer regime = OutletRegime;
+  const Double regimeLevel = OutletRegimeLevel, sillRel = OutletSillRel;
+  const Single result = OutletDischargeResult;
+  bool rises = true;
+  for (int j = 1; j <= ctx.n + 1 && rises; ++j) {
+    const OutletRecord& f = ctx.fac[j];
+    const StepContext::Levels& lv = ctx.lv[j];
+    const int kind = f.type;
+    if (!(f.width >= 0 && f.height >= 0 && f.slope >= 0 && f.c1 >= 0 && f.c2 >= 0)) rises = false;
+    if (ctx.mie && f.c1 >= 9.0) rises = false;
+    if (!rises) break;
+    OutletSillRel = lv.sill;
+    const bool spillwaySlot = ctx.conv1 && j == ctx.n + 1;
+    switch (kind) {
+      case 1:
+      case 2: {
+        if (kind == 2 && CircularOrifice == 2) rises = false;
+        if (spillwaySlot || !rises) break;
+        const bool circleLevels = !ctx.conv1 && kind == 2;
+        const double a = circleLevels ? lv.circleCrown : lv.l12, b = circleLevels ? lv.circle18 : lv.l18;
+        const double qa = EvaluateAt(f, ctx.pond, f.type, 1, a);
+        const double qb = EvaluateAt(f, ctx.pond, f.type, 2, b);
+        rises = qb >= qa;
+        break;
+      }
+      case 7:
+        if (!spillwaySlot) {
+          const double q5 = EvaluateAt(f, ctx.pond, f.type, 5, lv.crown);
+          const double q6 = EvaluateAt(f, ctx.pond, f.type, 6, lv.l18);
+          rises = q6 >= q5;
+        }
+        break;
+      case 6:
+      case 8:
+        break;
+      default:
+        rises = false;
+        break;
+    }
+  }
+  OutletRegime = regime;
+  OutletRegimeLevel = regimeLevel;
+  OutletSillRel = sillRel;
+  OutletDischargeResult = result;
+  return rises;
+}
+
+void TrimUndeliverableOutflow(const StepContext& ctx, const StepInputs& in, double* items) {
+  const int n = ctx.n;
+  const double drs = ctx.drs, rrs = ctx.rrs;
+  auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
+  auto roundT = [rrs](double x) { return std::floor(rrs * x + 0.5) / rrs; };
+  if (!OutflowMayBeTrimmed(ctx, in)) return;
+  const double v1r = std::floor(1000 * in.V1 + 0.5001) / 1000;
+  double i1, i2;
+  CutInflows(ctx, in, i1, i2);
+  const double O2 = items[n + 2];
   double E;
   if (v1r == 0) {
     E = O2 - i2;
@@ -371,10 +450,7 @@ void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double*
                                           : i1 + i2 - in.O1 - (in.V2 - in.V1) / (30 * ctx.dt);
     E = pc >= O2 ? pc - O2 : 0;
   }
-  const int kind1 = n >= 1 ? ctx.fac[1].type : ctx.fac[1].type;
-  const bool firstInfil = kind1 == 5 || (kind1 >= 9 && kind1 <= 12);
-  const bool dead = kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == v1r;
-  if ((in.V1 == 0 || firstInfil || dead) && i2 < O2 && E > 0) {
+  if (i2 < O2 && E > 0) {
     for (int k = n; k >= 1; --k) {
       double nv, used;
       if (static_cast<float>(items[k]) > E) {
@@ -399,7 +475,48 @@ void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double*
       if (items[n + 5] < 0) items[n + 5] = 0;
     }
   }
-  LoopIndex = static_cast<Integer>(n + 2);
+}
+
+FacilityDischargeMemo::FacilityDischargeMemo(const StepContext& ctx) {
+  bool levelOnly = !ctx.river;
+  for (int j = 1; j <= ctx.n + 1 && levelOnly; ++j) {
+    const OutletRecord& f = ctx.fac[j];
+    const int kind = f.type;
+    // infiltration formulas leave their text; a two-height orifice may keep an earlier result
+    if (!ctx.conv1 && (kind == 0 || kind == 5 || (kind >= 9 && kind <= 12))) levelOnly = false;
+    // a negative size could leave the result of the formula evaluated before
+    if (!(f.width >= 0) || !(f.height >= 0) || !(f.slope >= 0)) levelOnly = false;
+  }
+  enabled_ = levelOnly;
+  if (!enabled_) return;
+  entries_.assign(static_cast<size_t>(kWidth) << kBits, 0.0);
+  used_.assign(size_t{1} << kBits, 0);
+}
+
+void FacilityDischargeMemo::Compute(const StepContext& ctx, const StepInputs& in, double* items) {
+  if (!enabled_ || !(in.H < ctx.overflowLevel)) {
+    ComputeFacilityDischarges(ctx, in, items);
+    return;
+  }
+  std::uint64_t bits;
+  std::memcpy(&bits, &in.H, sizeof bits);
+  const size_t slot = static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  double* e = &entries_[slot * kWidth];
+  if (used_[slot] && std::memcmp(e, &in.H, sizeof(double)) == 0) {
+    std::memcpy(items + 1, e + 1, sizeof(double) * (kWidth - 1));
+    return;
+  }
+  ComputeFacilityDischarges(ctx, in, items);
+  e[0] = in.H;
+  std::memcpy(e + 1, items + 1, sizeof(double) * (kWidth - 1));
+  used_[slot] = 1;
+}
+
+void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items, FacilityDischargeMemo* memo) {
+  if (memo) memo->Compute(ctx, in, items);
+  else ComputeFacilityDischarges(ctx, in, items);
+  TrimUndeliverableOutflow(ctx, in, items);
+  LoopIndex = static_cast<Integer>(ctx.n + 2);
 }
 
 void ComputeOutletDischargesPerStep(Long t) {

@@ -1,6 +1,8 @@
 #pragma once
 // Discharges of every outlet of a single pond at the trial level of one routing step, with the
 // river-level effect, the special criteria and the trim of an outflow the pond cannot deliver.
+#include <vector>
+
 #include "engine/outlet_discharge.h"
 
 namespace engine {
@@ -31,6 +33,9 @@ struct StepContext {
   } lv[12];
 };
 
+// The item slots of one step: index 0 unused, items 1 .. n + 5 with n at most 10.
+constexpr int kItems = 17;
+
 // Values of the step that the evaluation reads.
 struct StepInputs {
   double H = 0;        // trial level
@@ -46,8 +51,43 @@ struct StepInputs {
 // not positive.
 void BuildStepContext(StepContext& ctx);
 
-// Items 1 .. n + 5 of the step (index 0 unused); the caller clears them first.
-void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items);
+// The facility discharges of one routing run, kept by trial level: the level search tries the
+// same levels step after step. Only levels at which they depend on the level alone are kept:
+// below the overflow level, with no river level, infiltration facility or two-height orifice
+// among the outlets.
+class FacilityDischargeMemo {
+ public:
+  explicit FacilityDischargeMemo(const StepContext& ctx);
+  // Items 1 .. n + 1 and their sums n + 2, n + 4, n + 5 at in.H, before the trim; the caller
+  // clears them first and passes all kItems of them.
+  void Compute(const StepContext& ctx, const StepInputs& in, double* items);
+
+ private:
+  static constexpr int kBits = 13;
+  static constexpr size_t kWidth = 17;  // the level and items 1 .. 16
+  bool enabled_ = false;
+  std::vector<double> entries_;   // (slot, width)
+  std::vector<unsigned char> used_;
+};
+
+// Items 1 .. n + 1 and their sums n + 2, n + 4, n + 5 at the trial level, before the trim.
+void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, double* items);
+
+// Trims an outflow that the pond cannot deliver from the step's storage and inflows.
+void TrimUndeliverableOutflow(const StepContext& ctx, const StepInputs& in, double* items);
+// Whether the trim can act in this step (an empty pond, an infiltration facility first, a pond at
+// its dead storage); otherwise the step's outflow depends on the trial level alone.
+bool OutflowMayBeTrimmed(const StepContext& ctx, const StepInputs& in);
+
+// Whether every facility's discharge, rounded, never falls as the level rises below the overflow
+// level: no river level, pumps, constant or infiltration outlets, Mie-marked or circular strip
+// openings, negative sizes or coefficients, and transition bands that rise.
+bool FacilityDischargesRiseWithLevel(const StepContext& ctx);
+
+// Items 1 .. n + 5 of the step (index 0 unused); the caller clears them first. With a memo of the
+// same run, facility discharges found before are taken from it.
+void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items,
+                           FacilityDischargeMemo* memo = nullptr);
 
 // The procedure as the direct routing calls it: fills RouteOutflowItems(., t, CurrentCase).
 void ComputeOutletDischargesPerStep(Long t);

@@ -197,7 +197,21 @@ void SizeSeries(Integer s, Integer c, long need) {
   RouteAreaSeries.ReDim(need, routeCases);
   RouteStorageSeries.ReDim(need, routeCases);
   RouteOutflowSeries.ReDim(need, routeCases);
+  // The level-discharge-storage table is the pond's own: a pond routed without one starts from
+  // an empty pond, never from the table of the pond before it.
+  const Integer tableCases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);
+  const long tableRows = std::max<long>(PondDischargeLevelSteps(s, c), 0) + items + 1;
+  RouteTableValues.ReDim(tableCases, 2, items + 3, tableRows);
+  RouteTableLevelSeries.ReDim(tableCases, tableRows);
+  RouteTableStorageSeries.ReDim(tableCases, tableRows);
+  // Values the routings keep for the case routed last belong to this pond from here on.
+  RouteDeadStorage = 0;
+  RoutePondFull = 0;
   EnsurePondStepArrays(need);
+  PondRoutingEndCode(s, c) = 0;
+  // the routings write the routed outflow only up to the step at which a case ended
+  for (long kind = 1; kind <= 3; ++kind)
+    for (long t = 1; t <= PondRoutedOutflow.UBound(4); ++t) PondRoutedOutflow(s, c, kind, t) = 0;
 }
 
 }  // namespace

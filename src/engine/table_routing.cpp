@@ -385,16 +385,18 @@ void TableBody(const ProgressCallback& progress) {
   R.fuji = FujiOutletCriterion == 1;
   R.waveform = PondRainWaveform(s, c);
   R.hqv = PondHqvRowCount(s, c);
-  if (R.hqv < 2 || R.hqv > PondRouteLevel.UBound(3)) Stop("水位容量表の行数が不足しているため計算できません");
-  R.TLv.assign(R.hqv + 1, 0);
-  R.TAv.assign(R.hqv + 1, 0);
-  R.TVv.assign(R.hqv + 1, 0);
+  const bool cases = PondCaseCount(s, c) != 0;
+  // a pond passing its inflow through may have no table (its routing inputs are not prepared)
+  if ((cases || R.hqv != 0) && (R.hqv < 2 || R.hqv > PondRouteLevel.UBound(3)))
+    Stop("水位容量表の行数が不足しているため計算できません");
+  R.TLv.assign(R.hqv + 2, 0);
+  R.TAv.assign(R.hqv + 2, 0);
+  R.TVv.assign(R.hqv + 2, 0);
   for (int r = 1; r <= R.hqv; ++r) {
     R.TLv[r] = PondRouteLevel(s, c, r);
     R.TAv[r] = PondRouteArea(s, c, r);
     R.TVv[r] = PondRouteVolume(s, c, r);
   }
-  const bool cases = PondCaseCount(s, c) != 0;
   R.rows = PondStorageTableRows(s, c);
   if (cases) {
     if (R.rows < 2 || !RouteTableValues.Contains(k, R.fuji ? 2 : 1, n + 3, R.rows) ||

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "driver_fixture.h"
 
 namespace enginetest {
@@ -67,6 +70,66 @@ TEST_F(StepCheckTest, StepOfZeroIsRefused) {
   FindDividingTimeStep(1);
   EXPECT_EQ(StepCheckRefused, 1);
   ASSERT_EQ(messages.size(), 1u);
+}
+
+// The candidates are the current step and then whole decrements of one minute (or of a tenth
+// below one minute), so the largest dividing step keeps the step's own fraction.
+TEST_F(StepCheckTest, OffersTheLargestCandidateThatDivides) {
+  struct Case {
+    float step;
+    std::vector<float> times;
+    float offered;  // 0: no candidate divides
+  };
+  const Case cases[] = {{2.5f, {3}, 1.5f},    {10, {25}, 5},      {7.5f, {10, 25}, 2.5f}, {0.9f, {0.5f}, 0.5f},
+                        {0.9f, {0.1f}, 0.1f}, {10, {7}, 7},       {0.5f, {0.25f}, 0},     {99999, {7}, 7},
+                        {3.5f, {7}, 3.5f},    {1.5f, {1}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step);
+    SetUpGrid({static_cast<int>(c.times.size())});
+    for (size_t j = 0; j < c.times.size(); ++j) {
+      PondFileNames(1, static_cast<vb::Integer>(j + 1)) = "p.dat";
+      PondArrivalTime(1, static_cast<vb::Integer>(j + 1)) = c.times[j];
+    }
+    TimeStepMinutes = c.step;
+    answers = {true};
+    messages.clear();
+    StepCheckRefused = 0;
+    FindDividingTimeStep(1);
+    if (c.offered == 0) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], "1段目､1列目の洪水到達時間(" + PlainNumber(c.times[0]) + ")が、\r計算時間ビッチ(" +
+                                 PlainNumber(c.step) + "分)で割り切れません。修正してください");
+      EXPECT_EQ(StepCheckRefused, 1);
+      EXPECT_EQ(TimeStepMinutes, c.step);
+    } else {
+      EXPECT_EQ(TimeStepMinutes, c.offered);
+      EXPECT_EQ(messages.size(), c.offered == c.step ? 0u : 1u);
+      EXPECT_EQ(StepCheckRefused, 0);
+    }
+  }
+}
+
+// A step from a file can be anything: the search refuses what it cannot walk, at once and
+// without a candidate list proportional to the step.
+TEST_F(StepCheckTest, StepsOutsideTheFieldsRangeAreRefused) {
+  Ponds(30, 45);
+  const std::pair<float, const char*> cases[] = {
+      {1e20f, "99999以下の値"}, {3e9f, "99999以下の値"}, {99999999.0f, "99999以下の値"}, {100000, "99999以下の値"},
+      {std::numeric_limits<float>::infinity(), "99999以下の値"}, {std::nanf(""), "0より大きい値"},
+      {-5, "0より大きい値"}, {0.05f, "0.9の値"}, {0.25f, "0.9の値"}};
+  for (const auto& [step, reason] : cases) {
+    SCOPED_TRACE(step);
+    TimeStepMinutes = step;
+    messages.clear();
+    StepCheckRefused = 0;
+    EXPECT_EQ(FindDividingTimeStep(1), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("計算時間ピッチ(", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find(reason), std::string::npos) << messages[0];
+    EXPECT_EQ(StepCheckRefused, 1);
+    EXPECT_EQ(FindDividingTimeStep(2), 0);
+    EXPECT_TRUE(std::isnan(step) ? std::isnan(TimeStepMinutes) : TimeStepMinutes == step);
+  }
 }
 
 TEST_F(StepCheckTest, TravelTimeCheck) {

@@ -129,6 +129,25 @@ TEST_F(ChannelProfile, OverflowAlongTheWeir) {
     EXPECT_GT(PondCalcSectionDischarge(1, 1, k), PondCalcSectionDischarge(1, 1, k - 1)) << k;
 }
 
+TEST_F(ChannelProfile, SupercriticalSectionsTakeTheCriticalLevel) {
+  // A steep reach (1/50): the balance gives a shooting flow, replaced by the critical depth.
+  for (long k = 1; k <= kSections; ++k)
+    PondCalcSectionBedLevel(1, 1, 1, k) = static_cast<Single>(10 + (k - 1) * kDx / 50);
+  PondChannelSectionForm(1, 1, 1) = 1;
+  const double Q = 20, yc = std::cbrt(Q * Q / (9.8 * kB * kB));
+  LateralSupercriticalCount = 0;
+  LateralMaxFroude = 0;
+  RouteStorageSeries(1, 1) = 0;  // the pond is still empty: corrected, not counted
+  Profile(Q, 0.5, 2);
+  EXPECT_NEAR(PondSectionLevelSeries(1, 1, 2, 5) - PondCalcSectionBedLevel(1, 1, 1, 5), yc, 0.002);
+  EXPECT_EQ(LateralSupercriticalCount, 0);
+  RouteStorageSeries(1, 1) = 10;
+  Profile(Q, 0.5, 2);
+  EXPECT_GT(LateralSupercriticalCount, 0);
+  for (long k = 2; k <= kSections; ++k)
+    EXPECT_NEAR(PondSectionLevelSeries(1, 1, 2, k) - PondCalcSectionBedLevel(1, 1, 1, k), yc, 0.002) << k;
+}
+
 TEST(CriticalLevel, Shapes) {
   // Rectangle: (Q^2 / (g B^2))^(1/3).
   EXPECT_NEAR(ComputeCriticalLevel(1, 11, 20, 3, 3, 0, 0, 0, 0, 0, 0, 10, 10), 10 + std::cbrt(400.0 / (9.8 * 100)), 1e-6);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine_fixture.h"
 
@@ -298,6 +300,60 @@ TEST_F(RiverPond, DirectAndTableRouteAgainstTheRiverAtAnyDatum) {
     EXPECT_NEAR(PondMaxLevel(1, 1, 1) - 100, max0, 2e-4) << method;
     EXPECT_NEAR(PondMaxDischarge(1, 1, 1), q0, 3e-4) << method;
     EXPECT_NEAR(static_cast<double>(PondCaseEndStep(1, 1, 1)), static_cast<double>(end0), 2.0) << method;
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The level search takes shortcuts where the discharges rise with the level (trial levels kept,
+// the first trial that falls found from where the last steps point). A side slope below 0, which
+// a rectangular orifice never reads, turns them off: every result must stay the same to the bit.
+class SearchShortcuts : public OneOrificePond {
+ protected:
+  std::vector<double> Route(int variant, float orificeSlope) {
+    Reset(600);
+    Build(variant == 3 ? 12.345 : 0);
+    if (variant == 1) {  // a flood wave rising and falling, the pond filling above the spillway
+      for (long t = 1; t <= 600; ++t)
+        PondInflowSeries(1, 1, t) = std::floor(2.5 * std::exp(-std::pow((t - 150) / 60.0, 2)) * 1e4 + 0.5) / 1e4;
+      PondMaxInflow(1, 1) = 2.5;
+    }
+    if (variant == 2) {  // a trapezoidal weir over a second orifice, Kumamoto storage
+      PondOutletCount(1, 1) = 2;
+      Outlet(2, 1, base + 1.5, 0.4f, 0.3f, 0.6, 1.6f);
+      Outlet(3, 7, base + 3.5, 2.0f, 0.5f, 0.6, 1.8f);
+      PondCalcOutletSlope(1, 1, 3, 1) = 0.5f;
+      PeakCutMethod = 1;
+      PondPeakCutMethod(1, 1) = 1;
+      StorageMethod = 2;
+    }
+    PondCalcOutletSlope(1, 1, 1, 1) = orificeSlope;
+    RouteSinglePondDirect(nullptr);
+    EXPECT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    const int n = PondOutletCount(1, 1);
+    std::vector<double> r;
+    for (long t = 1; t <= 600; ++t) {
+      for (double v : {RouteLevelSeries(t, 1), RouteAreaSeries(t, 1), RouteStorageSeries(t, 1)}) r.push_back(v);
+      for (int i = 1; i <= n + 5; ++i) r.push_back(RouteOutflowItems(i, t, 1));
+    }
+    for (double v : {PondMaxLevel(1, 1, 1), PondMaxVolume(1, 1, 1), PondMaxDischarge(1, 1, 1),
+                     double(PondCaseEndStep(1, 1, 1)), double(PondRoutingEndCode(1, 1))})
+      r.push_back(v);
+    return r;
+  }
+};
+
+TEST_F(SearchShortcuts, ChangeNoResult) {
+  for (int variant : {0, 1, 2, 3}) {
+    SCOPED_TRACE(variant);
+    const std::vector<double> fast = Route(variant, 0), full = Route(variant, -1);
+    ASSERT_EQ(fast.size(), full.size());
+    for (size_t i = 0; i < fast.size(); ++i)
+      ASSERT_EQ(std::memcmp(&fast[i], &full[i], sizeof(double)), 0) << i << ": " << fast[i] << " " << full[i];
   }
 }
 

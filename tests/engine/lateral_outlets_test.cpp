@@ -128,6 +128,33 @@ TEST_F(LateralOutlets, SpillwayPumpAndEmptyPond) {
   EXPECT_DOUBLE_EQ(RouteOutflowItems(3, 2, 1), 0.1);
 }
 
+TEST_F(LateralOutlets, GuidelineFacilitiesAndTheFujiOrifice) {
+  // With the guideline a constant infiltration gives its rate and counts as infiltration.
+  GuidelineInfiltration = 2;
+  Outlet(1, 3, 10.0, 0, 0, 0.05, 0);
+  EXPECT_DOUBLE_EQ(At(10.5f, 0), 0.05);
+  EXPECT_DOUBLE_EQ(RouteOutflowItems(5, 2, 1), 0.05);  // item n + 4
+  EXPECT_DOUBLE_EQ(RouteOutflowItems(6, 2, 1), 0);     // item n + 5
+  // A pond bottom without outlet gives nothing there; a type beyond 12 neither.
+  Outlet(1, 6, 10.0, 0, 0, 0.05, 0);
+  EXPECT_DOUBLE_EQ(At(10.5f, 0), 0);
+  Outlet(1, 13, 10.0, 1, 1, 0.6, 1.8f);
+  EXPECT_DOUBLE_EQ(At(10.5f, 0), 0);
+  // Without the guideline types 8 to 12 give nothing, a constant rate C1 + C2 min(H, D - S1).
+  GuidelineInfiltration = 1;
+  Outlet(1, 9, 10.0, 1, 1, 0.6, 1.8f);
+  EXPECT_DOUBLE_EQ(At(10.5f, 0), 0);
+  Outlet(1, 3, 10.0, 0, 10.2f, 0.05, 0.1f);
+  EXPECT_NEAR(At(10.5f, 0), 0.05 + 0.1 * 0.2, 1e-4);
+  // The Fuji orifice stores the discharge of its second opening height.
+  FujiOutletCriterion = 1;
+  Outlet(1, 0, 10.0, 1.0f, 0.5f, 0.6, 1.8f);
+  PondCalcOutletSlope(1, 1, 1, 1) = 0.2f;
+  const double q = At(11.0f, 0);
+  const OutletRecord rec = LoadOutletRecord(1, 1);
+  EXPECT_NEAR(q, EvaluateAt(rec, LoadOutletPondRecord(1), 0, 2, 1.0), 2e-4);
+}
+
 TEST_F(LateralOutlets, TableVariantReadsTheOutletTables) {
   PondStorageTableRows(1, 1) = 3;
   RouteTableLevelSeries.ReDim(5, 3);

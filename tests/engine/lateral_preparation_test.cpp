@@ -124,6 +124,19 @@ TEST_F(LateralPreparation, ConstantRateChannelByCoordinates) {
   EXPECT_FLOAT_EQ(PondChannelPointX(1, 1, 1, 2, 4), 10);  // section 2 is the downstream end again
 }
 
+TEST_F(LateralPreparation, CoordinateStartSectionTable) {
+  // A rectangle 10 m wide given by its points: the same table as the dimensions give.
+  PondChannelInputMode(1, 1, 1) = 2;
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondSideWeirWidth(1, 1) = 95;
+  Points(1, {{0, 3}, {0, 0}, {10, 0}, {10, 3}});
+  Points(2, {{0, 3}, {0, 0}, {10, 0}, {10, 3}});
+  PondCalcSectionWeirSill(1, 1, 1, 1) = 0;  // nothing left from a run before
+  PrepareLateralOverflowRun();
+  EXPECT_NEAR(PondStartSectionDischarge(1, 1, 1, 11), 10 * std::pow(10.0 / 12, 2.0 / 3) * std::sqrt(0.001) / 0.03,
+              1e-3);
+}
+
 TEST_F(LateralPreparation, CoefficientChoiceFour) {
   PondSideWeirCoefChoice(1, 1) = 4;
   PrepareLateralOverflowRun();

@@ -169,7 +169,13 @@ TEST_F(LateralRouting, BlockCarriesTheChannelToTheRouting) {
   EXPECT_EQ(PondLateralStepCount(1, 1), 120);
   EXPECT_FLOAT_EQ(PondCalcSectionBedWidth(1, 1, 1, 1), 10);
   EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 4), 60);
-  EXPECT_GE(PondStepWorkSeries.UBound(3), 300);
+  // Both inflow work series reach the steps plus the arrival (and recorded-rain offset) steps.
+  EXPECT_EQ(PondStepWorkSeries.UBound(3), 310);
+  EXPECT_EQ(PondEnteredInflowSeries.UBound(3), 310);
+  PondRecordedRainOffset(1, 1) = 30;
+  WriteAndReadBlock();
+  EXPECT_EQ(PondStepWorkSeries.UBound(3), 340);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 12), 0);
 }
 
 TEST_F(LateralRouting, PondWithoutOutletsFillsFromTheWeir) {

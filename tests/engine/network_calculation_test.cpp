@@ -1,5 +1,9 @@
 // Whole network runs through the calculation command and the routing engine, from hand-made data.
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "driver_fixture.h"
 #include "engine/routing_globals.h"
@@ -61,6 +65,38 @@ class NetworkTest : public DriverTest {
     PondSillHeight(s, c, slot) = sill;
     PondCalcSillHeight(s, c, working) = sill;
     PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
+  }
+
+  void TwoTankRow(int s, int c, int row, int kind, float w, float h, double sill, float c2) {
+    PondTwoTankFacilityKind(s, c, row, 1) = static_cast<vb::Integer>(kind);
+    PondTwoTankSavedWidth(s, c, row, 1) = w;
+    PondTwoTankSavedHeight(s, c, row, 1) = h;
+    PondTwoTankSillHeight(s, c, row, 1) = sill;
+    PondTwoTankC1(s, c, row, 1) = 0.6;
+    PondTwoTankC2(s, c, row, 1) = c2;
+  }
+  // A two-tank pond: the inflow tank 10-12 m with its orifice at 10 m and the weir to the
+  // regulating pond, which stands 8-11 m with its orifice at 8 m and its spillway at 10.5 m.
+  void TwoTankPond(int s, int c) {
+    Pond(s, c);
+    PondWorkLevel(s, c, 1) = 8;
+    PondWorkLevel(s, c, 2) = 11;
+    PondBottomLevel(s, c) = 8;
+    SetOutlet(s, c, 1, 1, 8.0, 0.3f, 0.3f, 0.6, 1.6f);
+    SetOutlet(s, c, 11, 8, 10.5, 5.0f, 1.0f, 0.6, 1.8f);
+    PondTankKind(s, c) = 2;
+    PondTwoTankCaseCount(s, c) = 1;
+    PondTwoTankFacilityCount(s, c, 1) = 1;
+    TwoTankRow(s, c, 1, 1, 0.2f, 0.2f, 10.0, 1.6f);   // the inflow tank's orifice
+    TwoTankRow(s, c, 11, 13, 3.0f, 1.0f, 10.5, 1.8f);  // the weir to the regulating pond
+    PondInflowTankRows(s, c, 1) = 2;
+    PondInflowTankLevel(s, c, 1, 1) = 10;
+    PondInflowTankArea(s, c, 1, 1) = 100;
+    PondInflowTankLevel(s, c, 2, 1) = 12;
+    PondInflowTankArea(s, c, 2, 1) = 100;
+    PondInflowTankVolume(s, c, 2, 1) = 200;
+    EnsureSteps(PondInflowTankOverflowSeries, 10);
+    EnsureSteps(PondInflowTankLevelSeries, 10);
   }
 
   // Inflow volume against outflow volume and storage change of case 1 of the pond routed last
@@ -174,36 +210,7 @@ namespace enginetest {
 namespace {
 
 TEST_F(NetworkTest, TwoTankPond) {
-  Pond(1, 1);
-  // the regulating pond: 8 m to 11 m, its orifice at 8 m and its spillway at 10.5 m
-  PondWorkLevel(1, 1, 1) = 8;
-  PondWorkLevel(1, 1, 2) = 11;
-  PondBottomLevel(1, 1) = 8;
-  SetOutlet(1, 1, 1, 1, 8.0, 0.3f, 0.3f, 0.6, 1.6f);
-  SetOutlet(1, 1, 11, 8, 10.5, 5.0f, 1.0f, 0.6, 1.8f);
-  PondTankKind(1, 1) = 2;
-  PondTwoTankCaseCount(1, 1) = 1;
-  PondTwoTankFacilityCount(1, 1, 1) = 1;
-  PondTwoTankFacilityKind(1, 1, 1, 1) = 1;
-  PondTwoTankSavedWidth(1, 1, 1, 1) = 0.2f;
-  PondTwoTankSavedHeight(1, 1, 1, 1) = 0.2f;
-  PondTwoTankSillHeight(1, 1, 1, 1) = 10.0;
-  PondTwoTankC1(1, 1, 1, 1) = 0.6;
-  PondTwoTankC2(1, 1, 1, 1) = 1.6f;
-  PondTwoTankFacilityKind(1, 1, 11, 1) = 13;
-  PondTwoTankSavedWidth(1, 1, 11, 1) = 3.0f;
-  PondTwoTankSavedHeight(1, 1, 11, 1) = 1.0f;
-  PondTwoTankSillHeight(1, 1, 11, 1) = 10.5;
-  PondTwoTankC1(1, 1, 11, 1) = 0.6;
-  PondTwoTankC2(1, 1, 11, 1) = 1.8f;
-  PondInflowTankRows(1, 1, 1) = 2;
-  PondInflowTankLevel(1, 1, 1, 1) = 10;
-  PondInflowTankArea(1, 1, 1, 1) = 100;
-  PondInflowTankLevel(1, 1, 2, 1) = 12;
-  PondInflowTankArea(1, 1, 2, 1) = 100;
-  PondInflowTankVolume(1, 1, 2, 1) = 200;
-  EnsureSteps(PondInflowTankOverflowSeries, 10);
-  EnsureSteps(PondInflowTankLevelSeries, 10);
+  TwoTankPond(1, 1);
   TimeStepMinutes = 1;
   RunModelCalculationFromMenu(1);
   ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages.back());
@@ -220,6 +227,125 @@ TEST_F(NetworkTest, TwoTankPond) {
         << t;
   const bool over = PondMaxLevel(1, 1, 2) > 10.5;
   EXPECT_EQ(PondCaseLevelOver(1, 1, 1), over ? "Over" : "    ");
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Every pond's results depend on its own data only: not on the ponds computed before it in the
+// same run, nor on what an earlier run with the other routing method left behind.
+class PondIsolationTest : public NetworkTest {
+ protected:
+  using Results = std::map<std::string, std::vector<double>>;
+  Results results;
+
+  // A: a permanent pool of 1000 m3 below its orifice (bottom 9 m, orifice 10 m); B: a plain
+  // pond; T: a two-tank pond; D: a pond without assumed sections, passing its inflow through.
+  void Place(char name, int s, int c) {
+    switch (name) {
+      case 'A':
+        Pond(s, c, 10, 2);
+        PondWorkLevel(s, c, 1) = 9;
+        PondBottomLevel(s, c) = 9;
+        break;
+      case 'B':
+        Pond(s, c, 10, 1.5);
+        break;
+      case 'T':
+        TwoTankPond(s, c);
+        break;
+      default:
+        Pond(s, c, 10, 1);
+        PondCaseCount(s, c) = 0;
+        break;
+    }
+    PondFileNames(s, c) = std::string(1, name) + ".dat";
+  }
+
+  // What the pond's result work file and result pages show, taken when the command saves it.
+  void Record() {
+    const int s = CurrentStage, c = CurrentColumn;
+    std::vector<double>& r = results[PondFileNames(s, c)];
+    r.clear();
+    const bool two = PondTankKind(s, c) == 2;
+    const long K = two ? 2 : std::max<long>(PondCaseCount(s, c), 1);
+    const long N = PondStepCount(s, c);
+    const long items = std::max<long>(PondOutletCount(s, c), two ? PondTwoTankFacilityCount(s, c, 1) : 0) + 5;
+    for (long k = 1; k <= K; ++k) {
+      for (double v : {PondMaxLevel(s, c, k), PondMaxArea(s, c, k), PondMaxVolume(s, c, k), PondMaxDischarge(s, c, k),
+                       PondQohor(s, c, k), PondMaxInfiltration(s, c, k), double(PondCaseEndStep(s, c, k)),
+                       double(PondPeakTime(s, c, k)), PondCaseLevelOver(s, c, k) == "Over" ? 1.0 : 0.0,
+                       PondCaseDischargeOver(s, c, k) == "Over" ? 1.0 : 0.0})
+        r.push_back(v);
+      for (long t = 1; t <= N; ++t) {
+        r.push_back(RouteLevelSeries(t, k));
+        r.push_back(RouteAreaSeries(t, k));
+        r.push_back(RouteStorageSeries(t, k));
+        for (long i = 1; i <= items; ++i) r.push_back(RouteOutflowItems(i, t, k));
+      }
+    }
+    for (long t = 1; t <= N; ++t)
+      for (long kind = 1; kind <= 3; ++kind) r.push_back(PondRoutedOutflow(s, c, kind, t));
+    for (double v : {double(PondOptimalCase(s, c)), double(PondRoutingEndCode(s, c)), double(PondTopLevelStep(s, c)),
+                     double(PondOutletMix(s, c)), double(N), RouteDeadStorage})
+      r.push_back(v);
+  }
+
+  // The ponds in the columns of one stage, in this order.
+  Results RunNetwork(const std::string& order, int method) {
+    SetUpGrid({static_cast<int>(order.size())});
+    TimeStepMinutes = 0.1f;
+    StorageTableOption = static_cast<vb::Integer>(method);
+    for (size_t j = 0; j < order.size(); ++j) Place(order[j], 1, static_cast<int>(j + 1));
+    Services().savePondResultWorkFile = [this] { Record(); };
+    results.clear();
+    RunModelCalculationFromMenu(1);
+    EXPECT_EQ(DataErrorState, 0) << order << " " << method << (messages.empty() ? "" : messages.back());
+    return results;
+  }
+
+  // As after starting the program: no table, series or routing state of any earlier pond.
+  static void FreshEngine() {
+    RouteTableValues.Erase();
+    RouteTableLevelSeries.Erase();
+    RouteTableStorageSeries.Erase();
+    RouteOutflowItems.Erase();
+    for (auto* a : {&RouteLevelSeries, &RouteAreaSeries, &RouteStorageSeries, &RouteOutflowSeries}) a->Erase();
+    RouteDeadStorage = 0;
+    RoutePondFull = 0;
+  }
+
+  static void ExpectSame(const Results& got, const Results& alone, const std::string& what) {
+    for (const auto& [name, want] : alone) {
+      const auto it = got.find(name);
+      ASSERT_NE(it, got.end()) << what << ": " << name << " not computed";
+      ASSERT_EQ(it->second.size(), want.size()) << what << ": " << name;
+      for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(std::memcmp(&it->second[i], &want[i], sizeof(double)), 0)
+            << what << ": pond " << name << ", value " << i << ": " << it->second[i] << " alone " << want[i];
+    }
+  }
+};
+
+TEST_F(PondIsolationTest, EveryPondAsIfComputedAlone) {
+  const std::string ponds = "ABTD";
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method == 1 ? "direct" : "table");
+    Results alone;
+    for (char p : ponds) {
+      FreshEngine();
+      alone.merge(RunNetwork(std::string(1, p), method));
+    }
+    ASSERT_EQ(alone.size(), ponds.size());
+    ExpectSame(RunNetwork("ABTD", method), alone, "in order");
+    ExpectSame(RunNetwork("DTBA", method), alone, "reversed");
+    // after a run with the other method, whose tables and series are still in memory (A last)
+    RunNetwork("BTDA", 3 - method);
+    ExpectSame(RunNetwork("DBTA", method), alone, "after the other method");
+  }
 }
 
 }  // namespace
