@@ -74,6 +74,9 @@ class CupsPrintTest : public apptest::AppTest {
     fs::permissions(out, fs::perms::all);
     std::ofstream(kBackendConf) << "Out " << out.string() << "\nLabel 1\n";
     wroteConf = true;
+    // A queue left by an interrupted run goes first, with any job it still holds.
+    Output(std::string("cancel -a -x ") + kPrinter);
+    Output(std::string("lpadmin -x ") + kPrinter);
     // The PostScript that pdftocairo makes of the program's PDF keeps the text searchable.
     const std::string added = Output(std::string("lpadmin -p ") + kPrinter + " -E -v cups-pdf:/tarvotest -P " + kPpd +
                                      " -o pdftops-renderer-default=pdftocairo");
@@ -84,7 +87,10 @@ class CupsPrintTest : public apptest::AppTest {
   void TearDown() override {
     print::ReportChapterObserver = nullptr;
     if (wroteConf) fs::remove(kBackendConf);
-    if (addedPrinter) Output(std::string("lpadmin -x ") + kPrinter);
+    if (addedPrinter) {
+      Output(std::string("cancel -a -x ") + kPrinter);
+      Output(std::string("lpadmin -x ") + kPrinter);
+    }
     if (startedScheduler) {
       const std::string pid = Output("cat /run/cups/cupsd.pid");
       if (std::atoi(pid.c_str()) > 0) ::kill(std::atoi(pid.c_str()), SIGTERM);

@@ -51,6 +51,8 @@ class KPrinterTest : public apptest::AppTest {
     // Each chapter draws one page with its name, so the document shows what was built.
     print::ReportChapterObserver = [](std::string_view name) {
       pagemodel::PrintTarget& t = *PrintTarget;
+      const auto* doc = dynamic_cast<pagemodel::DocumentTarget*>(&t);
+      if (doc && doc->PageCount() > 0 && !doc->Doc().GetPage(doc->PageCount() - 1).ops.empty()) t.NewPage();
       t.SetFontSize(12);
       t.SetCurrentX(30);
       t.SetCurrentY(40);
