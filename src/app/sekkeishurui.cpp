@@ -3,6 +3,8 @@
 #include "app/next_screen_standin.h"
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -317,9 +319,9 @@ void SekkeishuruiForm::GoNext() {
   if (model::InflowFormula == 2)
     ShowNextScreenStandin("RRLryuiki");
   else if (model::GuidelineInfiltration == 2)
-    ShowNextScreenStandin("ModelinputUsui");
+    ui::ModelinputUsui->Show(vb::vbModal);
   else
-    ShowNextScreenStandin("Modelinput");
+    ui::Modelinput->Show(vb::vbModal);
 }
 
 void SekkeishuruiForm::GoMenu() { Unload(); }

@@ -19,6 +19,11 @@ inline constexpr long kRainProbYears = 200;
 
 // ---- flood arrival time ("Time.$dt") ----
 extern vb::Integer ArrivalMethod;  // 1 uniform velocity, 2 Kraven, 3 Rziha, 4 PWRI, 5 Kadoya
+// Results the arrival-time tools hand back to the catchment screens: the arrival time (minutes) of
+// methods 1-4, and for the Kadoya formula the last round of its iteration and the time of each round.
+extern vb::Single ArrivalTimeMinutes;
+extern vb::Integer ArrivalKadoyaRound;
+extern vb::Array<vb::Single, 1> ArrivalKadoyaTp;  // (1 To ArrivalKadoyaRound)
 extern vb::Integer ArrivalReachCount;
 extern vb::Single ArrivalInflowMinutes;
 extern vb::Array<vb::Double, 1> ArrivalReachLength;     // (1 To 50)

@@ -17,6 +17,9 @@ using vb::Single;
 using vb::String;
 
 Integer ArrivalMethod = 0;
+vb::Single ArrivalTimeMinutes = 0;
+Integer ArrivalKadoyaRound = 0;
+vb::Array<vb::Single, 1> ArrivalKadoyaTp;
 Integer ArrivalReachCount = 0;
 Single ArrivalInflowMinutes = 0;
 vb::Array<Double, 1> ArrivalReachLength = Dimensioned<Double>(kArrivalReaches);

@@ -11,6 +11,8 @@
 #include "model/project_state.h"
 #include "model/result_work_file.h"
 #include "model/shell_state.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ class DesignTypeTest : public AppTest {
   vb::String Leave(vb::ScreenDriver& ui, int button) {
     NextScreenName.clear();
     ui.OnModal<NextScreenStandinForm>([&](NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& s) {
+      NextScreenName = "Modelinput";
+      s.Unload();
+    });
+    ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& s) {
+      NextScreenName = "ModelinputUsui";
+      s.Unload();
+    });
     ui.ShowModal<SekkeishuruiForm>(Sekkeishurui, [&](SekkeishuruiForm& f) {
       vb::CommandButton* b[] = {&f.Command21, &f.Command20, &f.Command1, &f.Command4};
       ui.Click(*b[button]);

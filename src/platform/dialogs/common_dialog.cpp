@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/form.h"
+#include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
 
 namespace vb {
@@ -61,6 +62,7 @@ void CommonDialog::Run(bool save) {
     }
     chosen = p;
   } else {
+    detail::InstallLayerStyle();
     Form* owner = Form::ActiveForm();
     QFileDialog dlg(owner ? owner->Window() : nullptr, Q(DialogTitle));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 
+#include "platform/dialogs/msgbox_window.h"
 #include "platform/dialogs/ui_service.h"
+#include "platform/forms/caption_bar.h"
+#include "platform/forms/layer_style.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_support.h"
 
@@ -63,36 +68,75 @@ Integer ShowBox(const char* kind, const String& prompt, Integer style, const Str
     ui.Record(m);
     return m.answer;
   }
-  QString text = Q(prompt);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Form* owner = Form::ActiveForm();
-  QMessageBox box(owner ? owner->Window() : nullptr);
-  box.setWindowTitle(Q(m.title));
-  box.setText(text);
-  switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-  }
-  for (Integer b : buttons) box.addButton(QtButton(b));
-  box.setDefaultButton(QtButton(DefaultOf(style)));
-  // Esc answers Cancel where there is one, OK on a box with only OK; Yes/No boxes must be answered.
-  if (std::find(buttons.begin(), buttons.end(), vbCancel) != buttons.end())
-    box.setEscapeButton(QMessageBox::Cancel);
-  else if (buttons.size() == 1)
-    box.setEscapeButton(QMessageBox::Ok);
+  auto shown = detail::MakeMessageBox(prompt, style, m.title, owner ? owner->Window() : nullptr);
+  QMessageBox& box = *shown;
   box.exec();
   Integer answer = DefaultOf(style);
   for (Integer b : buttons)
-    if (box.clickedButton() == box.button(QtButton(b))) answer = b;
+    if (box.clickedButton() == detail::MessageBoxButton(box, b)) answer = b;
   m.answer = answer;
   ui.Record(m);
   return answer;
 }
 
 }  // namespace
+
+namespace detail {
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const String& prompt, Integer style, const String& title,
+                                            QWidget* owner) {
+  InstallLayerStyle();
+  QString text = Q(prompt);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  auto box = std::make_unique<QMessageBox>(owner);
+  box->setWindowTitle(Q(title));
+  box->setText(text);
+  box->setTextFormat(Qt::PlainText);
+  switch (style & 0x70) {
+    case vbCritical: box->setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box->setIcon(QMessageBox::Question); break;
+    case vbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case vbInformation: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+  }
+  const auto buttons = ButtonsOf(style);
+  for (Integer b : buttons) {
+    QPushButton* button = box->addButton(QtButton(b));
+    switch (b) {
+      case vbOK: button->setText(QStringLiteral("OK")); break;
+      case vbCancel: button->setText(QStringLiteral("キャンセル")); break;
+      case vbYes: button->setText(QStringLiteral("はい(&Y)")); break;
+      case vbNo: button->setText(QStringLiteral("いいえ(&N)")); break;
+      case vbAbort: button->setText(QStringLiteral("中止(&A)")); break;
+      case vbRetry: button->setText(QStringLiteral("再試行(&R)")); break;
+      case vbIgnore: button->setText(QStringLiteral("無視(&I)")); break;
+      default: break;
+    }
+  }
+  box->setDefaultButton(QtButton(DefaultOf(style)));
+  // Esc answers Cancel where there is one, OK on a box with only OK; Yes/No boxes must be answered.
+  const bool escapes = std::find(buttons.begin(), buttons.end(), vbCancel) != buttons.end() || buttons.size() == 1;
+  if (std::find(buttons.begin(), buttons.end(), vbCancel) != buttons.end())
+    box->setEscapeButton(QMessageBox::Cancel);
+  else if (buttons.size() == 1)
+    box->setEscapeButton(QMessageBox::Ok);
+  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  if (auto* row = box->findChild<QDialogButtonBox*>()) row->setCenterButtons(true);
+  // No minimise or maximise; a close box only where Esc answers the box.
+  CaptionButtons caption;
+  caption.close = escapes;
+  box->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  AttachCaptionBar(box.get(), caption);
+  const QMargins m = OwnFrameMargins();
+  box->setContentsMargins(m);
+  return box;
+}
+
+QAbstractButton* MessageBoxButton(QMessageBox& box, Integer answer) { return box.button(QtButton(answer)); }
+
+}  // namespace detail
 
 Integer MsgBox(const String& prompt, Integer buttons, const String& title) {
   return ShowBox("MsgBox", prompt, buttons, title);

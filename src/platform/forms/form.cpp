@@ -20,6 +20,7 @@
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/caption_bar.h"
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
@@ -216,16 +217,40 @@ QMenuBar* Form::MenuBar() {
     menuBar_->setNativeMenuBar(false);
     menuBar_->show();
     // The menu bar takes its room above the client area, which keeps its size.
-    window_->resize(client.width(), client.height() + menuBar_->sizeHint().height());
-    LayoutClient();
+    ResizeInner(client.width(), client.height() + menuBar_->sizeHint().height());
   }
   return menuBar_;
 }
 
+QMargins Form::FrameInsets() const { return ownFrame_ ? detail::OwnFrameMargins() : QMargins(); }
+
+void Form::ResizeInner(int width, int height) {
+  const QMargins m = FrameInsets();
+  const int w = width + m.left() + m.right(), h = height + m.top() + m.bottom();
+  if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(w, h);
+  window_->resize(w, h);
+  LayoutClient();
+}
+
+void Form::SetOwnFrame(bool own, const detail::CaptionButtons& buttons) {
+  const QMargins m = FrameInsets();
+  const QSize inner(window_->width() - m.left() - m.right(), window_->height() - m.top() - m.bottom());
+  if (own)
+    detail::AttachCaptionBar(window_.get(), buttons);
+  else
+    delete detail::CaptionBarOf(window_.get());
+  if (own == ownFrame_) return;
+  ownFrame_ = own;
+  window_->setMinimumSize(0, 0);
+  window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  ResizeInner(inner.width(), inner.height());
+}
+
 void Form::LayoutClient() {
+  const QRect inner = window_->rect().marginsRemoved(FrameInsets());
   const int mh = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
-  if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), mh);
-  client_->setGeometry(0, mh, window_->width(), std::max(0, window_->height() - mh));
+  if (menuBar_) menuBar_->setGeometry(inner.x(), inner.y(), inner.width(), mh);
+  client_->setGeometry(inner.x(), inner.y() + mh, inner.width(), std::max(0, inner.height() - mh));
   if (scaleMode_ == vbUser) RescaleChildren();
   LayoutDocked();
 }
@@ -305,8 +330,21 @@ void Form::Show(Integer modal) {
   Form* previous = ActiveForm();
   const bool wasVisible = Visible();
   if (!wasVisible) {
+    // The title bar has the buttons of the screen: a fixed dialog no minimise or maximise, a screen
+    // without a control box none, a modal screen no minimise. Window managers add their own buttons
+    // whatever the hints say, so such screens draw their own title bar and frame.
+    detail::CaptionButtons buttons;
+    buttons.icon = buttons.close = controlBox_;
+    buttons.minimize = controlBox_ && minButton_ && !modal && (borderStyle_ == vbSizable || borderStyle_ == vbFixedSingle);
+    buttons.maximize = controlBox_ && maxButton_ && borderStyle_ == vbSizable;
+    buttons.sizable = borderStyle_ == vbSizable || borderStyle_ == vbSizableToolWindow;
+    const bool everyButton = buttons.close && buttons.minimize && buttons.maximize;
+    const bool own = borderStyle_ != vbBSNone && !everyButton;
+    SetOwnFrame(own, buttons);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (controlBox_) {
+    if (own) {
+      flags = Qt::Window | Qt::FramelessWindowHint;
+    } else if (controlBox_) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
       if (maxButton_ && borderStyle_ == vbSizable) flags |= Qt::WindowMaximizeButtonHint;
@@ -502,8 +540,15 @@ void Form::FocusNext(bool backwards) {
 
 Single Form::Left() const { return static_cast<Single>(window_->x() * TwipsPerPixel); }
 Single Form::Top() const { return static_cast<Single>(window_->y() * TwipsPerPixel); }
-Single Form::Width() const { return static_cast<Single>((window_->width() + kFrameX) * TwipsPerPixel); }
-Single Form::Height() const { return static_cast<Single>((window_->height() + kFrameY) * TwipsPerPixel); }
+// The frame allowance is the same whoever draws the frame: ours is as wide as the allowance.
+Single Form::Width() const {
+  const QMargins m = FrameInsets();
+  return static_cast<Single>((window_->width() - m.left() - m.right() + kFrameX) * TwipsPerPixel);
+}
+Single Form::Height() const {
+  const QMargins m = FrameInsets();
+  return static_cast<Single>((window_->height() - m.top() - m.bottom() + kFrameY) * TwipsPerPixel);
+}
 
 void Form::Move(Single left, Single top, Single width, Single height) {
   if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(width) || !std::isfinite(height) ||
@@ -512,9 +557,7 @@ void Form::Move(Single left, Single top, Single width, Single height) {
   const int w = std::max(1, TwipsToPixels(width) - kFrameX);
   const int h = std::max(1, TwipsToPixels(height) - kFrameY);
   window_->move(TwipsToPixels(left), TwipsToPixels(top));
-  if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(w, h);
-  window_->resize(w, h);
-  LayoutClient();
+  ResizeInner(w, h);
 }
 
 void Form::SetClientSize(Single widthTwips, Single heightTwips) {
@@ -522,9 +565,7 @@ void Form::SetClientSize(Single widthTwips, Single heightTwips) {
   const int mh = menuBar_ ? menuBar_->sizeHint().height() : 0;
   const int w = std::max(1, TwipsToPixels(widthTwips));
   const int h = std::max(1, TwipsToPixels(heightTwips)) + mh;
-  if (window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(w, h);
-  window_->resize(w, h);
-  LayoutClient();
+  ResizeInner(w, h);
 }
 
 Single Form::ScaleWidth() const {
@@ -605,7 +646,7 @@ void Form::CenterForm() {
   QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const int w = window_->width() + kFrameX, h = window_->height() + kFrameY;
+  const int w = TwipsToPixels(Width()), h = TwipsToPixels(Height());
   window_->move(area.x() + std::max(0, (area.width() - w) / 2), area.y() + std::max(0, (area.height() - h) / 2));
 }
 

@@ -30,6 +30,7 @@
 class QWidget;
 class QMenuBar;
 class QEventLoop;
+class QMargins;
 
 namespace vb {
 
@@ -58,6 +59,7 @@ bool Ending();
 
 namespace detail {
 class FormWindow;
+struct CaptionButtons;
 void DestroyOwnedForm(Form* form);
 }
 
@@ -224,6 +226,10 @@ class Form : public Container {
   void InitialFocus();
   void LayoutClient();
   void LayoutDocked();
+  // The frame inside the window when the form draws its own title bar (none otherwise).
+  QMargins FrameInsets() const;
+  void ResizeInner(int width, int height);
+  void SetOwnFrame(bool own, const detail::CaptionButtons& buttons);
   void FireResizeIfChanged();
   void AfterIdle();
   void OnWindowClose();
@@ -255,6 +261,7 @@ class Form : public Container {
   String caption_;
   Picture icon_;
   bool keyPreview_ = false;
+  bool ownFrame_ = false;
   bool controlBox_ = true;
   bool minButton_ = true;
   bool maxButton_ = true;

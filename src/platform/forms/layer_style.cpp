@@ -1,6 +1,10 @@
 #include "platform/forms/layer_style.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPainter>
 #include <QPen>
 #include <QProxyStyle>
@@ -26,6 +30,12 @@ class LayerStyle : public QProxyStyle {
       return;
     }
     WithFocusShown(opt, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(pe, o, p, w); });
+  }
+  int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
+    // Buttons of boxes and dialogs in the Windows order (OK before キャンセル, はい before いいえ).
+    if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, opt, w, ret);
   }
   void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
     WithFocusShown(opt, [&](const QStyleOption* o) { QProxyStyle::drawControl(ce, o, p, w); });
@@ -63,6 +73,13 @@ class LayerStyle : public QProxyStyle {
 void InstallLayerStyle() {
   if (!qApp || dynamic_cast<LayerStyle*>(QApplication::style())) return;
   QApplication::setStyle(new LayerStyle(QApplication::style()->name()));
+  // Qt's own dialogs (files, printing) and buttons in Japanese, from the system's Qt translations.
+  auto* qt = new QTranslator(qApp);
+  if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
 }
 
 }  // namespace vb::detail

@@ -1,0 +1,65 @@
+#include "ui/pond/catchment_screen.h"
+
+#include "app/next_screen_standin.h"
+#include "app/sekkeishurui.h"
+#include "app/wendle_lib.h"
+#include "model/grid_clipboard_text.h"
+
+namespace ui {
+
+void RefuseCatchmentEntry(const vb::String& message) {
+  app::Ebel();
+  vb::MsgBox(message, vb::vbOKOnly);
+}
+
+vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
+  std::vector<std::vector<vb::String>> rows;
+  for (vb::Long r = r1; r <= r2; ++r) {
+    rows.emplace_back();
+    for (vb::Long col = c1; col <= c2; ++col) rows.back().push_back(grid.TextMatrix(r, col));
+  }
+  return model::JoinClipboardBlock(rows);
+}
+
+void ShowPeakCutNote() {
+  vb::MsgBox("熊本県ピークカット方式による設計です\r\n許容放流量Qcは熊本県の基準により入力のこと", vb::vbOKOnly);
+}
+
+vb::String StepText(vb::Single minutes) { return FormatNumberPadded(minutes, "##0.0"); }
+
+void LeaveCatchmentScreen(CatchmentExit exit) {
+  using namespace model;
+  const bool tarvo2 = DesignMode == 1;
+  switch (exit) {
+    case CatchmentExit::Previous:
+      LeavingByButton = -1;
+      if (tarvo2) SkipNextRefresh = 1;
+      app::Sekkeishurui->Show(vb::vbModal);
+      break;
+    case CatchmentExit::Start:
+      LeavingByButton = -1;
+      if (tarvo2) SkipNextRefresh = 1;
+      app::ShowNextScreenStandin(!tarvo2 && CalcContext == 14 ? "ZInput" : "FileDialog");
+      break;
+    case CatchmentExit::Menu:
+      LeavingByButton = -1;
+      break;
+    case CatchmentExit::ArrivalTool:
+      ToolCallerCode = 3;
+      if (tarvo2) SkipNextRefresh = 1;
+      app::ShowNextScreenStandin("Timeshurui");
+      break;
+    case CatchmentExit::Next: {
+      LeavingByButton = 0;
+      if (tarvo2) SkipNextRefresh = 1;
+      const vb::Integer kind = PondDesignKind(CurrentStage, CurrentColumn);
+      app::ShowNextScreenStandin(tarvo2 && (kind == 11 || kind == 12) ? "Tarvo2Iryuryo" : "Kouujoken");
+      break;
+    }
+    case CatchmentExit::Done:
+      LeavingByButton = 0;
+      break;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,314 @@
+#pragma once
+// What the two catchment screens (plain and guideline infiltration) share: the peak-cut frame,
+// the notes by inflow formula, the arrival time brought back by the arrival-time tool, the
+// condition fields Qc, t, Δt and print pitch, and the buttons that leave the screen. Each screen
+// has the controls named here; the differences come in as a CatchmentVariant.
+#include <algorithm>
+#include <functional>
+
+#include "engine/catchment_checks.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/forms/vbforms.h"
+#include "platform/runtime/vb.h"
+#include "ui/pond/catchment_services.h"
+
+namespace ui {
+
+struct CatchmentVariant {
+  bool guideline = false;
+  // Grid row of catchment row 1, and the class and land-use columns the fields blank.
+  vb::Long firstGridRow = 0;
+  vb::Long classCol = 1, nameCol = 2;
+  const char* arrivalNote = "";  // Label5
+};
+
+// Shows a refusal: beep and an OK box with the program's title.
+void RefuseCatchmentEntry(const vb::String& message);
+// The step shown beside "現在の設定値".
+vb::String StepText(vb::Single minutes);
+// Leaving a catchment screen for another screen of the chain.
+enum class CatchmentExit { Previous, Start, Menu, ArrivalTool, Next, Done };
+// Everything after the screen was unloaded: the flags and the next screen.
+void LeaveCatchmentScreen(CatchmentExit exit);
+
+// The texts of a block of grid cells as clipboard text.
+vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+// The note on the Kumamoto peak-cut method.
+void ShowPeakCutNote();
+
+inline long CurrentPondStage() { return model::CurrentStage; }
+inline long CurrentPondColumn() { return model::CurrentColumn; }
+
+// The buttons and options both screens handle alike: row commands, the buttons that leave, the
+// step-change and peak-cut options.
+template <class F>
+void WireCatchmentCommands(F& f) {
+  f.Command8.Click = [&f] {
+    vb::Integer ins = 1, del = 0;
+    f.InsertDelete(ins, del);
+  };
+  f.Command9.Click = [&f] {
+    vb::Integer ins = 0, del = 1;
+    f.InsertDelete(ins, del);
+  };
+  auto leave = [&f](CatchmentExit exit) {
+    return [&f, exit] {
+      f.Unload();
+      LeaveCatchmentScreen(exit);
+    };
+  };
+  f.Command20.Click = leave(CatchmentExit::Previous);
+  f.Command1.Click = leave(CatchmentExit::Start);
+  f.Command4.Click = leave(CatchmentExit::Menu);
+  f.Command3.Click = leave(CatchmentExit::ArrivalTool);
+  f.Command2.Click = leave(CatchmentExit::Done);
+  f.Option3.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Text4.SetFocus(); };
+  f.Option4.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Command21.SetFocus(); };
+  f.Option8.Click = [] { model::PondPeakCutMethod(CurrentPondStage(), CurrentPondColumn()) = 2; };
+  f.Option9.Click = [&f] {
+    model::PondPeakCutMethod(CurrentPondStage(), CurrentPondColumn()) = 1;
+    if (f.Activated()) ShowPeakCutNote();
+  };
+  for (vb::OptionButton* o : {&f.Option8, &f.Option9})
+    o->MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) {
+      if (f.Text3.Visible())
+        f.Text3.SetFocus();
+      else
+        f.Command21.SetFocus();
+    };
+  f.Command6.Click = [] { ShowPeakCutNote(); };
+}
+
+// The right button over the grid: the edit menu, then the chosen command on the selection block.
+template <class F, class Cut, class Copy, class Paste>
+void RunCatchmentClipboardMenu(F& f, vb::Integer& choice, Cut cut, Copy copy, Paste paste) {
+  choice = 0;
+  f.PopupMenu(f.mnuEdit);
+  vb::FlexGrid& g = f.fa;
+  const vb::Long c1 = std::min(g.Col(), g.ColSel()), c2 = std::max(g.Col(), g.ColSel());
+  const vb::Long r1 = std::min(g.Row(), g.RowSel()), r2 = std::max(g.Row(), g.RowSel());
+  switch (choice) {
+    case 1: cut(c1, c2, r1, r2); break;
+    case 2: copy(c1, c2, r1, r2); break;
+    case 3: paste(c1, r1); break;
+    default: break;
+  }
+}
+
+// Loading: the peak-cut frame by PeakCutMethod.
+template <class F>
+void SetUpPeakCutFrame(F& f) {
+  auto& method = model::PondPeakCutMethod(CurrentPondStage(), CurrentPondColumn());
+  if (model::PeakCutMethod == 1) {
+    f.Frame5.SetVisible(true);
+    if (method != 1 && method != 2) method = 2;
+    if (method == 1)
+      f.Option9.SetValue(true);
+    else
+      f.Option8.SetValue(true);
+  } else {
+    f.Frame5.SetVisible(false);
+    method = 2;
+  }
+}
+
+// Loading: the notes beside the arrival time by the inflow formula and the pond's position.
+template <class F>
+void SetUpArrivalNotes(F& f) {
+  const long s = CurrentPondStage(), c = CurrentPondColumn();
+  const bool centre = model::PondPositionOfIndex(s, c) == 5 && s > 1;
+  if (model::InflowFormula == 1 || model::InflowFormula == 2) {
+    f.Label54.SetVisible(centre);
+    f.Label55.SetVisible(true);
+    f.Label55.SetCaption(model::InflowFormula == 1 ? "10分､20分､30分､40分､50分､60分のみ入力可"
+                                                   : "等到達時間帯の最長時間(分)");
+  } else if (model::InflowFormula == 0) {
+    if (model::DesignMode == 1) f.Label55.SetCaption("流域面積計=0で河川の影響なしの場合は入力不要");
+    const bool tarvo1 = model::DesignMode == 2;
+    f.Label54.SetVisible(centre);
+    f.Label55.SetVisible(centre && !tarvo1);
+  }
+}
+
+// Loading: the arrival time brought back by the arrival-time tool, then the print pitch.
+template <class F>
+void TakeArrivalToolResult(F& f) {
+  f.Label34[1].SetVisible(false);
+  if (model::ToolCallerCode == 3) {
+    vb::Single value = 0;
+    if (model::ArrivalMethod == 5) {
+      const long round = model::ArrivalKadoyaRound;
+      if (round != 0 && model::ArrivalKadoyaTp.Contains(round)) value = model::ArrivalKadoyaTp(round);
+    } else {
+      value = model::ArrivalTimeMinutes;
+    }
+    if (value != 0) {
+      f.Label34[1].SetVisible(true);
+      f.Label34[1].SetCaption(FormatNumberPadded(value, "##0.0") + "(分)");
+      auto& t = model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn());
+      if (t == 0) {
+        t = static_cast<vb::Single>(vb::Int(value + 0.5));
+        model::TimeStepMinutes = t;
+      }
+    }
+  }
+  if (model::PrintPitchMinutes == 0 || model::PrintPitchMinutes < model::TimeStepMinutes)
+    model::PrintPitchMinutes = model::TimeStepMinutes;
+  model::ToolCallerCode = 0;
+}
+
+// The full display of the condition fields (Mdisp with 1).
+template <class F>
+void ShowConditionFields(F& f, const CatchmentVariant& v) {
+  auto& qc = model::PondAllowableDischarge(CurrentPondStage(), CurrentPondColumn());
+  if (qc == 100) qc = 0;
+  f.Text2.SetText(FormatNumberPadded(qc, "##0.0000"));
+  RightAlignTextBox(f.Text2);
+  f.Text3.SetText(FormatNumberPadded(model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn()), "##0"));
+  RightAlignTextBox(f.Text3);
+  f.Label5.SetCaption(v.arrivalNote);
+  f.Label50.SetCaption(StepText(model::TimeStepMinutes));
+  if (f.Text4.Visible()) {
+    f.Text4.SetText(StepText(model::TimeStepMinutes));
+    RightAlignTextBox(f.Text4);
+    f.Text5.SetText(StepText(model::PrintPitchMinutes));
+    RightAlignTextBox(f.Text5);
+  }
+}
+
+// The four handlers of the condition fields Text2 (Qc), Text3 (t), Text4 (Δt), Text5 (print pitch).
+template <class F>
+class CatchmentConditionFields {
+ public:
+  CatchmentConditionFields(F& f, CatchmentVariant v) : f_(f), v_(v) {}
+
+  void Wire() {
+    Field(f_.Text2, "##0.0000", &CatchmentConditionFields::Qc, true);
+    Field(f_.Text3, "##0", &CatchmentConditionFields::Arrival, true);
+    Field(f_.Text4, "##0.0", &CatchmentConditionFields::Step, true);
+    Field(f_.Text5, "##0.0", &CatchmentConditionFields::Pitch, false);
+  }
+
+ private:
+  using Rule = void (CatchmentConditionFields::*)(bool enter, vb::Integer& keyCode);
+
+  static vb::Single& Stored(vb::TextBox& box, F& f) {
+    const long s = CurrentPondStage(), c = CurrentPondColumn();
+    if (&box == &f.Text2) return model::PondAllowableDischarge(s, c);
+    if (&box == &f.Text3) return model::PondArrivalTime(s, c);
+    if (&box == &f.Text4) return model::TimeStepMinutes;
+    return model::PrintPitchMinutes;
+  }
+
+  void Field(vb::TextBox& box, const char* mask, Rule rule, bool blanksUnusedRows) {
+    box.GotFocus = [this, &box, mask, blanksUnusedRows] {
+      if (blanksUnusedRows) BlankUnusedRows();
+      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
+      RightAlignTextBox(box);
+      box.SetSelStart(0);
+      box.SetSelLength(vb::Len(box.Text()));
+    };
+    box.KeyDown = [this, &box, rule](vb::Integer& keyCode, vb::Integer) {
+      if (keyCode != vb::vbKeyReturn) return;
+      Read(box);
+      (this->*rule)(true, keyCode);
+    };
+    box.KeyPress = [](vb::Integer& keyAscii) {
+      if (keyAscii == 13) keyAscii = 0;
+    };
+    box.LostFocus = [this, &box, mask, rule] {
+      Read(box);
+      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
+      RightAlignTextBox(box);
+      vb::Integer none = 0;
+      (this->*rule)(false, none);
+    };
+  }
+
+  void Read(vb::TextBox& box) { Stored(box, f_) = static_cast<vb::Single>(vb::Val(box.Text())); }
+
+  // Class and land-use cells of the grid rows after the last catchment row.
+  void BlankUnusedRows() {
+    const long rows = model::PondCatchmentRowCount(CurrentPondStage(), CurrentPondColumn());
+    for (long r = v_.firstGridRow + rows; r < f_.fa.Rows(); ++r) {
+      if (r < v_.firstGridRow) continue;
+      f_.fa.SetTextMatrix(r, v_.classCol, "");
+      f_.fa.SetTextMatrix(r, v_.nameCol, "");
+    }
+  }
+
+  bool Refused(const vb::String& message) {
+    if (message.empty()) return false;
+    RefuseCatchmentEntry(message);
+    return true;
+  }
+
+  void Accept(vb::TextBox& box, vb::Integer& keyCode, vb::Control* next) {
+    box.SetAlignment(vb::vbRightJustify);
+    keyCode = 0;
+    if (next) next->SetFocus();
+  }
+
+  vb::Double Area() const { return model::PondCatchmentArea(CurrentPondStage(), CurrentPondColumn()); }
+  vb::Single Arrival() const { return model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn()); }
+
+  void Qc(bool enter, vb::Integer& keyCode) {
+    if (Refused(engine::AllowableDischargeMessage(Stored(f_.Text2, f_)))) return;
+    if (enter) Accept(f_.Text2, keyCode, f_.Text3.Visible() ? &f_.Text3 : nullptr);
+  }
+
+  void Arrival(bool enter, vb::Integer& keyCode) {
+    const vb::Integer formula = model::InflowFormula;
+    if (Refused(engine::ArrivalTimeMessage(Arrival(), model::TimeStepMinutes, formula, Area(), v_.guideline)))
+      return;
+    if (enter && formula >= 0 && formula <= 2)
+      Accept(f_.Text3, keyCode, f_.StepChoice() == 1 ? static_cast<vb::Control*>(&f_.Option3) : &f_.Option4);
+  }
+
+  void Step(bool enter, vb::Integer& keyCode) {
+    vb::Single& dt = model::TimeStepMinutes;
+    const long s = CurrentPondStage(), c = CurrentPondColumn();
+    if (v_.guideline && model::PondTankKind(s, c) == 2) {
+      if (dt != 0.1f) {
+        RefuseCatchmentEntry("２槽式洪水調節池を含む場合は" + FormatNumberPadded(0.1, "##0.0") + "分固定です");
+        dt = 0.1f;
+        f_.Text4.SetText(StepText(dt));
+        RightAlignTextBox(f_.Text4);
+        f_.Text4.SetSelStart(0);
+        f_.Text4.SetSelLength(vb::Len(f_.Text4.Text()));
+      }
+    } else if (Refused(engine::TimeStepMessage(dt))) {
+      return;
+    }
+    if (engine::ArrivalRulesApply(Area(), Arrival(), dt) &&
+        Refused(engine::ArrivalAgainstStepMessage(Arrival(), dt)))
+      return;
+    if (enter) {
+      Accept(f_.Text4, keyCode, f_.Text5.Visible() ? static_cast<vb::Control*>(&f_.Text5) : &f_.Command21);
+    } else {
+      if (model::PrintPitchMinutes == 0 || model::PrintPitchMinutes < dt) model::PrintPitchMinutes = dt;
+      f_.Label50.SetCaption(StepText(dt));
+    }
+  }
+
+  void Pitch(bool enter, vb::Integer& keyCode) {
+    const vb::Single p = model::PrintPitchMinutes, dt = model::TimeStepMinutes, t = Arrival();
+    if (Refused(engine::PrintPitchMessage(p))) return;
+    // The guideline screen checks on Enter without asking for a catchment area.
+    const bool applies = (enter && v_.guideline) ? (t > 0 && dt > 0) : engine::ArrivalRulesApply(Area(), t, dt);
+    if (!applies) return;
+    if (Refused(engine::PitchAgainstArrivalMessage(t, dt, p))) return;
+    Accept(f_.Text5, keyCode, &f_.Command21);
+  }
+
+  F& f_;
+  CatchmentVariant v_;
+};
+
+}  // namespace ui

@@ -1,0 +1,164 @@
+#pragma once
+// The catchment screen of a pond: land use, areas, runoff coefficients, infiltration facilities
+// and void storage of up to ten rows, the allowable discharge, the flood arrival time, the peak-cut
+// method and, on request, the time step and print pitch; on to the rainfall screen.
+#include "platform/forms/vbforms.h"
+#include "ui/pond/catchment_screen.h"
+
+namespace ui {
+
+class ModelinputForm : public vb::Form {
+ public:
+  ModelinputForm();
+
+  // Title band and notes.
+  vb::ControlArray<vb::Label> Label1{"Label1"};
+  vb::Label Label61{*this, "Label61"};
+  vb::Label Label35{*this, "Label35"};
+  vb::ControlArray<vb::Label> Label2{"Label2"};
+  vb::Label Label54{*this, "Label54"};
+  vb::Label Label15{*this, "Label15"};
+  vb::ControlArray<vb::Label> Label34{"Label34"};
+  // Row commands.
+  vb::CommandButton Command8{*this, "Command8"};
+  vb::CommandButton Command9{*this, "Command9"};
+  vb::CommandButton Command10{*this, "Command10"};
+  // Headings common to both layouts.
+  vb::Label Label23{*this, "Label23"};
+  vb::Label Label13{*this, "Label13"};
+  vb::Label Label25{*this, "Label25"};
+  vb::Label Label27{*this, "Label27"};
+  vb::Label Label28{*this, "Label28"};
+  // Unit layout headings.
+  vb::Label Label16{*this, "Label16"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Label Label18{*this, "Label18"};
+  vb::Label Label14{*this, "Label14"};
+  vb::Label Label40{*this, "Label40"};
+  vb::Label Label29{*this, "Label29"};
+  vb::Label Label30{*this, "Label30"};
+  vb::Label Label19{*this, "Label19"};
+  vb::Label Label20{*this, "Label20"};
+  vb::Label Label24{*this, "Label24"};
+  vb::Label Label22{*this, "Label22"};
+  vb::Label Label36{*this, "Label36"};
+  vb::Label Label37{*this, "Label37"};
+  vb::Label Label38{*this, "Label38"};
+  vb::Label Label32{*this, "Label32"};
+  vb::ControlArray<vb::Label> Label33{"Label33"};
+  vb::Label Label56{*this, "Label56"};
+  vb::Label Label57{*this, "Label57"};
+  vb::Label Label58{*this, "Label58"};
+  // Volume layout headings.
+  vb::Label Label41{*this, "Label41"};
+  vb::Label Label42{*this, "Label42"};
+  vb::Label Label49{*this, "Label49"};
+  vb::Label Label48{*this, "Label48"};
+  vb::Label Label46{*this, "Label46"};
+  vb::Label Label45{*this, "Label45"};
+  vb::Label Label44{*this, "Label44"};
+  vb::Label Label43{*this, "Label43"};
+  vb::Label Label47{*this, "Label47"};
+  vb::Label Label59{*this, "Label59"};
+  // The grid, its cell editor and its clipboard menu.
+  vb::FlexGrid fa{*this, "fa"};
+  vb::TextBox Text{*this, "Text"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  vb::MenuArray mniED{"mniED"};
+  // Totals.
+  vb::ControlArray<vb::Label> Label21{"Label21"};
+  vb::ControlArray<vb::Label> Label6{"Label6"};
+  vb::ControlArray<vb::Label> Label7{"Label7"};
+  vb::ControlArray<vb::Label> Label8{"Label8"};
+  vb::ControlArray<vb::Label> Label9{"Label9"};
+  vb::ControlArray<vb::Label> Label10{"Label10"};
+  vb::ControlArray<vb::Label> Label11{"Label11"};
+  vb::ControlArray<vb::Label> Label26{"Label26"};
+  vb::ControlArray<vb::Label> Label31{"Label31"};
+  vb::Label Label12{*this, "Label12"};
+  // Allowable discharge and the peak-cut frame.
+  vb::TextBox Text2{*this, "Text2"};
+  vb::Label Label4{*this, "Label4"};
+  vb::Label Label60{*this, "Label60"};
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::OptionButton Option8{Frame5, "Option8"};
+  vb::OptionButton Option9{Frame5, "Option9"};
+  vb::CommandButton Command6{Frame5, "Command6"};
+  vb::CommandButton Command5{*this, "Command5"};
+  // Arrival time.
+  vb::TextBox Text3{*this, "Text3"};
+  vb::Label Label3{*this, "Label3"};
+  vb::Label Label55{*this, "Label55"};
+  vb::Label Label5{*this, "Label5"};
+  // Time step and print pitch.
+  vb::Frame Frame2{*this, "Frame2"};
+  vb::OptionButton Option3{Frame2, "Option3"};
+  vb::OptionButton Option4{Frame2, "Option4"};
+  vb::Label Label39{*this, "Label39"};
+  vb::Label Label50{*this, "Label50"};
+  vb::Label Label51{*this, "Label51"};
+  vb::Label Label52{*this, "Label52"};
+  vb::TextBox Text4{*this, "Text4"};
+  vb::TextBox Text5{*this, "Text5"};
+  vb::Label Label53{*this, "Label53"};
+  // Model diagram and the bottom band.
+  vb::PictureBox Picture3{*this, "Picture3"};
+  vb::CommandButton Command3{*this, "Command3"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::CommandButton Command2{*this, "Command2"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+
+  bool Activated() const { return ScreenActivated != 0; }
+  vb::Integer StepChoice() const { return StepChangeChoice; }
+
+  // Screen procedures.
+  void teikeisan();
+  void Mdisp(vb::Single& mode);
+  void Faswich();
+  void Daicolor1();
+  void Daicolor2();
+  void InsertDelete(vb::Integer& insertFlag, vb::Integer& deleteFlag);
+  void CopyCatchmentGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void CutCatchmentGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void PasteCatchmentGridCells(vb::Long c1, vb::Long r1);
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void ShowLayout(bool unit);
+  void ColourFacilityHeadings(vb::Long colour, bool withEdgeBox);
+  void Command10_Click();
+  void Command21_Click();
+  void Leave(CatchmentExit exit);
+  void ShowStepFields(bool on);
+  void ShowCell(vb::Long gridRow, vb::Long col);
+  // Grid editing.
+  void StoreCell(vb::Long gridRow, vb::Long col);
+  void StoreOpenEdit();
+  void EnterMove();
+  void StoreColumn(vb::Long col, vb::Long row, const vb::String& text, bool fromEdit);
+  void fa_MouseDown(vb::Integer button);
+
+  vb::Integer StepChangeChoice = 2;
+  vb::Integer ScreenActivated = 0;
+  vb::Integer CatchmentMenuCommand = 0;
+  CatchmentConditionFields<ModelinputForm> fields_{*this, {false, 0, 1, 2, kArrivalNote}};
+
+  static constexpr const char* kArrivalNote =
+      "洪水到達時間は、全体統一計算時間ピッチの倍数になるように丸めること(実績降雨波形使用は､降雨ピッチ=計算ピッチ)";
+};
+
+inline vb::FormRef<ModelinputForm> Modelinput;
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+// One pond with the settings a catchment screen reads, its catchment rows, and the screen opened by
+// a script that leaves by the menu button (or by another button, when the stand-in of the next
+// screen records where it went).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/pond_body_state.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+
+namespace catchmenttest {
+
+using Strings = std::vector<std::string>;
+
+template <class F>
+class CatchmentScreenTest : public apptest::AppTest {
+ protected:
+  CatchmentScreenTest(vb::FormRef<F>& screen, vb::Integer guideline) : screen_(screen), guideline_(guideline) {}
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    apptest::OnePond();
+    model::DesignMode = 2;
+    model::GuidelineInfiltration = guideline_;
+    model::InflowFormula = 0;
+    model::PeakCutMethod = 0;
+    model::ToolCallerCode = 0;
+    model::CurrentFacilityType = 0;
+    Kind() = 9;
+    model::PondInfilTableChoice(1, 1) = 1;
+    model::PondArrivalTime(1, 1) = 30;
+  }
+  vb::Integer& Kind() { return model::PondDesignKind(1, 1); }
+  void Row(long r, vb::Integer cls, double area, float coef, const char* name = "宅地") {
+    model::PondRowDivision(1, 1, r) = cls;
+    model::PondRowArea(1, 1, r) = area;
+    model::PondRowRunoffCoef(1, 1, r) = coef;
+    model::PondLandUseName(1, 1, r) = name;
+    if (model::PondCatchmentRowCount(1, 1) < r) model::PondCatchmentRowCount(1, 1) = static_cast<vb::Integer>(r);
+  }
+  // Opens the screen, runs the script and leaves by the menu button when the script did not.
+  void Open(vb::ScreenDriver& ui, const std::function<void(F&)>& script) {
+    ui.ShowModal<F>(screen_, [&](F& f) {
+      script(f);
+      if (f.Loaded()) ui.Click(f.Command4);
+    });
+  }
+  // The next screen the stand-in stood for ("" when the screen was left by the menu button).
+  std::string Next(vb::ScreenDriver& ui, const std::function<void(F&)>& script) {
+    app::NextScreenName.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    Open(ui, script);
+    return app::NextScreenName;
+  }
+
+ private:
+  vb::FormRef<F>& screen_;
+  vb::Integer guideline_;
+};
+
+}  // namespace catchmenttest
