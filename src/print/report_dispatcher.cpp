@@ -489,7 +489,10 @@ void PrintSelectedCalculationReport(ReportTarget& t, ReportCaption& caption, Int
   }
   if (kind == 4) {
     // The inlet section report keeps the page table of the report before it; a fresh run has none.
-    if (!PrintTableCells.IsDimensioned()) DimensionCommonPageTable(kind);
+    if (!PrintTableCells.IsDimensioned())
+      DimensionCommonPageTable(kind);
+    else
+      PrintTableLastRow = static_cast<Integer>(PrintTableCells.UBound(1));
   } else if (kind == 3) {
     DimensionPageTable(53);
   } else if (kind == 5) {
