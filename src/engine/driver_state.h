@@ -4,7 +4,13 @@
 // procedures of other subsystems. No user interface here: screens supply the callbacks.
 #include <functional>
 
-#include "engine/driver_standins.h"
+#include "engine/routing.h"
+#include "engine/routing_globals.h"
+#include "model/case_selection.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"

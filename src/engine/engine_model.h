@@ -1,8 +1,9 @@
 #pragma once
 // The data-model globals the engine works on.
-#include "engine/model_pending.h"
-#include "model/screen_state.h"
 #include "model/model_state.h"
+#include "model/print_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
 #include "model/pond_body_state.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"

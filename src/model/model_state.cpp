@@ -12,6 +12,8 @@ vb::Integer PrintRequest = 0;
 vb::Integer PrintPart = 0;
 vb::String DataFolder;
 vb::Integer ReadingOldProjectPonds = 0;
+vb::Integer CalcExecuted = 0;
+vb::String HydroFloodName;
 
 vb::Integer ReservedInteger = 0;
 vb::Single ReservedSingle = 0;

@@ -21,6 +21,10 @@ extern vb::Integer PrintPart;
 extern vb::String DataFolder;
 // 1 while an all-data file older than 3.1 is read pond by pond.
 extern vb::Integer ReadingOldProjectPonds;
+// 1 after the current screen has run its calculation.
+extern vb::Integer CalcExecuted;
+// The flood name written in the first line of a hydrograph file.
+extern vb::String HydroFloodName;
 
 // Reserved values: the pond body writes them into all its reserved fields and reads reserved
 // fields back into them.

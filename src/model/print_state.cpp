@@ -80,4 +80,8 @@ vb::Array<vb::Integer, 1> PrintChapterStartPages = Sized<vb::Integer>(10);
 vb::Integer PrintSectionNumber = 0;
 vb::Integer PrintLastPartNo = 0;
 
+vb::Integer ReportGraphKind = 0;
+vb::Single PrintResultMinutes = 0;
+vb::Integer PrintContentFormOpened = 0;
+
 }  // namespace model

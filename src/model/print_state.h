@@ -18,7 +18,7 @@ extern pagemodel::PrintTarget* PrintTarget;
 // Line widths (mm) and symbol units, set once when the main window loads.
 extern vb::Single PrintPenWidth;    // 0.1
 extern vb::Single ScreenLineWidth;  // 1
-extern vb::Single ThickPenWidth;    // 0.5
+extern vb::Single ThickPenWidth;    // 0.5 (the thick line width of the diagrams)
 extern vb::Single SymbolUnitX;      // 12.7 twips
 extern vb::Single SymbolUnitY;      // 14.6 twips
 extern vb::Single MmPerTwip;        // 10 / 567
@@ -68,5 +68,14 @@ extern vb::Integer PrintPendingChapter;                     // 1-10, 0 none
 extern vb::Array<vb::Integer, 1> PrintChapterStartPages;    // 1 To 10
 extern vb::Integer PrintSectionNumber;
 extern vb::Integer PrintLastPartNo;
+
+// Per-pond print state for the chapters: the variant of the rainfall-level-discharge graph
+// (4 ordinary pond, 5 with an infiltration and discharge split or a treated area, 6 and 7
+// lateral-overflow ponds without and with outlets) and the end of the printed results (minutes).
+extern vb::Integer ReportGraphKind;
+extern vb::Single PrintResultMinutes;
+// 1 once the print-content screen has loaded; the calculation command clears it, and while it is
+// 0 the print window applies its default contents.
+extern vb::Integer PrintContentFormOpened;
 
 }  // namespace model

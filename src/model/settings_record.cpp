@@ -31,6 +31,7 @@ vb::Single FormulaBRoundScale = 10000;
 vb::String FormulaBFormat = "####0.0000";
 vb::String LevelFormat = "###0.000";
 vb::Single VolumeRoundScale = 10000;
+vb::Single RunoffRoundScale = 10000;
 
 Integer OptionsChanged = 0;
 Integer OptionsChangedSinceSave = 0;

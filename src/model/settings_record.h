@@ -35,6 +35,8 @@ extern vb::Single FormulaBRoundScale;
 extern vb::String FormulaBFormat;
 extern vb::String LevelFormat;
 extern vb::Single VolumeRoundScale;
+// Runoff and outflow values are rounded as Int(x * scale + 0.5) / scale.
+extern vb::Single RunoffRoundScale;
 
 // Hand-over from the settings screens to the main window.
 extern vb::Integer OptionsChanged;           // results must be recomputed

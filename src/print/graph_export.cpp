@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/model_pending.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/print_state.h"
 #include "model/report_state.h"
 #include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb.h"

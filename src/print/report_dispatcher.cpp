@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/driver_standins.h"
 #include "engine/driver_state.h"
-#include "engine/model_pending.h"
 #include "engine/routing_globals.h"
 #include "model/array_access.h"
 #include "model/file_names.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/model_pending.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

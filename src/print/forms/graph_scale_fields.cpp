@@ -1,6 +1,6 @@
 #include "print/forms/graph_scale_fields.h"
 
-#include "engine/driver_standins.h"
+#include "engine/driver_state.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
 #include "model/result_work_file.h"

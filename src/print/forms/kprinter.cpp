@@ -4,9 +4,8 @@
 
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
-#include "engine/driver_standins.h"
+#include "engine/driver_state.h"
 #include "engine/lateral_state.h"
-#include "engine/model_pending.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "engine/driver_standins.h"
+#include "engine/driver_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
