@@ -24,6 +24,7 @@
 #include "app/app_fixture.h"
 #include "model/shell_state.h"
 #include "platform/forms/qt_support.h"
+#include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 
 namespace {
@@ -34,6 +35,10 @@ using apptest::AppTest;
 using Check = std::function<void(vb::Form& form, const std::string& state)>;
 
 void CheckCaptions(vb::Form& form, const std::string& state) {
+  // Every screen in every state, for review (TARVO_SCREENSHOT_DIR).
+  QString file = QStringLiteral("fit_") + vb::Q(state);
+  file.replace(QRegularExpression(QStringLiteral("[ /:()]")), QStringLiteral("_"));
+  vb::ScreenDriver::SaveScreenshot(form, vb::S(file));
   for (vb::Control* c : form.Controls()) {
     QWidget* w = c->Widget();
     if (!w || !c->EffectivelyVisible()) continue;
