@@ -329,11 +329,11 @@ TEST_F(FileMutationTest, ProbabilityRainReader) {
   r.name = "probability rain";
   r.fixtures = FixturesMatching([](const std::string& n) { return EndsWith(n, ".rid"); });
   r.fileName = "mut.rid";
-  r.base = [] {
-    RainProbSortedDates.ReDim(kRainProbDurations, kRainProbYears);
-    RainProbSortedRainfall.ReDim(kRainProbDurations, kRainProbYears);
-    ClearProbabilityRainData();
-  };
+  // Once is enough: each reading is compared with the data as they were just before it.
+  RainProbSortedDates.ReDim(kRainProbDurations, kRainProbYears);
+  RainProbSortedRainfall.ReDim(kRainProbDurations, kRainProbYears);
+  ClearProbabilityRainData();
+  r.base = [] {};
   r.read = [](const std::string& path) {
     vb::String p = path;
     return LoadProbabilityRainFile(p);
