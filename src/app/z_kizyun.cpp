@@ -136,8 +136,8 @@ void SpecialCriteriaForm::LayOutTarvo1() {
   Option7.Move(120, 780, 5200, 270);
 
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
-  Option15.Move(120, 270, 5000, 270);
-  Option14.Move(120, 570, 10900, 540);
+  Option15.Move(120, 240, 5000, 270);
+  Option14.Move(120, 510, 10900, 600);
   Option9.Move(5400, 270, 5000, 270);
 
   Frame2.Move(kLeft, 4220, kFullWidth, 1560);
@@ -191,13 +191,13 @@ void SpecialCriteriaForm::LayOutTarvo2() {
   Option3.Move(120, 1050, 5300, 270);
   Frame9.SetCaption("流入量計算式");
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
-  Option15.Move(120, 270, 5000, 270);
-  Option14.Move(120, 540, 10900, 570);
+  Option15.Move(120, 240, 5000, 270);
+  Option14.Move(120, 510, 10900, 600);
   Option9.Move(5400, 270, 5000, 270);
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(kLeft, 4220, kFullWidth, 1080);
   Label5.SetCaption("注意　強度式の合成・変換は一般基準のみ");
-  Label5.Move(6600, 720, 4440, 255);
+  Label5.Move(6600, 780, 4440, 255);
   Label5.SetForeColor(vb::vbRed);
   DrawFormulas(360);
   for (vb::Frame* f : {&Frame2, &Frame5, &Frame6, &Frame17, &Frame16}) f->SetVisible(false);
@@ -211,36 +211,67 @@ void SpecialCriteriaForm::DrawFormulas(Single top) {
   Option13.Move(120, top, 1500, 270);
   Option12.Move(2880, top, 1680, 270);
   Option20.Move(5880, top, 2400, 270);
+  // The three intensity formulas as printed: the fraction bar on the middle of the option's line,
+  // "a" above it, the denominator below it clear of the bar, each "n/m" above and right of its base.
   int label = 0, line = 0;
-  auto text = [&](const vb::String& caption, Single x, Single y, Single w, Single size) {
+  auto text = [&](const vb::String& caption, Single x, Single y, Single size) {
     vb::Label& l = FormulaText.Load(label++, Frame8);
     l.SetBackStyle(vb::vbTransparent);
     l.SetFontSize(size);
+    l.SetAutoSize(true);
     l.SetCaption(caption);
-    l.Move(x, y, w, size < 8 ? 180 : 240);
+    l.Move(x, y);
+    return l.Width();
   };
   auto rule = [&](Single x1, Single y1, Single x2, Single y2) {
     FormulaLine.Load(line++, Frame8).SetPoints(x1, y1, x2, y2);
   };
+  const Single bar = top + 135;          // the middle of the option's caption
+  const Single below = bar + 75;         // the denominator's line
+  const Single raised = bar + 30;        // the exponent's line: its baseline half a line up
+  const Single gap = 30;                 // the bar's overhang either side
+  auto fraction = [&](Single x, Single denominatorWidth) {
+    rule(x, bar, x + denominatorWidth + 2 * gap, bar);
+    vb::Label& a = FormulaText.Load(label++, Frame8);
+    a.SetBackStyle(vb::vbTransparent);
+    a.SetFontSize(9);
+    a.SetAutoSize(true);
+    a.SetCaption("a");
+    a.Move(x + gap + (denominatorWidth - a.Width()) / 2, bar - 210);
+  };
   const Single xs[3] = {1620, 4560, 8280};
-  const Single widths[3] = {900, 780, 960};
-  for (int k = 0; k < 3; ++k) {
-    const Single x = xs[k];
-    text("a", x + widths[k] / 2 - 60, top - 200, 240, 9);
-    rule(x, top + 60, x + widths[k], top + 60);
+  // 一般基準: a / (t^(n/m) + b)
+  {
+    Single x = xs[0] + gap;
+    x += text("t", x, below, 9) + 15;
+    x += text("n/m", x, raised, 6) + 30;
+    x += text("+ b", x, below, 9);
+    fraction(xs[0], x - xs[0] - gap);
   }
-  text("t     + b", xs[0], top + 80, 900, 9);
-  text("n/m", xs[0] + 110, top + 40, 420, 6);
-  text("(t + b)", xs[1], top + 80, 720, 9);
-  text("n/m", xs[1] + 660, top + 20, 420, 6);
-  text("(   t  + b)", xs[2], top + 80, 900, 9);
-  text("n/m", xs[2] + 900, top + 20, 420, 6);
-  // The radical sign over the t of the Kinki formula.
-  const Single r = xs[2] + 90;
-  rule(r, top + 200, r + 45, top + 160);
-  rule(r + 45, top + 160, r + 105, top + 300);
-  rule(r + 105, top + 300, r + 165, top + 90);
-  rule(r + 165, top + 90, r + 330, top + 90);
+  // 長野県基準: a / (t + b)^(n/m)
+  {
+    Single x = xs[1] + gap;
+    x += text("(t + b)", x, below, 9) + 15;
+    x += text("n/m", x, raised, 6);
+    fraction(xs[1], x - xs[1] - gap);
+  }
+  // 近畿地方整備局基準: a / (√t + b)^(n/m), the radical's bar over the t and under the fraction bar
+  {
+    Single x = xs[2] + gap;
+    x += text("(", x, below, 9) + 15;
+    const Single root = x;
+    x += 150;
+    const Single t = text("t", x, below, 9);
+    const Single over = below + 15, foot = below + 165;
+    rule(root, below + 105, root + 45, below + 75);
+    rule(root + 45, below + 75, root + 90, foot);
+    rule(root + 90, foot, root + 135, over);
+    rule(root + 135, over, x + t + 15, over);
+    x += t + 45;
+    x += text("+ b)", x, below, 9) + 15;
+    x += text("n/m", x, raised, 6);
+    fraction(xs[2], x - xs[2] - gap);
+  }
 }
 
 void SpecialCriteriaForm::Form_Load() {

@@ -176,17 +176,18 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
 void BasicSettingsForm::LayOutSharedGroups() {
   Option24.Move(180, 300, 2400, 300);
   Option25.Move(2760, 300, 2400, 300);
-  Frame3.Move(120, 720, 3000, 1080);
-  Option8.Move(120, 300, 1200, 300);
-  Option9.Move(1500, 300, 1200, 300);
-  Option10.Move(120, 660, 1200, 300);
-  Option11.Move(1500, 660, 1200, 300);
-  Frame4.Move(3240, 720, 2640, 1080);
-  Option18.Move(120, 300, 2400, 300);
-  Option19.Move(120, 660, 2400, 300);
-  Label4.Move(120, 1920, 5760, 240);
-  Label5.Move(120, 2190, 5760, 240);
-  Label6.Move(120, 2460, 5760, 240);
+  // The two inner groups take the group's whole width: their captions are longer than half of it.
+  Frame3.Move(120, 660, 5760, 600);
+  Option8.Move(120, 270, 1200, 270);
+  Option9.Move(1440, 270, 1200, 270);
+  Option10.Move(2760, 270, 1200, 270);
+  Option11.Move(4080, 270, 1200, 270);
+  Frame4.Move(120, 1320, 5760, 600);
+  Option18.Move(120, 270, 2400, 270);
+  Option19.Move(2760, 270, 2760, 270);
+  Label4.Move(120, 1980, 5760, 240);
+  Label5.Move(120, 2220, 5760, 420);
+  Label6.Move(120, 2640, 5760, 240);
   Option16.Move(120, 300, 1380, 300);
   Option17.Move(1500, 300, 1380, 300);
   Option20.Move(120, 300, 1380, 300);

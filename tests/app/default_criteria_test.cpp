@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <functional>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "app_fixture.h"
 #include "model/model_state.h"
 #include "model/settings_record.h"
+#include "platform/forms/qt_support.h"
 
 namespace {
 
@@ -263,6 +267,47 @@ TEST_F(SpecialCriteriaTest, Tarvo2OpensWithTheUnitHydrographEnabledEvenWithMieSt
     EXPECT_FALSE(f.Option14.Enabled());
   });
   EXPECT_EQ(DefaultInflowFormula, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The intensity formulas are laid out as printed: each fraction bar has a clear row above and
+// below it (the exponents and the denominator do not touch or cross it), and each "n/m" stands
+// above and right of its base.
+void ExpectFormulasLaidOut(app::SpecialCriteriaForm& f) {
+  const QImage img = f.Frame8.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::vector<const vb::Line*> bars;
+  for (const vb::Line& l : f.FormulaLine)
+    if (l.Y1() == l.Y2() && l.X2() - l.X1() > 400) bars.push_back(&l);
+  ASSERT_EQ(bars.size(), 3u);
+  const auto ink = [&](int x, int y) { return qGray(img.pixel(x, y)) < 140; };
+  for (const vb::Line* bar : bars) {
+    const int y = vb::TwipsToPixels(bar->Y1()), x1 = vb::TwipsToPixels(bar->X1()), x2 = vb::TwipsToPixels(bar->X2());
+    for (int x = x1 + 1; x < x2; ++x) {
+      EXPECT_TRUE(ink(x, y)) << "bar gap at " << x;
+      for (int dy : {-2, -1, 1, 2}) EXPECT_FALSE(ink(x, y + dy)) << "ink touching the bar at " << x << "," << y + dy;
+    }
+  }
+  const vb::Label* base = nullptr;
+  for (const vb::Label& l : f.FormulaText) {
+    if (l.Caption() == "n/m") {
+      ASSERT_NE(base, nullptr);
+      EXPECT_LT(l.Top(), base->Top()) << "raised";
+      EXPECT_GE(l.Left(), base->Left() + base->Width()) << "right of its base";
+      EXPECT_GT(l.Top(), bars.front()->Y1()) << "under the bar";
+    } else if (l.Caption() != "a") {
+      EXPECT_GT(l.Top(), bars.front()->Y1()) << l.Caption();
+    }
+    base = &l;
+  }
+}
+
+TEST_F(SpecialCriteriaTest, IntensityFormulasAreLaidOutAsPrinted) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](ZKizyunForm& f) { ExpectFormulasLaidOut(f); });
+  OpenT2(ui, [&](ZKizyunT2Form& f) { ExpectFormulasLaidOut(f); });
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ class LayerStyle : public QProxyStyle {
     }
     WithFocusShown(opt, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(pe, o, p, w); });
   }
+  int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
+    // Option and check boxes of Windows: a 13-pixel box and 4 pixels to the caption (the platform
+    // style takes 14 and 6, which cut captions that fit on Windows).
+    switch (m) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight: return 13;
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing: return 4;
+      default: return QProxyStyle::pixelMetric(m, opt, w);
+    }
+  }
   int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
     // Buttons of boxes and dialogs in the Windows order (OK before キャンセル, はい before いいえ).
     if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;

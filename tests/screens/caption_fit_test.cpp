@@ -1,0 +1,165 @@
+// Every caption of every landed screen fits its control: labels, frame captions, options and check
+// boxes are measured with the font metrics of the display against their size, in each state the
+// screen shows them. A new screen is one more row of kScreens (see src/platform/forms/README.md).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frm_version_info.h"
+#include "app/modelmenu_standin.h"
+#include "app/sekkeishurui.h"
+#include "app/ta1ta2menu.h"
+#include "app/tarvo_gamen.h"
+#include "app/z_kizyun.h"
+#include "app/z_option.h"
+#include "app/app_fixture.h"
+#include "model/shell_state.h"
+#include "platform/forms/qt_support.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+
+namespace {
+
+using apptest::AppTest;
+
+// Measures the visible captions of a form as it stands; `state` names the screen and its state.
+using Check = std::function<void(vb::Form& form, const std::string& state)>;
+
+void CheckCaptions(vb::Form& form, const std::string& state) {
+  // Every screen in every state, for review (TARVO_SCREENSHOT_DIR).
+  QString file = QStringLiteral("fit_") + vb::Q(state);
+  file.replace(QRegularExpression(QStringLiteral("[ /:()]")), QStringLiteral("_"));
+  vb::ScreenDriver::SaveScreenshot(form, vb::S(file));
+  for (vb::Control* c : form.Controls()) {
+    QWidget* w = c->Widget();
+    if (!w || !c->EffectivelyVisible()) continue;
+    const std::string where = state + ": " + c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+      if (label->wordWrap()) {
+        const int needed = label->heightForWidth(w->width());
+        EXPECT_LE(needed, w->height()) << where << " \"" << label->text().toStdString() << "\" needs " << needed
+                                       << " px of height, has " << w->height();
+      } else {
+        const QSize needed = label->sizeHint();
+        EXPECT_LE(needed.width(), w->width()) << where << " \"" << label->text().toStdString() << "\" needs "
+                                              << needed.width() << " px, has " << w->width();
+      }
+    } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      const auto* b = static_cast<QAbstractButton*>(w);
+      if (b->text().isEmpty()) continue;
+      const QSize needed = w->sizeHint();
+      EXPECT_LE(needed.width(), w->width()) << where << " \"" << b->text().toStdString() << "\" needs "
+                                            << needed.width() << " px, has " << w->width();
+      EXPECT_LE(QFontMetrics(w->font()).height() * (1 + b->text().count('\n')), w->height())
+          << where << " \"" << b->text().toStdString() << "\" is cut at the bottom";
+    } else if (auto* frame = dynamic_cast<vb::Frame*>(c); frame && !frame->Caption().empty() && frame->BorderStyle() == 1) {
+      // The frame sets its caption into the top edge 10 px from the left, with 2 px either side.
+      QString text = vb::Q(frame->Caption());
+      text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      const int needed = QFontMetrics(w->font()).horizontalAdvance(text) + 14;
+      EXPECT_LE(needed, w->width()) << where << " \"" << frame->Caption() << "\" needs " << needed << " px, has "
+                                    << w->width();
+    }
+  }
+}
+
+// Shows a modal screen, lets `states` bring it into each state it measures, and closes it.
+template <class F>
+void Modal(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& states) {
+  ui.ShowModal<F>(screen, [&](F& f) {
+    states(f);
+    if (f.Loaded()) f.Unload();
+  });
+}
+
+struct Screen {
+  const char* name;
+  std::function<void(vb::ScreenDriver& ui, const Check& check)> show;
+};
+
+const Screen kScreens[] = {
+    {"TarvoGamen",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       app::TarvoGamenForm& f = app::TarvoGamen.Get();
+       f.Load();
+       f.Label1.SetVisible(true);  // the note shown when the coefficient file is there
+       check(f, "TarvoGamen");
+       f.Unload();
+       ui.Settle();
+     }},
+    {"Ta1Ta2Menu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::Ta1Ta2MenuForm>(ui, app::Ta1Ta2Menu, [&](app::Ta1Ta2MenuForm& f) { check(f, "Ta1Ta2Menu"); });
+     }},
+    {"Modelmenu",
+     [](vb::ScreenDriver& ui, const Check& check) { check(ui.Show(app::Modelmenu), "Modelmenu"); }},
+    {"frmVersionInfo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::FrmVersionInfoForm>(ui, app::frmVersionInfo, [&](app::FrmVersionInfoForm& f) { check(f, "frmVersionInfo"); });
+     }},
+    {"Sekkeishurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       for (vb::Integer mode : {2, 1}) {
+         model::DesignMode = mode;
+         Modal<app::SekkeishuruiForm>(ui, app::Sekkeishurui, [&](app::SekkeishuruiForm& f) {
+           check(f, "Sekkeishurui mode " + std::to_string(mode));
+         });
+       }
+       model::DesignMode = 2;
+     }},
+    {"ZOption",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::ZOptionForm>(ui, app::ZOption, [&](app::ZOptionForm& f) {
+         ui.Click(f.Option24);
+         check(f, "ZOption しない");
+         ui.Click(f.Option25);
+         check(f, "ZOption する(従来)");
+       });
+     }},
+    {"ZOptionT2",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::ZOptionT2Form>(ui, app::ZOptionT2, [&](app::ZOptionT2Form& f) {
+         ui.Click(f.Option24);
+         check(f, "ZOptionT2 しない");
+         ui.Click(f.Option25);
+         check(f, "ZOptionT2 する(従来)");
+       });
+     }},
+    {"ZKizyun",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::ZKizyunForm>(ui, app::ZKizyun, [&](app::ZKizyunForm& f) {
+         check(f, "ZKizyun");
+         ui.Click(f.Option19);
+         check(f, "ZKizyun 熊本県ピークカット");
+       });
+     }},
+    {"ZKizyunT2",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<app::ZKizyunT2Form>(ui, app::ZKizyunT2, [&](app::ZKizyunT2Form& f) { check(f, "ZKizyunT2"); });
+     }},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class CaptionFit : public AppTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(CaptionFit, EveryCaptionFitsItsControl) {
+  apptest::OnePond();
+  vb::ScreenDriver ui;
+  GetParam().show(ui, CheckCaptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptionFit, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });
+
+}  // namespace
