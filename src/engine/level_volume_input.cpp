@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/outlet_facilities.h"
+#include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -130,6 +131,41 @@ void FillOutletRiverDefaults() {
       if (PondOutletRoughness(s, c, j, k) == 0) PondOutletRoughness(s, c, j, k) = 0.025F;
     }
   }
+}
+
+void ApplyHfvOpeningDefaults() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (PondHvInputMethod(s, c) != 1 && PondHvInputMethod(s, c) != 2) PondHvInputMethod(s, c) = 1;
+  if (PondHfvInputRows(s, c) == 0) PondHfvInputRows(s, c) = 1;
+  const bool lateralBed = HfvLateralReference();
+  const Double sill = PondSillHeight(s, c, 1);
+  if (!lateralBed) PondHfvLevel(s, c, 1) = sill;
+  if (PondVolumePitchMode(s, c) == 0) PondVolumePitchMode(s, c) = 1;
+  if (PondLevelPitch(s, c) == 0) PondLevelPitch(s, c) = 1.0F;
+  if (PondSedimentVolumeConsidered(s, c) == 0) PondSedimentVolumeConsidered(s, c) = 2;
+  if (!lateralBed && (PondDataVersion(s, c) < 2.225F || PondBottomLevel(s, c) < sill)) PondBottomLevel(s, c) = sill;
+}
+
+HfvToolResult TakeOverHfvToolResult() {
+  HfvToolResult r;
+  if (ToolCallerCode == 5) {
+    if (SedimentCalcType == 1) {
+      // Years past the table have no entry to take.
+      if (SedimentDesignYears >= 1 && SedimentDesignYears <= kSedimentCumYears) r.planned = SedimentCumVolume(SedimentDesignYears);
+    } else {
+      r.planned = SedimentPlannedVolume(1);
+    }
+    r.plannedShown = r.planned != 0;
+    Double& volume = PondSedimentVolume(CurrentStage, CurrentColumn);
+    if (r.plannedShown && volume == 0) volume = r.planned;
+  } else if (ToolCallerCode == 9) {
+    r.simpleShown = LastSimpleVolume != 0;
+    CalcGroupKind = 1;
+    CalcGroupSubKind = 1;
+  }
+  ToolCallerCode = 0;
+  LevelVolumeToolCall = 0;
+  return r;
 }
 
 }  // namespace engine

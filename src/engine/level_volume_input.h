@@ -50,4 +50,17 @@ void FillOutletRiverDefaults();
 // behind it are cleared. The count stays when no row qualifies.
 void TrimLevelTable(bool working);
 
+// The defaults and corrections of the current pond when the screen opens: method 1, at least one
+// row, the first level and the bottom level on the lowest sill, pitch 1.0, no sediment.
+void ApplyHfvOpeningDefaults();
+
+// The result a tool leaves for the reopened screen (ToolCallerCode 5 planned sediment, 9 simple
+// method); both codes are cleared.
+struct HfvToolResult {
+  bool plannedShown = false;
+  Double planned = 0;
+  bool simpleShown = false;  // the simple volume and the automatic-creation button
+};
+HfvToolResult TakeOverHfvToolResult();
+
 }  // namespace engine

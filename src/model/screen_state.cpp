@@ -20,6 +20,9 @@ vb::Integer OutletSlopeError = 0;
 vb::String OutletCheckSummary;
 vb::Integer ToolCallerCode = 0;
 vb::Integer SavedCalcGroupKind = 0;
+vb::Integer LevelVolumeToolCall = 0;
+vb::Array<vb::Double, 1> SedimentCumVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
+vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(1);
 vb::Integer SavedCalcGroupSubKind = 0;
 
 }  // namespace model

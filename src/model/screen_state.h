@@ -34,6 +34,14 @@ extern vb::String OutletCheckSummary;
 // that the tool returns there, and the calculation group the tool replaced.
 extern vb::Integer ToolCallerCode;
 extern vb::Integer SavedCalcGroupKind;
+// 9 while the simple-method screens work for the level-area-volume screen.
+extern vb::Integer LevelVolumeToolCall;
+// Last planned-sediment result the level-area-volume screen takes over: the cumulative volume at
+// the end of each year (1 To 21) of the work-area method, and entry 1 the planned volume of the
+// yearly-removal method.
+inline constexpr long kSedimentCumYears = 21;
+extern vb::Array<vb::Double, 1> SedimentCumVolume;
+extern vb::Array<vb::Double, 1> SedimentPlannedVolume;
 extern vb::Integer SavedCalcGroupSubKind;
 
 }  // namespace model

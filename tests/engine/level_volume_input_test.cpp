@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "model/tool_record_data.h"
 
 namespace enginetest {
 namespace {
@@ -158,6 +159,76 @@ TEST_F(HfvInputCheck, NextScreenAndOutletDefaults) {
   EXPECT_EQ(PondOutletInflowLoss(1, 1, 1, 1), 0.5F);
   EXPECT_EQ(PondOutletRoughness(1, 1, 1, 1), 0.025F);
   EXPECT_EQ(PondOutletPipeLength(1, 1, 2, 1), 0);  // a pump keeps its values
+}
+
+TEST_F(HfvInputCheck, OpeningDefaultsAndCorrections) {
+  PondHvInputMethod(1, 1) = 3;
+  PondHfvInputRows(1, 1) = 0;
+  PondHfvLevel(1, 1, 1) = 9.8;
+  PondLevelPitch(1, 1) = 0;
+  PondVolumePitchMode(1, 1) = 0;
+  PondSedimentVolumeConsidered(1, 1) = 0;
+  PondDataVersion(1, 1) = 6.02F;
+  PondBottomLevel(1, 1) = 9.5;
+  ApplyHfvOpeningDefaults();
+  EXPECT_EQ(PondHvInputMethod(1, 1), 1);
+  EXPECT_EQ(PondHfvInputRows(1, 1), 1);
+  EXPECT_EQ(PondHfvLevel(1, 1, 1), 10.0);
+  EXPECT_EQ(PondLevelPitch(1, 1), 1.0F);
+  EXPECT_EQ(PondVolumePitchMode(1, 1), 1);
+  EXPECT_EQ(PondSedimentVolumeConsidered(1, 1), 2);
+  EXPECT_EQ(PondBottomLevel(1, 1), 10.0);
+  // An old data version puts the bottom on the sill; a newer one keeps it above.
+  for (auto [version, bottom] : {std::pair{2.2F, 10.0}, std::pair{2.225F, 12.0}}) {
+    PondDataVersion(1, 1) = version;
+    PondBottomLevel(1, 1) = 12.0;
+    ApplyHfvOpeningDefaults();
+    EXPECT_EQ(PondBottomLevel(1, 1), bottom) << version;
+  }
+  // A lateral-overflow pond without outlets keeps its first level and bottom.
+  DesignMode = 1;
+  DimensionPondArrays();
+  PondDesignKind(1, 1) = 11;
+  PondHasOutlets(1, 1) = 2;
+  PondSillHeight(1, 1, 1) = 10.0;
+  PondHfvLevel(1, 1, 1) = 9.8;
+  PondBottomLevel(1, 1) = 9.5;
+  ApplyHfvOpeningDefaults();
+  EXPECT_EQ(PondHfvLevel(1, 1, 1), 9.8);
+  EXPECT_EQ(PondBottomLevel(1, 1), 9.5);
+}
+
+TEST_F(HfvInputCheck, ToolResultsTakenOverOnce) {
+  struct Case {
+    Integer type, years;
+    double planned, before, shown, after;
+  };
+  SedimentCumVolume(5) = 1234.4;
+  for (const Case& k : {Case{1, 5, 0, 0, 1234.4, 1234.4}, Case{1, 5, 0, 800, 1234.4, 800},
+                        Case{1, 0, 0, 0, 0, 0}, Case{1, 22, 0, 0, 0, 0},
+                        Case{2, 5, 0, 0, 0, 0}, Case{2, 5, 300, 0, 300, 300}}) {
+    ToolCallerCode = 5;
+    LevelVolumeToolCall = 9;
+    SedimentCalcType = k.type;
+    SedimentDesignYears = k.years;
+    SedimentPlannedVolume(1) = k.planned;
+    PondSedimentVolume(1, 1) = k.before;
+    const HfvToolResult r = TakeOverHfvToolResult();
+    EXPECT_EQ(r.plannedShown, k.shown != 0);
+    EXPECT_EQ(r.planned, k.shown);
+    EXPECT_EQ(PondSedimentVolume(1, 1), k.after);
+    EXPECT_EQ(ToolCallerCode, 0);
+    EXPECT_EQ(LevelVolumeToolCall, 0);
+  }
+  for (double simple : {0.0, 1000.0}) {
+    ToolCallerCode = 9;
+    CalcGroupKind = 2;
+    CalcGroupSubKind = 0;
+    LastSimpleVolume = simple;
+    EXPECT_EQ(TakeOverHfvToolResult().simpleShown, simple != 0);
+    EXPECT_EQ(CalcGroupKind, 1);
+    EXPECT_EQ(CalcGroupSubKind, 1);
+  }
 }
 
 }  // namespace
