@@ -124,8 +124,8 @@ void SetInitialState(Run& run, bool direct) {
 
 void SetUpPond(Run& run, bool direct) {
   const int s = run.s, c = run.c, k = run.k, n = run.n;
+  CutOffMark = "";  // also without outlets: an earlier run's mark would change the end time
   if (run.outlets) {
-    CutOffMark = "";
     PondLateralMaxOutflow(s, c, k) = 0;
     PondQohor(s, c, k) = 0;
     PondMaxInfiltration(s, c, k) = 0;

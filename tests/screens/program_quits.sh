@@ -39,16 +39,27 @@ for _ in $(seq 10); do
   main=$(window 'TARVO1' 1) && break
 done
 [ -n "$main" ] || fail "no main window"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 0.3
-xdotool key alt+f
-sleep 0.3
-xdotool key x
+# 「ファイル」→「終了」 by the keyboard, again if a busy machine lost the keys.
+gone=""
+for _ in $(seq 3); do
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  sleep 0.3
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  for _ in $(seq 30); do
+    xdotool search --onlyvisible --name 'TARVO1' >/dev/null 2>&1 || { gone=1; break; }
+    sleep 0.1
+  done
+  [ -n "$gone" ] && break
+done
+[ -n "$gone" ] || fail "終了 did not close the main window"
+# The defect left the process behind once its window had gone: time the exit from there.
 for _ in $(seq 10); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done
-kill -0 $pid 2>/dev/null && fail "the process is still running a second after 終了"
+kill -0 $pid 2>/dev/null && fail "the process is still running a second after 終了 closed its window"
 rc=0
 wait $pid || rc=$?
 [ "$rc" -eq 0 ] || fail "the program ended with $rc"
