@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/routing_globals.h"
+#include "platform/runtime/vb.h"
 
 namespace engine {
 
@@ -86,6 +87,15 @@ void RecomputeLevelTableVolumes(bool working, Long rows) {
     t.volume(s, c, i) = LevelTableRowVolume(i, t.level(s, c, i), t.area(s, c, i), t.level(s, c, p), t.area(s, c, p),
                                             t.volume(s, c, p));
   }
+}
+
+void StoreLevelTableGridText(bool working, Long row, Integer col, const std::string& text) {
+  const LevelTable t = working ? Working() : Entered();
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (row < 1 || row > kLevelTableGridRows) return;
+  const Double v = vb::Val(text);
+  if (col == 1) t.level(s, c, row) = v;
+  if (col == 2) (PondHvInputMethod(s, c) == 1 ? t.area : t.volume)(s, c, row) = v;
 }
 
 void CopyEnteredToWorkingTable() {

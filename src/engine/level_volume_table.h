@@ -2,6 +2,8 @@
 // The level-area-volume table of the current pond: the row volumes computed from the areas, the
 // copy of the entered table into the working table, the working table rebuilt under a sediment
 // volume, the table created from the simple method's volume, and row insert and delete.
+#include <string>
+
 #include "engine/engine_model.h"
 
 namespace engine {
@@ -19,6 +21,10 @@ void RecomputeLevelTableVolumes(bool working, Long rows);
 
 // Clears the entered rows behind PondHfvInputRows and makes the working table a copy of the entered one.
 void CopyEnteredToWorkingTable();
+
+// Stores a cell text of a table grid (column 1 the level, 2 the area or volume by the input
+// method; other columns hold no data) as its leading number; a cut stores "".
+void StoreLevelTableGridText(bool working, Long row, Integer col, const std::string& text);
 
 enum class HfvRecalcResult {
   NotRun,       // no sediment volume or a negative masu area: nothing changed

@@ -3,6 +3,7 @@
 #include "engine/outlet_facilities.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "engine/routing_globals.h"
@@ -253,8 +254,44 @@ OutletCheckResult CheckOutletInput() {
 }
 
 Integer OutletSlotOfRow(Integer row) {
-  return row + 1 <= PondOutletCount(CurrentStage, CurrentColumn) ? row + 1 : kSpillwaySlot;
+  const Integer n = std::min<Integer>(PondOutletCount(CurrentStage, CurrentColumn), kOutletFacilityLimit);
+  return row + 1 <= n ? row + 1 : kSpillwaySlot;
 }
+
+namespace {
+
+Single ToSingle(Double v) {
+  const Double m = std::numeric_limits<Single>::max();
+  return static_cast<Single>(std::clamp(v, -m, m));
+}
+
+}  // namespace
+
+std::string StoreOutletGridText(Integer row, Integer col, const std::string& text) {
+  const Integer s = CurrentStage, c = CurrentColumn, j = OutletSlotOfRow(row), k = OutletScreenCase;
+  const Double v = vb::Val(text);
+  switch (col) {
+    case 1: PondSillHeight(s, c, j) = v; break;
+    case 2: PondFacilityName(s, c, j, k) = text; break;
+    case 3:
+      if (!(v >= -32768.5 && v < 32767.5)) {
+        PondOutletType(s, c, j, k) = 1;
+        return EnterOutletShape(v, true).refusal;
+      }
+      PondOutletType(s, c, j, k) = vb::CInt(v);
+      break;
+    case 4: PondOutletWidth(s, c, j, k) = ToSingle(v); break;
+    case 5: PondOutletHeight(s, c, j, k) = ToSingle(v); break;
+    case 6: PondFacilityCoef(s, c, j, k) = v; break;
+    case 7: PondOutletC2(s, c, j, k) = ToSingle(v); break;
+    case 8: PondOutletLength(s, c, j, k) = ToSingle(v); break;
+    case 9: PondOutletSlope(s, c, j, k) = ToSingle(v); break;
+    default: break;
+  }
+  return "";
+}
+
+void ClearOutletGridValue(Integer row, Integer col) { StoreOutletGridText(row, col, ""); }
 
 void SetDefaultFacilityNames(Integer k) {
   const Integer s = CurrentStage, c = CurrentColumn;

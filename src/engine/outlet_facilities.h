@@ -65,6 +65,13 @@ OutletShapeEntry EnterOutletShape(Double typed, bool leavingCell);
 std::string OutletC1Refusal(Double c1);
 inline constexpr Double kDefaultC1 = 0.6;
 
+// The value behind a cell of the outlet grid (row from 0, column 1-9) in the case on screen,
+// from its text as pasted or typed: the leading number (0 when there is none), the name as it
+// stands. A shape text beyond the Integer range stores 1 and returns the shape message; "" else.
+std::string StoreOutletGridText(Integer row, Integer col, const std::string& text);
+// Clears the value behind a cell (0, or an empty name), as a cut does.
+void ClearOutletGridValue(Integer row, Integer col);
+
 // Fills the inlet-section tool's inputs that are still 0 from the facilities.
 void FillInletToolDefaults();
 

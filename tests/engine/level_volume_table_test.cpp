@@ -246,3 +246,25 @@ TEST_F(LevelVolumeTable, InsertAndDeleteKeepTheRowCountWithinTheGrid) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(LevelVolumeTable, GridTextsStoreIntoTheTableOfTheirGrid) {
+  Enter(1, {{10, 11}, {100, 200}, {}});
+  StoreLevelTableGridText(false, 2, 1, "   11.500");
+  StoreLevelTableGridText(false, 2, 2, "250");
+  StoreLevelTableGridText(false, 2, 3, "999");  // the computed volume holds no data
+  EXPECT_EQ(PondHfvLevel(1, 1, 2), 11.5);
+  EXPECT_EQ(PondHfvArea(1, 1, 2), 250);
+  EXPECT_EQ(PondHfvVolume(1, 1, 2), 150);
+  StoreLevelTableGridText(true, 1, 2, "");
+  EXPECT_EQ(PondWorkArea(1, 1, 1), 0);
+  PondHvInputMethod(1, 1) = 2;
+  StoreLevelTableGridText(true, 2, 2, "x");
+  EXPECT_EQ(PondWorkVolume(1, 1, 2), 0);
+  StoreLevelTableGridText(false, 101, 1, "5");  // below the grid: nothing
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -327,3 +327,47 @@ TEST_F(OutletCellRules, CommitDefaultsAndRowSlots) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+class OutletGridValues : public OutletFacilities {};
+
+TEST_F(OutletGridValues, PastedTextsStoreByColumnAndSlot) {
+  PondOutletCount(1, 1) = 3;
+  PondCaseCount(1, 1) = 2;
+  OutletScreenCase = 2;
+  EXPECT_EQ(StoreOutletGridText(0, 1, "  10.250"), "");
+  EXPECT_EQ(PondSillHeight(1, 1, 1), 10.25);  // one sill for every case
+  StoreOutletGridText(1, 2, "B-2");
+  EXPECT_EQ(PondFacilityName(1, 1, 2, 2), "B-2");
+  EXPECT_EQ(PondFacilityName(1, 1, 2, 1), "");
+  StoreOutletGridText(1, 3, "2.5");
+  EXPECT_EQ(PondOutletType(1, 1, 2, 2), 2);
+  StoreOutletGridText(1, 3, "9");  // stored as it comes; the next-screen check refuses it
+  EXPECT_EQ(PondOutletType(1, 1, 2, 2), 9);
+  StoreOutletGridText(1, 4, "abc");
+  EXPECT_EQ(PondOutletWidth(1, 1, 2, 2), 0);
+  // Rows below the last facility are the spillway.
+  StoreOutletGridText(3, 7, "1.8");
+  StoreOutletGridText(6, 7, "2.0");
+  EXPECT_EQ(PondOutletC2(1, 1, 11, 2), 2.0F);
+  ClearOutletGridValue(6, 7);
+  EXPECT_EQ(PondOutletC2(1, 1, 11, 2), 0);
+}
+
+TEST_F(OutletGridValues, ShapeBeyondTheIntegerRangeIsRefused) {
+  FujiOutletCriterion = 0;
+  const std::string m = StoreOutletGridText(0, 3, "70000");
+  EXPECT_EQ(m, "呑口形状は１～７の整数値\r\n0を入力したい場合は静岡県富士市基準を選択");
+  EXPECT_EQ(PondOutletType(1, 1, 1, OutletScreenCase), 1);
+}
+
+TEST_F(OutletGridValues, ARefusedCountOfElevenKeepsRowTenOffTheSpillwaySlot) {
+  PondOutletCount(1, 1) = 11;
+  EXPECT_EQ(OutletSlotOfRow(9), 10);
+  EXPECT_EQ(OutletSlotOfRow(10), 11);
+}
+
+}  // namespace
+}  // namespace enginetest
