@@ -22,10 +22,14 @@
 #include "app/z_kizyun.h"
 #include "app/z_option.h"
 #include "app/app_fixture.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
 #include "model/shell_state.h"
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
 
 namespace {
 
@@ -146,6 +150,48 @@ const Screen kScreens[] = {
     {"ZKizyunT2",
      [](vb::ScreenDriver& ui, const Check& check) {
        Modal<app::ZKizyunT2Form>(ui, app::ZKizyunT2, [&](app::ZKizyunT2Form& f) { check(f, "ZKizyunT2"); });
+     }},
+    {"Modelinput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PondDesignKind(1, 1) = 9;
+       model::PeakCutMethod = 1;
+       for (vb::Integer mode : {2, 1}) {
+         model::DesignMode = mode;
+         model::InflowFormula = mode == 1 ? 0 : 1;
+         model::PondInfilTableChoice(1, 1) = 1;
+         Modal<::ui::ModelinputForm>(ui, ::ui::Modelinput, [&](::ui::ModelinputForm& f) {
+           const std::string m = " mode " + std::to_string(mode);
+           check(f, "Modelinput unit layout" + m);
+           ui.Click(f.Option2);
+           check(f, "Modelinput volume layout" + m);
+           ui.Click(f.Option3);
+           check(f, "Modelinput step change" + m);
+         });
+       }
+       model::DesignMode = 2;
+       model::InflowFormula = 0;
+       model::PeakCutMethod = 0;
+     }},
+    {"ModelinputUsui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PeakCutMethod = 1;
+       for (vb::Integer kind : {9, 1}) {
+         model::PondDesignKind(1, 1) = kind;
+         model::PondInfilTableChoice(1, 1) = 1;
+         model::PondInfilOutflowModel(1, 1) = 1;
+         Modal<::ui::ModelinputUsuiForm>(ui, ::ui::ModelinputUsui, [&](::ui::ModelinputUsuiForm& f) {
+           const std::string k = " kind " + std::to_string(kind);
+           check(f, "ModelinputUsui" + k);
+           ui.Click(f.Option3);
+           check(f, "ModelinputUsui step change" + k);
+           if (kind != 9) return;
+           ui.Click(f.Option7);
+           check(f, "ModelinputUsui storage-infiltration model");
+           ui.Click(f.Option2);
+           check(f, "ModelinputUsui infiltration entry");
+         });
+       }
+       model::PeakCutMethod = 0;
      }},
 };
 

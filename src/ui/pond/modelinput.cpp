@@ -15,6 +15,7 @@ namespace ui {
 using namespace vb;
 using model::CurrentColumn;
 using model::CurrentStage;
+using print::ShowGridCellEditor;
 
 namespace {
 
@@ -44,7 +45,7 @@ void PlaceCube(Label& cube, const Label& unit, Single dx, Single dy) {
   cube.SetCaption("3");
   cube.SetFontName(kGothic);
   cube.SetFontSize(6);
-  cube.Move(unit.Left() + dx, unit.Top() + dy, 90, 100);
+  cube.Move(unit.Left() + dx, unit.Top() + dy, 90, 150);
   cube.ZOrder(0);
 }
 
@@ -167,11 +168,11 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   }
 
   // Headings over the grid.
-  Place(Label23, 1440, 1560, 470, 615, "  No");
-  Place(Label13, 1890, 1560, 580, 615, "    流域区分");
-  Place(Label25, 2460, 1560, 1300, 615, "         土地利用");
-  Place(Label27, 3750, 1560, 1000, 615, "                    　面積           (ha)");
-  Place(Label28, 4740, 1560, 655, 615, "　 　        流出     係数");
+  Place(Label23, 1440, 1560, 470, 855, "  No");
+  Place(Label13, 1890, 1560, 580, 855, "    流域区分");
+  Place(Label25, 2460, 1560, 1300, 855, "         土地利用");
+  Place(Label27, 3750, 1560, 1000, 855, "                    　面積           (ha)");
+  Place(Label28, 4740, 1560, 655, 855, "　 　        流出     係数");
   for (Label* l : {&Label23, &Label13, &Label25, &Label27, &Label28}) {
     l->SetWordWrap(true);
     l->SetBorderStyle(1);
@@ -181,25 +182,25 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label13.SetFontSize(9);
   Label28.SetFontSize(9);
   Label27.SetFontSize(9);
-  Place(Label16, 5385, 1560, 6810, 210, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))");
-  Place(Label17, 5385, 1755, 1755, 225);
-  Place(Label18, 7125, 1755, 1755, 225);
-  Place(Label14, 8865, 1755, 1755, 225);
-  Place(Label40, 10605, 1755, 1590, 225, "平均空隙貯留量");
-  Place(Label29, 5385, 1965, 930, 210, "Q");
-  Place(Label30, 6315, 1965, 825, 210, "N ");
-  Place(Label19, 7125, 1965, 930, 210, "Q");
-  Place(Label20, 8055, 1965, 825, 210, "N ");
-  Place(Label24, 8865, 1965, 930, 210, "Q");
-  Place(Label22, 9795, 1965, 825, 210, "N ");
-  Place(Label36, 10605, 1965, 750, 210, "面積 ha");
-  Place(Label37, 11355, 1965, 450, 210, "高");
-  Place(Label38, 11805, 1965, 390, 210, "率");
-  Place(Label32, 12180, 1560, 255, 615);
+  Place(Label16, 5385, 1560, 6810, 270, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))");
+  Place(Label17, 5385, 1830, 1755, 315);
+  Place(Label18, 7125, 1830, 1755, 315);
+  Place(Label14, 8865, 1830, 1755, 315);
+  Place(Label40, 10605, 1830, 1590, 315, "平均空隙貯留量");
+  Place(Label29, 5385, 2145, 930, 270, "Q");
+  Place(Label30, 6315, 2145, 825, 270, "N ");
+  Place(Label19, 7125, 2145, 930, 270, "Q");
+  Place(Label20, 8055, 2145, 825, 270, "N ");
+  Place(Label24, 8865, 2145, 930, 270, "Q");
+  Place(Label22, 9795, 2145, 825, 270, "N ");
+  Place(Label36, 10605, 2145, 750, 270, "面積 ha");
+  Place(Label37, 11355, 2145, 450, 270, "高");
+  Place(Label38, 11805, 2145, 390, 270, "率");
+  Place(Label32, 12180, 1560, 255, 855);
   Label33.Load(0, *this);
   Label33.Load(1, *this);
-  Place(Label33[0], 12180, 3360, 255, 225);
-  Place(Label33[1], 12180, 3555, 255, 225);
+  Place(Label33[0], 12180, 3615, 255, 225);
+  Place(Label33[1], 12180, 3810, 255, 225);
   for (Label* l : {&Label16, &Label17, &Label18, &Label14, &Label40, &Label29, &Label30, &Label19, &Label20, &Label24,
                    &Label22, &Label36, &Label37, &Label38, &Label32}) {
     l->SetBackColor(RGB(192, 192, 192));
@@ -210,15 +211,15 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   // The one-line heading rows are 210 twips high.
   for (Label* l : {&Label16, &Label29, &Label30, &Label19, &Label20, &Label24, &Label22, &Label36, &Label37, &Label38})
     l->SetFontSize(7.5f);
-  Place(Label41, 5385, 1560, 4140, 210, "浸透施設(浸透量(Q)､平均空隙貯留量)");
-  Place(Label42, 5385, 1755, 1425, 225);
-  Place(Label49, 6795, 1755, 2730, 225, "平均空隙貯留量");
-  Place(Label48, 5385, 1965, 1425, 210, "浸透量(Q)");
-  Place(Label46, 6795, 1965, 945, 210, "面積(ha)");
-  Place(Label45, 7725, 1965, 825, 210, "高さ(m)");
-  Place(Label44, 8535, 1965, 990, 210, "空隙率(%)");
-  Place(Label43, 9510, 1560, 255, 615);
-  Place(Label47, 9510, 3360, 255, 615);
+  Place(Label41, 5385, 1560, 4140, 270, "浸透施設(浸透量(Q)､平均空隙貯留量)");
+  Place(Label42, 5385, 1830, 1425, 315);
+  Place(Label49, 6795, 1830, 2730, 315, "平均空隙貯留量");
+  Place(Label48, 5385, 2145, 1425, 270, "浸透量(Q)");
+  Place(Label46, 6795, 2145, 945, 270, "面積(ha)");
+  Place(Label45, 7725, 2145, 825, 270, "高さ(m)");
+  Place(Label44, 8535, 2145, 990, 270, "空隙率(%)");
+  Place(Label43, 9510, 1560, 255, 855);
+  Place(Label47, 9510, 3615, 255, 615);
   for (Label* l : {&Label41, &Label42, &Label49, &Label48, &Label46, &Label45, &Label44, &Label43}) {
     l->SetBorderStyle(1);
     l->SetFontSize(9);
@@ -228,13 +229,13 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label40.SetToolTipText("浸透施設の流出モデルにおいて貯留浸透モデルを使用するために必要なデータ");
   Label49.SetToolTipText("浸透施設の流出モデルにおいて貯留浸透モデルを使用するために必要なデータ");
 
-  fa.Move(1440, 2160, 11030, 1215);
+  fa.Move(1440, 2415, 11030, 1215);
   fa.SetRows(10);
   fa.SetFixedRows(0);
   fa.SetCols(14);
   fa.SetFixedCols(1);
   fa.SetFontName(kGothic);
-  Text.Move(2760, 2400, 1884, 348);
+  Text.Move(2760, 2415, 1884, 348);
   Text.SetVisible(false);
   Text.SetFontName(kGothic);
   mniED.Load(1, mnuEdit, "切り取り(&T)");
@@ -242,7 +243,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   mniED.Load(3, mnuEdit, "貼り付け(&P)");
 
   // Totals under the grid.
-  const Single rowTop[4] = {3360, 3555, 3750, 3960};
+  const Single rowTop[4] = {3615, 3810, 4005, 4215};
   for (int i = 0; i < 3; ++i) {
     Place(Label21.Load(i, *this), 1440, rowTop[i], 2310, 225);
     Place(Label6.Load(i, *this), 3750, rowTop[i], 1000, 225);
@@ -278,15 +279,15 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   total(Label8, 10, 6795, 0, 2715);
   total(Label8, 11, 6795, 1, 2715);
   total(Label8, 12, 6795, 2, 2715);
-  Place(Label12, 1680, 4200, 5400, 255, "流域区分 1-浸透処理区域 2-直接流出域");
+  Place(Label12, 1680, 4455, 5400, 255, "流域区分 1-浸透処理区域 2-直接流出域");
 
   // Item 2: allowable discharge, peak cut.
-  Place(Label2[1], 1440, 4560, 2775, 255, "２．許容放流量(無=0) Qc=");
+  Place(Label2[1], 1440, 4815, 2775, 255, "２．許容放流量(無=0) Qc=");
   Label2[1].SetBackColor(kCyan);
-  Text2.Move(4200, 4560, 960, 285);
-  Place(Label4, 5200, 4560, 700, 255);
+  Text2.Move(4200, 4815, 960, 285);
+  Place(Label4, 5200, 4815, 700, 255);
   Frame5.SetCaption("この池は");
-  Frame5.Move(6000, 4440, 6375, 525);
+  Frame5.Move(6000, 4695, 6375, 525);
   Option8.SetCaption("一般基準による");
   Option8.Move(120, 210, 1800, 255);
   Option9.SetCaption("熊本県ピークカット方式による");
@@ -296,72 +297,72 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Command6.SetStyle(1);
   Command6.SetBackColor(RGB(255, 192, 192));
   Command5.SetCaption("流域の考え方");
-  Command5.Move(10800, 4920, 1575, 375);
+  Command5.Move(10800, 5175, 1575, 375);
   Command5.SetStyle(1);
   Command5.SetBackColor(RGB(255, 255, 128));
 
   // Item 3: arrival time.
-  Place(Label2[2], 1440, 5040, 2775, 255, "３．洪水到達時間　    t=");
+  Place(Label2[2], 1440, 5295, 2775, 255, "３．洪水到達時間　    t=");
   Label2[2].SetBackColor(kCyan);
-  Text3.Move(4200, 5040, 475, 285);
-  Place(Label3, 4680, 5040, 360, 255, "(分)");
-  Place(Label55, 5040, 5040, 4695, 255);
+  Text3.Move(4200, 5295, 475, 285);
+  Place(Label3, 4680, 5295, 360, 255, "(分)");
+  Place(Label55, 5040, 5295, 4695, 255);
   Label55.SetForeColor(RGB(255, 0, 0));
-  Place(Label5, 1560, 5400, 6255, 495);
+  Place(Label5, 1560, 5655, 6255, 495);
   Label5.SetWordWrap(true);
   Label5.SetFontSize(9);
 
   // Item 4: time step and print pitch.
-  Place(Label2[3], 1440, 6120, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
+  Place(Label2[3], 1440, 6375, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
   Label2[3].SetBackColor(kCyan);
-  Frame2.Move(4560, 6000, 1815, 400);
+  Frame2.Move(4560, 6255, 1815, 400);
   Option3.SetCaption("あり");
   Option3.Move(120, 120, 720, 255);
   Option4.SetCaption("なし");
   Option4.Move(960, 120, 720, 255);
-  Place(Label39, 1440, 6510, 1230, 255, "現在の設定値");
-  Place(Label50, 2670, 6510, 520, 255);
-  Place(Label51, 3200, 6510, 400, 255, "(分)");
-  Place(Label52, 4080, 6510, 460, 255, "Δｔ=");
-  Text4.Move(4560, 6480, 675, 285);
-  Place(Label2[0], 5280, 6510, 1530, 255, "(分)－最小0.1分");
+  Place(Label39, 1440, 6765, 1230, 255, "現在の設定値");
+  Place(Label50, 2670, 6765, 520, 255);
+  Place(Label51, 3200, 6765, 400, 255, "(分)");
+  Place(Label52, 4080, 6765, 460, 255, "Δｔ=");
+  Text4.Move(4560, 6735, 675, 285);
+  Place(Label2[0], 5280, 6765, 1530, 255, "(分)－最小0.1分");
   Label9.Load(1, *this);
-  Place(Label9[1], 6840, 6510, 1180, 255, "印刷ピッチ=");
-  Text5.Move(8040, 6480, 675, 285);
-  Place(Label2[6], 8760, 6510, 1530, 255, "(分)－最小0.1分");
+  Place(Label9[1], 6840, 6765, 1180, 255, "印刷ピッチ=");
+  Text5.Move(8040, 6735, 675, 285);
+  Place(Label2[6], 8760, 6765, 1530, 255, "(分)－最小0.1分");
   Label8.Load(13, *this);
-  Place(Label8[13], 1440, 6900, 8760, 495,
+  Place(Label8[13], 1440, 7155, 8760, 495,
         "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。");
   Label8[13].SetWordWrap(true);
   Label8[13].SetFontSize(9);
-  Place(Label53, 1440, 7440, 8760, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
+  Place(Label53, 1440, 7695, 8760, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
   Label53.SetFontSize(9);
 
-  Picture3.Move(10320, 5280, 2535, 2655);
+  Picture3.Move(10320, 5535, 2535, 2655);
 
   // Bottom band.
-  Place(Label34[1], 1680, 8400, 1005, 255);
+  Place(Label34[1], 1680, 8415, 1005, 255);
   Command3.SetCaption("洪水到達\n時間計算");
   Command3.Move(1680, 8640, 1005, 495);
   Command3.SetFontSize(8);
   Frame1.SetCaption("浸透施設がある場合の入力表の選択");
-  Frame1.Move(2760, 8400, 4215, 735);
+  Frame1.Move(2760, 8415, 4215, 735);
   Option1.SetCaption("単位設計浸透量入力");
   Option1.Move(120, 330, 2100, 255);
   Option2.SetCaption("浸透量入力");
   Option2.Move(2400, 330, 1500, 255);
   Command2.SetCaption("完了");
-  Command2.Move(7920, 8520, 975, 735);
+  Command2.Move(7920, 8535, 975, 735);
   Command1.SetCaption("当初");
-  Command1.Move(9000, 8520, 975, 735);
+  Command1.Move(9000, 8535, 975, 735);
   Command4.SetCaption("ﾒﾆｭｰ");
-  Command4.Move(10080, 8520, 855, 735);
+  Command4.Move(10080, 8535, 855, 735);
   Command20.SetCaption("前画面");
-  Command20.Move(11040, 8520, 855, 735);
+  Command20.Move(11040, 8535, 855, 735);
   Command20.SetStyle(1);
   Command20.SetPicture(StockPicture(StockImage::HandLeft));
   Command21.SetCaption("次画面");
-  Command21.Move(12000, 8520, 855, 735);
+  Command21.Move(12000, 8535, 855, 735);
   Command21.SetStyle(1);
   Command21.SetPicture(StockPicture(StockImage::HandRight));
 
@@ -386,7 +387,11 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   // A key typed in the grid makes its row the one the row commands act on.
   fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {
     model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1);
-    open(keyAscii);
+    // Enter on the grid edits the cell's text, as Space and Backspace do.
+    if (keyAscii == 13)
+      ShowGridCellEditor(fa, Text, keyAscii);
+    else
+      open(keyAscii);
   };
   fa.MouseUp = [this](Integer, Integer, Single, Single) { model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1); };
   fa.MouseDown = [this](Integer button, Integer, Single, Single) { fa_MouseDown(button); };
@@ -620,6 +625,8 @@ void ModelinputForm::Command10_Click() {
   using namespace model;
   const long s = S(), c = C();
   fa.Clear();
+  // The grid's clear takes the row numbers too; they stay on the screen.
+  for (long r = 0; r < fa.Rows(); ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r + 1));
   const bool unit = UnitLayout();
   const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
   for (long r = 1; r <= rows; ++r) {

@@ -143,7 +143,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label2[1].SetBackColor(kCyan);
   Text2.Move(3000, 5925, 960, 285);
   Place(Label4, 4000, 5940, 700, 255, "(m /s)");
-  Place(Label60, 4200, 5970, 90, 100, "3");
+  Place(Label60, 4200, 5970, 90, 150, "3");
   Label60.SetFontSize(6);
   Frame5.SetCaption("この池は");
   Frame5.Move(5400, 5820, 6375, 525);

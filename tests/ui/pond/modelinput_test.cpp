@@ -415,6 +415,12 @@ TEST_F(ModelinputTest, CellEditsAreStoredShownThroughTheirMasksAndRecomputed) {
     Edit(ui, f, 2, 2, "");
     EXPECT_EQ(model::PondLandUseName(1, 1, 3), "区域-3");
     EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
+    f.fa.Select(0, 2);
+    ui.Focus(f.fa);
+    ui.Press(f.fa, vb::vbKeyReturn);  // Enter on the grid opens the editor on the cell's text
+    EXPECT_TRUE(f.Text.Visible());
+    EXPECT_EQ(f.Text.Text(), "宅地");
+    ui.Press(vb::vbKeyEscape);
     Edit(ui, f, 0, 3, "9", vb::vbKeyEscape);
     EXPECT_EQ(model::PondRowArea(1, 1, 1), 2.5);
     EXPECT_EQ(f.fa.TextMatrix(0, 3), "  2.5000");
@@ -509,6 +515,7 @@ TEST_F(ModelinputTest, ClearingKeepsTheRowCountAndTheNextScreenRecomputes) {
   const std::string next = Next(ui, [&](ModelinputForm& f) {
     ui.Click(f.Command10);
     EXPECT_EQ(f.fa.TextMatrix(0, 2), "");
+    EXPECT_EQ(f.fa.TextMatrix(9, 0), "10");
     EXPECT_EQ(model::PondCatchmentRowCount(1, 1), 2);
     EXPECT_EQ(model::AreaTotalsValid, 0);
     EXPECT_EQ(f.Label6[2].Caption(), "  2.0000");  // the labels wait for the next run
