@@ -16,6 +16,7 @@ class OutletFacilities : public PondFixture {
     PondFixture::SetUp();
     SuppressFieldChecks = 0;
     GridCurrentRow = 0;
+    OutletScreenCase = 1;
     PondOutletCount(1, 1) = 1;
     PondCaseCount(1, 1) = 1;
     Orifice(1, 1, 10.0);
