@@ -19,6 +19,7 @@
 #include "print/print_text.h"
 #include "reports/level_discharge_table.h"
 #include "reports/report_common.h"
+#include "reports/routing_time_series.h"
 
 namespace reports {
 
@@ -128,6 +129,8 @@ using namespace model;
 using reports::Get;
 
 void PrintLevelDischargeStorageTable(ReportTarget& t) {
+  // The primitives draw on the shared target: the one this chapter is given.
+  PrintTarget = &t;
   const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
   const int n = Get(PondOutletCount, s, c);
   const double pitch = Get(PondDischargePitch, s, c);
@@ -166,13 +169,13 @@ void PrintLevelDischargeStorageTable(ReportTarget& t) {
     PrintCurrentLine += 1;
   }
 
-  int across = 1, counter = 0, tableRow = 0;
-  vb::Single blockLine = PrintCurrentLine;
-  if (!list.empty()) reports::PutHeadingRows(s, c, k, n);
+  reports::TimeSeriesBlocks blocks;
+  blocks.Start(PrintCurrentLine, 10, 6, 3, 1);
+  auto headings = [&] { reports::PutHeadingRows(s, c, k, n); };
+  if (!list.empty()) headings();
   for (size_t idx = 0; idx < list.size(); ++idx) {
     const int r = list[idx];
-    ++tableRow;
-    const int row = tableRow + 3;
+    const int row = blocks.NextRow() + 3;
     PrintTableCells(row, 1) = FormatNumberPadded(Get(RouteTableLevelSeries, k, r), "###0.000");
     for (int item = 1; item <= n + 2; ++item) {
       vb::String cell = FormatNumberPadded(Get(RouteTableValues, k, 1, item, r), DischargeFormat);
@@ -181,35 +184,8 @@ void PrintLevelDischargeStorageTable(ReportTarget& t) {
       PrintTableCells(row, item + 1) = cell;
     }
     PrintTableCells(row, n + 4) = FormatNumberPadded(Get(RouteTableStorageSeries, k, r), "#,###,##0.00");
-
     const bool last = idx + 1 == list.size();
-    if (!(tableRow + blockLine + 6 >= PrintLinesPerPage || last)) continue;
-    ++counter;
-    if (counter == 2) {
-      const double w = PrintTableRight - PrintTableLeft + 10;
-      across = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / w + 0.1)));
-    }
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 3;
-    PrintTableGroupRows(2) = tableRow;
-    if (counter > across) {
-      counter = 1;
-      reports::EndPage(t);
-      blockLine = 0;
-    }
-    const double w = counter == 1 ? 0 : PrintTableRight - PrintTableLeft + 10;
-    vb::Single left = PrintLeftX + vb::CInt(w * (counter - 1) + 6), size = PrintTableFontSize, rule = 0;
-    vb::Integer rowPitch = 0;
-    // Every block of a page starts on the same line.
-    PrintCurrentLine = blockLine;
-    PrintPageTable(left, size, rule, rowPitch);
-    PrintCurrentLine = blockLine;
-    if (!last) {
-      if (counter % across == 0) blockLine = 0;
-      tableRow = 0;
-      ClearPageTable();
-      reports::PutHeadingRows(s, c, k, n);
-    }
+    if (blocks.Full() || last) blocks.Flush(t, last, headings);
   }
   reports::EndChapter(t, 5);
 }

@@ -139,6 +139,8 @@ void PrintNetworkBlocks(ReportTarget& t, int& lastRows) {
 }  // namespace
 
 void PrintRoutingPeakResultsReport(ReportTarget& t) {
+  // The primitives draw on the shared target: the one this chapter is given.
+  PrintTarget = &t;
   static const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
   for (int i = 1; i <= 10; ++i) model::SetIfPresent(CircledNumbers, vb::String(kCircled[i - 1]), i);
   // Rows 0-15 hold the headings, the allowable row, two rows for each of five cases and the summary.

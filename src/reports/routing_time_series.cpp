@@ -96,7 +96,9 @@ vb::String LevelMaskOf(const vb::String& levelFormat) {
 
 // Blocks of a long table side by side and down the pages. Every block of a page starts on the
 // line of the first one and keeps that block's row budget, so none runs past the foot.
-void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single indent) {
+void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single indent, int headerRows, int upperRows) {
+  headerRows_ = headerRows;
+  upperRows_ = upperRows;
   line_ = firstLine;
   gap_ = gap;
   indent_ = indent;
@@ -105,7 +107,7 @@ void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single in
   rows_ = 0;
 }
 
-bool TimeSeriesBlocks::Full() const { return rows_ + line_ + headerRows_ + 2 >= PrintLinesPerPage; }
+bool TimeSeriesBlocks::Full() const { return rows_ + line_ + headerRows_ + upperRows_ + 2 >= PrintLinesPerPage; }
 
 void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::function<void()>& headings) {
   ++counter_;
@@ -142,6 +144,8 @@ using namespace model;
 using reports::Get;
 
 void PrintFloodRoutingTimeSeriesReport(ReportTarget& t) {
+  // The primitives draw on the shared target: the one this chapter is given.
+  PrintTarget = &t;
   const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
   const int n = Get(PondOutletCount, s, c);
   const int cases = Get(PondCaseCount, s, c);

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the routing time-series chapters: the facility line and the blocks of the long table.
+// Pieces of the result-table chapters: the facility line and the blocks of a long table.
 #include <functional>
 
 #include "platform/runtime/vb_types.h"
@@ -20,7 +20,8 @@ vb::String LevelMaskOf(const vb::String& levelFormat);
 // indent mm from the left edge) and page by page.
 class TimeSeriesBlocks {
  public:
-  void Start(vb::Single firstLine, vb::Single gap, vb::Single indent);
+  // headerRows heading rows from row 1, upperRows spanned rows above them (0 or 1).
+  void Start(vb::Single firstLine, vb::Single gap, vb::Single indent, int headerRows = 2, int upperRows = 0);
   // The data row to fill next, counted from 1.
   int NextRow() { return ++rows_; }
   // The block has as many rows as its page allows.
@@ -29,7 +30,7 @@ class TimeSeriesBlocks {
 
  private:
   vb::Single line_ = 0, gap_ = 10, indent_ = 4;
-  int headerRows_ = 2, counter_ = 0, across_ = 1, rows_ = 0;
+  int headerRows_ = 2, upperRows_ = 0, counter_ = 0, across_ = 1, rows_ = 0;
 };
 
 }  // namespace reports

@@ -17,6 +17,7 @@
 #include "platform/printer/qt_font_metrics.h"
 #include "print/report_chapters.h"
 #include "../print/print_fixture.h"
+#include "report_test_support.h"
 
 namespace {
 
@@ -46,14 +47,7 @@ TEST(LevelTableRows, CenterTextToHeaderWidth) {
 
 // A pond of two outlets and a table of `rows` levels at 0.01 m.
 void SetUpTable(int rows, int cases = 1) {
-  ResetPondGrid();
-  StageCount = 1;
-  StagePondCount(1) = 1;
-  MaxColumns = 1;
-  DesignMode = 2;
-  DimensionPondArrays();
-  CurrentStage = CurrentColumn = 1;
-  CurrentCase = 1;
+  reporttest::SetUpOnePondGrid();
   DischargeFormat = "##0.000";
   PrintSectionNumber = 5;
   PrintAllCases = 1;
@@ -136,34 +130,18 @@ TEST_F(LevelTableTest, LongTableRunsInBlocksThatStayInsideThePage) {
   SetUpTable(601);
   print::PrintLevelDischargeStorageTable(target);
   ASSERT_GT(target.PageCount(), 3);
-  for (int p = 0; p < target.PageCount(); ++p) {
-    for (const auto& op : target.Ops(p)) {
-      for (const auto& pt : op.points) {
-        EXPECT_LE(pt.y, PrintBottomY + 1e-3) << "page " << p;
-        EXPECT_LE(pt.x, PrintRightX + 1e-3) << "page " << p;
-      }
-    }
-  }
+  reporttest::ExpectInsidePages(target);
   // Every level printed once.
   EXPECT_EQ(target.FindText("  10.000").size(), 1u);
   EXPECT_EQ(target.FindText("  16.000").size(), 1u);
 }
 
 TEST(LevelTablePage, SavedForReview) {
-  pagemodel::DocumentTarget target(printer::QtFontMetrics::Instance());
-  model::PrintTarget = &target;
-  model::PrintFontScale = 0.926f;
-  model::PrintPenWidth = 0.1f;
-  model::SetPrintPageFrame(1);
-  target.SetPaperSize(9);
-  target.StartDoc();
-  DimensionPageTable(60);
-  LevelTablePrintPitch = 1;
-  SetUpTable(120);
-  print::PrintLevelDischargeStorageTable(target);
-  target.EndDoc();
-  model::PrintTarget = nullptr;
-  printer::SaveReviewPngs(target.Doc(), "level_discharge_storage");
+  reporttest::SaveChapterForReview("level_discharge_storage", [](pagemodel::PrintTarget& target) {
+    LevelTablePrintPitch = 1;
+    SetUpTable(120);
+    print::PrintLevelDischargeStorageTable(target);
+  });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/printer/qt_font_metrics.h"
 #include "print/report_chapters.h"
 #include "../print/print_fixture.h"
+#include "report_test_support.h"
 
 namespace {
 
@@ -21,17 +22,10 @@ using namespace model;
 
 // One pond with two outlet cases, as the driver leaves it after a calculation.
 void SetUpPond(int cases) {
-  ResetPondGrid();
-  StageCount = 1;
-  StagePondCount(1) = 1;
-  MaxColumns = 1;
-  DesignMode = 2;
-  DimensionPondArrays();
+  reporttest::SetUpOnePondGrid();
   for (auto* a : {&PondMaxDischarge, &PondMaxInfiltration, &PondMaxLevel, &PondMaxArea, &PondMaxVolume}) {
     a->ReDim(1, 1, 5);
   }
-  CurrentStage = CurrentColumn = 1;
-  CurrentCase = 1;
   DischargeFormat = "##0.000";
   LevelFormat = "##0.00";
   PrintAllCases = 1;
@@ -162,24 +156,13 @@ TEST_F(PeakResultsTest, GuidelineModelsAndUnknownModel) {
 }
 
 TEST(PeakResultsPage, RealisticPondSavedForReview) {
-  pagemodel::DocumentTarget target(printer::QtFontMetrics::Instance());
-  model::PrintTarget = &target;
-  model::PrintFontScale = 0.926f;
-  model::PrintPenWidth = 0.1f;
-  model::SetPrintPageFrame(1);
-  target.SetPaperSize(9);
-  target.StartDoc();
-  DimensionPageTable(48);
-  PrintCurrentLine = 0;
-  SetUpPond(3);
-  PondCaseLevelOver(1, 1, 3) = "Over";
-  PondCaseCutOffMark(1, 1, 3) = "*";
-  PondOutletMix(1, 1) = 1;
-  print::PrintRoutingPeakResultsReport(target);
-  target.EndDoc();
-  model::PrintTarget = nullptr;
-  ASSERT_GE(target.PageCount(), 1);
-  printer::SaveReviewPngs(target.Doc(), "peak_results");
+  reporttest::SaveChapterForReview("peak_results", [](pagemodel::PrintTarget& target) {
+    SetUpPond(3);
+    PondCaseLevelOver(1, 1, 3) = "Over";
+    PondCaseCutOffMark(1, 1, 3) = "*";
+    PondOutletMix(1, 1) = 1;
+    print::PrintRoutingPeakResultsReport(target);
+  });
 }
 
 }  // namespace
