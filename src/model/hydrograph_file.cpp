@@ -34,13 +34,6 @@ String HydrographPath(long c) {
   return PathHead + "hdg";
 }
 
-// Steps the arrays of every pond would need for bound steps, checked against the step limit.
-bool StepsFit(const vb::Array<Double, 3>& a, long bound) {
-  if (!a.IsDimensioned()) return false;
-  const double cells = static_cast<double>(a.UBound(1)) * static_cast<double>(a.UBound(2));
-  return cells * static_cast<double>(bound) <= static_cast<double>(kMaxStepArrayElements);
-}
-
 void GrowSteps(vb::Array<Double, 3>& a, long bound) {
   if (a.UBound(3) < bound) a.ReDimPreserve(bound);
 }
@@ -61,8 +54,10 @@ bool ReadHydrographFile() {
     In(flood);
     In(count);
     In(step);
-    const long capacity = std::max<long>(count, PondGivenHydrograph.UBound(3));
-    if (count < 0 || !StepsFit(PondGivenHydrograph, capacity) || !StepsFit(PondGivenInflowSeries, capacity)) {
+    // A hydrograph longer than the calculation's steps cannot be used; a step of 0 or less says
+    // nothing, any other must be one the step field takes.
+    if (count < 0 || count > kMaxCalculationSteps || !PondGivenHydrograph.IsDimensioned() ||
+        !PondGivenInflowSeries.IsDimensioned() || (step > 0 && !TimeStepFieldAccepts(step))) {
       RaiseCountOutOfRange();
     }
     // A file holding fewer values than its count is accepted: the steps after its last value keep
@@ -104,7 +99,7 @@ void WriteInputHydrographFile() {
   const Long count = PondGivenHydrographCount(1, c);
   const long n = count > 0 ? count : 0;
   if (n > PondGivenHydrograph.UBound(3)) {
-    if (!StepsFit(PondGivenHydrograph, n)) RaiseCountOutOfRange();
+    if (n > kMaxCalculationSteps) RaiseCountOutOfRange();
     PondGivenHydrograph.ReDimPreserve(n);
   }
   SlotFile file(path, DataFileMode::Output);

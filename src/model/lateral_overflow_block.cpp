@@ -3,8 +3,11 @@
 // same field order, and its extent follows from its counts alone.
 #include "model/lateral_overflow_block.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "model/array_access.h"
+#include "model/lateral_overflow_import.h"
 #include "model/pond_body_globals.h"
 #include "model/pond_body_io.h"
 
@@ -34,10 +37,10 @@ Single Quotient(Single a, Single b) {
 
 // Section tables of formats 2 and 3 are dimensioned with one section and one row: they are made
 // large enough for the block being read (mode TARVO2 holds one pond, so nothing else is lost).
-void FitSectionTables(long sections) {
+void FitSectionTables(long sets, long sections) {
   auto fit = [&](vb::Array<Single, 5>& a) {
-    if (a.UBound(4) >= sections && a.UBound(5) >= kTableRows) return;
-    a.ReDim(a.UBound(1), a.UBound(2), a.UBound(3), std::max(sections, a.UBound(4)), kTableRows);
+    if (a.UBound(3) >= sets && a.UBound(4) >= sections && a.UBound(5) >= kTableRows) return;
+    a.ReDim(a.UBound(1), a.UBound(2), std::max(sets, a.UBound(3)), std::max(sections, a.UBound(4)), kTableRows);
   };
   fit(PondSectionCoordRow1);
   fit(PondSectionCoordRow2);
@@ -45,6 +48,12 @@ void FitSectionTables(long sections) {
 }
 
 }  // namespace
+
+void ApplyLateralBlockDefaults() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (PondHasOutlets(s, c) != 1 && PondHasOutlets(s, c) != 2) PondHasOutlets(s, c) = 2;
+  if (PondDischargeToChannel(s, c) == 0) PondDischargeToChannel(s, c) = 1;
+}
 
 void WriteLateralOverflowSection() {
   const Integer s = CurrentStage, c = CurrentColumn;
@@ -143,13 +152,17 @@ void ReadLateralOverflowSection() {
   PondChannelSetCount(s, c) = InI();
   PondChannelInflowMethod(s, c) = InI();
   const long channels = PondChannelSetCount(s, c);
+  // Channel sets beyond the dimensioned ones get their arrays (as the import gives them).
+  if (channels > UpperOrZero(PondChannelSectionForm, 3) && channels <= kMaxChannelSets) {
+    DimensionChannelArrays(channels, std::clamp(RoundCount(PondChannelMaxSections(s, c)), 1L, kMaxChannelSections));
+  }
   Require(Fits(channels, PondChannelSectionForm.UBound(3)) && Fits(channels, PondChannelSectionCount.UBound(3)));
 
   // Step values of the pond.
   PondStepsPerInflowPitch(s, c) = RoundInteger(std::floor(Quotient(PondArrivalTime(s, c), dt)));
   const long extra = RoundLong(std::floor(Quotient(PondArrivalTime(s, c) + PondRecordedRainOffset(s, c), dt) + 0.5001));
   const Integer method = PondChannelInflowMethod(s, c);
-  long inflowSteps = static_cast<long>(PondStepCount(s, c)) + extra;
+  long inflowSteps = UsableSteps(PondStepCount(s, c)) + std::max<long>(extra, 0);
   if (method == 2 || method == 3) {
     LateralFloodName(c) = InT();
     PondChannelInflowCount(s, c) = InI();
@@ -157,7 +170,7 @@ void ReadLateralOverflowSection() {
     // Entered values beyond the steps must still have a place.
     inflowSteps = std::max<long>(inflowSteps, PondChannelInflowCount(s, c));
   }
-  Require(inflowSteps >= 0 && inflowSteps <= kMaxStepArrayElements / std::max<long>(1, StageBound() * MaxColumns));
+  Require(inflowSteps >= 0 && inflowSteps <= 2 * kMaxCalculationSteps);
   PondEnteredInflowSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   PondStepWorkSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   if (method == 2 || method == 3) {
@@ -180,7 +193,6 @@ void ReadLateralOverflowSection() {
 
   LateralPondSide = InI();
   PondHasOutlets(s, c) = InI();
-  if (PondHasOutlets(s, c) != 1 && PondHasOutlets(s, c) != 2) PondHasOutlets(s, c) = 2;
   PondSideWeirSlopeChoice(s, c) = InI();
   PondSideWeirWidth(s, c) = InS();
   PondSideWeirSlopeInv(s, c) = InS();
@@ -196,7 +208,7 @@ void ReadLateralOverflowSection() {
   PondSideWeirSlopeM1(s, c) = InS();
   PondSideWeirSlopeN1(s, c) = InS();
   PondDischargeToChannel(s, c) = InI();
-  if (PondDischargeToChannel(s, c) == 0) PondDischargeToChannel(s, c) = 1;
+  ApplyLateralBlockDefaults();
   for (int i = 0; i < 3; ++i) InS();
   for (int i = 0; i < 5; ++i) InS();
   for (int i = 0; i < 5; ++i) InT();
@@ -210,10 +222,9 @@ void ReadLateralOverflowSection() {
     PondChannelSetReserved(s, c, k) = InS();
     const long format = RoundCount(PondChannelSectionForm(s, c, k));
     const long sections = RoundCount(PondChannelSectionCount(s, c, k));
-    if (format == 1 || IsTableFormat(format)) {
-      Require(Fits(sections, PondChannelSectionName.UBound(4)) && Fits(sections, PondCalcSectionName.UBound(4)));
-      PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
-    }
+    // Checked in every form: the writer heads the block with the largest count of all sets.
+    Require(Fits(sections, PondChannelSectionName.UBound(4)) && Fits(sections, PondCalcSectionName.UBound(4)));
+    if (format == 1 || IsTableFormat(format)) PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
     if (format == 1) {
       PondChannelInputMode(s, c, 1) = InI();
       const long sets = PondChannelPointCount.UBound(3), secs = PondChannelPointCount.UBound(4);
@@ -274,7 +285,7 @@ void ReadLateralOverflowSection() {
       PondAllowableDischarge(s, c) = InS();
       PondChannelHwl(s, c) = InD();
     } else if (IsTableFormat(format)) {
-      FitSectionTables(sections);
+      FitSectionTables(channels, sections);
       for (long j = 1; j <= sections; ++j) {
         PondChannelSectionName(s, c, k, j) = InT();
         PondChannelDistance(s, c, k, j) = InD();

@@ -16,12 +16,18 @@
 
 namespace model {
 
-// Side of the river on which the pond lies: 1 right bank, 2 left bank (0 until a screen sets it).
-extern vb::Integer LateralPondSide;
+// Side of the river on which the pond lies: 1 right bank, 2 left bank (0 until a screen sets it);
+// declared from the one list of the globals a data file may set.
+#define LATERAL_BLOCK_GLOBAL(name, ...) extern __VA_ARGS__ name;
+#include "model/model_globals.def"
 
 // Writes the current pond's lateral-overflow block to the data file in slot 1.
 void WriteLateralOverflowSection();
 // Reads the current pond's lateral-overflow block from the data file in slot 1.
 void ReadLateralOverflowSection();
+// The values the block reader never leaves as read: outlets present 1 or 2 (else 2), the river
+// level check of the outlets 1 when 0. A pond that becomes lateral without its block read gets them
+// too, so that its first save reads back as it was written.
+void ApplyLateralBlockDefaults();
 
 }  // namespace model

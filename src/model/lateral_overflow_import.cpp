@@ -35,20 +35,12 @@ LegacyImportServices& LegacyImportHooks() {
 
 namespace {
 
-constexpr long kMaxChannelSets = 10;
-constexpr long kMaxChannelSections = 200;  // the calculation sections of the routing
 constexpr long kStartTableRows = 100;
 constexpr long kCoordValues = 14;
 constexpr Single kLegacyTolerance = 0.0001f;
 
 void Require(bool fits) {
   if (!fits) RaiseCountOutOfRange();
-}
-
-// Steps a per-pond step array may have for the whole grid.
-long StepLimit() {
-  const long cells = std::max<long>(1, StageBound() * MaxColumns);
-  return kMaxStepArrayElements / cells;
 }
 
 // Clears an array and gives it the further bounds; the stage and column bounds are the grid's.
@@ -85,6 +77,8 @@ void Resize(vb::Array<T, 4>& a, long sets, long sections) {
 // inside the arrays.
 long AtLeast(long wanted, const auto& a, int dim) { return std::max(wanted, UpperOrZero(a, dim)); }
 
+}  // namespace
+
 void DimensionChannelArrays(long sets, long sections) {
   const long ls = AtLeast(sets, PondChannelSectionForm, 3);
   const long lsec = AtLeast(sections, PondCalcSectionName, 4);
@@ -116,6 +110,15 @@ void DimensionChannelArrays(long sets, long sections) {
   Fresh(PondSectionWorkD2, lsec);
   Fresh(PondStartSectionLevel, ls, AtLeast(kStartTableRows, PondStartSectionLevel, 4));
   Fresh(PondStartSectionDischarge, ls, AtLeast(kStartTableRows, PondStartSectionDischarge, 4));
+  Fresh(PondSecondHqLevel, ls, AtLeast(kStartTableRows, PondSecondHqLevel, 4));
+  Fresh(PondSecondHqDischarge, ls, AtLeast(kStartTableRows, PondSecondHqDischarge, 4));
+  // The body writes the entered points of every set and section.
+  const long ps = AtLeast(sets, PondLateralPointCount, 3), psec = AtLeast(sections, PondLateralPointCount, 4);
+  Fresh(PondLateralPointCount, ps, psec);
+  Fresh(PondChannelPointCount, ps, psec);
+  for (auto* a : {&PondLateralPointX, &PondLateralPointY, &PondChannelPointX, &PondChannelPointY}) {
+    Fresh(*a, ps, psec, UpperOrZero(*a, 5));
+  }
   Resize(PondChannelSectionType, es, esec);
   for (auto* a : {&PondChannelBedWidth, &PondChannelLeftHeight, &PondChannelRightHeight, &PondChannelUpperLeftHeight,
                   &PondChannelUpperRightHeight, &PondChannelLeftBermWidth, &PondChannelRightBermWidth,
@@ -124,6 +127,8 @@ void DimensionChannelArrays(long sets, long sections) {
     Resize(*a, es, esec);
   }
 }
+
+namespace {
 
 // The date and time labels of the calculation steps: step 1 blank, step 2 the start as stored,
 // then advanced by the time step, as YYYY.MM.DD and HH:MM.
@@ -228,6 +233,8 @@ void LoadLateralOverflowDataFile() {
   In(PondBottomLevel(s, c));
   const Single arrival = PondArrivalTime(s, c);
   if (ArrivalNotMultipleOfStep(arrival, step) == 1) step = arrival;
+  // Only a step the step field takes reaches the calculation.
+  Require(TimeStepFieldAccepts(step));
   TimeStepMinutes = step;
 
   // The file counts its steps in arrival-time pitches.
@@ -236,7 +243,7 @@ void LoadLateralOverflowDataFile() {
   Require(perPitch >= 1 && perPitch <= 32767);
   const long m = static_cast<long>(perPitch);
   const double fileSteps = PondStepCount(s, c);
-  Require(fileSteps >= 0 && fileSteps * m + m <= static_cast<double>(StepLimit()));
+  Require(fileSteps >= 0 && fileSteps * m <= static_cast<double>(kMaxCalculationSteps));
   const long lateralSteps = static_cast<long>(fileSteps) * m;
   PondStepsPerInflowPitch(s, c) = static_cast<Integer>(m);
   PondLateralStepCount(s, c) = static_cast<Long>(lateralSteps);
@@ -287,7 +294,7 @@ void LoadLateralOverflowDataFile() {
     InS();
     if (PondIntensityFormulaCount(s, c) == 2 && PondMergeTwoFormulas(s, c) == 0) PondMergeTwoFormulas(s, c) = 1;
     if (PondRainWaveform(s, c) == 5) {
-      const long rainRows = CountWithin(PondRecordedRainRows(s, c), StepLimit());
+      const long rainRows = CountWithin(PondRecordedRainRows(s, c), kMaxCalculationSteps);
       Fresh(PondRecordedRainRowDate, rainRows);
       Fresh(PondRecordedRainRowTime, rainRows);
       Fresh(PondRainSeries, rainRows);
@@ -299,6 +306,8 @@ void LoadLateralOverflowDataFile() {
         PondRecordedRainRowTime(s, c, i) = vb::Left(InT(), 5);
         PondRainSeries(s, c, i) = PondRecordedRain(s, c, i);
       }
+      // Each row is one calculation step: the pond body divides by this pitch when it is read.
+      PondRecordedRainPitch(s, c) = TimeStepMinutes;
       recordedRain = true;
     }
   } else if (method == 2 || method == 3) {
@@ -306,6 +315,10 @@ void LoadLateralOverflowDataFile() {
     In(PondChannelInflowCount(s, c));
     In(PondChannelInflowPitch(s, c));
     if (PondChannelInflowPitch(s, c) == 0) PondChannelInflowPitch(s, c) = vb::CInt(arrival);
+    // The body writes every counted value: the series must hold them all.
+    if (PondChannelInflowCount(s, c) > PondEnteredInflowSeries.UBound(3)) {
+      PondEnteredInflowSeries.ReDimPreserve(PondChannelInflowCount(s, c));
+    }
     // Taken wide: the product of two 16-bit values passes 16 bits for long records.
     PondRainDurationHours(s, c) = static_cast<Single>(static_cast<double>(PondChannelInflowCount(s, c)) *
                                                       PondChannelInflowPitch(s, c) / 60.0);
@@ -396,7 +409,6 @@ void LoadLateralOverflowDataFile() {
   In(PondSideWeirFroude(s, c));
   In(PondSideWeirVelocityCoef(s, c));
   for (int i = 0; i < 5; ++i) InS();
-  if (PondHasOutlets(s, c) != 1 && PondHasOutlets(s, c) != 2) PondHasOutlets(s, c) = 2;
   if (version < 1.01f) {
     PondSideWeirCoefChoice(s, c) = 4;
   } else {
@@ -516,6 +528,9 @@ void LoadLateralOverflowDataFile() {
   if (LegacyImportHooks().setKind11Caption) LegacyImportHooks().setKind11Caption(kKind11Caption);
   PondDesignTypeName(s, c) = kKind11Caption;
   if (LateralPondSide == 0) LateralPondSide = 1;
+  // The pond is saved as a current body: these take the values reading that body gives them.
+  ApplyCircularOrificeDefaults();
+  ApplyLateralBlockDefaults();
   StageCount = 1;
   keep.Keep();
 }

@@ -17,6 +17,17 @@ struct LegacyImportServices {
 };
 LegacyImportServices& LegacyImportHooks();
 
+// Channel sets of a lateral-overflow pond, and the calculation sections of the routing.
+inline constexpr long kMaxChannelSets = 10;
+inline constexpr long kMaxChannelSections = 200;
+
+// Dimensions the channel arrays of the pond grid for sets channel sets of up to sections sections
+// each (never below the bounds the dimensioning gave): the per-set and per-section values, their
+// calculation copies and working arrays, the entered points and the start and second
+// stage-discharge tables. Per-set and per-section values are cleared; the channel dimensions shared
+// with the river block keep theirs.
+void DimensionChannelArrays(long sets, long sections);
+
 inline constexpr const char* kLegacyLateralTag = "YOKO-K";
 inline constexpr const char* kKind11Caption = "横越流施設（オフサイト貯留施設）の設計";
 inline constexpr const char* kNotLateralData = "横越流式調節池の洪水調節計算データではありません";

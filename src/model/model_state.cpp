@@ -1,5 +1,7 @@
 #include "model/model_state.h"
 
+#include <cmath>
+
 namespace model {
 
 vb::Integer CalcContext = 0;
@@ -29,5 +31,14 @@ vb::Integer PeakCutMethod = 0;
 vb::Integer StorageMethod = 0;
 vb::Integer GuidelineInfiltration = 0;
 vb::Integer CircularOrifice = 0;
+
+bool TimeStepFieldAccepts(vb::Single step) {
+  if (!(step >= 0.1f && step <= 99999.0f)) return false;  // NaN fails here too
+  if (step >= 1) return step == std::floor(step);
+  for (int tenths = 1; tenths <= 9; ++tenths) {
+    if (step == static_cast<vb::Single>(tenths / 10.0)) return true;
+  }
+  return false;
+}
 
 }  // namespace model

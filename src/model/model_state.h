@@ -9,8 +9,10 @@ extern vb::Integer CalcContext;
 // Active calculation group 1-13 and its sub-kind.
 extern vb::Integer CalcGroupKind;
 extern vb::Integer CalcGroupSubKind;
-// Calculation time step in minutes (10 when unset).
-extern vb::Single TimeStepMinutes;
+// The time step, the reserved values and the special criteria of the current data, declared from
+// the one list of the globals that reading a data file may set.
+#define MODEL_STATE_GLOBAL(name, ...) extern __VA_ARGS__ name;
+#include "model/model_globals.def"
 // 0 no error, 1 a reading or calculation stopped, 2 data refused by their content.
 extern vb::Integer DataErrorState;
 // Hand-over between modal screens and the main window.
@@ -26,22 +28,8 @@ extern vb::Integer CalcExecuted;
 // The flood name written in the first line of a hydrograph file.
 extern vb::String HydroFloodName;
 
-// Reserved values: the pond body writes them into all its reserved fields and reads reserved
-// fields back into them.
-extern vb::Integer ReservedInteger;
-extern vb::Single ReservedSingle;
-extern vb::Double ReservedDouble;
-extern vb::String ReservedString;
-
-// Special criteria carried by the current data (defaults live in the settings record).
-extern vb::Integer FujiOutletCriterion;
-extern vb::Integer MieFlowFormula;
-extern vb::Integer IntensityStandard;
-extern vb::Integer SimpleCriterion;
-extern vb::Integer RiverDischargeFormula;
-extern vb::Integer PeakCutMethod;
-extern vb::Integer StorageMethod;
-extern vb::Integer GuidelineInfiltration;
-extern vb::Integer CircularOrifice;
+// True for a time step the step field accepts: 0.1 to 0.9 in tenths, or whole minutes from 1 to
+// 99999 (five digits). A step read from a file is checked with it before it is used.
+bool TimeStepFieldAccepts(vb::Single step);
 
 }  // namespace model

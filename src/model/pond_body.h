@@ -37,6 +37,10 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame);
 // automatic design when the first orifice has no size yet.
 void BuildOutletWorkingCopy();
 
+// The circular-orifice flag as a body of 3.53 or later leaves it: 0 becomes 1, and so does any
+// value while the infiltration guideline is not used.
+void ApplyCircularOrificeDefaults();
+
 // Recorded rainfall of the current pond after its rows were read.
 void BuildRecordedRainStepLabels();
 void ConvertOldRecordedRainSeries();
@@ -51,8 +55,15 @@ void BuildRiverDesignRain();
 inline constexpr vb::Single kPondBodyVersion = 6.02f;
 inline constexpr const char* kPondBodyTag = "TA-GEN-I";
 
-// Upper bound on the elements a step array grown for one body may have (all ponds of the grid
-// together); a body that would need more is refused instead of exhausting memory.
+// Upper bound on the elements a row or point array grown for one body may have (all ponds of the
+// grid together); a body that would need more is refused instead of exhausting memory.
 inline constexpr long kMaxStepArrayElements = 16'000'000;
+
+// The calculation caps every step count at this many steps, so the step arrays a reading grows
+// never need more (the given series hold twice the steps). A step count stored in a file may be
+// larger (the writer derives it from the cut-off time); it is kept, only the arrays stop here.
+// Values a file lists step by step (a hydrograph, typed river levels) cannot be more.
+inline constexpr long kMaxCalculationSteps = 100'000;
+inline long UsableSteps(long steps) { return steps < 0 ? 0 : (steps > kMaxCalculationSteps ? kMaxCalculationSteps : steps); }
 
 }  // namespace model

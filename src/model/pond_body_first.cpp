@@ -51,7 +51,7 @@ void DeriveFacilityTypeFromDesignKind(Integer s, Integer c) {
 // Step arrays of the recorded rainfall, grown to hold every step and every recorded row.
 bool GrowRecordedRainArrays(Integer rows) {
   const Integer s = CurrentStage, c = CurrentColumn;
-  const long steps = PondStepCount(s, c);
+  const long steps = UsableSteps(PondStepCount(s, c));
   const long rowBound = std::max<long>(steps, rows);
   return GrowSteps(PondRecordedRainRowDate, rowBound) && GrowSteps(PondRecordedRainRowTime, rowBound) &&
          GrowSteps(PondRainSeries, steps) && GrowSteps(PondRecordedRain, rowBound) &&
@@ -167,6 +167,11 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
     }
     Single arrival = PondArrivalTime(s, c);
     if (engine::IsNotMultipleOfStep(arrival, oldStep) == 1) oldStep = arrival;
+    // Only a step the step field takes reaches the calculation.
+    if (!TimeStepFieldAccepts(oldStep)) {
+      result = PondBodyReadResult::Refused;
+      return RefuseNotCalcData(frame, 2);
+    }
     TimeStepMinutes = oldStep;
   }
   WindowCaption = InputTitle + "【" + PondDesignTypeName(s, c) + "】 " + LastFileName;

@@ -79,6 +79,11 @@ void WritePondLevelTableLines() {
   }
 }
 
+void ApplyCircularOrificeDefaults() {
+  if (CircularOrifice == 0) CircularOrifice = 1;
+  if (GuidelineInfiltration == 1) CircularOrifice = 1;
+}
+
 bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
   const Integer s = CurrentStage, c = CurrentColumn;
 
@@ -168,8 +173,7 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
                   "[メニュー][基準等の設定][基本設定]で" + kLineBreak +
                   "[水位-放流量-貯留量テーブルの作成有無][しない]に設定して下さい");
         }
-        if (CircularOrifice == 0) CircularOrifice = 1;
-        if (GuidelineInfiltration == 1) CircularOrifice = 1;
+        ApplyCircularOrificeDefaults();
       } else {
         GuidelineInfiltration = 1;
         CircularOrifice = 1;

@@ -99,6 +99,15 @@ void WriteCriteriaLine() {
        I(ArrivalKadoyaIntensityStandard), L(z), L(z), L(z), L(z), L(z), L(z), L(z)});
 }
 
+void ApplyMieRainPatternDefaults() {
+  if (MieFlowFormula == 1) {
+    if (MieRainPatternUse == 0) MieRainPatternUse = 1;
+    if (RainPatternArea < 1 || RainPatternArea > 20) RainPatternArea = 1;
+  } else {
+    MieRainPatternUse = 2;
+  }
+}
+
 void ReadCriteriaLine() {
   FujiOutletCriterion = InI();
   MieFlowFormula = InI();
@@ -221,8 +230,10 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
         if (PondRiverLevelSource(s, c) != 1) {
           PondRiverLevelCount(s, c) = InS();
           const long count = RoundCount(PondRiverLevelCount(s, c));
+          // Levels are typed step by step: more than the calculation's steps cannot be used.
+          if (count > kMaxCalculationSteps) return RefuseNotCalcData(frame, 1);
           long bound = std::max<long>(PondRiverLevel.UBound(3), count);
-          bound = std::max<long>(bound, PondStepCount(s, c));
+          bound = std::max<long>(bound, UsableSteps(PondStepCount(s, c)));
           if (!GrowSteps(PondRiverLevel, bound)) return RefuseNotCalcData(frame, 1);
           for (long i = 1; i <= count; ++i) PondRiverLevel(s, c, i) = InD();
         } else {
@@ -270,6 +281,11 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
     }
   }
 
+  // A lateral-overflow pond is written with the lateral block, whose arrays exist only in mode
+  // TARVO2: in the other mode it could be read but never saved again.
+  if (IsLateralKind(PondDesignKind(s, c)) && DesignMode != 1) {
+    return RefuseWithMessage("当初メニューで'Tarvo2'に設定して下さい", 2);
+  }
   if (!From(3.3f)) {
     PrintPitchMinutes = dt;
     if (PondDesignKind(s, c) <= 10 && DesignMode == 1) {
@@ -277,6 +293,8 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
                                    "基準等の設定､Tarvo1･Tarvo2の切替で'Tarvo1'に設定して下さい",
                                2);
     }
+    // The body carries no criteria: the current ones get the defaults a saved body comes back with.
+    ApplyMieRainPatternDefaults();
   } else {
     // Modified RRL.
     PondRrlStorageK(s, c) = InS();
@@ -368,11 +386,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
       PrintPitchMinutes = dt;
       FujiOutletCriterion = DefaultFujiOutletCriterion;
       MieFlowFormula = DefaultMieFlowFormula;
-      if (MieFlowFormula != 1) {
-        MieRainPatternUse = 2;
-      } else if (MieRainPatternUse == 0) {
-        MieRainPatternUse = 1;
-      }
+      ApplyMieRainPatternDefaults();
       SimpleCriterion = DefaultSimpleCriterion;
       InflowFormula = DefaultInflowFormula;
       RiverLevelConsidered = DefaultRiverLevelConsidered;
@@ -385,18 +399,15 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
       ReadCriteriaLine();
       PrintPitchMinutes = InS();
       if (programFormula != 0) RiverDischargeFormula = programFormula;
-      if (MieFlowFormula == 1) {
-        if (MieRainPatternUse == 0) MieRainPatternUse = 1;
-        if (RainPatternArea < 1 || RainPatternArea > 20) RainPatternArea = 1;
-      } else {
-        MieRainPatternUse = 2;
-      }
+      ApplyMieRainPatternDefaults();
     }
 
     if (PondRainWaveform(s, c) == 5) BuildPondRainSeries();
     if (!From(6.01f)) PondPeakCutMethod(s, c) = PeakCutMethod == 1 ? 1 : 2;
   }
 
+  // A lateral kind from before the block existed is saved with one: it gets the block's defaults.
+  if (IsLateralKind(PondDesignKind(s, c))) ApplyLateralBlockDefaults();
   if (PondTankKind(s, c) == 0) PondTankKind(s, c) = 1;
   ResetIntensityStandards();
   return true;
@@ -413,6 +424,8 @@ PondBodyReadResult ReadPondBody(const PondBodyReadFrame& frame) {
   PondBodyReadResult result = PondBodyReadResult::Read;
   if (!ReadPondBodyFirstPart(frame, result)) return PondBodyReadResult::Refused;
   if (result == PondBodyReadResult::LegacyImported) {
+    // The import carries no criteria: they get the defaults its saved body comes back with.
+    ApplyMieRainPatternDefaults();
     ResetIntensityStandards();
     return result;
   }

@@ -76,8 +76,10 @@ void ResetPondGrid() {
 }
 
 long StageBound() {
-  // Halves to even, as the runtime rounds a Single used as a bound.
-  return static_cast<long>(std::nearbyint(static_cast<double>(StageCount)));
+  // Halves to even, as the runtime rounds a Single used as a bound. The range is checked on the
+  // floating value: a count no grid holds gives no stages rather than an undefined conversion.
+  const double v = std::nearbyint(static_cast<double>(StageCount));
+  return v >= 0 && v <= kMaxStages ? static_cast<long>(v) : 0;
 }
 
 }  // namespace model

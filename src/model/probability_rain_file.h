@@ -11,9 +11,10 @@ namespace model {
 
 extern vb::String RainProbFilePath;    // full path of the data file (start screen)
 extern vb::String RainProbOpenedPath;  // path of the file last opened by the loader
-// Annual maxima sorted for the statistics (1 To 30, 1 To 200); the tool dimensions them.
-extern vb::Array<vb::String, 2> RainProbSortedDates;
-extern vb::Array<vb::Single, 2> RainProbSortedRainfall;
+// Annual maxima sorted for the statistics (1 To 30, 1 To 200), declared from the one list of the
+// globals a data file may set; the tool dimensions them.
+#define PROBABILITY_RAIN_GLOBAL(name, ...) extern __VA_ARGS__ name;
+#include "model/model_globals.def"
 extern vb::Integer RainProbGraphColour;           // 1 graphs in colour, otherwise black
 extern vb::Array<vb::Long, 1> RainProbLineColour;  // (1 To 7) palette index per method
 extern vb::Array<vb::Integer, 1> RainProbLineStyle;  // (1 To 7) pen style per method

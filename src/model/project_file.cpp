@@ -8,6 +8,7 @@
 #include "model/array_access.h"
 #include "model/data_file.h"
 #include "model/file_names.h"
+#include "model/model_backup.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr const char* kAllData = "全データ";
 constexpr const char* kPondData = "個データ";
 constexpr const char* kLineBreak = "\r\n";
-// Upper bound of the step elements a read may create (all ponds of the grid together).
-constexpr double kMaxStepElements = 8'000'000.0;
 
 bool AtLeast(vb::Single version, vb::Single threshold) { return version >= threshold; }
 
@@ -49,164 +48,19 @@ long Checked(long value, long lower, long upper) {
   return value;
 }
 
-// Everything a reading may change, so that a refused or failed reading can put it back.
-class ModelBackup {
- public:
-  ModelBackup()
-      : arrays_(std::make_unique<PondArraysBackup>()),
-        stageCount_(StageCount),
-        stagePondCount_(StagePondCount),
-        maxColumns_(MaxColumns),
-        currentStage_(CurrentStage),
-        currentColumn_(CurrentColumn),
-        present_(PondPresent),
-        indexAtPosition_(PondIndexAtPosition),
-        positionOfIndex_(PondPositionOfIndex),
-        fileNames_(PondFileNames),
-        fileTitles_(PondFileTitles),
-        floodName_(PondFloodName),
-        facilityType_(PondFacilityType),
-        combinedUse_(PondCombinedUse),
-        downstreamMinutes_(PondDownstreamArrivalMinutes),
-        printSelected_(PrintPondSelected),
-        stageStepSource_(StageTimeStepSource),
-        lateralFloodName_(LateralFloodName),
-        timeStep_(TimeStepMinutes),
-        criteria_{FujiOutletCriterion, MieFlowFormula, IntensityStandard, SimpleCriterion,
-                  RiverDischargeFormula, PeakCutMethod, StorageMethod, GuidelineInfiltration,
-                  CircularOrifice, InflowFormula, RiverLevelConsidered},
-        reservedInteger_(ReservedInteger),
-        reservedSingle_(ReservedSingle),
-        reservedDouble_(ReservedDouble),
-        reservedString_(ReservedString),
-        lastSimpleVolume_(LastSimpleVolume),
-        lastArrivalTime_(LastArrivalTime),
-        lastSedimentVolume_(LastSedimentVolume),
-        lastInletShape_(LastInletShape),
-        lastSpillwayAdoptedNo_(LastSpillwayAdoptedNo),
-        graphUseGivenScale_(GraphUseGivenScale),
-        graph_{GraphMaxHours, GraphMaxRainfall, GraphMinLevel, GraphMaxLevel, GraphMaxDischarge},
-        pages_{PrintStartNumber, PrintFirstNumberedPage, PageNumberStyle, PageNumberPosition},
-        printChapterFlags_(PrintChapterFlags),
-        currentFacilityType_(CurrentFacilityType),
-        networkHasMultiCasePonds_(NetworkHasMultiCasePonds),
-        fileAutoHydroOption_(FileAutoHydroOption),
-        windowCaption_(WindowCaption),
-        rainPatternNumber_(RainPatternNumber),
-        recordedRainFactor_(RecordedRainFactor),
-        rainPatternPlace1_(RainPatternPlace1),
-        rainPatternPlace2_(RainPatternPlace2),
-        mieRainPatternUse_(MieRainPatternUse),
-        rainPatternArea_(RainPatternArea),
-        printPitchMinutes_(PrintPitchMinutes),
-        legacyCount_(LegacyUpstreamPondCount),
-        legacyNames_(LegacyUpstreamPondNames),
-        legacyTimes_(LegacyUpstreamTravelTimes) {}
-
-  void Restore() const {
-    arrays_->Restore();
-    StageCount = stageCount_;
-    StagePondCount = stagePondCount_;
-    MaxColumns = maxColumns_;
-    CurrentStage = currentStage_;
-    CurrentColumn = currentColumn_;
-    PondPresent = present_;
-    PondIndexAtPosition = indexAtPosition_;
-    PondPositionOfIndex = positionOfIndex_;
-    PondFileNames = fileNames_;
-    PondFileTitles = fileTitles_;
-    PondFloodName = floodName_;
-    PondFacilityType = facilityType_;
-    PondCombinedUse = combinedUse_;
-    PondDownstreamArrivalMinutes = downstreamMinutes_;
-    PrintPondSelected = printSelected_;
-    StageTimeStepSource = stageStepSource_;
-    LateralFloodName = lateralFloodName_;
-    TimeStepMinutes = timeStep_;
-    FujiOutletCriterion = criteria_[0];
-    MieFlowFormula = criteria_[1];
-    IntensityStandard = criteria_[2];
-    SimpleCriterion = criteria_[3];
-    RiverDischargeFormula = criteria_[4];
-    PeakCutMethod = criteria_[5];
-    StorageMethod = criteria_[6];
-    GuidelineInfiltration = criteria_[7];
-    CircularOrifice = criteria_[8];
-    InflowFormula = criteria_[9];
-    RiverLevelConsidered = criteria_[10];
-    ReservedInteger = reservedInteger_;
-    ReservedSingle = reservedSingle_;
-    ReservedDouble = reservedDouble_;
-    ReservedString = reservedString_;
-    LastSimpleVolume = lastSimpleVolume_;
-    LastArrivalTime = lastArrivalTime_;
-    LastSedimentVolume = lastSedimentVolume_;
-    LastInletShape = lastInletShape_;
-    LastSpillwayAdoptedNo = lastSpillwayAdoptedNo_;
-    GraphUseGivenScale = graphUseGivenScale_;
-    GraphMaxHours = graph_[0];
-    GraphMaxRainfall = graph_[1];
-    GraphMinLevel = graph_[2];
-    GraphMaxLevel = graph_[3];
-    GraphMaxDischarge = graph_[4];
-    PrintStartNumber = pages_[0];
-    PrintFirstNumberedPage = pages_[1];
-    PageNumberStyle = pages_[2];
-    PageNumberPosition = pages_[3];
-    PrintChapterFlags = printChapterFlags_;
-    CurrentFacilityType = currentFacilityType_;
-    NetworkHasMultiCasePonds = networkHasMultiCasePonds_;
-    FileAutoHydroOption = fileAutoHydroOption_;
-    WindowCaption = windowCaption_;
-    RainPatternNumber = rainPatternNumber_;
-    RecordedRainFactor = recordedRainFactor_;
-    RainPatternPlace1 = rainPatternPlace1_;
-    RainPatternPlace2 = rainPatternPlace2_;
-    MieRainPatternUse = mieRainPatternUse_;
-    RainPatternArea = rainPatternArea_;
-    PrintPitchMinutes = printPitchMinutes_;
-    LegacyUpstreamPondCount = legacyCount_;
-    LegacyUpstreamPondNames = legacyNames_;
-    LegacyUpstreamTravelTimes = legacyTimes_;
+// The same for a count held in a floating field: its range is checked before it is converted.
+long CheckedWhole(double value, long lower, long upper) {
+  if (!(value >= static_cast<double>(lower) && value <= static_cast<double>(upper)) || value != std::floor(value)) {
+    WrongKind();
   }
+  return static_cast<long>(value);
+}
 
- private:
-  std::unique_ptr<PondArraysBackup> arrays_;
-  vb::Single stageCount_;
-  vb::Array<vb::Integer, 1> stagePondCount_;
-  vb::Integer maxColumns_, currentStage_, currentColumn_;
-  vb::Array<vb::Integer, 2> present_, indexAtPosition_, positionOfIndex_;
-  vb::Array<vb::String, 2> fileNames_, fileTitles_, floodName_;
-  vb::Array<vb::Integer, 2> facilityType_, combinedUse_;
-  vb::Array<vb::Single, 2> downstreamMinutes_;
-  vb::Array<vb::Integer, 2> printSelected_;
-  vb::Array<vb::Integer, 1> stageStepSource_;
-  vb::Array<vb::String, 1> lateralFloodName_;
-  vb::Single timeStep_;
-  vb::Integer criteria_[11];
-  vb::Integer reservedInteger_;
-  vb::Single reservedSingle_;
-  vb::Double reservedDouble_;
-  vb::String reservedString_;
-  vb::Double lastSimpleVolume_;
-  vb::Single lastArrivalTime_;
-  vb::Double lastSedimentVolume_;
-  vb::Integer lastInletShape_, lastSpillwayAdoptedNo_;
-  vb::Integer graphUseGivenScale_;
-  vb::Single graph_[5];
-  vb::Integer pages_[4];
-  vb::Array<vb::Integer, 1> printChapterFlags_;
-  vb::Integer currentFacilityType_, networkHasMultiCasePonds_, fileAutoHydroOption_;
-  vb::String windowCaption_;
-  vb::Integer rainPatternNumber_;
-  vb::Single recordedRainFactor_;
-  vb::String rainPatternPlace1_, rainPatternPlace2_;
-  vb::Integer mieRainPatternUse_, rainPatternArea_;
-  vb::Single printPitchMinutes_;
-  vb::Integer legacyCount_;
-  vb::Array<vb::String, 1> legacyNames_;
-  vb::Array<vb::Single, 1> legacyTimes_;
-};
+// A time step from a file: only what the step field accepts reaches the calculation.
+vb::Single CheckedTimeStep(vb::Single step) {
+  if (!TimeStepFieldAccepts(step)) WrongKind();
+  return step;
+}
 
 // ---------------------------------------------------------------- saving
 
@@ -609,8 +463,9 @@ void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
         ReadDataField(kDataSlot, PondAdoptedCase(i, j));
         const long m = Checked(PondOutletCount(i, j), 0, kFacilitySlots - 1);
         for (long k = 1; k <= m; ++k) ReadDataField(kDataSlot, PondHydroOutputItems(i, j, k));
-        const vb::Integer x = ReadDataField<vb::Integer>(kDataSlot);
-        vb::Integer first = x, second = 2;
+        const vb::Integer x = static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 32767));
+        // 0 is what the writer gives for two items that were never set: both stay 0.
+        vb::Integer first = x, second = x == 0 ? vb::Integer{0} : vb::Integer{2};
         if (x >= 10) {
           second = static_cast<vb::Integer>(x % 10);
           first = static_cast<vb::Integer>((x - x % 10) / 10);
@@ -695,13 +550,10 @@ void ReadTrailer(const vb::String& path, vb::Single v) {
   CurrentFacilityType = 4;
 }
 
-// Grows the step dimension of an array, contents kept; refuses sizes beyond the bound.
+// Grows the step dimension of an array, contents kept (bounds come from UsableSteps).
 template <typename T, int R>
 void GrowStepsTo(vb::Array<T, R>& a, long bound) {
   if (!a.IsDimensioned() || a.UBound(R) >= bound) return;
-  double per = 1;
-  for (int d = 1; d < R; ++d) per *= static_cast<double>(a.UBound(d) - a.LBound(d) + 1);
-  if (per * static_cast<double>(bound) > kMaxStepElements) WrongKind();
   a.ReDimPreserve(bound);
 }
 
@@ -710,8 +562,8 @@ void SizeStepArrays() {
   bool multiCase = false;
   for (long i = 1; i <= n; ++i) {
     for (long j = 1; j <= PondsOfStage(i); ++j) {
-      const long steps = PondStepCount(i, j);
-      if (steps < 0 || steps > kMaxStepElements) WrongKind();
+      if (PondStepCount(i, j) < 0) WrongKind();
+      const long steps = UsableSteps(PondStepCount(i, j));
       GrowStepsTo(PondGivenInflowSeries, 2 * steps);
       GrowStepsTo(PondGivenHydrograph, 2 * steps);
       GrowStepsTo(StageGivenInflowTotal, steps);
@@ -723,7 +575,7 @@ void SizeStepArrays() {
 
 // The given hydrographs of the first stage, read from their files beside the project.
 void ReadFirstStageHydrographs(vb::String& failedPath) {
-  const long steps = PondStepCount(CurrentStage, CurrentColumn);
+  const long steps = UsableSteps(PondStepCount(CurrentStage, CurrentColumn));
   vb::Single lastStep = 0;
   for (long j = 1; j <= PondsOfStage(1); ++j) {
     const vb::String name = vb::LastPathElement(PondFileNames(1, j));
@@ -733,7 +585,9 @@ void ReadFirstStageHydrographs(vb::String& failedPath) {
     ReadDataField(kDataSlot, PondFloodName(1, j));
     const vb::Long count = ReadDataField<vb::Long>(kDataSlot);
     const vb::Single step = ReadDataField<vb::Single>(kDataSlot);
-    if (count < 0 || count > kMaxStepElements) WrongKind();
+    if (count < 0 || count > kMaxCalculationSteps) WrongKind();
+    // No step at all leaves the calculation's step; any other must be one the step field takes.
+    if (step > 0) CheckedTimeStep(step);
     PondGivenHydrographCount(1, j) = count;
     PondStepCount(1, j) = count;
     GrowStepsTo(PondGivenHydrograph, std::max<long>(steps, count));
@@ -753,6 +607,26 @@ void ReadFirstStageHydrographs(vb::String& failedPath) {
   // The given hydrographs are sampled at their own step: the calculation takes it over.
   if (lastStep > 0) TimeStepMinutes = lastStep;
   if (ProjectServices().findDividingTimeStep) ProjectServices().findDividingTimeStep();
+}
+
+// A pond file opened as a project is a network of that one pond, at the middle of stage 1.
+void MakeSinglePondNetwork(const vb::String& path) {
+  StageCount = 1;
+  MaxColumns = 1;
+  StagePondCount.Clear();
+  for (auto* table : {&PondPresent, &PondIndexAtPosition, &PondPositionOfIndex, &PondFacilityType, &PondCombinedUse,
+                      &PrintPondSelected}) {
+    table->Clear();
+  }
+  PondFileNames.Clear();
+  PondFileTitles.Clear();
+  PondFloodName.Clear();
+  PondDownstreamArrivalMinutes.Clear();
+  BuildOldLayout(0);
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  DimensionPondArrays();
+  PondFileNames(1, 1) = path;
 }
 
 void ShowNotFloodData(const vb::String& path) {
@@ -818,6 +692,7 @@ void LoadProjectFile(vb::String& path) {
 
   const vb::Integer startStage = CurrentStage, startColumn = CurrentColumn;
   vb::Integer restoreStage = startStage, restoreColumn = startColumn;
+  bool optionAccepted = false;
   bool single = false;
   bool imported = false;
   PondBodyReadFrame frame;
@@ -847,8 +722,7 @@ void LoadProjectFile(vb::String& path) {
     }
     if (h2 == kAllData && CalcContext == 100) {
       // The stage count and widest stage address every per-pond array.
-      if (h1 != std::floor(h1)) WrongKind();
-      Checked(static_cast<long>(h1), 1, kMaxStages);
+      CheckedWhole(h1, 1, kMaxStages);
       const vb::Integer columns =
           static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 1, kMaxPondsPerStage));
       ReadDataField(kDataSlot, FileAutoHydroOption);
@@ -866,18 +740,14 @@ void LoadProjectFile(vb::String& path) {
           refuse(2);
           return;
         }
+        // The settings record is rewritten once the file has been read: a refused file leaves it.
         AutoHydroOption = FileAutoHydroOption;
-        if (ProjectServices().writeSettingsRecord) {
-          try {
-            ProjectServices().writeSettingsRecord();
-          } catch (const std::exception&) {
-          }
-        }
+        optionAccepted = true;
       }
       if (h1 == 1) PondFileNames(1, 1) = path;
       StageCount = h1;
       DimensionPondArrays();
-      ReadDataField(kDataSlot, TimeStepMinutes);
+      TimeStepMinutes = CheckedTimeStep(ReadDataField<vb::Single>(kDataSlot));
     } else if (h2 == kAllData) {
       ReadDataField<vb::Integer>(kDataSlot);
       ReadDataField<vb::Integer>(kDataSlot);
@@ -885,11 +755,9 @@ void LoadProjectFile(vb::String& path) {
     } else if (h2 == kPondData) {
       const vb::Single fileStep = ReadDataField<vb::Single>(kDataSlot);
       if (CalcContext == 100) {
-        StageCount = 1;
-        if (MaxColumns < 1) MaxColumns = 1;
-        DimensionPondArrays();
-        PondFileNames(1, 1) = path;
-        TimeStepMinutes = fileStep;
+        MakeSinglePondNetwork(path);
+        TimeStepMinutes = CheckedTimeStep(fileStep);
+        restoreStage = restoreColumn = 1;
       }
       single = true;
     } else {
@@ -897,10 +765,8 @@ void LoadProjectFile(vb::String& path) {
       OpenDataFile(kDataSlot, path, DataFileMode::Input);
       frame.headerless = true;
       if (CalcContext == 100 && ReadingOldProjectPonds == 0) {
-        StageCount = 1;
-        MaxColumns = 1;
-        DimensionPondArrays();
-        PondFileNames(1, 1) = path;
+        MakeSinglePondNetwork(path);
+        restoreStage = restoreColumn = 1;
       }
       single = true;
     }
@@ -917,8 +783,9 @@ void LoadProjectFile(vb::String& path) {
       const long n = Stages();
       for (long i = 1; i <= n; ++i) {
         CurrentStage = static_cast<vb::Integer>(i);
+        // The final stage holds the pond whose version rules the trailer: it cannot be empty.
         StagePondCount(i) =
-            static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, MaxColumns));
+            static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), i == n ? 1 : 0, MaxColumns));
         if (n == 2 && AutoHydroOption == 2 && i == 1) {
           restoreStage = 2;
           restoreColumn = 1;
@@ -963,6 +830,9 @@ void LoadProjectFile(vb::String& path) {
     CurrentStage = restoreStage;
     CurrentColumn = restoreColumn;
     if (AutoHydroOption == 2 && CurrentStage == 2) ReadFirstStageHydrographs(failedPath);
+    // A number no file can carry (an old value scaled past the Single range) would be saved as
+    // "1.#INF" and come back as 1.
+    if (!ModelValuesAreFinite()) WrongKind();
   } catch (const std::exception&) {
     AbandonDataFile(kDataSlot);
     UiBeep();
@@ -972,6 +842,12 @@ void LoadProjectFile(vb::String& path) {
   }
   CurrentStage = restoreStage;
   CurrentColumn = restoreColumn;
+  if (optionAccepted && ProjectServices().writeSettingsRecord) {
+    try {
+      ProjectServices().writeSettingsRecord();
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 }  // namespace model

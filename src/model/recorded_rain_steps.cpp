@@ -285,7 +285,7 @@ void ParseTimeSeriesTextOnLoad(Integer& source) {
     const Long n = RoundLong(need);
     if (n > PondStepCount(s, c)) PondStepCount(s, c) = n;
   }
-  const long steps = PondStepCount(s, c);
+  const long steps = UsableSteps(PondStepCount(s, c));
   const long rows = source == 1 ? PondRiverRecordedRainRows(s, c) : PondRecordedRainRows(s, c);
   // The rows themselves must fit as well as the steps.
   const long rowBound = std::max(steps, rows);

@@ -400,7 +400,8 @@ TEST_F(PondBodyTest, Version24ReadsOldRecordedRainfallAndExponents) {
   EXPECT_FLOAT_EQ(PondExponentM2(s, c), 1000);
   EXPECT_DOUBLE_EQ(PondRecordedRain(s, c, 2), 2);
   EXPECT_DOUBLE_EQ(PondRainSeries(s, c, 2), 2);  // old bodies convert at once
-  EXPECT_EQ(MieRainPatternUse, 0);
+  // the conversion clears the pattern use; without the Mie formula it ends as a saved body reads it
+  EXPECT_EQ(MieRainPatternUse, 2);
   EXPECT_EQ(LegacyUpstreamPondNames(1), "上流1.dat");
   EXPECT_FLOAT_EQ(LegacyUpstreamTravelTimes(1), 0);
 }
@@ -506,8 +507,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"refuse_upstream.dat", kNotCalcData, 1},
                       Refusal{"refuse_twotank_cases.dat", kNotCalcData, 1},
                       Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1},
-                      Refusal{"refuse_rrl_rows.dat", kNotCalcData, 1},
-                      Refusal{"refuse_steps.dat", kNotCalcData, 1}));
+                      Refusal{"refuse_rrl_rows.dat", kNotCalcData, 1}));
+// refuse_steps.dat (a step count of 2,000,000,000) is read now: the count is kept and the step arrays
+// stop at the calculation's steps (bad_input_test.cpp).
 
 TEST_F(PondBodyTest, OldTimeStepOfZeroIsRefused) {
   StageTimeStepSource(1) = 1;

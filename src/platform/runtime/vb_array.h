@@ -149,6 +149,8 @@ class Array {
   void Clear() { std::fill(data_.begin(), data_.end(), T{}); }
 
   std::size_t Size() const { return data_.size(); }
+  // Every element in storage order (first index fastest), for whole-array checks and copies.
+  const std::vector<T>& Elements() const { return data_; }
 
  private:
   static std::size_t ElementCount(const std::array<Bounds, Rank>& b) {

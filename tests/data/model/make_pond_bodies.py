@@ -275,6 +275,13 @@ def main():
     write("body_602_levels0.dat", body("6.02", river=[line("1"), line("1"), line("2", "1"), line("0")],
                                        criteria={"river": "1"}))
     write("refuse_rrl_rows.dat", rrl_rows_body())
+    # Old time steps the step field does not take (an arrival time divisible by them, so they stay).
+    write("body_300_step_tenth.dat", body("3.0", old_step=".05"))
+    write("body_300_step_huge.dat", body("3.0", old_step="1E+20", arrival="1E+20"))
+    # The old exponent n stood for n/1000: 1E+36 becomes a number no Single holds.
+    old = body("2.4")
+    old[5] = old[5].replace(",.75,", ",1E+36,", 1)
+    write("refuse_exponent_overflow.dat", old)
     write("lateral_602.dat", body("6.02", kind=11, lateral=lateral_block()))
     write("lateral_602_table.dat", body("6.02", kind=12, lateral=lateral_block(method="1", fmt="3", second="2")))
     write("lateral_602_fixups.dat", body("6.02", kind=13, lateral=lateral_block(has_outlets="5", to_channel="0")))

@@ -77,6 +77,29 @@ def main():
     write("project_210.dat", body("2.1"))
     write("table.csv", ["a,b,c"])
 
+    # Steps no step field takes, in the header of a hand-over project whose first stage has no
+    # hydrograph file (so the step reaches the step search at once), and in a hydrograph file.
+    def handover(step, names=("", "")):
+        t = stage_layout([4, 6]) + [pond_line(1, "", names[0]), line(1, "0", 1), line(1),
+                                    pond_line(1, "", names[1]), line(1, "0", 1), line(1)]
+        t += stage_layout([5]) + [pond_line(4, "", "final.dat"), line(1, "0", 1), line(1), line(1), SUMMARY]
+        return [line(2, q("全データ"), 2, 2, step), line(2), line(1)] + b320 + t
+    write("project_step_1e20.trm", handover("1E+20"))
+    write("project_step_3e9.trm", handover("3E+9"))
+    write("project_step_99999999.trm", handover("99999999"))
+    write("project_step_tenth.trm", handover(".05"))
+    write("project_hdg_step.trm", handover("10", names=("hstep.hdg", "")))
+    write("hstep.hdg", [line(q("洪水1"), 3, "1E+20"), ".5", "1.5", "2.25"])
+    write("pond_step_huge.dat", [line(1, q("個データ"), "1E+20")] + body("6.02"))
+    # A stage count far beyond any whole number a count can take, and projects without a pond.
+    write("project_stages_1e19.trv", [line("1E+19", q("全データ"))])
+    write("project_no_ponds.trv", [line(1, q("全データ"), 1, 1, 10), line(0)])
+    write("project_blank_count.trv", [line(1, q("全データ"), 1, 1, 10), ""] + b320)
+    # Hydrograph-output items never set: written as 0, read back as 0 and 0.
+    unset = list(trailer)
+    unset[-2] = line(0)
+    write("project_items_unset.trv", head + [line(2)] + b320 + b320 + [line(1)] + b320 + unset)
+
 
 if __name__ == "__main__":
     main()

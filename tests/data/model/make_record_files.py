@@ -92,13 +92,15 @@ def hydrograph_files():
     write("flood_step5.hdg", [line(q("洪水E"), 2, 5), line(1), line(2)])
 
 
-def yoko(version, *, method, step, file_steps, form, sections, rows=2, over_sections=None):
-    """A legacy lateral-overflow file: arrival time 60, one channel set."""
+def yoko(version, *, method, step, file_steps, form, sections, rows=2, over_sections=None, sets=1, count=None,
+         arrival=60):
+    """A legacy lateral-overflow file: arrival time 60, one channel set (or sets alike); count is the
+    inflow count the file announces (its values are always file_steps)."""
     v101 = float(version) >= 1.01
     max_sections = over_sections or sections
     l = [line(q("YOKO-K")), line(version), line(q("旧横越流池"), q("旧事業所")),
-         line(file_steps, 5, 0, max_sections, 3, 0, 7, 8), line(1),
-         line(rows, "1.5", ".8", 60, step, "2.5", "10.5"), line(method)]
+         line(file_steps, 5, 0, max_sections, 3, 0, 7, 8), line(sets),
+         line(rows, "1.5", ".8", arrival, step, "2.5", "10.5"), line(method)]
     if method == 1:
         l += [line(".75", ".9"), line(".75", ".5")][:rows]
         l.append(line(5, 1, 100, 120, 1, 1, q("分"), 1, 2, 50, 2, 60, 5000, 40, 1, 600, 5, ".7", 0, 0, 0, 1, 1,
@@ -106,7 +108,7 @@ def yoko(version, *, method, step, file_steps, form, sections, rows=2, over_sect
         l += [line("12.5", q("2005.07.03 extra"), q("23:50:00")), line(20, q("2005.07.04"), q("00:00")),
               line(5, q("2005.07.04"), q("00:10"))]
     else:
-        l.append(line(q("洪水A"), file_steps, 0))
+        l.append(line(q("洪水A"), file_steps if count is None else count, 0))
         l += [line("%d.5" % k) for k in range(1, file_steps + 1)]
     l += [line(2, 1, 2, ".5"), line(10, 100, 0), line(12, 150, 250)]
     if v101:
@@ -119,18 +121,19 @@ def yoko(version, *, method, step, file_steps, form, sections, rows=2, over_sect
     if v101:
         l.append(line(2, 3, ".5", 1, ".4", 1, 0, 0, 0, 0))
     l.append(line(0, 0, 0, 0, 0, q(""), q(""), q(""), q(""), q("")))
-    l.append(line(form, sections, 3, 1, 0, 0))
-    for j in range(1, sections + 1):
+    for _ in range(sets):
+        l.append(line(form, sections, 3, 1, 0, 0))
+        for j in range(1, sections + 1):
+            if form == 1:
+                l.append(line(q("No.%d" % j), 100 * (j - 1), 500, ".03", 1, 5, ".5", ".5", "3.%d" % j, 0, 0, 0, 0,
+                              "7.5", 0, 0, 0))
+            else:
+                l.append(line(q("No.%d" % j), 100 * (j - 1), ".035", "7.5", 0, 0))
+                for row in range(3 if form == 3 else 2):
+                    l += [line("%d.%d" % (row + 1, v)) for v in range(14)]
         if form == 1:
-            l.append(line(q("No.%d" % j), 100 * (j - 1), 500, ".03", 1, 5, ".5", ".5", "3.%d" % j, 0, 0, 0, 0,
-                          "7.5", 0, 0, 0))
-        else:
-            l.append(line(q("No.%d" % j), 100 * (j - 1), ".035", "7.5", 0, 0))
-            for row in range(3 if form == 3 else 2):
-                l += [line("%d.%d" % (row + 1, v)) for v in range(14)]
-    if form == 1:
-        l.append(line(20, 0, "15.5"))
-    l += [line(10, 0), line(11, 5), line(12, 20)]
+            l.append(line(20, 0, "15.5"))
+        l += [line(10, 0), line(11, 5), line(12, 20)]
     return l
 
 
@@ -142,6 +145,12 @@ def legacy_files():
                                          over_sections=300))
     write("yoko_step0.dat", yoko("1.01", method=2, step=10, file_steps=2, form=1, sections=1, rows=1)[:5] +
           [line(1, "1.5", ".8", 0, 10, "2.5", "10.5")])
+    # Imports whose arrays must be sized for everything the body writes.
+    write("yoko_inflow_count_over.dat", yoko("1.01", method=2, step=60, file_steps=3, form=1, sections=1, rows=1,
+                                             count=10))
+    write("yoko_two_sets.dat", yoko("1.01", method=2, step=10, file_steps=2, form=1, sections=2, rows=1, sets=2))
+    write("yoko_step_huge.dat", yoko("1.01", method=2, step="1E+20", file_steps=2, form=1, sections=1, rows=1,
+                                     arrival="1E+20"))
 
 
 def main():
