@@ -71,11 +71,11 @@ class LevelVolumeGraphTest : public enginetest::DriverTest {
     const auto texts = Texts();
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   }
-  // A rich text prints its raised parts as texts of their own: the pieces in a row.
-  bool HasRichText(const std::string& t) const {
-    std::string joined;
-    for (const auto& s : Texts()) joined += s;
-    return joined.find(t) != std::string::npos;
+  // A rich text prints the raised digit of "m3" as a text of its own over a blank.
+  bool HasRichText(std::string t) const {
+    const auto at = t.rfind('m');
+    if (at != std::string::npos && at + 1 < t.size()) t[at + 1] = ' ';
+    return HasText(t);
   }
 };
 

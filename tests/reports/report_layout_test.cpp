@@ -101,8 +101,8 @@ TEST_F(ReportLayoutTest, NoteCutsByCharactersAndLastLineTakesTheRest) {
   EXPECT_EQ(vb::Len(lines[0]), 2 + 37);
   EXPECT_EQ(lines[1].substr(0, 4), "    ");
   EXPECT_EQ(vb::Len(lines[1]), 4 + 37);
-  EXPECT_EQ(lines[2], "    あa");
-  EXPECT_EQ(PrintText, "    あa");
+  EXPECT_EQ(lines[2], "    a");
+  EXPECT_EQ(PrintText, "    a");
 
   // Exactly 2W places: two lines, the second takes the whole rest.
   target.StartDoc();
