@@ -147,6 +147,16 @@ vb::String AreaTitle(double amax) {
 }  // namespace
 
 void PrintLevelVolumeGraph(ReportTarget& t, vb::Integer smallGraph, vb::Integer pass) {
+  // A caller that set no drawing target draws on the one it hands over.
+  struct TargetScope {
+    bool set;
+    explicit TargetScope(ReportTarget& t) : set(PrintTarget == nullptr) {
+      if (set) PrintTarget = &t;
+    }
+    ~TargetScope() {
+      if (set) PrintTarget = nullptr;
+    }
+  } scope(t);
   const int s = CurrentStage, c = CurrentColumn;
   const bool small = smallGraph == 1;
   PrintCurrentLine = 0;
