@@ -1,6 +1,6 @@
 #include "app/ta1ta2menu.h"
 
-#include "app/modelmenu_standin.h"
+#include "ui/main/modelmenu.h"
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "model/data_file.h"
@@ -97,7 +97,7 @@ void Ta1Ta2MenuForm::Choose(vb::Integer mode) {
     vb::MsgBox("'" + DesignModeFilePath() + "'\r\nファイルの登録ができません\r\n" + e.what(), vb::vbOKOnly);
   }
   Unload();
-  Modelmenu->Show();
+  ui::Modelmenu->Show();
 }
 
 }  // namespace app

@@ -49,14 +49,11 @@ vb::Array<vb::Integer, 1> RainProbPrintParts = record_io::Dimensioned<vb::Intege
 
 vb::Double SimpleComboSum = 0, SimpleComboInfilTotal = 0;
 
-vb::Long LateralStepCount = 0, LateralAddedSteps = 0;
-vb::Single LateralMaxFroude = 0;
-vb::Long LateralSupercriticalCount = 0;
+vb::Long LateralAddedSteps = 0;
 
 vb::Integer PrintAborted = 0;
 vb::Integer PrintWholeReportForced = 0;
 vb::Integer PrintPreviewChapter = 0;
-vb::Integer PrintSupercriticalNotes = 0;
 vb::Integer NetworkMinColumn = 0, NetworkMaxColumn = 0;
 
 vb::Integer PrintGraphAxisSpecified = 0;

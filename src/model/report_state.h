@@ -44,16 +44,13 @@ extern vb::Array<vb::Integer, 1> RainProbPrintParts;  // 1 To 9: 1 print, 2 not
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
 
-// Lateral-overflow results the print core reads.
-extern vb::Long LateralStepCount, LateralAddedSteps;
-extern vb::Single LateralMaxFroude;
-extern vb::Long LateralSupercriticalCount;
+// Steps the lateral-overflow routing adds after the channel steps (PondLateralStepCount).
+extern vb::Long LateralAddedSteps;
 
 // Hand-over with the preview window.
 extern vb::Integer PrintAborted;            // 0 while the window is open, -1 once it closed itself
 extern vb::Integer PrintWholeReportForced;  // 1 the whole report whatever PrintPart asks
 extern vb::Integer PrintPreviewChapter;     // chapter label (0-7) clicked last
-extern vb::Integer PrintSupercriticalNotes; // 1 print the supercritical-flow notes, 2 not
 extern vb::Integer NetworkMinColumn, NetworkMaxColumn;
 
 // Graph limits typed on the print-content screen (-1: use them).

@@ -20,6 +20,7 @@ namespace print {
 
 using namespace model;
 using vb::Double;
+using vb::Integer;
 using vb::String;
 
 namespace {
@@ -85,7 +86,7 @@ std::vector<String> LevelVolumeLines(int s, int c) {
 }
 
 std::vector<String> RoutingLines(int s, int c) {
-  const vb::Integer mix = PondOutletMix(s, c);
+  const Integer mix = PondOutletMix(s, c);
   const bool split = mix == 1 || mix == 2 || mix == 5;
   const String step = GeneralNumber(TimeStepMinutes);
   std::vector<String> lines = {"雨量･水位･流入流出量曲線"};
@@ -116,6 +117,23 @@ std::vector<String> RoutingLines(int s, int c) {
   return lines;
 }
 
+std::vector<String> LateralRoutingLines(int s, int c) {
+  std::vector<String> lines = {"水位･流入流量曲線", "継続時間,河川水位,池内水位,調節前量,調節後量,越流量,貯留量",
+                               "(min),(m),(m),(m3/s),(m3/s),(m3/s),(m3)"};
+  vb::Array<Double, 1> levels, volumes;
+  InterpolationTable(s, c, levels, volumes);
+  const long steps = static_cast<long>(At(PondLateralStepCount, s, c));
+  for (long i = 1; i <= steps; ++i) {
+    const double pondLevel = At(PondLevelSeries, s, c, i);
+    lines.push_back(Join({Cell3(RoundTo(TimeStepMinutes * (i - 1), 3)), Cell3(RoundTo(At(PondRiverLevelSeries, s, c, i), 3)),
+                          Cell3(RoundTo(pondLevel, 3)), Cell3(RoundTo(At(PondChannelInflowSeries, s, c, i), 3)),
+                          Cell3(RoundTo(At(PondChannelOutflowSeries, s, c, i), 3)),
+                          Cell3(RoundTo(At(PondOverflowSeries, s, c, i), 3)),
+                          Cell4(InterpolateXYTable(pondLevel, levels, volumes))}));
+  }
+  return lines;
+}
+
 }  // namespace
 
 String LowerCaseFileName(const String& path) {
@@ -142,13 +160,15 @@ void WritePondGraphCsvFiles(vb::Integer fileChoice) {
   if (GraphExportActive != 1) return;
   const int s = CurrentStage, c = CurrentColumn;
   if (!PondDesignKind.Contains(s, c)) return;
+  const Integer kind = PondDesignKind(s, c);
+  const bool lateral = DesignMode == 1 && (kind == 11 || kind == 12 || kind == 13);
   if (fileChoice == 1 || fileChoice == 3) {
     LevelVolumeCsvFileName = LowerCaseFileName(LevelVolumeCsvFileName);
     WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c));
   }
   if (fileChoice == 2 || fileChoice == 3) {
     RoutingGraphCsvFileName = LowerCaseFileName(RoutingGraphCsvFileName);
-    WriteCsv(RoutingGraphCsvFileName, RoutingLines(s, c));
+    WriteCsv(RoutingGraphCsvFileName, lateral ? LateralRoutingLines(s, c) : RoutingLines(s, c));
   }
 }
 

@@ -208,7 +208,8 @@ void LoadPrintedPondResults(int s, int c, bool lateral) {
   const Integer caseCount = PondCaseCount(s, c);
   const long cases = caseCount == 0 ? 1 : (PondTankKind(s, c) == 2 ? 2 : caseCount);
   long steps = std::max<long>(UpperOrZero(PondInflowSeries, 3),
-                              lateral ? LateralStepCount + LateralAddedSteps : PondStepCount(s, c));
+                              lateral ? static_cast<long>(At(PondLateralStepCount, s, c)) + LateralAddedSteps
+                                      : PondStepCount(s, c));
   steps = std::max<long>(steps, UpperOrZero(PondEnteredInflowSeries, 3));
   const double rainStep = At(engine::PondRainStepMinutes, s, c);
   const long spread =
@@ -487,7 +488,10 @@ void PrintSelectedCalculationReport(ReportTarget& t, ReportCaption& caption, Int
   }
   if (kind == 4) {
     // The inlet section report keeps the page table of the report before it; a fresh run has none.
-    if (!PrintTableCells.IsDimensioned()) DimensionCommonPageTable(kind);
+    if (!PrintTableCells.IsDimensioned())
+      DimensionCommonPageTable(kind);
+    else
+      PrintTableLastRow = static_cast<Integer>(PrintTableCells.UBound(1));
   } else if (kind == 3) {
     DimensionPageTable(53);
   } else if (kind == 5) {

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "app/modelmenu_standin.h"
+#include "ui/main/modelmenu.h"
 #include "app/startup.h"
 #include "app/ta1ta2menu.h"
 #include "app/tarvo_gamen.h"
@@ -44,15 +44,15 @@ TEST_F(RoadTest, StartScreenWaitsThenTheMenuOpensTheMainWindow) {
   FirstInstanceTest() = [] { return vb::IsFirstInstance(); };
   EXPECT_GE(menuAt, 2900);  // the start picture stood for its three seconds
   EXPECT_EQ(model::DesignMode, 1);
-  ASSERT_TRUE(Modelmenu.Loaded());
-  EXPECT_TRUE(Modelmenu->Visible());
-  EXPECT_NE(Modelmenu->Caption().find("TARVO2"), std::string::npos);
+  ASSERT_TRUE(ui::Modelmenu.Loaded());
+  EXPECT_TRUE(ui::Modelmenu->Visible());
+  EXPECT_EQ(ui::Modelmenu->Caption(), "横越流式調節池の設計メニュー");
   bool ended = false;
   ProgramEndHook() = [&] { ended = true; };
-  Modelmenu->mnuFileEnd.Choose();
+  ui::Modelmenu->mnuFileExit.Choose();
   ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
-  EXPECT_FALSE(Modelmenu.Loaded());
+  EXPECT_FALSE(ui::Modelmenu.Loaded());
 }
 
 }  // namespace

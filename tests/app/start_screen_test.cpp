@@ -9,7 +9,7 @@
 
 #include "app/common_icon.h"
 #include "app/frm_version_info.h"
-#include "app/modelmenu_standin.h"
+#include "ui/main/modelmenu.h"
 #include "app/program_version.h"
 #include "app/ta1ta2menu.h"
 #include "app/tarvo_gamen.h"
@@ -68,9 +68,9 @@ TEST_F(StartScreenTest, ShowsTheVersionWaitsAndOpensTheMenu) {
     if (m.kind == "Sleep") slept = m.text == "3000";
   EXPECT_TRUE(slept);
   EXPECT_TRUE(ui.Messages().empty());
-  ASSERT_TRUE(Modelmenu.Loaded());
-  EXPECT_TRUE(Modelmenu->Visible());
-  EXPECT_EQ(Modelmenu->Caption(), "ＴＡＲＶＯ-１ For Windows  [TARVO1 雨水流出抑制施設の総合設計]");
+  ASSERT_TRUE(ui::Modelmenu.Loaded());
+  EXPECT_TRUE(ui::Modelmenu->Visible());
+  EXPECT_EQ(ui::Modelmenu->Caption(), "雨水流出抑制計算及び総合評価メニュー");
 }
 
 // On a real display the window is exposed only some round trips after it is shown: the picture must
@@ -131,7 +131,7 @@ TEST_F(StartScreenTest, ASecondInstanceShowsOnlyTheMessageAndEnds) {
   EXPECT_EQ(ui.BeepCount(), 1);
   EXPECT_FALSE(TarvoGamen.Loaded());
   EXPECT_FALSE(Ta1Ta2Menu.Loaded());
-  EXPECT_FALSE(Modelmenu.Loaded());
+  EXPECT_FALSE(ui::Modelmenu.Loaded());
   for (const vb::ShownMessage& s : ui.Shown()) EXPECT_NE(s.kind, "Sleep");
 }
 
@@ -172,8 +172,8 @@ TEST_F(DesignModeMenuTest, MarksTheStoredModeAndStoresTheChoice) {
     });
     EXPECT_EQ(model::DesignMode, c.mode);
     EXPECT_EQ(Slurp(SystemFile("Yokokeisan.$dt")), c.written);
-    ASSERT_TRUE(Modelmenu.Loaded());
-    EXPECT_EQ(Modelmenu->Caption(), ModelmenuStandinCaption());
+    ASSERT_TRUE(ui::Modelmenu.Loaded());
+    EXPECT_EQ(ui::Modelmenu->Caption(), ui::MainWindowTitle());
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(DesignModeMenuTest, TheMarkFollowsTheMouseDown) {
   });
   // Closed by its close box: nothing chosen, nothing written.
   EXPECT_FALSE(vb::FileExists(SystemFile("Yokokeisan.$dt")));
-  EXPECT_FALSE(Modelmenu.Loaded());
+  EXPECT_FALSE(ui::Modelmenu.Loaded());
 }
 
 TEST_F(DesignModeMenuTest, ReopenedWithoutAModeFileMarksTheCurrentMode) {
@@ -209,16 +209,16 @@ TEST_F(DesignModeMenuTest, AModeFileThatCannotBeWrittenIsReported) {
   const auto m = ui.Messages();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].text.find("ファイルの登録ができません"), std::string::npos);
-  EXPECT_TRUE(Modelmenu.Loaded());  // the program goes on in the chosen mode
+  EXPECT_TRUE(ui::Modelmenu.Loaded());  // the program goes on in the chosen mode
 }
 
-class StandinTest : public AppTest {};
+class MainWindowShellTest : public AppTest {};
 
-TEST_F(StandinTest, MainWindowReachesEveryScreenOfTheShell) {
+TEST_F(MainWindowShellTest, MainWindowReachesEveryScreenOfTheShell) {
   vb::ScreenDriver ui;
-  ModelmenuStandinForm& m = ui.Show(Modelmenu);
-  EXPECT_EQ(m.Caption(), ModelmenuStandinCaption());
-  ui.SaveScreenshot(m, "modelmenu_standin");
+  ui::ModelmenuForm& m = ui.Show(ui::Modelmenu);
+  EXPECT_EQ(m.Caption(), ui::MainWindowTitle());
+  ui.SaveScreenshot(m, "modelmenu_shell");
   int opened = 0;
   ui.OnModal<ZOptionForm>([&](ZOptionForm& f) { ++opened; ui.Click(f.Command21); });
   ui.OnModal<ZKizyunForm>([&](ZKizyunForm& f) { ++opened; ui.Click(f.Command21); });
@@ -239,8 +239,8 @@ TEST_F(StandinTest, MainWindowReachesEveryScreenOfTheShell) {
   ui.OnModal<Ta1Ta2MenuForm>([&](Ta1Ta2MenuForm& f) { ui.Click(f.Command2); });
   ui.ChooseMenu(m.mnuKeisanTa1Ta2);
   EXPECT_EQ(model::DesignMode, 1);
-  EXPECT_EQ(m.Caption(), ModelmenuStandinCaption());
-  EXPECT_NE(m.Caption().find("TARVO2 横越流式調節池の設計"), std::string::npos);
+  EXPECT_EQ(m.Caption(), ui::MainWindowTitle());
+  EXPECT_EQ(m.Caption(), "横越流式調節池の設計メニュー");
   ui.OnModal<FrmVersionInfoForm>([&](FrmVersionInfoForm& f) {
     EXPECT_EQ(f.Label4.Caption(), " TARVO2   横越流式調節池の設計");
     ui.CloseWindow(f);
@@ -251,29 +251,30 @@ TEST_F(StandinTest, MainWindowReachesEveryScreenOfTheShell) {
   EXPECT_EQ(opened, 5);
   bool ended = false;
   ProgramEndHook() = [&] { ended = true; };
-  ui.ChooseMenu(m.mnuFileEnd);
+  ui.ChooseMenu(m.mnuFileExit);
   ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
-  EXPECT_FALSE(Modelmenu.Loaded());
+  EXPECT_FALSE(ui::Modelmenu.Loaded());
 }
 
-TEST_F(StandinTest, MainWindowLoadsTheSettingsRecord) {
+TEST_F(MainWindowShellTest, MainWindowLoadsTheSettingsRecord) {
   scratch_.Put("Documents/Norvan/TARVO-2/SystemData/Option.$dt",
                "0,0,0,0,0,2,3,0,2,0,0,0,0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
   for (vb::Integer* f : model::SettingsFields()) *f = 0;
   model::StageCount = 0;
   vb::ScreenDriver ui;
-  ui.Show(Modelmenu);
+  ui.Show(ui::Modelmenu);
   EXPECT_EQ(model::AutoHydroOption, 2);
   EXPECT_EQ(model::LevelPitchOption, 3);
   EXPECT_EQ(model::DischargeAccuracy, 2);
   EXPECT_EQ(model::InitialStageCount, 3);
-  EXPECT_EQ(model::StageCount, 3.0f);
+  // without the hand-over the activation allows two stages at most
+  EXPECT_EQ(model::StageCount, 2.0f);
   EXPECT_EQ(model::CutOffMultiple, 2);
   EXPECT_EQ(model::LevelFormat, "###0.000");
 }
 
-TEST_F(StandinTest, ScreensTakeTheIconBesideTheProgram) {
+TEST_F(MainWindowShellTest, ScreensTakeTheIconBesideTheProgram) {
   std::filesystem::copy_file(std::string(TARVO_SOURCE_DIR) + "/seed/tarvo.png", scratch_ / "install/tarvo.png");
   EXPECT_FALSE(CommonIcon().IsEmpty());
   vb::ScreenDriver ui;

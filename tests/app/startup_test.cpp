@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "app/tarvo_gamen.h"
 #include "app/ta1ta2menu.h"
-#include "app/modelmenu_standin.h"
+#include "ui/main/modelmenu.h"
 #include "engine/pond_calculation.h"
 #include "app_fixture.h"
 #include "model/lateral_overflow_import.h"

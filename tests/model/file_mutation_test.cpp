@@ -244,7 +244,12 @@ bool IsProjectFixture(const std::string& n) {
 }
 
 // The project reader has most fixtures: they are shared out over a few tests that run side by side.
-constexpr int kProjectShards = 8;
+// A body of two thousand million steps fills its step arrays to the calculation's limit on every
+// reading, so it has a test of its own.
+constexpr int kProjectShards = 9;
+int ShardOf(const std::string& fixture, std::size_t index) {
+  return fixture == "refuse_steps.dat" ? kProjectShards - 1 : static_cast<int>(index % (kProjectShards - 1));
+}
 
 class ProjectReaderMutationTest : public FileMutationTest, public ::testing::WithParamInterface<int> {};
 
@@ -252,7 +257,7 @@ TEST_P(ProjectReaderMutationTest, AcceptsToSaveAlikeOrRefusesWithoutATrace) {
   std::vector<std::string> fixtures;
   const std::vector<std::string> all = FixturesMatching(IsProjectFixture);
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (static_cast<int>(i % kProjectShards) == GetParam()) fixtures.push_back(all[i]);
+    if (ShardOf(all[i], i) == GetParam()) fixtures.push_back(all[i]);
   }
   // The mode in which each fixture is read: TARVO1 unless only TARVO2 takes it.
   std::map<std::string, vb::Integer> modeOf;
@@ -329,11 +334,11 @@ TEST_F(FileMutationTest, ProbabilityRainReader) {
   r.name = "probability rain";
   r.fixtures = FixturesMatching([](const std::string& n) { return EndsWith(n, ".rid"); });
   r.fileName = "mut.rid";
-  r.base = [] {
-    RainProbSortedDates.ReDim(kRainProbDurations, kRainProbYears);
-    RainProbSortedRainfall.ReDim(kRainProbDurations, kRainProbYears);
-    ClearProbabilityRainData();
-  };
+  // Once is enough: each reading is compared with the data as they were just before it.
+  RainProbSortedDates.ReDim(kRainProbDurations, kRainProbYears);
+  RainProbSortedRainfall.ReDim(kRainProbDurations, kRainProbYears);
+  ClearProbabilityRainData();
+  r.base = [] {};
   r.read = [](const std::string& path) {
     vb::String p = path;
     return LoadProbabilityRainFile(p);

@@ -142,6 +142,32 @@ TEST_F(GraphExportTest, AFileNotWrittenKeepsTheOldOneAndSaysSo) {
   EXPECT_NE(messages[0].find("ファイルの登録ができません"), std::string::npos);
 }
 
+TEST_F(GraphExportTest, LateralOverflowPondSeries) {
+  DesignMode = 1;
+  DimensionPondArrays();
+  PondDesignKind(1, 1) = 11;
+  PondHqvRowCount(1, 1) = 2;
+  PondRouteLevel(1, 1, 1) = 10;
+  PondRouteLevel(1, 1, 2) = 11;
+  PondRouteVolume(1, 1, 2) = 100;
+  PondLateralStepCount(1, 1) = 2;
+  for (auto* a : {&PondChannelInflowSeries, &PondChannelOutflowSeries, &PondOverflowSeries}) a->ReDimPreserve(2);
+  for (auto* a : {&PondRiverLevelSeries, &PondLevelSeries}) a->ReDimPreserve(2);
+  PondRiverLevelSeries(1, 1, 2) = 12.3456f;
+  PondLevelSeries(1, 1, 2) = 10.5f;
+  PondChannelInflowSeries(1, 1, 2) = 5.5;
+  PondChannelOutflowSeries(1, 1, 2) = 4.25;
+  PondOverflowSeries(1, 1, 2) = 1.25;
+  RoutingGraphCsvFileName = (dir / "Out" / "y_yokograph.csv").string();
+  print::WritePondGraphCsvFiles(2);
+  const auto lines = Lines(dir / "Out" / "y_yokograph.csv");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "水位･流入流量曲線");
+  EXPECT_EQ(lines[2], "(min),(m),(m),(m3/s),(m3/s),(m3/s),(m3)");
+  EXPECT_EQ(lines[4], "      10.000,      12.346,      10.500,       5.500,       4.250,       1.250,      50.0000");
+  DesignMode = 2;
+}
+
 TEST(InterpolateXYTable, BracketsFromIndexZero) {
   vb::Array<vb::Double, 1> xs, ys;
   xs.ReDimBounds({vb::Bounds{0, 3}});

@@ -135,6 +135,7 @@ TEST_F(DispatcherTest, InletSectionKeepsThePreviousTableButGetsOneInAFreshRun) {
   PrintTableCells(53, 1) = "kept";
   Run(4);
   EXPECT_EQ(PrintTableCells.UBound(1), 53);
+  EXPECT_EQ(PrintTableLastRow, 53);
   EXPECT_EQ(PrintTableCells(53, 1), "kept");
   EXPECT_EQ(Names(), std::vector<std::string>{"PrintOrificeSectionReport"});
 }

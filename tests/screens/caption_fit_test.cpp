@@ -15,19 +15,20 @@
 #include <vector>
 
 #include "app/frm_version_info.h"
-#include "app/modelmenu_standin.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
 #include "app/tarvo_gamen.h"
 #include "app/z_kizyun.h"
 #include "app/z_option.h"
 #include "app/app_fixture.h"
+#include "model/main_window_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/shell_state.h"
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "ui/main/modelmenu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 
@@ -106,7 +107,27 @@ const Screen kScreens[] = {
        Modal<app::Ta1Ta2MenuForm>(ui, app::Ta1Ta2Menu, [&](app::Ta1Ta2MenuForm& f) { check(f, "Ta1Ta2Menu"); });
      }},
     {"Modelmenu",
-     [](vb::ScreenDriver& ui, const Check& check) { check(ui.Show(app::Modelmenu), "Modelmenu"); }},
+     [](vb::ScreenDriver& ui, const Check& check) {
+       ui::ModelmenuForm& m = ui.Show(ui::Modelmenu);
+       check(m, "Modelmenu loaded");
+       ui.ChooseMenu(m.mnuFileNew);
+       m.Combo2.SetText(" 3");
+       m.Combo2_Click();
+       check(m, "Modelmenu setting up");
+       ui.Click(m.Command27);
+       check(m, "Modelmenu confirmed");
+       ui.ChooseMenu(m.mnuKeisanSet);
+       check(m, "Modelmenu removal");
+       ui::Modelmenu->ExitAllowed = -1;
+       ui::Modelmenu.Unload();
+       model::DesignMode = 1;
+       ui::ModelmenuForm& t2 = ui.Show(ui::Modelmenu);
+       ui.ChooseMenu(t2.mnuFileNew);
+       check(t2, "Modelmenu TARVO2");
+       ui::Modelmenu->ExitAllowed = -1;
+       ui::Modelmenu.Unload();
+       model::DesignMode = 2;
+     }},
     {"frmVersionInfo",
      [](vb::ScreenDriver& ui, const Check& check) {
        Modal<app::FrmVersionInfoForm>(ui, app::frmVersionInfo, [&](app::FrmVersionInfoForm& f) { check(f, "frmVersionInfo"); });

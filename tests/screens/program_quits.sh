@@ -36,7 +36,7 @@ main=""
 for _ in $(seq 10); do
   xdotool windowactivate --sync "$menu" 2>/dev/null || true
   xdotool key Return
-  main=$(window 'TARVO1' 1) && break
+  main=$(window '雨水流出抑制計算及び総合評価メニュー' 1) && break
 done
 [ -n "$main" ] || fail "no main window"
 # 「ファイル」→「終了」 by the keyboard, again if a busy machine lost the keys.

@@ -5,6 +5,7 @@
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
 #include "engine/driver_state.h"
+#include "engine/lateral_state.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -119,24 +120,24 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   Cancel.Move(1050, 1665, 800, 435);
 
   Frame2.SetCaption("表示ページ");
-  Frame2.Move(200, 2280, 1650, 2385);
+  Frame2.Move(120, 2280, 2040, 2385);
   for (int i = 0; i < 8; ++i) {
     vb::Label& l = Label3.Load(i, Frame2);
     l.SetCaption(kChapterLabels[i]);
     l.SetToolTipText(kChapterLabels[i]);
-    l.Move(100, 260 + 255 * i, 1500, 240);
+    l.Move(100, 260 + 255 * i, 1880, 240);
   }
   Label3.Click = [this](Integer Index) { Label3_Click(Index); };
 
   Frame15.SetCaption("Ａ４用紙");
   Frame15.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
-  Frame15.Move(480, 4680, 1140, 615);
+  Frame15.Move(480, 4680, 1300, 615);
   Option21.SetCaption("縦");
   Option21.SetToolTipText("Ａ４番用紙の縦置きに設定");
-  Option21.Move(100, 260, 480, 255);
+  Option21.Move(120, 260, 520, 255);
   Option22.SetCaption("横");
   Option22.SetToolTipText("Ａ４番用紙の横置きに設定");
-  Option22.Move(600, 260, 480, 255);
+  Option22.Move(700, 260, 520, 255);
   Option21.Click = [this] { Option21_Click(); };
   Option22.Click = [this] { Option22_Click(); };
   Option21.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Orientation_MouseUp(); };
@@ -149,14 +150,14 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   Option2.Move(100, 260, 560, 255);
   Option3.SetCaption("無");
   Option3.Move(700, 260, 560, 255);
-  Option2.Click = [] { PrintSupercriticalNotes = 1; };
-  Option3.Click = [] { PrintSupercriticalNotes = 2; };
+  Option2.Click = [] { engine::PrintSupercriticalNotes = 1; };
+  Option3.Click = [] { engine::PrintSupercriticalNotes = 2; };
   Option2.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Printerprint(); };
   Option3.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Printerprint(); };
 
   Frame7.SetCaption("ｸﾞﾗﾌ最大(最小)修正");
   Frame7.SetToolTipText("洪水調節グラフの雨量、水位、流量の最大値や継続時間の最大値等を設定します");
-  Frame7.Move(120, 6120, 1860, 2175);
+  Frame7.Move(120, 6120, 2040, 2175);
   vb::Label* labels[] = {&Label1, &Label2, &Label4, &Label5, &Label6};
   vb::TextBox* fields[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
   const char* captions[] = {"横軸(hr)max", "雨量 max", "水位 max", "     min", "流量 max"};
@@ -174,7 +175,7 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   Command2.Click = [this] { Redisplay(); };
 
   Frame1.SetCaption("調節結果印刷時間");
-  Frame1.Move(120, 8400, 1860, 1095);
+  Frame1.Move(120, 8400, 2040, 1395);
   Label9.SetCaption("計算");
   Label9.Move(80, 300, 420, 240);
   Label7.Move(520, 300, 800, 240);
@@ -188,10 +189,10 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   Label12.Move(1380, 640, 300, 240);
   Command3.SetCaption("再表示");
   Command3.SetToolTipText("指定した最大・最小値でｸﾞﾗﾌを再表示");
-  Command3.Move(1100, 0, 700, 285);
+  Command3.Move(560, 960, 1000, 345);
   Command3.Click = [this] { Redisplay(); };
 
-  Printer1.Move(2100, 240, 8700, 7000);
+  Printer1.Move(2280, 240, 8500, 7000);
   Label35.SetVisible(false);
 
   Command1.Click = [this] { Command1_Click(); };
@@ -229,12 +230,12 @@ void KPrinterForm::Form_Load() {
         if (!(CurrentPond(PondDesignKind) == 9 && GuidelineInfiltration == 2)) Label3[5].SetEnabled(false);
       }
     } else {
-      if (LateralMaxFroude > 1.0f && LateralSupercriticalCount > 100) {
+      if (engine::LateralMaxFroude > 1.0f && engine::LateralSupercriticalCount > 100) {
         Frame6.SetVisible(true);
         Frame7.SetTop(6120);
         Frame1.SetTop(8400);
-        if (PrintSupercriticalNotes == 0) PrintSupercriticalNotes = 1;
-        if (PrintSupercriticalNotes == 1)
+        if (engine::PrintSupercriticalNotes == 0) engine::PrintSupercriticalNotes = 1;
+        if (engine::PrintSupercriticalNotes == 1)
           Option2.SetValue(true);
         else
           Option3.SetValue(true);

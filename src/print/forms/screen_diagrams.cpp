@@ -3,6 +3,7 @@
 #include "platform/forms/colors.h"
 #include "print/forms/picture_markup.h"
 #include "print/runoff_control_model_diagram.h"
+#include "print/runoff_system_diagram.h"
 #include "print/spillway_hl_curve.h"
 
 namespace print {
@@ -71,6 +72,10 @@ void DrawRunoffControlModelDiagram(vb::PictureBox& box, vb::Integer facilityType
 void DrawSpillwayHLCurve(vb::PictureBox& surface) {
   PictureOps ops;
   if (SpillwayHLCurve(ops)) DrawPictureOps(surface, ops);
+}
+
+void DrawRunoffSystemDiagramWithResults(vb::PictureBox& box) {
+  DrawPictureOps(box, RunoffSystemDiagramWithResults(box.ScaleLeft(), box.ScaleTop()));
 }
 
 }  // namespace print

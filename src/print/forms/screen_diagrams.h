@@ -17,4 +17,8 @@ void DrawRunoffControlModelDiagram(vb::PictureBox& box, vb::Integer facilityType
 // typed; a row number outside the table is refused with a message and draws nothing.
 void DrawSpillwayHLCurve(vb::PictureBox& surface);
 
+// The runoff system diagram with the results of the simple method with mixed areas (the result
+// screen's every activation; the box is not cleared).
+void DrawRunoffSystemDiagramWithResults(vb::PictureBox& box);
+
 }  // namespace print

@@ -30,6 +30,9 @@ bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound()
 
 }  // namespace
 
+bool AutoDesignResultUnsaved() { return AutoCalcResultUnsaved == 1; }
+void SetAutoDesignResultUnsaved(bool unsaved) { AutoCalcResultUnsaved = unsaved ? 1 : 0; }
+
 AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   SetCaption("自動計算");
   SetClientSize(12000, 9000);

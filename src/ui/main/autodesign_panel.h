@@ -145,4 +145,8 @@ class AutoDesignPanel : public vb::Form {
 
 inline vb::FormRef<AutoDesignPanel> AutoDesign;
 
+// Results of the panel's run that were not saved yet (asked about before data are given up).
+bool AutoDesignResultUnsaved();
+void SetAutoDesignResultUnsaved(bool unsaved);
+
 }  // namespace ui

@@ -51,6 +51,8 @@ class KPrinterTest : public apptest::AppTest {
     // Each chapter draws one page with its name, so the document shows what was built.
     print::ReportChapterObserver = [](std::string_view name) {
       pagemodel::PrintTarget& t = *PrintTarget;
+      const auto* doc = dynamic_cast<pagemodel::DocumentTarget*>(&t);
+      if (doc && doc->PageCount() > 0 && !doc->Doc().GetPage(doc->PageCount() - 1).ops.empty()) t.NewPage();
       t.SetFontSize(12);
       t.SetCurrentX(30);
       t.SetCurrentY(40);
@@ -161,6 +163,55 @@ TEST_F(KPrinterTest, ChapterIndexJumpsToTheChaptersPage) {
     ui.Click(f.Label3[1]);
     EXPECT_EQ(f.Printer1.PreviewPage(), 2);
     EXPECT_EQ(PrintPreviewChapter, 2);
+    vb::ScreenDriver::SaveScreenshot(f, "KPrinter-design-report");
+    ui.Click(f.Cancel);
+  });
+}
+
+TEST_F(KPrinterTest, GraphScaleFieldsAndTheirRefusals) {
+  CalcGroupKind = 1;
+  PrintContentFormOpened = 1;
+  PondFileNames(1, 1) = "/data/pond.dat";
+  for (int i = 1; i <= 10; ++i) PrintChapterFlags(i) = 1;
+  Show([&](print::KPrinterForm& f) {
+    EXPECT_TRUE(f.Frame7.Visible());
+    GraphUseGivenScale = 0;
+    GraphMaxHours = 24;
+    ui.Focus(f.Text1);
+    ui.Retype(f.Text1, "0");
+    ui.Focus(f.Text2);  // leaving with 0: beep, message, the proposed scales stay in use
+    EXPECT_EQ(ui.MessageTexts().back(), "横軸Maxは\r\n0より大きく");
+    EXPECT_EQ(GraphUseGivenScale, 0);
+    EXPECT_FLOAT_EQ(GraphMaxHours, 24);  // a refused maximum is not taken
+    GraphUseGivenScale = 1;
+    const int beeps = ui.BeepCount();
+    ui.Retype(f.Text2, "0");
+    ui.Focus(f.Text3);
+    EXPECT_EQ(ui.MessageTexts().back(), "縦(雨量Max)は\r\n0より大きい数値を入力のこと");
+    EXPECT_EQ(ui.BeepCount(), beeps);
+    EXPECT_EQ(GraphUseGivenScale, 1);
+    GraphMaxLevel = 15;
+    GraphMinLevel = 10;
+    ui.Focus(f.Text4);  // the level maximum left as it was
+    EXPECT_EQ(GraphUseGivenScale, 0);
+    ui.Focus(f.Text3);
+    ui.Retype(f.Text3, "16");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(GraphUseGivenScale, 1);
+    EXPECT_FLOAT_EQ(GraphMaxLevel, 16);
+    ui.Retype(f.Text4, "17");  // a minimum above the maximum cannot scale a graph
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(GraphUseGivenScale, 0);
+    PrintCalcEndMinutes = 120;
+    for (const char* refused : {"0", "121"}) {
+      ui.Focus(f.Text6);
+      ui.Retype(f.Text6, refused);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts().back(), "指定時間は\r\n0より大きく計算時間より小さい数値を入力のこと");
+    }
+    ui.Retype(f.Text6, "120");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(PrintGivenEndMinutes, 120);
     ui.Click(f.Cancel);
   });
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "model/project_state.h"
+#include "model/simple_mixed_results.h"
 #include "model/spillway_table.h"
 #include "model/tool_record_data.h"
 
@@ -58,6 +59,21 @@ TEST(ScreenDiagrams, SpillwayCurveOnThePictureBox) {
   print::DrawSpillwayHLCurve(f.Picture3);
   EXPECT_EQ(f.Picture3.Point(500, 1000), vb::QBColor(0));  // the H axis
   vb::ScreenDriver::SaveScreenshot(f, "SpillwayHLCurve");
+}
+
+TEST(ScreenDiagrams, RunoffSystemDiagramOnThePictureBox) {
+  vb::ScreenDriver ui;
+  DiagramForm& f = ui.Show(Diagram);
+  f.SetClientSize(11000, 7900);
+  f.Picture3.Move(0, 0, 11000, 7900);
+  model::DrawingOnPrinter = 0;
+  model::SimpleInfilArea = 12345;
+  model::SimpleOutflow1 = 0.5f;
+  model::SimplePondNeeded = 1;
+  model::SimpleMaxVi = 350;
+  print::DrawRunoffSystemDiagramWithResults(f.Picture3);
+  EXPECT_EQ(f.Picture3.ScaleWidth(), 8180);
+  vb::ScreenDriver::SaveScreenshot(f, "RunoffSystemDiagram");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Moving a pond's data within its stage when ponds are removed from a network: every per-pond
+// array and every network table of the cell goes with the pond, whole.
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+// Copies everything the cell (stage, from) holds into the cell (stage, to). Arrays that do not
+// reach one of the cells are left alone.
+void MovePondRecord(long stage, long from, long to);
+
+// Removes the data of the ponds whose positions carry a mark (stage 1-10 x position 1-10, using
+// PondPositionOfIndex as it stands) and moves the remaining ponds of each stage down, keeping
+// their order. Returns true when anything was marked.
+bool RemoveMarkedPondData(const vb::Array<vb::Integer, 2>& marks);
+
+}  // namespace model
