@@ -71,7 +71,7 @@ double AxisTop(double data, vb::Single kind, vb::Single length) {
 void ComputeGraphAxisScale(const vb::Single& axisLengthMm) {
   const double s = AxisScaleFor(GraphAxisDataMax);
   GraphAxisTick = static_cast<vb::Single>(1 / (10 * s));
-  GraphAxisTickValue = GraphAxisTick;
+  GraphAxisTickValue = 1 / (10 * s);
   // A level axis whose top lies below its base would have no tick: keep one so the pitch is defined.
   GraphAxisDivisions = std::max<vb::Integer>(
       1, static_cast<vb::Integer>(std::floor((GraphAxisTick + GraphAxisDataMax) * s * 10 + 0.5)));
