@@ -3,6 +3,12 @@
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
 
+#include <map>
+#include <string_view>
+
+#include "ui/pond/jiseki.h"
+#include "ui/pond/kouujoken.h"
+
 namespace app {
 
 vb::String NextScreenName;
@@ -25,8 +31,26 @@ void NextScreenStandinForm::Form_Load() {
   app::CenterForm(*this);
 }
 
+namespace {
+
+// The named screens that exist: they open in place of the stand-in.
+const std::map<std::string_view, void (*)()>& BuiltScreens() {
+  static const std::map<std::string_view, void (*)()> screens = {
+      {"Kouujoken", [] { ui::Kouujoken->Show(vb::vbModal); }},
+      {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
+  };
+  return screens;
+}
+
+}  // namespace
+
 void ShowNextScreenStandin(const vb::String& screenName) {
   NextScreenName = screenName;
+  const auto built = BuiltScreens().find(screenName);
+  if (built != BuiltScreens().end()) {
+    built->second();
+    return;
+  }
   NextScreenStandin->Show(vb::vbModal);
 }
 

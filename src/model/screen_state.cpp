@@ -10,8 +10,19 @@ vb::Integer OutletScreenCase = 0;
 vb::Integer AreaTotalsValid = 0;
 vb::Array<vb::String, 1> CaseIncompleteList = record_io::Dimensioned<vb::String>(5);
 vb::Integer OutletSillOrderError = 0;
+vb::Integer OutletShapeError = 0;
+vb::Integer OutletWidthError = 0;
+vb::Integer OutletHeightError = 0;
+vb::Integer OutletCoefError = 0;
+vb::Integer OutletC2Error = 0;
+vb::Integer OutletLengthError = 0;
+vb::Integer OutletSlopeError = 0;
+vb::String OutletCheckSummary;
 vb::Integer ToolCallerCode = 0;
 vb::Integer SavedCalcGroupKind = 0;
+vb::Integer LevelVolumeToolCall = 0;
+vb::Array<vb::Double, 1> SedimentCumVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
+vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(1);
 vb::Integer SavedCalcGroupSubKind = 0;
 
 }  // namespace model

@@ -20,10 +20,28 @@ extern vb::Integer AreaTotalsValid;
 extern vb::Array<vb::String, 1> CaseIncompleteList;
 // 1 when the last whole-input check of a facility screen found the sills out of order.
 extern vb::Integer OutletSillOrderError;
+// The other field flags of that check: shape, width, height, C1/Qo, C2/a, length, slope column.
+extern vb::Integer OutletShapeError;
+extern vb::Integer OutletWidthError;
+extern vb::Integer OutletHeightError;
+extern vb::Integer OutletCoefError;
+extern vb::Integer OutletC2Error;
+extern vb::Integer OutletLengthError;
+extern vb::Integer OutletSlopeError;
+// Cases with marks, as the facility screen's check summarises them.
+extern vb::String OutletCheckSummary;
 // The input-screen button that opened a single-calculation tool (3, 4, 5, 7, 9, 61, 62; 0 none), so
 // that the tool returns there, and the calculation group the tool replaced.
 extern vb::Integer ToolCallerCode;
 extern vb::Integer SavedCalcGroupKind;
+// 9 while the simple-method screens work for the level-area-volume screen.
+extern vb::Integer LevelVolumeToolCall;
+// Last planned-sediment result the level-area-volume screen takes over: the cumulative volume at
+// the end of each year (1 To 21) of the work-area method, and entry 1 the planned volume of the
+// yearly-removal method.
+inline constexpr long kSedimentCumYears = 21;
+extern vb::Array<vb::Double, 1> SedimentCumVolume;
+extern vb::Array<vb::Double, 1> SedimentPlannedVolume;
 extern vb::Integer SavedCalcGroupSubKind;
 
 }  // namespace model

@@ -24,7 +24,12 @@
 #include "model/main_window_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/rain_conditions.h"
 #include "model/shell_state.h"
+#include "ui/pond/jiseki.h"
+#include "ui/pond/kouujoken.h"
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
@@ -171,6 +176,31 @@ const Screen kScreens[] = {
     {"ZKizyunT2",
      [](vb::ScreenDriver& ui, const Check& check) {
        Modal<app::ZKizyunT2Form>(ui, app::ZKizyunT2, [&](app::ZKizyunT2Form& f) { check(f, "ZKizyunT2"); });
+     }},
+    {"Kouujoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PondCatchmentArea(1, 1) = 0;
+       model::PondRainDurationHours(1, 1) = 96;
+       model::PondDurationChoice(1, 1) = 1;
+       model::PondRainWaveform(1, 1) = 2;
+       model::PondIntensityFormulaCount(1, 1) = 2;
+       model::SetPondFormula1({5000, -40, 3, 4});
+       Modal<ui::KouujokenForm>(ui, ui::Kouujoken, [&](ui::KouujokenForm& f) {
+         check(f, "Kouujoken central 96 h two formulas");
+         ui.Click(f.Option4);
+         check(f, "Kouujoken Ishiguro");
+         ui.Click(f.Option5);
+         check(f, "Kouujoken recorded");
+       });
+     }},
+    {"jiseki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InflowFormula = 0;
+       model::MieRainPatternUse = 2;
+       Modal<ui::JisekiForm>(ui, ui::Jiseki, [&](ui::JisekiForm& f) { check(f, "jiseki"); });
+       model::MieRainPatternUse = 1;
+       Modal<ui::JisekiForm>(ui, ui::Jiseki, [&](ui::JisekiForm& f) { check(f, "jiseki Mie patterns"); });
+       model::MieRainPatternUse = 0;
      }},
     {"Modelinput",
      [](vb::ScreenDriver& ui, const Check& check) {

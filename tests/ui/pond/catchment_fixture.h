@@ -13,6 +13,7 @@
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/pond/kouujoken.h"
 
 namespace catchmenttest {
 
@@ -54,6 +55,12 @@ class CatchmentScreenTest : public apptest::AppTest {
   std::string Next(vb::ScreenDriver& ui, const std::function<void(F&)>& script) {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    // The rainfall screen is closed as it was found: its menu button would mark the chain as left.
+    ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
+      const vb::Integer leaving = model::LeavingByButton;
+      ui.Click(k.Command4);
+      model::LeavingByButton = leaving;
+    });
     Open(ui, script);
     return app::NextScreenName;
   }

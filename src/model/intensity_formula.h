@@ -1,0 +1,55 @@
+#pragma once
+// Rainfall intensity formulas of the three standards, the checks the rainfall screens make of a
+// formula before it is used, and the least-squares merge of two formulas into one. No screen
+// state: the formulas and settings come in as arguments, so every rainfall screen can use them.
+#include <optional>
+#include <vector>
+
+namespace model {
+
+// I = a / (t^(n/m) + b) (standard 0), a / (t + b)^(n/m) (1) or a / (sqrt t + b)^(n/m) (2).
+struct IntensityFormula {
+  double a = 0;
+  double b = 0;
+  float n = 0;
+  float m = 0;
+};
+
+// Intensity (mm/hr) at duration x in the formula's own unit of t; nothing when the formula has no
+// value there (a bracket that is not positive under standards 1 and 2, a zero or negative
+// denominator, m = 0, or an unknown standard).
+std::optional<double> FormulaIntensity(int standard, const IntensityFormula& f, double x);
+
+// 24-hour rainfall Int(I(1440 min) x 24 + 0.5) of a formula whose unit of t is unitFactor
+// minutes; nothing when a or m is 0 or the formula has no value at 24 hours.
+std::optional<double> TwentyFourHourRainfall(int standard, const IntensityFormula& f, double unitFactor);
+
+// Test of formula 1 for negative intensities over the first day, at every multiple of the step.
+enum class IntensityTestOutcome { Passed, Negative, Bracket };
+struct IntensityTestRow {
+  long minutes;
+  double intensity;
+};
+struct IntensityTest {
+  IntensityTestOutcome outcome = IntensityTestOutcome::Passed;
+  std::vector<IntensityTestRow> rows;  // the table shown with a negative outcome
+};
+// stepMinutes is the arrival time, or the calculation step when there is none; it is rounded to a
+// whole number of at least 1 minute.
+IntensityTest TestFormulaIntensities(int standard, const IntensityFormula& f, double stepMinutes,
+                                     double unitFactor);
+
+// Sample spacing (minutes) and count of the merge over a validity range of durationMinutes.
+int MergeSampleSpacing(int durationMinutes);
+int MergeSampleCount(int durationMinutes);
+
+// The merge of formula 1 (up to junctionMinutes) and formula 2 (beyond it; their mean when the
+// junction equals the range) into one formula a / (t^(n/m) + b) over the validity range, by least
+// squares over ten exponent candidates. a is rounded to three decimals and b by bRoundScale
+// (1000 or 10000). Nothing when the junction lies beyond the range.
+std::optional<IntensityFormula> MergeIntensityFormulas(int standard, const IntensityFormula& f1,
+                                                       const IntensityFormula& f2, int junctionMinutes,
+                                                       int durationMinutes, double unitFactor,
+                                                       double bRoundScale);
+
+}  // namespace model

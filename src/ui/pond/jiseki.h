@@ -1,0 +1,87 @@
+#pragma once
+// The recorded rainfall of a pond: the event's start and end, the input pitch and the rainfall of
+// every pitch in a grid, or a registered regional rainfall pattern with its magnification.
+#include "platform/forms/vbforms.h"
+
+namespace ui {
+
+class JisekiForm : public vb::Form {
+ public:
+  JisekiForm();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::ControlArray<vb::Label> Label2{"Label2"};
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::Label Label3{Frame5, "Label3"};
+  vb::Label Label6{Frame5, "Label6"};
+  vb::TextBox Text2{Frame5, "Text2"};
+  vb::Label Label7{Frame5, "Label7"};
+  vb::TextBox Text3{Frame5, "Text3"};
+  vb::Label Label8{Frame5, "Label8"};
+  vb::TextBox Text4{Frame5, "Text4"};
+  vb::Label Label9{Frame5, "Label9"};
+  vb::TextBox Text5{Frame5, "Text5"};
+  vb::Label Label5{Frame5, "Label5"};
+  vb::Label Label4{Frame5, "Label4"};
+  vb::TextBox Text6{Frame5, "Text6"};
+  vb::Label Label19{Frame5, "Label19"};
+  vb::Label Label10{Frame5, "Label10"};
+  vb::Frame Frame6{*this, "Frame6"};
+  vb::FlexGrid fa{Frame6, "fa"};
+  vb::TextBox Text{Frame6, "Text"};
+  vb::CommandButton Command3{Frame6, "Command3"};
+  vb::CommandButton Command8{Frame6, "Command8"};
+  vb::CommandButton Command9{Frame6, "Command9"};
+  vb::CommandButton Command10{Frame6, "Command10"};
+  // Registered patterns.
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::Label Label17{Frame1, "Label17"};
+  vb::Label Label18{Frame1, "Label18"};
+  vb::Label Label14{Frame1, "Label14"};
+  vb::ComboBox Combo1{Frame1, "Combo1"};
+  vb::ControlArray<vb::CommandButton> Command5{"Command5"};
+  vb::Label Label12{Frame1, "Label12"};
+  vb::Label Label15{Frame1, "Label15"};
+  vb::Label Label13{Frame1, "Label13"};
+  vb::Label Label16{Frame1, "Label16"};
+  vb::Label Label11{Frame1, "Label11"};
+  vb::TextBox Text1{Frame1, "Text1"};
+  vb::CommandButton Command6{Frame1, "Command6"};
+  vb::CommandButton Command7{Frame1, "Command7"};
+  vb::CommandButton Command11{Frame1, "Command11"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::Label Label20{Frame3, "Label20"};
+  vb::CommandButton Command12{Frame3, "Command12"};
+  // Navigation.
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command2{*this, "Command2"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+  // Rows of the event from its period, then the grid (the time calculation).
+  void jkeisan();
+  // The stored rows in the grid.
+  void Jdisp();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  bool PatternMode() const;
+  void PatHyoji();
+  void ChoosePattern(vb::Integer n);
+  void TimeCalculation();
+  void WireFields();
+  void Next();
+  void StoreCell(vb::Long row, vb::Long col);
+
+  bool patterns_ = false;
+  bool activated_ = false;
+  vb::Integer patternState_[11] = {};
+};
+inline vb::FormRef<JisekiForm> Jiseki;
+
+}  // namespace ui

@@ -1,0 +1,526 @@
+// The entry fields of the rainfall conditions screen and its next-screen button.
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "app/next_screen_standin.h"
+#include "engine/driver_state.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/rain_conditions.h"
+#include "model/rain_screen_state.h"
+#include "model/settings_record.h"
+#include "platform/runtime/vb.h"
+#include "ui/pond/catchment_services.h"
+#include "ui/pond/kouujoken.h"
+
+namespace ui {
+
+using namespace model;
+using engine::RainCurA;
+using engine::RainCurB;
+using engine::RainCurM;
+using engine::RainCurN;
+using vb::Double;
+using vb::Integer;
+using vb::Single;
+
+namespace {
+
+Single& Hours() { return PondRainDurationHours(CurrentStage, CurrentColumn); }
+Integer& Junction() { return PondFormulaJunctionMinutes(CurrentStage, CurrentColumn); }
+bool HasArea() { return PondCatchmentArea(CurrentStage, CurrentColumn) > 0; }
+
+void Put(vb::TextBox& box, double value, const vb::String& mask) {
+  box.SetText(FormatNumberPadded(value, mask));
+  RightAlignTextBox(box);
+}
+void SelectAll(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+void Refuse(const vb::String& message, bool beep = true) {
+  if (beep) vb::Beep();
+  vb::MsgBox(message);
+}
+bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
+Integer RoundInteger(double v) {
+  const double r = std::nearbyint(v);
+  return static_cast<Integer>(std::max(-32768.0, std::min(32767.0, r)));
+}
+bool FitsInteger(double v) { return std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767; }
+vb::String Plain(double v) { return vb::Trim(vb::Str(v)); }
+
+// One field: its mask, the stored value, its rule (empty message: accepted) and where Enter goes.
+struct Field {
+  vb::TextBox* box;
+  std::function<vb::String()> mask;
+  std::function<double()> value;
+  std::function<void(double)> store;
+  std::function<vb::String()> rule;  // message of a refused value, "" when accepted
+  bool beep = true;
+  bool checkOnLeave = true;
+  std::function<vb::Control*()> next;
+};
+
+}  // namespace
+
+void KouujokenForm::WireFields() {
+  auto hide35 = [this] { Label35.SetVisible(false); };
+  auto common = [this, hide35](vb::TextBox& box) {
+    box.Click = hide35;
+    box.KeyPress = [](Integer& k) {
+      if (k == 13) k = 0;
+    };
+  };
+  // Stores and, when the pond's value changed, withdraws a merged formula shown for confirmation.
+  auto storing = [this](std::function<double()> value, std::function<void(double)> store) {
+    return [this, value, store](double v) {
+      const double before = value();
+      store(v);
+      if (value() != before) WithdrawConfirmation();
+    };
+  };
+  auto wire = [this, common, hide35](Field f) {
+    vb::TextBox& box = *f.box;
+    common(box);
+    box.GotFocus = [f, &box] {
+      Put(box, f.value(), f.mask());
+      SelectAll(box);
+    };
+    box.KeyDown = [this, f, &box, hide35](Integer& key, Integer) {
+      hide35();
+      if (key != vb::vbKeyReturn) return;
+      f.store(vb::Val(box.Text()));
+      const vb::String message = f.rule();
+      if (!message.empty()) {
+        Refuse(message, f.beep);
+        return;
+      }
+      box.SetAlignment(vb::vbRightJustify);
+      key = 0;
+      if (vb::Control* next = f.next()) next->SetFocus();
+    };
+    box.LostFocus = [f, &box] {
+      f.store(vb::Val(box.Text()));
+      Put(box, f.value(), f.mask());
+      if (!f.checkOnLeave) return;
+      const vb::String message = f.rule();
+      if (!message.empty()) Refuse(message, f.beep);
+    };
+  };
+
+  // Return period.
+  wire({&Text3, [] { return vb::String("##0"); },
+        [] { return double(PondReturnPeriod(CurrentStage, CurrentColumn)); },
+        storing([] { return double(PondReturnPeriod(CurrentStage, CurrentColumn)); },
+                [](double v) { PondReturnPeriod(CurrentStage, CurrentColumn) = RoundInteger(v); }),
+        [] {
+          return PondReturnPeriod(CurrentStage, CurrentColumn) > 0 ? vb::String()
+                                                                    : "確率年は､0より大きい整数値を入力のこと";
+        },
+        true, true, [this]() -> vb::Control* {
+          if (PondRainWaveform(CurrentStage, CurrentColumn) == 4) return &Text9;
+          if (PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 1) return &Option8;
+          return &Option9;
+        }});
+  // Peak position of the Ishiguro hyetograph.
+  wire({&Text9, [] { return vb::String("0.000"); },
+        [] { return double(PondPeakPosition(CurrentStage, CurrentColumn)); },
+        storing([] { return double(PondPeakPosition(CurrentStage, CurrentColumn)); },
+                [](double v) { PondPeakPosition(CurrentStage, CurrentColumn) = static_cast<Single>(v); }),
+        [] {
+          const Single ch = PondPeakPosition(CurrentStage, CurrentColumn);
+          return ch >= 0 && ch <= 1 ? vb::String() : "ピークの位置は､0から１までの数値を入力のこと";
+        },
+        true, false, [this]() -> vb::Control* {
+          return PondTiUnit(CurrentStage, CurrentColumn) == 1 ? &Option12 : &Option13;
+        }});
+  const auto ownGot9 = Text9.GotFocus;
+  Text9.GotFocus = [ownGot9] {
+    Single& ch = PondPeakPosition(CurrentStage, CurrentColumn);
+    if (ch < 0 || ch > 1) ch = 0.5f;
+    ownGot9();
+  };
+  // Long-duration probability rainfall.
+  wire({&Text14, [] { return vb::String("##0.000"); }, [] { return PondRain48h(CurrentStage, CurrentColumn); },
+        storing([] { return PondRain48h(CurrentStage, CurrentColumn); },
+                [](double v) { PondRain48h(CurrentStage, CurrentColumn) = v; }),
+        [] { return PondRain48h(CurrentStage, CurrentColumn) > 0 ? vb::String() : "R48は､0より大きい数値を入力のこと"; },
+        true, true, [this]() -> vb::Control* { return Hours() >= 72 ? &Text15 : &Text3; }});
+  wire({&Text15, [] { return vb::String("##0.000"); }, [] { return PondRain72h(CurrentStage, CurrentColumn); },
+        storing([] { return PondRain72h(CurrentStage, CurrentColumn); },
+                [](double v) { PondRain72h(CurrentStage, CurrentColumn) = v; }),
+        [] {
+          const double r72 = PondRain72h(CurrentStage, CurrentColumn), r48 = PondRain48h(CurrentStage, CurrentColumn);
+          return r72 > 0 && r72 >= r48 ? vb::String() : "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと";
+        },
+        true, true, [this]() -> vb::Control* { return Hours() > 72 ? &Text17 : &Text3; }});
+  wire({&Text17, [] { return vb::String("##0.000"); }, [] { return PondRainLong(CurrentStage, CurrentColumn); },
+        storing([] { return PondRainLong(CurrentStage, CurrentColumn); },
+                [](double v) { PondRainLong(CurrentStage, CurrentColumn) = v; }),
+        [] {
+          const double r = PondRainLong(CurrentStage, CurrentColumn), r72 = PondRain72h(CurrentStage, CurrentColumn);
+          return r > 0 && r >= r72 ? vb::String() : "72時間雨量より大きい数値を入力のこと";
+        },
+        true, true, [this]() -> vb::Control* { return &Text3; }});
+  for (vb::TextBox* box : {&Text14, &Text15}) {
+    vb::TextBox& b = *box;
+    b.Change = [this, &b] {
+      double& stored = &b == &Text14 ? PondRain48h(CurrentStage, CurrentColumn) : PondRain72h(CurrentStage, CurrentColumn);
+      const double v = vb::Val(b.Text());
+      if (v != stored) WithdrawConfirmation();
+      stored = v;
+    };
+  }
+
+  // Rain duration.
+  common(Text2);
+  Text2.GotFocus = [this] {
+    Put(Text2, Hours(), "###0");
+    SelectAll(Text2);
+    ShowAll35();
+    RainDurationOnFocus = Hours();
+    const Integer w = PondRainWaveform(CurrentStage, CurrentColumn);
+    if (w <= 3 || w == 12) {
+      if (Hours() > 24) {
+        SelectDurationChoice();
+      } else {
+        PondDurationChoice(CurrentStage, CurrentColumn) = 2;
+        Frame2.SetVisible(false);
+        Option6.SetVisible(false);
+        Option7.SetVisible(false);
+      }
+    } else if (w == 4 && DurationAccepted(Hours())) {
+      // A refused duration gives no junction: its minutes may not even fit.
+      Junction() = RoundInteger(Hours() * 60.0);
+      Put(Text8, Junction(), "####0");
+      Text8.SetEnabled(false);
+    }
+    Kakurituuryo();
+  };
+  Text2.KeyDown = [this, hide35](Integer& key, Integer) {
+    hide35();
+    if (key != vb::vbKeyReturn) return;
+    const Single before = Hours();
+    Hours() = static_cast<Single>(vb::Val(Text2.Text()));
+    if (Hours() != before) WithdrawConfirmation();
+    if (!DurationAccepted(Hours())) {
+      Refuse("降雨継続時間の範囲を確認のこと");
+      return;
+    }
+    Text2.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    const Integer w = PondRainWaveform(CurrentStage, CurrentColumn);
+    Integer& choice = PondDurationChoice(CurrentStage, CurrentColumn);
+    if (w <= 3 || w == 12) {
+      if (Hours() > 24) {
+        Frame2.SetVisible(true);
+        Option6.SetVisible(true);
+        Option7.SetVisible(true);
+        if (choice == 0 || (RainDurationOnFocus <= 24 && Hours() >= 48)) choice = 2;
+        if (choice == 1) {
+          Option6.SetValue(true);
+        } else {
+          Option7.SetValue(true);
+        }
+      } else {
+        choice = 2;
+        Frame2.SetVisible(false);
+        Option6.SetVisible(false);
+        Option7.SetVisible(false);
+      }
+    } else if (w == 4) {
+      Junction() = RoundInteger(Hours() * 60.0);
+      Put(Text8, Junction(), "####0");
+      Text8.SetEnabled(false);
+    }
+    if (w <= 3 && choice == 1) {
+      Option6.SetFocus();
+    } else {
+      Text3.SetFocus();
+    }
+  };
+  Text2.LostFocus = [this] {
+    Hours() = static_cast<Single>(vb::Val(Text2.Text()));
+    Hours() = static_cast<Single>(std::floor(Hours() + 0.5));
+    Put(Text2, Hours(), "###0");
+    if (!DurationAccepted(Hours())) {
+      Refuse("降雨継続時間の範囲を確認のこと");
+      return;
+    }
+    Kakurituuryo();
+    Junction() = RoundInteger(Hours() * 60.0);
+    Put(Text8, Junction(), "####0");
+  };
+
+  // Junction R.
+  common(Text8);
+  auto junctionEdited = [] {
+    return PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 2 && RainFormulaInputIndex == 1;
+  };
+  Text8.GotFocus = [this, junctionEdited] {
+    const Integer count = PondIntensityFormulaCount(CurrentStage, CurrentColumn);
+    if (junctionEdited()) {
+      Put(Text8, Junction(), "####0");
+    } else if (count == 1 || (count == 2 && RainFormulaInputIndex == 2) ||
+               PondDurationChoice(CurrentStage, CurrentColumn) == 2) {
+      Put(Text8, RainDurationMinutes, "####0");
+    }
+    SelectAll(Text8);
+    Label35.SetCaption("Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算");
+    Label35.SetVisible(true);
+  };
+  auto junctionMessage = [] {
+    const Integer r = Junction();
+    if (r == 9999 || (r > 0 && (PondMergeTwoFormulas(CurrentStage, CurrentColumn) == 1 || r < RainDurationMinutes)))
+      return vb::String();
+    return "Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力";
+  };
+  Text8.KeyDown = [this, hide35, junctionEdited, junctionMessage](Integer& key, Integer) {
+    hide35();
+    if (key != vb::vbKeyReturn) return;
+    if (junctionEdited()) {
+      const double v = vb::Val(Text8.Text());
+      if (!FitsInteger(v)) {
+        Refuse("Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力");
+        return;
+      }
+      const Integer before = Junction();
+      Junction() = RoundInteger(v);
+      if (Junction() != before) WithdrawConfirmation();
+      RightAlignTextBox(Text8);
+      const vb::String message = junctionMessage();
+      if (!message.empty()) {
+        Refuse(message);
+        return;
+      }
+    }
+    Text8.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    Text10.SetFocus();
+  };
+  Text8.LostFocus = [this, junctionEdited] {
+    if (!junctionEdited()) return;
+    const double v = vb::Val(Text8.Text());
+    if (FitsInteger(v)) {
+      const Integer before = Junction();
+      Junction() = RoundInteger(v);
+      if (Junction() != before) WithdrawConfirmation();
+    }
+    Put(Text8, Junction(), "####0");
+  };
+
+  // Coefficients a, b, n, m of the formula being edited.
+  struct Coefficient {
+    vb::TextBox* box;
+    int which;  // 0 a, 1 b, 2 n, 3 m
+  };
+  const Coefficient coefficients[4] = {{&Text10, 0}, {&Text11, 1}, {&Text12, 2}, {&Text13, 3}};
+  for (const Coefficient& k : coefficients) {
+    vb::TextBox& box = *k.box;
+    const int which = k.which;
+    common(box);
+    auto mask = [which] {
+      return which == 0 ? vb::String("#####0.000") : which == 1 ? FormulaBFormat : vb::String("###0.000");
+    };
+    auto working = [which]() -> double {
+      switch (which) {
+        case 0: return RainCurA;
+        case 1: return RainCurB;
+        case 2: return RainCurN;
+        default: return RainCurM;
+      }
+    };
+    auto setWorking = [which](double v) {
+      switch (which) {
+        case 0: RainCurA = v; break;
+        case 1: RainCurB = v; break;
+        case 2: RainCurN = static_cast<Single>(v); break;
+        default: RainCurM = static_cast<Single>(v); break;
+      }
+    };
+    // The pond's coefficient of the formula the fields edit (none for another index).
+    auto pond = [which]() -> double* {
+      const long s = CurrentStage, c = CurrentColumn;
+      if (RainFormulaInputIndex != 1 && RainFormulaInputIndex != 2) return nullptr;
+      const bool first = RainFormulaInputIndex == 1;
+      switch (which) {
+        case 0: return first ? &PondFormula1A(s, c) : &PondFormula2A(s, c);
+        case 1: return first ? &PondFormula1B(s, c) : &PondFormula2B(s, c);
+        default: break;
+      }
+      return nullptr;
+    };
+    auto pondExponent = [which]() -> Single* {
+      const long s = CurrentStage, c = CurrentColumn;
+      if (RainFormulaInputIndex != 1 && RainFormulaInputIndex != 2) return nullptr;
+      const bool first = RainFormulaInputIndex == 1;
+      if (which == 2) return first ? &PondExponentN1(s, c) : &PondExponentN2(s, c);
+      if (which == 3) return first ? &PondExponentM1(s, c) : &PondExponentM2(s, c);
+      return nullptr;
+    };
+    auto writePond = [this, pond, pondExponent](double v) {
+      if (showingMergedFormula_ != 0) return;
+      if (double* p = pond()) {
+        if (*p != v) WithdrawConfirmation();
+        *p = v;
+      } else if (Single* e = pondExponent()) {
+        if (*e != static_cast<Single>(v)) WithdrawConfirmation();
+        *e = static_cast<Single>(v);
+      }
+    };
+    auto readPond = [pond, pondExponent]() -> std::optional<double> {
+      if (double* p = pond()) return *p;
+      if (Single* e = pondExponent()) return *e;
+      return std::nullopt;
+    };
+    auto refresh = [this, which, mask](double v) {
+      switch (which) {
+        case 0: Label39.SetCaption(FormatNumberPadded(v, "#####0.000")); break;
+        case 1:
+          Label43.SetCaption(FormatNumberPadded(std::fabs(v), FormulaBFormat) + RainFormulaBSuffix);
+          Label30.SetCaption(v > 0 ? "＋" : "－");
+          break;
+        case 2: Label40.SetCaption(Plain(v)); break;
+        default: Label42.SetCaption(Plain(v)); break;
+      }
+    };
+    auto rule = [which]() -> std::pair<vb::String, bool> {
+      if (which == 1 || !HasArea()) return {"", true};
+      if (which == 0) return {RainCurA > 0 ? "" : "aの値は､0より大きい数値を入力のこと", false};
+      if (which == 2) return {RainCurN > 0 ? "" : "nの値は､0より大きい数値を入力のこと", true};
+      return {RainCurM > 0 ? "" : "mの値は､0より大きい数値を入力のこと", true};
+    };
+    box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh] {
+      if (which == 0) {
+        if (RainFormulaInputIndex == 1 || RainFormulaInputIndex == 2) {
+          Command18.SetBackColor(RainFormulaInputIndex == 1 ? vb::RGB(0, 255, 0) : BackColor());
+          Command19.SetBackColor(RainFormulaInputIndex == 2 ? vb::RGB(0, 255, 0) : BackColor());
+        }
+      }
+      if (showingMergedFormula_ == 0) {
+        if (const auto v = readPond()) setWorking(*v);
+      }
+      Put(box, working(), mask());
+      refresh(working());
+      SelectAll(box);
+    };
+    box.Change = [&box, setWorking, working, refresh, writePond] {
+      setWorking(vb::Val(box.Text()));
+      refresh(working());
+      writePond(working());
+    };
+    box.KeyDown = [this, &box, which, rule, hide35](Integer& key, Integer) {
+      hide35();
+      if (key != vb::vbKeyReturn) return;
+      const auto [message, beep] = rule();
+      if (!message.empty()) {
+        Refuse(message, beep);
+        return;
+      }
+      box.SetAlignment(vb::vbRightJustify);
+      key = 0;
+      if (which < 3) {
+        (which == 0 ? Text11 : which == 1 ? Text12 : Text13).SetFocus();
+        return;
+      }
+      if (PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 2 && showingMergedFormula_ == 0 &&
+          RainFormulaInputIndex == 1) {
+        Command19.SetValue(true);
+        RainFormulaInputIndex = 2;
+        Text10.SetFocus();
+      } else {
+        Command21.SetFocus();
+      }
+    };
+    box.LostFocus = [this, &box, which, mask, working, setWorking, refresh, rule, writePond] {
+      setWorking(vb::Val(box.Text()));
+      Put(box, working(), mask());
+      refresh(working());
+      if (which == 0) Label39.SetCaption(Plain(working()));
+      if (which == 1) {
+        writePond(working());
+        return;
+      }
+      const auto [message, beep] = rule();
+      if (!message.empty()) {
+        Refuse(message, beep);
+        return;
+      }
+      writePond(working());
+    };
+  }
+}
+
+void KouujokenForm::ShowAll35() { Label35.SetVisible(false); }
+
+void KouujokenForm::Confirm() {
+  const RainConfirmation r = ConfirmRainfallConditions(Check1.Value() == 1);
+  Label41.SetVisible(false);
+  switch (r.outcome) {
+    case ConfirmOutcome::CheckFailed:
+    case ConfirmOutcome::MergeRefused: {
+      Refuse(r.failure.message);
+      vb::Control* focus = nullptr;
+      switch (r.failure.focus) {
+        case RainFocus::Duration: focus = &Text2; break;
+        case RainFocus::Rain48h: focus = &Text14; break;
+        case RainFocus::ReturnPeriod: focus = &Text3; break;
+        case RainFocus::CoefficientA: focus = &Text10; break;
+        case RainFocus::None: break;
+      }
+      if (r.outcome == ConfirmOutcome::MergeRefused) focus = &Text8;
+      if (focus) focus->SetFocus();
+      return;
+    }
+    case ConfirmOutcome::NegativeIntensity: {
+      Refuse("この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます。");
+      Label48.SetVisible(true);
+      Command6.SetVisible(true);
+      fb.SetVisible(true);
+      long row = 1;
+      for (const IntensityTestRow& t : r.test.rows) {
+        if (row >= fb.Rows()) break;
+        fb.SetTextMatrix(row, 0, FormatNumberPadded(static_cast<double>(t.minutes), "##########0"));
+        fb.SetTextMatrix(row, 1, FormatNumberPadded(t.intensity, "##########0.000"));
+        ++row;
+      }
+      return;
+    }
+    case ConfirmOutcome::Bracket:
+      Refuse("この降雨強度式は\r\n括弧の中が負の値になっています");
+      return;
+    default: break;
+  }
+  Label35.SetVisible(false);
+  Label48.SetVisible(false);
+  Command6.SetVisible(false);
+  fb.SetVisible(false);
+  if (r.outcome == ConfirmOutcome::AlreadyMerged) return;
+  if (r.outcome == ConfirmOutcome::Merged) {
+    const long s = CurrentStage, c = CurrentColumn;
+    const double a = PondMergedFormulaA(s, c), b = PondMergedFormulaB(s, c);
+    const double n = PondExponentNMerged(s, c), m = PondExponentMMerged(s, c);
+    Label35.SetCaption("最小二乗法による合成降雨強度式の確認");
+    Label35.SetVisible(true);
+    Command18.SetVisible(false);
+    Command19.SetVisible(false);
+    Label37.SetVisible(true);
+    Label36.SetCaption("0");
+    Put(Text8, RainDurationMinutes, "####0");
+    showingMergedFormula_ = 1;
+    ShowCoefficients(a, b, n, m);
+    showingMergedFormula_ = 0;
+    ShowDisplay(a, b, n, m, true);
+    Text8.SetEnabled(true);
+    Label41.SetVisible(true);
+    return;
+  }
+  Unload();
+  if (r.next != RainNextScreen::None) app::ShowNextScreenStandin(RainScreenName(r.next));
+}
+
+}  // namespace ui

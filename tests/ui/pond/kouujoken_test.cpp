@@ -1,0 +1,351 @@
+#include "ui/pond/kouujoken.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/project_state.h"
+#include "model/rain_conditions.h"
+#include "model/rain_screen_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "ui/pond/jiseki.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
+
+namespace {
+
+using ::ui::KouujokenForm;
+using Strings = std::vector<std::string>;
+
+class KouujokenTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    apptest::OnePond();
+    model::InflowFormula = 0;
+    model::IntensityStandard = 0;
+    model::FormulaBDigits = 1;
+    model::DeriveFormulaBFormat();
+    model::GuidelineInfiltration = 1;
+    model::CurrentFacilityType = 2;
+    model::CalcContext = 0;
+    model::ToolCallerCode = 0;
+    model::TimeStepMinutes = 1;
+    model::RainCheckA = model::RainCheckB = 0;
+    model::RainCheckN = model::RainCheckM = 0;
+    model::MergeConfirmPending = model::RainFormulasMerged = 0;
+    model::WindowCaption = "data.trv  降雨条件";
+    model::PondDesignKind(1, 1) = 1;
+    model::PondTankKind(1, 1) = 1;
+    model::PondCatchmentArea(1, 1) = 2;
+    model::PondArrivalTime(1, 1) = 10;
+  }
+  // Opens the screen, runs the script, and leaves by the menu button when the script did not.
+  // Returns the screen the stand-in stood for.
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(KouujokenForm&)>& script) {
+    app::NextScreenName.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
+      app::NextScreenName = "Modelinput";
+      ui.Click(m.Command4);
+    });
+    ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
+      app::NextScreenName = "ModelinputUsui";
+      ui.Click(m.Command4);
+    });
+    ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) {
+      script(f);
+      if (f.Loaded()) ui.Click(f.Command4);
+    });
+    return app::NextScreenName;
+  }
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
+  static void Formula(double a, double b, float n, float m) { model::SetPondFormula1({a, b, n, m}); }
+};
+
+TEST_F(KouujokenTest, EmptyPondLoadsTheDefaults) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Option3.Value());
+    EXPECT_EQ(f.Text2.Text(), "  24");
+    EXPECT_FALSE(f.Frame2.Visible());
+    EXPECT_TRUE(f.Option8.Value());
+    EXPECT_FALSE(f.Text8.Enabled());
+    EXPECT_FALSE(f.Command18.Visible());
+    EXPECT_FALSE(f.Frame4.Visible());
+    EXPECT_TRUE(f.Option12.Value());
+    EXPECT_EQ(f.Text3.Text(), " 50");
+    EXPECT_EQ(f.Text10.Text(), "");
+    EXPECT_EQ(f.Caption(), "data.trv  降雨条件");
+    vb::ScreenDriver::SaveScreenshot(f, "Kouujoken");
+  });
+  EXPECT_EQ(model::PondFormulaJunctionMinutes(1, 1), 1440);
+  EXPECT_EQ(model::PondDurationChoice(1, 1), 2);
+  EXPECT_EQ(model::PondReturnPeriod(1, 1), 50);
+}
+
+TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
+  model::PondRainWaveform(1, 1) = 12;
+  model::PondRainDurationHours(1, 1) = 48;
+  model::PondIntensityFormulaCount(1, 1) = 2;
+  model::PondFormulaJunctionMinutes(1, 1) = 180;
+  Formula(1234.56789, 0.12345, 1, 2);
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Option2.Value());
+    EXPECT_EQ(f.Check1.Value(), 1);
+    EXPECT_TRUE(f.Frame2.Visible());
+    EXPECT_TRUE(f.Option7.Value());
+    EXPECT_TRUE(f.Option9.Value());
+    EXPECT_TRUE(f.Option11.Value());
+    EXPECT_TRUE(f.Command19.Visible());
+    EXPECT_EQ(f.Text10.Text(), "  1234.568");
+    EXPECT_EQ(f.Label39.Caption(), "1234.568");
+  });
+  EXPECT_EQ(model::PondRainWaveform(1, 1), 2);
+  EXPECT_EQ(model::PondDurationChoice(1, 1), 2);
+  EXPECT_EQ(model::RainDurationMinutes, 2880);
+  EXPECT_EQ(model::PondMergeTwoFormulas(1, 1), 2);
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 1234.568);
+  EXPECT_DOUBLE_EQ(model::PondFormula1B(1, 1), 0.123);
+
+  model::PondRainWaveform(1, 1) = 4;
+  model::PondRainDurationHours(1, 1) = 2;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Option4.Value());
+    EXPECT_FALSE(f.Text8.Enabled());
+    EXPECT_EQ(f.Text8.Text(), "  120");
+    EXPECT_TRUE(f.Text9.Visible());
+    EXPECT_FALSE(f.Frame3.Visible());
+    vb::ScreenDriver::SaveScreenshot(f, "Kouujoken_ishiguro");
+  });
+  EXPECT_EQ(model::PondIntensityFormulaCount(1, 1), 1);
+
+  model::InflowFormula = 1;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Option5.Value());
+    EXPECT_FALSE(f.Text10.Visible());
+    EXPECT_FALSE(f.Command18.Visible());
+  });
+}
+
+TEST_F(KouujokenTest, ToolFormulaIsOfferedOnce) {
+  model::ToolCallerCode = 61;
+  model::RainToolA = 700;
+  model::RainToolB = 5;
+  model::RainCombinedExponentText = "3/4";
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Label44.Visible());
+    EXPECT_EQ(f.Label46.Caption(), "n/m=3/4");
+  });
+  EXPECT_EQ(model::ToolCallerCode, 0);
+  EXPECT_EQ(model::PondFormula1A(1, 1), 700);
+  EXPECT_EQ(model::PondExponentM1(1, 1), 4);
+  Open(ui, [&](KouujokenForm& f) { EXPECT_FALSE(f.Label44.Visible()); });
+}
+
+TEST_F(KouujokenTest, FieldRefusalsKeepTheStoredValue) {
+  model::PondRainWaveform(1, 1) = 2;
+  Formula(5000, 40, 3, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    for (const char* t : {"25", "47", "49", "71", "97", "119", "121", "0"}) Enter(ui, f.Text2, t);
+    for (const char* t : {"24", "48", "72", "96", "120"}) Enter(ui, f.Text2, t);
+    Enter(ui, f.Text3, "0.4");
+    Enter(ui, f.Text10, "0");
+    Enter(ui, f.Text12, "0");
+    Enter(ui, f.Text13, "-1");
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
+                                        "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
+                                        "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
+                                        "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
+                                        // each refused value is refused again when the field is left
+                                        "確率年は､0より大きい整数値を入力のこと", "確率年は､0より大きい整数値を入力のこと",
+                                        "aの値は､0より大きい数値を入力のこと", "aの値は､0より大きい数値を入力のこと",
+                                        "nの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
+                                        "mの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"}));
+  EXPECT_EQ(model::PondReturnPeriod(1, 1), 0);
+  EXPECT_EQ(model::PondExponentM1(1, 1), -1);
+}
+
+TEST_F(KouujokenTest, LongDurationRainfallFields) {
+  model::PondRainWaveform(1, 1) = 2;
+  model::PondRainDurationHours(1, 1) = 96;
+  model::PondDurationChoice(1, 1) = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Text14.Visible());
+    EXPECT_TRUE(f.Text15.Visible());
+    EXPECT_TRUE(f.Text17.Visible());
+    EXPECT_EQ(f.Label34.Caption(), "96時間");
+    Enter(ui, f.Text14, "0");
+    Enter(ui, f.Text14, "300");
+    Enter(ui, f.Text15, "299");
+    Enter(ui, f.Text15, "300");
+    Enter(ui, f.Text17, "299");
+    vb::ScreenDriver::SaveScreenshot(f, "Kouujoken_long");
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"R48は､0より大きい数値を入力のこと",
+                                        "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと",
+                                        "72時間雨量より大きい数値を入力のこと", "72時間雨量より大きい数値を入力のこと"}));
+  EXPECT_EQ(model::PondRain72h(1, 1), 300);
+}
+
+TEST_F(KouujokenTest, ConfirmationChecksTestsMergesAndHandsOver) {
+  model::PondRainWaveform(1, 1) = 3;
+  model::PondRainDurationHours(1, 1) = 24;
+  model::PondIntensityFormulaCount(1, 1) = 2;
+  model::PondMergeTwoFormulas(1, 1) = 1;
+  model::PondFormulaJunctionMinutes(1, 1) = 180;
+  model::PondReturnPeriod(1, 1) = 10;
+  Formula(6000, 30, 3, 4);
+  model::SetPondFormula2({1500, 10, 1, 2});
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](KouujokenForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Label41.Visible());
+    EXPECT_EQ(f.Text10.Text(), "  1252.714");
+    EXPECT_EQ(f.Text11.Text(), "    3.796");
+    EXPECT_EQ(f.Label35.Caption(), "最小二乗法による合成降雨強度式の確認");
+    vb::ScreenDriver::SaveScreenshot(f, "Kouujoken_merged");
+    ui.Click(f.Command21);
+  });
+  EXPECT_EQ(next, "horyusisetu");
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 6000);
+  EXPECT_NEAR(model::PondMergedFormulaA(1, 1), 1252.714, 1e-9);
+
+  // A field changed after the merge withdraws it: the next click merges again.
+  const std::string again = Open(ui, [&](KouujokenForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Label41.Visible());
+    Enter(ui, f.Text3, "30");
+    EXPECT_FALSE(f.Label41.Visible());
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Label41.Visible());
+  });
+  EXPECT_EQ(again, "");
+}
+
+TEST_F(KouujokenTest, NegativeIntensityShowsTheTable) {
+  model::PondRainWaveform(1, 1) = 3;
+  model::PondReturnPeriod(1, 1) = 10;
+  Formula(1000, -100, 3, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.fb.Visible());
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(1, 0)), "10");
+    vb::ScreenDriver::SaveScreenshot(f, "Kouujoken_negative");
+    ui.Click(f.Command6);
+    EXPECT_FALSE(f.fb.Visible());
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます。"}));
+}
+
+TEST_F(KouujokenTest, Roads) {
+  const struct {
+    int mode, context, kind, inflow, guideline;
+    const char* start;
+    const char* previous;
+  } cases[] = {{2, 14, 1, 0, 1, "ZInput", "Modelinput"},   {2, 0, 1, 2, 1, "FileDialog", "RRLryuiki"},
+               {1, 0, 11, 0, 2, "FileDialog", "Tarvo2Iryuryo"}, {2, 0, 1, 0, 2, "FileDialog", "ModelinputUsui"}};
+  for (const auto& c : cases) {
+    model::DesignMode = c.mode;
+    model::CalcContext = c.context;
+    model::PondDesignKind(1, 1) = c.kind;
+    model::InflowFormula = c.inflow;
+    model::GuidelineInfiltration = c.guideline;
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command1); }), c.start);
+    EXPECT_EQ(model::LeavingByButton, -1);
+    EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command20); }), c.previous);
+  }
+  model::DesignMode = 2;
+  model::InflowFormula = 0;
+  vb::ScreenDriver ui;
+  EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command3); }), "Ikyodo1");
+  EXPECT_EQ(model::ToolCallerCode, 61);
+  EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command5); }), "Ikyodo2");
+  EXPECT_EQ(model::ToolCallerCode, 62);
+}
+
+// The formula tools return by showing the screen again with their result and the caller's code.
+TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
+  vb::ScreenDriver ui;
+  int returns = 0;
+  std::function<void(KouujokenForm&)> back = [&](KouujokenForm& f) {
+    ++returns;
+    EXPECT_TRUE(f.Label44.Visible());
+    ui.Click(f.Command4);
+  };
+  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
+    const bool merge = app::NextScreenName == "Ikyodo1";
+    EXPECT_EQ(model::ToolCallerCode, merge ? 61 : 62);
+    (merge ? model::RainToolA : model::RainToolConvA) = 800;
+    (merge ? model::RainToolB : model::RainToolConvB) = 6;
+    (merge ? model::RainCombinedExponentText : model::RainConvertedExponentText) = "2/3";
+    ui.Click(s.Command1);
+    ui.OnModal<KouujokenForm>(back);
+    ::ui::Kouujoken->Show(vb::vbModal);
+  });
+  ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) { ui.Click(f.Command3); });
+  ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) { ui.Click(f.Command5); });
+  EXPECT_EQ(returns, 2);
+  EXPECT_EQ(model::ToolCallerCode, 0);
+  EXPECT_EQ(model::PondFormula1A(1, 1), 800);
+  EXPECT_EQ(model::PondExponentN1(1, 1), 2);
+}
+
+TEST_F(KouujokenTest, RecordedRainfallLeadsToTheRecordedRainfallScreen) {
+  vb::ScreenDriver ui;
+  model::PondRainWaveform(1, 1) = 5;
+  bool shown = false;
+  ui.OnModal<::ui::JisekiForm>([&](::ui::JisekiForm& j) {
+    shown = true;
+    ui.Click(j.Command4);
+  });
+  EXPECT_EQ(Open(ui, [&](KouujokenForm& f) { ui.Click(f.Command21); }), "jiseki");
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(KouujokenTest, FormulaButtonsSwitchTheFields) {
+  model::PondRainWaveform(1, 1) = 3;
+  model::PondRainDurationHours(1, 1) = 24;
+  model::PondIntensityFormulaCount(1, 1) = 2;
+  model::PondFormulaJunctionMinutes(1, 1) = 300;
+  Formula(5000, 40, 3, 4);
+  model::SetPondFormula2({1500, 10, 1, 2});
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    EXPECT_TRUE(f.Command19.Visible());
+    EXPECT_TRUE(f.Command19.Enabled());
+    EXPECT_TRUE(ui.Click(f.Command19));
+    EXPECT_EQ(vb::Trim(f.Label36.Caption()), "300");
+    EXPECT_EQ(f.Text8.Text(), " 1440");
+    EXPECT_EQ(f.Text10.Text(), "  1500.000");
+    Enter(ui, f.Text10, "1234.56789");
+    EXPECT_DOUBLE_EQ(model::PondFormula2A(1, 1), 1234.568);  // as shown once the field is left
+    ui.Click(f.Command18);
+    EXPECT_EQ(f.Text10.Text(), "  5000.000");
+    EXPECT_EQ(f.Text8.Text(), "  300");
+  });
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 5000);
+}
+
+}  // namespace
