@@ -28,6 +28,19 @@ vb::Long PrintEndMinutes = 0;
 vb::Long PrintCalcEndMinutes = 0;
 vb::Long PrintGivenEndMinutes = 0;
 vb::Integer PrintLevelTableTopRow = 0;
+vb::Integer PrintStagePassCount = 1;
+vb::Single GraphOriginX = 0, GraphOriginY = 0;
+namespace {
+vb::Array<vb::Single, 1> Panels() {
+  vb::Array<vb::Single, 1> a;
+  a.ReDim(4);
+  return a;
+}
+}  // namespace
+vb::Array<vb::Single, 1> PrintGraphLeft = Panels(), PrintGraphTop = Panels(), PrintGraphRight = Panels(),
+                         PrintGraphBottom = Panels();
+vb::Single GraphFramePenWidth = 0.5f;
+vb::Single AutoPondWidenPercent = 0;
 
 vb::Integer PrintAllCases = 0;
 vb::Integer PrintAnyPondSelected = 0;

@@ -26,6 +26,14 @@ extern vb::Long PrintEndMinutes;
 extern vb::Long PrintCalcEndMinutes;
 extern vb::Long PrintGivenEndMinutes;
 extern vb::Integer PrintLevelTableTopRow;
+extern vb::Integer PrintStagePassCount;  // stage passes of the report; 1 when one pond is printed
+
+// Geometry of the graph being drawn: frame origin (left, top), panel edges 1 To 4 and the axis pen.
+extern vb::Single GraphOriginX, GraphOriginY;
+extern vb::Array<vb::Single, 1> PrintGraphLeft, PrintGraphTop, PrintGraphRight, PrintGraphBottom;
+extern vb::Single GraphFramePenWidth;  // 0.5
+// How much the smallest-pond search widens its pond beyond the last table (percent).
+extern vb::Single AutoPondWidenPercent;
 
 // Print contents of the design report.
 extern vb::Integer PrintAllCases;          // 1 every case, 2 the adopted one

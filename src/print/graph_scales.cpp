@@ -1,5 +1,6 @@
 #include "print/graph_scales.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/driver_state.h"
@@ -22,6 +23,11 @@ vb::Double GraphAxisDataMax = 0;
 vb::Double GraphAxisTickValue = 0;
 vb::Integer GraphAxisDivisions = 0;
 vb::Single GraphAxisTickPitch = 0;
+vb::Single GraphAxisTick = 0;
+vb::Single GraphAxisTickCount = 0;
+vb::Single GraphAxisDrawnLength = 0;
+vb::Single GraphAxisMajorCount = 0;
+vb::Integer GraphAxisBase = 0;
 
 namespace {
 
@@ -64,9 +70,15 @@ double AxisTop(double data, vb::Single kind, vb::Single length) {
 
 void ComputeGraphAxisScale(const vb::Single& axisLengthMm) {
   const double s = AxisScaleFor(GraphAxisDataMax);
+  GraphAxisTick = static_cast<vb::Single>(1 / (10 * s));
   GraphAxisTickValue = 1 / (10 * s);
-  GraphAxisDivisions = static_cast<vb::Integer>(std::floor(10 * s * GraphAxisDataMax + 1.5));
-  GraphAxisTickPitch = GraphAxisDivisions > 0 ? static_cast<vb::Single>(axisLengthMm / GraphAxisDivisions) : 0;
+  // A level axis whose top lies below its base would have no tick: keep one so the pitch is defined.
+  GraphAxisDivisions = std::max<vb::Integer>(
+      1, static_cast<vb::Integer>(std::floor((GraphAxisTick + GraphAxisDataMax) * s * 10 + 0.5)));
+  GraphAxisTickCount = static_cast<vb::Single>(GraphAxisDivisions);
+  GraphAxisMajorCount = GraphAxisTickCount / 10;
+  GraphAxisTickPitch = static_cast<vb::Single>(axisLengthMm / GraphAxisTickCount);
+  GraphAxisDrawnLength = GraphAxisTickCount * GraphAxisTickPitch;
 }
 
 vb::Double GraphAxisTop() { return GraphAxisDivisions * GraphAxisTickValue; }

@@ -13,6 +13,13 @@ extern vb::Double GraphAxisDataMax;
 extern vb::Double GraphAxisTickValue;
 extern vb::Integer GraphAxisDivisions;
 extern vb::Single GraphAxisTickPitch;
+// The same scale as the graphs' label routines read it: tick value, tick count (at least one),
+// drawn length (count x pitch) and count / 10; the whole metres under a level axis (kinds 2, 4).
+extern vb::Single GraphAxisTick;
+extern vb::Single GraphAxisTickCount;
+extern vb::Single GraphAxisDrawnLength;
+extern vb::Single GraphAxisMajorCount;
+extern vb::Integer GraphAxisBase;
 void ComputeGraphAxisScale(const vb::Single& axisLengthMm);
 // The axis top of the last ComputeGraphAxisScale.
 vb::Double GraphAxisTop();

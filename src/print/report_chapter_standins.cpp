@@ -11,7 +11,6 @@ void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
 void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
 void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}
-void PrintLevelVolumeGraph(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintRainLevelFlowGraph(ReportTarget&, vb::Integer) {}
 void PrintInflowOutflowGraph(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}

@@ -382,6 +382,7 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
 
   std::vector<std::vector<Visit>> passes;
   const bool single = PrintOrder(passes);
+  PrintStagePassCount = static_cast<Integer>(single ? 1 : passes.size());
   if (single) {
     PrintPondStage = savedStage;
     PrintPondColumn = savedColumn;

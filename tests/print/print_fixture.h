@@ -29,6 +29,12 @@ class PrintFixture : public ::testing::Test {
 
   const std::vector<pagemodel::DrawOp>& Ops() const { return target.Ops(0); }
   std::vector<const pagemodel::DrawOp*> OpsOf(pagemodel::OpKind kind) const { return target.OpsOfKind(0, kind); }
+  // The texts of the first page in drawing order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto* op : OpsOf(pagemodel::OpKind::Text)) out.push_back(op->text);
+    return out;
+  }
 };
 
 }  // namespace printtest

@@ -35,10 +35,14 @@ class DispatcherTest : public ::testing::Test {
     SetPrintPageFrame(1);
     DataFolder = "/nonexistent-tarvo-data";
     PrintTableCells = {};
-    // The built chapters draw: an open document, as the print window gives them.
+    // Built chapters draw: give them a started document.
     target.StartDoc();
+    model::PrintTarget = &target;
   }
-  void TearDown() override { print::ReportChapterObserver = nullptr; }
+  void TearDown() override {
+    print::ReportChapterObserver = nullptr;
+    model::PrintTarget = nullptr;
+  }
 
   void Run(vb::Integer kind, vb::Integer prepareOnly = 0) {
     CalcGroupKind = kind;
