@@ -6,11 +6,8 @@ namespace print {
 void PrintComprehensiveDesignCoverPage(ReportTarget&, vb::Integer) {}
 void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintPondLevelVolumeDataReport(ReportTarget&) {}
-void PrintRoutingPeakResultsReport(ReportTarget&) {}
 void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
-void PrintLevelDischargeStorageTable(ReportTarget&) {}
-void PrintFloodRoutingTimeSeriesReport(ReportTarget&) {}
 void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
 void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
 void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}

@@ -35,6 +35,8 @@ class DispatcherTest : public ::testing::Test {
     SetPrintPageFrame(1);
     DataFolder = "/nonexistent-tarvo-data";
     PrintTableCells = {};
+    // The built chapters draw: an open document, as the print window gives them.
+    target.StartDoc();
   }
   void TearDown() override { print::ReportChapterObserver = nullptr; }
 

@@ -1,0 +1,45 @@
+#include "reports/report_common.h"
+
+#include <algorithm>
+
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/report_state.h"
+#include "platform/runtime/vb.h"
+#include "print/page_table.h"
+
+namespace reports {
+
+using namespace model;
+
+bool NoAllowableDischarge(double q) { return q == 100 || q <= 0; }
+
+void EndPage(print::ReportTarget& t) {
+  vb::Integer mode = 1;
+  print::PrintPageNumber(mode);
+  t.NewPage();
+}
+
+int LastPrintedCase(int s, int c) {
+  if (PrintAllCases == 2) return Get(PondAdoptedCase, s, c);
+  return Get(PondAutoCalcState, s, c) == 1 ? std::max(Get(PondCaseCount, s, c), vb::Integer{1}) : 1;
+}
+
+void EndChapter(print::ReportTarget& t, int chapter) {
+  if (CurrentCase == LastPrintedCase(CurrentStage, CurrentColumn) && CurrentStage == PrintPondStage &&
+      CurrentColumn == PrintPondColumn && PrintLastPartNo == chapter) {
+    vb::Integer mode = 1;
+    print::PrintPageNumber(mode);
+  } else {
+    EndPage(t);
+  }
+}
+
+vb::String PondPlaceHeading(int s, int c) {
+  return vb::Space(3) + vb::Format(static_cast<double>(s), "#0") + "段目" + Get(CircledNumbers, c) + "(" +
+         Get(PondFileTitles, s, c) + ")";
+}
+
+}  // namespace reports

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers the result chapters share: guarded reads, the end of a page, the last printed case
+// of a pond and the pond heading of a network.
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+#include "print/report_chapters.h"
+
+namespace reports {
+
+// Guarded read: a missing array or an index outside it reads as the type's zero.
+template <typename T, int R, typename... I>
+T Get(const vb::Array<T, R>& a, I... idx) {
+  return a.Contains(idx...) ? a(idx...) : T{};
+}
+
+// A stored allowable discharge of 100 (or none above 0) means none was given.
+bool NoAllowableDischarge(double q);
+// Page number of the page in progress, then a new page.
+void EndPage(print::ReportTarget& t);
+// The last case the report walks for a pond: the adopted one alone, or every computed case.
+int LastPrintedCase(int s, int c);
+// Ends the chapter's last page; the report's very last chapter only numbers it.
+void EndChapter(print::ReportTarget& t, int chapter);
+// "   2段目③(pond3.dat)": the pond's place in the network.
+vb::String PondPlaceHeading(int s, int c);
+
+}  // namespace reports
