@@ -23,6 +23,7 @@
 #include "app/app_fixture.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
+#include "model/print_settings.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
@@ -31,6 +32,7 @@
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
 #include "platform/forms/qt_support.h"
+#include "print/forms/kprinter.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "ui/main/modelmenu.h"
@@ -243,6 +245,19 @@ const Screen kScreens[] = {
          });
        }
        model::PeakCutMethod = 0;
+     }},
+    {"KPrinter",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PrinterName = "";
+       model::PrinterFontName = model::kGothicFont;
+       model::PrintOrientation = 1;
+       model::PrintPreview = 1;
+       model::PrintFontScale = model::kDefaultFontScale;
+       model::CalcGroupKind = 7;
+       model::CalcGroupSubKind = 0;
+       Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter tool report"); });
+       model::CalcGroupKind = 1;
+       Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter design report"); });
      }},
 };
 
