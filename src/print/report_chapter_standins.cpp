@@ -4,7 +4,6 @@
 namespace print {
 
 void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
-void PrintPondLevelVolumeDataReport(ReportTarget&) {}
 void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
