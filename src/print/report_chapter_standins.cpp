@@ -3,7 +3,6 @@
 
 namespace print {
 
-void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}

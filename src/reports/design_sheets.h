@@ -1,0 +1,31 @@
+#pragma once
+// Blocks of the design report that the facility sheets provide: the catchment tables of a pond,
+// the river's rainfall conditions and the inflow formula of the unit hydrograph. The conditions
+// chapter places them; the state below is shared with them.
+#include "platform/runtime/vb_types.h"
+#include "print/report_chapters.h"
+
+namespace reports {
+
+// Width (whole mm) still free in the current row of side-by-side blocks, and the blocks placed
+// since the section started a row sequence.
+extern vb::Integer PrintTableBlocksAcross;
+extern vb::Integer SideBlockCount;
+
+// The catchment block of the current pond beside or below the previous block.
+void PrintWatershedInfiltrationTable(print::ReportTarget& t, vb::Integer& pondCount, vb::Integer& stage,
+                                     vb::Integer& tallest);
+// Its twin for ponds of facility type 1 or 3 under the guideline infiltration.
+void PrintInfiltrationModelTable(print::ReportTarget& t, vb::Integer& pondCount, vb::Integer& stage,
+                                 vb::Integer& tallest);
+// The rainfall conditions of the river catchment at the discharge point.
+void PrintRainfallConditionSheet(print::ReportTarget& t);
+// The running-mean inflow formula of the triangular unit hydrograph, x mm in from the margin.
+void PrintInflowFormula(print::ReportTarget& t, vb::Single x);
+// The flow before regulation of a lateral-overflow pond given as a hydrograph.
+void PrintChannelInflowDataSection(print::ReportTarget& t);
+// The chapter's facility part: channel inflow data, outlet facilities, infiltration models,
+// peak-cut note and the formula sheets, from its third section on.
+void PrintConditionsFacilitySections(print::ReportTarget& t, vb::Integer pondKind);
+
+}  // namespace reports
