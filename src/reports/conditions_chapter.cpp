@@ -350,8 +350,6 @@ void PrintComprehensiveConditionsReport(ReportTarget& t, vb::Integer pondKind) {
   DrawTargetScope scope(t);
   const int s = CurrentStage, c = CurrentColumn;
   PrintAddedPressureTable.ReDim(12, 10);
-  const vb::Integer kind = Get(PondDesignKind, s, c);
-  const bool lateral = DesignMode == 1 && (kind == 11 || kind == 12);
   if (CurrentStage == StageCount || PrintStagePassCount == 1) PrintPendingChapter = 2;
   int outlets = 0;
   for (int i = 1; i <= Get(PondOutletCount, s, c); ++i) {
@@ -374,15 +372,6 @@ void PrintComprehensiveConditionsReport(ReportTarget& t, vb::Integer pondKind) {
     PrintRainfallConditions(t);
   }
   if (pondKind == 1 && !fromRain) PrintChannelInflowDataSection(t);
-  const bool noFacilities = lateral ? Get(PondHasOutlets, s, c) == 2
-                                    : Get(PondOutletCount, s, c) == 0 && !(kind == 9 && GuidelineInfiltration == 2);
-  if (noFacilities) {
-    if (Get(PrintChapterStartPages, 2) == 0) {
-      vb::Integer mode = 3;
-      PrintPageNumber(mode);
-    }
-    return;
-  }
   PrintConditionsFacilitySections(t, pondKind);
 }
 

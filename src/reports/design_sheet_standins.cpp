@@ -7,7 +7,13 @@ void PrintWatershedInfiltrationTable(print::ReportTarget&, vb::Integer&, vb::Int
 void PrintInfiltrationModelTable(print::ReportTarget&, vb::Integer&, vb::Integer&, vb::Integer&) {}
 void PrintRainfallConditionSheet(print::ReportTarget&) {}
 void PrintInflowFormula(print::ReportTarget&, vb::Single) {}
-void PrintChannelInflowDataSection(print::ReportTarget&) {}
-void PrintConditionsFacilitySections(print::ReportTarget&, vb::Integer) {}
+vb::Integer MieFormulaUsed = 0;
+void PrintFacilitySystemDiagram(print::ReportTarget&) {}
+void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Single,
+                             vb::Single, vb::Single, vb::Single, vb::Integer, vb::Integer) {}
+void PrintOutletFacilityList(print::ReportTarget&) {}
+void PrintMieOrificeFormula(print::ReportTarget&) {}
+void PrintFacilityFormulaSheets(print::ReportTarget&) {}
+void PrintOutletAndSpillwayFormulas(print::ReportTarget&) {}
 
 }  // namespace reports

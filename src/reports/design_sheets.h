@@ -24,8 +24,25 @@ void PrintRainfallConditionSheet(print::ReportTarget& t);
 void PrintInflowFormula(print::ReportTarget& t, vb::Single x);
 // The flow before regulation of a lateral-overflow pond given as a hydrograph.
 void PrintChannelInflowDataSection(print::ReportTarget& t);
-// The chapter's facility part: channel inflow data, outlet facilities, infiltration models,
-// peak-cut note and the formula sheets, from its third section on.
+// The chapter from its "(3)" section on: outlet facilities, infiltration models, peak-cut note
+// and the formula sheets.
 void PrintConditionsFacilitySections(print::ReportTarget& t, vb::Integer pondKind);
+
+// 1 once a listed outlet uses the Mie-prefecture orifice formula.
+extern vb::Integer MieFormulaUsed;
+// Block diagram of channel, weir, basin and outlet of a lateral-overflow pond (five lines).
+void PrintFacilitySystemDiagram(print::ReportTarget& t);
+// Reference drawing of a two-tank pond at (x, y); the caller reserves its twelve lines.
+void PrintTwoTankPondDrawing(print::ReportTarget& t, vb::Integer a, vb::Integer outletKind, vb::Integer b,
+                             vb::Integer c, vb::Single scale, vb::Single x, vb::Single y, vb::Single size,
+                             vb::Integer d, vb::Integer e);
+// Outlet facility table of the current pond with its notes; sets MieFormulaUsed.
+void PrintOutletFacilityList(print::ReportTarget& t);
+// The Mie-prefecture orifice formula sheet.
+void PrintMieOrificeFormula(print::ReportTarget& t);
+// Facility pass over the printed cases and the orifice, infiltration and weir formula sheets.
+void PrintFacilityFormulaSheets(print::ReportTarget& t);
+// Outlet formulas and coefficients, and the spillway formula.
+void PrintOutletAndSpillwayFormulas(print::ReportTarget& t);
 
 }  // namespace reports

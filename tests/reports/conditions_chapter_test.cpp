@@ -4,11 +4,14 @@
 // durations; a realistic pond saved as PNG for review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "../engine/driver_fixture.h"
+#include "engine/driver_state.h"
+#include "engine/routing_globals.h"
 #include "model/main_window_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
@@ -99,6 +102,12 @@ class ConditionsChapterTest : public enginetest::DriverTest {
   PondRiverTotalArea(1, 1) = 150;
   PondRiverMeanCoefficient(1, 1) = 0.64f;
   PondRiverArrivalTime(1, 1) = 90;
+  }
+  // An infiltration pond under the guideline, without outlets.
+  void GuidelinePond() {
+    GuidelineInfiltration = 2;
+    PondDesignKind(1, 1) = 9;
+    PondOutletCount(1, 1) = 0;
   }
   void TearDown() override {
     PrintTarget = nullptr;
@@ -369,6 +378,200 @@ TEST_F(ConditionsChapterTest, RealisticPondForReview) {
   reporttest::SaveChapterForReview("conditions_chapter", [](pagemodel::PrintTarget& t) {
     print::PrintComprehensiveConditionsReport(t, 2);
   });
+}
+
+TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
+  DesignMode = 1;
+  DimensionPondArrays();  // with the lateral-overflow arrays
+  Pond(1, 1);
+  PondDesignKind(1, 1) = 11;
+  PondChannelInflowMethod(1, 1) = 2;
+  PondHasOutlets(1, 1) = 2;
+  PondArrivalTime(1, 1) = 10;
+  struct Case {
+    const char* name;
+    const char* flood;
+    int values;
+    int pitchLine, blocks;
+  };
+  const Case cases[] = {
+      {"named flood, five values", "H30洪水", 5, 6, 1},
+      {"no flood name", "", 5, 4, 1},
+      {"no values", "", 0, 4, 0},
+      {"blocks across the page", "H30洪水", 80, 6, 3},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PondFloodName(1, 1) = k.flood;
+    PondChannelInflowCount(1, 1) = static_cast<vb::Integer>(k.values);
+    engine::EnsureSteps(PondInflowSeries, std::max(k.values, 1));
+    for (int i = 1; i <= k.values; ++i) PondInflowSeries(1, 1, i) = 0.5 * i;
+    Draw(1);
+    ASSERT_NE(Text("  (1)調節前流量"), nullptr);
+    EXPECT_EQ(Text("    洪水名称=H30洪水") != nullptr, *k.flood != 0);
+    const auto* pitch = Text("    調節前流量波形の時間ピッチ t= 10分");
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_EQ(Line(pitch), k.pitchLine);
+    std::vector<double> lefts;
+    for (const auto* op : target.OpsOfKind(0, OpKind::Text))
+      if (op->text == "  No  ") lefts.push_back(op->points[0].x);
+    EXPECT_EQ(static_cast<int>(lefts.size()), k.blocks);
+    for (size_t b = 1; b < lefts.size(); ++b) EXPECT_GT(lefts[b], lefts[b - 1] + 20);
+    EXPECT_FALSE(Has("(1)流域諸元"));
+  }
+  DesignMode = 2;
+}
+
+TEST_F(ConditionsChapterTest, FacilitySectionHeadingsAndCounts) {
+  struct Case {
+    const char* name;
+    int mode, design, hasOutlets, cases, allCases, outletType;
+    const char* heading;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"one case", 2, 1, 1, 1, 2, 1, "  (3)放流施設（オリフィス・浸透・ポンプ等）の条件",
+       {"    ①放流施設の数　　　　 1箇所", "    ②敷高・呑口形状・幅(径)・高さ・流量係数-オリフィス(C1)､堰(C2)"}},
+      {"three cases all printed, an infiltration outlet", 2, 1, 1, 3, 1, 3, "  (3)放流施設（オリフィス・浸透・ポンプ等）の条件",
+       {"    ②放流施設断面仮定数　 3ケース", "    ③敷高・呑口形状・幅(径)・高さ・流量係数-オリフィス(C1)､堰(C2)､浸透量等"}},
+      {"lateral pond with outlets", 1, 11, 1, 1, 2, 1, "  (3)放流施設（オリフィス・ポンプ等）の条件", {"    ①放流施設の数"}},
+      {"lateral pond without outlets", 1, 11, 2, 1, 2, 1, nullptr, {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    DesignMode = static_cast<vb::Integer>(k.mode);
+    PondDesignKind(1, 1) = static_cast<vb::Integer>(k.design);
+    PondChannelInflowMethod(1, 1) = 1;
+    PondHasOutlets(1, 1) = static_cast<vb::Integer>(k.hasOutlets);
+    PondCaseCount(1, 1) = static_cast<vb::Integer>(k.cases);
+    PrintAllCases = static_cast<vb::Integer>(k.allCases);
+    for (int c = 1; c <= k.cases; ++c) PondCaseSelected(1, 1, c) = 1, PondOutletType(1, 1, 1, c) = static_cast<vb::Integer>(k.outletType);
+    Draw(k.design == 11 ? 1 : 2);
+    if (k.heading) {
+      EXPECT_NE(Text(k.heading), nullptr);
+    } else {
+      EXPECT_FALSE(Has("(3)"));
+    }
+    for (const char* line : k.lines) EXPECT_TRUE(Has(line)) << line;
+  }
+  DesignMode = 2;
+  PrintAllCases = 2;
+}
+
+TEST_F(ConditionsChapterTest, GuidelineInfiltrationModels) {
+  GuidelinePond();
+  engine::PondRainStepMinutes(1, 1) = 10;
+  PondInfiltrationIntensity(1, 1) = 6;
+  PondInfiltrationTotal(1, 1) = 36;
+  PondInfiltrationRate(1, 1) = 0.01;
+  PondTreatedArea(1, 1) = 1.2;
+  DischargeRoundScale = 1000;
+  AreaFormat = "##0.00";
+  struct Case {
+    int model;
+    double head;
+    const char* heading;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 0, "  (3)有効降雨モデルによる浸透量等の算定方法", "×10=1.000(mm/10分)"},
+      {2, 0, "  (3)一定量差し引きモデルによる浸透量等の算定方法", "=0.010(m"},
+      {3, 0, "  (3)貯留浸透モデルによる浸透量等の算定方法", "          Sn＝S'n－In－Qo"},
+      {3, 2, "  (3)貯留浸透モデルによる浸透量等の算定方法", "=0.005(m"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PondInfilOutflowModel(1, 1) = static_cast<vb::Integer>(k.model);
+    PondMeanHead(1, 1) = k.head;
+    PondFacilityVoidTotal(1, 1) = 12;
+    Draw();
+    EXPECT_NE(Text(k.heading), nullptr);
+    EXPECT_TRUE(Has(k.line));
+    EXPECT_FALSE(Has("①放流施設の数"));
+  }
+  GuidelineInfiltration = 1;
+  engine::PondRainStepMinutes(1, 1) = 0;
+}
+
+TEST_F(ConditionsChapterTest, FinalPondListsTheNetworkFacilities) {
+  Grid({1, 1});
+  for (int hydro : {1, 2}) {
+    SCOPED_TRACE(hydro);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    AutoHydroOption = static_cast<vb::Integer>(hydro);
+    Draw();
+    EXPECT_FALSE(Has("①放流施設の数"));
+    EXPECT_EQ(Text("     1段目①(池11)") != nullptr, hydro == 1);
+    EXPECT_NE(Text("     2段目①(池21)"), nullptr);
+  }
+}
+
+TEST_F(ConditionsChapterTest, TwoTankDescriptionByOutlet) {
+  PondTankKind(1, 1) = 2;
+  for (int type : {1, 4}) {
+    SCOPED_TRACE(type);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PondCalcOutletType(1, 1, 1, 1) = static_cast<vb::Integer>(type);
+    Draw();
+    EXPECT_TRUE(Has("２槽式洪水調節池－第１槽(流入槽)と第２槽(調節池)で構成される｡"));
+    EXPECT_EQ(Has("ポンプで排水する"), type == 4);
+    EXPECT_EQ(Has("フラップゲート付"), type == 1);
+  }
+}
+
+TEST_F(ConditionsChapterTest, PeakCutNote) {
+  struct Case {
+    float qc;
+    int mode;
+    bool note;
+  };
+  const Case cases[] = {{0.8f, 2, true}, {0, 2, false}, {100, 2, false}, {0.8f, 1, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.qc) + " mode " + std::to_string(k.mode));
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    DesignMode = static_cast<vb::Integer>(k.mode);
+    PondDesignKind(1, 1) = k.mode == 1 ? 11 : 1;
+    PondHasOutlets(1, 1) = 1;
+    PondChannelInflowMethod(1, 1) = 1;
+    PondPeakCutMethod(1, 1) = 1;
+    PeakCutMethod = 1;
+    PondAllowableDischarge(1, 1) = k.qc;
+    Draw(k.mode == 1 ? 1 : 2);
+    EXPECT_EQ(Has("（ピークカット法による計算）"), k.note);
+    if (k.note) {
+      const int l = Line(Text("            許容放流量以上の流入量を調節池に貯留する方法"));
+      ASSERT_NE(Text("Qi(t):調節池流入量"), nullptr);
+      EXPECT_EQ(Line(Text("Qi(t):調節池流入量")), l + 1);
+      EXPECT_NEAR(Text(" V(t):調節池貯留量")->points[0].x, PrintLeftX + 115, 0.01);
+    }
+  }
+  DesignMode = 2;
+  PeakCutMethod = 2;
+}
+
+TEST_F(ConditionsChapterTest, StorageInfiltrationPondForReview) {
+  GuidelinePond();
+  PondInfilOutflowModel(1, 1) = 3;
+  PondInfiltrationTotal(1, 1) = 36;
+  PondMeanHead(1, 1) = 1.5;
+  PondFacilityVoidTotal(1, 1) = 120;
+  PondPeakCutMethod(1, 1) = 1;
+  PeakCutMethod = 1;
+  reporttest::SaveChapterForReview("conditions_storage_infiltration", [](pagemodel::PrintTarget& t) {
+    CalcGroupKind = 1;
+    print::PrintComprehensiveConditionsReport(t, 2);
+  });
+  GuidelineInfiltration = 1;
+  PeakCutMethod = 2;
 }
 
 }  // namespace
