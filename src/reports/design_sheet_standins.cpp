@@ -1,5 +1,6 @@
 // Blocks of the facility sheets not built yet: each prints nothing. Building one deletes it here.
 #include "reports/design_sheets.h"
+#include "reports/formula_sheets.h"
 
 namespace reports {
 
@@ -13,7 +14,8 @@ void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb:
                              vb::Single, vb::Single, vb::Single, vb::Integer, vb::Integer) {}
 void PrintOutletFacilityList(print::ReportTarget&) {}
 void PrintMieOrificeFormula(print::ReportTarget&) {}
-void PrintFacilityFormulaSheets(print::ReportTarget&) {}
 void PrintOutletAndSpillwayFormulas(print::ReportTarget&) {}
+void PrintInfiltrationFormulaSheets(print::ReportTarget&) {}
+void PrintOverflowWeirSheet(print::ReportTarget&) {}
 
 }  // namespace reports

@@ -21,6 +21,8 @@
 #include "platform/pagemodel/document_target.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
+#include "reports/conditions_chapter.h"
+#include "reports/formula_sheets.h"
 
 namespace {
 
@@ -375,7 +377,12 @@ TEST_F(ConditionsChapterTest, RealisticPondForReview) {
   PondFormula2A(1, 1) = 3000, PondFormula2B(1, 1) = -5, PondExponentN2(1, 1) = 2, PondExponentM2(1, 1) = 3;
   PondRainDurationHours(1, 1) = 72;
   PondRain48h(1, 1) = 180, PondRain72h(1, 1) = 210;
+  PondOutletCount(1, 1) = 2;
+  PondCalcOutletType(1, 1, 1, 1) = 1;
+  PondCalcOutletType(1, 1, 2, 1) = 2;
+  CircularOrifice = 2;
   reporttest::SaveChapterForReview("conditions_chapter", [](pagemodel::PrintTarget& t) {
+    CalcGroupKind = 1;
     print::PrintComprehensiveConditionsReport(t, 2);
   });
 }
@@ -572,6 +579,86 @@ TEST_F(ConditionsChapterTest, StorageInfiltrationPondForReview) {
   });
   GuidelineInfiltration = 1;
   PeakCutMethod = 2;
+}
+
+TEST_F(ConditionsChapterTest, FacilityPassPicksTheSheets) {
+  struct Case {
+    const char* name;
+    std::vector<int> types;  // facility 1 of cases 1, 2, ...
+    int allCases, orifice;
+    bool rect, circ;
+    const char* circTitle;
+  };
+  const Case cases[] = {
+      {"rectangular orifice", {1}, 2, 1, true, false, nullptr},
+      {"Fuji-city orifice", {0}, 2, 1, true, false, nullptr},
+      {"weir and pump only", {8, 4}, 1, 1, false, false, nullptr},
+      {"circle only in a case not printed", {1, 2}, 2, 1, true, false, nullptr},
+      {"circle as the square", {2}, 2, 1, false, true, "        （円形オリフィスの放流量）-円の中心と断面積を同じくした正方形断面に換算"},
+      {"circle as a circle", {2}, 2, 2, false, true, "        （円形オリフィスの放流量）"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PrintAllCases = static_cast<vb::Integer>(k.allCases);
+    CircularOrifice = static_cast<vb::Integer>(k.orifice);
+    PondCaseCount(1, 1) = static_cast<vb::Integer>(k.types.size());
+    for (size_t c = 0; c < k.types.size(); ++c)
+      PondCalcOutletType(1, 1, 1, static_cast<int>(c + 1)) = static_cast<vb::Integer>(k.types[c]);
+    Draw();
+    EXPECT_EQ(Has("（矩形オリフィスの放流量）"), k.rect);
+    EXPECT_EQ(Has("（円形オリフィスの放流量）"), k.circ);
+    if (k.circTitle) {
+      EXPECT_NE(Text(k.circTitle), nullptr);
+    }
+    EXPECT_EQ(Has("(微小オリフィスの集合で計算する"), k.circ && k.orifice == 2);
+  }
+  PrintAllCases = 2;
+  CircularOrifice = 1;
+}
+
+TEST_F(ConditionsChapterTest, MasuShapesAndTheAddedPressureTable) {
+  // Five trenches in five cases, all printed: more pairs than the table holds.
+  PrintAllCases = 1;
+  PondCaseCount(1, 1) = 5;
+  PondOutletCount(1, 1) = 5;
+  for (int f = 1; f <= 5; ++f)
+    for (int c = 1; c <= 5; ++c) PondCalcOutletType(1, 1, f, c) = 5, PondCalcOutletExtraHead(1, 1, f, c) = 1;
+  PondCalcOutletType(1, 1, 1, 1) = 11;
+  PondCalcOutletWidth(1, 1, 1, 1) = 1.0004f;
+  PondCalcFacilityCoef(1, 1, 1, 1) = 1.0006;
+  Draw();
+  EXPECT_TRUE(reports::PrintedFacilityKinds.trench);
+  EXPECT_TRUE(reports::PrintedFacilityKinds.oblongMasu);
+  EXPECT_FALSE(reports::PrintedFacilityKinds.squareMasu);
+  EXPECT_EQ(reports::PrintAddedPressureTable(5, 10), 1);
+  reports::SelectAddedPressureCode(9);  // no infiltration pond stored a choice
+  EXPECT_EQ(reports::PrintAddedPressureCode, 2);
+  reports::SelectAddedPressureCode(5);
+  EXPECT_EQ(reports::PrintAddedPressureCode, 1);
+  PrintAllCases = 2;
+}
+
+TEST_F(ConditionsChapterTest, SheetsBreakThePageOnlyWhenTheyDoNotFit) {
+  for (int start : {35, 36}) {
+    SCOPED_TRACE(start);
+    target.StartDoc();
+    PrintCurrentLine = static_cast<vb::Single>(start);
+    CircularOrifice = 2;
+    reports::PrintedFacilityKinds = {};
+    reports::StartFormulaSheet(target, 13, "（円形オリフィスの放流量）");
+    EXPECT_EQ(target.PageCount(), start == 36 ? 2 : 1);
+    EXPECT_EQ(PrintCurrentLine, start == 36 ? 0 : 37);
+  }
+  CircularOrifice = 1;
+}
+
+TEST_F(ConditionsChapterTest, TwoTankInflowTankHeading) {
+  PondTankKind(1, 1) = 2;
+  PondTwoTankCaseCount(1, 1) = 1;
+  Draw();
+  EXPECT_NE(Text("      （流入槽）"), nullptr);
 }
 
 }  // namespace
