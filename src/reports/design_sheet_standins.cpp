@@ -1,6 +1,7 @@
 // Blocks of the facility sheets not built yet: each prints nothing. Building one deletes it here.
 #include "reports/design_sheets.h"
 #include "reports/formula_sheets.h"
+#include "reports/infiltration_texts.h"
 
 namespace reports {
 
@@ -14,8 +15,11 @@ void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb:
                              vb::Single, vb::Single, vb::Single, vb::Integer, vb::Integer) {}
 void PrintOutletFacilityList(print::ReportTarget&) {}
 void PrintMieOrificeFormula(print::ReportTarget&) {}
-void PrintOutletAndSpillwayFormulas(print::ReportTarget&) {}
-void PrintInfiltrationFormulaSheets(print::ReportTarget&) {}
-void PrintOverflowWeirSheet(print::ReportTarget&) {}
+void PrintOutletDischargeFormulas(print::ReportTarget&, vb::Integer) {}
+vb::String BuildInfiltrationAlphaText(vb::Integer, vb::Integer, vb::Integer, vb::Single, vb::Single, vb::Single,
+                                      vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer,
+                                      vb::Integer, vb::Long) {
+  return vb::String();
+}
 
 }  // namespace reports

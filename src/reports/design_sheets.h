@@ -42,6 +42,9 @@ void PrintOutletFacilityList(print::ReportTarget& t);
 void PrintMieOrificeFormula(print::ReportTarget& t);
 // Facility pass over the printed cases and the orifice, infiltration and weir formula sheets.
 void PrintFacilityFormulaSheets(print::ReportTarget& t);
+// Discharge formulas of the outlets that depend on the river level, the two tanks or the
+// lateral-overflow facility, from the current line on.
+void PrintOutletDischargeFormulas(print::ReportTarget& t, vb::Integer circularFirst);
 // Outlet formulas and coefficients, and the spillway formula.
 void PrintOutletAndSpillwayFormulas(print::ReportTarget& t);
 

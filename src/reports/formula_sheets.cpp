@@ -146,10 +146,15 @@ void SelectAddedPressureCode(int type) {
   PrintAddedPressureCode = 2;
 }
 
-void StartFormulaSheet(print::ReportTarget& t, int n, const vb::String& title) {
+void StartFormulaSheet(print::ReportTarget& t, int n, const vb::String& title, bool rich) {
   ReserveLines(t, n, -2);
   PrintCurrentLine += 2;
-  ConditionsLine(vb::Space(8) + title, 4);
+  if (!rich) {
+    ConditionsLine(vb::Space(8) + title, 4);
+    return;
+  }
+  PrintText = vb::Space(8) + title;
+  print::PrintRichTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 4.0f, 0);
 }
 
 void PrintFacilityFormulaSheets(print::ReportTarget& t) {

@@ -27,8 +27,9 @@ extern vb::Long PrintAddedPressureCode;
 // The first stored choice of 1 or 2 of an infiltration kind (type code); none stored: 2.
 void SelectAddedPressureCode(int type);
 
-// A sheet of n lines starts on a new page when it does not fit; its title two lines down.
-void StartFormulaSheet(print::ReportTarget& t, int n, const vb::String& title);
+// A sheet of n lines starts on a new page when it does not fit; its title, after eight blanks, two
+// lines down (rich: with raised exponents and units).
+void StartFormulaSheet(print::ReportTarget& t, int n, const vb::String& title, bool rich = false);
 
 // The infiltration sheets: trench, infiltration pond, masu and large facility.
 void PrintInfiltrationFormulaSheets(print::ReportTarget& t);

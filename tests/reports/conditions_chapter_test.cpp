@@ -22,7 +22,9 @@
 #include "print/report_chapters.h"
 #include "report_test_support.h"
 #include "reports/conditions_chapter.h"
+#include "reports/design_sheets.h"
 #include "reports/formula_sheets.h"
+#include "reports/infiltration_texts.h"
 
 namespace {
 
@@ -659,6 +661,191 @@ TEST_F(ConditionsChapterTest, TwoTankInflowTankHeading) {
   PondTwoTankCaseCount(1, 1) = 1;
   Draw();
   EXPECT_NE(Text("      （流入槽）"), nullptr);
+}
+
+// The sheets of the infiltration facilities, the weir and the outlets, drawn on their own.
+class FormulaSheetTest : public ConditionsChapterTest {
+ protected:
+  void SetUp() override {
+    ConditionsChapterTest::SetUp();
+    GuidelineInfiltration = 2;
+    reports::PrintedFacilityKinds = {};
+  }
+  void TearDown() override {
+    GuidelineInfiltration = 1;
+    ConditionsChapterTest::TearDown();
+  }
+  void Sheets() {
+    reports::PrintInfiltrationFormulaSheets(target);
+    reports::PrintOverflowWeirSheet(target);
+  }
+  bool Underlined(const std::string& t) const {
+    for (const auto* op : target.OpsOfKind(0, OpKind::Text))
+      if (op->text == t) return op->font.underline;
+    return false;
+  }
+};
+
+TEST_F(FormulaSheetTest, TrenchSheetRoomByFaces) {
+  struct Case {
+    std::vector<int> faces;
+    int start;
+    bool breaks;
+  };
+  const Case cases[] = {{{1}, 36, false}, {{1}, 37, true}, {{1, 2, 3, 4, 5}, 28, false}, {{1, 2, 3, 4, 5}, 29, true}, {{}, 38, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.faces.size()) + " faces from line " + std::to_string(k.start));
+    target.StartDoc();
+    reports::PrintedFacilityKinds = {};
+    reports::PrintedFacilityKinds.trench = true;
+    for (int f : k.faces) reports::PrintedFacilityKinds.trenchFaces[f] = true;
+    PrintCurrentLine = static_cast<vb::Single>(k.start);
+    Sheets();
+    EXPECT_EQ(target.PageCount(), k.breaks ? 2 : 1);
+    EXPECT_TRUE(Has("設計浸透量Qの式にH=Dとα,βの値を代入して求める｡"));
+  }
+  GuidelineInfiltration = 1;
+  target.StartDoc();
+  Sheets();
+  EXPECT_FALSE(Has("浸透トレンチ")) << "only under the guideline";
+}
+
+TEST_F(FormulaSheetTest, MasuSheets) {
+  struct Case {
+    const char* name;
+    bool cylindrical;
+    std::vector<int> faces;
+    bool square, oblong;
+    int orientation;
+    std::vector<const char*> present, absent;
+  };
+  const Case cases[] = {
+      {"cylinder, sides only", true, {3}, false, false, 1, {"①側面･底面浸透の場合", "②底面浸透の場合", "③側面浸透の場合"}, {}},
+      {"cylinder, both faces", true, {1, 2}, false, false, 1, {"            側面･底面浸透の場合", "            底面浸透の場合"},
+       {"③側面浸透の場合", "①"}},
+      {"cylinder in landscape", true, {1}, false, false, 2, {"H+2.570×R-0.188}×Cw×Cm×N/3600"}, {}},
+      {"square and oblong", false, {1}, true, true, 1, {"（中小型矩形ますの設計浸透量Q(m", "矩形ます(W<L)の場合", " ○    W(m)≦1"}, {}},
+      {"square alone", false, {2}, true, false, 1, {"（正方形ますの設計浸透量Q(m"}, {"矩形ます(W<L)の場合"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    target.StartDoc();
+    PrintOrientation = static_cast<vb::Integer>(k.orientation);
+    SetPrintPageFrame(PrintOrientation);
+    PrintCurrentLine = 0;
+    auto& r = reports::PrintedFacilityKinds;
+    r = {};
+    r.cylindricalMasu = k.cylindrical;
+    r.rectangularMasu = !k.cylindrical;
+    r.squareMasu = k.square, r.oblongMasu = k.oblong;
+    for (int f : k.faces) (k.cylindrical ? r.cylindricalFaces : r.rectangularFaces)[f] = true;
+    Sheets();
+    for (const char* p : k.present) EXPECT_TRUE(Has(p)) << p;
+    for (const char* a : k.absent) EXPECT_FALSE(Has(a)) << a;
+  }
+}
+
+TEST_F(FormulaSheetTest, LargeFacilityRowsLineUp) {
+  reports::PrintedFacilityKinds.largeFacility = true;
+  reports::PrintedFacilityKinds.largeFaces[1] = true;
+  Sheets();
+  EXPECT_TRUE(Has("            側面･底面浸透の場合(χ=L/W)"));
+  EXPECT_FALSE(Has("底面浸透の場合(χ=L/W)") && Has("②"));
+  int rows = 0;
+  for (const auto* op : target.OpsOfKind(0, OpKind::Text)) {
+    if (op->text.rfind("×H +", 0) != 0 && op->text.rfind("×H + ", 0) != 0) continue;
+    EXPECT_NEAR(op->points[0].x, PrintLeftX + 73, 0.01) << op->text;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 6);
+  EXPECT_TRUE(Has("※1 Wのポイント間は両ポイントの按分"));
+}
+
+TEST_F(FormulaSheetTest, OverflowWeirTable) {
+  reports::PrintedFacilityKinds.overflowWeir = true;
+  struct Case {
+    int choice;
+    const char* underlined;
+    bool slopes;
+  };
+  const Case cases[] = {{2, "②", true}, {4, "④", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.choice);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PondSideWeirCoefChoice(1, 1) = static_cast<vb::Integer>(k.choice);
+    PondSideWeirSlopeM2(1, 1) = 2, PondSideWeirSlopeN2(1, 1) = 1;
+    PondSideWeirSlopeM1(1, 1) = 3, PondSideWeirSlopeN1(1, 1) = 2;
+    Sheets();
+    EXPECT_TRUE(Has("（越流堰の放流量）"));
+    EXPECT_TRUE(Underlined(k.underlined));
+    EXPECT_FALSE(Underlined("①"));
+    EXPECT_FALSE(Underlined(" Case "));
+    EXPECT_EQ(Has("下流面勾配 m2/n2=002/001  上流面勾配 m1/n1=003/002"), k.slopes);
+  }
+}
+
+TEST_F(FormulaSheetTest, SpillwayByThePrintedCases) {
+  struct Case {
+    const char* name;
+    int tank, printedType, otherType;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"rectangular", 1, 8, 7, "        （洪水吐の放流量）－四角堰"},
+      {"trapezoidal", 1, 7, 8, "        （洪水吐の放流量）－台形堰"},
+      {"two tanks", 2, 8, 8, "        （天端の放流量）－四角堰"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    PondTankKind(1, 1) = static_cast<vb::Integer>(k.tank);
+    PondCaseCount(1, 1) = 2;
+    PondAdoptedCase(1, 1) = 1;
+    PondCalcOutletType(1, 1, 2, 1) = static_cast<vb::Integer>(k.printedType);
+    PondCalcOutletType(1, 1, 2, 2) = static_cast<vb::Integer>(k.otherType);
+    reports::PrintOutletAndSpillwayFormulas(target);
+    EXPECT_NE(Text(k.title), nullptr);
+    EXPECT_FALSE(Has("（放流口の流量公式と係数）"));
+  }
+  target.StartDoc();
+  DesignMode = 1;
+  PondDesignKind(1, 1) = 11;
+  PondHasOutlets(1, 1) = 1;
+  reports::PrintOutletAndSpillwayFormulas(target);
+  EXPECT_TRUE(Has("（放流口の流量公式と係数）"));
+  DesignMode = 2;
+}
+
+TEST(DelimitedTextLines, EachPieceOnTheNextLine) {
+  pagemodel::RecordingTarget t;
+  model::PrintTarget = &t;
+  t.StartDoc();
+  EXPECT_EQ(reports::PrintDelimitedTextLines("α=1.0@β=1.0@γ", "@", 30, 20, 4, 5, 1, 4), 7);
+  EXPECT_EQ(t.OpsOfKind(0, OpKind::Text).size(), 3u);
+  EXPECT_EQ(reports::PrintDelimitedTextLines("", "@", 30, 20, 4, 5, 1, 4), 4);
+  model::PrintTarget = nullptr;
+}
+
+TEST_F(FormulaSheetTest, AllSheetsForReview) {
+  PondSideWeirCoefChoice(1, 1) = 1;
+  PondSideWeirSlopeM2(1, 1) = 3, PondSideWeirSlopeN2(1, 1) = 5;
+  PondSideWeirSlopeM1(1, 1) = 3, PondSideWeirSlopeN1(1, 1) = 4;
+  PondCalcOutletType(1, 1, 2, 1) = 7;
+  reporttest::SaveChapterForReview("formula_sheets", [](pagemodel::PrintTarget& t) {
+    CalcGroupKind = 1;
+    auto& r = reports::PrintedFacilityKinds;
+    r = {};
+    r.rectangularOrifice = r.circularOrifice = r.trench = r.infiltrationPond = true;
+    r.cylindricalMasu = r.rectangularMasu = r.squareMasu = r.oblongMasu = r.largeFacility = r.overflowWeir = true;
+    r.trenchFaces[1] = r.trenchFaces[2] = true;
+    r.cylindricalFaces[3] = r.rectangularFaces[1] = r.largeFaces[3] = true;
+    PrintCurrentLine = 0;
+    reports::PrintInfiltrationFormulaSheets(t);
+    reports::PrintOverflowWeirSheet(t);
+    reports::PrintOutletAndSpillwayFormulas(t);
+  });
 }
 
 }  // namespace
