@@ -48,6 +48,8 @@ class LevelVolumeGraphTest : public enginetest::DriverTest {
     target.StartDoc();
   }
   void TearDown() override {
+    // The routed pond's rainfall step is module state of the routing: later tests expect none.
+    engine::PondRainStepMinutes(1, 1) = 0;
     PrintTarget = nullptr;
     DriverTest::TearDown();
   }
