@@ -630,4 +630,62 @@ TEST_F(InflowOutflowGraphTest, RoutedPondPageForReview) {
   });
 }
 
+TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
+  DesignMode = 1;
+  DimensionPondArrays();  // with the lateral-overflow arrays
+  PondFileTitles(s, c) = "遊水池";
+  PondDesignKind(s, c) = 11;
+  PondTankKind(s, c) = 1;
+  PondCaseCount(s, c) = 0;
+  PondHasOutlets(s, c) = 1;
+  PondOutletCount(s, c) = 1;
+  PondChannelInflowMethod(s, c) = 1;
+  PondAllowableDischarge(s, c) = 40;
+  PondChannelHwl(s, c) = 14.5;
+  PondHqvRowCount(s, c) = 2;
+  PondRouteLevel(s, c, 1) = 11.2, PondRouteLevel(s, c, 2) = 15.0;
+  engine::PondRainStepMinutes(s, c) = 10;
+  engine::PondLatestEmptyTime(s, c) = 300;
+  PondRainDurationHours(s, c) = 4;
+  TimeStepMinutes = 1;
+  const int steps = 300;
+  RainStepCount = 24;
+  engine::EnsureSteps(PondRainSeries, 24);
+  for (int i = 1; i <= 24; ++i) PondRainSeries(s, c, i) = 12 * std::exp(-std::pow((i - 8) / 4.0, 2));
+  HyetographPeak = 12;
+  for (auto* a : {&PondRiverLevelSeries, &PondLevelSeries}) engine::EnsureSteps(*a, steps);
+  for (auto* a : {&PondChannelInflowSeries, &PondChannelOutflowSeries, &PondOverflowSeries}) engine::EnsureSteps(*a, steps);
+  RouteOutflowItems.ReDim(6, steps, 1);
+  PondCaseEndStep(s, c, 1) = steps;
+  PondCaseSelected(s, c, 1) = 1;  // as the dispatcher marks a lateral pond
+  PondCalcOutletType(s, c, 1, 1) = 4;
+  for (int i = 1; i <= steps; ++i) {
+    const double t = i / static_cast<double>(steps);
+    const double wave = std::exp(-std::pow((t - 0.35) / 0.15, 2));
+    PondChannelInflowSeries(s, c, i) = 80 * wave;
+    PondChannelOutflowSeries(s, c, i) = std::min(80 * wave, 38.0);
+    PondOverflowSeries(s, c, i) = std::max(0.0, 80 * wave - 38);
+    RouteOutflowItems(6, i, 1) = 6 * std::exp(-std::pow((t - 0.6) / 0.2, 2));
+    PondRiverLevelSeries(s, c, i) = static_cast<vb::Single>(12 + 2.2 * wave);
+    PondLevelSeries(s, c, i) = static_cast<vb::Single>(11.2 + 2.8 * std::min(1.0, t * 2));
+  }
+  PondMaxInflow(s, c) = 80;
+  PondMaxDischarge(s, c, 1) = 38;
+  PondSideWeirMaxOverflow(s, c) = 42;
+  PondLateralMaxOutflow(s, c, 1) = 6;
+  PondRiverMaxLevel(s, c) = 14.2;
+  PondMaxLevel(s, c, 1) = 14.0;
+  ReportGraphKind = 7;
+  PrintPondSelected(s, c) = 1;
+  PrintPondStage = s, PrintPondColumn = c;
+  PrintLastPartNo = 10;
+  reporttest::SaveChapterForReview("lateral_routing_graphs", [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    DrawingOnPrinter = 1;
+    print::PrintRainLevelFlowGraph(t, 0);
+    print::PrintInflowOutflowGraph(t);
+  });
+  DesignMode = 2;
+}
+
 }  // namespace
