@@ -8,9 +8,6 @@ void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintPondLevelVolumeDataReport(ReportTarget&) {}
 void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
-void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
-void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
-void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}
 void PrintRainLevelFlowGraph(ReportTarget&, vb::Integer) {}
 void PrintInflowOutflowGraph(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
