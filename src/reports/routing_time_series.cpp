@@ -111,6 +111,8 @@ void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single in
   headerRows_ = headerRows;
   upperRows_ = upperRows;
   reserve_ = headerRows + upperRows + 2;
+  fraction_ = 0.1f;
+  columnRule_ = 0;
   line_ = firstLine;
   gap_ = gap;
   indent_ = indent;
@@ -124,7 +126,7 @@ bool TimeSeriesBlocks::Full() const { return rows_ + line_ + reserve_ >= PrintLi
 void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::function<void()>& headings) {
   ++counter_;
   if (counter_ == 2) {
-    across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + gap_) + 0.1)));
+    across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + gap_) + fraction_)));
   }
   PrintTableRowGroups = 2;
   PrintTableGroupRows(1) = headerRows_;
@@ -135,14 +137,16 @@ void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::funct
     line_ = 0;
   }
   const double w = counter_ == 1 ? 0 : PrintTableRight - PrintTableLeft + gap_;
-  vb::Single left = PrintLeftX + vb::CInt(w * (counter_ - 1) + indent_), size = PrintTableFontSize, rule = 0;
+  vb::Single left = PrintLeftX + vb::CInt(w * (counter_ - 1) + indent_), size = PrintTableFontSize, rule = columnRule_;
   vb::Integer pitch = 0;
   PrintCurrentLine = line_;
   print::PrintPageTable(left, size, rule, pitch);
   PrintCurrentLine = line_;
+  lastRows_ = rows_;
   rows_ = 0;
   if (!last) {
-    if (counter_ % across_ == 0) line_ = 0;
+    // A full row of blocks: the next one starts the next page at its top.
+    if (counter_ > 1 && counter_ % across_ == 0) line_ = 0;
     print::ClearPageTable();
     headings();
   }

@@ -57,6 +57,12 @@ class TimeSeriesBlocks {
   // A block ends when its rows and the page's line reach the page less these lines (by default
   // the heading rows, the upper rows and two).
   void SetReserve(int lines) { reserve_ = lines; }
+  // How far a fraction of a block still counts as fitting across (0.1 unless set).
+  void SetAcrossFraction(vb::Single f) { fraction_ = f; }
+  // The page table's column rule for every block (0 unless set).
+  void SetColumnRule(vb::Single rule) { columnRule_ = rule; }
+  // Data rows of the block flushed last.
+  int LastRows() const { return lastRows_; }
   // The data row to fill next, counted from 1.
   int NextRow() { return ++rows_; }
   // The block has as many rows as its page allows.
@@ -64,8 +70,8 @@ class TimeSeriesBlocks {
   void Flush(print::ReportTarget& t, bool last, const std::function<void()>& headings);
 
  private:
-  vb::Single line_ = 0, gap_ = 10, indent_ = 4;
-  int headerRows_ = 2, upperRows_ = 0, reserve_ = 4, counter_ = 0, across_ = 1, rows_ = 0;
+  vb::Single line_ = 0, gap_ = 10, indent_ = 4, fraction_ = 0.1f, columnRule_ = 0;
+  int headerRows_ = 2, upperRows_ = 0, reserve_ = 4, counter_ = 0, across_ = 1, rows_ = 0, lastRows_ = 0;
 };
 
 }  // namespace reports

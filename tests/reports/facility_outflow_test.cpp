@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
+#include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/print_state.h"
@@ -192,6 +194,39 @@ TEST_F(OutflowChapterTest, ZeroStepPrintsHeadingOnly) {
   EXPECT_TRUE(HasPart("計算時刻における各放流施設"));
   EXPECT_FALSE(Has(" 時  刻 "));
   PrintPitchSteps = 6;
+}
+
+// Narrow blocks stand side by side from the first block's line, then go on at the top of the next
+// page, never over the heading.
+TEST_F(OutflowChapterTest, NarrowBlocksShareTheFirstLine) {
+  reporttest::SetUpOnePondGrid();
+  PrintTableFontSize = 3.8f;
+  auto headings = [] {
+    PrintTableCells(1, 1) = " 時  刻 ";
+    PrintTableCells(2, 1) = " T(分) ";
+  };
+  headings();
+  reports::TimeSeriesBlocks blocks;
+  blocks.Start(5, 10, 6);
+  std::vector<double> tops;
+  const int rows = 400;
+  for (int j = 1; j <= rows; ++j) {
+    PrintTableCells(blocks.NextRow() + 2, 1) = FormatNumberPadded(j, "####0");
+    if (blocks.Full() || j == rows) {
+      blocks.Flush(target, j == rows, headings);
+      tops.push_back(PrintTableLeft);
+    }
+  }
+  ASSERT_GE(tops.size(), 3u);
+  EXPECT_LT(tops[0], tops[1]);  // the second block beside the first
+  const auto first = target.FindText(" 時  刻 ", 0);
+  ASSERT_GE(first.size(), 2u);
+  for (const auto& hit : first) EXPECT_FLOAT_EQ(hit.op->points[0].y, first[0].op->points[0].y);
+  EXPECT_GT(first[0].op->points[0].y, PrintTopY + 5 * 5);  // below the lines above the table
+  const auto next = target.FindText(" 時  刻 ", 1);
+  ASSERT_FALSE(next.empty());
+  EXPECT_LT(next[0].op->points[0].y, first[0].op->points[0].y);  // the next page from its top
+  reporttest::ExpectInsidePages(target);
 }
 
 TEST(FacilityOutflowPage, SavedForReview) {
