@@ -179,11 +179,11 @@ void PrintCaseCutOffLine(int s, int c, int k) {
   print::PrintTextAt(PrintLeftX + 10, PrintTopY + 5 * PrintCurrentLine, 0, text, 0, 4, 0);
 }
 
-void PrintPitchNote() {
+void PrintPitchNote(int indent) {
   if (PrintPitchMinutes <= TimeStepMinutes) return;
   PrintCurrentLine += 1;
   print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
-                     vb::Space(2) + "計算は" + vb::Format(TimeStepMinutes, PrintStepFormat) +
+                     vb::Space(indent) + "計算は" + vb::Format(TimeStepMinutes, PrintStepFormat) +
                          "(分)毎に行っていますが､出力はピーク時間前後を除き" +
                          vb::Format(PrintPitchMinutes, PrintOutputStepFormat) + "(分)毎に行っています",
                      0, 4, 0);

@@ -45,8 +45,8 @@ vb::String DecimalsOf(const vb::String& format, long length);
 void PrintRoutingHeading(int s, int c, bool recorded);
 // "Case No.1 / Case No.3(出力打切継続時刻…分／池空迄…分)" on the current line.
 void PrintCaseCutOffLine(int s, int c, int k);
-// The note of the print pitch on the next line when the table is thinned.
-void PrintPitchNote();
+// The note of the print pitch on the next line when the table is thinned, indented by blanks.
+void PrintPitchNote(int indent = 2);
 
 // Blocks of a table of heading rows and data rows, side by side (gap mm between them, the first
 // indent mm from the left edge) and page by page.
