@@ -3,12 +3,9 @@
 
 namespace print {
 
-void PrintComprehensiveDesignCoverPage(ReportTarget&, vb::Integer) {}
 void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintPondLevelVolumeDataReport(ReportTarget&) {}
 void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
-void PrintRainLevelFlowGraph(ReportTarget&, vb::Integer) {}
-void PrintInflowOutflowGraph(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
 void PrintInflowFormula(ReportTarget&, vb::Single) {}
