@@ -5,7 +5,6 @@ namespace print {
 
 void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintPondLevelVolumeDataReport(ReportTarget&) {}
-void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
 void PrintInflowFormula(ReportTarget&, vb::Single) {}

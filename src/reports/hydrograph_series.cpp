@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/routing.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -165,9 +164,7 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
   long k = recorded && !patterns ? 1 : 0, number = 0;
   for (long step = 1; step <= n + 1; ++step) {
     const double time = TimeStepMinutes * (step - 1);
-    const bool rainRow = time != 0 && pitch > 0 &&
-                         (TimeStepMinutes < 1 ? engine::IsNotMultipleOfStep(static_cast<vb::Single>(time), static_cast<vb::Single>(pitch)) == 0
-                                              : std::floor(static_cast<float>(time) / static_cast<float>(pitch)) == static_cast<float>(time) / static_cast<float>(pitch));
+    const bool rainRow = IsRainRow(time, pitch);
     if (rainRow) ++k;
     // Steps within ten of a peak, every pitch-th step and the step after the last.
     if (!PeakWindowThinning(step, {peak, Get(PondTankKind, s, c) == 2 ? second : peak}, 10, PrintPitchSteps, n + 1)) continue;
@@ -292,6 +289,32 @@ void PrintUpstreamInflowTables(print::ReportTarget& t, bool endsReport) {
   }
 }
 
+void WalkChapterPonds(bool network, const std::function<int(int)>& pondsOf, const std::function<bool(int, int)>& printed,
+                      const std::function<void(int, int, bool)>& visit) {
+  const int s0 = CurrentStage, c0 = CurrentColumn;
+  if (!network) {
+    visit(s0, c0, true);
+    return;
+  }
+  for (int s = 1; s <= s0; ++s) {
+    const int ponds = pondsOf(s);
+    for (int c = 1; c <= ponds; ++c) {
+      if (!printed(s, c)) continue;
+      CurrentStage = s;
+      CurrentColumn = c;
+      visit(s, c, s == s0 && c == ponds);
+    }
+  }
+  CurrentStage = s0;
+  CurrentColumn = c0;
+}
+
+void PrintChapterPondLine(int s, int c) {
+  PrintCurrentLine += 1;
+  print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
+                     vb::Space(4) + HydroPondName(s, c) + (StageCount > 1 && s == StageCount ? "(最終池)" : ""), 0, 4, 0);
+}
+
 }  // namespace reports
 
 namespace print {
@@ -342,26 +365,10 @@ void PrintRainfallRunoffHydrographTable(ReportTarget& t) {
   // The ponds of the network a final pond's chapter walks: every stage up to its own.
   auto walk = [&](bool filtered, const std::function<void(int, int, bool)>& visit) {
     const bool network = StageCount > 1 && s0 >= StageCount && (!filtered || AnyPondRainDiffers != 0);
-    if (!network) {
-      visit(s0, c0, true);
-      return;
-    }
-    for (int s = 1; s <= s0; ++s) {
-      const int ponds = AutoHydroOption == 1 || (AutoHydroOption == 2 && s == s0) ? Get(StagePondCount, s) : 0;
-      for (int c = 1; c <= ponds; ++c) {
-        if (filtered && !(Get(PondRainDiffersFromFinal, s, c) == 1 || s == StageCount)) continue;
-        CurrentStage = s;
-        CurrentColumn = c;
-        visit(s, c, s == s0 && c == ponds);
-      }
-    }
-    CurrentStage = s0;
-    CurrentColumn = c0;
+    reports::WalkChapterPonds(network, [&](int s) { return AutoHydroOption == 1 || (AutoHydroOption == 2 && s == s0) ? Get(StagePondCount, s) : 0; },
+                              [&](int s, int c) { return !filtered || Get(PondRainDiffersFromFinal, s, c) == 1 || s == StageCount; }, visit);
   };
-  auto nameLine = [&](int s, int c) {
-    PrintCurrentLine += 1;
-    line(PrintLeftX, vb::Space(4) + reports::HydroPondName(s, c) + (StageCount > 1 && s == StageCount ? "(最終池)" : ""));
-  };
+  auto nameLine = [](int s, int c) { reports::PrintChapterPondLine(s, c); };
   const bool network = StageCount > 1 && s0 >= StageCount;
   walk(true, [&](int s, int c, bool) {
     if (network && AnyPondRainDiffers != 0) nameLine(s, c);

@@ -70,57 +70,81 @@ vb::String HydroPondName(int s, int c) {
   return vb::Format(static_cast<double>(s), "#0") + "段目" + Get(CircledNumbers, c) + "(" + Get(PondFileTitles, s, c) + ")";
 }
 
-double DesignIntensity(int s, int c, double t, double previous) {
-  const int merge = Get(PondMergeTwoFormulas, s, c);
-  const double unit = Get(PondTiUnitFactor, s, c) != 0 ? Get(PondTiUnitFactor, s, c) : 1.0;
-  const double x = t / unit;
+RainFormulas PondRainFormulas(int s, int c) {
+  return {Get(PondMergeTwoFormulas, s, c), Get(PondFormulaJunctionMinutes, s, c), Get(PondTiUnitFactor, s, c),
+          {Get(PondFormula1A, s, c), Get(PondFormula1B, s, c), Get(PondExponentN1, s, c), Get(PondExponentM1, s, c)},
+          {Get(PondFormula2A, s, c), Get(PondFormula2B, s, c), Get(PondExponentN2, s, c), Get(PondExponentM2, s, c)},
+          {Get(PondMergedFormulaA, s, c), Get(PondMergedFormulaB, s, c), Get(PondExponentNMerged, s, c), Get(PondExponentMMerged, s, c)}};
+}
+
+RainFormulas RiverRainFormulas(int s, int c) {
+  return {Get(PondRiverMergeTwoFormulas, s, c), Get(PondRiverFormulaJunctionMinutes, s, c), Get(PondRiverTiUnitFactor, s, c),
+          {Get(PondRiverFormula1A, s, c), Get(PondRiverFormula1B, s, c), Get(PondRiverFormula1N, s, c), Get(PondRiverFormula1M, s, c)},
+          {Get(PondRiverFormula2A, s, c), Get(PondRiverFormula2B, s, c), Get(PondRiverFormula2N, s, c), Get(PondRiverFormula2M, s, c)},
+          {Get(PondRiverMergedFormulaA, s, c), Get(PondRiverMergedFormulaB, s, c), Get(PondRiverMergedFormulaN, s, c),
+           Get(PondRiverMergedFormulaM, s, c)}};
+}
+
+double DesignIntensity(const RainFormulas& f, double t, double previous) {
+  const double x = t / (f.unitFactor != 0 ? f.unitFactor : 1.0);
   bool applied = false;
-  if (Get(PondFormulaJunctionMinutes, s, c) == 9999) {
+  if (f.junction == 9999) {
     // The mean of both formulas, when both have an exponent.
-    if (Get(PondExponentN1, s, c) == 0 || Get(PondExponentN2, s, c) == 0) return previous;
+    if (f.first.n == 0 || f.second.n == 0) return previous;
     bool a1 = false, a2 = false;
-    const double r1 = FormulaIntensity(IntensityStandard, Get(PondFormula1A, s, c), Get(PondFormula1B, s, c), Get(PondExponentN1, s, c),
-                                       Get(PondExponentM1, s, c), x, a1);
-    const double r2 = FormulaIntensity(IntensityStandard, Get(PondFormula2A, s, c), Get(PondFormula2B, s, c), Get(PondExponentN2, s, c),
-                                       Get(PondExponentM2, s, c), x, a2);
+    const double r1 = FormulaIntensity(IntensityStandard, f.first.a, f.first.b, f.first.n, f.first.m, x, a1);
+    const double r2 = FormulaIntensity(IntensityStandard, f.second.a, f.second.b, f.second.n, f.second.m, x, a2);
     return a1 && a2 ? (r1 + r2) / 2 : previous;
   }
-  double a, b, n, m;
-  if (merge == 2 && t > Get(PondFormulaJunctionMinutes, s, c)) {
-    a = Get(PondFormula2A, s, c), b = Get(PondFormula2B, s, c), n = Get(PondExponentN2, s, c), m = Get(PondExponentM2, s, c);
-  } else if (merge == 2) {
-    a = Get(PondFormula1A, s, c), b = Get(PondFormula1B, s, c), n = Get(PondExponentN1, s, c), m = Get(PondExponentM1, s, c);
-  } else {
-    a = Get(PondMergedFormulaA, s, c), b = Get(PondMergedFormulaB, s, c), n = Get(PondExponentNMerged, s, c), m = Get(PondExponentMMerged, s, c);
-  }
-  engine::RainCurA = a, engine::RainCurB = b, engine::RainCurN = static_cast<vb::Single>(n), engine::RainCurM = static_cast<vb::Single>(m);
-  const double r = FormulaIntensity(IntensityStandard, a, b, n, m, x, applied);
+  const RainFormula& g = f.merge == 2 ? (t > f.junction ? f.second : f.first) : f.merged;
+  engine::RainCurA = g.a, engine::RainCurB = g.b, engine::RainCurN = static_cast<vb::Single>(g.n), engine::RainCurM = static_cast<vb::Single>(g.m);
+  const double r = FormulaIntensity(IntensityStandard, g.a, g.b, g.n, g.m, x, applied);
   return applied ? r : previous;
 }
 
-int DesignRainSteps(int s, int c) {
-  double hours = Get(PondDurationChoice, s, c) == 1 ? 24.0 : Get(PondRainDurationHours, s, c);
-  if (Get(PondRainDurationHours, s, c) < 24) hours = Get(PondRainDurationHours, s, c);
-  const double step = Get(engine::PondRainStepMinutes, s, c);
+double DesignIntensity(int s, int c, double t, double previous) { return DesignIntensity(PondRainFormulas(s, c), t, previous); }
+
+int DesignRainSteps(int choice, double hours, double step) {
+  double used = choice == 1 ? 24.0 : hours;
+  if (hours < 24) used = hours;
   // Without a pitch there are no steps (never the count of an earlier table).
-  return step > 0 ? static_cast<int>(std::floor(60 / step * hours + 0.5)) : 0;
+  return step > 0 ? static_cast<int>(std::floor(60 / step * used + 0.5)) : 0;
+}
+
+int DesignRainSteps(int s, int c) {
+  return DesignRainSteps(Get(PondDurationChoice, s, c), Get(PondRainDurationHours, s, c), Get(engine::PondRainStepMinutes, s, c));
+}
+
+bool IsRainRow(double time, double pitch) {
+  if (time == 0 || pitch <= 0) return false;
+  if (TimeStepMinutes < 1) return engine::IsNotMultipleOfStep(static_cast<vb::Single>(time), static_cast<vb::Single>(pitch)) == 0;
+  const float q = static_cast<float>(time) / static_cast<float>(pitch);
+  return std::floor(q) == q;
+}
+
+long RecordedRowLimit(double durationMinutes, double pitch, long rows) {
+  const long limit = pitch > 0 ? static_cast<long>(std::floor(durationMinutes / pitch + 2)) : 0;
+  return std::max(limit, rows);
 }
 
 long RecordedRowLimit(int s, int c) {
-  const double pitch = Get(PondRecordedRainPitch, s, c);
   const auto& duration = engine::Services().computeObservedRainfallDurationMinutes;
-  const double d = duration ? duration() : 0;
-  long limit = pitch > 0 ? static_cast<long>(std::floor(d / pitch + 2)) : 0;
-  return std::max<long>(limit, Get(PondRecordedRainRows, s, c));
+  return RecordedRowLimit(duration ? duration() : 0, Get(PondRecordedRainPitch, s, c), Get(PondRecordedRainRows, s, c));
+}
+
+long RiverRecordedRowLimit(int s, int c) {
+  // No observed duration of the river's own record: its entered rows bound the table.
+  return RecordedRowLimit(0, Get(PondRiverRecordedRainPitch, s, c), Get(PondRiverRecordedRainRows, s, c));
 }
 
 namespace {
 
-void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn) {
+void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn, bool river) {
   const int formula = InflowFormula;
-  const bool rainOnly = Get(PondInfilOutflowModel, s, c) == 1 && InfiltrationOnly(s, c);
-  const bool withRiver = formula == 0 && riverColumn && !rainOnly;
-  const double step = Get(engine::PondRainStepMinutes, s, c);
+  const bool rainOnly = !river && Get(PondInfilOutflowModel, s, c) == 1 && InfiltrationOnly(s, c);
+  const bool withRiver = !river && formula == 0 && riverColumn && !rainOnly;
+  const double step = river ? Get(engine::PondRiverRainStepMinutes, s, c) : Get(engine::PondRainStepMinutes, s, c);
+  const vb::String unitText = river ? Get(PondRiverTiUnitText, s, c) : Get(PondTiUnitText, s, c);
   auto headings = [&] {
     static const char* const kRow1[] = {"     ", "        ", "      a     ", "          ", "           "};
     static const char* const kRow2[] = {"n", "t=n･Δt", "r=        ", "n･r", "In=n･rn"};
@@ -131,13 +155,13 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
     static const char* const kForms[] = {"   t**n/m+b", "    (t+b)**n/m", "    (√t+b)**n/m"};
     PrintTableCells(3, 3) = kForms[std::clamp<int>(IntensityStandard, 0, 2)];
     PrintTableCells(3, 5) = "-(n-1)･rn-1";
-    PrintTableCells(4, 2) = "(分)";
+    PrintTableCells(4, 2) = river ? "(" + unitText + ")" : vb::String("(分)");
     PrintTableCells(4, 3) = "(mm/hr)";
     PrintTableCells(4, 5) = "(mm/hr)";
     if (rainOnly) {
       PrintTableCells(1, 6) = vb::Space(10);
       PrintTableCells(2, 6) = "  降雨量  ";
-      PrintTableCells(4, 6) = "(mm/" + vb::Format(step, "##0") + Get(PondTiUnitText, s, c) + ")";
+      PrintTableCells(4, 6) = "(mm/" + vb::Format(step, "##0") + unitText + ")";
     } else if (formula == 0) {
       PrintTableCells(1, 6) = "   1        ";
       PrintTableCells(2, 6) = "Q=     f･In･A ";
@@ -149,6 +173,8 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
         PrintTableCells(3, 7) = "360    ";
         PrintTableCells(4, 7) = "河川(m3/s)";
       }
+    } else if (river && formula != 1) {
+      PrintTableCells(1, 6) = vb::Space(12);  // the river's runoff under an empty heading
     } else {
       PrintTableCells(1, 6) = vb::Space(12);
       PrintTableCells(2, 6) = "R=In･(Δt/60)";
@@ -158,19 +184,23 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
   print::ClearPageTable();
   headings();
   PrintTableFontSize = 3.8f;
-  const int steps = DesignRainSteps(s, c);
+  const int steps = river ? DesignRainSteps(Get(PondRiverFormulaValidRange, s, c), Get(PondRiverRainDurationHours, s, c), step)
+                          : DesignRainSteps(s, c);
+  const RainFormulas formulas = river ? RiverRainFormulas(s, c) : PondRainFormulas(s, c);
+  const double coef = river ? Get(PondRiverMeanCoefficient, s, c) : Get(PondRunoffCoef, s, c);
+  const double area = river ? Get(PondRiverTotalArea, s, c) : Get(PondCatchmentArea, s, c);
   TimeSeriesBlocks blocks;
   StartBlocks(blocks, 4, 8, 2, 0.1f);
   auto round = [](double v) { return RunoffRoundScale > 0 ? std::floor(v * RunoffRoundScale + 0.5) / RunoffRoundScale : v; };
   double previous = 0;
   for (int n = 1; n <= steps; ++n) {
-    g_intensity = DesignIntensity(s, c, n * step, g_intensity);
-    const double r = std::floor(g_intensity * 100000 + 0.5) / 100000;
+    g_intensity = std::floor(DesignIntensity(formulas, n * step, g_intensity) * 100000 + 0.5) / 100000;
+    const double r = g_intensity;
     const double nr = std::floor(n * r * 1000 + 0.5) / 1000;
     const double in = nr - previous;
     previous = nr;
     const int row = blocks.NextRow() + 4;
-    if (formula == 0 || formula == 1) {
+    if (formula == 0 || formula == 1 || river) {
       PrintTableCells(row, 1) = FormatNumberPadded(n, "#,##0");
       PrintTableCells(row, 2) = FormatNumberPadded(n * step, "###0");
       PrintTableCells(row, 3) = FormatNumberPadded(r, "####0.0000");
@@ -178,8 +208,11 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
       PrintTableCells(row, 5) = FormatNumberPadded(in, "####0.000");
       if (rainOnly) {
         PrintTableCells(row, 6) = FormatNumberPadded(step * in / 60, DischargeFormat);
+      } else if (river) {
+        const double v = formula == 1 ? static_cast<float>(round(Get(PondArrivalTime, s, c) * in / 60)) : round(coef * in * area / 360);
+        PrintTableCells(row, 6) = FormatNumberPadded(v, DischargeFormat);
       } else if (formula == 0) {
-        PrintTableCells(row, 6) = FormatNumberPadded(round(Get(PondRunoffCoef, s, c) * in * Get(PondCatchmentArea, s, c) / 360), DischargeFormat);
+        PrintTableCells(row, 6) = FormatNumberPadded(round(coef * in * area / 360), DischargeFormat);
         if (withRiver) {
           PrintTableCells(row, 7) = FormatNumberPadded(round(Get(PondRiverMeanCoefficient, s, c) * in * Get(PondRiverTotalArea, s, c) / 360), DischargeFormat);
         }
@@ -191,7 +224,7 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
   }
   if (steps < 1) return;
   PrintCurrentLine += 4 + blocks.LastRows();
-  if (!InfiltrationOnly(s, c)) {
+  if (river || !InfiltrationOnly(s, c)) {
     PrintCurrentLine += 1;
     Line(PrintTableLeft, "InとQを対象波形に並べ替えたものが次頁のRiとQoである。");
   }
@@ -203,12 +236,12 @@ long RowsPerRecordedStep(int s, int c) {
   return 0;
 }
 
-void PrintRecordedRainTable(print::ReportTarget& t, int s, int c) {
-  const long perStep = RowsPerRecordedStep(s, c);
+void PrintRecordedRainTable(print::ReportTarget& t, int s, int c, bool river) {
+  const long perStep = river ? 0 : RowsPerRecordedStep(s, c);
   const int formula = InflowFormula;
-  const bool patterns = MieRainPatternUse == 1;
+  const bool patterns = !river && MieRainPatternUse == 1;
   auto headings = [&] {
-    if (formula != 0 && formula != 1) return;
+    if (!river && formula != 0 && formula != 1) return;
     PrintTableCells(1, 1) = "  No  ";
     if (patterns) {
       PrintTableCells(1, 2) = " 日 時 ";
@@ -225,8 +258,8 @@ void PrintRecordedRainTable(print::ReportTarget& t, int s, int c) {
   print::ClearPageTable();
   headings();
   PrintTableFontSize = 3.8f;
-  const long limit = RecordedRowLimit(s, c);
-  const double pitch = Get(PondRecordedRainPitch, s, c);
+  const long limit = river ? RiverRecordedRowLimit(s, c) : RecordedRowLimit(s, c);
+  const double pitch = river ? Get(PondRiverRecordedRainPitch, s, c) : Get(PondRecordedRainPitch, s, c);
   const bool ownDates = TimeStepMinutes > 0 && static_cast<long>(std::floor(pitch / TimeStepMinutes)) != 1;
   TimeSeriesBlocks blocks;
   StartBlocks(blocks, 2, 6, 0, 0.1f);
@@ -235,7 +268,7 @@ void PrintRecordedRainTable(print::ReportTarget& t, int s, int c) {
     const int j = static_cast<int>(i - 1);
     const int row = blocks.NextRow() + 2;
     PrintTableCells(row, 1) = FormatNumberPadded(j, "#,##0");
-    const double rain = Get(PondRecordedRain, s, c, j);
+    const double rain = river ? Get(PondRiverRecordedRain, s, c, j) : Get(PondRecordedRain, s, c, j);
     if (patterns) {
       PrintTableCells(row, 2) = vb::Format(vb::Mid(Get(PondStepDateTime, s, c, j), 12, 5), "!@@@@@");
       PrintTableCells(row, 3) = FormatNumberPadded(rain, "##0.000");
@@ -246,8 +279,12 @@ void PrintRecordedRainTable(print::ReportTarget& t, int s, int c) {
         PrintTableCells(row, 4) = FormatNumberPadded(Get(PondRainSeries, s, c, static_cast<int>(patternStep)), "##0.000");
       }
     } else {
-      const vb::String date = ownDates ? Get(PondRecordedRainRowDate, s, c, j) + " " + Get(PondRecordedRainRowTime, s, c, j)
-                                       : Get(PondStepDateTime, s, c, j);
+      vb::String date;
+      if (river) {
+        date = ownDates ? Get(PondRiverRecordedRainRowDate, s, c, j) + " " + Get(PondRiverRecordedRainRowTime, s, c, j) : Get(PondRiverStepTime, s, c, j);
+      } else {
+        date = ownDates ? Get(PondRecordedRainRowDate, s, c, j) + " " + Get(PondRecordedRainRowTime, s, c, j) : Get(PondStepDateTime, s, c, j);
+      }
       PrintTableCells(row, 2) = vb::Format(date, DateMask());
       PrintTableCells(row, 3) = FormatNumberPadded(rain, "##0.000");
     }
@@ -257,15 +294,15 @@ void PrintRecordedRainTable(print::ReportTarget& t, int s, int c) {
 
 }  // namespace
 
-void PrintBaseHydrographTable(print::ReportTarget& t, bool riverColumn) {
+void PrintBaseHydrographTable(print::ReportTarget& t, bool riverColumn, bool river) {
   const int s = CurrentStage, c = CurrentColumn;
-  if (Get(PondCatchmentArea, s, c) == 0 && AnyPondRainDiffers == 1) {
+  if (!river && Get(PondCatchmentArea, s, c) == 0 && AnyPondRainDiffers == 1) {
     PrintCurrentLine += 2;
     Line(PrintLeftX, vb::Space(6) + "流域なし");
-  } else if (Get(PondRainWaveform, s, c) == 5) {
-    PrintRecordedRainTable(t, s, c);
+  } else if ((river ? Get(PondRiverRainWaveform, s, c) : Get(PondRainWaveform, s, c)) == 5) {
+    PrintRecordedRainTable(t, s, c, river);
   } else {
-    PrintDesignRainTable(t, s, c, riverColumn);
+    PrintDesignRainTable(t, s, c, riverColumn, river);
   }
   EndPage(t);
   PrintCurrentLine = 0;

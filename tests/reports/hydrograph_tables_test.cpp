@@ -2,6 +2,7 @@
 // series and the inflows from upstream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -277,10 +278,100 @@ TEST_F(HydrographTest, UpstreamInflowWithoutHandOverIsNotUnderlined) {
   for (const auto& hit : target.FindText("  1.500")) EXPECT_FALSE(hit.op->font.underline);
 }
 
+// The river catchment of the pond: 30 km2 under its own design rainfall, 3 hours in 10 minutes.
+void SetUpRiver() {
+  SetUpRainfall();
+  RiverLevelConsidered = 1;
+  PondRiverRainWaveform(1, 1) = 1;
+  PondRiverFormulaValidRange(1, 1) = 2;
+  PondRiverRainDurationHours(1, 1) = 3;
+  PondRiverTiUnitText(1, 1) = "分";
+  PondRiverTiUnitFactor(1, 1) = 1;
+  PondRiverMergeTwoFormulas(1, 1) = 1;
+  PondRiverMergedFormulaA(1, 1) = 1000;
+  PondRiverMergedFormulaB(1, 1) = 5;
+  PondRiverMergedFormulaN(1, 1) = 1;
+  PondRiverMergedFormulaM(1, 1) = 2;
+  PondRiverMeanCoefficient(1, 1) = 0.6f;
+  PondRiverTotalArea(1, 1) = 30;
+  engine::PondRiverRainStepMinutes.ReDim(1, 1);
+  engine::PondRiverRainStepMinutes(1, 1) = 10;
+  RiverRecordedRainComputedRows.ReDim(1);
+  RiverRecordedRainComputedRows(1) = 100;
+  PondRiverRunoff.ReDim(1, 1, 101);
+  PondRiverDesignRain.ReDim(1, 1, 101);
+  PondRiverRainIntensity.ReDim(1, 1, 101);
+  for (int j = 1; j <= 100; ++j) {
+    PondRiverRunoff(1, 1, j) = j <= 40 ? 0.5 * j : std::max(0.5 * (80 - j), 0.0) + 0.25;
+    PondRiverDesignRain(1, 1, j) = 0.01 * j;
+  }
+}
+
+TEST_F(HydrographTest, RiverDesignTableAndThinnedSeries) {
+  SetUpRiver();
+  PrintStepFormat = "###0.0";
+  PrintSectionNumber = 5;
+  print::PrintRiverRainfallRunoffHydrographTable(target);
+  EXPECT_TRUE(Has("5. 河川用の時間・雨量・降雨強度・流出量"));
+  EXPECT_TRUE(Has("  ○河川用の基本ハイドロ及び流量等"));
+  // Step 1: Q = 0.6 × 122.515 × 30 / 360 = 6.126; 18 steps of 10 minutes.
+  EXPECT_TRUE(Has("  6.126"));
+  EXPECT_TRUE(Has(" 180"));
+  EXPECT_FALSE(Has(" 190"));
+  EXPECT_TRUE(Has("InとQを対象波形に並べ替えたものが次頁のRiとQoである。"));
+  EXPECT_TRUE(Has("  ○河川用の時間・雨量・降雨強度・流出量 "));
+  // The runoff peaks at step 40: steps 30-50 in full, every third step, and step 101.
+  struct Row {
+    const char* time;
+    bool printed;
+  } rows[] = {{"  27.0", true}, {"  28.0", false}, {"  29.0", true}, {"  49.0", true}, {"  50.0", false}, {" 100.0", true}};
+  for (const auto& r : rows) EXPECT_EQ(Has(r.time), r.printed) << r.time;
+  EXPECT_TRUE(Has("  0.100"));  // rain of the row at 10 minutes: the river's own design rain
+}
+
+TEST_F(HydrographTest, RiverRowsOfFormulaTwoAndRecordedDates) {
+  SetUpRiver();
+  InflowFormula = 2;
+  print::PrintRiverRainfallRunoffHydrographTable(target);
+  EXPECT_TRUE(Has("  6.126"));        // Q under empty headings
+  EXPECT_FALSE(Has("Q=     f･In･A "));
+  InflowFormula = 0;
+  // A recorded river rainfall at the calculation step takes its dates from the step labels.
+  target.StartDoc();
+  PondRiverRainWaveform(1, 1) = 5;
+  PondRiverRecordedRainPitch(1, 1) = 1;
+  PondRiverRecordedRainRows(1, 1) = 4;
+  PondRiverRecordedRain.ReDim(1, 1, 10);
+  PondRiverStepTime.ReDim(1, 1, 10);
+  for (int j = 1; j <= 10; ++j) PondRiverStepTime(1, 1, j) = "2024/06/01 10:0" + std::to_string(j - 1);
+  print::PrintRiverRainfallRunoffHydrographTable(target);
+  EXPECT_TRUE(Has("2024/06/01 10:00"));
+  EXPECT_TRUE(Has("2024/06/01 10:02"));
+}
+
+TEST_F(HydrographTest, NetworkRiverTablesOnlyForComputedRiverLevels) {
+  SetUpUpstreamNetwork(1);
+  RiverLevelConsidered = 1;
+  PondRiverLevelPrintKind.ReDim(2, 2);
+  PondRiverLevelPrintKind(1, 2) = 1;
+  PondRiverLevelPrintKind(2, 1) = 1;
+  PondRiverLevelPrintKind(1, 1) = 3;  // a typed river level: no table
+  print::PrintRiverRainfallRunoffHydrographTable(target);
+  EXPECT_FALSE(HasPart("1段目①(up1.dat)"));
+  EXPECT_EQ(target.FindTextContaining("1段目②(up2.dat)").size(), 2u);  // base table and series
+  EXPECT_EQ(target.FindTextContaining("2段目①(final.dat)(最終池)").size(), 2u);
+  EXPECT_EQ(CurrentStage, 2);
+  EXPECT_EQ(CurrentColumn, 1);
+}
+
 TEST(HydrographPage, SavedForReview) {
   reporttest::SaveChapterForReview("hydrograph", [](pagemodel::PrintTarget& target) {
     SetUpRainfall();
     print::PrintRainfallRunoffHydrographTable(target);
+  });
+  reporttest::SaveChapterForReview("hydrograph_river", [](pagemodel::PrintTarget& target) {
+    SetUpRiver();
+    print::PrintRiverRainfallRunoffHydrographTable(target);
   });
   reporttest::SaveChapterForReview("hydrograph_upstream", [](pagemodel::PrintTarget& target) {
     SetUpUpstreamNetwork(1);
