@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/driver_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -34,6 +35,9 @@ inline void SetUpOnePondGrid() {
   MaxColumns = 1;
   DesignMode = 2;
   DimensionPondArrays();
+  // The driver's per-pond arrays live outside the pond grid: start them empty too.
+  engine::PondRainStepMinutes.ReDim(1, 1);
+  engine::PondRiverRainStepMinutes.ReDim(1, 1);
   CurrentStage = CurrentColumn = 1;
   CurrentCase = 1;
 }
