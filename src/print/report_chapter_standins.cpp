@@ -3,13 +3,9 @@
 
 namespace print {
 
-void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
-void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
-void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
-void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
-void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
+void PrintInflowFormula(ReportTarget&, vb::Single) {}
 void PrintOverflowWeirConditions(ReportTarget&) {}
 void PrintLateralOverflowResults(ReportTarget&) {}
 void PrintChannelSectionMaxLevels(ReportTarget&) {}

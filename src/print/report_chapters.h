@@ -32,6 +32,8 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph);
 void PrintInflowOutflowGraph(ReportTarget& t);
 void PrintRunoffControlEvaluationDiagram(ReportTarget& t, vb::Integer minColumn, vb::Integer maxColumn);
 void PrintDesignWarningList();
+// The inflow formula of the triangular unit hydrograph, xOffset mm right of the left edge.
+void PrintInflowFormula(ReportTarget& t, vb::Single xOffset);
 
 // Lateral-overflow report and the non-uniform flow report.
 void PrintOverflowWeirConditions(ReportTarget& t);

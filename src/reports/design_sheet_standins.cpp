@@ -8,7 +8,6 @@ namespace reports {
 void PrintWatershedInfiltrationTable(print::ReportTarget&, vb::Integer&, vb::Integer&, vb::Integer&) {}
 void PrintInfiltrationModelTable(print::ReportTarget&, vb::Integer&, vb::Integer&, vb::Integer&) {}
 void PrintRainfallConditionSheet(print::ReportTarget&) {}
-void PrintInflowFormula(print::ReportTarget&, vb::Single) {}
 vb::Integer MieFormulaUsed = 0;
 void PrintFacilitySystemDiagram(print::ReportTarget&) {}
 void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Single,

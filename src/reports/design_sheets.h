@@ -1,6 +1,6 @@
 #pragma once
 // Blocks of the design report that the facility sheets provide: the catchment tables of a pond,
-// the river's rainfall conditions and the inflow formula of the unit hydrograph. The conditions
+// the river's rainfall conditions, the facility lists and drawings. The conditions
 // chapter places them; the state below is shared with them.
 #include "platform/runtime/vb_types.h"
 #include "print/report_chapters.h"
@@ -20,8 +20,6 @@ void PrintInfiltrationModelTable(print::ReportTarget& t, vb::Integer& pondCount,
                                  vb::Integer& tallest);
 // The rainfall conditions of the river catchment at the discharge point.
 void PrintRainfallConditionSheet(print::ReportTarget& t);
-// The running-mean inflow formula of the triangular unit hydrograph, x mm in from the margin.
-void PrintInflowFormula(print::ReportTarget& t, vb::Single x);
 // The flow before regulation of a lateral-overflow pond given as a hydrograph.
 void PrintChannelInflowDataSection(print::ReportTarget& t);
 // The chapter from its "(3)" section on: outlet facilities, infiltration models, peak-cut note

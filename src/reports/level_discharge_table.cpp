@@ -53,6 +53,12 @@ vb::String CenterTextToHeaderWidth(const vb::String& name, int width) {
   return vb::Space(left) + name + vb::Space(d - left);
 }
 
+vb::String CenterTextToHeaderWidth(const vb::String& text, const vb::String& mask) {
+  const long w = vb::AnsiByteLength(mask) + 2, n = vb::AnsiByteLength(text);
+  const long pad = w > n ? static_cast<long>(std::floor((w - n) / 2.0 + 0.5001)) : 0;
+  return vb::Space(pad) + text + vb::Space(pad);
+}
+
 namespace {
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
@@ -114,13 +120,13 @@ void PutHeadingRows(int s, int c, int k, int n) {
   Cell(1, n + 4) = "    V(m3)    ";
 }
 
+}  // namespace
+
 vb::Single LevelTableFontSize(int n) {
   if (PrintOrientation == 2) return n == 9 || n == 10 ? 3.0f : 3.8f;
   if (n <= 3) return 3.8f;
   return n <= 6 ? 3.0f : 2.3f;
 }
-
-}  // namespace
 }  // namespace reports
 
 namespace print {

@@ -12,5 +12,10 @@ int LevelTableStride(vb::Integer printPitch, vb::Single pitch);
 std::vector<int> LevelTableRows(int rows, int stride);
 // A name centred in a heading of `width` code-page bytes; a wider name is kept.
 vb::String CenterTextToHeaderWidth(const vb::String& name, int width);
+// A name centred over a number mask, with as many blanks on either side (the field is the mask
+// and two bytes more); a wider name is kept.
+vb::String CenterTextToHeaderWidth(const vb::String& text, const vb::String& mask);
+// Character height of a facility table of n value columns besides the totals, by orientation.
+vb::Single LevelTableFontSize(int n);
 
 }  // namespace reports

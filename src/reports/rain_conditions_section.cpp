@@ -15,6 +15,7 @@
 #include "platform/runtime/vb.h"
 #include "print/print_formulas.h"
 #include "print/print_text.h"
+#include "print/report_chapters.h"
 #include "reports/conditions_chapter.h"
 #include "reports/design_sheets.h"
 #include "reports/report_common.h"
@@ -305,7 +306,7 @@ void PrintRainfallConditions(print::ReportTarget& t) {
       PrintCurrentLine += 1;
       ConditionsLine(indent + "三角形単位図法", 4);
       PrintCurrentLine += 1;
-      PrintInflowFormula(t, static_cast<vb::Single>(2 * vb::AnsiByteLength(indent)));
+      print::PrintInflowFormula(t, static_cast<vb::Single>(2 * vb::AnsiByteLength(indent)));
     }
   }
   if (AnyRiverOwnRain == 1) PrintRainfallConditionSheet(t);

@@ -29,13 +29,10 @@ namespace reports {
 using namespace model;
 using model::FormatNumberPadded;
 
-vb::String FacilityPiece(int s, int c, int i, int k) {
-  const int type = Get(PondCalcOutletType, s, c, i, k);
-  const double bl = Get(PondCalcOutletWidth, s, c, i, k), dl = Get(PondCalcOutletHeight, s, c, i, k);
-  const double dl2 = Get(PondCalcOutletSlope, s, c, i, k);
-  const double d = CircularOrifice == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : bl;
+vb::String FacilityPieceOf(int kind, int i, double bl, double dl, double dl2, double d) {
   const vb::String no = FormatNumberPadded(i, "(#0)");
-  switch (type) {
+  if (CircularOrifice != 1) d = bl;
+  switch (kind) {
     case 0: return no + "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000") + FormatNumberPadded(dl2, "(0.000)  ");
     case 1: return no + "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000  ");
     case 2: return no + "o" + FormatNumberPadded(d, "0.000") + vb::Space(8);
@@ -47,39 +44,53 @@ vb::String FacilityPiece(int s, int c, int i, int k) {
     case 10: return no + "円筒ます" + vb::Space(9);
     case 11: return no + "矩形ます" + vb::Space(9);
     case 12: return no + "大型浸透" + vb::Space(9);
+    case 13: return no + "越流堰" + vb::Space(9);
     default: return "";
   }
 }
 
-vb::String SpillwayPiece(int s, int c, int i, int k) {
-  const int type = Get(PondCalcOutletType, s, c, i, k);
-  const double bl = Get(PondCalcOutletWidth, s, c, i, k), dl = Get(PondCalcOutletHeight, s, c, i, k);
-  const double d = CircularOrifice == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : bl;
-  if (type == 1 || type == 8) return "  (HW)ﾛ" + FormatNumberPadded(bl, "##0.000") + "*" + FormatNumberPadded(dl, "0.000");
-  if (type == 2) return "  (HW)o" + FormatNumberPadded(d, "##0.000");
-  if (type == 7) {
-    return "  v" + FormatNumberPadded(bl, "##0.000 ") + "1:" + vb::Format(static_cast<double>(Get(PondCalcOutletSlope, s, c, i, k)), "##0.000 ");
-  }
+vb::String CrestPieceOf(int kind, double bl, double dl, double d, double m, const vb::String& label) {
+  if (CircularOrifice != 1) d = bl;
+  if (kind == 1 || kind == 8) return "  (" + label + ")ﾛ" + FormatNumberPadded(bl, "##0.000") + "*" + FormatNumberPadded(dl, "0.000");
+  if (kind == 2) return "  (" + label + ")o" + FormatNumberPadded(d, "##0.000");
+  if (kind == 7) return "  v" + FormatNumberPadded(bl, "##0.000 ") + "1:" + vb::Format(m, "##0.000 ");
   return "";
 }
 
-void PrintFacilityLine(int s, int c, int k) {
+vb::String FacilityPiece(int s, int c, int i, int k) {
+  return FacilityPieceOf(Get(PondCalcOutletType, s, c, i, k), i, Get(PondCalcOutletWidth, s, c, i, k),
+                         Get(PondCalcOutletHeight, s, c, i, k), Get(PondCalcOutletSlope, s, c, i, k),
+                         Get(PondCalcOrificeDiameter, s, c, i, k));
+}
+
+vb::String SpillwayPiece(int s, int c, int i, int k) {
+  return CrestPieceOf(Get(PondCalcOutletType, s, c, i, k), Get(PondCalcOutletWidth, s, c, i, k),
+                      Get(PondCalcOutletHeight, s, c, i, k), Get(PondCalcOrificeDiameter, s, c, i, k),
+                      Get(PondCalcOutletSlope, s, c, i, k), "HW");
+}
+
+void PrintFacilityPieces(const vb::String& name, const std::vector<vb::String>& pieces) {
   auto y = [] { return PrintTopY + 5 * PrintCurrentLine; };
-  print::PrintTextAt(PrintLeftX, y(), 0, vb::Space(2) + "放流施設", 0, 4, 0);
-  const int n = Get(PondOutletCount, s, c);
-  vb::String text;
-  auto add = [&](const vb::String& piece) {
-    const vb::String before = text;
-    text += piece;
-    if (vb::AnsiByteLength(text) * 2.0 / 4 * PrintFontScale > PrintCharsPerLine - 4 && !before.empty()) {
+  print::PrintTextAt(PrintLeftX, y(), 0, vb::Space(2) + name, 0, 4, 0);
+  PrintText.clear();
+  for (const auto& piece : pieces) {
+    const vb::String before = PrintText;
+    PrintText += piece;
+    if (vb::AnsiByteLength(PrintText) * 2.0 / 4 * PrintFontScale > PrintCharsPerLine - 4 && !before.empty()) {
       print::PrintTextAt(PrintLeftX + 16, y(), 0, before, 0, 4, 0);
       PrintCurrentLine += 1;
-      text = piece;
+      PrintText = piece;
     }
-  };
-  for (int i = 1; i <= n; ++i) add(FacilityPiece(s, c, i, k));
-  add(SpillwayPiece(s, c, n + 1, k));
-  print::PrintTextAt(PrintLeftX + 16, y(), 0, text, 0, 4, 0);
+  }
+  print::PrintTextAt(PrintLeftX + 16, y(), 0, PrintText, 0, 4, 0);
+}
+
+void PrintFacilityLine(int s, int c, int k) {
+  const int n = Get(PondOutletCount, s, c);
+  std::vector<vb::String> pieces;
+  for (int i = 1; i <= n; ++i) pieces.push_back(FacilityPiece(s, c, i, k));
+  pieces.push_back(SpillwayPiece(s, c, n + 1, k));
+  PrintFacilityPieces("放流施設", pieces);
 }
 
 vb::String LevelMaskOf(const vb::String& levelFormat) {
@@ -99,6 +110,9 @@ vb::String LevelMaskOf(const vb::String& levelFormat) {
 void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single indent, int headerRows, int upperRows) {
   headerRows_ = headerRows;
   upperRows_ = upperRows;
+  reserve_ = headerRows + upperRows + 2;
+  fraction_ = 0.1f;
+  columnRule_ = 0;
   line_ = firstLine;
   gap_ = gap;
   indent_ = indent;
@@ -107,12 +121,12 @@ void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single in
   rows_ = 0;
 }
 
-bool TimeSeriesBlocks::Full() const { return rows_ + line_ + headerRows_ + upperRows_ + 2 >= PrintLinesPerPage; }
+bool TimeSeriesBlocks::Full() const { return rows_ + line_ + reserve_ >= PrintLinesPerPage; }
 
 void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::function<void()>& headings) {
   ++counter_;
   if (counter_ == 2) {
-    across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + gap_) + 0.1)));
+    across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + gap_) + fraction_)));
   }
   PrintTableRowGroups = 2;
   PrintTableGroupRows(1) = headerRows_;
@@ -123,17 +137,56 @@ void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::funct
     line_ = 0;
   }
   const double w = counter_ == 1 ? 0 : PrintTableRight - PrintTableLeft + gap_;
-  vb::Single left = PrintLeftX + vb::CInt(w * (counter_ - 1) + indent_), size = PrintTableFontSize, rule = 0;
+  vb::Single left = PrintLeftX + vb::CInt(w * (counter_ - 1) + indent_), size = PrintTableFontSize, rule = columnRule_;
   vb::Integer pitch = 0;
   PrintCurrentLine = line_;
   print::PrintPageTable(left, size, rule, pitch);
   PrintCurrentLine = line_;
+  lastRows_ = rows_;
   rows_ = 0;
   if (!last) {
-    if (counter_ % across_ == 0) line_ = 0;
+    // A full row of blocks: the next one starts the next page at its top.
+    if (counter_ > 1 && counter_ % across_ == 0) line_ = 0;
     print::ClearPageTable();
     headings();
   }
+}
+
+void PrintRoutingHeading(int s, int c, bool recorded) {
+  auto line = [](vb::Single x, const vb::String& text) { print::PrintTextAt(x, PrintTopY + 5 * PrintCurrentLine, 0, text, 0, 4, 0); };
+  PrintCurrentLine = 0;
+  PrintText = FormatNumberPadded(PrintSectionNumber, "0") + ".洪水調節計算結果 ";
+  if (StageCount > 1) {
+    PrintText += vb::Format(static_cast<double>(s), "#0") + "段目" + Get(CircledNumbers, c) + "(" + Get(PondFileTitles, s, c) + ")";
+  }
+  line(PrintLeftX, PrintText);
+  if (recorded) {
+    PrintCurrentLine += 1;
+    line(PrintLeftX + 19, "(実績降雨  " + Get(PondRecordedRainStartDate, s, c) + " " + Get(PondRecordedRainStartTime, s, c) +
+                              " ～ " + Get(PondRecordedRainEndDate, s, c) + " " + Get(PondRecordedRainEndTime, s, c) + ")");
+  }
+  PrintCurrentLine += 1;
+}
+
+void PrintCaseCutOffLine(int s, int c, int k) {
+  const int cases = Get(PondCaseCount, s, c);
+  vb::String text;
+  if (cases != 1 && !(k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2)) {
+    text = "Case No." + vb::Format(static_cast<double>(k), "0") + " / Case No." + vb::Format(static_cast<double>(cases), "0");
+  }
+  text += "(出力打切継続時刻" + FormatNumberPadded(PrintGivenEndMinutes, "#0,000") + "分／池空迄" +
+          FormatNumberPadded(PrintCalcEndMinutes, "##,##0") + "分)";
+  print::PrintTextAt(PrintLeftX + 10, PrintTopY + 5 * PrintCurrentLine, 0, text, 0, 4, 0);
+}
+
+void PrintPitchNote(int indent) {
+  if (PrintPitchMinutes <= TimeStepMinutes) return;
+  PrintCurrentLine += 1;
+  print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
+                     vb::Space(indent) + "計算は" + vb::Format(TimeStepMinutes, PrintStepFormat) +
+                         "(分)毎に行っていますが､出力はピーク時間前後を除き" +
+                         vb::Format(PrintPitchMinutes, PrintOutputStepFormat) + "(分)毎に行っています",
+                     0, 4, 0);
 }
 
 }  // namespace reports
@@ -159,27 +212,9 @@ void PrintFloodRoutingTimeSeriesReport(ReportTarget& t) {
   auto line = [&](vb::Single x, const vb::String& text) { PrintTextAt(x, y(), 0, text, 0, 4, 0); };
   PrintPendingChapter = 6;
 
-  PrintCurrentLine = 0;
-  PrintText = FormatNumberPadded(PrintSectionNumber, "0") + ".洪水調節計算結果 ";
-  if (StageCount > 1) {
-    PrintText += vb::Format(static_cast<double>(s), "#0") + "段目" + Get(CircledNumbers, c) + "(" +
-                 Get(PondFileTitles, s, c) + ")";
-  }
-  line(PrintLeftX, PrintText);
-  if (recorded) {
-    PrintCurrentLine += 1;
-    line(PrintLeftX + 19, "(実績降雨  " + Get(PondRecordedRainStartDate, s, c) + " " + Get(PondRecordedRainStartTime, s, c) +
-                              " ～ " + Get(PondRecordedRainEndDate, s, c) + " " + Get(PondRecordedRainEndTime, s, c) + ")");
-  }
-  PrintCurrentLine += 1;
+  reports::PrintRoutingHeading(s, c, recorded);
   if (cases != 0) {
-    vb::String text;
-    if (cases != 1 && !(k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2)) {
-      text = "Case No." + vb::Format(static_cast<double>(k), "0") + " / Case No." + vb::Format(static_cast<double>(cases), "0");
-    }
-    text += "(出力打切継続時刻" + FormatNumberPadded(PrintGivenEndMinutes, "#0,000") + "分／池空迄" +
-            FormatNumberPadded(PrintCalcEndMinutes, "##,##0") + "分)";
-    line(PrintLeftX + 10, text);
+    reports::PrintCaseCutOffLine(s, c, k);
     PrintCurrentLine += 2;
     reports::PrintFacilityLine(s, c, k);
   }
@@ -195,12 +230,7 @@ void PrintFloodRoutingTimeSeriesReport(ReportTarget& t) {
     PrintCurrentLine += 1;
     if (infilModel >= 1 && infilModel <= 3) line(PrintLeftX, vb::Space(2) + kModels[infilModel - 1] + "による流出計算");
   }
-  if (PrintPitchMinutes > TimeStepMinutes) {
-    PrintCurrentLine += 1;
-    line(PrintLeftX, vb::Space(2) + "計算は" + vb::Format(TimeStepMinutes, PrintStepFormat) +
-                         "(分)毎に行っていますが､出力はピーク時間前後を除き" +
-                         vb::Format(PrintPitchMinutes, PrintOutputStepFormat) + "(分)毎に行っています");
-  }
+  reports::PrintPitchNote();
   PrintCurrentLine += 1;
 
   // The table.

@@ -6,7 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/driver_state.h"
+#include "engine/routing_globals.h"
 #include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/project_state.h"
+#include "model/report_state.h"
+#include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
@@ -14,6 +22,7 @@
 #include "platform/pagemodel/document_target.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/qt_font_metrics.h"
+#include "../print/print_fixture.h"
 
 namespace reporttest {
 
@@ -26,9 +35,76 @@ inline void SetUpOnePondGrid() {
   MaxColumns = 1;
   DesignMode = 2;
   DimensionPondArrays();
+  // The driver's per-pond arrays live outside the pond grid: start them empty too.
+  engine::PondRainStepMinutes.ReDim(1, 1);
+  engine::PondRiverRainStepMinutes.ReDim(1, 1);
   CurrentStage = CurrentColumn = 1;
   CurrentCase = 1;
 }
+
+// A pond of one orifice and a spillway, routed over `steps` steps of one minute.
+inline void SetUpRouting(long steps) {
+  using namespace model;
+  SetUpOnePondGrid();
+  DischargeFormat = "##0.000";
+  LevelFormat = "##0.000";
+  DischargeRoundScale = 10000;
+  PrintSectionNumber = 6;
+  PrintAllCases = 1;
+  PrintOrientation = 1;
+  RiverLevelConsidered = 2;
+  PeakCutMethod = 2;
+  TimeStepMinutes = 1;
+  PrintPitchMinutes = 6;
+  PrintPitchSteps = 6;
+  RoutePitchMinutes = 1;
+  PrintResultMinutes = static_cast<vb::Single>(steps);
+  PrintEndStep = steps;
+  PrintStepFormat = "####0";
+  PrintOutputStepFormat = "####0";
+  PondCaseCount(1, 1) = 2;
+  PondAdoptedCase(1, 1) = 1;
+  PondOutletCount(1, 1) = 1;
+  PondOutletMix(1, 1) = 3;
+  PondBottomLevel(1, 1) = 10;
+  PondCalcOutletType(1, 1, 1, 1) = 1;
+  PondCalcOutletWidth(1, 1, 1, 1) = 0.3f;
+  PondCalcOutletHeight(1, 1, 1, 1) = 0.25f;
+  PondCalcOutletType(1, 1, 2, 1) = 1;
+  PondCalcOutletWidth(1, 1, 2, 1) = 6;
+  PondCalcOutletHeight(1, 1, 2, 1) = 0.8f;
+  PondInflowSeries.ReDim(1, 1, steps);
+  RouteOutflowItems.ReDim(5, steps, 1);
+  RouteLevelSeries.ReDim(steps, 1);
+  RouteAreaSeries.ReDim(steps, 1);
+  RouteStorageSeries.ReDim(steps, 1);
+  PondMaxVolume.ReDim(1, 1, 2);
+  const long peak = steps / 3;
+  for (long j = 1; j <= steps; ++j) {
+    const double rise = j <= peak ? double(j) / peak : double(steps - j) / (steps - peak);
+    PondInflowSeries(1, 1, j) = 2.5 * rise;
+    RouteOutflowItems(3, j, 1) = 0.4 * rise;
+    RouteLevelSeries(j, 1) = 10 + 2 * rise;
+    RouteStorageSeries(j, 1) = 3000 * rise;
+  }
+  PondMaxVolume(1, 1, 1) = 3000;
+  PondPeakTime(1, 1, 1) = static_cast<vb::Single>(steps - 0.5);
+}
+
+// A chapter drawn on the recording target, with text look-ups.
+class ChapterTest : public printtest::PrintFixture {
+ protected:
+  void SetUp() override {
+    PrintFixture::SetUp();
+    model::DimensionPageTable(60);
+  }
+  bool Has(const std::string& s) const { return !target.FindText(s).empty(); }
+  bool HasPart(const std::string& s) const { return !target.FindTextContaining(s).empty(); }
+  bool Underlined(const std::string& s) const {
+    const auto hits = target.FindText(s);
+    return !hits.empty() && hits[0].op->font.underline;
+  }
+};
 
 // Nothing drawn below the page frame's foot or right of its edge.
 inline void ExpectInsidePages(const pagemodel::RecordingTarget& target) {

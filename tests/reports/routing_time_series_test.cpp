@@ -37,53 +37,7 @@ TEST(PeakWindowThinning, WindowStrideAndLastStep) {
   EXPECT_TRUE(PeakWindowThinning(30, {0, 25}, 9, 6, 100));  // two windows, one per tank
 }
 
-// A pond of one orifice and a spillway, routed over `steps` steps of one minute.
-void SetUpRouting(long steps) {
-  reporttest::SetUpOnePondGrid();
-  DischargeFormat = "##0.000";
-  LevelFormat = "##0.000";
-  DischargeRoundScale = 10000;
-  PrintSectionNumber = 6;
-  PrintAllCases = 1;
-  PrintOrientation = 1;
-  RiverLevelConsidered = 2;
-  PeakCutMethod = 2;
-  TimeStepMinutes = 1;
-  PrintPitchMinutes = 6;
-  PrintPitchSteps = 6;
-  RoutePitchMinutes = 1;
-  PrintResultMinutes = static_cast<vb::Single>(steps);
-  PrintEndStep = steps;
-  PrintStepFormat = "####0";
-  PrintOutputStepFormat = "####0";
-  PondCaseCount(1, 1) = 2;
-  PondAdoptedCase(1, 1) = 1;
-  PondOutletCount(1, 1) = 1;
-  PondOutletMix(1, 1) = 3;
-  PondBottomLevel(1, 1) = 10;
-  PondCalcOutletType(1, 1, 1, 1) = 1;
-  PondCalcOutletWidth(1, 1, 1, 1) = 0.3f;
-  PondCalcOutletHeight(1, 1, 1, 1) = 0.25f;
-  PondCalcOutletType(1, 1, 2, 1) = 1;
-  PondCalcOutletWidth(1, 1, 2, 1) = 6;
-  PondCalcOutletHeight(1, 1, 2, 1) = 0.8f;
-  PondInflowSeries.ReDim(1, 1, steps);
-  RouteOutflowItems.ReDim(5, steps, 1);
-  RouteLevelSeries.ReDim(steps, 1);
-  RouteAreaSeries.ReDim(steps, 1);
-  RouteStorageSeries.ReDim(steps, 1);
-  PondMaxVolume.ReDim(1, 1, 2);
-  const long peak = steps / 3;
-  for (long j = 1; j <= steps; ++j) {
-    const double rise = j <= peak ? double(j) / peak : double(steps - j) / (steps - peak);
-    PondInflowSeries(1, 1, j) = 2.5 * rise;
-    RouteOutflowItems(3, j, 1) = 0.4 * rise;
-    RouteLevelSeries(j, 1) = 10 + 2 * rise;
-    RouteStorageSeries(j, 1) = 3000 * rise;
-  }
-  PondMaxVolume(1, 1, 1) = 3000;
-  PondPeakTime(1, 1, 1) = static_cast<vb::Single>(steps - 0.5);
-}
+using reporttest::SetUpRouting;
 
 class RoutingSeriesTest : public printtest::PrintFixture {
  protected:
