@@ -6,6 +6,7 @@
 #include "app/tarvo_gamen.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
+#include "engine/routing_globals.h"
 #include "model/lateral_overflow_import.h"
 #include "model/model_state.h"
 #include "model/project_file.h"
@@ -106,6 +107,11 @@ void InstallModelServices() {
   ui.question = [](const vb::String& text, const vb::String& title) {
     return vb::MsgBox(text, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, title) == vb::vbYes;
   };
+  // A calculation that stops (from any screen, the main window's recalculation included) says why.
+  engine::SetMessageSink([](const std::string& text) {
+    vb::Beep();
+    vb::MsgBox(vb::String(text), vb::vbOKOnly);
+  });
   model::ProjectServices().writeSettingsRecord = [] {
     try {
       model::WriteSettingsRecord();

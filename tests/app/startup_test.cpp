@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "engine/routing_globals.h"
 #include "app/tarvo_gamen.h"
 #include "app/ta1ta2menu.h"
 #include "ui/main/modelmenu.h"
@@ -180,6 +181,11 @@ TEST_F(StartupTest, TheDataModelsBoxesAndSettingsWriterGoThroughTheScreens) {
   EXPECT_EQ(ui.BeepCount(), 1);
   EXPECT_EQ(ui.MessageTexts(), (Lines{"ファイルの登録ができません", "保存しますか", "保存しますか"}));
   EXPECT_EQ(ui.Messages()[0].title, "ﾒｯｾｰｼﾞ");
+  // A calculation stopped from any screen reaches the user too, with a beep.
+  engine::ShowEngineMessage("計算を中止しました");
+  EXPECT_EQ(ui.BeepCount(), 2);
+  EXPECT_EQ(ui.MessageTexts().back(), "計算を中止しました");
+  engine::SetMessageSink({});
   for (vb::Integer* f : model::SettingsFields()) *f = 0;
   model::AutoHydroOption = 2;
   model::ProjectServices().writeSettingsRecord();
