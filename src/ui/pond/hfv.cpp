@@ -140,12 +140,12 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Label4.Move(6240, 4560, 2760, 280);
   Label12.SetCaption("桝");
   Label12.SetBackStyle(0);
-  Label12.Move(6240 + 1200, 4560, 300, 280);
+  Label12.Move(6240 + 1110, 4560, 240, 280);
   Label24.SetCaption(" 0:   無");
   Label24.Move(6240, 4920, 1300, 280);
   Label25.SetCaption("桝");
   Label25.SetBackStyle(0);
-  Label25.Move(6240 + 480, 4920, 300, 280);
+  Label25.Move(6240 + 240, 4920, 240, 280);
   Text2.Move(8100, 4880, 1200, 330);
   Label5.SetCaption("  堆砂量･溜池量(m )=");
   Label5.Move(6240, 5400, 1860, 280);
@@ -413,8 +413,8 @@ void HfvForm::Form_Load() {
     raised->SetFontSize(6);
     raised->SetBackStyle(0);
   }
-  Label45.Move(Label4.Left() + 2440, Label4.Top() + 30, 90, 140);
-  Label46.Move(Label5.Left() + 1600, Label5.Top() + 30, 90, 140);
+  Label45.Move(Label4.Left() + 2190, Label4.Top() + 30, 90, 140);
+  Label46.Move(Label5.Left() + 1470, Label5.Top() + 30, 90, 140);
   Command20.SetCaption("前画面");
   Command21.SetVisible(true);
   Command1.SetVisible(true);

@@ -89,7 +89,7 @@ void ClearCheckMarks() {
 HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   SetCaption("放流施設諸元の入力");
   SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(13020, 9300);
+  SetClientSize(13140, 9300);
   caseLabels_[0] = &Label7;
   caseLabels_[1] = &Label8;
   caseLabels_[2] = &Label9;
@@ -140,17 +140,17 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   List1.SetToolTipText("番号のある所をクリックすると、施設や入力項目の詳細が確認できます");
 
   Frame1.SetCaption("三重県技術基準(放流口が圧力水状態時の流量公式)対応");
-  Frame1.Move(5160, 7200, 5240, 1100);
+  Frame1.Move(5160, 7680, 5240, 940);
   Label49.SetCaption("圧力水状態時");
-  Label49.Move(120, 300, 1300, 260);
+  Label49.Move(120, 240, 1300, 240);
   Label46.SetCaption(" C1=9.0：｢hi/aによりC1が変化｣");
-  Label46.Move(1440, 300, 3700, 260);
+  Label46.Move(1440, 240, 3700, 240);
   Label48.SetCaption(" C1=9.9：｢C1=0.85固定｣");
-  Label48.Move(1440, 560, 3700, 260);
+  Label48.Move(1440, 460, 3700, 240);
   Label50.SetCaption("開水路状態時    C1=0.6固定");
-  Label50.Move(120, 820, 4000, 260);
+  Label50.Move(120, 680, 4000, 240);
   Frame18.SetCaption("円形オリフィス使用時の計算");
-  Frame18.Move(10560, 6120, 2400, 720);
+  Frame18.Move(10620, 6120, 2400, 720);
   Label54.SetCaption("矩形断面に換算して計算");
   Label54.Move(120, 320, 2200, 300);
 
@@ -183,7 +183,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Label53.SetWordWrap(true);
   Label53.Move(ColumnLeft(3), 3540, ColumnLeft(10) - ColumnLeft(3), 560);
   Label47.SetCaption("※形状5(浸透ﾄﾚﾝﾁ)の場合は、敷高以下に条件の大きさのﾄﾚﾝﾁを自動的にセットします。");
-  Label47.Move(kGridLeft, 6930, 9200, 260);
+  Label47.Move(kGridLeft, 7380, 9200, 260);
 
   // Headings of columns 0-2 (three lines), then the line of columns 3-9.
   struct Heading {
@@ -226,27 +226,27 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Label25.SetBorderStyle(1);
   Label25.Move(ColumnLeft(2), 3720, static_cast<Single>(kColWidth[2]), 720);
 
-  fa.Move(kGridLeft, kGridTop, 9200, 2430);
+  fa.Move(kGridLeft, kGridTop, 9300, 2900);  // all eleven rows and ten columns without scrolling
   Text.SetVisible(false);
   Text1.SetVisible(false);
   Text2.SetVisible(false);
 
   Command3.SetCaption("呑口断面概略計算");
-  Command3.Move(kGridLeft, 7320, 2200, 420);
-  Label34.Move(3480, 7380, 1500, 300);
-  Label36.Move(3480, 7680, 1500, 300);
+  Command3.Move(kGridLeft, 7680, 2200, 420);
+  Label34.Move(3480, 7740, 1500, 300);
+  Label36.Move(3480, 8010, 1500, 300);
   Command5.SetCaption("浸透量計算 (m3/s)");
-  Command5.Move(kGridLeft, 7860, 2200, 420);
-  Label37.Move(3480, 7980, 1500, 300);
+  Command5.Move(kGridLeft, 8160, 2200, 420);
+  Label37.Move(3480, 8220, 1500, 300);
   Command8.SetCaption("一行追加");
   Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
-  Command8.Move(10560, kGridTop, 1400, 420);
+  Command8.Move(10620, kGridTop, 1400, 420);
   Command9.SetCaption("一行削除");
   Command9.SetToolTipText("カーソルのある行が削除される");
-  Command9.Move(10560, kGridTop + 480, 1400, 420);
+  Command9.Move(10620, kGridTop + 480, 1400, 420);
   Command10.SetCaption("数値消去");
   Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
-  Command10.Move(10560, kGridTop + 960, 1400, 420);
+  Command10.Move(10620, kGridTop + 960, 1400, 420);
 
   PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9900, 11400}, 8640);
   LoadGridEditMenu(mnuEdit, mniED, editMenuChoice_);
