@@ -3,7 +3,6 @@
 
 namespace print {
 
-void PrintComprehensiveDesignCoverPage(ReportTarget&, vb::Integer) {}
 void PrintComprehensiveConditionsReport(ReportTarget&, vb::Integer) {}
 void PrintPondLevelVolumeDataReport(ReportTarget&) {}
 void PrintRainfallRunoffHydrographTable(ReportTarget&) {}
@@ -11,8 +10,6 @@ void PrintRiverRainfallRunoffHydrographTable(ReportTarget&) {}
 void PrintTwoTankRoutingTimeSeriesReport(ReportTarget&) {}
 void PrintFacilityOutflowTimeSeriesReport(ReportTarget&) {}
 void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget&) {}
-void PrintRainLevelFlowGraph(ReportTarget&, vb::Integer) {}
-void PrintInflowOutflowGraph(ReportTarget&) {}
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
 void PrintOverflowWeirConditions(ReportTarget&) {}

@@ -19,6 +19,7 @@
 #include "print/print_text.h"
 #include "print/report_chapters.h"
 #include "reports/graph_axes.h"
+#include "reports/report_common.h"
 
 namespace print {
 
@@ -147,16 +148,7 @@ vb::String AreaTitle(double amax) {
 }  // namespace
 
 void PrintLevelVolumeGraph(ReportTarget& t, vb::Integer smallGraph, vb::Integer pass) {
-  // A caller that set no drawing target draws on the one it hands over.
-  struct TargetScope {
-    bool set;
-    explicit TargetScope(ReportTarget& t) : set(PrintTarget == nullptr) {
-      if (set) PrintTarget = &t;
-    }
-    ~TargetScope() {
-      if (set) PrintTarget = nullptr;
-    }
-  } scope(t);
+  reports::DrawTargetScope scope(t);
   const int s = CurrentStage, c = CurrentColumn;
   const bool small = smallGraph == 1;
   PrintCurrentLine = 0;
@@ -256,14 +248,7 @@ void PrintLevelVolumeGraph(ReportTarget& t, vb::Integer smallGraph, vb::Integer 
   if (DrawingOnPrinter == 1 && PrintHvTableWithGraph == 1 && n >= 1) PrintLevelVolumeTableBesideGraph(t);
   PrintCurrentLine = 0;
 
-  const bool selected = PrintPondSelected.Contains(s, c) && PrintPondSelected(s, c) == 1;
-  const bool lastPond = !selected || (s == PrintPondStage && c == PrintPondColumn);
-  if (PrintLastPartNo == 8 && lastPond) {
-    PrintPageNumber(mode);
-  } else if (DrawingOnPrinter == 1 && PrintPart != 2) {
-    PrintPageNumber(mode);
-    t.NewPage();
-  }
+  reports::EndGraphPage(t, 8, 2);
 }
 
 }  // namespace print

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
@@ -40,6 +42,25 @@ void EndChapter(print::ReportTarget& t, int chapter) {
 vb::String PondPlaceHeading(int s, int c) {
   return vb::Space(3) + vb::Format(static_cast<double>(s), "#0") + "段目" + Get(CircledNumbers, c) + "(" +
          Get(PondFileTitles, s, c) + ")";
+}
+
+void EndGraphPage(print::ReportTarget& t, int chapter, int singlePart) {
+  const int s = CurrentStage, c = CurrentColumn;
+  const bool selected = Get(PrintPondSelected, s, c) == 1;
+  const bool lastPond = !selected || (s == PrintPondStage && c == PrintPondColumn);
+  if (PrintLastPartNo == chapter && lastPond) {
+    vb::Integer mode = 1;
+    print::PrintPageNumber(mode);
+  } else if (DrawingOnPrinter == 1 && PrintPart != singlePart) {
+    EndPage(t);
+  }
+}
+
+DrawTargetScope::DrawTargetScope(print::ReportTarget& t) : set_(PrintTarget == nullptr) {
+  if (set_) PrintTarget = &t;
+}
+DrawTargetScope::~DrawTargetScope() {
+  if (set_) PrintTarget = nullptr;
 }
 
 }  // namespace reports

@@ -24,4 +24,20 @@ void EndChapter(print::ReportTarget& t, int chapter);
 // "   2段目③(pond3.dat)": the pond's place in the network.
 vb::String PondPlaceHeading(int s, int c);
 
+// Ends the page of a graph: the report's last chapter only numbers it; a page shown alone
+// (PrintPart singlePart) and the preview keep it open.
+void EndGraphPage(print::ReportTarget& t, int chapter, int singlePart);
+
+// While alive, a caller that set no drawing target draws on the one it hands over.
+class DrawTargetScope {
+ public:
+  explicit DrawTargetScope(print::ReportTarget& t);
+  ~DrawTargetScope();
+  DrawTargetScope(const DrawTargetScope&) = delete;
+  DrawTargetScope& operator=(const DrawTargetScope&) = delete;
+
+ private:
+  bool set_;
+};
+
 }  // namespace reports

@@ -228,7 +228,8 @@ TEST_F(DispatcherTest, EveryCaseGetsChaptersFiveToSevenAndTheRestOnce) {
   EXPECT_EQ(Count("PrintFacilityOutflowTimeSeriesReport"), 3);
   EXPECT_EQ(Count("PrintLevelVolumeGraph"), 1);
   EXPECT_EQ(Count("PrintInflowOutflowGraph"), 1);
-  EXPECT_EQ(calls.back(), "PrintInflowOutflowGraph@1,1#3");
+  // The rainfall graph before it walks the cases and leaves the count one past the last.
+  EXPECT_EQ(calls.back(), "PrintInflowOutflowGraph@1,1#4");
   // Only the adopted case.
   PrintAllCases = 2;
   PondAdoptedCase(1, 1) = 2;

@@ -16,6 +16,7 @@
 #include "platform/printer/qt_font_metrics.h"
 #include "print/print_primitives.h"
 #include "print/report_chapters.h"
+#include "routed_pond.h"
 
 namespace {
 
@@ -138,52 +139,7 @@ TEST_F(LevelVolumeGraphTest, RoutedPondPageForReview) {
   TimeStepMinutes = 1;
   engine::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
   const int s = 1, c = 1;
-  PondFileNames(s, c) = "p11.dat";
-  PondArrivalTime(s, c) = 10;
-  PondRainDurationHours(s, c) = 1;
-  PondDurationChoice(s, c) = 1;
-  PondRainWaveform(s, c) = 1;
-  PondTiUnitFactor(s, c) = 1;
-  PondMergedFormulaA(s, c) = 5000;
-  PondMergedFormulaB(s, c) = 40;
-  PondExponentNMerged(s, c) = 1;
-  PondExponentMMerged(s, c) = 1;
-  PondRunoffCoef(s, c) = 0.9f;
-  PondCatchmentArea(s, c) = 12;
-  PondTankKind(s, c) = 1;
-  PondDesignKind(s, c) = 1;
-  PondHasOutlets(s, c) = 1;
-  PondOutletCount(s, c) = 1;
-  PondCaseCount(s, c) = 1;
-  PondAllowableDischarge(s, c) = 0.8f;
-  PondPeakCutMethod(s, c) = 2;
-  PondDataVersion(s, c) = 6.02f;
-  PondHvInputMethod(s, c) = 1;
-  PondVolumePitchMode(s, c) = 1;
-  PondBottomLevel(s, c) = 12.35;
-  PondRiverLevelEffect(s, c) = 2;
-  // A basin with 1:2 side slopes: 60 x 40 m at the bottom.
-  const double levels[] = {12.35, 13.0, 14.0, 15.0, 15.2};
-  for (int r = 1; r <= 5; ++r) {
-    const double d = levels[r - 1] - 12.35;
-    PondWorkLevel(s, c, r) = levels[r - 1];
-    PondWorkArea(s, c, r) = (60 + 4 * d) * (40 + 4 * d);
-  }
-  PondHfvRecalcRows(s, c) = 5;
-  PondHfvCalcRows(s, c) = 5;
-  auto outlet = [&](int slot, int type, double sill, float w, float h, double c1, float c2) {
-    const int working = slot == 11 ? PondOutletCount(s, c) + 1 : slot;
-    PondOutletType(s, c, slot, 1) = static_cast<vb::Integer>(type);
-    PondOutletWidth(s, c, slot, 1) = w;
-    PondOutletHeight(s, c, slot, 1) = h;
-    PondFacilityCoef(s, c, slot, 1) = c1;
-    PondOutletC2(s, c, slot, 1) = c2;
-    PondSillHeight(s, c, slot) = sill;
-    PondCalcSillHeight(s, c, working) = sill;
-    PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
-  };
-  outlet(1, 1, 12.35, 0.4f, 0.4f, 0.6, 1.6f);
-  outlet(11, 8, 14.6, 5.0f, 1.0f, 0.6, 1.8f);
+  reporttest::SetUpRoutedPond(s, c);
   engine::RunModelCalculationFromMenu(1);
   ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
   ASSERT_GT(PondHqvRowCount(s, c), 2);

@@ -1,0 +1,358 @@
+#include "reports/routing_graph_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/driver_state.h"
+#include "engine/routing_globals.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/report_state.h"
+#include "model/result_work_file.h"
+#include "model/settings_record.h"
+#include "platform/runtime/vb.h"
+#include "print/graph_scales.h"
+#include "print/print_primitives.h"
+#include "print/print_text.h"
+#include "reports/graph_axes.h"
+#include "reports/report_common.h"
+
+namespace reports {
+
+using namespace model;
+using print::PrintLine;
+using print::PrintRichTextAt;
+using print::PrintTextAt;
+
+vb::Single RainAxisPitch = 0, RainAxisTick = 0, RainStepPitch = 0;
+vb::Single RoutingLevelAxisPitch = 0, RoutingLevelAxisTick = 0, LevelStepPitch = 0;
+vb::Single FlowAxisPitch = 0, FlowAxisTick = 0, FlowAxisMax = 0, TimeStepPitch = 0;
+vb::Integer GraphTimeAxisHours = 0;
+
+bool RoutingGraphPond::CaseShown(int k) const {
+  return (k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2) || PrintAllCases == 1;
+}
+bool RoutingGraphPond::Selected(int k) const { return Get(PondCaseSelected, s, c, k) == 1; }
+vb::String RoutingGraphPond::Label(const char* name, int k, int count) const {
+  if ((k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2) || count == 1) return vb::String(name) + "=";
+  return vb::String(name) + "(" + std::to_string(k) + ")=";
+}
+double RoutingGraphPond::Spillway() const { return Get(PondCalcSillHeight, s, c, outlets + 1); }
+int RoutingGraphPond::CaseCount() const { return std::max<int>(1, Get(PondCaseCount, s, c)); }
+
+RoutingGraphPond ReadRoutingGraphPond(bool small) {
+  RoutingGraphPond p;
+  p.s = CurrentStage, p.c = CurrentColumn, p.small = small;
+  const int s = p.s, c = p.c;
+  const vb::Integer kind = Get(PondDesignKind, s, c);
+  const vb::Integer cases = Get(PondCaseCount, s, c);
+  const vb::Integer mix = Get(PondOutletMix, s, c);
+  p.lateral = DesignMode == 1 && (kind == 11 || kind == 12);
+  p.guideline = kind == 9 && GuidelineInfiltration == 2;
+  p.infiltrating = mix == 1 || mix == 2 || mix == 5 || Get(engine::PondHasTreatedRows, s, c) == 1;
+  p.rainShown = !p.lateral || Get(PondChannelInflowMethod, s, c) == 1;
+  p.levelShown = p.lateral || cases != 0;
+  p.cases = (p.lateral && cases == 0) || p.guideline ? 1 : cases;
+  p.outlets = Get(PondOutletCount, s, c);
+  p.tank = Get(PondTankKind, s, c);
+  p.h = small ? 8.0f : 3.0f;
+  return p;
+}
+
+double RoundedDischarge(double x) { return std::floor(RunoffRoundScale * x + 0.5001) / RunoffRoundScale; }
+double RoundedLevel(double x) { return std::floor(VolumeRoundScale * x + 0.5001) / VolumeRoundScale; }
+
+bool IsOverMark(const vb::String& mark) { return !vb::Trim(mark).empty(); }
+
+vb::Single AfterText(vb::Single x, const vb::String& text) {
+  return x + static_cast<vb::Single>(vb::CInt(1.5 * vb::AnsiByteLength(text)));
+}
+
+vb::String DischargeText(const vb::String& label, double q, const char* unit) {
+  return label + vb::Format(q, DischargeFormat) + unit;
+}
+
+namespace {
+
+vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
+  const int s = p.s, c = p.c;
+  vb::String head = "(" + std::to_string(i) + "段)";
+  switch (Get(PondCalcOutletType, s, c, i, k)) {
+    case 1:
+      return head + "□" + vb::Format(Get(PondCalcOutletWidth, s, c, i, k), "0.000") + "×" +
+             vb::Format(Get(PondCalcOutletHeight, s, c, i, k), "0.000");
+    case 2: {
+      const vb::Single d = CircularOrifice == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : Get(PondCalcOutletWidth, s, c, i, k);
+      return head + "φ" + vb::Format(d, "0.000");
+    }
+    case 3: return head + "浸 透";
+    case 4: return head + "ﾎﾟﾝﾌﾟ";
+    case 5: return head + "ﾄﾚﾝﾁ";
+    case 6: return head + "池 底";
+    case 7: return p.cases == 1 ? head + "台 形" : vb::String();
+    case 9: return head + "浸透池";
+    case 10: return head + "円筒ます";
+    case 11: return head + "矩形ます";
+    case 12: return head + "大型浸透";
+    default: return vb::String();
+  }
+}
+
+}  // namespace
+
+void PrintOutletList(const RoutingGraphPond& p, vb::Single labelledOffset, vb::Single plainOffset) {
+  int line = 0;
+  for (int k = 1; k <= p.cases; ++k) {
+    if (!p.CaseShown(k) || !p.Selected(k)) continue;
+    const int last = p.cases > 1 ? 1 : p.outlets;
+    for (int i = 1; i <= last; ++i) {
+      ++line;
+      const vb::Single y = p.y0 - 17 + 3.0f * (line - 1);
+      const bool labelled = PrintAllCases == 1 && i == 1;
+      const vb::Single x = p.right - (labelled ? labelledOffset : plainOffset);
+      PrintText = labelled ? "Case(" + std::to_string(k) + ")" : vb::String();
+      PrintText += FacilityText(p, i, k);
+      PrintTextAt(x, y, 0, PrintText, 0, 3.0f, CurveColours(1));
+      if (Get(PondCalcOutletType, p.s, p.c, i, k) >= 13) continue;
+      const bool no = IsOverMark(Get(PondCaseDischargeOver, p.s, p.c, k)) || IsOverMark(Get(PondCaseLevelOver, p.s, p.c, k));
+      PrintTextAt(AfterText(x, PrintText), y, 0, no ? "(NO)" : "(OK)", 0, 4.0f, no ? 12 : CurveColours(1));
+    }
+  }
+}
+
+void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Single size, vb::Single markSize) {
+  const int s = p.s, c = p.c;
+  const vb::Single x = p.x0 + 5;
+  if (p.lateral) {
+    PrintRichTextAt(x, top3 + 1, 0, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), 0, 3.0f, CurveColours(4));
+    PrintRichTextAt(x, top3 + 4, 0, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), 0, 3.0f, CurveColours(5));
+    PrintRichTextAt(x, top3 + 7, 0, DischargeText("qmax=", Get(PondSideWeirMaxOverflow, s, c)), 0, 3.0f, CurveColours(6));
+    if (Get(PondHasOutlets, s, c) == 1) {
+      PrintRichTextAt(x, top3 + 10, 0, DischargeText("Qmax=", Get(PondLateralMaxOutflow, s, c, 1)), 0, 3.0f,
+                      CurveColours(8));
+    }
+    return;
+  }
+  PrintRichTextAt(x, top3 + 4, 0, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), 0, size, CurveColours(3));
+  const int count = p.CaseCount();
+  if (p.guideline) {
+    PrintRichTextAt(x, top3 + 20, 0, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), 0, size, CurveColours(4));
+  }
+  for (int k = 1; k <= count; ++k) {
+    if (!(p.CaseShown(k) || count == 1) || !p.Selected(k)) continue;
+    const vb::Single y = top3 + 20 + (k - 1) * size;
+    PrintText = DischargeText(p.Label("Qomax", k, count), Get(PondMaxDischarge, s, c, k));
+    PrintRichTextAt(x, y, 0, PrintText, 0, size, CurveColours(4));
+    if (p.small) continue;
+    const vb::String mark = Get(PondCaseDischargeOver, s, c, k);
+    PrintTextAt(AfterText(x, PrintText), y, 0, mark, 0, markSize, IsOverMark(mark) ? 12 : CurveColours(4));
+  }
+  if (!p.infiltrating) return;
+  const double catchment =
+      Get(engine::PondCatchmentInfiltration, s, c, static_cast<int>(Get(engine::PondInflowPeakStep, s, c)));
+  if (p.guideline) {
+    PrintRichTextAt(p.x0 + 34, top3 + 20, 0, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), 0, 3.0f,
+                    CurveColours(5));
+  } else if (Get(PondCaseCount, s, c) == 0) {
+    PrintRichTextAt(p.x0 + 34, top3 + 23, 0, DischargeText("Qosin=", catchment), 0, 3.0f, CurveColours(5));
+  }
+  const vb::Integer mix = Get(PondOutletMix, s, c);
+  const bool facilities = mix == 1 || mix == 2 || mix == 5;
+  for (int k = 1; k <= p.cases; ++k) {
+    if (!p.CaseShown(k) || !p.Selected(k)) continue;
+    const vb::Single y = top3 + 20 + 3.0f * (k - 1);
+    PrintText = facilities ? DischargeText(p.Label("Qosin", k, p.cases), Get(PondMaxInfiltration, s, c, k))
+                           : DischargeText(p.Label("Qosin", k, p.cases), catchment, "(浸透処理区域内:m3/s)");
+    PrintRichTextAt(p.x0 + 40, y, 0, PrintText, 0, 3.0f, CurveColours(5));
+    PrintRichTextAt(p.x0 + 93, y, 0, DischargeText(p.Label("Qohor", k, p.cases), Get(PondQohor, s, c, k)), 0, 3.0f,
+                    CurveColours(6));
+  }
+}
+
+int LastGraphSeries(const RoutingGraphPond& p) {
+  if (p.lateral) return Get(PondHasOutlets, p.s, p.c) == 1 ? 7 : 6;
+  return p.infiltrating ? 5 : 4;
+}
+
+GraphPanel SeriesPanel(const RoutingGraphPond& p, int series) {
+  if (series == 1) return GraphPanel::Rain;
+  if (series == 0 || series == 2 || (series == 3 && p.lateral)) return GraphPanel::Level;
+  return GraphPanel::Discharge;
+}
+
+int SeriesStyle(int series) { return series == 0 ? 1 : series == 7 ? 8 : series; }
+
+double SeriesValue(const RoutingGraphPond& p, int series, int i, int k) {
+  const int s = p.s, c = p.c, n = p.outlets;
+  const auto catchment = [&] { return Get(engine::PondCatchmentInfiltration, s, c, i); };
+  switch (series) {
+    case 0: return Get(PondRiverLevel, s, c, i);
+    case 1: return Get(PondRainSeries, s, c, i);
+    case 2:
+      if (p.lateral) return Get(PondRiverLevelSeries, s, c, i);
+      return Get(RouteLevelSeries, i, p.tank == 2 ? 2 : k);
+    case 3: {
+      if (p.lateral) return Get(PondLevelSeries, s, c, i);
+      const vb::Integer kind = Get(PondDesignKind, s, c);
+      if (kind == 9 || kind == 10) return Get(PondInflowSeries, s, c, i);
+      if (Get(PondCaseCount, s, c) == 0) return Get(PondEnteredInflowSeries, s, c, i);
+      return Get(PondInflowSeries, s, c, i) + catchment();
+    }
+    case 4:
+      if (p.lateral) return Get(PondChannelInflowSeries, s, c, i);
+      if (p.guideline) return Get(RouteOutflowItems, n + 5, i, k);
+      if (p.tank == 2) return Get(RouteOutflowItems, 1, i, 1);
+      return Get(RouteOutflowItems, n + 2, i, k);
+    case 5:
+      if (p.lateral) return Get(PondChannelOutflowSeries, s, c, i);
+      if (p.guideline) return Get(RouteOutflowItems, n + 4, i, k);
+      if (Get(PondCaseCount, s, c) == 0) return catchment();
+      return Get(RouteOutflowItems, n + 4, i, k) + catchment();
+    case 6: return p.lateral ? Get(PondOverflowSeries, s, c, i) : 0.0;
+    case 7: return p.lateral ? Get(RouteOutflowItems, n + 5, i, k) : 0.0;
+    default: return 0.0;
+  }
+}
+
+void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
+  static const char* const kLateral[] = {"", "", "", "", "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
+  static const char* const kOther[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin", "", ""};
+  const int first = p.lateral ? 4 : 3;
+  for (int series = first, r = 1; series <= std::min(last, 7); ++series, ++r) {
+    const int e = SeriesStyle(series);
+    const vb::Single y = top + 3.0f * (r - 1);
+    PrintLine(p.x0 + 40, y, p.x0 + 44, y, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
+    PrintTextAt(p.x0 + 45, y + 1.5f, 0, (p.lateral ? kLateral : kOther)[series], 0, 3.0f, CurveColours(e));
+  }
+}
+
+void PlotGraphSeries(const RoutingGraphPond& p, int series, int k, bool fromFloor) {
+  const GraphPanel panel = SeriesPanel(p, series);
+  const int e = SeriesStyle(series);
+  const auto line = [&](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
+    PrintLine(x1, y1, x2, y2, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
+  };
+  const vb::Single rainBase = static_cast<vb::Single>(vb::CInt(p.top[1]));
+  const vb::Single levelBase = static_cast<vb::Single>(vb::CInt(p.bottom[2]));
+  const vb::Single flowBase = static_cast<vb::Single>(vb::CInt(p.bottom[3]));
+  vb::Single y = 0;
+  const auto position = [&](double v) {
+    switch (panel) {
+      case GraphPanel::Rain:
+        if (RainAxisTick > 0) y = static_cast<vb::Single>(rainBase + v / RainAxisTick * RainAxisPitch);
+        break;
+      case GraphPanel::Level:
+        if (RoutingLevelAxisTick > 0) {
+          y = v < print::GraphAxisBase
+                  ? levelBase
+                  : static_cast<vb::Single>(levelBase - (v - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch);
+        }
+        break;
+      case GraphPanel::Discharge:
+        if (FlowAxisTick > 0) y = static_cast<vb::Single>(flowBase - v / FlowAxisTick * FlowAxisPitch);
+        break;
+    }
+    return y;
+  };
+  const bool rain = panel == GraphPanel::Rain;
+  const vb::Single pitch = rain ? RainStepPitch : panel == GraphPanel::Level ? LevelStepPitch : TimeStepPitch;
+  const long last = rain ? RainStepCount : static_cast<long>(Get(PondCaseEndStep, p.s, p.c, k));
+  vb::Single px = p.x0, py = 0;
+  if (rain) py = p.top[1];
+  else if (panel == GraphPanel::Discharge && fromFloor) py = p.bottom[3];
+  else py = position(SeriesValue(p, series, 1, k));
+  // A point on the right edge itself is drawn, whatever the rounding of the pitch sum.
+  const vb::Single edge = p.right + 1e-3f;
+  vb::Single x = px;
+  for (long i = 1; i <= last; ++i) {
+    x = GraphOriginX + pitch * static_cast<vb::Single>(rain ? i : i - 1);
+    position(SeriesValue(p, series, static_cast<int>(i), k));
+    if (x <= edge) {
+      if (rain) {
+        line(px, py, px, y);
+        if (!p.small) line(px, y, x, y);
+      } else {
+        line(px, py, x, y);
+      }
+    }
+    px = x, py = y;
+  }
+  if (last < 1 || x > edge) return;
+  if (rain) line(x, y, x, p.top[1]);
+  else if (panel == GraphPanel::Discharge) line(x, y, x, p.bottom[3]);
+  else if (series == 0 && !p.lateral) line(x, y, x, p.bottom[2]);
+}
+
+void SetGraphTimeAxisHours(const RoutingGraphPond& p) {
+  const int s = p.s, c = p.c;
+  const auto durationPlusOne = [&] { return static_cast<vb::Integer>(vb::CInt(Get(PondRainDurationHours, s, c) + 1)); };
+  if (GraphUseGivenScale == 1) {
+    GraphTimeAxisHours = static_cast<vb::Integer>(vb::CInt(GraphMaxHours));
+  } else if (DrawingOnPrinter == 1) {
+    GraphTimeAxisHours =
+        static_cast<vb::Integer>(print::GraphTimeAxisHours(Get(engine::PondLatestEmptyTime, s, c)));
+    const vb::Integer kind = Get(PondDesignKind, s, c);
+    if (GraphTimeAxisHours == 0 && (kind == 9 || kind == 10)) GraphTimeAxisHours = durationPlusOne();
+  } else {
+    GraphTimeAxisHours = durationPlusOne();
+  }
+}
+
+
+void SetGraphTimeAxis(const RoutingGraphPond& p, vb::Single stepMinutes, vb::Single& stepPitch, const char* side,
+                      vb::Single axisY) {
+  using namespace print;
+  GraphAxisKind = 0;
+  GraphAxisDataMax = reports::GraphTimeAxisHours;
+  ComputeGraphAxisScale(p.w);
+  const vb::Single tick = GraphAxisTick;
+  if (stepMinutes > 0 && tick > 0) stepPitch = GraphAxisTickPitch / (60 / stepMinutes * tick);
+  if (!p.small) {
+    PrintGraphHorizontalAxisLabels(side, axisY, p.x0, p.x0 + GraphAxisTickPitch * GraphAxisTickCount, GraphAxisTickPitch, 0);
+  }
+}
+
+double SetDischargeAxis(const RoutingGraphPond& p, vb::Single kind, vb::Single height) {
+  using namespace print;
+  GraphAxisKind = kind;
+  GraphAxisDataMax = GraphUseGivenScale == 2 ? std::max<double>(Get(PondMaxInflow, p.s, p.c), GraphMaxFlow) : GraphMaxDischarge;
+  if (GraphAxisDataMax <= 0) GraphAxisDataMax = 1;
+  const double qdata = GraphAxisDataMax;
+  ComputeGraphAxisScale(height);
+  FlowAxisPitch = GraphAxisTickPitch, FlowAxisTick = GraphAxisTick;
+  FlowAxisMax = GraphAxisTick * GraphAxisTickCount;
+  const vb::Single bottom = p.bottom[3];
+  if (!p.small) {
+    PrintGraphVerticalAxisLabels("L", bottom, bottom - GraphAxisTickPitch * GraphAxisTickCount, -GraphAxisTickPitch, p.x0);
+  }
+  SetGraphTimeAxis(p, TimeStepMinutes, TimeStepPitch, "D", bottom);
+  return qdata;
+}
+
+void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Single labelSize) {
+  const int s = p.s, c = p.c;
+  const double qc = Get(PondAllowableDischarge, s, c);
+  if (qc > limit) return;
+  static vb::Single y = 0;  // kept when the tick is not above 0
+  if (FlowAxisTick > 0) y = static_cast<vb::Single>(p.bottom[3] - qc / FlowAxisTick * FlowAxisPitch);
+  const vb::Integer kind = Get(PondDesignKind, s, c);
+  if ((kind == 9 || kind == 10) && static_cast<vb::Single>(Get(PondMaxInflow, s, c)) < qc) return;
+  PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);
+  if (qc == 100) return;
+  PrintText = DischargeText("Qc=", qc);
+  if (p.lateral) {
+    PrintRichTextAt(p.right - 25, y - 0.1f, 0, PrintText, 0, 3.0f, 0);
+  } else {
+    // Clear of the Qimax text at the panel's top.
+    const vb::Single top = p.top[3];
+    const vb::Single ly = std::fabs(top + 4 - (y - 0.1f)) < 4 ? y - 0.1f + 4 : y - 0.1f;
+    PrintRichTextAt(p.x0 + 5, ly, 0, PrintText, 0, labelSize, 0);
+  }
+}
+
+}  // namespace reports
