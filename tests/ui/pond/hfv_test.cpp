@@ -233,6 +233,43 @@ TEST_F(HfvTest, ToolResultsAreShownOnceAndTakenOver) {
   EXPECT_EQ(model::PondHfvLevel(1, 1, 3), 13);
 }
 
+TEST_F(HfvTest, ToolResultsThatShowNothing) {
+  struct Case {
+    vb::Integer code, type, years;
+    double planned, simple;
+    vb::Integer sediment;
+    bool plannedShown;
+    double sedimentAfter;
+  };
+  const Case cases[] = {
+      {5, 1, 0, 0, 0, 1, false, 0},      // work-area method without years
+      {5, 1, 22, 0, 0, 1, false, 0},     // years past the table
+      {5, 2, 0, 0, 0, 1, false, 0},      // yearly removal without a volume
+      {5, 2, 0, 300, 0, 2, true, 0},     // taken over, then cleared by "なし"
+      {9, 0, 0, 0, 0, 2, false, 0},      // simple method without a volume
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code * 100 + c.type * 10 + c.sediment);
+    model::ToolCallerCode = c.code;
+    model::SedimentCalcType = c.type;
+    model::SedimentDesignYears = c.years;
+    for (long y = 1; y <= model::kSedimentCumYears; ++y) model::SedimentCumVolume(y) = 50;
+    model::SedimentPlannedVolume(1) = c.planned;
+    model::LastSimpleVolume = c.simple;
+    model::PondSedimentVolumeConsidered(1, 1) = c.sediment;
+    model::PondSedimentVolume(1, 1) = 0;
+    model::CalcGroupKind = 2;
+    vb::ScreenDriver ui;
+    Open(ui, [&](HfvForm& f) {
+      EXPECT_EQ(f.Label34.Visible(), c.plannedShown);
+      EXPECT_FALSE(f.Label15.Visible());
+      EXPECT_FALSE(f.Command6.Visible());
+    });
+    EXPECT_EQ(model::PondSedimentVolume(1, 1), c.sedimentAfter);
+    EXPECT_EQ(model::CalcGroupKind, c.code == 9 ? 1 : 2);
+  }
+}
+
 TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
   vb::ScreenDriver ui;
   Open(ui, [&](HfvForm& f) {
@@ -254,6 +291,10 @@ TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
     EXPECT_EQ(model::PondHfvInputRows(1, 1), 1);
     TypeCell(ui, f.fa, 2, 2, "150");
     EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+    // Enter in the second column of the last grid row stays there.
+    TypeCell(ui, f.fa, 100, 2, "0");
+    EXPECT_EQ(f.fa.Row(), 100);
+    EXPECT_EQ(f.fa.Col(), 2);
     // A first level off the lowest sill.
     TypeCell(ui, f.fa, 1, 1, "10.001");
     // A falling level on the table's last row: message without a beep.

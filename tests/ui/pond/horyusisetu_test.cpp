@@ -585,6 +585,32 @@ TEST_F(HoryusisetuTest, PreviousAndStartScreens) {
   }
 }
 
+TEST_F(HoryusisetuTest, CaseCountAndCasesKeepTheirData) {
+  Facilities(5, 1);
+  vb::ScreenDriver ui;
+  Open(ui, [&](HoryusisetuForm& f) {
+    ui.Choose(f.Combo1, 2);
+    EXPECT_EQ(model::PondCaseCount(1, 1), 3);
+    EXPECT_TRUE(f.Label9.Visible());
+    EXPECT_FALSE(f.Label10.Visible());
+    // A case shown for the first time takes the names of the case before.
+    ui.Click(f.Label8);
+    EXPECT_EQ(f.fa.TextMatrix(0, 2), "施設-1");
+    // Fewer facilities keep the data of the others, which come back with the count.
+    ui.Click(f.Label7);
+    ui.Focus(f.Text3);
+    ui.Retype(f.Text3, "3");
+    ui.Press(f.Text3, vb::vbKeyReturn);
+    EXPECT_EQ(f.fa.TextMatrix(3, 2), "洪水吐");
+    ui.Focus(f.Text3);
+    ui.Retype(f.Text3, "5");
+    ui.Press(f.Text3, vb::vbKeyReturn);
+    EXPECT_EQ(Cell(f, 4, 1), "12.000");
+  });
+  EXPECT_EQ(model::PondFacilityName(1, 1, 1, 2), "施設-1");
+  EXPECT_EQ(model::PondSillHeight(1, 1, 5), 12);
+}
+
 TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuForm& f) {
