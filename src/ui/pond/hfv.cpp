@@ -199,10 +199,11 @@ HfvForm::HfvForm() : vb::Form("hfv") {
     Label14.SetVisible(false);
     Text8.SetVisible(false);
   };
+  // The pitch belongs to the level-and-area method; its choice is hidden under the other one.
   Option6.Click = [this] {
     PondVolumePitchMode(S(), C()) = 2;
-    Label14.SetVisible(true);
-    Text8.SetVisible(true);
+    Label14.SetVisible(ByArea());
+    Text8.SetVisible(ByArea());
   };
   auto toTable = [this](Integer, Integer, Single, Single) {
     fa.SetRow(1);

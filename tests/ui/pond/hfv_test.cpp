@@ -132,6 +132,20 @@ TEST_F(HfvTest, OrdinaryPondOpensWithDefaultsAndTheComputedVolumes) {
   EXPECT_FLOAT_EQ(model::PondLevelPitch(1, 1), 1.0F);
 }
 
+TEST_F(HfvTest, ThePitchShowsOnlyWithLevelAndArea) {
+  model::PondHvInputMethod(1, 1) = 2;
+  model::PondVolumePitchMode(1, 1) = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_FALSE(f.Text8.Visible());
+    EXPECT_FALSE(f.Label14.Visible());
+    ui.Click(f.Option1);
+    EXPECT_TRUE(f.Text8.Visible());
+    ui.Click(f.Option5);
+    EXPECT_FALSE(f.Text8.Visible());
+  });
+}
+
 TEST_F(HfvTest, SedimentRebuildsTheWorkingTableAndShowsTheBottomLevel) {
   model::PondSedimentVolumeConsidered(1, 1) = 1;
   model::PondMasuInnerArea(1, 1) = 1;
