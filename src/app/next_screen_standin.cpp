@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "ui/pond/hfv.h"
+#include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
 
@@ -38,6 +40,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
   static const std::map<std::string_view, void (*)()> screens = {
       {"Kouujoken", [] { ui::Kouujoken->Show(vb::vbModal); }},
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
+      {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
+      {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
   };
   return screens;
 }

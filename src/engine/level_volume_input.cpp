@@ -11,8 +11,10 @@ namespace engine {
 
 namespace {
 
+// A refusal that speaks silences the fields; a silent one (the message was just given) lifts the
+// silence again, so that the next click says it once more instead of stopping mutely for good.
 HfvCheckResult Refuse(std::string message, HfvFocus focus) {
-  SuppressFieldChecks = 1;
+  SuppressFieldChecks = message.empty() ? 0 : 1;
   return {false, std::move(message), focus, HfvNextScreen::None};
 }
 

@@ -65,10 +65,13 @@ TEST_F(HfvInputCheck, LastLevelBelowTheSpillwayStopsEveryTime) {
   EXPECT_FALSE(r.pass);
   EXPECT_EQ(r.message, "最後の水位は\r\n洪水吐き(HWL=12m)敷高か敷高より大きいこと");
   EXPECT_EQ(r.focus, HfvFocus::FirstLevelCell);
-  // The second click stops as well, without the message; the silence does not pass the table.
+  // The second click stops as well, without the message; the silence does not pass the table,
+  // and it is lifted, so that the third click speaks again.
   r = CheckHfvInput();
   EXPECT_FALSE(r.pass);
   EXPECT_EQ(r.message, "");
+  EXPECT_EQ(SuppressFieldChecks, 0);
+  EXPECT_EQ(CheckHfvInput().message, "最後の水位は\r\n洪水吐き(HWL=12m)敷高か敷高より大きいこと");
   EXPECT_EQ(SuppressFieldChecks, 1);
   PondHfvLevel(1, 1, 3) = 12.0;
   EXPECT_TRUE(CheckHfvInput().pass);

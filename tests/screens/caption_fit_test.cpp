@@ -25,6 +25,8 @@
 #include "model/model_state.h"
 #include "model/print_settings.h"
 #include "model/pond_arrays.h"
+#include "model/screen_state.h"
+#include "model/tool_record_data.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/rain_conditions.h"
@@ -36,6 +38,8 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "ui/main/modelmenu.h"
+#include "ui/pond/hfv.h"
+#include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 
@@ -194,6 +198,68 @@ const Screen kScreens[] = {
          ui.Click(f.Option5);
          check(f, "Kouujoken recorded");
        });
+     }},
+    {"horyusisetu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+       model::PondOutletCount(1, 1) = 2;
+       model::PondCaseCount(1, 1) = 5;
+       model::MieFlowFormula = 1;
+       model::ToolCallerCode = 4;
+       model::OrificeShape = 1;
+       Modal<ui::HoryusisetuForm>(ui, ui::Horyusisetu, [&](ui::HoryusisetuForm& f) {
+         check(f, "horyusisetu five cases Mie legend inlet tool");
+         for (vb::Integer shape = 0; shape <= 7; ++shape) {
+           model::PondOutletType(1, 1, 1, 1) = shape;
+           f.fa.Select(0, 1);
+           ui.Focus(f.fa);
+           ui.Type(f.fa, "1");
+           ui.Press(vb::vbKeyReturn);
+           check(f, "horyusisetu headings of shape " + std::to_string(shape));
+         }
+       });
+       model::MieFlowFormula = 0;
+       model::DesignMode = 1;
+       model::PondDesignKind(1, 1) = 11;
+       for (vb::Integer outlets : {1, 2}) {
+         model::PondHasOutlets(1, 1) = outlets;
+         Modal<ui::HoryusisetuForm>(ui, ui::Horyusisetu, [&](ui::HoryusisetuForm& f) {
+           check(f, outlets == 1 ? "horyusisetu lateral with outlets" : "horyusisetu lateral without outlets");
+           if (outlets == 1) {
+             ui.Click(f.Option8);
+             check(f, "horyusisetu lateral river level not considered");
+           }
+         });
+       }
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+     }},
+    {"hfv",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+       model::PondSedimentVolumeConsidered(1, 1) = 1;
+       model::PondVolumePitchMode(1, 1) = 2;
+       model::ToolCallerCode = 9;
+       model::LastSimpleVolume = 1000;
+       Modal<ui::HfvForm>(ui, ui::Hfv, [&](ui::HfvForm& f) {
+         check(f, "hfv sediment pitch simple volume");
+         ui.Click(f.Option2);
+         check(f, "hfv level and volume");
+       });
+       model::DesignMode = 1;
+       model::PondDesignKind(1, 1) = 12;
+       for (vb::Integer effect : {1, 2}) {
+         model::PondHasOutlets(1, 1) = effect;
+         model::PondDischargeToChannel(1, 1) = effect;
+         Modal<ui::HfvForm>(ui, ui::Hfv, [&](ui::HfvForm& f) {
+           check(f, effect == 1 ? "hfv lateral river level" : "hfv lateral without outlets");
+         });
+       }
+       model::PondSedimentVolumeConsidered(1, 1) = 2;
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
      }},
     {"jiseki",
      [](vb::ScreenDriver& ui, const Check& check) {

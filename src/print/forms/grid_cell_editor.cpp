@@ -64,9 +64,12 @@ void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing
     if (e->editable && !e->editable(g->Row(), g->Col())) return;
     ShowGridCellEditor(*g, *box, keyCode);
   };
-  auto store = [e, g, box] {
+  auto store = [e, g, box](bool leavingCell) {
     const vb::Long row = g->Row(), col = g->Col();
-    if (StoreGridCellEditor(*g, *box) && e->stored) e->stored(row, col);
+    if (!StoreGridCellEditor(*g, *box)) return false;
+    if (e->committed) return e->committed(row, col, leavingCell);
+    if (e->stored) e->stored(row, col);
+    return true;
   };
   grid.KeyPress = [open](vb::Integer& KeyAscii) {
     if (KeyAscii == 13) return;
@@ -75,7 +78,7 @@ void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing
   grid.DblClick = [open] { open(32); };
   grid.GotFocus = [e, g, box, store] {
     if (!box->Visible()) return;
-    store();
+    if (!store(false)) return;
     if (g->Tag() != "R") return;
     g->SetTag("");
     if (e->nextCell) {
@@ -88,7 +91,7 @@ void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing
     }
   };
   grid.LeaveCell = [box, store] {
-    if (box->Visible()) store();
+    if (box->Visible()) store(true);
   };
   editor.KeyDown = [g, box](vb::Integer& KeyCode, vb::Integer Shift) { GridEditorKeyDown(*g, *box, KeyCode, Shift); };
   editor.KeyPress = [](vb::Integer& KeyAscii) {

@@ -29,6 +29,10 @@ struct GridCellEditing {
   std::function<void()> nextCell;
   // Cells that do not open the editor (fixed columns are never edited).
   std::function<bool(vb::Long row, vb::Long col)> editable;
+  // In place of `stored` where the screen's rules depend on the event that committed: leavingCell
+  // when the grid is about to leave the cell, false when it took the focus back. Returning false
+  // (the screen refused the value) skips the move after Enter and keeps the grid's Tag.
+  std::function<bool(vb::Long row, vb::Long col, bool leavingCell)> committed = nullptr;
 };
 
 // Installs the grid's KeyPress, DblClick, GotFocus and LeaveCell and the editor's KeyDown and

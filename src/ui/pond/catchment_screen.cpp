@@ -3,22 +3,12 @@
 #include "app/next_screen_standin.h"
 #include "app/sekkeishurui.h"
 #include "app/wendle_lib.h"
-#include "model/grid_clipboard_text.h"
 
 namespace ui {
 
 void RefuseCatchmentEntry(const vb::String& message) {
   app::Ebel();
   vb::MsgBox(message, vb::vbOKOnly);
-}
-
-vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
-  std::vector<std::vector<vb::String>> rows;
-  for (vb::Long r = r1; r <= r2; ++r) {
-    rows.emplace_back();
-    for (vb::Long col = c1; col <= c2; ++col) rows.back().push_back(grid.TextMatrix(r, col));
-  }
-  return model::JoinClipboardBlock(rows);
 }
 
 void ShowPeakCutNote() {

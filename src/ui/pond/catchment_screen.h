@@ -17,6 +17,7 @@
 #include "platform/forms/vbforms.h"
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/grid_clipboard_menu.h"
 
 namespace ui {
 
@@ -37,8 +38,6 @@ enum class CatchmentExit { Previous, Start, Menu, ArrivalTool, Next, Done };
 // Everything after the screen was unloaded: the flags and the next screen.
 void LeaveCatchmentScreen(CatchmentExit exit);
 
-// The texts of a block of grid cells as clipboard text.
-vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
 // The note on the Kumamoto peak-cut method.
 void ShowPeakCutNote();
 
@@ -88,17 +87,7 @@ void WireCatchmentCommands(F& f) {
 // The right button over the grid: the edit menu, then the chosen command on the selection block.
 template <class F, class Cut, class Copy, class Paste>
 void RunCatchmentClipboardMenu(F& f, vb::Integer& choice, Cut cut, Copy copy, Paste paste) {
-  choice = 0;
-  f.PopupMenu(f.mnuEdit);
-  vb::FlexGrid& g = f.fa;
-  const vb::Long c1 = std::min(g.Col(), g.ColSel()), c2 = std::max(g.Col(), g.ColSel());
-  const vb::Long r1 = std::min(g.Row(), g.RowSel()), r2 = std::max(g.Row(), g.RowSel());
-  switch (choice) {
-    case 1: cut(c1, c2, r1, r2); break;
-    case 2: copy(c1, c2, r1, r2); break;
-    case 3: paste(c1, r1); break;
-    default: break;
-  }
+  RunGridClipboardMenu(f, f.fa, choice, cut, copy, paste);
 }
 
 // Loading: the peak-cut frame by PeakCutMethod.

@@ -137,4 +137,48 @@ TEST(GridCellEditor, EnterOnTheLastColumnGoesToTheNextRow) {
   EXPECT_EQ(f.fa.Col(), 1);
 }
 
+// A screen that must know which event committed, and may refuse the value.
+class CommitForm : public Form {
+ public:
+  CommitForm() : Form("CommitForm") {
+    SetClientSize(9000, 5000);
+    fa.Move(300, 300, 8000, 3500);
+    fa.SetRows(5);
+    fa.SetCols(4);
+    fa.SetFixedRows(1);
+    fa.SetFixedCols(1);
+    fa.SetRow(1);
+    fa.SetCol(1);
+    print::GridCellEditing editing;
+    editing.committed = [this](Long r, Long c, bool leavingCell) {
+      events.push_back(std::to_string(r) + "," + std::to_string(c) + (leavingCell ? " leave" : " focus"));
+      return fa.TextMatrix(r, c) != "bad";
+    };
+    print::WireGridCellEditor(fa, Text1, editing);
+  }
+  FlexGrid fa{*this, "fa"};
+  TextBox Text1{*this, "Text1"};
+  std::vector<std::string> events;
+};
+FormRef<CommitForm> Commit;
+
+TEST(GridCellEditor, CommitSaysWhichEventStoredAndARefusalKeepsTheMoveMark) {
+  ScreenDriver ui;
+  CommitForm& f = ui.Show(Commit);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  ui.Type("bad");
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.fa.Col(), 1);  // refused: no move
+  EXPECT_EQ(f.fa.Tag(), "R");
+  ui.Type("ok");
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.fa.Col(), 2);
+  EXPECT_EQ(f.fa.Tag(), "");
+  ui.Type("5");
+  ui.Run([&] { f.fa.Select(3, 3); });  // the cell changes while the editor is open
+  EXPECT_EQ(f.fa.TextMatrix(1, 2), "5");
+  EXPECT_FALSE(f.Text1.Visible());
+  EXPECT_EQ(f.events, (std::vector<std::string>{"1,1 focus", "1,1 focus", "1,2 leave"}));
+}
+
 }  // namespace

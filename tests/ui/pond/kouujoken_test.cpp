@@ -18,6 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
@@ -55,6 +56,7 @@ class KouujokenTest : public apptest::AppTest {
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KouujokenForm&)>& script) {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
       app::NextScreenName = "Modelinput";
       ui.Click(m.Command4);

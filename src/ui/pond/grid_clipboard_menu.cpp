@@ -1,0 +1,18 @@
+#include "ui/pond/grid_clipboard_menu.h"
+
+#include <vector>
+
+#include "model/grid_clipboard_text.h"
+
+namespace ui {
+
+vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
+  std::vector<std::vector<vb::String>> rows;
+  for (vb::Long r = r1; r <= r2; ++r) {
+    rows.emplace_back();
+    for (vb::Long col = c1; col <= c2; ++col) rows.back().push_back(grid.TextMatrix(r, col));
+  }
+  return model::JoinClipboardBlock(rows);
+}
+
+}  // namespace ui

@@ -1,0 +1,859 @@
+#include "ui/pond/hfv.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/common_icon.h"
+#include "app/next_screen_standin.h"
+#include "app/wendle_lib.h"
+#include "engine/level_volume_input.h"
+#include "engine/level_volume_table.h"
+#include "engine/outlet_facilities.h"
+#include "model/grid_clipboard_text.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "print/forms/grid_cell_editor.h"
+#include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
+
+namespace ui {
+
+using namespace model;
+using print::FormatNumberPadded;
+using vb::Double;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+
+namespace {
+
+constexpr Long kRows = engine::kLevelTableGridRows;
+constexpr const char* kLevelMask = "###0.000";
+constexpr const char* kAreaMask = "######0.000";
+constexpr const char* kVolumeMask = "#########0.000";
+const Long kCyan = vb::RGB(0, 255, 255);
+
+long S() { return CurrentStage; }
+long C() { return CurrentColumn; }
+Integer Method() { return PondHvInputMethod(S(), C()); }
+bool ByArea() { return Method() == 1; }
+Long DataCols() { return 4 - Method(); }
+Double LowestSill() { return PondSillHeight(S(), C(), 1); }
+
+// One of the two tables: the entered one (fa) or the working one (fb).
+struct Table {
+  bool working;
+  Double& Level(Long r) const { return (working ? PondWorkLevel : PondHfvLevel)(S(), C(), r); }
+  Double& Area(Long r) const { return (working ? PondWorkArea : PondHfvArea)(S(), C(), r); }
+  Double& Volume(Long r) const { return (working ? PondWorkVolume : PondHfvVolume)(S(), C(), r); }
+  Integer& Rows() const { return (working ? PondHfvRecalcRows : PondHfvInputRows)(S(), C()); }
+  Double Second(Long r) const { return ByArea() ? Area(r) : Volume(r); }
+  void RowVolume(Long r) const {
+    Volume(r) = r == 1 ? engine::LevelTableRowVolume(1, Level(1), Area(1), 0, 0, 0)
+                       : engine::LevelTableRowVolume(r, Level(r), Area(r), Level(r - 1), Area(r - 1), Volume(r - 1));
+  }
+};
+
+// Rows up to the last one with an area (by area) or volume above 0; the count stays without one.
+void Recount(const Table& t) {
+  for (Long r = kRows; r >= 1; --r)
+    if (t.Second(r) > 0) {
+      t.Rows() = static_cast<Integer>(r);
+      return;
+    }
+}
+
+// Writes rows 1 to the table's count into the grid, the volumes of a level-and-area table
+// computed again row by row.
+void FillRows(vb::FlexGrid& g, const Table& t) {
+  const Long n = std::clamp<Long>(t.Rows(), 0, kRows);
+  for (Long r = 1; r <= n; ++r) {
+    g.SetTextMatrix(r, 1, FormatNumberPadded(t.Level(r), kLevelMask));
+    if (ByArea()) {
+      g.SetTextMatrix(r, 2, FormatNumberPadded(t.Area(r), kAreaMask));
+      t.RowVolume(r);
+      g.SetTextMatrix(r, 3, FormatNumberPadded(t.Volume(r), kVolumeMask));
+    } else {
+      g.SetTextMatrix(r, 2, FormatNumberPadded(t.Volume(r), kVolumeMask));
+    }
+  }
+}
+
+}  // namespace
+
+HfvForm::HfvForm() : vb::Form("hfv") {
+  SetCaption("水位・水面積・容量の入力");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(13260, 9300);
+
+  Label1.SetFontSize(14);
+  Label1.SetFontBold(true);
+  Label1.Move(240, 120, 4455, 420);
+  Label2.SetCaption("１．入力方法");
+  Label2.Move(240, 720, 1500, 280);
+  Frame1.SetBorderStyle(0);
+  Frame1.Move(1800, 660, 4200, 360);
+  Option1.SetCaption("水位と水面積");
+  Option1.Move(0, 0, 1900, 330);
+  Option2.SetCaption("水位と容量");
+  Option2.Move(2000, 0, 1800, 330);
+  Label3.SetCaption("２．堆砂量･溜池量の考慮によ　　る水位容量曲線の再計算");
+  Label3.SetWordWrap(true);
+  Label3.Move(240, 1080, 2640, 420);
+  Frame2.SetBorderStyle(0);
+  Frame2.Move(3000, 1100, 2400, 360);
+  Option3.SetCaption("あり");
+  Option3.Move(0, 0, 900, 330);
+  Option4.SetCaption("なし");
+  Option4.Move(1000, 0, 900, 330);
+  Label6.SetCaption("３．容量計算は、");
+  Label6.Move(240, 1620, 1700, 280);
+  Frame3.SetBorderStyle(0);
+  Frame3.Move(1980, 1560, 4100, 360);
+  Option5.SetCaption("入力した水位で");
+  Option5.Move(0, 0, 1950, 330);
+  Option6.SetCaption("任意のピッチで");
+  Option6.Move(2040, 0, 1950, 330);
+  Label14.SetCaption("計算水位ピッチ(m)=");
+  Label14.Move(1980, 1980, 2000, 280);
+  Text8.Move(4020, 1940, 800, 330);
+  Label7.Move(240, 2400, 4500, 280);
+  Text5.Move(4800, 2360, 1000, 330);
+  Label18.SetWordWrap(true);
+  Label29.SetCaption("(水位≧0)");
+  Label29.Move(4800, 3420, 1200, 280);
+  fa.Move(240, 3720, 5800, 4200);
+
+  Label19.SetCaption("　再計算結果");
+  Label19.Move(6240, 420, 2000, 280);
+  fb.Move(6240, 720, 5800, 3600);
+  Label4.SetCaption("ｵﾘﾌｨｽに通じる    の内面積(m )=");
+  Label4.Move(6240, 4560, 2760, 280);
+  Label12.SetCaption("桝");
+  Label12.SetBackStyle(0);
+  Label12.Move(6240 + 1110, 4560, 240, 280);
+  Label24.SetCaption(" 0:   無");
+  Label24.Move(6240, 4920, 1300, 280);
+  Label25.SetCaption("桝");
+  Label25.SetBackStyle(0);
+  Label25.Move(6240 + 240, 4920, 240, 280);
+  Text2.Move(8100, 4880, 1200, 330);
+  Label5.SetCaption("  堆砂量･溜池量(m )=");
+  Label5.Move(6240, 5400, 1860, 280);
+  Text3.Move(8100, 5360, 1320, 330);
+  for (vb::Control* tip : std::initializer_list<vb::Control*>{&Text2, &Label24, &Label25})
+    tip->SetToolTipText("オリフィスが堆砂面の上の場合は０を入力");
+  Label17.SetCaption("堆砂量考慮の場合とは");
+  Label17.Move(9480, 4500, 2600, 280);
+  BuildDiagrams();
+
+  Label20.Move(6240, 6060, 2000, 280);
+  Label22.Move(8280, 6060, 1100, 280);
+  Label22.SetAlignment(vb::vbRightJustify);
+  Label21.Move(6240, 6360, 2000, 280);
+  Label23.Move(8280, 6360, 1100, 280);
+  Label23.SetAlignment(vb::vbRightJustify);
+
+  Command3.SetCaption("計画堆砂量計算m3");
+  Command3.SetToolTipText("堆砂量の必要量を計算します");
+  Command3.Move(6240, 6780, 2100, 420);
+  Label34.Move(8400, 6840, 1200, 280);
+  Label34.SetAlignment(vb::vbRightJustify);
+  Command5.SetCaption("概略容量m3");
+  Command5.SetToolTipText("簡便法による概略貯留量を計算します");
+  Command5.Move(6240, 7260, 2100, 420);
+  Label15.Move(8400, 7320, 1200, 280);
+  Label15.SetAlignment(vb::vbRightJustify);
+  Command6.SetCaption("H-F-Vの自動作成");
+  Command6.SetToolTipText("概略容量から水位-水面積-容量を作成します(円柱形の調節池と仮定)");
+  Command6.Move(9720, 7260, 2000, 420);
+  Label16.SetCaption("池底=河川敷高にしています。最初の水位を池底に修正のこと");
+  Label16.SetForeColor(vb::RGB(255, 0, 0));
+  Label16.Move(6240, 7800, 6600, 280);
+
+  Command8.SetCaption("一行追加");
+  Command8.Move(240, 8040, 1200, 400);
+  Command9.SetCaption("一行削除");
+  Command9.Move(1500, 8040, 1200, 400);
+  Command10.SetCaption("数値消去");
+  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  Command10.Move(2760, 8040, 1200, 400);
+  PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {4200, 5700, 7200, 10140, 11640}, 8640);
+  LoadGridEditMenu(mnuEdit, mniED, editMenuChoice_);
+
+  Option1.Click = [this] { Option1_Click(); };
+  Option2.Click = [this] { Option2_Click(); };
+  Option3.Click = [this] { Option3_Click(); };
+  Option4.Click = [this] { Option4_Click(); };
+  Option5.Click = [this] {
+    PondVolumePitchMode(S(), C()) = 1;
+    Label14.SetVisible(false);
+    Text8.SetVisible(false);
+  };
+  // The pitch belongs to the level-and-area method; its choice is hidden under the other one.
+  Option6.Click = [this] {
+    PondVolumePitchMode(S(), C()) = 2;
+    Label14.SetVisible(ByArea());
+    Text8.SetVisible(ByArea());
+  };
+  auto toTable = [this](Integer, Integer, Single, Single) {
+    fa.SetRow(1);
+    fa.SetCol(1);
+    fa.SetFocus();
+  };
+  Option1.MouseUp = toTable;
+  Option2.MouseUp = toTable;
+  Option3.MouseUp = [this](Integer, Integer, Single, Single) { Text2.SetFocus(); };
+  Option4.MouseUp = [this](Integer, Integer, Single, Single) {
+    if (!ByArea())
+      Text5.SetFocus();
+    else if (PondVolumePitchMode(S(), C()) == 1)
+      Option5.SetFocus();
+    else
+      Option6.SetFocus();
+  };
+  Option5.MouseUp = [this](Integer, Integer, Single, Single) { Text5.SetFocus(); };
+  Option6.MouseUp = [this](Integer, Integer, Single, Single) { Text8.SetFocus(); };
+
+  // Both grids: Enter goes from the level to the second column, then to the next row's level.
+  for (bool working : {false, true}) {
+    vb::FlexGrid& g = working ? fb : fa;
+    print::GridCellEditing editing;
+    editing.committed = [this, working](Long row, Long col, bool) { return StoreCell(working, row, col); };
+    editing.nextCell = [&g] {
+      if (g.Col() == 1)
+        g.SetCol(2);
+      else if (g.Col() == 2 && g.Row() < kRows)
+        g.Select(g.Row() + 1, 1);
+    };
+    print::WireGridCellEditor(g, working ? Text4 : Text, editing);
+    g.MouseDown = [this, &g](Integer button, Integer, Single, Single) { MouseDownOn(g, button); };
+  }
+  auto openOnKey = fa.KeyPress;
+  fa.KeyPress = [this, openOnKey](Integer& key) {
+    CursorRow = static_cast<Integer>(fa.Row());
+    openOnKey(key);
+  };
+  fa.MouseUp = [this](Integer, Integer, Single, Single) {
+    CursorRow = static_cast<Integer>(fa.Row());
+    ReadBack(false);
+  };
+  fb.MouseUp = [this](Integer, Integer, Single, Single) { ReadBack(true); };
+  fa.LostFocus = [this] {
+    if (PondSedimentVolumeConsidered(S(), C()) == 1) ComputeVolumes();
+  };
+  WireFields();
+
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] {
+    LeavingByButton = -1;
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    Leave(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
+  };
+  Command1.Click = [this] {
+    LeavingByButton = -1;
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    Leave(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
+  };
+  Command2.Click = [this] {
+    LeavingByButton = 0;
+    Unload();
+  };
+  Command4.Click = [this] {
+    LeavingByButton = -1;
+    Unload();
+  };
+  Command8.Click = [this] { InsertDelete(1, 0); };
+  Command9.Click = [this] { InsertDelete(0, 1); };
+  Command10.Click = [this] {
+    for (Long r = 1; r <= kRows; ++r)
+      for (Long col = 1; col <= DataCols(); ++col) fa.SetTextMatrix(r, col, "");
+    const Table t{false};
+    for (Long r = 1; r <= std::min<Long>(t.Rows(), kRows); ++r) t.Level(r) = t.Area(r) = t.Volume(r) = 0;
+    fa.Select(1, 1);
+  };
+  Command6.Click = [this] { AutoCreate(); };
+  Command6.MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
+  Command5.Click = [this] {
+    ToolCallerCode = 9;
+    CalcGroupKind = 2;
+    CalcGroupSubKind = 0;
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    Leave("FileDialog");
+  };
+  Command3.Click = [this] {
+    ToolCallerCode = 5;
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    Leave("Ptaisashurui");
+  };
+}
+
+// Three sections of the pond with its sediment: ordinary (Frame6), and beside the channel with the
+// river level over the outlet (Frame5) or below it (Frame10).
+void HfvForm::BuildDiagrams() {
+  struct Caption {
+    vb::ControlArray<vb::Label>* array;
+    int index;
+    const char* text;
+    Single x, y, w;
+  };
+  struct Stroke {
+    vb::ControlArray<vb::Line>* array;
+    int index;
+    Single x1, y1, x2, y2;
+    Long color;
+  };
+  const Long black = vb::RGB(0, 0, 0), red = vb::RGB(255, 0, 0), blue = vb::RGB(0, 0, 255), brown = vb::RGB(160, 96, 0);
+  auto build = [](vb::Frame& frame, std::initializer_list<Caption> captions, std::initializer_list<Stroke> strokes) {
+    frame.Move(frame.Left(), 4800, 3000, 2700);
+    for (const Caption& c : captions) {
+      vb::Label& l = c.array->Load(c.index, frame);
+      l.SetCaption(c.text);
+      l.SetBackStyle(0);
+      l.Move(c.x, c.y, c.w, 260);
+      l.SetVisible(true);
+    }
+    for (const Stroke& s : strokes) {
+      vb::Line& line = s.array->Load(s.index, frame);
+      line.SetPoints(s.x1, s.y1, s.x2, s.y2);
+      line.SetBorderColor(s.color);
+      line.SetVisible(true);
+    }
+  };
+  Frame6.SetLeft(9960);
+  build(Frame6,
+        {{&Label8, 1, "桝", 2220, 1500, 300}, {&Label9, 2, "ｵﾘﾌｨｽ", 2160, 2040, 760},
+         {&Label10, 1, "堆砂･溜池", 600, 1980, 1300}, {&Label10, 2, "湛水", 900, 1020, 700}},
+        {{&Line8, 1, 180, 600, 180, 2400, black},   {&Line8, 2, 180, 2400, 2580, 2400, black},
+         {&Line8, 3, 2160, 1400, 2160, 2400, black}, {&Line8, 4, 2580, 1400, 2580, 2400, black},
+         {&Line8, 5, 180, 1800, 2160, 1800, brown},  {&Line8, 6, 180, 900, 2580, 900, blue},
+         {&Line7, 3, 2580, 2280, 2940, 2280, red},   {&Line10, 2, 2940, 2280, 2940, 2640, blue}});
+  Frame5.SetLeft(9480);
+  build(Frame5,
+        {{&Label10, 3, "河道", 120, 300, 600}, {&Label10, 4, "←", 300, 1320, 300},
+         {&Label10, 5, "遊水池", 1500, 300, 900}, {&Label10, 6, "湛水", 1500, 1020, 700},
+         {&Label10, 7, "堆砂･溜池", 1320, 1980, 1300}, {&Label8, 3, "桝", 840, 1500, 300},
+         {&Label9, 1, "ｵﾘﾌｨｽ", 60, 2040, 760}},
+        {{&Line8, 7, 60, 2400, 2940, 2400, black},   {&Line8, 8, 1200, 600, 1200, 2400, black},
+         {&Line8, 9, 780, 1400, 780, 2400, black},   {&Line8, 10, 1200, 1800, 2940, 1800, brown},
+         {&Line8, 11, 1200, 900, 2940, 900, blue},   {&Line7, 1, 420, 2280, 780, 2280, red},
+         {&Line10, 1, 60, 1200, 780, 1200, blue}});
+  Frame10.SetLeft(9480);
+  build(Frame10,
+        {{&Label10, 8, "河道", 120, 300, 600}, {&Label10, 9, "←", 300, 2040, 300},
+         {&Label10, 10, "遊水池", 1500, 300, 900}, {&Label10, 11, "湛水", 1500, 1020, 700},
+         {&Label10, 12, "堆砂･溜池", 1320, 1980, 1300}, {&Label8, 2, "桝", 840, 1200, 300},
+         {&Label9, 4, "ｵﾘﾌｨｽ", 60, 1080, 760}},
+        {{&Line8, 12, 60, 2400, 2940, 2400, black},  {&Line8, 13, 1200, 600, 1200, 2400, black},
+         {&Line8, 14, 780, 1100, 780, 1800, black},  {&Line8, 15, 1200, 1800, 2940, 1800, brown},
+         {&Line8, 16, 1200, 900, 2940, 900, blue},   {&Line7, 2, 420, 1700, 780, 1700, red},
+         {&Line10, 4, 60, 2200, 780, 2200, blue}});
+}
+
+bool HfvForm::Lateral() const { return engine::IsLateralPond(); }
+
+void HfvForm::LayOutGrid(vb::FlexGrid& g) {
+  const bool byArea = ByArea();
+  g.SetCols(byArea ? 4 : 3);
+  g.SetRows(kRows + 1);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetWidth(byArea ? 5800 : 4100);
+  g.SetColWidth(0, 500);
+  for (Long col = 1; col < g.Cols(); ++col) g.SetColWidth(col, 1700);
+  g.SetTextMatrix(0, 0, "番号");
+  g.SetTextMatrix(0, 1, "    水位(m)");
+  g.SetTextMatrix(0, 2, byArea ? "   水面積(㎡)" : "   容量(m3)");
+  if (byArea) {
+    g.SetTextMatrix(0, 3, "   容量(m3)");
+    g.Cell(vb::flexcpBackColor, 0, 3, kRows, 3) = kCyan;
+  }
+  for (Long r = 1; r <= kRows; ++r) g.SetTextArray(print::GridCellIndex(g, r, 0), std::to_string(r));
+}
+
+void HfvForm::FillEnteredGrid() { FillRows(fa, Table{false}); }
+
+void HfvForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  SetCaption(WindowCaption);
+  editMenuChoice_ = 0;
+  CursorRow = 0;
+  const bool lateral = Lateral();
+  const long s = S(), c = C();
+  const bool noOutlets = lateral && PondHasOutlets(s, c) != 1;
+  if (lateral) {
+    Label1.SetCaption("遊水池の水位・水面積・容量の入力");
+    Label1.SetWidth(5535);
+  } else {
+    Label1.SetCaption("水位・水面積・容量の入力");
+    Label1.SetWidth(4455);
+  }
+  Command6.SetVisible(false);
+  Text2.SetMaxLength(9);
+  Text3.SetMaxLength(12);
+  Text5.SetMaxLength(8);
+  Text8.SetMaxLength(6);
+  Label45.SetCaption("2");
+  Label46.SetCaption("3");
+  for (vb::Label* raised : {&Label45, &Label46}) {
+    raised->SetFontSize(6);
+    raised->SetBackStyle(0);
+  }
+  Label45.Move(Label4.Left() + 2190, Label4.Top() + 30, 90, 140);
+  Label46.Move(Label5.Left() + 1470, Label5.Top() + 30, 90, 140);
+  Command20.SetCaption("前画面");
+  Command21.SetVisible(true);
+  Command1.SetVisible(true);
+  Label19.SetVisible(false);
+  Command2.SetVisible(false);
+  if (lateral) {
+    Label18.SetCaption("*同じ水位の入力可能 *湛水容量は自動計算");
+    Label18.Move(240, 3120, 4440, 495);
+    Label21.SetCaption("堰敷高(m)=");
+    Label20.SetCaption("河床の敷高(m)=");
+    Label29.SetVisible(true);
+    if (noOutlets) {
+      for (vb::Control* part : std::initializer_list<vb::Control*>{&Line7[1], &Line10[1], &Label9[1], &Line7[2],
+                                                                    &Line10[4], &Label9[4], &Label8[2]})
+        part->SetVisible(false);
+    }
+    Frame6.SetVisible(false);
+  } else {
+    Label18.SetCaption("*同じ水位の入力可能 *湛水容量は自動計算  *最後の水位は洪水吐     敷高以上の天端高");
+    Label18.Move(240, 2760, 4440, 855);
+    Label21.SetCaption("洪水吐（ＨＷＬ）(m)=");
+    Label20.SetCaption("最下施設の敷高(m)=");
+    Label29.SetVisible(false);
+    Frame5.SetVisible(false);
+    Frame10.SetVisible(false);
+    Frame6.SetVisible(true);
+  }
+  Label34.SetVisible(false);
+  Label15.SetVisible(false);
+  Label16.SetVisible(false);
+  const engine::HfvToolResult tool = engine::TakeOverHfvToolResult();
+  if (tool.plannedShown) {
+    Label34.SetCaption(FormatNumberPadded(tool.planned, "####,##0"));
+    Label34.SetVisible(true);
+  }
+  if (tool.simpleShown) {
+    Label15.SetCaption(FormatNumberPadded(LastSimpleVolume, "##,###,##0"));
+    Label15.SetVisible(true);
+    Command6.SetVisible(true);
+  }
+  engine::ApplyHfvOpeningDefaults();
+  if (lateral) {
+    Label20.SetVisible(!noOutlets);
+    Label22.SetVisible(!noOutlets);
+    Label22.SetCaption(FormatNumberPadded(PondRiverBedLevel(s, c), kLevelMask));
+    Label23.SetCaption(FormatNumberPadded(PondSideWeirCrestHeight(s, c), kLevelMask));
+  } else {
+    Label20.SetVisible(true);
+    Label22.SetVisible(true);
+    Label22.SetCaption(FormatNumberPadded(LowestSill(), kLevelMask));
+    Label23.SetCaption(FormatNumberPadded(PondSillHeight(s, c, 11), kLevelMask));
+  }
+  (PondHvInputMethod(s, c) == 1 ? Option1 : Option2).SetValue(true);
+  (PondSedimentVolumeConsidered(s, c) == 1 ? Option3 : Option4).SetValue(true);
+  (PondVolumePitchMode(s, c) == 1 ? Option5 : Option6).SetValue(true);
+  print::ShowFieldValue(Text2, PondMasuInnerArea(s, c), "####0.000");
+  print::ShowFieldValue(Text3, PondSedimentVolume(s, c), "#######0.000");
+  print::ShowFieldValue(Text5, PondBottomLevel(s, c), kLevelMask);
+  print::ShowFieldValue(Text8, PondLevelPitch(s, c), "#0.000");
+  fa.Clear();
+  LayOutGrid(fa);
+  for (Long r = 1; r <= kRows; ++r)
+    for (Long col = 1; col <= DataCols(); ++col) fa.SetTextMatrix(r, col, "");
+  Hdisp(1);
+  fa.Select(1, 1);
+  Integer tab = 2;
+  for (vb::Control* t : std::initializer_list<vb::Control*>{&fa, &Option3, &Option4, &Text2, &Text3, &fb, &Option5,
+                                                             &Option6, &Text8, &Text5, &Option1, &Option2, &Command21,
+                                                             &Command20, &Command4, &Command1, &Command2})
+    t->SetTabIndex(tab++);
+}
+
+void HfvForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void HfvForm::Option1_Click() {
+  const long s = S(), c = C();
+  PondHvInputMethod(s, c) = 1;
+  for (vb::Control* shown : std::initializer_list<vb::Control*>{&Label6, &Frame3, &Option5, &Option6})
+    shown->SetVisible(true);
+  const bool pitch = PondVolumePitchMode(s, c) == 2;
+  Label14.SetVisible(pitch);
+  Text8.SetVisible(pitch);
+  LayOutGrid(fa);
+  FillEnteredGrid();
+  Label7.SetCaption("４．池が一般的に空の状態と思われる底の敷高(m)");
+  if (PondSedimentVolumeConsidered(s, c) == 1) {
+    LayOutGrid(fb);
+    Hdisp2(2);
+  }
+}
+
+void HfvForm::Option2_Click() {
+  const long s = S(), c = C();
+  PondHvInputMethod(s, c) = 2;
+  for (vb::Control* hidden : std::initializer_list<vb::Control*>{&Label6, &Label14, &Frame3, &Option5, &Option6, &Text8})
+    hidden->SetVisible(false);
+  LayOutGrid(fa);
+  FillEnteredGrid();
+  Label7.SetCaption("３．池が一般的に空の状態と思われる底の敷高(m)");
+  if (PondSedimentVolumeConsidered(s, c) == 1) {
+    LayOutGrid(fb);
+    Hdisp2(2);
+  }
+}
+
+void HfvForm::Option3_Click() {
+  const long s = S(), c = C();
+  PondSedimentVolumeConsidered(s, c) = 1;
+  for (vb::Control* shown : std::initializer_list<vb::Control*>{&Label4, &Label45, &Label5, &Label46, &Label12, &Text2,
+                                                                 &Label24, &Label25, &Text3, &Label17, &Label19, &fb})
+    shown->SetVisible(true);
+  if (Lateral()) {
+    const bool river = PondDischargeToChannel(s, c) == 1;
+    Frame5.SetVisible(river);
+    Frame10.SetVisible(!river);
+    Frame6.SetVisible(false);
+  } else {
+    Frame6.SetVisible(true);
+    Frame5.SetVisible(false);
+  }
+  LayOutGrid(fb);
+  ComputeVolumes();
+}
+
+void HfvForm::Option4_Click() {
+  const long s = S(), c = C();
+  PondSedimentVolumeConsidered(s, c) = 2;
+  PondSedimentVolume(s, c) = 0;
+  PondMasuInnerArea(s, c) = 0;
+  for (vb::Control* hidden : std::initializer_list<vb::Control*>{&Label4, &Label45, &Label5, &Label46, &Label12,
+                                                                  &Text2, &Label24, &Label25, &Text3, &Label17,
+                                                                  &Label19, &fb, &Frame5, &Frame6, &Frame10})
+    hidden->SetVisible(false);
+}
+
+void HfvForm::ShowBottomLevel() { print::ShowFieldValue(Text5, PondBottomLevel(S(), C()), kLevelMask); }
+
+// The working table rebuilt under the sediment volume, shown in fb and the bottom-level field.
+void HfvForm::ComputeVolumes() {
+  switch (engine::ComputeHfvVolumes()) {
+    case engine::HfvRecalcResult::NotRun: return;
+    case engine::HfvRecalcResult::TooManyRows: RefuseInput(engine::kRebuildRowsMessage); return;
+    case engine::HfvRecalcResult::NoBracket:
+    case engine::HfvRecalcResult::Rebuilt: break;
+  }
+  ShowBottomLevel();
+  FillRows(fb, Table{true});
+  fb.Select(1, 1);
+}
+
+void HfvForm::Hdisp(Single mode) {
+  const Table t{false};
+  if (mode == 2) Recount(t);
+  FillRows(fa, t);
+  for (Long r = std::max<Long>(t.Rows(), 0) + 1; r <= kRows; ++r)
+    for (Long col = 1; col <= DataCols(); ++col) fa.SetTextMatrix(r, col, "");
+}
+
+void HfvForm::Hdisp2(Single mode) {
+  const Table t{true};
+  if (mode == 2) Recount(t);
+  FillRows(fb, t);
+}
+
+void HfvForm::InsertDelete(Integer insert, Integer remove) {
+  const Table t{false};
+  if (CursorRow <= t.Rows()) {
+    if (CursorRow == 0) CursorRow = 1;
+    const bool changed =
+        insert == 1 ? engine::InsertEnteredTableRow(CursorRow) : remove == 1 && engine::DeleteEnteredTableRow(CursorRow);
+    if (changed) Hdisp(1);
+  }
+  fa.SetFocus();
+}
+
+// The commit of a grid cell: the value into its table, the table read back from the grid, then
+// the level checks and, for the entered table, the copy into the working table.
+bool HfvForm::StoreCell(bool working, Long row, Long col) {
+  vb::FlexGrid& g = working ? fb : fa;
+  const Table t{working};
+  if (!working) CursorRow = static_cast<Integer>(row);
+  const Double v = vb::Val(g.TextMatrix(row, col));
+  if (col == 1) {
+    t.Level(row) = v;
+    g.SetTextMatrix(row, col, FormatNumberPadded(v, kLevelMask));
+  } else if (col == 2 && ByArea()) {
+    t.Area(row) = v;
+    g.SetTextMatrix(row, col, FormatNumberPadded(v, kAreaMask));
+    t.RowVolume(row);
+  } else if (col == 2) {
+    t.Volume(row) = v;
+    g.SetTextMatrix(row, col, FormatNumberPadded(v, kVolumeMask));
+  }
+  if (col == 1 || col == 2) ReadBack(working);
+  if (t.Rows() == 0) {
+    if (working) Text2.SetFocus();
+    return true;
+  }
+  if (working)
+    for (Long r = t.Rows() + 1; r <= kRows; ++r) t.Level(r) = t.Area(r) = t.Volume(r) = 0;
+  if (LevelChecks(working, row) && !working) engine::CopyEnteredToWorkingTable();
+  return true;
+}
+
+void HfvForm::ReadBack(bool working) {
+  vb::FlexGrid& g = working ? fb : fa;
+  const Table t{working};
+  t.Rows() = static_cast<Integer>(kRows);
+  for (Long r = 1; r <= kRows; ++r) t.Level(r) = vb::Val(g.TextMatrix(r, 1));
+  for (Long r = 1; r <= kRows; ++r) {
+    const Double v = vb::Val(g.TextMatrix(r, 2));
+    if (v == 0 && r >= 2) {
+      t.Rows() = static_cast<Integer>(r - 1);
+      return;
+    }
+    if (ByArea()) {
+      t.Area(r) = v;
+      t.RowVolume(r);
+      g.SetTextMatrix(r, 3, FormatNumberPadded(t.Volume(r), kVolumeMask));
+    } else {
+      t.Volume(r) = v;
+    }
+  }
+}
+
+bool HfvForm::LevelChecks(bool working, Long editedRow) {
+  const Table t{working};
+  const Long n = std::min<Long>(t.Rows(), kRows);
+  for (Long i = 2; i <= n; ++i) {
+    if (t.Level(i - 1) > t.Level(i)) {
+      RefuseInput("水位の入力{H(i)>=H(i-1)}が間違っています", working || editedRow != n);
+      return false;
+    }
+  }
+  if (engine::HfvLateralReference()) return true;
+  if (t.Level(1) != LowestSill()) {
+    RefuseInput("最初の水位は\r\n下段オリフィスの敷高(" + vb::NumText(LowestSill()) + "m)と\r\n同じ値を入力のこと");
+    return false;
+  }
+  return true;
+}
+
+void HfvForm::AutoCreate() {
+  const long s = S(), c = C();
+  const engine::HfvAutoBounds bounds = engine::HfvAutoTableBounds();
+  if (!(bounds.top > bounds.bottom)) {
+    RefuseInput(bounds.riverBed ? "H-F-Vの自動作成には\r\n堰敷高を河床の敷高より高くすること"
+                           : "H-F-Vの自動作成には\r\n洪水吐の敷高を最下施設の敷高より高くすること");
+    return;
+  }
+  if (PondHfvInputRows(s, c) >= 2 || PondHfvVolume(s, c, 2) > 0) {
+    const Integer answer = vb::MsgBox("入力されているデータがあります\r\n自動作成を行いますか",
+                                      vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2, "ﾒｯｾｰｼﾞ");
+    if (answer != vb::vbYes) return;
+  }
+  if (engine::CreateHfvTableFromSimpleVolume() != engine::HfvAutoResult::Created) return;
+  Label16.SetVisible(bounds.riverBed);
+  Hdisp(1);
+}
+
+void HfvForm::WireFields() {
+  enum class OnLeave { ComputeIfValid, ComputeIfValidOrSilenced, Check };
+  struct Field {
+    vb::TextBox* box;
+    const char* mask;
+    std::function<Double&()> value;
+    std::function<bool(Double)> valid;
+    const char* message;
+    bool beep;
+    std::function<vb::Control*()> next;
+    OnLeave leave;
+    bool single;
+  };
+  const Field fields[] = {
+      {&Text2, "####0.000", [] () -> Double& { return PondMasuInnerArea(S(), C()); }, engine::HfvMasuAreaValid,
+       engine::kMasuAreaMessage, false, [this] { return static_cast<vb::Control*>(&Text3); }, OnLeave::ComputeIfValid,
+       false},
+      {&Text3, "#######0.000", [] () -> Double& { return PondSedimentVolume(S(), C()); }, engine::HfvSedimentValid,
+       engine::kSedimentMessage, true, [this] { return static_cast<vb::Control*>(&fb); },
+       OnLeave::ComputeIfValidOrSilenced, false},
+      {&Text5, kLevelMask, [] () -> Double& { return PondBottomLevel(S(), C()); }, engine::HfvBottomLevelValid,
+       engine::kBottomLevelMessage, true,
+       [this] { return Command21.Visible() ? static_cast<vb::Control*>(&Command21) : &Command4; }, OnLeave::Check,
+       false},
+  };
+  for (const Field& f : fields) {
+    vb::TextBox& box = *f.box;
+    box.GotFocus = [&box, f] {
+      print::ShowFieldValue(box, f.value(), f.mask);
+      SelectAllText(box);
+    };
+    box.KeyPress = [](Integer& key) {
+      if (key == 13) key = 0;
+    };
+    box.KeyDown = [&box, f](Integer& key, Integer) {
+      if (key != vb::vbKeyReturn) return;
+      f.value() = vb::Val(box.Text());
+      if (!f.valid(f.value())) {
+        RefuseInput(f.message, f.beep);
+        return;
+      }
+      box.SetAlignment(vb::vbRightJustify);
+      key = 0;
+      f.next()->SetFocus();
+    };
+    box.LostFocus = [this, &box, f] {
+      f.value() = vb::Val(box.Text());
+      print::ShowFieldValue(box, f.value(), f.mask);
+      const bool ok = f.valid(f.value());
+      const bool silenced = SuppressFieldChecks != 0;
+      switch (f.leave) {
+        case OnLeave::ComputeIfValid:
+          if (ok)
+            ComputeVolumes();
+          else
+            RefuseInput(f.message, f.beep);
+          break;
+        case OnLeave::ComputeIfValidOrSilenced:
+          if (ok || silenced)
+            ComputeVolumes();
+          else
+            RefuseInput(f.message, f.beep);
+          break;
+        case OnLeave::Check:
+          if (!ok && (!silenced || engine::HfvLateralReference())) RefuseInput(f.message, f.beep);
+          break;
+      }
+    };
+  }
+  // The pitch is a Single.
+  Text8.GotFocus = [this] {
+    print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
+    SelectAllText(Text8);
+  };
+  Text8.KeyPress = [](Integer& key) {
+    if (key == 13) key = 0;
+  };
+  Text8.KeyDown = [this](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));
+    if (!engine::HfvLevelPitchValid(PondLevelPitch(S(), C()))) {
+      RefuseInput(engine::kLevelPitchMessage, false);
+      return;
+    }
+    Text8.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    Text5.SetFocus();
+  };
+  Text8.LostFocus = [this] {
+    PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));
+    print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
+    if (!engine::HfvLevelPitchValid(PondLevelPitch(S(), C())) && SuppressFieldChecks == 0)
+      RefuseInput(engine::kLevelPitchMessage, false);
+  };
+}
+
+void HfvForm::Next() {
+  const engine::HfvCheckResult r = engine::CheckHfvInput();
+  if (!r.pass) {
+    if (!r.message.empty()) RefuseInput(r.message);
+    if (PondSedimentVolumeConsidered(S(), C()) == 1) {
+      ShowBottomLevel();
+      FillRows(fb, Table{true});
+    }
+    switch (r.focus) {
+      case engine::HfvFocus::FirstVolumeCell:
+        fa.Select(1, 2);
+        fa.SetFocus();
+        break;
+      case engine::HfvFocus::FirstLevelCell:
+        fa.Select(1, 1);
+        fa.SetFocus();
+        break;
+      case engine::HfvFocus::MasuArea: Text2.SetFocus(); break;
+      case engine::HfvFocus::SedimentVolume: Text3.SetFocus(); break;
+      case engine::HfvFocus::BottomLevel: Text5.SetFocus(); break;
+      case engine::HfvFocus::LevelPitch: Text8.SetFocus(); break;
+      case engine::HfvFocus::None: break;
+    }
+    return;
+  }
+  LeavingByButton = 0;
+  if (DesignMode == 1) SkipNextRefresh = 1;
+  Unload();
+  switch (r.next) {
+    case engine::HfvNextScreen::RiverConditions: Leave("kadojoken"); break;
+    case engine::HfvNextScreen::Save: Leave("fileout"); break;
+    case engine::HfvNextScreen::LateralOutletSummary: Leave("Kadohoryusisetu"); break;
+    case engine::HfvNextScreen::None: break;
+  }
+}
+
+void HfvForm::Leave(const vb::String& screen) { app::ShowNextScreenStandin(screen); }
+
+// ---- clipboard ----
+
+void HfvForm::MouseDownOn(vb::FlexGrid& g, Integer button) {
+  if (button != vb::vbRightButton) return;
+  const bool working = &g == &fb;
+  auto copy = [&g](Long c1, Long c2, Long r1, Long r2) {
+    if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+    vb::Clipboard.Clear();
+    vb::Clipboard.SetText(GridBlockText(g, c1, c2, r1, r2));
+  };
+  auto redisplay = [this, working] {
+    if (working)
+      Hdisp2(2);
+    else
+      Hdisp(2);
+  };
+  auto cut = [&g, copy, working, redisplay](Long c1, Long c2, Long r1, Long r2) {
+    if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+    copy(c1, c2, r1, r2);
+    for (Long r = r1; r <= r2; ++r)
+      for (Long col = c1; col <= c2; ++col) {
+        g.SetTextMatrix(r, col, "");
+        engine::StoreLevelTableGridText(working, r, static_cast<Integer>(col), "");
+      }
+    redisplay();
+  };
+  auto paste = [&g, working, redisplay](Long c1, Long r1) {
+    if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+    const model::ClipboardBlock block = model::SplitClipboardBlock(vb::Clipboard.GetText());
+    if (block.rows == 0) return;
+    const Long r2 = std::min<Long>(r1 + block.rows - 1, g.Rows() - 1);
+    const Long c2 = std::min<Long>(c1 + block.cols - 1, g.Cols() - 1);
+    for (Long r = r1; r <= r2; ++r)
+      for (Long col = c1; col <= c2; ++col) g.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
+    for (Long r = r1; r <= r2; ++r)
+      for (Long col = c1; col <= c2; ++col)
+        engine::StoreLevelTableGridText(working, r, static_cast<Integer>(col), g.TextMatrix(r, col));
+    g.Select(r2, c2);
+    redisplay();
+  };
+  RunGridClipboardMenu(*this, g, editMenuChoice_, cut, copy, paste);
+}
+
+}  // namespace ui

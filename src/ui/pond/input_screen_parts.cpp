@@ -1,0 +1,36 @@
+#include "ui/pond/input_screen_parts.h"
+
+#include "platform/runtime/vb.h"
+
+namespace ui {
+
+void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& done,
+                            vb::CommandButton& previous, vb::CommandButton& next, const vb::Single (&left)[5],
+                            vb::Single top) {
+  start.SetCaption("当初");
+  menu.SetCaption("ﾒﾆｭｰ");
+  done.SetCaption("完了");
+  previous.SetCaption("前画面");
+  next.SetCaption("次画面");
+  vb::CommandButton* buttons[5] = {&start, &menu, &done, &previous, &next};
+  for (int i = 0; i < 5; ++i) buttons[i]->Move(left[i], top, 1440, 480);
+}
+
+void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice) {
+  items.Load(1, menu, "切り取り(&T)");
+  items.Load(2, menu, "コピー(&C)");
+  items.Load(3, menu, "貼り付け(&P)");
+  items.Click = [&choice](vb::Integer index) { choice = index >= 1 && index <= 3 ? index : 0; };
+}
+
+void RefuseInput(const vb::String& message, bool beep) {
+  if (beep) vb::Beep();
+  vb::MsgBox(message);
+}
+
+void SelectAllText(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+
+}  // namespace ui

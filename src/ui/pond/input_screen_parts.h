@@ -1,0 +1,18 @@
+#pragma once
+// Pieces the pond's grid input screens share: the navigation buttons, the grid edit menu, the
+// refusal box and the select-all of a field taking the focus.
+#include "platform/forms/vbforms.h"
+
+namespace ui {
+
+// Captions "当初", "ﾒﾆｭｰ", "完了", "前画面", "次画面" and their places along one line.
+void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& done,
+                            vb::CommandButton& previous, vb::CommandButton& next, const vb::Single (&left)[5],
+                            vb::Single top);
+// Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).
+void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice);
+// A beep (unless told otherwise) and the message in a box with the program's title.
+void RefuseInput(const vb::String& message, bool beep = true);
+void SelectAllText(vb::TextBox& box);
+
+}  // namespace ui

@@ -1,0 +1,474 @@
+#include "ui/pond/hfv.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "ui/pond/horyusisetu.h"
+
+namespace {
+
+using ::ui::HfvForm;
+using Strings = std::vector<std::string>;
+
+class HfvTest : public apptest::AppTest {
+ protected:
+  // Later tests of the program expect mode TARVO1.
+  void TearDown() override {
+    model::DesignMode = 2;
+    model::PondDesignKind(1, 1) = 1;
+    apptest::AppTest::TearDown();
+  }
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    apptest::OnePond();
+    model::DesignMode = 2;
+    model::CalcContext = 14;
+    model::RiverLevelConsidered = 0;
+    model::RiverDischargeFormula = 0;
+    model::GuidelineInfiltration = 1;
+    model::ToolCallerCode = 0;
+    model::SuppressFieldChecks = 0;
+    model::LastSimpleVolume = 0;
+    model::WindowCaption = "pond.trv  H-F-V";
+    model::PondDesignKind(1, 1) = 1;
+    model::PondDataVersion(1, 1) = 6.02F;
+    model::PondOutletCount(1, 1) = 1;
+    model::PondCaseCount(1, 1) = 1;
+    model::PondSillHeight(1, 1, 1) = 10;
+    model::PondSillHeight(1, 1, 11) = 12;
+    Table({{10, 100}, {11, 200}, {12, 300}});
+  }
+  // Entered rows of level and area (volumes left 0).
+  static void Table(const std::vector<std::pair<double, double>>& rows) {
+    for (long r = 1; r <= 100; ++r) model::PondHfvLevel(1, 1, r) = model::PondHfvArea(1, 1, r) = model::PondHfvVolume(1, 1, r) = 0;
+    long r = 0;
+    for (const auto& [level, area] : rows) {
+      ++r;
+      model::PondHfvLevel(1, 1, r) = level;
+      model::PondHfvArea(1, 1, r) = area;
+    }
+    model::PondHfvInputRows(1, 1) = static_cast<vb::Integer>(rows.size());
+  }
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(HfvForm&)>& script) {
+    app::NextScreenName.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.ShowModal<HfvForm>(::ui::Hfv, [&](HfvForm& f) {
+      script(f);
+      if (f.Loaded()) ui.Click(f.Command4);
+    });
+    return app::NextScreenName;
+  }
+  static void TypeCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col, const std::string& text,
+                       vb::Integer endKey = vb::vbKeyReturn) {
+    g.Select(row, col);
+    ui.Focus(g);
+    ui.Type(g, text.substr(0, 1));
+    if (text.size() > 1) ui.Type(text.substr(1));
+    if (endKey != 0) ui.Press(endKey);
+  }
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
+  static std::string Cell(vb::FlexGrid& g, long row, long col) { return vb::Trim(g.TextMatrix(row, col)); }
+};
+
+TEST_F(HfvTest, OrdinaryPondOpensWithDefaultsAndTheComputedVolumes) {
+  model::PondHvInputMethod(1, 1) = 3;
+  model::PondHfvLevel(1, 1, 1) = 9.8;
+  model::PondBottomLevel(1, 1) = 9.5;
+  model::PondLevelPitch(1, 1) = 0;
+  model::PondSedimentVolumeConsidered(1, 1) = 0;
+  model::PondSedimentVolume(1, 1) = 50;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_EQ(f.Caption(), "pond.trv  H-F-V");
+    EXPECT_EQ(f.Label1.Caption(), "水位・水面積・容量の入力");
+    EXPECT_TRUE(f.Option1.Value());
+    EXPECT_TRUE(f.Option4.Value());
+    EXPECT_TRUE(f.Option5.Value());
+    EXPECT_FALSE(f.fb.Visible());
+    EXPECT_FALSE(f.Frame6.Visible());
+    EXPECT_FALSE(f.Text8.Visible());
+    EXPECT_FALSE(f.Command6.Visible());
+    EXPECT_FALSE(f.Command2.Visible());
+    EXPECT_EQ(f.fa.Cols(), 4);
+    EXPECT_EQ(f.fa.TextMatrix(0, 2), "   水面積(㎡)");
+    EXPECT_EQ(f.fa.TextMatrix(100, 0), "100");
+    EXPECT_EQ(Cell(f.fa, 1, 1), "10.000");
+    EXPECT_EQ(Cell(f.fa, 3, 3), "400.000");
+    EXPECT_EQ(f.fa.TextMatrix(4, 1), "");
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "10.000");
+    EXPECT_EQ(vb::Trim(f.Text8.Text()), "1.000");
+    EXPECT_EQ(f.Label20.Caption(), "最下施設の敷高(m)=");
+    EXPECT_EQ(vb::Trim(f.Label23.Caption()), "12.000");
+    EXPECT_EQ(f.Label7.Caption(), "４．池が一般的に空の状態と思われる底の敷高(m)");
+    vb::ScreenDriver::SaveScreenshot(f, "hfv");
+    ui.Click(f.Option2);
+    EXPECT_EQ(f.fa.Cols(), 3);
+    EXPECT_FALSE(f.Frame3.Visible());
+    EXPECT_EQ(f.Label7.Caption(), "３．池が一般的に空の状態と思われる底の敷高(m)");
+    ui.Click(f.Option6);  // hidden with level and volume: nothing
+  });
+  EXPECT_EQ(model::PondHvInputMethod(1, 1), 2);
+  EXPECT_EQ(model::PondHfvLevel(1, 1, 1), 10);
+  EXPECT_EQ(model::PondBottomLevel(1, 1), 10);
+  EXPECT_EQ(model::PondSedimentVolume(1, 1), 0);
+  EXPECT_FLOAT_EQ(model::PondLevelPitch(1, 1), 1.0F);
+}
+
+TEST_F(HfvTest, ThePitchShowsOnlyWithLevelAndArea) {
+  model::PondHvInputMethod(1, 1) = 2;
+  model::PondVolumePitchMode(1, 1) = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_FALSE(f.Text8.Visible());
+    EXPECT_FALSE(f.Label14.Visible());
+    ui.Click(f.Option1);
+    EXPECT_TRUE(f.Text8.Visible());
+    ui.Click(f.Option5);
+    EXPECT_FALSE(f.Text8.Visible());
+  });
+}
+
+TEST_F(HfvTest, SedimentRebuildsTheWorkingTableAndShowsTheBottomLevel) {
+  model::PondSedimentVolumeConsidered(1, 1) = 1;
+  model::PondMasuInnerArea(1, 1) = 1;
+  model::PondSedimentVolume(1, 1) = 200;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_TRUE(f.fb.Visible());
+    EXPECT_TRUE(f.Frame6.Visible());
+    EXPECT_FALSE(f.Frame5.Visible());
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "11.237");
+    EXPECT_EQ(Cell(f.fb, 4, 2), "221.968");
+    EXPECT_EQ(Cell(f.fb, 5, 3), "200.368");
+    vb::ScreenDriver::SaveScreenshot(f, "hfv_sediment");
+    // A sediment volume above the table is refused on Enter and kept.
+    Enter(ui, f.Text3, "500");
+    EXPECT_EQ(model::PondSedimentVolume(1, 1), 500);
+    EXPECT_EQ(ui.BeepCount(), 1);
+    Enter(ui, f.Text3, "100");
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "10.740");
+    // "なし" clears the stored values; the fields keep their texts.
+    ui.Click(f.Option4);
+    EXPECT_FALSE(f.fb.Visible());
+    EXPECT_EQ(vb::Trim(f.Text3.Text()), "100.000");
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"堆砂量は\r\n0より大きく湛水容量より小さい数値を入力のこと"}));
+  EXPECT_EQ(model::PondSedimentVolume(1, 1), 0);
+  EXPECT_EQ(model::PondMasuInnerArea(1, 1), 0);
+  EXPECT_EQ(model::PondHfvRecalcRows(1, 1), 5);
+}
+
+TEST_F(HfvTest, LateralPondLayoutsAndReferenceLevels) {
+  model::DesignMode = 1;
+  model::PondDesignKind(1, 1) = 12;
+  model::PondHasOutlets(1, 1) = 2;
+  model::PondRiverBedLevel(1, 1) = 8;
+  model::PondSideWeirCrestHeight(1, 1) = 11.5F;
+  model::PondSedimentVolumeConsidered(1, 1) = 1;
+  model::PondDischargeToChannel(1, 1) = 2;
+  Table({{9.8, 100}, {11, 200}, {12, 300}});
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_EQ(f.Label1.Caption(), "遊水池の水位・水面積・容量の入力");
+    EXPECT_TRUE(f.Label29.Visible());
+    EXPECT_FALSE(f.Label20.Visible());
+    EXPECT_EQ(vb::Trim(f.Label23.Caption()), "11.500");
+    EXPECT_TRUE(f.Frame10.Visible());
+    EXPECT_FALSE(f.Label9[4].Visible());
+    EXPECT_FALSE(f.Label8[2].Visible());
+    EXPECT_EQ(Cell(f.fa, 1, 1), "9.800");  // no outlets: the first level stays
+    vb::ScreenDriver::SaveScreenshot(f, "hfv_lateral");
+    // The first level is free here, but the order of the levels is not.
+    TypeCell(ui, f.fa, 2, 1, "9.5");
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"水位の入力{H(i)>=H(i-1)}が間違っています"}));
+}
+
+TEST_F(HfvTest, ToolResultsAreShownOnceAndTakenOver) {
+  model::ToolCallerCode = 5;
+  model::SedimentCalcType = 1;
+  model::SedimentDesignYears = 5;
+  model::SedimentCumVolume(5) = 1234.4;
+  model::PondSedimentVolumeConsidered(1, 1) = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_TRUE(f.Label34.Visible());
+    EXPECT_EQ(vb::Trim(f.Label34.Caption()), "1,234");
+  });
+  EXPECT_DOUBLE_EQ(model::PondSedimentVolume(1, 1), 1234.4);
+  EXPECT_EQ(model::ToolCallerCode, 0);
+
+  model::ToolCallerCode = 9;
+  model::LastSimpleVolume = 1000;
+  Table({{10, 100}});
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_TRUE(f.Command6.Visible());
+    EXPECT_EQ(vb::Trim(f.Label15.Caption()), "1,000");
+    ui.Click(f.Command6);  // one row only: no question
+    EXPECT_EQ(Cell(f.fa, 3, 1), "13.000");
+    EXPECT_EQ(Cell(f.fa, 2, 3), "1000.000");
+    EXPECT_FALSE(f.Label16.Visible());
+    ui.AnswerNo();
+    ui.Click(f.Command6);
+  });
+  EXPECT_EQ(model::CalcGroupKind, 1);
+  EXPECT_EQ(model::PondHfvArea(1, 1, 3), 500);
+  EXPECT_DOUBLE_EQ(model::PondHfvVolume(1, 1, 3), 1500);
+  EXPECT_EQ(model::PondWorkLevel(1, 1, 3), 13);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "入力されているデータがあります\r\n自動作成を行いますか");
+  EXPECT_EQ(ui.Messages()[0].title, "ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(ui.Messages()[0].buttons, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2);
+
+  // A spillway not above the lowest sill cannot make a table.
+  model::ToolCallerCode = 9;
+  model::PondSillHeight(1, 1, 11) = 10;
+  ui.ClearRecord();
+  Open(ui, [&](HfvForm& f) { ui.Click(f.Command6); });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"H-F-Vの自動作成には\r\n洪水吐の敷高を最下施設の敷高より高くすること"}));
+  EXPECT_EQ(model::PondHfvLevel(1, 1, 3), 13);
+}
+
+TEST_F(HfvTest, ToolResultsThatShowNothing) {
+  struct Case {
+    vb::Integer code, type, years;
+    double planned, simple;
+    vb::Integer sediment;
+    bool plannedShown;
+    double sedimentAfter;
+  };
+  const Case cases[] = {
+      {5, 1, 0, 0, 0, 1, false, 0},      // work-area method without years
+      {5, 1, 22, 0, 0, 1, false, 0},     // years past the table
+      {5, 2, 0, 0, 0, 1, false, 0},      // yearly removal without a volume
+      {5, 2, 0, 300, 0, 2, true, 0},     // taken over, then cleared by "なし"
+      {9, 0, 0, 0, 0, 2, false, 0},      // simple method without a volume
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code * 100 + c.type * 10 + c.sediment);
+    model::ToolCallerCode = c.code;
+    model::SedimentCalcType = c.type;
+    model::SedimentDesignYears = c.years;
+    for (long y = 1; y <= model::kSedimentCumYears; ++y) model::SedimentCumVolume(y) = 50;
+    model::SedimentPlannedVolume(1) = c.planned;
+    model::LastSimpleVolume = c.simple;
+    model::PondSedimentVolumeConsidered(1, 1) = c.sediment;
+    model::PondSedimentVolume(1, 1) = 0;
+    model::CalcGroupKind = 2;
+    vb::ScreenDriver ui;
+    Open(ui, [&](HfvForm& f) {
+      EXPECT_EQ(f.Label34.Visible(), c.plannedShown);
+      EXPECT_FALSE(f.Label15.Visible());
+      EXPECT_FALSE(f.Command6.Visible());
+    });
+    EXPECT_EQ(model::PondSedimentVolume(1, 1), c.sedimentAfter);
+    EXPECT_EQ(model::CalcGroupKind, c.code == 9 ? 1 : 2);
+  }
+}
+
+TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    TypeCell(ui, f.fa, 2, 1, "10.12345");
+    EXPECT_EQ(Cell(f.fa, 2, 1), "10.123");
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 10.123);
+    EXPECT_EQ(f.fa.Col(), 2);
+    TypeCell(ui, f.fa, 2, 2, "150");
+    EXPECT_EQ(f.fa.Row(), 3);
+    EXPECT_EQ(f.fa.Col(), 1);
+    EXPECT_EQ(Cell(f.fa, 2, 3), "15.375");
+    EXPECT_DOUBLE_EQ(model::PondWorkVolume(1, 1, 2), model::PondHfvVolume(1, 1, 2));
+    // Enter in the computed column stores nothing and stays.
+    TypeCell(ui, f.fa, 1, 3, "7");
+    EXPECT_EQ(f.fa.Col(), 3);
+    EXPECT_EQ(model::PondHfvVolume(1, 1, 1), 0);
+    // An emptied area ends the table there.
+    TypeCell(ui, f.fa, 2, 2, "0");
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 1);
+    TypeCell(ui, f.fa, 2, 2, "150");
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+    // Enter in the second column of the last grid row stays there.
+    TypeCell(ui, f.fa, 100, 2, "0");
+    EXPECT_EQ(f.fa.Row(), 100);
+    EXPECT_EQ(f.fa.Col(), 2);
+    // A first level off the lowest sill.
+    TypeCell(ui, f.fa, 1, 1, "10.001");
+    // A falling level on the table's last row: message without a beep.
+    TypeCell(ui, f.fa, 3, 1, "9");
+    // Esc leaves everything.
+    TypeCell(ui, f.fa, 1, 1, "3", vb::vbKeyEscape);
+    EXPECT_EQ(Cell(f.fa, 1, 1), "10.001");
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n下段オリフィスの敷高(10m)と\r\n同じ値を入力のこと",
+                                        "水位の入力{H(i)>=H(i-1)}が間違っています"}));
+  EXPECT_EQ(ui.BeepCount(), 1);
+}
+
+TEST_F(HfvTest, RowButtonsAndClearing) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    ui.Click(f.Command8);  // no row used yet: row 1
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 4);
+    EXPECT_EQ(Cell(f.fa, 2, 1), "10.000");
+    EXPECT_EQ(Cell(f.fa, 1, 2), "0.000");
+    f.CursorRow = 4;
+    ui.Click(f.Command9);
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+    EXPECT_EQ(f.fa.TextMatrix(4, 1), "");
+    f.CursorRow = 9;
+    ui.Click(f.Command9);
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+    ui.Click(f.Command10);
+    EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
+  });
+  EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+  EXPECT_EQ(model::PondHfvArea(1, 1, 2), 0);
+}
+
+TEST_F(HfvTest, NextScreenChecksInOrderAndChoosesTheNextScreen) {
+  // Level and volume with a first volume above 0.
+  model::PondHvInputMethod(1, 1) = 2;
+  model::PondHfvVolume(1, 1, 1) = 5;
+  model::PondHfvVolume(1, 1, 2) = 100;
+  model::PondHfvVolume(1, 1, 3) = 300;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_EQ(f.fa.Row(), 1);
+    EXPECT_EQ(f.fa.Col(), 2);
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"水位･容量入力では､最初の容量は０を入力のこと"}));
+
+  // A last level below the spillway: the message, then a second click passes that check once.
+  SetUp();
+  model::PondHfvLevel(1, 1, 3) = 11.999;
+  model::PondVolumePitchMode(1, 1) = 2;
+  ui.ClearRecord();
+  std::string next = Open(ui, [&](HfvForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_EQ(model::SuppressFieldChecks, 1);
+    ui.Click(f.Command21);  // stops silently: the table still ends too low
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(model::SuppressFieldChecks, 0);
+    ui.Click(f.Command21);  // and says so again
+    model::PondHfvLevel(1, 1, 3) = 12;
+    model::PondLevelPitch(1, 1) = 0;  // the opening made it 1.0
+    ui.Click(f.Command21);  // the level passes and clears the silence: the pitch speaks
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.ActiveControl(), &f.Text8);
+  });
+  const std::string last = "最後の水位は\r\n洪水吐き(HWL=12m)敷高か敷高より大きいこと";
+  EXPECT_EQ(ui.MessageTexts(), (Strings{last, last, "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと"}));
+  EXPECT_EQ(next, "");
+
+  struct Case {
+    vb::Integer mode, kind, outlets, river, formula, context;
+    const char* screen;
+    bool outletDefaults;
+  };
+  const Case cases[] = {
+      {2, 1, 0, 0, 0, 14, "fileout", false},        {2, 1, 0, 1, 0, 14, "kadojoken", false},
+      {1, 11, 1, 0, 1, 14, "Kadohoryusisetu", false}, {1, 12, 1, 0, 2, 14, "fileout", true},
+      {2, 1, 0, 0, 0, 0, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    SetUp();
+    model::DesignMode = c.mode;
+    model::PondDesignKind(1, 1) = c.kind;
+    model::PondHasOutlets(1, 1) = c.outlets;
+    model::RiverLevelConsidered = c.river;
+    model::RiverDischargeFormula = c.formula;
+    model::CalcContext = c.context;
+    model::PondOutletType(1, 1, 1, 1) = 1;
+    model::PondOutletPipeLength(1, 1, 1, 1) = 0;
+    ui.ClearRecord();
+    EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command21); }), c.screen);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(model::PondOutletPipeLength(1, 1, 1, 1), c.outletDefaults ? 5 : 0);
+    EXPECT_EQ(model::PondHfvRecalcRows(1, 1), 3);
+  }
+}
+
+TEST_F(HfvTest, FieldsRefuseAndStaySilentAfterAWholeInputMessage) {
+  model::PondVolumePitchMode(1, 1) = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    Enter(ui, f.Text5, "9");  // below the lowest sill: message with a beep, kept; again on leaving
+    EXPECT_EQ(model::PondBottomLevel(1, 1), 9);
+    Enter(ui, f.Text8, "0");  // no beep
+    model::SuppressFieldChecks = 1;
+    ui.Focus(f.Text5);
+    ui.Focus(f.Text8);  // leaving the bottom level: silent
+    ui.Focus(f.Text5);  // leaving the pitch: silent
+  });
+  const std::string bottom = "底の敷高は\r\n水位底より大きい数値を入力のこと";
+  EXPECT_EQ(ui.MessageTexts(), (Strings{bottom, bottom, "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと"}));
+  EXPECT_EQ(ui.BeepCount(), 2);
+}
+
+TEST_F(HfvTest, ClipboardOfBothGrids) {
+  model::PondSedimentVolumeConsidered(1, 1) = 1;
+  model::PondMasuInnerArea(1, 1) = 1;
+  model::PondSedimentVolume(1, 1) = 200;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    f.fa.Select(1, 1, 2, 2);
+    ui.ChoosePopup("コピー(&C)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(vb::Clipboard.GetText(), "  10.000\t    100.000\r\n  11.000\t    200.000\r\n");
+    // Text pasted into the computed column is not stored and is replaced.
+    vb::Clipboard.SetText("12.5\t250\t999\r\n");
+    f.fa.Select(4, 1);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 4);
+    EXPECT_EQ(model::PondHfvArea(1, 1, 4), 250);
+    EXPECT_EQ(Cell(f.fa, 4, 3), "537.500");
+    EXPECT_EQ(f.fa.Row(), 4);
+    EXPECT_EQ(f.fa.Col(), 3);
+    // A cut of the working areas of rows 1-3.
+    ui.Focus(f.fb);  // leaving fa rebuilds the working table first
+    f.fb.Select(1, 2, 3, 2);
+    ui.ChoosePopup("切り取り(&T)");
+    ui.RightClick(f.fb);
+    EXPECT_EQ(model::PondWorkArea(1, 1, 2), 0);
+  });
+}
+
+TEST_F(HfvTest, PreviousScreenAndTools) {
+  vb::ScreenDriver ui;
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command20); }), "horyusisetu");
+  EXPECT_EQ(model::LeavingByButton, -1);
+  model::GuidelineInfiltration = 2;
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command20); }), "horyusisetuSinto");
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command1); }), "ZInput");
+  model::DesignMode = 1;
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command5); }), "FileDialog");
+  EXPECT_EQ(model::ToolCallerCode, 9);
+  EXPECT_EQ(model::CalcGroupKind, 2);
+  EXPECT_EQ(model::CalcGroupSubKind, 0);
+  EXPECT_EQ(model::SkipNextRefresh, 1);
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command3); }), "Ptaisashurui");
+  EXPECT_EQ(model::ToolCallerCode, 5);
+}
+
+}  // namespace
