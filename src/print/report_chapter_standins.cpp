@@ -10,9 +10,6 @@ void PrintDesignWarningList() {}
 void PrintInflowFormula(ReportTarget&, vb::Single) {}
 void PrintOverflowWeirConditions(ReportTarget&) {}
 void PrintLateralOverflowResults(ReportTarget&) {}
-void PrintChannelSectionMaxLevels(ReportTarget&) {}
-void PrintLateralOverflowTimeSeries(ReportTarget&) {}
-void PrintChannelLevelTimeSeries(ReportTarget&) {}
 void PrintNonUniformFlowReport(ReportTarget&) {}
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
