@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -193,6 +194,109 @@ TEST_F(LateralTableTest, SectionMaximaNumberingAndUnderline) {
   for (const auto& hit : target.FindText("25.000")) EXPECT_FALSE(hit.op->font.underline);
 }
 
+// The maxima of the routing: a weir of 40 m at 12.5 m, six sections, outlets and an HWL of 12.8 m.
+void SetUpResults(bool outlets, bool area) {
+  SetUpLateral(60, 6, 20);
+  PrintPart = 0;
+  PrintSectionNumber = 3;
+  PondHasOutlets(1, 1) = outlets ? 1 : 2;
+  PondHvInputMethod(1, 1) = area ? 1 : 2;
+  PondSideWeirWidth(1, 1) = 40;
+  PondSideWeirCrestHeight(1, 1) = 12.5f;
+  PondSideWeirSlopeChoice.ReDim(1, 1);
+  PondSideWeirSlopeInv.ReDim(1, 1);
+  PondSideWeirSlopeChoice(1, 1) = 2;
+  PondSideWeirSlopeInv(1, 1) = 500;
+  PondCalcSectionBedWidth.ReDim(1, 1, 1, 6);
+  PondCalcSectionBedWidth(1, 1, 1, 1) = 8;
+  PondCalcSectionBedWidth(1, 1, 1, 6) = 10;
+  PondMaxInflow(1, 1) = 80;
+  PondMaxDischarge.ReDim(1, 1, 1);
+  PondMaxDischarge(1, 1, 1) = 60;
+  PondAllowableDischarge(1, 1) = 55;
+  PondChannelHwl(1, 1) = 12.8;
+  PondSideWeirMaxOverflow.ReDim(1, 1);
+  PondSideWeirMaxOverflow(1, 1) = 20;
+  PondSideWeirRemark.ReDim(1, 1);
+  PondSideWeirRemark(1, 1) = "(越流)  ";
+  PondRiverMaxLevel.ReDim(1, 1);
+  PondRiverMaxLevel(1, 1) = 12.8;  // equal to the HWL: no mark
+  PondMaxLevel.ReDim(1, 1, 1);
+  PondMaxLevel(1, 1, 1) = 12.9;
+  PondMaxVolume.ReDim(1, 1, 1);
+  PondMaxVolume(1, 1, 1) = 50000;
+  PondLateralMaxOutflow.ReDim(1, 1, 1);
+  PondLateralMaxOutflow(1, 1, 1) = 0.5;
+  PondChannelMaxFlow.ReDim(1, 1, 1);
+  PondChannelMaxFlow(1, 1, 1) = 54;
+  engine::SideWeirCrestRemark = "";
+  engine::LateralNonConvergedCount = 0;
+  engine::LateralSupercriticalCount = 0;
+  engine::LateralMaxFroude = 0;
+  engine::PrintSupercriticalNotes = 1;
+}
+
+TEST_F(LateralTableTest, ResultsRowsBySwitches) {
+  struct Case {
+    bool outlets, area;
+    int rows;
+  } cases[] = {{false, false, 6}, {false, true, 7}, {true, true, 9}, {true, false, 8}};
+  for (const auto& c : cases) {
+    SetUpResults(c.outlets, c.area);
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
+    EXPECT_EQ(PrintTableGroupRows(2), c.rows) << c.outlets << c.area;
+  }
+}
+
+TEST_F(LateralTableTest, ResultsMarksAndWeirLine) {
+  SetUpResults(false, false);
+  PondFloodName.ReDim(1, 1);
+  PondFloodName(1, 1) = "H16.10洪水";
+  PrintCurrentLine = 0;
+  print::PrintLateralOverflowResults(target);
+  EXPECT_TRUE(Has("  3. 計算結果"));
+  EXPECT_TRUE(Has("      洪水名　: H16.10洪水"));
+  EXPECT_TRUE(HasPart("越流堰延長L=40.000(m)､堰下流端天端高Hc=12.500(m)､縦断勾配is=1/500.0"));
+  EXPECT_TRUE(HasPart("河床幅B=8.000～10.000(m)"));
+  // Qomax 60 over Qc 55; Homax equal to the HWL carries no mark; Hmax over it with no crest remark.
+  const auto overs = target.FindTextContaining("Over");
+  EXPECT_EQ(overs.size(), 2u);
+  EXPECT_TRUE(Has(" Over "));
+  EXPECT_TRUE(Has("(越流)  "));
+  EXPECT_FALSE(HasPart("射流"));
+}
+
+TEST_F(LateralTableTest, SupercriticalSummaryFromOneHundredAndOne) {
+  struct Case {
+    long count;
+    float froude;
+    bool shown;
+  } cases[] = {{100, 1.26f, false}, {101, 1.26f, true}, {500, 1.0f, false}};
+  for (const auto& c : cases) {
+    SetUpResults(true, false);
+    engine::LateralSupercriticalCount = c.count;
+    engine::LateralMaxFroude = c.froude;
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
+    EXPECT_EQ(Has("    射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大1.3､射流水位数101)"), c.shown) << c.count;
+    EXPECT_EQ(HasPart("射流("), c.shown) << c.count;
+  }
+  // The non-convergence warning needs the notes switched on.
+  SetUpResults(true, false);
+  engine::LateralNonConvergedCount = 3;
+  target.StartDoc();
+  print::PrintLateralOverflowResults(target);
+  EXPECT_TRUE(HasPart("不等流計算収れん無しが3計算水位で発生､結果は不適"));
+  engine::PrintSupercriticalNotes = 2;
+  target.StartDoc();
+  print::PrintLateralOverflowResults(target);
+  EXPECT_FALSE(HasPart("収れん無し"));
+  engine::LateralNonConvergedCount = 0;
+}
+
 TEST(LateralTablePages, SavedForReview) {
   reporttest::SaveChapterForReview("lateral_time_series", [](pagemodel::PrintTarget& target) {
     SetUpLateral(360, 12, 120);
@@ -204,8 +308,9 @@ TEST(LateralTablePages, SavedForReview) {
     print::PrintChannelLevelTimeSeries(target);
   });
   reporttest::SaveChapterForReview("section_maxima", [](pagemodel::PrintTarget& target) {
-    SetUpLateral(60, 60, 20);
-    PrintCurrentLine = 10;
+    SetUpResults(true, true);
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
     print::PrintChannelSectionMaxLevels(target);
   });
 }
