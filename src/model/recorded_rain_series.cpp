@@ -43,7 +43,10 @@ void GrowRows(A& a) {
   if (a.IsDimensioned() && a.UBound(3) < kRecordedRainRowLimit) a.ReDimPreserve(kRecordedRainRowLimit);
 }
 
-void RecountFromLabels(vb::Integer s, vb::Integer c) {
+}  // namespace
+
+void RecountRecordedRainRowsFromLabels() {
+  const vb::Integer s = CurrentStage, c = CurrentColumn;
   for (long r = kRecordedRainRowLimit; r >= 1; --r) {
     if (!PondRecordedRainRowDate(s, c, r).empty() && !PondRecordedRainRowTime(s, c, r).empty()) {
       PondRecordedRainRows(s, c) = static_cast<vb::Integer>(r);
@@ -51,8 +54,6 @@ void RecountFromLabels(vb::Integer s, vb::Integer c) {
     }
   }
 }
-
-}  // namespace
 
 int DaysInMonth(long year, int month) {
   static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -117,7 +118,7 @@ RainPeriodResult ComputeRecordedRainRows() {
     PondRecordedRainRowDate(s, c, i) = std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day);
     PondRecordedRainRowTime(s, c, i) = TwoDigits(hour) + ":" + TwoDigits(minute);
   }
-  RecountFromLabels(s, c);
+  RecountRecordedRainRowsFromLabels();
   return RainPeriodResult::Done;
 }
 

@@ -18,6 +18,8 @@ enum class RainPeriodResult { Done, BadPitch, Backwards, TooManyRows };
 // of 0 or less, an end before the start or an event of more than 1000 rows changes nothing.
 RainPeriodResult ComputeRecordedRainRows();
 
+// Row count taken from the labels: the last row whose date and time are both set (kept when none is).
+void RecountRecordedRainRowsFromLabels();
 // Row count taken from the rainfall: the last row whose rainfall is not 0 (kept when all are 0).
 void RecountRecordedRainRowsFromRain();
 

@@ -15,10 +15,10 @@
 #include "model/rain_conditions.h"
 #include "model/rain_screen_state.h"
 #include "model/recorded_rain_series.h"
+#include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
-#include "print/forms/grid_cell_editor.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
 
@@ -128,17 +128,17 @@ JisekiForm::JisekiForm() : vb::Form("jiseki") {
   Label2[3].SetCaption("注：降雨開始･完了時刻は降雨(R1･Rn)が降り終わった時刻");
   Label2[3].Move(240, 8240, 8000, 260);
 
-  Frame6.Move(3240, 3600, 6600, 4100);
-  fa.Move(120, 120, 5300, 3860);
+  Frame6.Move(3240, 3600, 6700, 4100);
+  fa.Move(120, 120, 5420, 3860);
   Command3.SetCaption("時刻の計算");
   Command3.SetToolTipText("１と２の入力後にクリックするとピッチごとの時刻を計算します");
-  Command3.Move(5480, 120, 1040, 900);
+  Command3.Move(5600, 120, 1000, 900);
   Command8.SetCaption("一行追加");
-  Command8.Move(5480, 1140, 1040, 400);
+  Command8.Move(5600, 1140, 1000, 400);
   Command9.SetCaption("一行削除");
-  Command9.Move(5480, 1620, 1040, 400);
+  Command9.Move(5600, 1620, 1000, 400);
   Command10.SetCaption("数値消去");
-  Command10.Move(5480, 2100, 1040, 400);
+  Command10.Move(5600, 2100, 1000, 400);
 
   Frame1.SetCaption("降雨パターン読み込みと降雨倍率");
   Frame1.Move(8160, 3000, 4500, 5100);
@@ -221,8 +221,7 @@ JisekiForm::JisekiForm() : vb::Form("jiseki") {
   Command7.Click = notHere;
   Command11.Click = [this] { Frame3.SetVisible(true); };
   Command12.Click = [this] { Frame3.SetVisible(false); };
-  print::WireGridCellEditor(fa, Text, {[this](Long row, Long col) { StoreCell(row, col); }, {},
-                                       [](Long, Long col) { return col == 3; }});
+  WireGrid();
   WireFields();
 }
 
@@ -300,9 +299,9 @@ void JisekiForm::Form_Load() {
   fa.SetRows(1001);
   fa.SetFixedRows(1);
   fa.SetFixedCols(1);
-  fa.SetColWidth(0, 850);
-  fa.SetColWidth(1, 1400);
-  fa.SetColWidth(2, 1250);
+  fa.SetColWidth(0, 1000);
+  fa.SetColWidth(1, 1450);
+  fa.SetColWidth(2, 1300);
   fa.SetColWidth(3, 1300);
   fa.SetTextMatrix(0, 0, "   番号");
   fa.SetTextMatrix(0, 1, "    年月日  ");
@@ -380,12 +379,7 @@ void JisekiForm::Jdisp() {
   }
 }
 
-void JisekiForm::StoreCell(Long row, Long col) {
-  if (col != 3 || row < 1 || row > 1000) return;
-  const double v = vb::Val(fa.TextMatrix(row, col));
-  PondRecordedRain(CurrentStage, CurrentColumn, row) = v;
-  fa.SetTextMatrix(row, col, FormatNumberPadded(v, "###0.000"));
-}
+bool JisekiForm::PeriodReady() { return PeriodComplete(); }
 
 void JisekiForm::WireFields() {
   struct Period {

@@ -59,6 +59,7 @@ class JisekiForm : public vb::Form {
   vb::CommandButton Command1{*this, "Command1"};
   vb::CommandButton Command2{*this, "Command2"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  vb::MenuArray mniED{"mniED"};
 
   // Rows of the event from its period, then the grid (the time calculation).
   void jkeisan();
@@ -77,9 +78,17 @@ class JisekiForm : public vb::Form {
   void WireFields();
   void Next();
   void StoreCell(vb::Long row, vb::Long col);
+  void InsertDelete(bool insert);
+  void ClearValues();
+  void WireGrid();
+  void JisekiGridCutToClipboard(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void JisekiGridCopyToClipboard(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void JisekiGridPasteFromClipboard(vb::Long c0, vb::Long r0);
+  static bool PeriodReady();
 
   bool patterns_ = false;
   bool activated_ = false;
+  vb::Integer menuChoice_ = 0;
   vb::Integer patternState_[11] = {};
 };
 inline vb::FormRef<JisekiForm> Jiseki;

@@ -17,7 +17,9 @@
 #include "model/project_state.h"
 #include "model/rain_screen_state.h"
 #include "model/recorded_rain_series.h"
+#include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "ui/pond/kouujoken.h"
 
@@ -39,6 +41,7 @@ class JisekiTest : public apptest::AppTest {
     model::TimeStepMinutes = 10;
     model::RainPatternArea = 0;
     model::RainPatternNumber = 0;
+    model::GridRefilled = 0;
     model::WindowCaption = "data.trv  実績降雨";
     model::PondDesignKind(1, 1) = 1;
     model::PondTankKind(1, 1) = 1;
@@ -211,6 +214,195 @@ TEST_F(JisekiTest, RegisteredPatternsOfBothFileForms) {
   EXPECT_EQ(next, "horyusisetu");
   EXPECT_EQ(model::RainPatternNumber, 1);
   EXPECT_EQ(model::PondRecordedRainRows(1, 1), 6);
+}
+
+// Types into a grid cell through the cell editor and stores it with Enter.
+void EditCell(vb::ScreenDriver& ui, JisekiForm& f, long row, long col, const std::string& text) {
+  f.fa.Select(row, col);
+  ui.Focus(f.fa);
+  ui.Type(f.fa, text);
+  ui.Press(f.Text, vb::vbKeyReturn);
+}
+void Menu(vb::ScreenDriver& ui, JisekiForm& f, const std::string& item) {
+  ui.ChoosePopup(item);
+  ui.RightClick(f.fa);
+}
+std::vector<double> Rain(long first, long last) {
+  std::vector<double> v;
+  for (long r = first; r <= last; ++r) v.push_back(model::PondRecordedRain(1, 1, r));
+  return v;
+}
+
+TEST_F(JisekiTest, EnterWalksAlongTheRowThenDownTheRainfall) {
+  Period("2010.07.01", "00:00", "2010.07.01", "01:00", 10);
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    EditCell(ui, f, 2, 1, "2010.7.2");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 2), "2010.07.02");
+    EXPECT_EQ(f.fa.TextMatrix(2, 1), "2010.07.02");
+    EXPECT_EQ(f.fa.Col(), 2);
+    ui.Type(f.fa, "9:5");
+    ui.Press(f.Text, vb::vbKeyReturn);
+    EXPECT_EQ(model::PondRecordedRainRowTime(1, 1, 2), "09:05");
+    EXPECT_EQ(f.fa.Col(), 3);
+    ui.Type(f.fa, "12.5");
+    ui.Press(f.Text, vb::vbKeyReturn);
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 12.5);
+    EXPECT_EQ(f.fa.TextMatrix(2, 3), "  12.500");
+    EXPECT_EQ(f.fa.Row(), 3);
+    EXPECT_EQ(f.fa.Col(), 3);
+    EXPECT_FALSE(f.Text.Visible());
+    // A wrong date is reported and leaves the row without a date; Esc keeps the stored value.
+    EditCell(ui, f, 4, 1, "2010.13.1");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 4), "");
+    EXPECT_EQ(ui.MessageTexts().back(), "年月日を正確に入力して下さい");
+    f.fa.Select(5, 3);
+    ui.Focus(f.fa);
+    ui.Type(f.fa, "7");
+    ui.Press(f.Text, vb::vbKeyEscape);
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 5), 0);
+    EXPECT_FALSE(f.Text.Visible());
+    // The last row of the grid keeps the cursor.
+    EditCell(ui, f, 1000, 3, "1");
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 1000), 1);
+    EXPECT_EQ(f.fa.Row(), 1000);
+  });
+}
+
+TEST_F(JisekiTest, CellsNeedACompletePeriod) {
+  Period("2010.07.01", "00:00", "2010.07.01", "01:00", 10);
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    ui.Retype(f.Text2, "");  // the start date cleared
+    f.fa.Select(2, 3);
+    ui.Focus(f.fa);
+    ui.Type(f.fa, "4");
+    f.fa.SetRow(3);  // leaving the cell stores nothing
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 0);
+    EXPECT_EQ(ui.MessageTexts().back(), "実績日時の入力を正しく行って下さい");
+    const size_t shown = ui.MessageTexts().size();
+    EditCell(ui, f, 2, 3, "4");  // Enter has stored it before the test
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 4);
+    EXPECT_EQ(ui.MessageTexts().size(), shown + 1);
+    EXPECT_EQ(f.fa.Row(), 2);
+  });
+}
+
+TEST_F(JisekiTest, RowInsertionAndDeletion) {
+  const struct {
+    const char* end;  // 40 rows of rainfall; the grid has 40 or 50 rows
+    bool insert;
+    long cursor;
+    std::vector<double> rows4to8;
+    double row40, row41;
+  } cases[] = {
+      {"06:30", true, 5, {4, 0, 5, 6, 7}, 39, 0},   // the 41st value falls off a grid of 40
+      {"06:40", true, 5, {4, 0, 5, 6, 7}, 39, 40},  // and stays in a grid of 50
+      {"06:30", false, 5, {4, 6, 7, 8, 9}, 0, 0},
+      {"06:30", true, 0, {3, 4, 5, 6, 7}, 39, 0},  // cursor row 0 is row 1
+      {"06:30", false, 41, {4, 5, 6, 7, 8}, 40, 0},  // after the last row: nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.end) + (c.insert ? " insert " : " delete ") + std::to_string(c.cursor));
+    Period("2010.07.01", "00:00", "2010.07.01", c.end, 10);
+    vb::ScreenDriver ui;
+    Open(ui, [&](JisekiForm& f) {
+      for (long r = 1; r <= 40; ++r) model::PondRecordedRain(1, 1, r) = r;
+      f.Jdisp();
+      model::GridCurrentRow = static_cast<vb::Integer>(c.cursor);
+      ui.Click(c.insert ? f.Command8 : f.Command9);
+      EXPECT_EQ(Rain(4, 8), c.rows4to8);
+      EXPECT_EQ(model::PondRecordedRain(1, 1, 40), c.row40);
+      EXPECT_EQ(model::PondRecordedRain(1, 1, 41), c.row41);
+      // The rows keep the labels of the period.
+      EXPECT_EQ(model::PondRecordedRainRowTime(1, 1, 6), "00:50");
+      EXPECT_EQ(f.fa.TextMatrix(6, 3), vb::String("   ") + vb::Format(c.rows4to8[2], "0.000"));
+    });
+  }
+}
+
+TEST_F(JisekiTest, InsertRefusedAtTheRowLimit) {
+  Period("2010.07.01", "00:00", "2010.07.07", "22:30", 10);  // 1000 rows
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    ASSERT_EQ(model::PondRecordedRainRows(1, 1), 1000);
+    model::PondRecordedRain(1, 1, 1000) = 9;
+    model::GridCurrentRow = 5;
+    ui.Click(f.Command8);
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 1000), 9);
+    EXPECT_EQ(model::PondRecordedRainRows(1, 1), 1000);
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"実績降雨は1000行までです\r\n行を追加できません"}));
+}
+
+TEST_F(JisekiTest, ClearingEmptiesTheGridRows) {
+  Period("2010.07.01", "00:00", "2010.07.01", "01:00", 10);
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    model::PondRecordedRain(1, 1, 10) = 3;
+    f.Jdisp();
+    f.fa.Select(6, 2);
+    ui.Click(f.Command10);
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 10), 0);
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 1), "");
+    EXPECT_EQ(model::PondRecordedRainRowTime(1, 1, 10), "");
+    EXPECT_EQ(f.fa.TextMatrix(10, 3), "");
+    EXPECT_EQ(model::PondRecordedRainRows(1, 1), 10);
+    EXPECT_EQ(f.fa.Row(), 1);
+    EXPECT_EQ(f.fa.Col(), 1);
+    EXPECT_EQ(model::GridRefilled, 1);
+  });
+}
+
+TEST_F(JisekiTest, ClipboardMenu) {
+  Period("2010.07.01", "00:00", "2010.07.01", "02:00", 10);  // 13 rows, a grid of 20
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    for (long r = 1; r <= 4; ++r) model::PondRecordedRain(1, 1, r) = r;
+    f.Jdisp();
+    f.fa.Select(1, 1, 2, 3);
+    Menu(ui, f, "コピー(&C)");
+    EXPECT_EQ(vb::Clipboard.GetText(), "2010.07.01\t00:00\t   1.000\r\n2010.07.01\t00:10\t   2.000\r\n");
+    f.fa.Select(10, 1);
+    Menu(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(model::PondRecordedRainRowTime(1, 1, 11), "00:10");
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 11), 2);
+    EXPECT_EQ(f.fa.Row(), 11);
+    EXPECT_EQ(f.fa.Col(), 3);
+
+    // Three lines at row 999: the last row of the grid ends the paste.
+    vb::Clipboard.SetText("5\r\n6\r\n7\r\n");
+    f.fa.Select(999, 3);
+    Menu(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(Rain(999, 1000), (std::vector<double>{5, 6}));
+    EXPECT_EQ(f.fa.Row(), 1000);
+
+    // A single value re-reads the date and time cells of its row, as pasted texts.
+    f.fa.SetTextMatrix(3, 1, "2011.1.2");
+    vb::Clipboard.SetText(" 8.5 ");
+    f.fa.Select(3, 3);
+    Menu(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 3), "2011.1.2");
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 3), 8.5);
+
+    // Cutting the rainfall clears whole rows.
+    f.fa.Select(2, 3, 3, 3);
+    Menu(ui, f, "切り取り(&T)");
+    EXPECT_EQ(vb::Clipboard.GetText(), "   2.000\r\n   8.500\r\n");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 2), "");
+    EXPECT_EQ(model::PondRecordedRainRowTime(1, 1, 3), "");
+    EXPECT_EQ(Rain(2, 3), (std::vector<double>{0, 0}));
+    EXPECT_EQ(f.fa.TextMatrix(3, 1), "");
+
+    // No choice, or a block that starts in the row numbers, changes nothing.
+    f.fa.Select(4, 3);
+    ui.DismissPopup();
+    ui.RightClick(f.fa);
+    f.fa.Select(4, 0, 4, 3);
+    Menu(ui, f, "切り取り(&T)");
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 4), 4);
+    EXPECT_EQ(vb::Clipboard.GetText(), "   2.000\r\n   8.500\r\n");
+  });
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The recorded rainfall grid: the cell editor and the storing of edited cells, row insertion and
+// deletion, clearing, and the clipboard menu.
+#include <algorithm>
+
+#include "model/date_time_entry.h"
+#include "model/grid_clipboard_text.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/rain_screen_state.h"
+#include "model/recorded_rain_series.h"
+#include "model/screen_state.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/grid_cell_editor.h"
+#include "ui/pond/catchment_screen.h"
+#include "ui/pond/catchment_services.h"
+#include "ui/pond/jiseki.h"
+
+namespace ui {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+
+namespace {
+
+constexpr Long kLastRow = kRecordedRainRowLimit;
+constexpr Long kLastCol = 3;
+
+// The period must be filled in its tidied form before a cell is stored.
+bool PeriodTest() {
+  const long s = CurrentStage, c = CurrentColumn;
+  if (PondRecordedRainStartDate(s, c).size() == 10 && PondRecordedRainEndDate(s, c).size() == 10 &&
+      PondRecordedRainStartTime(s, c).size() == 5 && PondRecordedRainEndTime(s, c).size() == 5)
+    return true;
+  vb::Beep();
+  vb::MsgBox("実績日時の入力を正しく行って下さい");
+  return false;
+}
+
+void ClearRow(long r) {
+  const long s = CurrentStage, c = CurrentColumn;
+  PondRecordedRainRowDate(s, c, r).clear();
+  PondRecordedRainRowTime(s, c, r).clear();
+  PondRecordedRain(s, c, r) = 0;
+}
+
+void CopyRow(long to, long from) {
+  const long s = CurrentStage, c = CurrentColumn;
+  PondRecordedRainRowDate(s, c, to) = PondRecordedRainRowDate(s, c, from);
+  PondRecordedRainRowTime(s, c, to) = PondRecordedRainRowTime(s, c, from);
+  PondRecordedRain(s, c, to) = PondRecordedRain(s, c, from);
+}
+
+}  // namespace
+
+void JisekiForm::WireGrid() {
+  print::WireGridCellEditor(fa, Text);
+  auto open = fa.KeyPress;
+  fa.KeyPress = [this, open](Integer& KeyAscii) {
+    GridCurrentRow = static_cast<Integer>(fa.Row());
+    open(KeyAscii);
+  };
+  // Leaving a cell stores it only when the period is complete.
+  fa.LeaveCell = [this] {
+    if (!print::StoreGridCellEditor(fa, Text)) return;
+    if (!PeriodTest()) return;
+    StoreCell(fa.Row(), fa.Col());
+    RecountRecordedRainRowsFromLabels();
+  };
+  // After a refill of the grid a still open editor is stale: it is closed without its text.
+  fa.GotFocus = [this] {
+    if (GridRefilled == 1)
+      Text.SetVisible(false);
+    else if (!print::StoreGridCellEditor(fa, Text))
+      return;
+    const Long row = fa.Row(), col = fa.Col();
+    StoreCell(row, col);
+    if (!PeriodTest()) return;
+    RecountRecordedRainRowsFromLabels();
+    if (fa.Tag() == "R") {
+      if (col < kLastCol)
+        fa.SetCol(col + 1);
+      else if (row < kLastRow)
+        fa.SetRow(row + 1);
+    }
+    fa.SetTag("");
+    GridRefilled = 0;
+  };
+  mniED.Load(1, mnuEdit, "切り取り(&T)");
+  mniED.Load(2, mnuEdit, "コピー(&C)");
+  mniED.Load(3, mnuEdit, "貼り付け(&P)");
+  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  fa.MouseDown = [this](Integer button, Integer, vb::Single, vb::Single) {
+    if (button != vb::vbRightButton) return;
+    RunCatchmentClipboardMenu(
+        *this, menuChoice_, [this](Long c1, Long c2, Long r1, Long r2) { JisekiGridCutToClipboard(c1, c2, r1, r2); },
+        [this](Long c1, Long c2, Long r1, Long r2) { JisekiGridCopyToClipboard(c1, c2, r1, r2); },
+        [this](Long c1, Long r1) { JisekiGridPasteFromClipboard(c1, r1); });
+  };
+  fa.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { GridCurrentRow = static_cast<Integer>(fa.Row()); };
+  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  Command9.SetToolTipText("カーソルのある行が削除される");
+  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  Command8.Click = [this] { InsertDelete(true); };
+  Command9.Click = [this] { InsertDelete(false); };
+  Command10.Click = [this] { ClearValues(); };
+}
+
+void JisekiForm::StoreCell(Long row, Long col) {
+  if (row < 1 || row > kLastRow || col < 1 || col > kLastCol) return;
+  GridCurrentRow = static_cast<Integer>(row);
+  const long s = CurrentStage, c = CurrentColumn;
+  const vb::String text = fa.TextMatrix(row, col);
+  if (col == 1) {
+    const vb::String d = ValidateDateEntry(text, 0);
+    // Emptying a date cell is allowed; only a wrong date is reported.
+    if (d.empty() && !vb::Trim(text).empty()) {
+      vb::Beep();
+      vb::MsgBox("年月日を正確に入力して下さい");
+    }
+    PondRecordedRainRowDate(s, c, row) = d;
+    fa.SetTextMatrix(row, col, d);
+  } else if (col == 2) {
+    PondRecordedRainRowTime(s, c, row) = ValidateTimeEntry(text);
+    fa.SetTextMatrix(row, col, PondRecordedRainRowTime(s, c, row));
+  } else {
+    PondRecordedRain(s, c, row) = vb::Val(text);
+    fa.SetTextMatrix(row, col, FormatNumberPadded(PondRecordedRain(s, c, row), "###0.000"));
+  }
+}
+
+void JisekiForm::InsertDelete(bool insert) {
+  const long s = CurrentStage, c = CurrentColumn;
+  const long k = std::max<long>(1, GridCurrentRow);
+  long n = PondRecordedRainRows(s, c);
+  if (k <= n) {
+    if (insert) {
+      // Row 1001 does not exist: the insertion is refused rather than losing the last row.
+      if (n >= kLastRow) {
+        vb::Beep();
+        vb::MsgBox("実績降雨は1000行までです" "\r\n" "行を追加できません");
+        fa.SetFocus();
+        return;
+      }
+      ++n;
+      for (long r = n; r >= k + 1; --r) CopyRow(r, r - 1);
+      ClearRow(k);
+    } else {
+      for (long r = k; r <= n - 1; ++r) CopyRow(r, r + 1);
+      --n;
+      ClearRow(n + 1);
+    }
+    PondRecordedRainRows(s, c) = static_cast<Integer>(n);
+    if (PeriodReady())
+      jkeisan();
+    else
+      Jdisp();
+    GridRefilled = 1;
+  }
+  fa.SetFocus();
+}
+
+void JisekiForm::ClearValues() {
+  const long s = CurrentStage, c = CurrentColumn;
+  const long rows = std::min<long>(PondRecordedRainGridRows(s, c), kLastRow);
+  for (long r = 1; r <= rows; ++r) {
+    for (Long col = 1; col <= kLastCol; ++col) fa.SetTextMatrix(r, col, "");
+    ClearRow(r);
+  }
+  GridRefilled = 1;
+  fa.SetRow(1);
+  fa.SetCol(1);
+}
+
+void JisekiForm::JisekiGridCopyToClipboard(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+}
+
+void JisekiForm::JisekiGridCutToClipboard(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
+  JisekiGridCopyToClipboard(c1, c2, r1, r2);
+  // A row is cleared whole, whichever of its columns were cut.
+  for (Long r = r1; r <= r2; ++r) {
+    for (Long col = c1; col <= c2; ++col) fa.SetTextMatrix(r, col, "");
+    ClearRow(r);
+  }
+  Jdisp();
+}
+
+void JisekiForm::JisekiGridPasteFromClipboard(Long c0, Long r0) {
+  if (c0 < fa.FixedCols() || r0 < fa.FixedRows()) return;
+  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
+  if (block.rows == 0) return;
+  const long s = CurrentStage, c = CurrentColumn;
+  const Long lastRow = std::min<Long>(r0 + block.rows - 1, kLastRow);
+  const Long lastCol = std::min<Long>(c0 + block.cols - 1, kLastCol);
+  for (Long r = r0; r <= lastRow; ++r) {
+    for (Long col = c0; col <= lastCol; ++col) fa.SetTextMatrix(r, col, block.Field(col - c0 + 1, r - r0 + 1));
+    // Pasted texts are stored as they are; the whole row is read back.
+    PondRecordedRainRowDate(s, c, r) = fa.TextMatrix(r, 1);
+    PondRecordedRainRowTime(s, c, r) = fa.TextMatrix(r, 2);
+    PondRecordedRain(s, c, r) = vb::Val(fa.TextMatrix(r, 3));
+  }
+  fa.SetRow(lastRow);
+  fa.SetCol(lastCol);
+  Jdisp();
+}
+
+}  // namespace ui
