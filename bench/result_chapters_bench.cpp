@@ -83,34 +83,51 @@ void SetUpPond() {
   }
 }
 
+// Draws both chapters of every case on a fresh preview target; returns its page count.
+int DrawChapters(printer::ControlTarget& t) {
+  PrintTarget = &t;
+  PrintFontScale = 0.926f;
+  SetPrintPageFrame(1);
+  t.SetPaperSize(9);
+  t.StartDoc();
+  DimensionPageTable(60);
+  for (int k = 1; k <= kCases; ++k) {
+    CurrentCase = k;
+    PrintSectionNumber = 6;
+    print::PrintFloodRoutingTimeSeriesReport(t);
+    PrintSectionNumber = 7;
+    print::PrintFacilityOutflowTimeSeriesReport(t);
+  }
+  t.EndDoc();
+  PrintTarget = nullptr;
+  return t.PageCount();
+}
+
 void BM_RoutingAndOutflowChaptersToPdf(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() / "tarvo_result_chapters_bench.pdf").string();
   SetUpPond();
   int pages = 0;
   for (auto _ : state) {
     printer::ControlTarget t;
-    PrintTarget = &t;
-    PrintFontScale = 0.926f;
-    SetPrintPageFrame(1);
-    t.SetPaperSize(9);
-    t.StartDoc();
-    DimensionPageTable(60);
-    for (int k = 1; k <= kCases; ++k) {
-      CurrentCase = k;
-      PrintSectionNumber = 6;
-      print::PrintFloodRoutingTimeSeriesReport(t);
-      PrintSectionNumber = 7;
-      print::PrintFacilityOutflowTimeSeriesReport(t);
-    }
-    t.EndDoc();
+    pages = DrawChapters(t);
     const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
     if (!r.ok) state.SkipWithError(r.message.c_str());
-    pages = t.PageCount();
-    PrintTarget = nullptr;
   }
   state.counters["pages"] = pages;
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The drawing alone, without the PDF: what the chapters themselves cost.
+void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
+  SetUpPond();
+  int pages = 0;
+  for (auto _ : state) {
+    printer::ControlTarget t;
+    pages = DrawChapters(t);
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Chapters not built yet: each prints nothing. Building a chapter deletes its entry here.
+#include "model/print_state.h"
 #include "print/report_chapters.h"
 
 namespace print {
@@ -7,11 +8,9 @@ void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer
 void PrintDesignWarningList() {}
 void PrintInflowFormula(ReportTarget&, vb::Single) {}
 void PrintOverflowWeirConditions(ReportTarget&) {}
-void PrintLateralOverflowResults(ReportTarget&) {}
-void PrintChannelSectionMaxLevels(ReportTarget&) {}
-void PrintLateralOverflowTimeSeries(ReportTarget&) {}
-void PrintChannelLevelTimeSeries(ReportTarget&) {}
-void PrintNonUniformFlowReport(ReportTarget&) {}
+void PrintChannelCrossSection(ReportTarget&, vb::Integer, vb::Integer, vb::Single&, vb::Single&, vb::Integer, vb::Integer) {}
+// Until the drawings are built they take their lines and draw nothing.
+void PrintLateralWeirDrawings(ReportTarget&, vb::Single, vb::Single) { model::PrintCurrentLine += 19; }
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/runtime/vb_types.h"
 
@@ -32,6 +34,8 @@ namespace {
 struct FontEntry {
   QFont font;
   std::unique_ptr<QFontMetricsF> metrics;
+  // Advances at the reference size by text: report tables measure the same cells over and over.
+  std::unordered_map<std::string, double> advances;
 };
 
 using FontKey = std::tuple<std::string, bool, bool, bool>;
@@ -83,8 +87,14 @@ std::vector<std::string> MissingFontFamilies() {
 
 double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_view line) const {
   if (line.empty()) return 0;
-  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-  return Entry(font).metrics->horizontalAdvance(text) * MmPerReferencePixel(font);
+  FontEntry& e = Entry(font);
+  auto it = e.advances.find(std::string(line));
+  if (it == e.advances.end()) {
+    if (e.advances.size() > 200000) e.advances.clear();
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    it = e.advances.emplace(std::string(line), e.metrics->horizontalAdvance(text)).first;
+  }
+  return it->second * MmPerReferencePixel(font);
 }
 
 // A line is one em high, as the Windows faces the names stand for measure it (their ascent and

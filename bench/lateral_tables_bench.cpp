@@ -1,0 +1,85 @@
+// The channel-level table of a lateral-overflow pond of 200 calculation sections, 1,440 steps of
+// one minute printed at every step, drawn on the preview's target and saved as PDF.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/report_state.h"
+#include "model/result_work_file.h"
+#include "model/settings_record.h"
+#include "platform/printer/document_output.h"
+#include "platform/printer/print_preview.h"
+#include "print/report_chapters.h"
+
+namespace {
+
+using namespace model;
+
+constexpr long kSteps = 1440;
+constexpr int kSections = 200;
+
+void SetUpChannel() {
+  ResetPondGrid();
+  StageCount = 1;
+  StagePondCount(1) = 1;
+  MaxColumns = 1;
+  DesignMode = 1;
+  DimensionPondArrays();
+  CurrentStage = CurrentColumn = CurrentCase = 1;
+  PondDesignKind(1, 1) = 11;
+  DischargeFormat = "##0.000";
+  PrintOrientation = 1;
+  PrintStagePassCount = 1;
+  TimeStepMinutes = RoutePitchMinutes = PrintPitchMinutes = 1;
+  PrintPitchSteps = 1;
+  PrintResultMinutes = kSteps;
+  PrintEndStep = kSteps;
+  PrintStepFormatWide = PrintOutputStepFormatWide = "######0";
+  PondChannelSectionCountCopy.ReDim(1, 1, 1);
+  PondChannelSectionCountCopy(1, 1, 1) = kSections;
+  PondSectionLevelSeries.ReDim(1, 1, kSteps, kSections);
+  for (auto* a : {&PondChannelInflowSeries, &PondChannelOutflowSeries, &PondOverflowSeries}) a->ReDim(1, 1, kSteps);
+  RouteStorageSeries.ReDim(kSteps, 1);
+  for (long i = 1; i <= kSteps; ++i) {
+    const double rise = i <= 400 ? i / 400.0 : (kSteps - i) / double(kSteps - 400);
+    PondChannelInflowSeries(1, 1, i) = 80 * rise;
+    PondChannelOutflowSeries(1, 1, i) = 60 * rise;
+    PondOverflowSeries(1, 1, i) = 20 * rise;
+    RouteStorageSeries(i, 1) = 50000 * rise;
+    for (int j = 1; j <= kSections; ++j) PondSectionLevelSeries(1, 1, i, j) = static_cast<vb::Single>(10 + rise + 0.002 * j);
+  }
+}
+
+void BM_ChannelLevelTableToPdf(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_channel_levels_bench.pdf").string();
+  SetUpChannel();
+  int pages = 0;
+  for (auto _ : state) {
+    printer::ControlTarget t;
+    PrintTarget = &t;
+    PrintFontScale = 0.926f;
+    SetPrintPageFrame(1);
+    t.SetPaperSize(9);
+    t.StartDoc();
+    DimensionPageTable(60);
+    PrintSectionNumber = 7;
+    print::PrintChannelLevelTimeSeries(t);
+    t.EndDoc();
+    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
+    if (!r.ok) state.SkipWithError(r.message.c_str());
+    pages = t.PageCount();
+    PrintTarget = nullptr;
+  }
+  state.counters["pages"] = pages;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ChannelLevelTableToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
