@@ -99,13 +99,15 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Option8.Move(960, 30, 840, 270);
   Command1.Move(240, 3840, 2160, 435);
   Command3.SetCaption("当初");
-  Command3.Move(240, 4740, 1200, 480);
+  Command3.Move(240, 4560, 1200, 735);
   Command4.SetCaption("ﾒﾆｭｰ");
-  Command4.Move(1560, 4740, 1200, 480);
+  Command4.Move(1560, 4560, 1200, 735);
   Command20.SetCaption("前画面");
   Command20.SetPicture(vb::StockPicture(vb::StockImage::HandLeft));
-  Command20.Move(4080, 4740, 1440, 480);
-  Command21.Move(5640, 4740, 1440, 480);
+  Command20.SetStyle(1);
+  Command20.Move(4560, 4560, 1200, 735);
+  Command21.SetStyle(1);
+  Command21.Move(5880, 4560, 1200, 735);
   for (vb::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(vb::vbComboDropdownList);
 
   panel_ = print::AttachPrintSettingsPanel(*this);

@@ -280,9 +280,11 @@ void RitprintForm::LayOut() {
   Command5.Move(8640, 5640, 1440, 435);
   Command20.SetCaption("前画面");
   Command20.SetPicture(vb::StockPicture(vb::StockImage::HandLeft));
-  Command20.Move(7080, 6840, 1800, 555);
+  Command20.SetStyle(1);
+  Command20.Move(7080, 6660, 1800, 735);
   Command21.SetToolTipText("プレビューで確認してから印刷します");
-  Command21.Move(9120, 6840, 2280, 555);
+  Command21.SetStyle(1);
+  Command21.Move(9120, 6660, 2280, 735);
   for (vb::ComboBox* c : {&Combo1, &Combo2}) c->SetStyle(vb::vbComboDropdownList);
 }
 

@@ -86,7 +86,7 @@ void ZprintOutForm::LayOut() {
     Option14[i - 1].Move(1200, 30, 840, 270);
   }
   // The table button stands in the blanks of chapter 8's caption.
-  Command2.Move(2310, kChapterTop + kChapterPitch * 7 - 15, 450, 300);
+  Command2.Move(1950, kChapterTop + kChapterPitch * 7 - 15, 420, 300);
   Label11.SetCaption("３．複数のオリフィス断面Caseの印刷");
   Label11.SetToolTipText("全池に対して、全ケースを印刷するか、自動選択または手動選択した１ケースを印刷するかを選択");
   Label11.Move(120, 4560, 4200, 270);
@@ -151,11 +151,11 @@ void ZprintOutForm::LayOut() {
   Frame14.SetCaption("印刷流域");
   Frame14.Move(9480, 60, 3000, 5300);
   Command5.SetCaption("全選択");
-  Command5.Move(60, 210, 720, 330);
+  Command5.Move(60, 210, 780, 330);
   Command6.SetCaption("全解除");
-  Command6.Move(810, 210, 720, 330);
+  Command6.Move(870, 210, 780, 330);
   Combo1.SetStyle(vb::vbComboDropdownList);
-  Combo1.Move(1560, 210, 1380, 330);
+  Combo1.Move(1680, 210, 1260, 330);
   Label20.SetCaption("最終池のみの選択で各池を含めた詳細が出力されるが、もっと細かな各池毎の詳細が必要であれば各池も選択。");
   Label20.SetWordWrap(true);
   Label20.Move(9480, 5460, 3000, 1260);
