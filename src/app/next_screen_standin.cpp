@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -52,6 +54,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
       {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
       {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }
