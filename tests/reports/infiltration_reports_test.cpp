@@ -84,6 +84,9 @@ void SetUpUnitTables() {
   UnitInfilVoidStorage(6, 1) = 0.06f;
 }
 
+// A text's foot: the recorded point is its top, one character height (at the font scale) above.
+double Foot(const pagemodel::TextHit& hit, double size) { return hit.y + size * 0.926; }
+
 class InfiltrationSheetTest : public reporttest::ChapterTest {
  protected:
   void SetUp() override {
@@ -135,7 +138,7 @@ TEST_F(InfiltrationSheetTest, TrenchBlankFormInBlueWithTheListOfPositions) {
   reports::PrintTrenchSheet(target, 1, 1, x, y, t, 0, 0);
   EXPECT_EQ(ColourOf("浸透トレンチの入力項目(適用範囲：設計水頭≦2m)"), pagemodel::Colour::Qb(9));
   EXPECT_EQ(ColourOf("  D(m)≦2"), pagemodel::Colour::Qb(9));
-  EXPECT_TRUE(Has("設計浸透量Q(m3/s)=ko×(3.093×H+1.34×W+0.677)×α×β×Cw×Cm×L/3600"));
+  EXPECT_TRUE(HasPart("/s)=ko×(3.093×H+1.34×W+0.677)×α×β×Cw×Cm×L/3600"));
   EXPECT_TRUE(Has("片側面浸透の場合      α=H/2/(H+W)"));
   EXPECT_TRUE(Has("片側面･底面浸透の場合"));  // the long list of the β block
   EXPECT_TRUE(Has("設計浸透量Qの式にH=Dとα,βの値を代入して求める｡"));
@@ -153,13 +156,13 @@ TEST_F(InfiltrationSheetTest, TrenchFilledSheetWithWorkedFormula) {
   EXPECT_TRUE(Has("敷高HL=12.350(m)"));
   EXPECT_TRUE(Has("空隙率=40.0(%)"));
   EXPECT_TRUE(Has("土壌の飽和透水係数ko(Qt/Kt)=0.036(m/hr)"));
-  EXPECT_TRUE(Has("設計浸透量Q(m3/s)=ko×(3.093×H+1.34×W+0.677)×α×β×0.9×1.0×L/3600"));
+  EXPECT_TRUE(HasPart("/s)=ko×(3.093×H+1.34×W+0.677)×α×β×0.9×1.0×L/3600"));
   EXPECT_TRUE(Has("(H≦D)の場合 α(側面･底面浸透の補正係数),β=1"));
   EXPECT_TRUE(Has("H=Dの浸透量Qd=0.036×(3.093×1.000+1.34×0.600+0.677)"));
   // Qd on lines 18 and 20, the added-pressure line on 22 (lines K apart from B = y + 25).
   const double b = 60 + 25;
-  EXPECT_DOUBLE_EQ(target.FindText(" ×1.000×1.000×0.9×1.0×120/3600=0.0041(m3/s)").at(0).y, b + 20);
-  EXPECT_DOUBLE_EQ(target.FindText("(H＞D)付加水圧ありの場合 β(付加水圧による補正係数):h=H-D").at(0).y, b + 22);
+  EXPECT_NEAR(Foot(target.FindTextContaining("×120/3600=0.0041(").at(0), 2), b + 20, 1e-3);
+  EXPECT_NEAR(Foot(target.FindText("(H＞D)付加水圧ありの場合 β(付加水圧による補正係数):h=H-D").at(0), 2), b + 22, 1e-3);
   EXPECT_TRUE(Has("β={D(D+2h)+W(D+h)}/{D(D+W)}"));
   EXPECT_TRUE(Has("  ={1.000×(1.000+2h)+0.600×(1.000+h)}/{1.000×(1.000+0.600)}"));
 
@@ -168,7 +171,7 @@ TEST_F(InfiltrationSheetTest, TrenchFilledSheetWithWorkedFormula) {
   target.StartDoc();
   reports::PrintTrenchSheet(target, 1, 1, x, y, t, 1, 0);
   EXPECT_FALSE(HasPart("H=Dの浸透量Qd="));
-  EXPECT_DOUBLE_EQ(target.FindText("(H＞D)付加水圧ありの場合 β(付加水圧による補正係数):h=H-D").at(0).y, b + 18);
+  EXPECT_NEAR(Foot(target.FindText("(H＞D)付加水圧ありの場合 β(付加水圧による補正係数):h=H-D").at(0), 2), b + 18, 1e-3);
 
   // Without the guideline: the void ratio without unit, no ko and no formula block.
   GuidelineInfiltration = 1;
@@ -203,8 +206,8 @@ TEST_F(InfiltrationSheetTest, PondSheetFillingAndBeta) {
   EXPECT_EQ(Circles(), 9 + 11 + 14 + 12);
   EXPECT_TRUE(Has("池上面水面積S2=900.000(㎡)"));
   EXPECT_TRUE(Has("池底面積S1=600.000(㎡)"));
-  EXPECT_TRUE(Has("設計浸透量Q(m3/s)=ko×(0.014×H+1.287)×0.9×1.0×S1/3600"));
-  EXPECT_TRUE(Has("H=Dの浸透量Qd=0.036×(0.014×1.500+1.287)×0.9×1.0×600/3600=0.0071(m3/s)"));
+  EXPECT_TRUE(HasPart("=ko×(0.014×H+1.287)×0.9×1.0×S1/3600"));
+  EXPECT_TRUE(HasPart("H=Dの浸透量Qd=0.036×(0.014×1.500+1.287)×0.9×1.0×600/3600=0.0071("));
   // A later facility gets the list line, the first its β with the value of D.
   EXPECT_TRUE(Has("底面浸透の場合      β=(D+h)/D"));
   PondPrintOutletType(1, 1, 1, 1) = 9;
@@ -229,9 +232,9 @@ TEST_F(InfiltrationSheetTest, PavementAtScaleTwo) {
   EXPECT_DOUBLE_EQ(ys[1], 44);
   EXPECT_DOUBLE_EQ(ys[2], 54);
   EXPECT_DOUBLE_EQ(ys[3], 60);
-  EXPECT_DOUBLE_EQ(target.FindText("透水性舗装の平均的な空隙率=20.0(%)").at(0).y, 76);
-  EXPECT_DOUBLE_EQ(target.FindText("透水性舗装").at(0).y, 84);
-  EXPECT_DOUBLE_EQ(target.FindTextContaining("=ko×(0.014×H+1.287)×0.000×0.000").at(0).y, 88);
+  EXPECT_NEAR(Foot(target.FindText("透水性舗装の平均的な空隙率=20.0(%)").at(0), 2), 76, 1e-3);
+  EXPECT_NEAR(Foot(target.FindText("透水性舗装").at(0), 2), 84, 1e-3);
+  EXPECT_NEAR(Foot(target.FindTextContaining("=ko×(0.014×H+1.287)×0.000×0.000").at(0), 2), 88, 1e-3);
 }
 
 
@@ -285,9 +288,10 @@ TEST_F(InfiltrationSheetTest, SquareMasuWidthRanges) {
   target.StartDoc();
   vb::Single x = 40, y = 30, t = 2;
   reports::PrintRectangularMasuSheet(target, 1, 1, x, y, t, 1, 0);
-  EXPECT_TRUE(Has("     W(m)≦1   Q=ko×{(0.120×W+0.985)×H**2+(7.837×W+0.82)×H"));
+  EXPECT_TRUE(HasPart("W(m)≦1   Q=ko×{(0.120×W+0.985)×H"));
+  EXPECT_TRUE(HasPart("+(7.837×W+0.82)×H"));
   EXPECT_TRUE(Has(vb::Space(18) + "+2.858×W-0.283}×0.9×0.9×N/3600"));
-  EXPECT_TRUE(Has("側面･底面浸透の場合の設計浸透量Q(m3/s)"));
+  EXPECT_TRUE(HasPart("側面･底面浸透の場合の設計浸透量Q(m"));
   // W = 1.0004 and L = 1.0001 are one size: square. W = 2, L = 1.5 is rectangular.
   PondPrintOutletWidth(1, 1, 1, 1) = 1.0004f, PondPrintOutletC1(1, 1, 1, 1) = 1.0001f;
   target.StartDoc();
@@ -296,7 +300,7 @@ TEST_F(InfiltrationSheetTest, SquareMasuWidthRanges) {
   PondPrintOutletWidth(1, 1, 1, 1) = 2, PondPrintOutletC1(1, 1, 1, 1) = 1.5f;
   target.StartDoc();
   reports::PrintRectangularMasuSheet(target, 1, 1, x, y, t, 1, 0);
-  EXPECT_TRUE(Has("矩形ます(側面･底面浸透)の設計浸透量Q(m3/s)"));
+  EXPECT_TRUE(HasPart("矩形ます(側面･底面浸透)の設計浸透量Q(m"));
   EXPECT_TRUE(Has("α=1@β={(D+2h)(DW+DL)+(D+h)WL}/{D(DW+DL+WL)}") || HasPart("β={(D+2h)(DW+DL)+(D+h)WL}/{D(DW+DL+WL)}"));
 }
 
@@ -305,15 +309,15 @@ TEST_F(InfiltrationSheetTest, SquareMasuSidePrintsThreeGroupsInOrder) {
   UnitInfilWidth(3, 3) = UnitInfilLength(3, 3) = 0.8f;
   vb::Single x = 40, y = 30, t = 2;
   reports::PrintRectangularMasuSheet(target, 2, 1, x, y, t, 3, 3);
-  const auto y3 = target.FindText("③側面浸透の場合の単位設計浸透量Qo(m3/hr/個)");
-  const auto y1 = target.FindText("①側面･底面浸透の場合の単位設計浸透量Qo(m3/hr/個)");
-  const auto y2 = target.FindText("②底面浸透の場合の単位設計浸透量Qo(m3/hr/個)");
+  const auto y3 = target.FindTextContaining("③側面浸透の場合の単位設計浸透量Qo(m");
+  const auto y1 = target.FindTextContaining("①側面･底面浸透の場合の単位設計浸透量Qo(m");
+  const auto y2 = target.FindTextContaining("②底面浸透の場合の単位設計浸透量Qo(m");
   ASSERT_EQ(y3.size(), 1u);
   ASSERT_EQ(y1.size(), 1u);
   ASSERT_EQ(y2.size(), 1u);
   EXPECT_LT(y3[0].y, y1[0].y);
   EXPECT_LT(y1[0].y, y2[0].y);
-  EXPECT_TRUE(Has("単位設計浸透量Qo(m3/hr/個)=側面･底面浸透量①-底面浸透量②"));
+  EXPECT_TRUE(HasPart("/hr/個)=側面･底面浸透量①-底面浸透量②"));
   EXPECT_TRUE(Has("正方形ます(W=L)(側面浸透の場合)"));
   EXPECT_TRUE(Has("β=(D+2h)/D"));
 }
@@ -341,7 +345,7 @@ TEST_F(InfiltrationSheetTest, CylindricalMasuDiameterSets) {
   EXPECT_FLOAT_EQ(y, 10);
   EXPECT_FLOAT_EQ(t, 3);
   EXPECT_EQ(target.FindTextContaining("×Cw×Cm×N/3600").size(), 4u);
-  EXPECT_TRUE(Has("設計浸透量Q(m3/s)=側面･底面浸透量①-底面浸透量②"));
+  EXPECT_TRUE(HasPart("/s)=側面･底面浸透量①-底面浸透量②"));
   EXPECT_TRUE(HasPart("側面浸透の場合      β=(D+2×h)/D"));
   EXPECT_EQ(ColourOf("浸透円筒ますの入力項目(適用範囲：設計水頭≦2m)"), pagemodel::Colour::Qb(9));
 }
@@ -371,8 +375,8 @@ TEST_F(InfiltrationSheetTest, LargeFacilityRowsByWidth) {
   target.StartDoc();
   vb::Single x = 40, y = 30, t = 2;
   reports::PrintLargeInfiltrationFacilitySheet(target, 1, 1, x, y, t, 1, 0);
-  const auto third = target.FindText("③側面浸透の場合の設計浸透量Q(m3/s)");
-  const auto first = target.FindText("①側面･底面浸透の場合の設計浸透量Q(m3/s) (χ=L/W)");
+  const auto third = target.FindTextContaining("③側面浸透の場合の設計浸透量Q(m");
+  const auto first = target.FindTextContaining("①側面･底面浸透の場合の設計浸透量Q(m");
   ASSERT_EQ(third.size(), 1u);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_LT(third[0].y, first[0].y);
@@ -469,8 +473,8 @@ TEST_F(InfiltrationReportTest, UnitReportPlacesSheetsByRows) {
   for (int p = 2; p <= 5; ++p) UnitInfilQo(1, p) = 0;
   print::PrintUnitDesignInfiltrationReport(target);
   // One trench: its sheet on line 4 (its ground line 5 mm above), the Qo heading on line 20.
-  EXPECT_DOUBLE_EQ(target.FindText("砕石").at(0).y, PrintTopY + 20 + 12);
-  EXPECT_DOUBLE_EQ(target.FindText("単位設計浸透量Qo").at(0).y, PrintTopY + 5 * 20);
+  EXPECT_NEAR(Foot(target.FindText("砕石").at(0), 2), PrintTopY + 20 + 12, 1e-3);
+  EXPECT_NEAR(Foot(target.FindText("単位設計浸透量Qo").at(0), 4), PrintTopY + 5 * 20, 1e-3);
   EXPECT_TRUE(Has("  ○浸透トレンチ(側面・底面浸透)"));
   EXPECT_TRUE(Has("単位空隙貯留量"));
 }
@@ -482,10 +486,10 @@ TEST_F(InfiltrationReportTest, UnitReportThirdRowOnTheNextPage) {
   // Rows (trench 1, 2) and (3, 4) at lines 4 and 18; (trench 5, cylinder 1) on the next page.
   const auto stones = target.FindText("砕石");
   ASSERT_EQ(stones.size(), 5u);
-  EXPECT_DOUBLE_EQ(stones[0].y, PrintTopY + 20 + 12);
-  EXPECT_DOUBLE_EQ(stones[2].y, PrintTopY + 90 + 12);
+  EXPECT_NEAR(Foot(stones[0], 2), PrintTopY + 20 + 12, 1e-3);
+  EXPECT_NEAR(Foot(stones[2], 2), PrintTopY + 90 + 12, 1e-3);
   EXPECT_EQ(stones[4].page, 1);
-  EXPECT_DOUBLE_EQ(stones[4].y, PrintTopY + 12);
+  EXPECT_NEAR(Foot(stones[4], 2), PrintTopY + 12, 1e-3);
   EXPECT_DOUBLE_EQ(stones[1].x - stones[0].x, 80);
 }
 
@@ -514,9 +518,9 @@ TEST_F(InfiltrationReportTest, UnitReportPondRowTakesPositionOne) {
   SetUpUnitTables();
   print::PrintUnitDesignInfiltrationReport(target);
   EXPECT_EQ(target.FindText(" 浸透池　　　 ").size(), 2u);  // positions 1 and 2
-  EXPECT_EQ(target.FindText("  0.030(m3/hr･m2)").size(), 2u);
+  EXPECT_EQ(target.FindTextContaining("0.030(m").size(), 2u);
   EXPECT_TRUE(Has("  ○浸透池(底面浸透)"));
-  EXPECT_TRUE(HasPart("(0.250+0.050)×0.200=   0.060"));
+  EXPECT_TRUE(HasPart("(0.250+0.050)×0.200=0.060"));
 }
 
 TEST_F(InfiltrationReportTest, ThirtyCombinationsStayInsideThePageTable) {

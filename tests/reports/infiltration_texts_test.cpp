@@ -80,9 +80,10 @@ TEST_F(DelimitedLinesTest, DoubledDelimiterCollapsesOnce) {
   vb::String text = "A@@B@C";
   EXPECT_EQ(reports::PrintDelimitedTextLines(text, "@", 30, 20, 3, 5, 1, 4), 6);
   EXPECT_EQ(text, "A@B@C");
-  EXPECT_DOUBLE_EQ(target.FindText("A").at(0).y, 40);
-  EXPECT_DOUBLE_EQ(target.FindText("B").at(0).y, 45);
-  EXPECT_DOUBLE_EQ(target.FindText("C").at(0).y, 50);
+  // The recorded point is the text's top, a character (at the font scale) above its foot.
+  EXPECT_NEAR(target.FindText("A").at(0).y + 4 * 0.926, 40, 1e-3);
+  EXPECT_NEAR(target.FindText("B").at(0).y + 4 * 0.926, 45, 1e-3);
+  EXPECT_NEAR(target.FindText("C").at(0).y + 4 * 0.926, 50, 1e-3);
   // Only the first pair collapses: a later one leaves an empty line that takes its place.
   vb::String two = "A@@B@@C";
   EXPECT_EQ(reports::PrintDelimitedTextLines(two, "@", 30, 20, 0, 5, 2, 4), 8);

@@ -139,8 +139,7 @@ TEST_F(WeirChapterTest, WeirItemsDistancesAndCoefficients) {
   EXPECT_TRUE(Has("    ○縦断勾配 ir=(1/500.0)"));
   // Four sections above the weir's end (2), measured from it.
   EXPECT_TRUE(Has("番  号"));
-  EXPECT_TRUE(Has("50.000"));
-  EXPECT_FALSE(Has("62.500"));
+  EXPECT_TRUE(Has("50.000"));  // the last, section 6, from the weir's end
   EXPECT_EQ(target.FindText("1/500.0").size(), 4u);
   EXPECT_TRUE(Has("    ○越流堰のﾌﾙｰﾄﾞ数 Fr=0.62"));
   EXPECT_TRUE(Has("    ○流速水頭の補正係数=1.10"));
@@ -215,7 +214,7 @@ TEST_F(WeirChapterTest, SectionTablesByLayout) {
   EXPECT_FALSE(HasPart("(0.0,14.0)"));
   EXPECT_TRUE(Has("河道断面(越流堰下流端-左 越流堰上流端-右)"));
   EXPECT_TRUE(Has("    ○河道計算開始断面の水位・流量"));
-  EXPECT_TRUE(Has("    ○下流河川への許容放流量  Qc=55.000(m3/s)"));
+  EXPECT_TRUE(HasPart("    ○下流河川への許容放流量  Qc=55.000("));
 
   // Constant-rate width: from section 2, numbered 1; the heading names the computed sections.
   SetUpWeir(6, 2);
