@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -13,6 +15,11 @@
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zpriset.h"
+#include "ui/options/zprintout.h"
 
 namespace app {
 
@@ -48,6 +55,13 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},
+      {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
+      {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
+      {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
+      {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
+      {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }
