@@ -4,11 +4,7 @@
 
 namespace print {
 
-void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
-void PrintDesignWarningList() {}
-void PrintInflowFormula(ReportTarget&, vb::Single) {}
 void PrintOverflowWeirConditions(ReportTarget&) {}
-void PrintChannelCrossSection(ReportTarget&, vb::Integer, vb::Integer, vb::Single&, vb::Single&, vb::Integer, vb::Integer) {}
 // Until the drawings are built they take their lines and draw nothing.
 void PrintLateralWeirDrawings(ReportTarget&, vb::Single, vb::Single) { model::PrintCurrentLine += 19; }
 void PrintSimpleMethodCoverPage(ReportTarget&) {}

@@ -2,19 +2,22 @@
 #include "reports/design_sheets.h"
 #include "reports/formula_sheets.h"
 #include "reports/infiltration_texts.h"
+#include "reports/outlet_sheets.h"
 
 namespace reports {
 
-void PrintWatershedInfiltrationTable(print::ReportTarget&, vb::Integer&, vb::Integer&, vb::Integer&) {}
-void PrintInfiltrationModelTable(print::ReportTarget&, vb::Integer&, vb::Integer&, vb::Integer&) {}
 void PrintRainfallConditionSheet(print::ReportTarget&) {}
-vb::Integer MieFormulaUsed = 0;
-void PrintFacilitySystemDiagram(print::ReportTarget&) {}
-void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Single,
-                             vb::Single, vb::Single, vb::Single, vb::Integer, vb::Integer) {}
-void PrintOutletFacilityList(print::ReportTarget&) {}
-void PrintMieOrificeFormula(print::ReportTarget&) {}
-void PrintOutletDischargeFormulas(print::ReportTarget&, vb::Integer) {}
+// The infiltration facilities' input sheets come with the infiltration reports.
+void PrintTrenchSheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&, vb::Single&, vb::Integer&,
+                      vb::Integer) {}
+void PrintCylindricalMasuSheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&, vb::Single&,
+                               vb::Integer&, vb::Integer) {}
+void PrintRectangularMasuSheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&, vb::Single&,
+                               vb::Integer&, vb::Integer) {}
+void PrintLargeInfiltrationFacilitySheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&,
+                                         vb::Single&, vb::Integer&, vb::Integer) {}
+void PrintInfiltrationPondSheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&, vb::Single&,
+                                vb::Integer&) {}
 vb::String BuildInfiltrationAlphaText(vb::Integer, vb::Integer, vb::Integer, vb::Single, vb::Single, vb::Single,
                                       vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer,
                                       vb::Integer, vb::Long) {
