@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -42,6 +44,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }
