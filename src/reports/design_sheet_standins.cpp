@@ -6,7 +6,6 @@
 
 namespace reports {
 
-void PrintRainfallConditionSheet(print::ReportTarget&) {}
 // The infiltration facilities' input sheets come with the infiltration reports.
 void PrintTrenchSheet(print::ReportTarget&, vb::Integer&, vb::Single&, vb::Single&, vb::Single&, vb::Single&, vb::Integer&,
                       vb::Integer) {}

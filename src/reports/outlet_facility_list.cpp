@@ -203,7 +203,10 @@ void RenderList(print::ReportTarget& t, int lastRow, int tankRows) {
     print::PrintPageTable(left, height, rule, pitchFlag);
     int total = 0;
     for (int g = 1; g <= PrintTableRowGroups; ++g) total += PrintTableGroupRows(g);
-    PrintCurrentLine = static_cast<vb::Single>(Even(PrintCurrentLine + total * size / 4));
+    // Small characters of a wide guideline table make rows taller than size / 4 lines: never
+    // stop above the table's foot.
+    const double below = std::ceil((PrintTableBottom - PrintTopY) / 5 - 1e-6);
+    PrintCurrentLine = static_cast<vb::Single>(std::max<double>(Even(PrintCurrentLine + total * size / 4), below));
     next = end;
     if (next < rows.size()) {
       EndPage(t);

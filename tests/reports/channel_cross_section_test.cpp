@@ -42,6 +42,7 @@ class ChannelSectionTest : public reporttest::ChapterTest {
   void SetUp() override {
     ChapterTest::SetUp();
     reporttest::SetUpOnePondGrid();
+    DimensionRiverArrays();  // the river and channel arrays whatever earlier tests left
     PrintOrientation = 1;
     PondRiverBedLevel(1, 1) = 8.5f;
   }
@@ -94,6 +95,7 @@ TEST_F(ChannelSectionTest, SingleSectionToScaleWithItsValues) {
 TEST_F(ChannelSectionTest, LaterDrawingsKeepTheFirstScale) {
   DesignMode = 1;  // room for more than one section
   DimensionPondArrays();
+  DimensionRiverArrays();
   SingleSection(1, 10, 2, 2, 2, 2);  // 18 m
   SingleSection(2, 40, 2, 2, 2, 2);  // 48 m
   vb::Single x = 40, y = 50;
@@ -168,6 +170,7 @@ TEST_F(ChannelSectionTest, CoordinateSectionWithItsLowestPointAtTheEnd) {
 
 TEST(ChannelSectionReview, SavesSingleCompoundAndCoordinateSections) {
   reporttest::SetUpOnePondGrid();
+  DimensionRiverArrays();  // the river and channel arrays whatever earlier tests left
   PrintOrientation = 1;
   PondRiverBedLevel(1, 1) = 8.5f;
   reporttest::SaveChapterForReview("channel_cross_sections", [](pagemodel::PrintTarget& t) {

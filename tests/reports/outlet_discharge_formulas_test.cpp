@@ -25,6 +25,7 @@ class DischargeFormulaTest : public reporttest::ChapterTest {
     PondCaseSelected(1, 1, 1) = 1;
     PondAdoptedCase(1, 1) = 1;
     PrintAllCases = 1;
+    AutoHydroOption = 1;
     PrintOrientation = 1;
     CircularOrifice = 1;
     FujiOutletCriterion = 0;
@@ -117,6 +118,7 @@ TEST(DischargeFormulaReview, SavesTheSluiceAndSubmergedOrificeBlocks) {
   PondCaseCount(1, 1) = 1;
   PondCaseSelected(1, 1, 1) = 1;
   PrintAllCases = 1;
+  AutoHydroOption = 1;
   PrintOrientation = 1;
   CircularOrifice = 2;
   for (int f = 1; f <= 3; ++f) {

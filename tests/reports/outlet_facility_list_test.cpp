@@ -233,8 +233,15 @@ TEST_F(OutletListTest, TheLargestListGoesOnOverPagesUnderItsHeadings) {
   }
   reports::PrintOutletFacilityList(target);
   ASSERT_GE(target.PageCount(), 3);
-  // The list starts on a new page and repeats its headings on every page after it.
-  for (int p = 1; p < target.PageCount(); ++p) EXPECT_FALSE(target.FindText(" Case ", p).empty()) << p;
+  // The list starts on a new page and repeats its headings on every page it goes on to.
+  EXPECT_TRUE(target.FindText("(矩形換算)", 0).empty());
+  int pagesWithRows = 0;
+  for (int p = 1; p < target.PageCount(); ++p) {
+    if (target.FindText("(矩形換算)", p).empty()) continue;
+    ++pagesWithRows;
+    EXPECT_FALSE(target.FindText(" Case ", p).empty()) << p;
+  }
+  EXPECT_GE(pagesWithRows, 2);
   EXPECT_TRUE(HasPart("No 5"));
   EXPECT_EQ(target.FindText("※円形断面の場合は､円の中心と断面積を同じくした正方形断面に換算").size(), 0u);
   EXPECT_EQ(target.FindTextContaining("正方形断面に換算").size(), 1u);
@@ -332,6 +339,18 @@ TEST(OutletListReview, SavesTheListsOfASingleAndATwoTankPond) {
     PondTwoTankFacilityName(1, 1, 11, 1) = "越流堰";
     PondTwoTankSillHeight(1, 1, 11, 1) = 13.2;
     PondSideWeirWidth(1, 1) = 8;
+    PondSideWeirCrestHeight(1, 1) = 13.2f;
+    // The working copies of the inflow tank: its orifice, then the overflow weir.
+    PondCalcTwoTankFacilityKind(1, 1, 1, 1) = 1;
+    PondCalcTwoTankFacilityKind(1, 1, 2, 1) = 13;
+    PondTwoTankWidth(1, 1, 1, 1) = 0.5f;
+    PondTwoTankHeight(1, 1, 1, 1) = 0.5f;
+    PondCalcTwoTankSillHeight(1, 1, 1, 1) = 12.0;
+    PondCalcTwoTankC1(1, 1, 1, 1) = 0.6;
+    PondCalcTwoTankC2(1, 1, 1, 1) = 1.6f;
+    PondSillHeight(1, 1, 1) = 12.35;
+    PondOutletWidth(1, 1, 1, 1) = 0.6f;
+    PondOutletHeight(1, 1, 1, 1) = 0.6f;
     PrintCurrentLine += 2;
     reports::PrintOutletFacilityList(t);
   });
