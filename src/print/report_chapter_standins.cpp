@@ -4,9 +4,6 @@
 
 namespace print {
 
-void PrintOverflowWeirConditions(ReportTarget&) {}
-// Until the drawings are built they take their lines and draw nothing.
-void PrintLateralWeirDrawings(ReportTarget&, vb::Single, vb::Single) { model::PrintCurrentLine += 19; }
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
@@ -26,8 +23,6 @@ void PrintIntensityFormulaMergeReport(ReportTarget&) {}
 void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintInfiltrationTestReport(ReportTarget&) {}
 void PrintSpillwayCrestDesignReport(ReportTarget&) {}
-void PrintInfiltrationScaleNoRoutingReport(ReportTarget&) {}
-void PrintUnitDesignInfiltrationReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}

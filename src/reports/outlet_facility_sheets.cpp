@@ -11,7 +11,8 @@
 #include "print/print_text.h"
 #include "reports/design_sheets.h"
 #include "reports/outlet_facility_list.h"
-#include "reports/outlet_sheets.h"
+#include "reports/facility_input_sheets.h"
+#include "reports/facility_sheets.h"
 #include "reports/report_common.h"
 
 namespace reports {
@@ -67,15 +68,15 @@ void DrawSheet(print::ReportTarget& t, int s, int c, int tank, int n, int type, 
     case 5:
       // A trench sheet is wider: the second of a portrait row moves left.
       if (PrintOrientation == 1 && k == 2) x -= 8;
-      PrintTrenchSheet(t, draw, scale, x, y, height, facility, 0);
+      PrintTrenchSheet(t, 1, scale, x, y, height, facility, 0);
       break;
     case 6: PrintPondBottomSheet(t, draw, scale, x, y, height, facility); break;
     case 7: PrintTrapezoidalWeirSheet(t, draw, scale, x, y, height, facility); break;
     case 8: PrintRectangularWeirSheet(t, draw, scale, x, y, height, facility); break;
-    case 9: PrintInfiltrationPondSheet(t, draw, scale, x, y, height, facility); break;
-    case 10: PrintCylindricalMasuSheet(t, draw, scale, x, y, height, facility, 0); break;
-    case 11: PrintRectangularMasuSheet(t, draw, scale, x, y, height, facility, 0); break;
-    case 12: PrintLargeInfiltrationFacilitySheet(t, draw, scale, x, y, height, facility, 0); break;
+    case 9: PrintInfiltrationPondSheet(t, 1, scale, x, y, height, facility); break;
+    case 10: PrintCylindricalMasuSheet(t, 1, scale, x, y, height, facility, 0); break;
+    case 11: PrintRectangularMasuSheet(t, 1, scale, x, y, height, facility, 0); break;
+    case 12: PrintLargeInfiltrationFacilitySheet(t, 1, scale, x, y, height, facility, 0); break;
     case 13:
       twoTankSheet(3, static_cast<vb::Integer>(Get(PondCalcTwoTankFacilityKind, s, c, n, 1)),
                    static_cast<vb::Integer>(Get(PondPrintOutletType, s, c, n, 1)));

@@ -1,6 +1,6 @@
 // The input sheets of the outlet facilities that discharge from the pond: orifices, weirs, the
 // pond bottom, pumps and constant infiltration, for the report and for the facility input screen.
-#include "reports/outlet_sheets.h"
+#include "reports/facility_input_sheets.h"
 
 #include <initializer_list>
 #include <utility>
@@ -80,13 +80,12 @@ bool StartSheet(Sheet& d, vb::Integer drawFlag, vb::Single scale, vb::Single& x,
   d.s = scale;
   d.n = facility;
   if (x == 0) {
-    x = 5 * scale, y = 5 * scale;
-    height = scale <= 1 ? 2.0f : scale <= 2 ? 3.0f : 4.0f;
+    PrintInputItemsTitle(scale, x, y, height, screenTitle);
     d.screen = true;
     d.item = 9;
   }
   d.x0 = x, d.y0 = y, d.h = height;
-  d.Text(0, 0, d.screen ? vb::String(screenTitle) : "No1-" + vb::NumText(static_cast<long>(facility)) + reportTitle, d.item);
+  if (!d.screen) d.Text(0, 0, "No1-" + vb::NumText(static_cast<long>(facility)) + reportTitle);
   return true;
 }
 

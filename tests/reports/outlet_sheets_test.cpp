@@ -1,4 +1,4 @@
-#include "reports/outlet_sheets.h"
+#include "reports/facility_input_sheets.h"
 
 #include <gtest/gtest.h>
 
