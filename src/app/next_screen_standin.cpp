@@ -10,6 +10,12 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "print/forms/kprinter.h"
+#include "river/kadohoryusisetu.h"
+#include "river/kadojoken.h"
+#include "tools/ssintokeisu.h"
+#include "tools/ssintoryo.h"
+#include "tools/ssintoshurui.h"
 
 namespace app {
 
@@ -42,16 +48,27 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"KPrinter", [] { print::KPrinter->Show(vb::vbModal); }},
+      {"kadojoken", [] { river::Kadojoken->Show(vb::vbModal); }},
+      {"Kadohoryusisetu", [] { river::Kadohoryusisetu->Show(vb::vbModal); }},
+      {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
+      {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
+      {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
   };
   return screens;
 }
 
 }  // namespace
 
+std::set<std::string>& StandinScreens() {
+  static std::set<std::string> names;
+  return names;
+}
+
 void ShowNextScreenStandin(const vb::String& screenName) {
   NextScreenName = screenName;
   const auto built = BuiltScreens().find(screenName);
-  if (built != BuiltScreens().end()) {
+  if (built != BuiltScreens().end() && !StandinScreens().contains(screenName)) {
     built->second();
     return;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/next_screen_standin.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -51,6 +52,7 @@ class AppTest : public ::testing::Test {
     model::DesignMode = 2;
   }
   void TearDown() override {
+    app::StandinScreens().clear();
     model::AbandonAllDataFiles();
     ::unsetenv("TARVO_INSTALL_DIR");
     ::unsetenv("TARVO_DOCUMENTS_DIR");

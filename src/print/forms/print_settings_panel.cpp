@@ -1,5 +1,7 @@
 #include "print/forms/print_settings_panel.h"
 
+#include <cmath>
+
 #include "model/print_settings.h"
 #include "model/project_state.h"
 #include "platform/runtime/vb.h"
@@ -82,6 +84,11 @@ void ShowPageNumberGroups(const PrintSettingsPanel& p, bool shown) {
 // The two page-number boxes: whole numbers above 0.
 void WireNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::function<void()> moveOn) {
   box.SetMaxLength(5);
+  // A number beyond an Integer is refused with the box's message, the stored value kept.
+  auto fits = [&box] {
+    const double r = std::nearbyint(vb::Val(box.Text()));
+    return r >= -32768 && r <= 32767;
+  };
   auto read = [&box] { return static_cast<Integer>(vb::CInt(vb::Val(box.Text()))); };
   box.GotFocus = [&box, &value] {
     ShowFieldValue(box, value, "###0");
@@ -91,8 +98,12 @@ void WireNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::
   box.KeyPress = [](Integer& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
   };
-  box.KeyDown = [&box, &value, read, quantity, moveOn](Integer& KeyCode, Integer) {
+  box.KeyDown = [&box, &value, fits, read, quantity, moveOn](Integer& KeyCode, Integer) {
     if (KeyCode != 13) return;
+    if (!fits()) {
+      RefuseEntry(quantity, "0より大きい正の数値を入力のこと");
+      return;
+    }
     value = read();
     if (value > 0) {
       box.SetAlignment(vb::vbRightJustify);
@@ -102,7 +113,12 @@ void WireNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::
       RefuseEntry(quantity, "0より大きい正の数値を入力のこと");
     }
   };
-  box.LostFocus = [&box, &value, read, quantity] {
+  box.LostFocus = [&box, &value, fits, read, quantity] {
+    if (!fits()) {
+      ShowFieldValue(box, value, "###0");
+      RefuseEntry(quantity, "0より大きい正の数値を入力のこと");
+      return;
+    }
     value = read();
     ShowFieldValue(box, value, "###0");
     if (value <= 0) RefuseEntry(quantity, "0より大きい正の数値を入力のこと");

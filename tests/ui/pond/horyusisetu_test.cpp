@@ -36,6 +36,7 @@ class HoryusisetuTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     apptest::OnePond();
+    app::StandinScreens().insert("Ssintoshurui");
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
