@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -16,6 +18,11 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zpriset.h"
+#include "ui/options/zprintout.h"
 
 namespace app {
 
@@ -54,6 +61,13 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
       {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
       {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
+      {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
+      {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
+      {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
+      {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
+      {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }

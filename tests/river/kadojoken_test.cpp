@@ -41,6 +41,7 @@ class KadojokenTest : public apptest::AppTest {
     LeavingByButton = 99;
     app::StandinScreens().insert("Kadohoryusisetu");
     app::StandinScreens().insert("hfv");
+    app::StandinScreens().insert("KadoKouu");
   }
   static void ClickCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col) {
     vb::Single x = 0, y = 0;
