@@ -9,6 +9,7 @@
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
+#include "model/print_option_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"

@@ -5,6 +5,7 @@
 #include "app/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
+#include "model/print_option_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"

@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/print_settings.h"
+#include "model/print_option_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
