@@ -415,6 +415,7 @@ const Screen kScreens[] = {
        model::PondCaseCount(1, 1) = 5;
        Modal<river::KadohoryusisetuForm>(ui, river::Kadohoryusisetu,
                                          [&](river::KadohoryusisetuForm& f) { check(f, "Kadohoryusisetu"); });
+     }},
     {"ZPriSet",
      [](vb::ScreenDriver& ui, const Check& check) {
        Modal<::ui::ZPriSetForm>(ui, ::ui::ZPriSet, [&](::ui::ZPriSetForm& f) {
