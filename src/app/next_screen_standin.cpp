@@ -18,6 +18,9 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "ui/pond/tarvo2_ikadojoken.h"
+#include "ui/pond/tarvo2_iryuryo.h"
+#include "ui/pond/tarvo2_isekijoken.h"
 #include "ui/options/gatomenu.h"
 #include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
@@ -61,6 +64,9 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
       {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
       {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
+      {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
+      {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
+      {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},
       {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
       {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
@@ -82,7 +88,7 @@ std::set<std::string>& StandinScreens() {
 void ShowNextScreenStandin(const vb::String& screenName) {
   NextScreenName = screenName;
   const auto built = BuiltScreens().find(screenName);
-  if (built != BuiltScreens().end() && !StandinScreens().contains(screenName)) {
+  if (built != BuiltScreens().end() && !StandinScreens().contains(std::string(screenName))) {
     built->second();
     return;
   }

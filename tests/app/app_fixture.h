@@ -54,6 +54,7 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     app::StandinScreens().clear();
     model::AbandonAllDataFiles();
+    app::StandinScreens().clear();
     ::unsetenv("TARVO_INSTALL_DIR");
     ::unsetenv("TARVO_DOCUMENTS_DIR");
   }
