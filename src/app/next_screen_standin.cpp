@@ -12,6 +12,12 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "print/forms/kprinter.h"
+#include "river/kadohoryusisetu.h"
+#include "river/kadojoken.h"
+#include "tools/ssintokeisu.h"
+#include "tools/ssintoryo.h"
+#include "tools/ssintoshurui.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -52,6 +58,12 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"KPrinter", [] { print::KPrinter->Show(vb::vbModal); }},
+      {"kadojoken", [] { river::Kadojoken->Show(vb::vbModal); }},
+      {"Kadohoryusisetu", [] { river::Kadohoryusisetu->Show(vb::vbModal); }},
+      {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
+      {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
+      {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

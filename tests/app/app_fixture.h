@@ -52,6 +52,7 @@ class AppTest : public ::testing::Test {
     model::DesignMode = 2;
   }
   void TearDown() override {
+    app::StandinScreens().clear();
     model::AbandonAllDataFiles();
     app::StandinScreens().clear();
     ::unsetenv("TARVO_INSTALL_DIR");

@@ -47,6 +47,11 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
+#include "river/kadohoryusisetu.h"
+#include "river/kadojoken.h"
+#include "tools/ssintokeisu.h"
+#include "tools/ssintoryo.h"
+#include "tools/ssintoshurui.h"
 #include "ui/options/gatomenu.h"
 #include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
@@ -406,6 +411,62 @@ const Screen kScreens[] = {
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter tool report"); });
        model::CalcGroupKind = 1;
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter design report"); });
+     }},
+    {"Ssintoshurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestType = 1;
+       model::InfilA15Mode = 2;
+       Modal<tools::SsintoshuruiForm>(ui, tools::Ssintoshurui, [&](tools::SsintoshuruiForm& f) {
+         check(f, "Ssintoshurui typed a15");
+       });
+     }},
+    {"Ssintokeisu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestPointCount = 0;
+       Modal<tools::SsintokeisuForm>(ui, tools::Ssintokeisu, [&](tools::SsintokeisuForm& f) { check(f, "Ssintokeisu"); });
+     }},
+    {"Ssintoryo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestType = 1;
+       model::InfilFacilityShape = 2;
+       model::InfilSideInfiltration = 1;
+       model::InfilNearTrench = 1;
+       model::InfilCylinderDiameter = 20;
+       model::InfilSeepageArea = 50;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) {
+         check(f, "Ssintoryo cylinder");
+         ui.Click(f.Option3);
+         check(f, "Ssintoryo trench");
+       });
+       model::InfilTestType = 2;
+       Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) { check(f, "Ssintoryo model"); });
+     }},
+    {"kadojoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::RiverLevelConsidered = 1;
+       model::DimensionPondArrays();
+       model::TimeStepMinutes = 10;
+       model::CutOffMultiple = 1;
+       model::PondRiverLevelEffect(1, 1) = 1;
+       Modal<river::KadojokenForm>(ui, river::Kadojoken, [&](river::KadojokenForm& f) {
+         check(f, "kadojoken single");
+         ui.Click(f.Option8);
+         ui.Click(f.Option2);
+         check(f, "kadojoken compound");
+         ui.Click(f.Option9);
+         check(f, "kadojoken points");
+         ui.Click(f.Option6);
+         check(f, "kadojoken levels");
+       });
+     }},
+    {"Kadohoryusisetu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PondOutletCount(1, 1) = 1;
+       model::PondCaseCount(1, 1) = 5;
+       Modal<river::KadohoryusisetuForm>(ui, river::Kadohoryusisetu,
+                                         [&](river::KadohoryusisetuForm& f) { check(f, "Kadohoryusisetu"); });
      }},
     {"ZPriSet",
      [](vb::ScreenDriver& ui, const Check& check) {

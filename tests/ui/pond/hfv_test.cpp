@@ -34,6 +34,8 @@ class HfvTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     apptest::OnePond();
+    app::StandinScreens().insert("kadojoken");
+    app::StandinScreens().insert("Kadohoryusisetu");
     model::DesignMode = 2;
     model::CalcContext = 14;
     model::RiverLevelConsidered = 0;

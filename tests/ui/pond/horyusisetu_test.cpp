@@ -38,6 +38,7 @@ class HoryusisetuTest : public apptest::AppTest {
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     apptest::OnePond();
+    app::StandinScreens().insert("Ssintoshurui");
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
