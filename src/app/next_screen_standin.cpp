@@ -1,15 +1,22 @@
 #include "app/next_screen_standin.h"
 
 #include "app/common_icon.h"
+#include "app/sekkeishurui.h"
 #include "app/wendle_lib.h"
 
 #include <map>
 #include <string_view>
 
+#include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
 #include "ui/pond/hfv.h"
+#include "ui/pond/hydo_gamen_input.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/ksogofileout.h"
+#include "ui/pond/z_input.h"
+#include "ui/pond/zike_in_kei.h"
 
 namespace app {
 
@@ -42,16 +49,29 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"ZikeInKei", [] { ui::ZikeInKei->Show(vb::vbModal); }},
+      {"ZInput", [] { ui::ZInput->Show(vb::vbModal); }},
+      {"Sekkeishurui", [] { Sekkeishurui->Show(vb::vbModal); }},
+      {"fileout", [] { ui::Fileout->Show(vb::vbModal); }},
+      {"FileDialog", [] { ui::FileDialog->Show(vb::vbModal); }},
+      {"HydoGamenInput", [] { ui::HydoGamenInput->Show(vb::vbModal); }},
+      {"ksogofileout", [] { ui::Ksogofileout->Show(vb::vbModal); }},
+      {"ksogofileoutToshiGata", [] { ui::KsogofileoutToshiGata->Show(vb::vbModal); }},
   };
   return screens;
 }
 
 }  // namespace
 
+std::set<std::string>& StandinScreens() {
+  static std::set<std::string> names;
+  return names;
+}
+
 void ShowNextScreenStandin(const vb::String& screenName) {
   NextScreenName = screenName;
   const auto built = BuiltScreens().find(screenName);
-  if (built != BuiltScreens().end()) {
+  if (built != BuiltScreens().end() && !StandinScreens().contains(screenName)) {
     built->second();
     return;
   }

@@ -25,6 +25,8 @@ class CatchmentScreenTest : public apptest::AppTest {
   CatchmentScreenTest(vb::FormRef<F>& screen, vb::Integer guideline) : screen_(screen), guideline_(guideline) {}
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::DesignMode = 2;
     model::GuidelineInfiltration = guideline_;

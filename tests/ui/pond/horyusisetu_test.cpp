@@ -35,6 +35,8 @@ class HoryusisetuTest : public apptest::AppTest {
   }
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;

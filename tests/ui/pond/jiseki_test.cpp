@@ -33,6 +33,8 @@ class JisekiTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::MieRainPatternUse = 2;

@@ -32,6 +32,8 @@ class KouujokenTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::IntensityStandard = 0;
