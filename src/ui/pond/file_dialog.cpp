@@ -185,7 +185,7 @@ void FileDialogForm::LayOut() {
   Option11.SetCaption("使用しない");
   Option11.Move(1920, 240, 1500, 270);
   Frame9.SetCaption("流入量計算式");
-  Frame9.Move(120, 3330, 10680, 1980);
+  Frame9.Move(60, 3330, 10800, 1980);
   Option15.SetCaption("一般合理式Q=1/360･f･I･A");
   Option15.SetToolTipText("Q=1/360･f･I･A");
   Option15.Move(120, 270, 4800, 270);
@@ -193,11 +193,11 @@ void FileDialogForm::LayOut() {
       "三角形単位図法（札幌市土木部）\r\n"
       "Qo=0.8･f･A/(3.6･tc)･{Ri+R(i-1)/3}(洪水到達時間10分の場合)､20分､30分､40分､50分､60分では式が異なる ､ 実績降雨のみ対応");
   Option16.SetToolTipText("Qo=0.8･A/100/(3.6･T/60)･{(1-1/1.5)･Re(i-1)+Rei}");
-  Option16.Move(120, 570, 10440, 480);
+  Option16.Move(60, 570, 10680, 480);
   Option9.SetCaption(
       "修正RRL法\r\n(1)不浸透面積率の決定  (2)下水道配管図による等到達時間域図、S～Qカーブの算出\r\n"
       "(3)降雨ハイエトグラフからハイドログラフの算出");
-  Option9.Move(120, 1110, 10440, 720);
+  Option9.Move(60, 1110, 10680, 720);
 
   Frame22.Move(240, 3060, 10920, 2700);
   Frame3.SetCaption("簡便法－特殊基準の選択");

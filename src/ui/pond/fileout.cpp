@@ -94,10 +94,10 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
   Command2.Move(4560, 300, 2100, 615);
   Frame4.SetCaption("ファイル保存の必要性と方法");
   Frame4.SetForeColor(vb::vbRed);
-  Frame4.Move(2640, 6240, 7455, 1455);
+  Frame4.Move(2640, 6240, 7455, 1560);
   Label2.SetCaption(kHowToSave);
   Label2.SetWordWrap(true);
-  Label2.Move(120, 270, 7215, 1125);
+  Label2.Move(120, 270, 7215, 1230);
   Frame5.SetCaption("池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理");
   Frame5.SetForeColor(vb::vbRed);
   Frame5.Move(2640, 6240, 7455, 975);

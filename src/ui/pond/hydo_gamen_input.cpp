@@ -170,7 +170,8 @@ void HydoGamenInputForm::Form_Load() {
   if (Bound() < kMinValues) PondGivenHydrograph.ReDimPreserve(kMinValues);
   vb::Label& three = Label4[8];
   three.SetFontSize(6);
-  three.Move(Label4[1].Left() + 860, Label4[1].Top() + 30, 90, 100);
+  // The raised 3 of m3/s: a small font needs a little more height than the stored 100 twips.
+  three.Move(Label4[1].Left() + 860, Label4[1].Top() - 15, 120, 150);
   stepAtLoad_ = TimeStepMinutes;
   Label2[2].SetCaption("入力時間ピッチは､自動的に全体の計算時間ﾋﾟｯﾁ(Δt=" + FormatNumberPadded(TimeStepMinutes, "###0") +
                        "分)になります。後で、計算ピッチを変更してもピッチの値のみが自動的に変更されます");
