@@ -38,6 +38,25 @@ constexpr const char* kHowToSave =
 constexpr const char* kRenamedFiles =
     "メニューに戻って、「全データ名前をつけて保存」か「全データ上書き保存」で全データを保存してください。保存しない場合、前のデータで計算したものが表示されています。新しく変更されたデータで計算した結果は、全データを保存した後表示されます。";
 
+// The stored text breaks its lines by runs of ideographic blanks that the label's wrap was meant
+// to push to the next line: two start an indented line, a longer run ends the paragraph.
+vb::String BrokenAtIdeographicBlanks(const vb::String& text) {
+  const vb::String blank = "　";
+  vb::String out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t run = 0;
+    while (text.compare(i + run * blank.size(), blank.size(), blank) == 0) ++run;
+    if (run == 0) {
+      out += text[i++];
+      continue;
+    }
+    out += run == 2 ? "\r\n" + blank + blank : vb::String("\r\n");
+    i += run * blank.size();
+  }
+  return out;
+}
+
 bool IsSingleCalc(Integer group) { return group == 2 || group == 5 || group == 7 || group == 9; }
 
 }  // namespace
@@ -94,13 +113,13 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
   Command2.Move(4560, 300, 2100, 615);
   Frame4.SetCaption("ファイル保存の必要性と方法");
   Frame4.SetForeColor(vb::vbRed);
-  Frame4.Move(2640, 6240, 7455, 1560);
-  Label2.SetCaption(kHowToSave);
+  Frame4.Move(2640, 6240, 7455, 2040);
+  Label2.SetCaption(BrokenAtIdeographicBlanks(kHowToSave));
   Label2.SetWordWrap(true);
-  Label2.Move(120, 270, 7215, 1230);
+  Label2.Move(120, 270, 7215, 1710);
   Frame5.SetCaption("池が複数ある場合で個ファイルを変更してﾌｧｲﾙ名を変更した場合の処理");
   Frame5.SetForeColor(vb::vbRed);
-  Frame5.Move(2640, 6240, 7455, 975);
+  Frame5.Move(2640, 6360, 7455, 975);
   Label6.SetCaption(kRenamedFiles);
   Label6.SetWordWrap(true);
   Label6.Move(120, 270, 7215, 645);
@@ -150,7 +169,8 @@ void FileoutForm::Form_Load() {
   fileSaved_ = false;
   if (LevelVolumeToolCall == 9) Command21.SetVisible(false);
   Frame5.SetVisible(false);
-  Frame5.Move(2640, 6240);
+  // Below the explanation of saving, which needs more lines here than the stored layout gave it.
+  Frame5.Move(2640, 6360);
   switch (CalcGroupKind) {
     case 1:
       Label5.SetCaption(DataFileName);

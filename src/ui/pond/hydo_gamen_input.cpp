@@ -185,6 +185,7 @@ void HydoGamenInputForm::Form_Load() {
   for (long r = 0; r < fa.Rows(); ++r) fa.SetTextMatrix(r, 0, std::to_string(r + 1));
   Hdisp(3);
   fa.Select(0, 2);
+  fa.SetTopRow(0);
   fa.SetTabIndex(0);
   Text1.SetTabIndex(1);
   Command2.SetTabIndex(2);

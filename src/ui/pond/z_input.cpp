@@ -149,14 +149,13 @@ void ZInputForm::LayOut() {
   Command7.Move(1920, 240, 1680, 420);
   Label7.Move(4200, 150, 1800, 255);
   Label7.SetAlignment(vb::vbRightJustify);
-  Text4.Move(6120, 120, 3720, 300);
+  Text4.Move(6120, 120, 3480, 300);
   Label8.SetCaption("事 業 所 名");
   Label8.SetAlignment(vb::vbRightJustify);
   Label8.Move(4200, 510, 1800, 255);
-  Text5.Move(6120, 480, 3720, 300);
+  Text5.Move(6120, 480, 3480, 300);
   Label1.SetCaption("印刷時に出力する");
-  Label1.SetWordWrap(true);
-  Label1.Move(9960, 180, 1320, 540);
+  Label1.Move(9720, 330, 1560, 255);
 
   Frame21.SetCaption("特殊基準の設定状況(最終池のみ入力可)");
   Frame21.SetForeColor(vb::vbBlue);
