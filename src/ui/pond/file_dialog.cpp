@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "app/common_icon.h"
-#include "app/intensity_formula_marks.h"
 #include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "model/file_names.h"
@@ -158,45 +157,24 @@ void FileDialogForm::LayOut() {
   }
   // Both criteria frames stand at the same place; the kind shows one of them.
   Frame21.Move(240, 3060, 10920, 5520);
+  CaptionPondCriteriaOptions({Option5, Option4, Option3, Option10, Option11, Option7, Option12, Option20, Option15,
+                              Option16, Option9},
+                             Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 270, 10680, 1380);
-  Option5.SetCaption("一般基準");
   Option5.Move(120, 270, 6000, 270);
-  Option4.SetCaption("静岡県富士市の指導(雨降後のｵﾘﾌｨｽ高変更)\r\n呑口形状に\"0\"を入力して雨降後ｵﾘﾌｨｽ高入力");
-  Option4.SetToolTipText("オリフィスの諸元入力時に、呑口形状に\"0\"を入力すると雨降後のオリフィス高の入力が可");
   Option4.Move(120, 555, 6000, 480);
-  Option3.SetCaption("三重県の流量公式使用");
-  Option3.SetToolTipText("オリフィスの諸元入力時に、Ｃ１の値を設定すること");
   Option3.Move(120, 1050, 6000, 270);
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(120, 1740, 10680, 1500);
-  Option7.SetCaption("一般基準 I=");
-  Option7.Move(120, 300, 1500, 270);
-  Option12.SetCaption("長野県基準 I=");
-  Option12.Move(2880, 300, 1680, 270);
-  Option20.SetCaption("近畿地方整備局基準 I=");
-  Option20.Move(5880, 300, 2400, 270);
-  const Single xs[3] = {1620, 4560, 8280};
-  app::DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, 300);
   Frame2.SetCaption("三重県の降雨パターン使用(実績降雨)");
   Frame2.Move(120, 840, 5400, 570);
-  Option10.SetCaption("使用する");
   Option10.Move(240, 240, 1500, 270);
-  Option11.SetCaption("使用しない");
   Option11.Move(1920, 240, 1500, 270);
   Frame9.SetCaption("流入量計算式");
   Frame9.Move(60, 3330, 10800, 1980);
-  Option15.SetCaption("一般合理式Q=1/360･f･I･A");
-  Option15.SetToolTipText("Q=1/360･f･I･A");
   Option15.Move(120, 270, 4800, 270);
-  Option16.SetCaption(
-      "三角形単位図法（札幌市土木部）\r\n"
-      "Qo=0.8･f･A/(3.6･tc)･{Ri+R(i-1)/3}(洪水到達時間10分の場合)､20分､30分､40分､50分､60分では式が異なる ､ 実績降雨のみ対応");
-  Option16.SetToolTipText("Qo=0.8･A/100/(3.6･T/60)･{(1-1/1.5)･Re(i-1)+Rei}");
   Option16.Move(60, 570, 10680, 480);
-  Option9.SetCaption(
-      "修正RRL法\r\n(1)不浸透面積率の決定  (2)下水道配管図による等到達時間域図、S～Qカーブの算出\r\n"
-      "(3)降雨ハイエトグラフからハイドログラフの算出");
   Option9.Move(60, 1110, 10680, 720);
 
   Frame22.Move(240, 3060, 10920, 2700);
@@ -208,13 +186,7 @@ void FileDialogForm::LayOut() {
   Option1.Move(120, 555, 6000, 270);
   Frame6.SetCaption("降雨強度式の選択");
   Frame6.Move(120, 1260, 10680, 1140);
-  Option17.SetCaption("一般基準 I=");
-  Option17.Move(120, 300, 1500, 270);
-  Option18.SetCaption("長野県基準 I=");
-  Option18.Move(2880, 300, 1680, 270);
-  Option19.SetCaption("近畿地方整備局基準 I=");
-  Option19.Move(5880, 300, 2400, 270);
-  app::DrawIntensityFormulas(Frame6, SimpleFormulaText, SimpleFormulaLine, xs, 300);
+  LayOutIntensityOptions(Option17, Option18, Option19, Frame6, SimpleFormulaText, SimpleFormulaLine, 300);
   for (vb::Frame* f : {&Frame4, &Frame8, &Frame2, &Frame9, &Frame3, &Frame6}) f->SetForeColor(vb::vbBlue);
 
   Command21.SetCaption("次画面");

@@ -25,4 +25,14 @@ struct PondCriteriaOptions {
 // the rational formula (the Mie formula allows no unit hydrograph).
 void SelectPondCriteriaOptions(const PondCriteriaOptions& o);
 
+// The captions and tool tips of the options; the intensity options stand on one line at `top` of
+// their frame with the three formulas drawn after them (texts and lines: the frame's arrays).
+void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Frame& intensityFrame,
+                                vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
+                                vb::Single top);
+// The intensity options alone (the simple method's group).
+void LayOutIntensityOptions(vb::OptionButton& general, vb::OptionButton& nagano, vb::OptionButton& kinki,
+                            vb::Frame& frame, vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
+                            vb::Single top);
+
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "app/common_icon.h"
-#include "app/intensity_formula_marks.h"
 #include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "engine/driver_state.h"
@@ -161,14 +160,13 @@ void ZInputForm::LayOut() {
   Frame21.SetForeColor(vb::vbBlue);
   Frame21.Move(120, 900, 11160, 7740);
 
+  CaptionPondCriteriaOptions({Option5, Option4, Option3, Option16, Option17, Option13, Option12, Option20, Option15,
+                              Option14, Option9},
+                             Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 240, 4560, 1380);
-  Option5.SetCaption("一般基準");
   Option5.Move(120, 270, 4320, 270);
-  // The blanks of the stored captions only made the option's word wrap break the line.
-  Option4.SetCaption("静岡県富士市の指導(雨降後のｵﾘﾌｨｽ高変更)\r\n呑口形状に\"0\"を入力して雨降後ｵﾘﾌｨｽ高入力");
   Option4.Move(120, 555, 4320, 480);
-  Option3.SetCaption("三重県の流量公式使用");
   Option3.Move(120, 1050, 4320, 270);
   Frame16.SetCaption("雨水浸透施設技術指針(案)-（社）雨水貯留浸透技術協会による浸透計算");
   Frame16.Move(4800, 240, 6240, 1380);
@@ -183,15 +181,8 @@ void ZInputForm::LayOut() {
 
   Frame9.SetCaption("流入量計算式");
   Frame9.Move(120, 1680, kGroupWidth, 1860);
-  Option15.SetCaption("一般合理式Q=1/360･f･I･A");
   Option15.Move(120, 240, 4800, 270);
-  Option14.SetCaption(
-      "三角形単位図法（札幌市土木部）\r\n"
-      "Qo=0.8･f･A/(3.6･tc)･{Ri+R(i-1)/3}(洪水到達時間10分の場合)､20分､30分､40分､50分､60分では式が異なる ､ 実績降雨のみ対応");
   Option14.Move(120, 525, 10680, 480);
-  Option9.SetCaption(
-      "修正RRL法\r\n(1)不浸透面積率の決定  (2)下水道配管図による等到達時間域図、S～Qカーブの算出\r\n"
-      "(3)降雨ハイエトグラフからハイドログラフの算出");
   Option9.Move(120, 1035, 10680, 720);
 
   Frame2.SetCaption("河川水位の影響の考慮(池水位と河川水位のヘッド差で放流)");
@@ -214,19 +205,9 @@ void ZInputForm::LayOut() {
 
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(120, 5040, kGroupWidth, 1440);
-  Option13.SetCaption("一般基準 I=");
-  Option13.Move(120, 300, 1500, 270);
-  Option12.SetCaption("長野県基準 I=");
-  Option12.Move(2880, 300, 1680, 270);
-  Option20.SetCaption("近畿地方整備局基準 I=");
-  Option20.Move(5880, 300, 2400, 270);
-  const Single xs[3] = {1620, 4560, 8280};
-  app::DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, 300);
   Frame3.SetCaption("三重県の降雨パターン使用(実績降雨)");
   Frame3.Move(120, 780, 5400, 570);
-  Option16.SetCaption("使用する");
   Option16.Move(240, 240, 1500, 270);
-  Option17.SetCaption("使用しない");
   Option17.Move(1920, 240, 1500, 270);
 
   Frame6.SetCaption("ピークカット方式の選択(複数の池の中で１池でもピークカット方式の場合はピークカット方式)");
