@@ -7,6 +7,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/file_dialog.h"
 #include "ui/pond/fileout.h"
 #include "ui/pond/hfv.h"
@@ -57,6 +59,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"HydoGamenInput", [] { ui::HydoGamenInput->Show(vb::vbModal); }},
       {"ksogofileout", [] { ui::Ksogofileout->Show(vb::vbModal); }},
       {"ksogofileoutToshiGata", [] { ui::KsogofileoutToshiGata->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }

@@ -31,6 +31,8 @@
 #include "model/pond_grid.h"
 #include "model/rain_conditions.h"
 #include "model/shell_state.h"
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
 #include "platform/forms/qt_support.h"
@@ -204,6 +206,29 @@ const Screen kScreens[] = {
          ui.Click(f.Option5);
          check(f, "Kouujoken recorded");
        });
+     }},
+    {"KadoKouu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       const model::RainfallRecord& r = model::RiverRainfall();
+       r.Waveform() = 2;
+       r.Hours() = 96;
+       r.Choice() = 1;
+       r.Count() = 2;
+       r.Junction() = 180;
+       r.formula1.Set({5000, -40, 3, 4});
+       Modal<river::KadoKouuForm>(ui, river::KadoKouu, [&](river::KadoKouuForm& f) {
+         check(f, "KadoKouu central 96 h two formulas");
+         ui.Click(f.Option4);
+         check(f, "KadoKouu Ishiguro");
+         ui.Click(f.Option5);
+         check(f, "KadoKouu recorded");
+       });
+     }},
+    {"Kadojiseki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::MieRainPatternUse = 2;
+       Modal<river::KadojisekiForm>(ui, river::Kadojiseki, [&](river::KadojisekiForm& f) { check(f, "Kadojiseki"); });
+       model::MieRainPatternUse = 0;
      }},
     {"horyusisetu",
      [](vb::ScreenDriver& ui, const Check& check) {
