@@ -1,6 +1,7 @@
 #include "app/next_screen_standin.h"
 
 #include "app/common_icon.h"
+#include "app/sekkeishurui.h"
 #include "app/wendle_lib.h"
 
 #include <map>
@@ -8,7 +9,10 @@
 
 #include "river/kadojiseki.h"
 #include "river/kadokouu.h"
+#include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
 #include "ui/pond/hfv.h"
+#include "ui/pond/hydo_gamen_input.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
@@ -26,6 +30,9 @@
 #include "ui/options/zprigraph.h"
 #include "ui/options/zpriset.h"
 #include "ui/options/zprintout.h"
+#include "ui/pond/ksogofileout.h"
+#include "ui/pond/z_input.h"
+#include "ui/pond/zike_in_kei.h"
 
 namespace app {
 
@@ -72,6 +79,14 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
       {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
       {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"ZikeInKei", [] { ui::ZikeInKei->Show(vb::vbModal); }},
+      {"ZInput", [] { ui::ZInput->Show(vb::vbModal); }},
+      {"Sekkeishurui", [] { Sekkeishurui->Show(vb::vbModal); }},
+      {"fileout", [] { ui::Fileout->Show(vb::vbModal); }},
+      {"FileDialog", [] { ui::FileDialog->Show(vb::vbModal); }},
+      {"HydoGamenInput", [] { ui::HydoGamenInput->Show(vb::vbModal); }},
+      {"ksogofileout", [] { ui::Ksogofileout->Show(vb::vbModal); }},
+      {"ksogofileoutToshiGata", [] { ui::KsogofileoutToshiGata->Show(vb::vbModal); }},
       {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };

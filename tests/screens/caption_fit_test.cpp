@@ -57,6 +57,12 @@
 #include "ui/options/zprigraph.h"
 #include "ui/options/zprintout.h"
 #include "ui/options/zpriset.h"
+#include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
+#include "ui/pond/hydo_gamen_input.h"
+#include "ui/pond/ksogofileout.h"
+#include "ui/pond/z_input.h"
+#include "ui/pond/zike_in_kei.h"
 
 namespace {
 
@@ -398,6 +404,82 @@ const Screen kScreens[] = {
          });
        }
        model::PeakCutMethod = 0;
+     }},
+    {"ZikeInKei",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::MenuStage = 1;
+       model::MenuColumn = 5;
+       model::StageCount = 2;
+       model::AutoHydroOption = 1;
+       Modal<::ui::ZikeInKeiForm>(ui, ::ui::ZikeInKei, [&](::ui::ZikeInKeiForm& f) { check(f, "ZikeInKei"); });
+       model::StageCount = 1;
+     }},
+    {"ZInput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcGroupKind = 1;
+       Modal<::ui::ZInputForm>(ui, ::ui::ZInput, [&](::ui::ZInputForm& f) {
+         check(f, "ZInput");
+         ui.Click(f.Option19);
+         ui.Click(f.Option1);
+         check(f, "ZInput peak cut and river level");
+       });
+     }},
+    {"FileDialog",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       const struct {
+         vb::Integer kind, mode;
+       } kinds[] = {{1, 1}, {2, 2}, {5, 2}, {9, 2}};
+       for (const auto& k : kinds) {
+         model::CalcGroupKind = k.kind;
+         model::DesignMode = k.mode;
+         Modal<::ui::FileDialogForm>(ui, ::ui::FileDialog, [&](::ui::FileDialogForm& f) {
+           check(f, "FileDialog kind " + std::to_string(k.kind) + " mode " + std::to_string(k.mode));
+         });
+       }
+       model::DesignMode = 2;
+       model::CalcGroupKind = 1;
+     }},
+    {"fileout",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::LevelVolumeToolCall = 0;
+       for (vb::Integer context : {14, 0}) {
+         model::CalcGroupKind = 1;
+         model::CalcContext = context;
+         Modal<::ui::FileoutForm>(ui, ::ui::Fileout, [&](::ui::FileoutForm& f) {
+           check(f, "fileout context " + std::to_string(context));
+         });
+       }
+       model::CalcContext = 0;
+     }},
+    {"HydoGamenInput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::TimeStepMinutes = 10;
+       Modal<::ui::HydoGamenInputForm>(ui, ::ui::HydoGamenInput, [&](::ui::HydoGamenInputForm& f) {
+         check(f, "HydoGamenInput");
+       });
+     }},
+    {"ksogofileout",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcContext = 12;
+       model::PondOutletCount(1, 1) = 3;
+       model::PondCaseCount(1, 1) = 2;
+       model::PondTankKind(1, 1) = 1;
+       model::PondAutoCalcState(1, 1) = 1;
+       for (int k = 1; k <= 2; ++k) {
+         model::PondCalcOutletType(1, 1, 1, k) = 1;
+         model::PondCalcOutletType(1, 1, 2, k) = 5;
+         model::PondCalcOutletType(1, 1, 3, k) = 10;
+       }
+       Modal<::ui::KsogofileoutForm>(ui, ::ui::Ksogofileout, [&](::ui::KsogofileoutForm& f) { check(f, "ksogofileout"); });
+       model::PondTankKind(1, 1) = 2;
+       model::PondTwoTankFacilityCount(1, 1, 1) = 2;
+       model::PondTwoTankCaseCount(1, 1) = 2;
+       Modal<::ui::KsogofileoutToshiGataForm>(ui, ::ui::KsogofileoutToshiGata,
+                                               [&](::ui::KsogofileoutToshiGataForm& f) { check(f, "ksogofileoutToshiGata"); });
+       model::PondTankKind(1, 1) = 1;
+       model::PondOutletCount(1, 1) = 0;
+       model::PondCaseCount(1, 1) = 0;
+       model::CalcContext = 0;
      }},
     {"KPrinter",
      [](vb::ScreenDriver& ui, const Check& check) {

@@ -33,6 +33,8 @@ class HfvTest : public apptest::AppTest {
   }
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     app::StandinScreens().insert("kadojoken");
     app::StandinScreens().insert("Kadohoryusisetu");
