@@ -6,6 +6,10 @@
 #include <map>
 #include <string_view>
 
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -42,6 +46,11 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"horyusisetuSinto", [] { ui::HoryusisetuSinto->Show(vb::vbModal); }},
+      {"horyusisetuDisp", [] { ui::HoryusisetuDisp->Show(vb::vbModal); }},
+      {"SintoDisp", [] { ui::SintoDisp->Show(vb::vbModal); }},
+      {"SintoDisp2", [] { ui::SintoDisp2->Show(vb::vbModal); }},
+      {"JidoDisp", [] { ui::JidoDisp->Show(vb::vbModal); }},
   };
   return screens;
 }
