@@ -60,7 +60,7 @@ constexpr Long kColumnWidth(int col) {
 constexpr Single kFrameWidth = 3480;
 constexpr Single kFieldLeft = 2400, kNumberWidth = 960;
 constexpr Single kNameLeft = 1440, kNameWidth = 1920;
-constexpr Single kRowPitch = 315, kLinePitch = 195;
+constexpr Single kRowPitch = 270, kLinePitch = 180;  // the sheets use 8-point text
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void HoryusisetuSintoForm::LayOutHead() {
     l.SetAlignment(vb::vbCenter);
     l.SetBorderStyle(1);
     l.SetBackColor(vb::RGB(255, 255, 255));
-    l.Move(1560 + 360 * static_cast<Single>(k - 1), 1080, 300, 240);
+    l.Move(1560 + 360 * static_cast<Single>(k - 1), 1050, 300, 330);
   }
   Label35.SetCaption("放流施設");
   Label35.Move(480, 720, 840, 255);
@@ -149,7 +149,7 @@ void HoryusisetuSintoForm::LayOutHead() {
   fa.SetFixedRows(3);
   fa.SetFixedCols(1);
   Command7.SetCaption("個別入力   シート表示");
-  Command7.Move(11160, 4200, 1200, 600);
+  Command7.Move(11160, 4200, 1980, 480);
 
   Frame1.SetCaption("三重県技術基準対応");
   Frame1.Move(10680, 5040, 2400, 2280);
@@ -176,14 +176,14 @@ void HoryusisetuSintoForm::LayOutHead() {
 
 void HoryusisetuSintoForm::LayOutSheet() {
   Frame3.SetCaption("");
-  Frame3.Move(600, 3840, 10020, 4605);
+  Frame3.Move(600, 3840, 10080, 4605);
   Label5.SetCaption("個別入力シート");
   Label5.SetFontBold(true);
   Label5.Move(120, 150, 1500, 240);
   Label54.SetCaption("No1");
   Label54.SetBorderStyle(1);
   Label54.SetAlignment(vb::vbCenter);
-  Label54.Move(1680, 120, 600, 270);
+  Label54.Move(1680, 90, 600, 330);
   Combo4.SetStyle(2);
   Combo4.SetToolTipText("プリントアウトが小さすぎる場合は２倍･３倍にして出力");
   Combo4.Move(2400, 100, 780, 300);
@@ -208,18 +208,18 @@ void HoryusisetuSintoForm::LayOutSheet() {
   Frame20.SetCaption("付加水圧");
   Frame20.SetToolTipText(
       "水位が施設の上端を超えた場合の浸透量の処理で、考慮するにチェックがあるときは付加水圧を加算しますが、チェックがないときは施設の上端の浸透量に固定されます");
-  Frame20.Move(8950, 3600, 1020, 900);
+  Frame20.Move(8950, 3600, 1125, 900);
   Check1.SetCaption("考慮する");
   Check1.SetToolTipText(Frame20.ToolTipText());
-  Check1.Move(60, 300, 930, 300);
+  Check1.Move(30, 300, 1080, 300);
   Frame21.SetCaption("浸透部分");
-  Frame21.Move(8900, 840, 1080, 2700);
+  Frame21.Move(8890, 840, 1185, 2700);
   const char* faces[5] = {"全側面底面", "底面", "全側面", "片側面底面", "片側面"};
   vb::OptionButton* options[5] = {&Option3, &Option4, &Option5, &Option6, &Option7};
   for (int i = 0; i < 5; ++i) {
     options[i]->SetCaption(faces[i]);
     options[i]->SetFontSize(8);
-    options[i]->Move(45, 300 + 420 * static_cast<Single>(i), 1020, 300);
+    options[i]->Move(15, 300 + 420 * static_cast<Single>(i), 1165, 300);
   }
 }
 
@@ -274,7 +274,7 @@ void HoryusisetuSintoForm::LayOutTypeFrames() {
         {&Label82, "放流施設名", &Text25, 1},
         {&Label78, "下幅BL(m)", &Text26, 1},
         {&Label77, "高さDL(m)", &Text27, 1},
-        {&Label71, "堰の流量係数(C2=0.6～0.66)", &Text28, 1},
+        {&Label71, "堰の流量係数(C2=0.6～0.66)", &Text28, 2},
         {&Label75, "法勾配(1:m2)    １：", &Text29, 1}}},
       {&Frame9,
        "浸透池(水頭により浸透量が変化)",
@@ -342,20 +342,28 @@ void HoryusisetuSintoForm::LayOutTypeFrames() {
     Single y = 270;
     for (const Row& row : sheet.rows) {
       const bool name = row.caption == std::string("放流施設名");
-      const Single height = row.lines == 2 ? kLinePitch * 2 : 240;
+      // A long note takes a line of its own under the field.
+      const bool wideNote = row.note != nullptr && std::string(row.noteCaption).size() > 40;
+      const Single height = wideNote ? 2 * kRowPitch : row.lines == 2 ? kLinePitch * 2 + 15 : 210;
       row.label->SetCaption(row.caption);
+      row.label->SetFontSize(8);
+      row.box->SetFontSize(8);
       row.label->SetWordWrap(row.lines == 2 && row.note == nullptr);
       const Single labelWidth = (name ? kNameLeft : kFieldLeft) - 150;
       if (row.note != nullptr) {
-        row.label->Move(90, y, labelWidth, 240);
+        row.label->Move(90, y, labelWidth, 210);
         row.note->SetCaption(row.noteCaption);
+        row.note->SetFontSize(8);
         row.note->SetForeColor(vb::RGB(255, 0, 0));
-        row.note->Move(90, y + kLinePitch, labelWidth, 240);
+        if (wideNote)
+          row.note->Move(90, y + kRowPitch, kFrameWidth - 180, 210);
+        else
+          row.note->Move(90, y + kLinePitch, labelWidth, 210);
       } else {
         row.label->Move(90, y, labelWidth, height);
       }
-      row.box->Move(name ? kNameLeft : kFieldLeft, y, name ? kNameWidth : kNumberWidth, 285);
-      y += std::max<Single>(kRowPitch, height + 60);
+      row.box->Move(name ? kNameLeft : kFieldLeft, y, name ? kNameWidth : kNumberWidth, 255);
+      y += std::max<Single>(kRowPitch, height + 15);
     }
     sheet.frame->Move(5400, 840, kFrameWidth, std::max<Single>(y + 60, 900));
   }
