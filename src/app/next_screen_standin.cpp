@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "river/kadojiseki.h"
+#include "river/kadokouu.h"
 #include "ui/facilities/horyusisetu_disp.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/facilities/jido_disp.h"
@@ -14,6 +16,11 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zpriset.h"
+#include "ui/options/zprintout.h"
 
 namespace app {
 
@@ -51,6 +58,13 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"SintoDisp", [] { ui::SintoDisp->Show(vb::vbModal); }},
       {"SintoDisp2", [] { ui::SintoDisp2->Show(vb::vbModal); }},
       {"JidoDisp", [] { ui::JidoDisp->Show(vb::vbModal); }},
+      {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
+      {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
+      {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
+      {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
+      {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
+      {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
   };
   return screens;
 }

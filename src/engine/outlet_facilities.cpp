@@ -34,20 +34,20 @@ void ForEachCaseField(F&& f) {
   f(PondOutletExtraHead);
 }
 
-void MoveSlot(Integer from, Integer to) {
-  const Integer s = CurrentStage, c = CurrentColumn;
-  PondSillHeight(s, c, to) = PondSillHeight(s, c, from);
-  ForEachCaseField([&](auto& a) {
-    for (Long k = 1; k <= kSectionCases; ++k) a(s, c, to, k) = a(s, c, from, k);
-  });
-}
-
 Integer CursorSlot() {
   if (GridCurrentRow == 0) GridCurrentRow = 1;
   return GridCurrentRow;
 }
 
 }  // namespace
+
+void MoveOutletSlot(Integer from, Integer to) {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  PondSillHeight(s, c, to) = PondSillHeight(s, c, from);
+  ForEachCaseField([&](auto& a) {
+    for (Long k = 1; k <= kSectionCases; ++k) a(s, c, to, k) = a(s, c, from, k);
+  });
+}
 
 bool IsLateralPond() {
   const Integer kind = PondDesignKind(CurrentStage, CurrentColumn);
@@ -74,7 +74,7 @@ bool InsertOutletSlot() {
   const Integer r = CursorSlot();
   if (n >= kOutletFacilityLimit) return false;
   PondOutletCount(s, c) = n + 1;
-  for (Integer k = n + 1; k > r; --k) MoveSlot(k - 1, k);
+  for (Integer k = n + 1; k > r; --k) MoveOutletSlot(k - 1, k);
   EmptyOutletSlot(r);
   return true;
 }
@@ -85,7 +85,7 @@ bool DeleteOutletSlot() {
   if (GridCurrentRow > n) return false;
   const Integer r = CursorSlot();
   if (n < 1) return false;
-  for (Integer k = r; k < n; ++k) MoveSlot(k + 1, k);
+  for (Integer k = r; k < n; ++k) MoveOutletSlot(k + 1, k);
   EmptyOutletSlot(n);
   PondOutletCount(s, c) = n - 1;
   return true;

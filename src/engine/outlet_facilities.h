@@ -20,6 +20,8 @@ bool IsLateralPond();
 bool InsertOutletSlot();
 bool DeleteOutletSlot();
 
+// Copies slot from to slot to: the sill and every field of every case.
+void MoveOutletSlot(Integer from, Integer to);
 // Empties slot j in every case (sill, name, shape and every value).
 void EmptyOutletSlot(Integer j);
 // Empties all eleven slots; the counts stay.

@@ -1,5 +1,6 @@
 #include "model/intensity_formula.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace model {
@@ -59,9 +60,8 @@ IntensityTest TestFormulaIntensities(int standard, const IntensityFormula& f, do
   for (long t = step; t <= 1440; t += step) {
     const auto i = FormulaIntensity(standard, f, t / u);
     if (!i) {
-      // Under the plain shape only a zero denominator gives no value; the bracket shapes have a
-      // bracket that is not positive.
-      test.outcome = standard == 0 ? IntensityTestOutcome::Negative : IntensityTestOutcome::Bracket;
+      // A bracket that is not positive, or a zero denominator.
+      test.outcome = IntensityTestOutcome::Bracket;
       break;
     }
     if (*i < 0) {
@@ -88,28 +88,44 @@ int MergeSampleCount(int durationMinutes) {
   return durationMinutes / MergeSampleSpacing(durationMinutes) + 1;
 }
 
-std::optional<IntensityFormula> MergeIntensityFormulas(int standard, const IntensityFormula& f1,
-                                                       const IntensityFormula& f2, int junctionMinutes,
-                                                       int durationMinutes, double unitFactor,
-                                                       double bRoundScale) {
-  if (junctionMinutes > durationMinutes || durationMinutes < 0) return std::nullopt;
-  const double u = Unit(unitFactor);
-  const int dt = MergeSampleSpacing(durationMinutes);
-  const int count = MergeSampleCount(durationMinutes);
+MergeResult MergeTwoFormulas(const MergeInput& in) {
+  MergeResult result;
+  if (in.junctionMinutes > in.durationMinutes || in.durationMinutes < 0) {
+    result.outcome = MergeOutcome::JunctionBeyondRange;
+    return result;
+  }
+  const double u = Unit(in.unitFactor);
+  const int dt = MergeSampleSpacing(in.durationMinutes);
+  const int count = MergeSampleCount(in.durationMinutes);
+  const bool root = in.standard == 2;
   std::vector<double> x(count), y(count);
   for (int k = 0; k < count; ++k) {
     const long t = static_cast<long>(k + 1) * dt;
     x[k] = t / u;
-    if (junctionMinutes < durationMinutes) {
-      y[k] = FormulaIntensity(standard, t <= junctionMinutes ? f1 : f2, x[k]).value_or(0);
-    } else if (standard != 2 || std::nearbyint(x[k]) != 0) {
-      const auto i1 = FormulaIntensity(standard, f1, x[k]);
-      const auto i2 = FormulaIntensity(standard, f2, x[k]);
-      y[k] = i1 && i2 ? (*i1 + *i2) / 2 : 0;
+    if (in.standard < 0 || in.standard > 2) continue;
+    std::optional<double> value;
+    if (in.junctionMinutes < in.durationMinutes) {
+      const IntensityFormula& f = t <= in.junctionMinutes ? in.f1 : in.f2;
+      // The root shape leaves the samples where its bracket is not positive at 0.
+      if (root && !(x[k] > 0 && std::sqrt(x[k]) + f.b > 0)) continue;
+      value = FormulaIntensity(in.standard, f, x[k]);
+    } else {
+      if (root) {
+        const bool skip = in.rootMeanSkipsBelowHalf ? std::nearbyint(x[k]) == 0 : !(x[k] > 0);
+        if (skip || !(std::sqrt(x[k]) + in.f1.b > 0)) continue;
+      }
+      const auto i1 = FormulaIntensity(in.standard, in.f1, x[k]);
+      const auto i2 = FormulaIntensity(in.standard, in.f2, x[k]);
+      if (i1 && i2) value = (*i1 + *i2) / 2;
     }
+    if (!value) {
+      result.outcome = MergeOutcome::Bracket;
+      return result;
+    }
+    y[k] = *value;
   }
-  IntensityFormula best;
   double bestDeviation = 0;
+  bool found = false;
   for (int c = 0; c < 10; ++c) {
     const double p = static_cast<double>(kCandidates[c][0]) / kCandidates[c][1];
     double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
@@ -127,19 +143,36 @@ std::optional<IntensityFormula> MergeIntensityFormulas(int standard, const Inten
       b = (count * s3 - s1 * s4) / delta;
     }
     a = RoundTo(a, 1000);
-    b = RoundTo(b, bRoundScale > 0 ? bRoundScale : 1000);
+    b = RoundTo(b, in.bRoundScale > 0 ? in.bRoundScale : 1000);
     double e = 0;
-    for (int k = 0; k < count; ++k) {
-      const double w = a / (std::pow(x[k], p) + b);
+    bool usable = true;
+    for (int k = 0; k < count && usable; ++k) {
+      const double denominator = std::pow(x[k], p) + b;
+      // A candidate that divides by zero at a sample cannot be measured: it is not chosen.
+      if (denominator == 0) usable = false;
+      const double w = a / denominator;
       e += (y[k] - w) * (y[k] - w);
     }
+    if (!usable) continue;
     const double deviation = e > 0 ? std::sqrt(e / count) : 0;
-    if (c == 0 || deviation < bestDeviation) {
+    if (!found || deviation < bestDeviation) {
+      found = true;
       bestDeviation = deviation;
-      best = {a, b, static_cast<float>(kCandidates[c][0]), static_cast<float>(kCandidates[c][1])};
+      result.formula = {a, b, static_cast<float>(kCandidates[c][0]), static_cast<float>(kCandidates[c][1])};
     }
   }
-  return best;
+  if (!found) result.outcome = MergeOutcome::Bracket;
+  return result;
+}
+
+std::optional<IntensityFormula> MergeIntensityFormulas(int standard, const IntensityFormula& f1,
+                                                       const IntensityFormula& f2, int junctionMinutes,
+                                                       int durationMinutes, double unitFactor,
+                                                       double bRoundScale) {
+  const MergeResult r =
+      MergeTwoFormulas({standard, f1, f2, junctionMinutes, durationMinutes, unitFactor, bRoundScale, true});
+  if (r.outcome != MergeOutcome::Merged) return std::nullopt;
+  return r.formula;
 }
 
 }  // namespace model

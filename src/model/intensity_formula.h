@@ -24,7 +24,8 @@ std::optional<double> FormulaIntensity(int standard, const IntensityFormula& f, 
 // minutes; nothing when a or m is 0 or the formula has no value at 24 hours.
 std::optional<double> TwentyFourHourRainfall(int standard, const IntensityFormula& f, double unitFactor);
 
-// Test of formula 1 for negative intensities over the first day, at every multiple of the step.
+// Test of formula 1 for negative intensities over the first day, at every multiple of the step. A
+// step without a value (a bracket that is not positive, a zero denominator) is the bracket outcome.
 enum class IntensityTestOutcome { Passed, Negative, Bracket };
 struct IntensityTestRow {
   long minutes;
@@ -46,7 +47,27 @@ int MergeSampleCount(int durationMinutes);
 // The merge of formula 1 (up to junctionMinutes) and formula 2 (beyond it; their mean when the
 // junction equals the range) into one formula a / (t^(n/m) + b) over the validity range, by least
 // squares over ten exponent candidates. a is rounded to three decimals and b by bRoundScale
-// (1000 or 10000). Nothing when the junction lies beyond the range.
+// (1000 or 10000).
+struct MergeInput {
+  int standard = 0;
+  IntensityFormula f1, f2;
+  int junctionMinutes = 0;
+  int durationMinutes = 0;
+  double unitFactor = 1;
+  double bRoundScale = 1000;
+  // Under the root shape the mean of both formulas skips the samples whose duration rounds to 0
+  // (the pond's rule); otherwise only a duration of 0 is skipped.
+  bool rootMeanSkipsBelowHalf = true;
+};
+enum class MergeOutcome { Merged, JunctionBeyondRange, Bracket };
+struct MergeResult {
+  MergeOutcome outcome = MergeOutcome::Merged;
+  IntensityFormula formula;
+};
+// A junction beyond the range gives no samples to fit; a formula without a value at a sample (a
+// bracket that is not positive, a zero denominator) gives none either: both are refused.
+MergeResult MergeTwoFormulas(const MergeInput& in);
+// The same with the pond's rule; nothing when it is refused.
 std::optional<IntensityFormula> MergeIntensityFormulas(int standard, const IntensityFormula& f1,
                                                        const IntensityFormula& f2, int junctionMinutes,
                                                        int durationMinutes, double unitFactor,

@@ -72,62 +72,64 @@ bool LateralFacility() {
 
 }  // namespace
 
-IntensityFormula PondFormula1() {
-  return {PondFormula1A(S(), C()), PondFormula1B(S(), C()), PondExponentN1(S(), C()), PondExponentM1(S(), C())};
-}
-IntensityFormula PondFormula2() {
-  return {PondFormula2A(S(), C()), PondFormula2B(S(), C()), PondExponentN2(S(), C()), PondExponentM2(S(), C())};
-}
-void SetPondFormula1(const IntensityFormula& f) {
-  PondFormula1A(S(), C()) = f.a;
-  PondFormula1B(S(), C()) = f.b;
-  PondExponentN1(S(), C()) = f.n;
-  PondExponentM1(S(), C()) = f.m;
-}
-void SetPondFormula2(const IntensityFormula& f) {
-  PondFormula2A(S(), C()) = f.a;
-  PondFormula2B(S(), C()) = f.b;
-  PondExponentN2(S(), C()) = f.n;
-  PondExponentM2(S(), C()) = f.m;
+IntensityFormula PondFormula1() { return PondRainfall().Formula1(); }
+IntensityFormula PondFormula2() { return PondRainfall().Formula2(); }
+void SetPondFormula1(const IntensityFormula& f) { PondRainfall().formula1.Set(f); }
+void SetPondFormula2(const IntensityFormula& f) { PondRainfall().formula2.Set(f); }
+
+vb::String NegativeIntensityMessage(const RainfallRecord& r) {
+  return r.river ? "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます"
+                 : "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます。";
 }
 
-void ApplyRainfallDefaults() {
-  const vb::Integer s = S(), c = C();
+vb::String JunctionMessage() { return "Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力"; }
+
+void ApplyRainfallDefaults(const RainfallRecord& r) {
   // A merge shown or confirmed on another showing (or another pond) is no longer pending.
   MergeConfirmPending = 0;
   RainFormulasMerged = 0;
-  if (InflowFormula == 1) {
-    PondRainWaveform(s, c) = 5;
-  } else if (PondRainWaveform(s, c) == 0) {
-    PondRainWaveform(s, c) = 3;
+  if (r.river) {
+    if (r.Waveform() == 0) r.Waveform() = PondRainWaveform(S(), C());
+    if (r.Hours() == 0) {
+      r.Hours() = PondRainDurationHours(S(), C());
+      r.Count() = PondIntensityFormulaCount(S(), C());
+      r.Junction() = PondFormulaJunctionMinutes(S(), C());
+    }
+  } else {
+    if (InflowFormula == 1) {
+      r.Waveform() = 5;
+    } else if (r.Waveform() == 0) {
+      r.Waveform() = 3;
+    }
+    if (r.Hours() == 0) {
+      r.Hours() = 24;
+      r.Count() = 1;
+      r.Junction() = 1440;
+    }
   }
-  if (PondRainDurationHours(s, c) == 0) {
-    PondRainDurationHours(s, c) = 24;
-    PondIntensityFormulaCount(s, c) = 1;
-    PondFormulaJunctionMinutes(s, c) = 1440;
-  }
-  if (PondRainDurationHours(s, c) <= 24) {
-    PondDurationChoice(s, c) = 2;
+  if (r.Hours() <= 24) {
+    r.Choice() = 2;
     RainDurationMinutes = 1440;
   }
-  if (PondRainWaveform(s, c) == 4) PondDurationChoice(s, c) = 2;
-  if (PondFormulaJunctionMinutes(s, c) == 0) {
-    PondFormulaJunctionMinutes(s, c) = 1440;
-    PondIntensityFormulaCount(s, c) = 1;
+  if (r.Waveform() == 4) r.Choice() = 2;
+  if (r.Junction() == 0) {
+    r.Junction() = 1440;
+    r.Count() = 1;
   }
-  if (PondPeakPosition(s, c) < 0 || PondPeakPosition(s, c) > 1) PondPeakPosition(s, c) = 0.5f;
-  if (Empty(PondFormula1())) SetPondFormula1({RainCheckA, RainCheckB, RainCheckN, RainCheckM});
-  if (PondTiUnit(s, c) == 0) PondTiUnit(s, c) = 1;
-  if (PondReturnPeriod(s, c) == 0) {
-    const vb::Integer kind = PondDesignKind(s, c);
-    PondReturnPeriod(s, c) = kind == 1 || kind == 2 ? 50 : kind == 3 || kind == 4 ? 30 : 10;
+  if (r.Peak() < 0 || r.Peak() > 1) r.Peak() = 0.5f;
+  if (Empty(r.Formula1())) r.formula1.Set({RainCheckA, RainCheckB, RainCheckN, RainCheckM});
+  if (r.Unit() == 0) r.Unit() = 1;
+  if (r.ReturnPeriod() == 0) {
+    const vb::Integer kind = PondDesignKind(S(), C());
+    const bool fifty = r.river ? kind <= 2 : kind == 1 || kind == 2;
+    r.ReturnPeriod() = fifty ? 50 : kind == 3 || kind == 4 ? 30 : 10;
   }
-  if (PondTiUnit(s, c) == 1) {
-    PondTiUnitFactor(s, c) = 1;
-    PondTiUnitText(s, c) = "分";
-  } else if (PondTiUnit(s, c) == 2) {
-    PondTiUnitFactor(s, c) = 60;
-    PondTiUnitText(s, c) = "時間";
+  if (r.Unit() == 1) {
+    r.UnitFactor() = 1;
+    r.UnitText() = "分";
+  } else if (r.Unit() == 2) {
+    r.UnitFactor() = 60;
+    r.UnitText() = "時間";
   }
 }
 
@@ -139,25 +141,29 @@ void TakeOverToolFormula(double a, double b, const vb::String& exponentText) {
   SetPondFormula1({a, b, std::strtof(n.c_str(), nullptr), std::strtof(m.c_str(), nullptr)});
 }
 
-RainCheckFailure CheckRainfallConditions() {
-  const vb::Integer s = S(), c = C();
-  const bool noArea = PondCatchmentArea(s, c) <= 0;
-  const vb::Integer wave = PondRainWaveform(s, c);
-  const vb::Integer count = PondIntensityFormulaCount(s, c);
-  if (!(PondRainDurationHours(s, c) > 0 || noArea)) return {"降雨継続時間の値が未入力", RainFocus::Duration};
-  if (!(PondDurationChoice(s, c) > 0 || noArea)) return {"降雨強度式の有効継続時間の範囲が未入力", RainFocus::None};
-  if (PondRainDurationHours(s, c) >= 48 && wave != 4 && PondDurationChoice(s, c) != 2) {
-    // Only this pond's own formula can stand for its 24-hour rainfall.
-    if (const auto r24 = TwentyFourHourRainfall(IntensityStandard, PondFormula1(), PondTiUnitFactor(s, c))) {
+RainCheckFailure CheckRainfallConditions(const RainfallRecord& r) {
+  // A pond without catchment area of its own needs no rainfall; the river always does.
+  const bool noArea = !r.river && PondCatchmentArea(S(), C()) <= 0;
+  const vb::Integer wave = r.Waveform();
+  const vb::Integer count = r.Count();
+  if (!(r.Hours() > 0 || noArea)) return {"降雨継続時間の値が未入力", RainFocus::Duration};
+  if (!(r.Choice() > 0 || noArea)) return {"降雨強度式の有効継続時間の範囲が未入力", RainFocus::None};
+  const IntensityFormula f1 = r.Formula1(), f2 = r.Formula2();
+  if (r.Hours() >= 48 && wave != 4 && r.Choice() != 2 && f1.a != 0 && f1.m != 0) {
+    // Only this formula can stand for its own 24-hour rainfall. The pond's formula is read at 24
+    // hours in its own unit of t; the river's at 1440 as it stands.
+    const auto r24 = TwentyFourHourRainfall(IntensityStandard, f1, r.river ? 1.0 : r.UnitFactor());
+    if (!r24) {
+      if (IntensityStandard >= 0 && IntensityStandard <= 2) return {kBracketMessage, RainFocus::CoefficientA};
+    } else {
       RainCheckR24 = *r24;
-      if (RainCheckR24 > PondRain48h(s, c)) {
+      if (RainCheckR24 > r.Rain48()) {
         return {"48時間雨量＞24時間雨量:R24={a/(1440^(n/m)+b)}*24=" + std::to_string(static_cast<long long>(RainCheckR24)),
                 RainFocus::Rain48h};
       }
     }
   }
-  if (!(PondReturnPeriod(s, c) > 0 || noArea)) return {"確率年が未入力", RainFocus::ReturnPeriod};
-  const IntensityFormula f1 = PondFormula1(), f2 = PondFormula2();
+  if (!(r.ReturnPeriod() > 0 || noArea)) return {"確率年が未入力", RainFocus::ReturnPeriod};
   const bool first = noArea || (wave != 4 && count != 1) || (f1.a > 0 && f1.n > 0 && f1.m > 0);
   const bool second = wave == 4 || count != 2 ||
                       (f1.a > 0 && f2.a > 0 && f1.n > 0 && f2.n > 0 && f1.m > 0 && f2.m > 0);
@@ -165,17 +171,19 @@ RainCheckFailure CheckRainfallConditions() {
   return {};
 }
 
-bool MergePondFormulas() {
-  const vb::Integer s = S(), c = C();
-  const auto merged =
-      MergeIntensityFormulas(IntensityStandard, PondFormula1(), PondFormula2(), PondFormulaJunctionMinutes(s, c),
-                             RainDurationMinutes, PondTiUnitFactor(s, c), FormulaBRoundScale);
-  if (!merged) return false;
-  PondMergedFormulaA(s, c) = merged->a;
-  PondMergedFormulaB(s, c) = merged->b;
-  PondExponentNMerged(s, c) = merged->n;
-  PondExponentMMerged(s, c) = merged->m;
-  return true;
+MergeOutcome MergePondFormulas(const RainfallRecord& r) {
+  MergeInput in;
+  in.standard = IntensityStandard;
+  in.f1 = r.Formula1();
+  in.f2 = r.Formula2();
+  in.junctionMinutes = r.Junction();
+  in.durationMinutes = RainDurationMinutes;
+  in.unitFactor = r.UnitFactor();
+  in.bRoundScale = FormulaBRoundScale;
+  in.rootMeanSkipsBelowHalf = !r.river;
+  const MergeResult merged = MergeTwoFormulas(in);
+  if (merged.outcome == MergeOutcome::Merged) r.merged.Set(merged.formula);
+  return merged.outcome;
 }
 
 RainNextScreen RoadAfterRainfall() {
@@ -214,29 +222,57 @@ RainNextScreen RoadAfterRecordedRainfall() {
   return RainNextScreen::Fileout;
 }
 
-RainNextScreen HandOverRainfallConditions() {
+namespace {
+
+// The river's design rainfall once it is recorded rainfall: nothing of it is used any more.
+void ClearRiverDesignRainfall(const RainfallRecord& r) {
+  r.UnitText().clear();
+  r.Count() = r.Merge() = r.Junction() = r.Choice() = r.Unit() = r.ReturnPeriod() = 0;
+  r.UnitFactor() = r.Hours() = r.Peak() = 0;
+  r.formula1.Set({});
+  r.formula2.Set({});
+  r.merged.Set({});
+  r.Rain48() = r.Rain72() = r.RainLong() = 0;
+}
+
+void ClearRecordedRainfall(const RecordedRainRecord& rec) {
+  rec.StartDate().clear();
+  rec.EndDate().clear();
+  rec.StartTime().clear();
+  rec.EndTime().clear();
+  const long top = rec.rowDate.IsDimensioned() ? rec.rowDate.UBound(3) : 0;
+  for (long row = 1; row <= top; ++row) {
+    rec.RowDate(row).clear();
+    if (rec.rowTime.IsDimensioned() && row <= rec.rowTime.UBound(3)) rec.RowTime(row).clear();
+    if (rec.rain.IsDimensioned() && row <= rec.rain.UBound(3)) rec.Rain(row) = 0;
+  }
+  rec.Rows() = 0;
+  rec.GridRows() = 0;
+  rec.SetComputedRows(0);
+  rec.Pitch() = 0;
+}
+
+}  // namespace
+
+RainNextScreen HandOverRainfallConditions(const RainfallRecord& r) {
   const vb::Integer s = S(), c = C();
-  const vb::Integer wave = PondRainWaveform(s, c);
-  const float hours = PondRainDurationHours(s, c);
-  if (!(hours > 24 && DesignWaveform(wave) && PondDurationChoice(s, c) != 2)) {
-    PondRain48h(s, c) = 0;
-    PondRain72h(s, c) = 0;
-    PondRainLong(s, c) = 0;
-  }
-  if (!(hours > 48)) {
-    PondRain72h(s, c) = 0;
-    PondRainLong(s, c) = 0;
-  }
-  if (!(hours > 72)) PondRainLong(s, c) = 0;
-  if (!(PondIntensityFormulaCount(s, c) != 1 && DesignWaveform(wave))) SetPondFormula2({});
-  if (wave == 5) SetPondFormula1({});
-  if (PondIntensityFormulaCount(s, c) == 1 && wave != 5) {
-    PondMergedFormulaA(s, c) = PondFormula1A(s, c);
-    PondMergedFormulaB(s, c) = PondFormula1B(s, c);
-    PondExponentNMerged(s, c) = PondExponentN1(s, c);
-    PondExponentMMerged(s, c) = PondExponentM1(s, c);
-  }
+  const vb::Integer wave = r.Waveform();
+  const float hours = r.Hours();
+  if (!(hours > 24 && DesignWaveform(wave) && r.Choice() != 2)) r.Rain48() = r.Rain72() = r.RainLong() = 0;
+  if (!(hours > 48)) r.Rain72() = r.RainLong() = 0;
+  if (!(hours > 72)) r.RainLong() = 0;
+  if (!(r.Count() != 1 && DesignWaveform(wave))) r.formula2.Set({});
+  if (wave == 5) r.formula1.Set({});
+  if (r.Count() == 1 && wave != 5) r.merged.Set(r.Formula1());
   LeavingByButton = 0;
+  if (r.river) {
+    if (wave == 5) {
+      ClearRiverDesignRainfall(r);
+      return RainNextScreen::Kadojiseki;
+    }
+    ClearRecordedRainfall(RiverRecordedRainfall());
+    return RainNextScreen::None;
+  }
   if (DesignMode == 1) SkipNextRefresh = 1;
   if (wave == 5) return RainNextScreen::Jiseki;
   PondRecordedRainRows(s, c) = 0;
@@ -249,30 +285,30 @@ RainNextScreen HandOverRainfallConditions() {
   return RoadAfterRainfall();
 }
 
-RainConfirmation ConfirmRainfallConditions(bool check1Ticked) {
-  const vb::Integer s = S(), c = C();
+RainConfirmation ConfirmRainfallConditions(bool check1Ticked, const RainfallRecord& r) {
   RainConfirmation result;
-  if (PondRainWaveform(s, c) == 2 && check1Ticked) PondRainWaveform(s, c) = 12;
+  if (r.Waveform() == 2 && check1Ticked) r.Waveform() = 12;
   if (MergeConfirmPending == 1) {
     MergeConfirmPending = 0;
-    result.next = HandOverRainfallConditions();
+    result.next = HandOverRainfallConditions(r);
     return result;
   }
   LeavingByButton = 0;
-  RainCheckA = PondFormula1A(s, c);
-  RainCheckB = PondFormula1B(s, c);
-  RainCheckN = PondExponentN1(s, c);
-  RainCheckM = PondExponentM1(s, c);
-  if (PondRainWaveform(s, c) != 5) {
-    result.failure = CheckRainfallConditions();
+  const IntensityFormula f1 = r.Formula1();
+  RainCheckA = f1.a;
+  RainCheckB = f1.b;
+  RainCheckN = f1.n;
+  RainCheckM = f1.m;
+  if (r.Waveform() != 5) {
+    result.failure = CheckRainfallConditions(r);
     if (!result.failure.message.empty()) {
       result.outcome = ConfirmOutcome::CheckFailed;
       return result;
     }
-    if (PondCatchmentArea(s, c) > 0) {
-      const float arrival = PondArrivalTime(s, c);
-      result.test = TestFormulaIntensities(IntensityStandard, PondFormula1(), arrival != 0 ? arrival : TimeStepMinutes,
-                                           PondTiUnitFactor(s, c));
+    if (r.river || PondCatchmentArea(S(), C()) > 0) {
+      const float arrival = PondArrivalTime(S(), C());
+      result.test = TestFormulaIntensities(IntensityStandard, f1, arrival != 0 ? arrival : TimeStepMinutes,
+                                           r.UnitFactor());
       if (result.test.outcome == IntensityTestOutcome::Negative) {
         result.outcome = ConfirmOutcome::NegativeIntensity;
         return result;
@@ -285,26 +321,29 @@ RainConfirmation ConfirmRainfallConditions(bool check1Ticked) {
         result.outcome = ConfirmOutcome::AlreadyMerged;
         return result;
       }
-      vb::Integer& junction = PondFormulaJunctionMinutes(s, c);
-      if (PondIntensityFormulaCount(s, c) == 1 && junction == 9999)
-        junction = RoundToInteger(PondRainDurationHours(s, c) * 60.0);
-      const vb::Integer wave = PondRainWaveform(s, c);
-      if (PondIntensityFormulaCount(s, c) == 2 && PondMergeTwoFormulas(s, c) == 1 && junction != 9999 &&
-          (wave <= 3 || wave == 12)) {
+      vb::Integer& junction = r.Junction();
+      if (!r.river && r.Count() == 1 && junction == 9999) junction = RoundToInteger(r.Hours() * 60.0);
+      const vb::Integer wave = r.Waveform();
+      if (r.Count() == 2 && r.Merge() == 1 && junction != 9999 && (wave <= 3 || wave == 12)) {
         if (junction > RainDurationMinutes) {
           result.outcome = ConfirmOutcome::MergeRefused;
-          result.failure = {"２式の接続時間Rが降雨強度式の有効継続時間を超えています", RainFocus::None};
+          result.failure = {JunctionMessage(), RainFocus::Junction};
           return result;
         }
         RainFormulasMerged = 1;
-        MergePondFormulas();
+        if (MergePondFormulas(r) != MergeOutcome::Merged) {
+          // Only a formula without a value at a sample is left: nothing merged, nothing pending.
+          RainFormulasMerged = 0;
+          result.outcome = ConfirmOutcome::Bracket;
+          return result;
+        }
         MergeConfirmPending = 1;
         result.outcome = ConfirmOutcome::Merged;
         return result;
       }
     }
   }
-  result.next = HandOverRainfallConditions();
+  result.next = HandOverRainfallConditions(r);
   return result;
 }
 
@@ -316,6 +355,7 @@ const char* RainScreenName(RainNextScreen s) {
     case RainNextScreen::Horyusisetu: return "horyusisetu";
     case RainNextScreen::HoryusisetuSinto: return "horyusisetuSinto";
     case RainNextScreen::Fileout: return "fileout";
+    case RainNextScreen::Kadojiseki: return "Kadojiseki";
     case RainNextScreen::None: break;
   }
   return "";

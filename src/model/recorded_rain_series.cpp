@@ -1,5 +1,6 @@
 #include "model/recorded_rain_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/rain_screen_state.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/vb.h"
 
 namespace model {
 
@@ -45,11 +47,10 @@ void GrowRows(A& a) {
 
 }  // namespace
 
-void RecountRecordedRainRowsFromLabels() {
-  const vb::Integer s = CurrentStage, c = CurrentColumn;
+void RecountRecordedRainRowsFromLabels(const RecordedRainRecord& rec) {
   for (long r = kRecordedRainRowLimit; r >= 1; --r) {
-    if (!PondRecordedRainRowDate(s, c, r).empty() && !PondRecordedRainRowTime(s, c, r).empty()) {
-      PondRecordedRainRows(s, c) = static_cast<vb::Integer>(r);
+    if (!rec.RowDate(r).empty() && !rec.RowTime(r).empty()) {
+      rec.Rows() = static_cast<vb::Integer>(r);
       return;
     }
   }
@@ -61,21 +62,35 @@ int DaysInMonth(long year, int month) {
   return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-void EnsureRecordedRainRows() {
-  GrowRows(PondRecordedRain);
-  GrowRows(PondRecordedRainRowDate);
-  GrowRows(PondRecordedRainRowTime);
+void EnsureRecordedRainRows(const RecordedRainRecord& rec) {
+  GrowRows(rec.rain);
+  GrowRows(rec.rowDate);
+  GrowRows(rec.rowTime);
 }
 
-RainPeriodResult ComputeRecordedRainRows() {
-  const vb::Integer s = CurrentStage, c = CurrentColumn;
-  EnsureRecordedRainRows();
-  const double pitch = PondRecordedRainPitch(s, c);
+namespace {
+
+bool Digits(const vb::String& s, std::size_t from, std::size_t count) {
+  for (std::size_t i = from; i < from + count; ++i)
+    if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+// YYYY.MM.DD with a month of 1 to 12, and HH:MM; the blanks of a right-aligned field aside.
+bool FixedDate(const vb::String& d) {
+  return d.size() == 10 && d[4] == '.' && d[7] == '.' && Digits(d, 0, 4) && Digits(d, 5, 2) && Digits(d, 8, 2) &&
+         Piece(d, 5, 2) >= 1 && Piece(d, 5, 2) <= 12;
+}
+bool FixedTime(const vb::String& t) { return t.size() == 5 && t[2] == ':' && Digits(t, 0, 2) && Digits(t, 3, 2); }
+
+}  // namespace
+
+RainPeriodResult ComputeRecordedRainRows(const RecordedRainRecord& rec, bool capRows) {
+  EnsureRecordedRainRows(rec);
+  const double pitch = rec.Pitch();
   if (!(pitch > 0)) return RainPeriodResult::BadPitch;
-  const vb::String& d0 = PondRecordedRainStartDate(s, c);
-  const vb::String& d1 = PondRecordedRainEndDate(s, c);
-  const vb::String& t0 = PondRecordedRainStartTime(s, c);
-  const vb::String& t1 = PondRecordedRainEndTime(s, c);
+  const vb::String d0 = vb::Trim(rec.StartDate()), d1 = vb::Trim(rec.EndDate());
+  const vb::String t0 = vb::Trim(rec.StartTime()), t1 = vb::Trim(rec.EndTime());
+  if (!FixedDate(d0) || !FixedDate(d1) || !FixedTime(t0) || !FixedTime(t1)) return RainPeriodResult::BadTexts;
   long year = Piece(d0, 0, 4), month = Piece(d0, 5, 2), day = Piece(d0, 8, 2);
   long hour = Piece(t0, 0, 2), minute = Piece(t0, 3, 2);
   const long start = DaysFromCivil(year, month, day) * 1440 + hour * 60 + minute;
@@ -83,24 +98,26 @@ RainPeriodResult ComputeRecordedRainRows() {
                    Piece(t1, 0, 2) * 60 + Piece(t1, 3, 2);
   const double total = static_cast<double>(end - start);
   if (total < 0) return RainPeriodResult::Backwards;
-  const double eventRows = std::floor(total / pitch + 1.5);
-  if (eventRows > kRecordedRainRowLimit) return RainPeriodResult::TooManyRows;
-  const long gridRows =
-      std::min<long>(kRecordedRainRowLimit, static_cast<long>(std::floor(total / pitch / 10 + 1)) * 10);
+  double eventRows = std::floor(total / pitch + 1.5);
+  if (eventRows > kRecordedRainRowLimit) {
+    if (!capRows) return RainPeriodResult::TooManyRows;
+    eventRows = kRecordedRainRowLimit;
+  }
+  const double gridRows = std::min<double>(kRecordedRainRowLimit, std::floor(total / pitch / 10 + 1) * 10);
 
   for (int m = 1; m <= 12; ++m) MonthDays(m) = static_cast<vb::Integer>(DaysInMonth(year, m));
-  PondRecordedRainGridRows(s, c) = static_cast<vb::Integer>(gridRows);
-  RecordedRainComputedRows(s) = static_cast<vb::Long>(eventRows);
+  rec.GridRows() = static_cast<vb::Integer>(gridRows);
+  rec.SetComputedRows(static_cast<long>(eventRows));
   for (long i = 1; i <= kRecordedRainRowLimit; ++i) {
     if (i > gridRows) {
-      PondRecordedRainRowDate(s, c, i).clear();
-      PondRecordedRainRowTime(s, c, i).clear();
-      PondRecordedRain(s, c, i) = 0;
+      rec.RowDate(i).clear();
+      rec.RowTime(i).clear();
+      rec.Rain(i) = 0;
       continue;
     }
     if (i == 1) {
-      PondRecordedRainRowDate(s, c, i) = d0;
-      PondRecordedRainRowTime(s, c, i) = t0;
+      rec.RowDate(i) = d0;
+      rec.RowTime(i) = t0;
       continue;
     }
     minute = std::lround(std::nearbyint(minute + pitch));
@@ -115,19 +132,18 @@ RainPeriodResult ComputeRecordedRainRows() {
         ++year;
       }
     }
-    PondRecordedRainRowDate(s, c, i) = std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day);
-    PondRecordedRainRowTime(s, c, i) = TwoDigits(hour) + ":" + TwoDigits(minute);
+    rec.RowDate(i) = std::to_string(year) + "." + TwoDigits(month) + "." + TwoDigits(day);
+    rec.RowTime(i) = TwoDigits(hour) + ":" + TwoDigits(minute);
   }
-  RecountRecordedRainRowsFromLabels();
+  RecountRecordedRainRowsFromLabels(rec);
   return RainPeriodResult::Done;
 }
 
-void RecountRecordedRainRowsFromRain() {
-  const vb::Integer s = CurrentStage, c = CurrentColumn;
-  const long top = std::min<long>(kRecordedRainRowLimit, PondRecordedRain.UBound(3));
+void RecountRecordedRainRowsFromRain(const RecordedRainRecord& rec) {
+  const long top = std::min<long>(kRecordedRainRowLimit, rec.rain.UBound(3));
   for (long r = top; r >= 1; --r) {
-    if (PondRecordedRain(s, c, r) != 0) {
-      PondRecordedRainRows(s, c) = static_cast<vb::Integer>(r);
+    if (rec.Rain(r) != 0) {
+      rec.Rows() = static_cast<vb::Integer>(r);
       return;
     }
   }

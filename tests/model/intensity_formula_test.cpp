@@ -37,6 +37,39 @@ TEST(IntensityFormulaTest, MergeRefusesAJunctionBeyondTheRange) {
   EXPECT_DOUBLE_EQ(longRange->a, 5000);
 }
 
+TEST(IntensityFormulaTest, MergeRefusesFormulasWithoutAValue) {
+  // The Nagano shape with t + b below 0 at the first samples.
+  MergeInput in;
+  in.standard = 1;
+  in.f1 = {1000, -20, 1, 2};
+  in.f2 = {800, 10, 1, 2};
+  in.junctionMinutes = 180;
+  in.durationMinutes = 1440;
+  EXPECT_EQ(MergeTwoFormulas(in).outcome, MergeOutcome::Bracket);
+  in.f1.b = 10;
+  EXPECT_EQ(MergeTwoFormulas(in).outcome, MergeOutcome::Merged);
+  in.junctionMinutes = 1500;
+  EXPECT_EQ(MergeTwoFormulas(in).outcome, MergeOutcome::JunctionBeyondRange);
+}
+
+TEST(IntensityFormulaTest, RootShapeMeanSkipsItsFirstSamplesByTheRule) {
+  // In hours the first samples are below half an hour: the pond's rule leaves them at 0, the
+  // river's computes them; both merge.
+  MergeInput in;
+  in.standard = 2;
+  in.f1 = {300, 2, 1, 1};
+  in.f2 = {300, 2, 1, 1};
+  in.junctionMinutes = 1440;
+  in.durationMinutes = 1440;
+  in.unitFactor = 60;
+  const MergeResult pond = MergeTwoFormulas(in);
+  in.rootMeanSkipsBelowHalf = false;
+  const MergeResult river = MergeTwoFormulas(in);
+  ASSERT_EQ(pond.outcome, MergeOutcome::Merged);
+  ASSERT_EQ(river.outcome, MergeOutcome::Merged);
+  EXPECT_NE(pond.formula.a, river.formula.a);
+}
+
 TEST(IntensityFormulaTest, SampleSpacingAndCount) {
   const struct {
     int d, dt, n;
@@ -68,6 +101,9 @@ TEST(IntensityFormulaTest, NegativeIntensityTest) {
   EXPECT_EQ(TestFormulaIntensities(2, IntensityFormula{1000, -5, 1, 2}, 10, 1).outcome,
             IntensityTestOutcome::Bracket);
   EXPECT_EQ(TestFormulaIntensities(1, IntensityFormula{1000, -50, 1, 2}, 10, 1).outcome,
+            IntensityTestOutcome::Bracket);
+  // A zero denominator of the plain shape (10^1 - 10) is a bracket too, not a table of negatives.
+  EXPECT_EQ(TestFormulaIntensities(0, IntensityFormula{1000, -10, 1, 1}, 10, 1).outcome,
             IntensityTestOutcome::Bracket);
   const auto good = TestFormulaIntensities(0, IntensityFormula{5000, 40, 3, 4}, 10, 1);
   EXPECT_EQ(good.outcome, IntensityTestOutcome::Passed);

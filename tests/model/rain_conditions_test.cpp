@@ -7,6 +7,7 @@
 #include "model/pond_grid.h"
 #include "model/project_state.h"
 #include "model/rain_screen_state.h"
+#include "model/recorded_rain_series.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 
@@ -17,6 +18,7 @@ class RainConditionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetPondGrid();
+    RiverLevelConsidered = 1;
     StageCount = 1;
     StagePondCount(1) = 1;
     MaxColumns = 1;
@@ -233,6 +235,186 @@ TEST_F(RainConditionsTest, Roads) {
     EXPECT_EQ(PondOutletCount(1, 1) == 0, noOutlets && c.inflow != 2 && c.context == 14);
   }
   EXPECT_STREQ(RainScreenName(RainNextScreen::HoryusisetuSinto), "horyusisetuSinto");
+}
+
+// The river catchment's rainfall: the same procedures on the river's arrays.
+class RiverRainConditionsTest : public RainConditionsTest {
+ protected:
+  const RainfallRecord& river = RiverRainfall();
+  // A 48-hour front-loaded river rain with the 24-hour range and one formula 5000/(t + 40).
+  void DesignRiver() {
+    PondDesignKind(1, 1) = 9;
+    PondCatchmentArea(1, 1) = 0;  // the pond's own area does not exempt the river
+    PondArrivalTime(1, 1) = 10;
+    river.Waveform() = 1;
+    river.Hours() = 48;
+    river.Count() = 1;
+    river.Junction() = 180;
+    ApplyRainfallDefaults(river);
+    river.Choice() = 1;
+    RainDurationMinutes = 1440;
+    river.formula1.Set({5000, 40, 1, 1});
+    river.Rain48() = 81;
+  }
+};
+
+TEST_F(RiverRainConditionsTest, AnEmptyRiverRecordStartsFromThePondsRainfall) {
+  PondRainWaveform(1, 1) = 2;
+  PondRainDurationHours(1, 1) = 12;
+  PondIntensityFormulaCount(1, 1) = 2;
+  PondFormulaJunctionMinutes(1, 1) = 300;
+  RainCheckA = 4000, RainCheckB = 25, RainCheckN = 2, RainCheckM = 3;
+  MergeConfirmPending = RainFormulasMerged = 1;
+  for (const auto& [kind, years] : {std::pair{0, 50}, {2, 50}, {3, 30}, {4, 30}, {9, 10}}) {
+    river.ReturnPeriod() = 0;
+    PondDesignKind(1, 1) = kind;
+    ApplyRainfallDefaults(river);
+    EXPECT_EQ(river.ReturnPeriod(), years) << kind;
+  }
+  EXPECT_EQ(river.Waveform(), 2);
+  EXPECT_EQ(river.Hours(), 12);
+  EXPECT_EQ(river.Count(), 2);
+  EXPECT_EQ(river.Junction(), 300);
+  EXPECT_EQ(river.Choice(), 2);
+  EXPECT_EQ(RainDurationMinutes, 1440);
+  EXPECT_FLOAT_EQ(river.Peak(), 0);  // inside 0 to 1
+  EXPECT_EQ(river.UnitText(), "分");
+  EXPECT_EQ(river.Formula1().a, 4000);
+  EXPECT_EQ(MergeConfirmPending, 0);
+  EXPECT_EQ(RainFormulasMerged, 0);
+  // The pond's own rainfall is left as it was.
+  EXPECT_EQ(PondFormula1A(1, 1), 0);
+  EXPECT_EQ(PondReturnPeriod(1, 1), 0);
+  // A river junction of 0 becomes one formula over the day.
+  river.Junction() = 0;
+  ApplyRainfallDefaults(river);
+  EXPECT_EQ(river.Junction(), 1440);
+  EXPECT_EQ(river.Count(), 1);
+}
+
+TEST_F(RiverRainConditionsTest, TwentyFourHourRainfallIsReadAt1440AsItStands) {
+  DesignRiver();
+  river.Rain48() = 80;
+  const auto refused = CheckRainfallConditions(river);
+  EXPECT_EQ(refused.message, "48時間雨量＞24時間雨量:R24={a/(1440^(n/m)+b)}*24=81");
+  EXPECT_EQ(refused.focus, RainFocus::Rain48h);
+  river.Rain48() = 81;
+  EXPECT_EQ(CheckRainfallConditions(river).message, "");
+  // In hours the river's formula is still read at 1440, unlike the pond's.
+  river.UnitFactor() = 60;
+  river.Rain48() = 80;
+  EXPECT_EQ(CheckRainfallConditions(river).focus, RainFocus::Rain48h);
+  // No value at 1440 is the bracket message, never another pond's R24.
+  IntensityStandard = 1;
+  RainCheckR24 = 0;
+  river.formula1.Set({5000, -2000, 1, 2});
+  EXPECT_EQ(CheckRainfallConditions(river).message, kBracketMessage);
+}
+
+TEST_F(RiverRainConditionsTest, ChecksHaveNoExemptionForAPondWithoutArea) {
+  DesignRiver();
+  const struct {
+    void (*edit)(const RainfallRecord&);
+    const char* message;
+  } cases[] = {
+      {[](const RainfallRecord& r) { r.Hours() = 0; }, "降雨継続時間の値が未入力"},
+      {[](const RainfallRecord& r) { r.Choice() = 0; }, "降雨強度式の有効継続時間の範囲が未入力"},
+      {[](const RainfallRecord& r) { r.ReturnPeriod() = 0; }, "確率年が未入力"},
+      {[](const RainfallRecord& r) { r.formula1.Set({5000, 40, 1, 0}); }, "降雨強度式の係数(a､b､n､m)が不適"},
+      {[](const RainfallRecord& r) { r.Count() = 2; }, "降雨強度式の係数(a､b､n､m)が不適"},
+  };
+  for (const auto& c : cases) {
+    DesignRiver();
+    c.edit(river);
+    EXPECT_EQ(CheckRainfallConditions(river).message, c.message);
+  }
+  // The Ishiguro type needs formula 1 only.
+  DesignRiver();
+  river.Count() = 2;
+  river.Waveform() = 4;
+  EXPECT_EQ(CheckRainfallConditions(river).message, "");
+}
+
+TEST_F(RiverRainConditionsTest, NegativeIntensitiesAreShownForEveryStep) {
+  DesignRiver();
+  river.Hours() = 12;
+  river.Choice() = 2;
+  river.formula1.Set({500, -15, 1, 1});
+  const auto r = ConfirmRainfallConditions(false, river);
+  ASSERT_EQ(r.outcome, ConfirmOutcome::NegativeIntensity);
+  ASSERT_EQ(r.test.rows.size(), 144u);
+  EXPECT_DOUBLE_EQ(r.test.rows[0].intensity, -100);
+  EXPECT_DOUBLE_EQ(r.test.rows[1].intensity, 100);
+  EXPECT_EQ(NegativeIntensityMessage(river), "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます");
+}
+
+TEST_F(RiverRainConditionsTest, MergeConfirmationAndItsRefusals) {
+  DesignRiver();
+  river.Hours() = 24;
+  river.Choice() = 2;
+  river.Count() = 2;
+  river.Merge() = 1;
+  river.Junction() = 180;
+  river.formula1.Set({6000, 30, 3, 4});
+  river.formula2.Set({1500, 10, 1, 2});
+  ASSERT_EQ(ConfirmRainfallConditions(false, river).outcome, ConfirmOutcome::Merged);
+  EXPECT_NEAR(river.merged.Get().a, 1252.714, 1e-9);
+  EXPECT_NEAR(river.merged.Get().b, 3.796, 1e-9);
+  EXPECT_EQ(river.Formula2().a, 1500);  // the shown merge leaves both formulas alone
+  EXPECT_EQ(PondMergedFormulaA(1, 1), 0);
+  const auto second = ConfirmRainfallConditions(false, river);
+  EXPECT_EQ(second.outcome, ConfirmOutcome::HandedOver);
+  EXPECT_EQ(second.next, RainNextScreen::None);
+  EXPECT_EQ(river.Formula2().a, 1500);  // two formulas stay
+
+  // A junction beyond the range gets the R field's message.
+  ApplyRainfallDefaults(river);
+  river.Junction() = 1500;
+  const auto beyond = ConfirmRainfallConditions(false, river);
+  EXPECT_EQ(beyond.outcome, ConfirmOutcome::MergeRefused);
+  EXPECT_EQ(beyond.failure.message, "Rは､1440より小さな値を入力");
+  EXPECT_EQ(beyond.failure.focus, RainFocus::Junction);
+  // The river keeps its mean junction with one formula.
+  river.Count() = 1;
+  river.Junction() = 9999;
+  ConfirmRainfallConditions(false, river);
+  EXPECT_EQ(river.Junction(), 9999);
+}
+
+TEST_F(RiverRainConditionsTest, StoreAndLeaveClearsWhatTheWaveformDoesNotUse) {
+  EnsureRecordedRainRows(RiverRecordedRainfall());
+  const RecordedRainRecord& rec = RiverRecordedRainfall();
+  // Design rainfall: the river's recorded rainfall goes.
+  DesignRiver();
+  river.Hours() = 12;
+  river.Choice() = 2;
+  river.Rain48() = river.Rain72() = 5;
+  river.formula2.Set({1, 1, 1, 1});
+  rec.StartDate() = "2008.01.01";
+  rec.Rows() = rec.GridRows() = 10;
+  rec.Rain(1000) = 3;
+  rec.Pitch() = 10;
+  RiverRecordedRainComputedRows(1) = 7;
+  EXPECT_EQ(ConfirmRainfallConditions(false, river).next, RainNextScreen::None);
+  EXPECT_EQ(river.merged.Get().a, 5000);
+  EXPECT_EQ(river.Formula2().a, 0);
+  EXPECT_EQ(river.Rain48(), 0);
+  EXPECT_EQ(rec.StartDate(), "");
+  EXPECT_EQ(rec.Rain(1000), 0);
+  EXPECT_EQ(rec.Rows() + rec.GridRows() + RiverRecordedRainComputedRows(1), 0);
+  EXPECT_EQ(rec.Pitch(), 0);
+  // Recorded rainfall: the whole design rainfall goes, unchecked, and Kadojiseki follows.
+  DesignRiver();
+  river.Waveform() = 5;
+  river.Hours() = 0;
+  river.ReturnPeriod() = 0;
+  river.Rain48() = 7;
+  EXPECT_EQ(ConfirmRainfallConditions(false, river).next, RainNextScreen::Kadojiseki);
+  EXPECT_EQ(river.Waveform(), 5);
+  EXPECT_EQ(river.Formula1().a + river.merged.Get().a + river.Rain48(), 0);
+  EXPECT_EQ(river.Count() + river.Junction() + river.Unit() + river.ReturnPeriod(), 0);
+  EXPECT_EQ(river.UnitText(), "");
+  EXPECT_STREQ(RainScreenName(RainNextScreen::Kadojiseki), "Kadojiseki");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class RecordedRainSeriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetPondGrid();
+    RiverLevelConsidered = 1;
     StageCount = 1;
     StagePondCount(1) = 1;
     MaxColumns = 1;
@@ -123,6 +124,47 @@ TEST_F(RecordedRainSeriesTest, RefusesWhatItCannotLabel) {
   EXPECT_EQ(ComputeRecordedRainRows(), RainPeriodResult::Done);
   EXPECT_EQ(RecordedRainComputedRows(1), 1000);
   EXPECT_EQ(PondRecordedRainGridRows(1, 1), 1000);
+}
+
+TEST_F(RecordedRainSeriesTest, DatesOutOfTheirFixedFormAreRefused) {
+  for (const auto& texts : {std::pair{"2010.7.1", "00:00"}, {"2010.13.01", "00:00"}, {"2010.07.01", "0:00"},
+                            {"          ", "     "}, {"2010/07/01", "00:00"}}) {
+    Period(texts.first, texts.second, "2010.07.02", "00:00", 10);
+    EXPECT_EQ(ComputeRecordedRainRows(), RainPeriodResult::BadTexts) << texts.first;
+  }
+  // The blanks of a right-aligned field do not count.
+  Period(" 2010.07.01", "00:00 ", "2010.07.01", "01:00", 10);
+  EXPECT_EQ(ComputeRecordedRainRows(), RainPeriodResult::Done);
+  EXPECT_EQ(Row(1), "2010.07.01 00:00");
+}
+
+// The river's event is the same procedure on the river's arrays, cut to 1000 rows.
+TEST_F(RecordedRainSeriesTest, TheRiversEventIsCutToTheRowLimit) {
+  const RecordedRainRecord& river = RiverRecordedRainfall();
+  EnsureRecordedRainRows(river);
+  river.StartDate() = "2008.01.31";
+  river.StartTime() = "23:50";
+  river.EndDate() = "2008.02.01";
+  river.EndTime() = "00:30";
+  river.Pitch() = 10;
+  ASSERT_EQ(ComputeRecordedRainRows(river, true), RainPeriodResult::Done);
+  EXPECT_EQ(river.GridRows(), 10);
+  EXPECT_EQ(RiverRecordedRainComputedRows(1), 5);
+  EXPECT_EQ(river.RowDate(2) + " " + river.RowTime(2), "2008.02.01 00:00");
+  EXPECT_EQ(PondRecordedRainGridRows(1, 1), 0);  // the pond's own event is not touched
+  // 31 days at 10 minutes, 44640 minutes: 4465 steps cut to 1000.
+  river.StartDate() = "2008.01.01";
+  river.StartTime() = "00:00";
+  river.EndDate() = "2008.02.01";
+  river.EndTime() = "00:00";
+  ASSERT_EQ(ComputeRecordedRainRows(river, true), RainPeriodResult::Done);
+  EXPECT_EQ(RiverRecordedRainComputedRows(1), 1000);
+  EXPECT_EQ(river.GridRows(), 1000);
+  EXPECT_EQ(river.Rows(), 1000);
+  EXPECT_EQ(river.RowDate(1000) + " " + river.RowTime(1000), "2008.01.07 22:30");
+  for (long r = 1; r <= 4; ++r) river.Rain(r) = r == 3 ? 2.0 : 0.0;
+  RecountRecordedRainRowsFromRain(river);
+  EXPECT_EQ(river.Rows(), 3);
 }
 
 TEST_F(RecordedRainSeriesTest, LoadsPatternsOfBothForms) {

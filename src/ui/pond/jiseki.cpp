@@ -33,11 +33,6 @@ namespace {
 
 constexpr const char* kCircled[10] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
 
-vb::String& StartDate() { return PondRecordedRainStartDate(CurrentStage, CurrentColumn); }
-vb::String& EndDate() { return PondRecordedRainEndDate(CurrentStage, CurrentColumn); }
-vb::String& StartTime() { return PondRecordedRainStartTime(CurrentStage, CurrentColumn); }
-vb::String& EndTime() { return PondRecordedRainEndTime(CurrentStage, CurrentColumn); }
-Single& Pitch() { return PondRecordedRainPitch(CurrentStage, CurrentColumn); }
 
 // year.month.day with the first dot 5th and the second 7th or 8th.
 bool DateFormOk(const vb::String& d) {
@@ -48,10 +43,6 @@ bool DateFormOk(const vb::String& d) {
 bool TimeFormOk(const vb::String& t) {
   const auto p = t.find(':');
   return p == 1 || p == 2;
-}
-bool PeriodComplete() {
-  return !StartDate().empty() && !EndDate().empty() && !StartTime().empty() && !EndTime().empty() &&
-         (StartDate() < EndDate() || (StartDate() == EndDate() && StartTime() < EndTime()));
 }
 vb::String TidyDate(vb::String d) {
   if (d.size() != 10) {
@@ -86,7 +77,8 @@ void SelectAll(vb::TextBox& box) {
 
 }  // namespace
 
-JisekiForm::JisekiForm() : vb::Form("jiseki") {
+JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record)
+    : vb::Form(name), rec_(record) {
   SetCaption("実績降雨の入力");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12855, 9300);
@@ -221,17 +213,38 @@ JisekiForm::JisekiForm() : vb::Form("jiseki") {
   Command7.Click = notHere;
   Command11.Click = [this] { Frame3.SetVisible(true); };
   Command12.Click = [this] { Frame3.SetVisible(false); };
+  if (River()) {
+    // The river's event has no patterns and no road of its own: both buttons go back to the
+    // river's rainfall conditions, "戻る" after the checks.
+    Command2.SetCaption("時刻の計算");
+    Command2.SetToolTipText("１の入力後にクリックするとピッチごとの時刻を計算します");
+    Command1.SetCaption("Cancel");
+    Command1.SetToolTipText("チェック等なしで戻ります");
+    Command21.SetCaption("戻る");
+    for (vb::Control* c : std::initializer_list<vb::Control*>{&Command3, &Command4, &Command20, &Frame1, &Frame3})
+      c->SetVisible(false);
+    Command2.Click = [this] { TimeCalculation(); };
+    Command1.Click = [this] { Back(); };
+  }
   WireGrid();
   WireFields();
 }
 
-bool JisekiForm::PatternMode() const { return (InflowFormula == 0 && MieRainPatternUse == 1) || InflowFormula == 1; }
+void JisekiForm::Back() {
+  LeavingByButton = 0;
+  Unload();
+  app::ShowNextScreenStandin("KadoKouu");
+}
+
+bool JisekiForm::PatternMode() const {
+  return !River() && ((InflowFormula == 0 && MieRainPatternUse == 1) || InflowFormula == 1);
+}
 
 void JisekiForm::Form_Load() {
   app::CenterForm(*this);
   app::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  Command2.SetVisible(false);
+  Command2.SetVisible(River());
   Frame3.SetVisible(false);
   Text1.SetMaxLength(4);
   Text2.SetMaxLength(10);
@@ -241,7 +254,7 @@ void JisekiForm::Form_Load() {
   Text6.SetMaxLength(3);
   SetCaption(WindowCaption);
   activated_ = false;
-  EnsureRecordedRainRows();
+  EnsureRecordedRainRows(rec_);
   patterns_ = PatternMode();
   if (patterns_) {
     Frame5.Move(1200, 600);
@@ -266,6 +279,11 @@ void JisekiForm::Form_Load() {
       Text1.SetText(FormatNumberPadded(RecordedRainFactor, "#0.0"));
       RightAlignTextBox(Text1);
     }
+  } else if (River()) {
+    Frame5.Move(1800, 1080);
+    Frame6.Move(3240, 3600);
+    Frame1.SetVisible(false);
+    Command2.Move(3240 + 5600, 3600 + 120, 1000, 900);
   } else {
     Frame5.Move(1800, 1080);
     Frame6.Move(3240, 3600);
@@ -275,12 +293,20 @@ void JisekiForm::Form_Load() {
     RainPatternPlace1.clear();
     RainPatternPlace2.clear();
   }
-  if (InflowFormula != 0 || MieRainPatternUse == 1) {
+  if (River()) {
+    // The river's pitch defaults to its own arrival time Tr, the step when it has none.
+    Single& tr = PondRiverArrivalTime(CurrentStage, CurrentColumn);
+    if (tr == 0) tr = TimeStepMinutes;
+    if (Pitch() == 0) Pitch() = tr;
+    if (MieRainPatternUse == 1) Pitch() = 10;
+  }
+  if ((!River() && InflowFormula != 0) || MieRainPatternUse == 1) {
     Label10.SetCaption("  10分固定");
     Pitch() = 10;
     Text6.SetEnabled(false);
   } else {
-    Label10.SetCaption("計算時間ﾋﾟｯﾁ Δt=" + vb::Trim(vb::Format(TimeStepMinutes, "##0")) + "(分)､" + "洪水到達時間t=" +
+    Label10.SetCaption("計算時間ﾋﾟｯﾁ Δt=" + vb::Trim(vb::Format(TimeStepMinutes, River() ? "##0.0" : "##0")) +
+                       "(分)､" + "洪水到達時間t=" +
                        vb::Trim(vb::Format(PondArrivalTime(CurrentStage, CurrentColumn), "##0")) + "(分)で割切れる値");
     Text6.SetEnabled(true);
   }
@@ -357,8 +383,10 @@ void JisekiForm::TimeCalculation() {
 }
 
 void JisekiForm::jkeisan() {
-  switch (ComputeRecordedRainRows()) {
+  // The river's event is cut to the rows there are; the pond's is refused.
+  switch (ComputeRecordedRainRows(rec_, River())) {
     case RainPeriodResult::BadPitch: Refuse("入力時間ピッチは0より大きい値を入力のこと"); return;
+    case RainPeriodResult::BadTexts: Refuse("実績日時の入力を正しく行って下さい"); return;
     case RainPeriodResult::TooManyRows:
       Refuse("実績降雨は1000行まで入力できます" "\r\n" "期間か入力時間ピッチを見直すこと");
       return;
@@ -369,29 +397,36 @@ void JisekiForm::jkeisan() {
 }
 
 void JisekiForm::Jdisp() {
-  const long s = CurrentStage, c = CurrentColumn;
-  const long rows = PondRecordedRainRows(s, c);
+  const long rows = rec_.Rows();
   for (Long r = 1; r <= 1000; ++r) {
     const bool in = r <= rows;
-    fa.SetTextMatrix(r, 1, in ? PondRecordedRainRowDate(s, c, r) : "");
-    fa.SetTextMatrix(r, 2, in ? PondRecordedRainRowTime(s, c, r) : "");
-    fa.SetTextMatrix(r, 3, in ? FormatNumberPadded(PondRecordedRain(s, c, r), "###0.000") : "");
+    fa.SetTextMatrix(r, 1, in ? rec_.RowDate(r) : "");
+    fa.SetTextMatrix(r, 2, in ? rec_.RowTime(r) : "");
+    fa.SetTextMatrix(r, 3, in ? FormatNumberPadded(rec_.Rain(r), "###0.000") : "");
   }
 }
 
-bool JisekiForm::PeriodReady() { return PeriodComplete(); }
+// All four texts given (a field left empty holds its blanks) and the start before the end.
+bool JisekiForm::PeriodComplete() const {
+  auto given = [](const vb::String& t) { return !vb::Trim(t).empty(); };
+  return given(StartDate()) && given(EndDate()) && given(StartTime()) && given(EndTime()) &&
+         (StartDate() < EndDate() || (StartDate() == EndDate() && StartTime() < EndTime()));
+}
 
 void JisekiForm::WireFields() {
   struct Period {
     vb::TextBox* box;
-    vb::String& (*stored)();
+    vb::Array<vb::String, 2>* item;
     bool date;
   };
-  const Period fields[4] = {{&Text2, StartDate, true}, {&Text3, EndDate, true}, {&Text4, StartTime, false},
-                            {&Text5, EndTime, false}};
+  const Period fields[4] = {{&Text2, &rec_.startDate, true},
+                            {&Text3, &rec_.endDate, true},
+                            {&Text4, &rec_.startTime, false},
+                            {&Text5, &rec_.endTime, false}};
   for (const Period& p : fields) {
     vb::TextBox& box = *p.box;
-    auto stored = p.stored;
+    vb::Array<vb::String, 2>* item = p.item;
+    auto stored = [item]() -> vb::String& { return (*item)(CurrentStage, CurrentColumn); };
     const bool date = p.date;
     box.Change = [&box, stored] { stored() = box.Text(); };
     box.KeyPress = [](Integer& k) {
@@ -429,9 +464,9 @@ void JisekiForm::WireFields() {
       key = 0;
       next.SetFocus();
     };
-    box.LostFocus = [&box, end, dateMessage] {
+    box.LostFocus = [this, &box, end, dateMessage] {
       box.SetText(CheckedDate(box.Text()));
-      if (MieRainPatternUse != 1) {
+      if (River() || MieRainPatternUse != 1) {
         const vb::String m = dateMessage(end);
         if (!m.empty()) {
           Refuse(m, end);
@@ -456,7 +491,7 @@ void JisekiForm::WireFields() {
     };
     box.LostFocus = [this, &box, end, timeMessage] {
       box.SetText(ValidateTimeEntry(box.Text()));
-      if (MieRainPatternUse != 1) {
+      if (River() || MieRainPatternUse != 1) {
         const vb::String m = timeMessage(end);
         if (!m.empty()) {
           Refuse(m);
@@ -464,13 +499,14 @@ void JisekiForm::WireFields() {
         }
       }
       box.SetText(TidyTime(box.Text()));
-      if (end && InflowFormula == 1) TimeCalculation();
+      if (end && !River() && InflowFormula == 1) TimeCalculation();
     };
   };
   enterDate(Text2, false, Text4);
   enterDate(Text3, true, Text5);
   enterTime(Text4, false, [this]() -> vb::Control* { return &Text3; });
   enterTime(Text5, true, [this]() -> vb::Control* {
+    if (River()) return Text6.Enabled() ? &Text6 : nullptr;
     if (InflowFormula != 0 || !(Text6.Visible() && Text6.Enabled())) {
       if (InflowFormula != 0) {
         fa.SetRow(1);
@@ -497,7 +533,8 @@ void JisekiForm::WireFields() {
     const bool ok = p > 0 && p >= dt &&
                     (p == dt || (engine::IsNotMultipleOfStep(p, dt) == 0 && engine::IsNotMultipleOfStep(p, t) == 0));
     if (!ok) {
-      Refuse("入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと");
+      Refuse(River() ? "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと"
+                     : "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと");
       return;
     }
     Text6.SetAlignment(vb::vbRightJustify);
@@ -520,7 +557,8 @@ void JisekiForm::WireFields() {
 }
 
 void JisekiForm::Next() {
-  RecountRecordedRainRowsFromRain();
+  RecountRecordedRainRowsFromRain(rec_);
+  EnsureRecordedRainRows(rec_);
   struct Check {
     bool failed;
     const char* message;
@@ -540,6 +578,10 @@ void JisekiForm::Next() {
     if (!c.failed) continue;
     Refuse(c.message);
     c.focus->SetFocus();
+    return;
+  }
+  if (River()) {
+    Back();
     return;
   }
   LeavingByButton = 0;

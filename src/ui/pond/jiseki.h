@@ -1,13 +1,16 @@
 #pragma once
 // The recorded rainfall of a pond: the event's start and end, the input pitch and the rainfall of
-// every pitch in a grid, or a registered regional rainfall pattern with its magnification.
+// every pitch in a grid, or a registered regional rainfall pattern with its magnification. The
+// river catchment's recorded rainfall is the same screen on the river's arrays, without patterns,
+// returning to the river's rainfall conditions.
+#include "model/rainfall_record.h"
 #include "platform/forms/vbforms.h"
 
 namespace ui {
 
 class JisekiForm : public vb::Form {
  public:
-  JisekiForm();
+  JisekiForm() : JisekiForm("jiseki", model::PondRecordedRainfall()) {}
 
   vb::Label Label1{*this, "Label1"};
   vb::ControlArray<vb::Label> Label2{"Label2"};
@@ -67,10 +70,22 @@ class JisekiForm : public vb::Form {
   void Jdisp();
 
  protected:
+  JisekiForm(const char* name, const model::RecordedRainRecord& record);
   void Form_Load() override;
   void Form_Activate() override;
 
  private:
+  bool River() const { return rec_.river; }
+  vb::String& StartDate() const { return rec_.StartDate(); }
+  vb::String& EndDate() const { return rec_.EndDate(); }
+  vb::String& StartTime() const { return rec_.StartTime(); }
+  vb::String& EndTime() const { return rec_.EndTime(); }
+  vb::Single& Pitch() const { return rec_.Pitch(); }
+  bool PeriodComplete() const;
+  bool PeriodTest() const;
+  void ClearRow(long r) const;
+  void CopyRow(long to, long from) const;
+  void Back();
   bool PatternMode() const;
   void PatHyoji();
   void ChoosePattern(vb::Integer n);
@@ -84,8 +99,8 @@ class JisekiForm : public vb::Form {
   void JisekiGridCutToClipboard(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
   void JisekiGridCopyToClipboard(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
   void JisekiGridPasteFromClipboard(vb::Long c0, vb::Long r0);
-  static bool PeriodReady();
 
+  const model::RecordedRainRecord& rec_;
   bool patterns_ = false;
   bool activated_ = false;
   vb::Integer menuChoice_ = 0;

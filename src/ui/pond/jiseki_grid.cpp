@@ -27,32 +27,28 @@ namespace {
 constexpr Long kLastRow = kRecordedRainRowLimit;
 constexpr Long kLastCol = 3;
 
+}  // namespace
+
 // The period must be filled in its tidied form before a cell is stored.
-bool PeriodTest() {
-  const long s = CurrentStage, c = CurrentColumn;
-  if (PondRecordedRainStartDate(s, c).size() == 10 && PondRecordedRainEndDate(s, c).size() == 10 &&
-      PondRecordedRainStartTime(s, c).size() == 5 && PondRecordedRainEndTime(s, c).size() == 5)
+bool JisekiForm::PeriodTest() const {
+  if (StartDate().size() == 10 && EndDate().size() == 10 && StartTime().size() == 5 && EndTime().size() == 5)
     return true;
   vb::Beep();
   vb::MsgBox("実績日時の入力を正しく行って下さい");
   return false;
 }
 
-void ClearRow(long r) {
-  const long s = CurrentStage, c = CurrentColumn;
-  PondRecordedRainRowDate(s, c, r).clear();
-  PondRecordedRainRowTime(s, c, r).clear();
-  PondRecordedRain(s, c, r) = 0;
+void JisekiForm::ClearRow(long r) const {
+  rec_.RowDate(r).clear();
+  rec_.RowTime(r).clear();
+  rec_.Rain(r) = 0;
 }
 
-void CopyRow(long to, long from) {
-  const long s = CurrentStage, c = CurrentColumn;
-  PondRecordedRainRowDate(s, c, to) = PondRecordedRainRowDate(s, c, from);
-  PondRecordedRainRowTime(s, c, to) = PondRecordedRainRowTime(s, c, from);
-  PondRecordedRain(s, c, to) = PondRecordedRain(s, c, from);
+void JisekiForm::CopyRow(long to, long from) const {
+  rec_.RowDate(to) = rec_.RowDate(from);
+  rec_.RowTime(to) = rec_.RowTime(from);
+  rec_.Rain(to) = rec_.Rain(from);
 }
-
-}  // namespace
 
 void JisekiForm::WireGrid() {
   print::WireGridCellEditor(fa, Text);
@@ -66,7 +62,7 @@ void JisekiForm::WireGrid() {
     if (!print::StoreGridCellEditor(fa, Text)) return;
     if (!PeriodTest()) return;
     StoreCell(fa.Row(), fa.Col());
-    RecountRecordedRainRowsFromLabels();
+    RecountRecordedRainRowsFromLabels(rec_);
   };
   // After a refill of the grid a still open editor is stale: it is closed without its text.
   fa.GotFocus = [this] {
@@ -77,7 +73,7 @@ void JisekiForm::WireGrid() {
     const Long row = fa.Row(), col = fa.Col();
     StoreCell(row, col);
     if (!PeriodTest()) return;
-    RecountRecordedRainRowsFromLabels();
+    RecountRecordedRainRowsFromLabels(rec_);
     if (fa.Tag() == "R") {
       if (col < kLastCol)
         fa.SetCol(col + 1);
@@ -110,7 +106,6 @@ void JisekiForm::WireGrid() {
 void JisekiForm::StoreCell(Long row, Long col) {
   if (row < 1 || row > kLastRow || col < 1 || col > kLastCol) return;
   GridCurrentRow = static_cast<Integer>(row);
-  const long s = CurrentStage, c = CurrentColumn;
   const vb::String text = fa.TextMatrix(row, col);
   if (col == 1) {
     const vb::String d = ValidateDateEntry(text, 0);
@@ -119,21 +114,20 @@ void JisekiForm::StoreCell(Long row, Long col) {
       vb::Beep();
       vb::MsgBox("年月日を正確に入力して下さい");
     }
-    PondRecordedRainRowDate(s, c, row) = d;
+    rec_.RowDate(row) = d;
     fa.SetTextMatrix(row, col, d);
   } else if (col == 2) {
-    PondRecordedRainRowTime(s, c, row) = ValidateTimeEntry(text);
-    fa.SetTextMatrix(row, col, PondRecordedRainRowTime(s, c, row));
+    rec_.RowTime(row) = ValidateTimeEntry(text);
+    fa.SetTextMatrix(row, col, rec_.RowTime(row));
   } else {
-    PondRecordedRain(s, c, row) = vb::Val(text);
-    fa.SetTextMatrix(row, col, FormatNumberPadded(PondRecordedRain(s, c, row), "###0.000"));
+    rec_.Rain(row) = vb::Val(text);
+    fa.SetTextMatrix(row, col, FormatNumberPadded(rec_.Rain(row), "###0.000"));
   }
 }
 
 void JisekiForm::InsertDelete(bool insert) {
-  const long s = CurrentStage, c = CurrentColumn;
   const long k = std::max<long>(1, GridCurrentRow);
-  long n = PondRecordedRainRows(s, c);
+  long n = rec_.Rows();
   if (k <= n) {
     if (insert) {
       // Row 1001 does not exist: the insertion is refused rather than losing the last row.
@@ -151,8 +145,8 @@ void JisekiForm::InsertDelete(bool insert) {
       --n;
       ClearRow(n + 1);
     }
-    PondRecordedRainRows(s, c) = static_cast<Integer>(n);
-    if (PeriodReady())
+    rec_.Rows() = static_cast<Integer>(n);
+    if (PeriodComplete())
       jkeisan();
     else
       Jdisp();
@@ -162,8 +156,7 @@ void JisekiForm::InsertDelete(bool insert) {
 }
 
 void JisekiForm::ClearValues() {
-  const long s = CurrentStage, c = CurrentColumn;
-  const long rows = std::min<long>(PondRecordedRainGridRows(s, c), kLastRow);
+  const long rows = std::min<long>(rec_.GridRows(), kLastRow);
   for (long r = 1; r <= rows; ++r) {
     for (Long col = 1; col <= kLastCol; ++col) fa.SetTextMatrix(r, col, "");
     ClearRow(r);
@@ -194,15 +187,14 @@ void JisekiForm::JisekiGridPasteFromClipboard(Long c0, Long r0) {
   if (c0 < fa.FixedCols() || r0 < fa.FixedRows()) return;
   const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
   if (block.rows == 0) return;
-  const long s = CurrentStage, c = CurrentColumn;
   const Long lastRow = std::min<Long>(r0 + block.rows - 1, kLastRow);
   const Long lastCol = std::min<Long>(c0 + block.cols - 1, kLastCol);
   for (Long r = r0; r <= lastRow; ++r) {
     for (Long col = c0; col <= lastCol; ++col) fa.SetTextMatrix(r, col, block.Field(col - c0 + 1, r - r0 + 1));
     // Pasted texts are stored as they are; the whole row is read back.
-    PondRecordedRainRowDate(s, c, r) = fa.TextMatrix(r, 1);
-    PondRecordedRainRowTime(s, c, r) = fa.TextMatrix(r, 2);
-    PondRecordedRain(s, c, r) = vb::Val(fa.TextMatrix(r, 3));
+    rec_.RowDate(r) = fa.TextMatrix(r, 1);
+    rec_.RowTime(r) = fa.TextMatrix(r, 2);
+    rec_.Rain(r) = vb::Val(fa.TextMatrix(r, 3));
   }
   fa.SetRow(lastRow);
   fa.SetCol(lastCol);

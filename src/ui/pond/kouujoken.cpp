@@ -17,6 +17,9 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "platform/forms/stock_pictures.h"
+#include "platform/runtime/folders.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/modelinput.h"
@@ -39,14 +42,6 @@ constexpr vb::Long kGreen = vb::RGB(0, 255, 0);
 constexpr vb::Long kDarkYellow = vb::RGB(128, 128, 0);
 constexpr Single kFormulaTop = 7000;  // Top of Label24, the reference of the formula display
 
-Integer& Wave() { return PondRainWaveform(CurrentStage, CurrentColumn); }
-Single& Hours() { return PondRainDurationHours(CurrentStage, CurrentColumn); }
-Integer& Choice() { return PondDurationChoice(CurrentStage, CurrentColumn); }
-Integer& Count() { return PondIntensityFormulaCount(CurrentStage, CurrentColumn); }
-Integer& Merge() { return PondMergeTwoFormulas(CurrentStage, CurrentColumn); }
-Integer& Junction() { return PondFormulaJunctionMinutes(CurrentStage, CurrentColumn); }
-Integer& Unit() { return PondTiUnit(CurrentStage, CurrentColumn); }
-
 bool DesignCode(Integer w) { return w <= 3 || w >= 10; }
 // Hours to whole minutes, halves to the even neighbour, kept inside the Integer minutes.
 Integer Minutes(double hours) {
@@ -68,18 +63,21 @@ void Put(vb::TextBox& box, double value, const vb::String& mask) {
 
 }  // namespace
 
-KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
-  SetCaption("降雨条件の入力");
+KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& record)
+    : vb::Form(name), rec_(record) {
+  const char* title = River() ? "河川水位計算用降雨条件の入力" : "降雨条件の入力";
+  SetCaption(title);
+  if (River()) SetBackColor(vb::RGB(192, 255, 192));
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12855, 9300);
   Label2.Load(1, *this);
   Label2.Load(2, *this);
   Label2.Load(3, *this);
 
-  Label1.SetCaption("降雨条件の入力");
+  Label1.SetCaption(title);
   Label1.SetFontSize(14);
   Label1.SetFontBold(true);
-  Label1.Move(240, 120, 3600, 420);
+  Label1.Move(240, 120, River() ? 6000 : 3600, 420);
   Label2[1].SetCaption("１．降雨波形の選択");
   Label2[1].Move(240, 600, 3000, 300);
   Label2[2].SetCaption("２．降雨継続時間の選定");
@@ -102,7 +100,7 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   Label8.SetCaption("降雨継続時間（時間）");
   Label8.Move(480, 3120, 2200, 300);
   Text2.Move(2700, 3060, 700, 330);
-  Label9.SetCaption("範囲１～２４、４８、７２～９６、１２０の整数）");
+  Label9.SetCaption(River() ? "範囲１～２４、４８、７２～９６、１２０の正数）" : "範囲１～２４、４８、７２～９６、１２０の整数）");
   Label9.Move(3480, 3120, 4500, 300);
   Label10.SetCaption("降雨強度式の有効継続時間の範囲");
   Label10.Move(480, 3560, 3200, 300);
@@ -245,13 +243,19 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   fb.SetFixedCols(0);
 
   Command21.SetCaption("次画面");
-  Command20.SetCaption("前画面");
+  Command20.SetCaption(River() ? "戻る" : "前画面");
   Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
+  Command1.SetCaption(River() ? "Cancel" : "当初");
   Command2.SetCaption("完了");
   vb::CommandButton* nav[5] = {&Command1, &Command4, &Command2, &Command20, &Command21};
   const Single navLeft[5] = {240, 1740, 3240, 9660, 11160};
   for (int i = 0; i < 5; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
+  if (River()) {
+    // The river's screen has no tools and no road of the input chain: it returns to the river
+    // conditions, or goes on to the river's recorded rainfall.
+    Command1.SetToolTipText("チェック等なしで戻ります");
+    ShowAll(false, Check1, Command2, Command3, Command4, Command5);
+  }
 
   // Choices.
   Option1.Click = [this] { DesignWaveform(1); };
@@ -284,7 +288,7 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   };
   Option7.MouseUp = [this](Integer, Integer, Single, Single) { Text3.SetFocus(); };
   Option8.Click = [this] { OneFormula(); };
-  Option8.LostFocus = [] {
+  Option8.LostFocus = [this] {
     if (Wave() == 4) Count() = 1;
     if (Count() == 1) Merge() = 0;
   };
@@ -321,7 +325,9 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   };
   Option12.MouseUp = toJunction;
   Option13.MouseUp = toJunction;
-  Label15.Click = [] { Wave() = 2; };
+  // The reference row picks the central waveform as its option would, so that what is shown is
+  // what is stored.
+  Label15.Click = [this] { Option2.SetValue(true); };
 
   // Buttons.
   Command18.Click = [this] { SwitchFormula(1); };
@@ -347,6 +353,11 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   };
   Command6.Click = [this] { ShowAll(false, Label35, Label48, Command6, fb); };
   Command1.Click = [this] {
+    if (River()) {
+      LeavingByButton = 0;
+      Unload();
+      return;
+    }
     LeavingByButton = -1;
     if (DesignMode == 1) SkipNextRefresh = 1;
     Leave(DesignMode == 2 && CalcContext == 14 ? "ZInput" : "FileDialog");
@@ -360,6 +371,11 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
     Unload();
   };
   Command20.Click = [this] {
+    if (River()) {
+      LeavingByButton = 0;
+      Unload();
+      return;
+    }
     LeavingByButton = -1;
     if (DesignMode == 1) SkipNextRefresh = 1;
     const Integer kind = PondDesignKind(CurrentStage, CurrentColumn);
@@ -379,6 +395,18 @@ KouujokenForm::KouujokenForm() : vb::Form("Kouujoken") {
   };
   Command21.Click = [this] { Confirm(); };
   WireFields();
+  if (River()) {
+    // The river's screen is light green: its labels and frames take the screen's colour.
+    for (vb::Control* c : Controls()) {
+      if (dynamic_cast<vb::Label*>(c) || dynamic_cast<vb::Frame*>(c) || dynamic_cast<vb::OptionButton*>(c) ||
+          dynamic_cast<vb::CheckBox*>(c))
+        c->SetBackColor(BackColor());
+    }
+    Label41.SetForeColor(vb::RGB(0, 0, 0));
+    Label41.SetBackColor(vb::RGB(0, 255, 0));
+    Label48.SetForeColor(vb::RGB(255, 255, 255));
+    Label48.SetBackColor(vb::RGB(255, 0, 0));
+  }
 }
 
 void KouujokenForm::Leave(const char* screen) {
@@ -406,7 +434,7 @@ void KouujokenForm::Form_Load() {
   Label3.Move(5760, 5540, 2280, 400);
   Text9.Move(8040, 5520);
   Command1.SetVisible(true);
-  Command2.SetVisible(false);
+  if (!River()) Command2.SetVisible(false);
   SetCaption(WindowCaption);
   const Single t = kFormulaTop;
   for (vb::Frame* f : {&Frame8, &Frame7, &Frame6}) f->Move(5060, t - 150, 1200, 720);
@@ -447,7 +475,7 @@ void KouujokenForm::Form_Load() {
   fb.SetColWidth(0, 1400);
   fb.SetColWidth(1, 1700);
 
-  if (ToolCallerCode == 61 || ToolCallerCode == 62) {
+  if (!River() && (ToolCallerCode == 61 || ToolCallerCode == 62)) {
     const bool merge = ToolCallerCode == 61;
     const Double a = merge ? RainToolA : RainToolConvA, b = merge ? RainToolB : RainToolConvB;
     const vb::String& exponent = merge ? RainCombinedExponentText : RainConvertedExponentText;
@@ -459,8 +487,8 @@ void KouujokenForm::Form_Load() {
   } else {
     ShowAll(false, Label44, Label45, Label46);
   }
-  ToolCallerCode = 0;
-  ApplyRainfallDefaults();
+  if (!River()) ToolCallerCode = 0;
+  ApplyRainfallDefaults(rec_);
 
   Picture3.SetDrawMode(13);
   Picture3.SetDrawWidth(2);
@@ -470,14 +498,20 @@ void KouujokenForm::Form_Load() {
   Label19.SetVisible(w != 4 && w != 5);
   switch (w) {
     case 1: Option1.SetValue(true); break;
-    case 2:
     case 12:
+      // The river offers no left-of-the-maximum central waveform: no option stands for it.
+      if (River()) break;
+      [[fallthrough]];
+    case 2:
       Check1.SetValue(w == 12 ? 1 : 0);
       Option2.SetValue(true);
       break;
     case 3: Option3.SetValue(true); break;
     case 4: Option4.SetValue(true); break;
-    default: Option5.SetValue(true); break;
+    case 5: Option5.SetValue(true); break;
+    default:
+      if (!River()) Option5.SetValue(true);
+      break;
   }
   const bool design = DesignCode(Wave());
   const Integer shown = Wave();
@@ -491,11 +525,11 @@ void KouujokenForm::Form_Load() {
   }
   ShowAll(false, Label35, Label41, Label37);
   if (design) RainDurationMinutes = Choice() == 1 ? 1440 : Minutes(Hours());
-  if (shown != 5) Put(Text3, PondReturnPeriod(CurrentStage, CurrentColumn), "##0");
+  if (shown != 5) Put(Text3, rec_.ReturnPeriod(), "##0");
   if (shown == 4) {
     Junction() = Minutes(Hours());
     Put(Text8, Junction(), "####0");
-    Put(Text9, PondPeakPosition(CurrentStage, CurrentColumn), "0.000");
+    Put(Text9, rec_.Peak(), "0.000");
   }
   if (design) {
     if (Count() == 2) {
@@ -515,7 +549,7 @@ void KouujokenForm::Form_Load() {
     Label36.SetCaption("0");
     Text8.SetVisible(true);
     Put(Text8, Junction(), "####0");
-    const IntensityFormula f1 = PondFormula1();
+    const IntensityFormula f1 = rec_.Formula1();
     RainCurA = f1.a;
     RainCurB = f1.b;
     RainCurN = f1.n;
@@ -528,16 +562,22 @@ void KouujokenForm::Form_Load() {
       ShowDisplay(RainCurA, RainCurB, RainCurN, RainCurM, true);
     }
   }
-  fb.SetTextMatrix(0, 0, " 継続時間(" + PondTiUnitText(CurrentStage, CurrentColumn) + ")");
+  fb.SetTextMatrix(0, 0, " 継続時間(" + rec_.UnitText() + ")");
   fb.SetTextMatrix(0, 1, " 降雨強度(mm/hr)");
   ShowAll(false, Label31, Text14, Label32, Text15, Label34, Text17);
-  Command20.SetCaption("前画面");
+  if (River()) {
+    if (shown != 5) Command21.SetCaption("戻る");
+  } else {
+    Command20.SetCaption("前画面");
+  }
   Command21.SetVisible(true);
   vb::Control* order[] = {&Option1, &Option2, &Option3, &Option4, &Text2,    &Option6,   &Option7,   &Text14,
                           &Text15,  &Text17,  &Text3,   &Option8, &Option9,  &Option10,  &Option11,  &Text9,
                           &Option12, &Option13, &Text8, &Command18, &Command19, &Text10, &Text11, &Text12,
                           &Text13, &Command21, &Command20, &Command4, &Command1, &Command2};
-  for (Integer i = 0; i < static_cast<Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
+  // The river's order ends with its forward button; the rest keep their design order.
+  const Integer ordered = River() ? 26 : static_cast<Integer>(std::size(order));
+  for (Integer i = 0; i < ordered; ++i) order[i]->SetTabIndex(i);
 }
 
 void KouujokenForm::Form_Activate() {
@@ -589,19 +629,18 @@ void KouujokenForm::Kakurituuryo() {
   ShowAll(false, Label31, Text14, Label32, Text15, Label34, Text17);
   const Single t = Hours();
   if (Choice() == 2 || !DesignCode(Wave())) return;
-  const long s = CurrentStage, c = CurrentColumn;
   if (t >= 48) {
     ShowAll(true, Label31, Text14);
-    Put(Text14, PondRain48h(s, c), "##0.000");
+    Put(Text14, rec_.Rain48(), "##0.000");
   }
   if (t >= 72) {
     ShowAll(true, Label32, Text15);
-    Put(Text15, PondRain72h(s, c), "##0.000");
+    Put(Text15, rec_.Rain72(), "##0.000");
   }
   if (t > 72) {
     Label34.SetCaption(Plain(t) + "時間");
     ShowAll(true, Label34, Text17);
-    Put(Text17, PondRainLong(s, c), "##0.000");
+    Put(Text17, rec_.RainLong(), "##0.000");
   }
 }
 
@@ -625,14 +664,16 @@ void KouujokenForm::ArrangeShapeFrames() {
   Frame9.SetVisible(IntensityStandard == 2);
 }
 
+// "Ii=" and the symbolic shape of the standard stay on the screen with recorded rainfall; the
+// numbers of the formula go.
 void KouujokenForm::ShowFormulaBlock(bool on) {
   ShowAll(on, Label4, Label5, Label6, Label7, Label18, Label20, Label21, Label22, Label23, Label28, Label30,
           Label36, Label38, Label39, Label40, Label42, Label43, Text2, Text3, Text8, Text10, Text11, Text12, Text13,
-          Frame5, Option12, Option13, Line3, Line4, Label24);
+          Frame5, Option12, Option13, Line3, Line4);
   if (on) {
     ArrangeShapeFrames();
   } else {
-    ShowAll(false, Frame8, Frame7, Frame6, Frame9, Frame10, Frame11);
+    ShowAll(false, Frame9, Frame10, Frame11);
   }
 }
 
@@ -666,7 +707,7 @@ void KouujokenForm::DesignWaveform(Integer code) {
   }
   ShowAll(false, Label3, Text9);
   ShowFormulaBlock(true);
-  Put(Text3, PondReturnPeriod(CurrentStage, CurrentColumn), "##0");
+  Put(Text3, rec_.ReturnPeriod(), "##0");
   Put(Text8, Junction(), "####0");
   if (Unit() == 0) Unit() = 1;
   if (Unit() == 1) {
@@ -675,6 +716,7 @@ void KouujokenForm::DesignWaveform(Integer code) {
     Option13.SetValue(true);
   }
   Check1.SetVisible(code == 2);
+  ArrangeButtons();
   WithdrawConfirmation();
 }
 
@@ -691,13 +733,14 @@ void KouujokenForm::IshiguroWaveform() {
   Put(Text8, Junction(), "####0");
   Text8.SetEnabled(false);
   ShowAll(true, Label3, Text9);
-  Put(Text9, PondPeakPosition(CurrentStage, CurrentColumn), "0.000");
-  Put(Text3, PondReturnPeriod(CurrentStage, CurrentColumn), "##0");
+  Put(Text9, rec_.Peak(), "0.000");
+  Put(Text3, rec_.ReturnPeriod(), "##0");
   if (Unit() == 0) {
     Unit() = 1;
     if (Unit() == 1) Option12.SetValue(true);
   }
   Check1.SetVisible(false);
+  ArrangeButtons();
   WithdrawConfirmation();
 }
 
@@ -708,7 +751,25 @@ void KouujokenForm::RecordedWaveform() {
   ShowAll(false, Label33, Frame4, Option10, Option11, Frame3, Option8, Option9, Label3, Text9, Label19, Text14,
           Text15, Text17, Label31, Label32, Label34, Command18, Command19, Check1);
   ShowFormulaBlock(false);
+  ArrangeButtons();
   WithdrawConfirmation();
+}
+
+// The river's forward button leads back with a design rainfall and on with a recorded one.
+void KouujokenForm::ArrangeButtons() {
+  if (!River()) return;
+  const bool recorded = Wave() == 5;
+  Command21.SetCaption(recorded ? "次画面" : "戻る");
+  Command20.SetVisible(recorded);
+  const vb::String file = recorded ? "POINT04.ico" : "POINT02.ico";
+  vb::Picture picture;
+  try {
+    picture = vb::LoadPicture(vb::FindFileNoCase(vb::SystemPath(DataFolder, "\\Tarvopicture\\" + file)));
+  } catch (const vb::RuntimeError&) {
+    // A missing or damaged picture file only costs the button its file's picture.
+    picture = vb::StockPicture(recorded ? vb::StockImage::PointRight : vb::StockImage::PointUp);
+  }
+  Command21.SetPicture(picture);
 }
 
 void KouujokenForm::OneFormula() {
@@ -735,11 +796,10 @@ void KouujokenForm::TwoFormulas() {
 }
 
 void KouujokenForm::TiUnit(Integer unit) {
-  const long s = CurrentStage, c = CurrentColumn;
   Unit() = unit;
-  PondTiUnitFactor(s, c) = unit == 1 ? 1.0f : 60.0f;
-  PondTiUnitText(s, c) = unit == 1 ? "分" : "時間";
-  fb.SetTextMatrix(0, 0, " 継続時間(" + PondTiUnitText(s, c) + ")");
+  rec_.UnitFactor() = unit == 1 ? 1.0f : 60.0f;
+  rec_.UnitText() = unit == 1 ? "分" : "時間";
+  fb.SetTextMatrix(0, 0, " 継続時間(" + rec_.UnitText() + ")");
   WithdrawConfirmation();
 }
 
@@ -762,7 +822,7 @@ void KouujokenForm::SwitchFormula(Integer k) {
     Text8.SetText(FormatNumberPadded(RainDurationMinutes, "####0"));
   }
   RightAlignTextBox(Text8);
-  const IntensityFormula f = k == 1 ? PondFormula1() : PondFormula2();
+  const IntensityFormula f = k == 1 ? rec_.Formula1() : rec_.Formula2();
   ShowCoefficients(f.a, f.b, f.n, f.m);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // The rainfall conditions of a pond: waveform, rain duration, long-duration probability rainfall,
 // return period, one or two intensity formulas with the unit of t and their junction, and the
-// merge of two formulas confirmed before the input chain goes on.
+// merge of two formulas confirmed before the input chain goes on. The river catchment's rainfall
+// screen is the same screen on the river's arrays, with its own buttons and roads.
+#include "model/rainfall_record.h"
 #include "platform/forms/vbforms.h"
 
 namespace ui {
 
 class KouujokenForm : public vb::Form {
  public:
-  KouujokenForm();
+  KouujokenForm() : KouujokenForm("Kouujoken", model::PondRainfall()) {}
 
   vb::Label Label1{*this, "Label1"};
   vb::ControlArray<vb::Label> Label2{"Label2"};
@@ -126,10 +128,20 @@ class KouujokenForm : public vb::Form {
   void Kakurituuryo();
 
  protected:
+  KouujokenForm(const char* name, const model::RainfallRecord& record);
   void Form_Load() override;
   void Form_Activate() override;
 
  private:
+  bool River() const { return rec_.river; }
+  vb::Integer& Wave() const { return rec_.Waveform(); }
+  vb::Single& Hours() const { return rec_.Hours(); }
+  vb::Integer& Choice() const { return rec_.Choice(); }
+  vb::Integer& Count() const { return rec_.Count(); }
+  vb::Integer& Merge() const { return rec_.Merge(); }
+  vb::Integer& Junction() const { return rec_.Junction(); }
+  vb::Integer& Unit() const { return rec_.Unit(); }
+  void ArrangeButtons();
   void DrawPictograms();
   void DesignWaveform(vb::Integer code);
   void IshiguroWaveform();
@@ -149,6 +161,7 @@ class KouujokenForm : public vb::Form {
   void Leave(const char* screen);
   void ShowAll35();
 
+  const model::RainfallRecord& rec_;
   vb::Single showingMergedFormula_ = 0;
 };
 inline vb::FormRef<KouujokenForm> Kouujoken;

@@ -29,8 +29,6 @@ using vb::Single;
 
 namespace {
 
-Single& Hours() { return PondRainDurationHours(CurrentStage, CurrentColumn); }
-Integer& Junction() { return PondFormulaJunctionMinutes(CurrentStage, CurrentColumn); }
 bool HasArea() { return PondCatchmentArea(CurrentStage, CurrentColumn) > 0; }
 
 void Put(vb::TextBox& box, double value, const vb::String& mask) {
@@ -114,62 +112,62 @@ void KouujokenForm::WireFields() {
 
   // Return period.
   wire({&Text3, [] { return vb::String("##0"); },
-        [] { return double(PondReturnPeriod(CurrentStage, CurrentColumn)); },
-        storing([] { return double(PondReturnPeriod(CurrentStage, CurrentColumn)); },
-                [](double v) { PondReturnPeriod(CurrentStage, CurrentColumn) = RoundInteger(v); }),
-        [] {
-          return PondReturnPeriod(CurrentStage, CurrentColumn) > 0 ? vb::String()
+        [this] { return double(rec_.ReturnPeriod()); },
+        storing([this] { return double(rec_.ReturnPeriod()); },
+                [this](double v) { rec_.ReturnPeriod() = RoundInteger(v); }),
+        [this] {
+          return rec_.ReturnPeriod() > 0 ? vb::String()
                                                                     : "確率年は､0より大きい整数値を入力のこと";
         },
         true, true, [this]() -> vb::Control* {
-          if (PondRainWaveform(CurrentStage, CurrentColumn) == 4) return &Text9;
-          if (PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 1) return &Option8;
+          if (rec_.Waveform() == 4) return &Text9;
+          if (rec_.Count() == 1) return &Option8;
           return &Option9;
         }});
   // Peak position of the Ishiguro hyetograph.
   wire({&Text9, [] { return vb::String("0.000"); },
-        [] { return double(PondPeakPosition(CurrentStage, CurrentColumn)); },
-        storing([] { return double(PondPeakPosition(CurrentStage, CurrentColumn)); },
-                [](double v) { PondPeakPosition(CurrentStage, CurrentColumn) = static_cast<Single>(v); }),
-        [] {
-          const Single ch = PondPeakPosition(CurrentStage, CurrentColumn);
+        [this] { return double(rec_.Peak()); },
+        storing([this] { return double(rec_.Peak()); },
+                [this](double v) { rec_.Peak() = static_cast<Single>(v); }),
+        [this] {
+          const Single ch = rec_.Peak();
           return ch >= 0 && ch <= 1 ? vb::String() : "ピークの位置は､0から１までの数値を入力のこと";
         },
         true, false, [this]() -> vb::Control* {
-          return PondTiUnit(CurrentStage, CurrentColumn) == 1 ? &Option12 : &Option13;
+          return rec_.Unit() == 1 ? &Option12 : &Option13;
         }});
   const auto ownGot9 = Text9.GotFocus;
-  Text9.GotFocus = [ownGot9] {
-    Single& ch = PondPeakPosition(CurrentStage, CurrentColumn);
+  Text9.GotFocus = [this, ownGot9] {
+    Single& ch = rec_.Peak();
     if (ch < 0 || ch > 1) ch = 0.5f;
     ownGot9();
   };
   // Long-duration probability rainfall.
-  wire({&Text14, [] { return vb::String("##0.000"); }, [] { return PondRain48h(CurrentStage, CurrentColumn); },
-        storing([] { return PondRain48h(CurrentStage, CurrentColumn); },
-                [](double v) { PondRain48h(CurrentStage, CurrentColumn) = v; }),
-        [] { return PondRain48h(CurrentStage, CurrentColumn) > 0 ? vb::String() : "R48は､0より大きい数値を入力のこと"; },
+  wire({&Text14, [] { return vb::String("##0.000"); }, [this] { return rec_.Rain48(); },
+        storing([this] { return rec_.Rain48(); },
+                [this](double v) { rec_.Rain48() = v; }),
+        [this] { return rec_.Rain48() > 0 ? vb::String() : "R48は､0より大きい数値を入力のこと"; },
         true, true, [this]() -> vb::Control* { return Hours() >= 72 ? &Text15 : &Text3; }});
-  wire({&Text15, [] { return vb::String("##0.000"); }, [] { return PondRain72h(CurrentStage, CurrentColumn); },
-        storing([] { return PondRain72h(CurrentStage, CurrentColumn); },
-                [](double v) { PondRain72h(CurrentStage, CurrentColumn) = v; }),
-        [] {
-          const double r72 = PondRain72h(CurrentStage, CurrentColumn), r48 = PondRain48h(CurrentStage, CurrentColumn);
+  wire({&Text15, [] { return vb::String("##0.000"); }, [this] { return rec_.Rain72(); },
+        storing([this] { return rec_.Rain72(); },
+                [this](double v) { rec_.Rain72() = v; }),
+        [this] {
+          const double r72 = rec_.Rain72(), r48 = rec_.Rain48();
           return r72 > 0 && r72 >= r48 ? vb::String() : "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと";
         },
         true, true, [this]() -> vb::Control* { return Hours() > 72 ? &Text17 : &Text3; }});
-  wire({&Text17, [] { return vb::String("##0.000"); }, [] { return PondRainLong(CurrentStage, CurrentColumn); },
-        storing([] { return PondRainLong(CurrentStage, CurrentColumn); },
-                [](double v) { PondRainLong(CurrentStage, CurrentColumn) = v; }),
-        [] {
-          const double r = PondRainLong(CurrentStage, CurrentColumn), r72 = PondRain72h(CurrentStage, CurrentColumn);
+  wire({&Text17, [] { return vb::String("##0.000"); }, [this] { return rec_.RainLong(); },
+        storing([this] { return rec_.RainLong(); },
+                [this](double v) { rec_.RainLong() = v; }),
+        [this] {
+          const double r = rec_.RainLong(), r72 = rec_.Rain72();
           return r > 0 && r >= r72 ? vb::String() : "72時間雨量より大きい数値を入力のこと";
         },
         true, true, [this]() -> vb::Control* { return &Text3; }});
   for (vb::TextBox* box : {&Text14, &Text15}) {
     vb::TextBox& b = *box;
     b.Change = [this, &b] {
-      double& stored = &b == &Text14 ? PondRain48h(CurrentStage, CurrentColumn) : PondRain72h(CurrentStage, CurrentColumn);
+      double& stored = &b == &Text14 ? rec_.Rain48() : rec_.Rain72();
       const double v = vb::Val(b.Text());
       if (v != stored) WithdrawConfirmation();
       stored = v;
@@ -183,12 +181,12 @@ void KouujokenForm::WireFields() {
     SelectAll(Text2);
     ShowAll35();
     RainDurationOnFocus = Hours();
-    const Integer w = PondRainWaveform(CurrentStage, CurrentColumn);
+    const Integer w = rec_.Waveform();
     if (w <= 3 || w == 12) {
       if (Hours() > 24) {
         SelectDurationChoice();
       } else {
-        PondDurationChoice(CurrentStage, CurrentColumn) = 2;
+        rec_.Choice() = 2;
         Frame2.SetVisible(false);
         Option6.SetVisible(false);
         Option7.SetVisible(false);
@@ -213,8 +211,8 @@ void KouujokenForm::WireFields() {
     }
     Text2.SetAlignment(vb::vbRightJustify);
     key = 0;
-    const Integer w = PondRainWaveform(CurrentStage, CurrentColumn);
-    Integer& choice = PondDurationChoice(CurrentStage, CurrentColumn);
+    const Integer w = rec_.Waveform();
+    Integer& choice = rec_.Choice();
     if (w <= 3 || w == 12) {
       if (Hours() > 24) {
         Frame2.SetVisible(true);
@@ -258,24 +256,24 @@ void KouujokenForm::WireFields() {
 
   // Junction R.
   common(Text8);
-  auto junctionEdited = [] {
-    return PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 2 && RainFormulaInputIndex == 1;
+  auto junctionEdited = [this] {
+    return rec_.Count() == 2 && RainFormulaInputIndex == 1;
   };
   Text8.GotFocus = [this, junctionEdited] {
-    const Integer count = PondIntensityFormulaCount(CurrentStage, CurrentColumn);
+    const Integer count = rec_.Count();
     if (junctionEdited()) {
       Put(Text8, Junction(), "####0");
     } else if (count == 1 || (count == 2 && RainFormulaInputIndex == 2) ||
-               PondDurationChoice(CurrentStage, CurrentColumn) == 2) {
+               rec_.Choice() == 2) {
       Put(Text8, RainDurationMinutes, "####0");
     }
     SelectAll(Text8);
     Label35.SetCaption("Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算");
     Label35.SetVisible(true);
   };
-  auto junctionMessage = [] {
+  auto junctionMessage = [this] {
     const Integer r = Junction();
-    if (r == 9999 || (r > 0 && (PondMergeTwoFormulas(CurrentStage, CurrentColumn) == 1 || r < RainDurationMinutes)))
+    if (r == 9999 || (r > 0 && (rec_.Merge() == 1 || r < RainDurationMinutes)))
       return vb::String();
     return "Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力";
   };
@@ -343,23 +341,23 @@ void KouujokenForm::WireFields() {
       }
     };
     // The pond's coefficient of the formula the fields edit (none for another index).
-    auto pond = [which]() -> double* {
+    auto pond = [this, which]() -> double* {
       const long s = CurrentStage, c = CurrentColumn;
       if (RainFormulaInputIndex != 1 && RainFormulaInputIndex != 2) return nullptr;
-      const bool first = RainFormulaInputIndex == 1;
+      const FormulaArrays& f = rec_.Formula(RainFormulaInputIndex);
       switch (which) {
-        case 0: return first ? &PondFormula1A(s, c) : &PondFormula2A(s, c);
-        case 1: return first ? &PondFormula1B(s, c) : &PondFormula2B(s, c);
+        case 0: return &f.a(s, c);
+        case 1: return &f.b(s, c);
         default: break;
       }
       return nullptr;
     };
-    auto pondExponent = [which]() -> Single* {
+    auto pondExponent = [this, which]() -> Single* {
       const long s = CurrentStage, c = CurrentColumn;
       if (RainFormulaInputIndex != 1 && RainFormulaInputIndex != 2) return nullptr;
-      const bool first = RainFormulaInputIndex == 1;
-      if (which == 2) return first ? &PondExponentN1(s, c) : &PondExponentN2(s, c);
-      if (which == 3) return first ? &PondExponentM1(s, c) : &PondExponentM2(s, c);
+      const FormulaArrays& f = rec_.Formula(RainFormulaInputIndex);
+      if (which == 2) return &f.n(s, c);
+      if (which == 3) return &f.m(s, c);
       return nullptr;
     };
     auto writePond = [this, pond, pondExponent](double v) {
@@ -388,8 +386,9 @@ void KouujokenForm::WireFields() {
         default: Label42.SetCaption(Plain(v)); break;
       }
     };
-    auto rule = [which]() -> std::pair<vb::String, bool> {
-      if (which == 1 || !HasArea()) return {"", true};
+    auto rule = [this, which]() -> std::pair<vb::String, bool> {
+      // A pond without a catchment of its own may leave its formula empty; the river may not.
+      if (which == 1 || (!River() && !HasArea())) return {"", true};
       if (which == 0) return {RainCurA > 0 ? "" : "aの値は､0より大きい数値を入力のこと", false};
       if (which == 2) return {RainCurN > 0 ? "" : "nの値は､0より大きい数値を入力のこと", true};
       return {RainCurM > 0 ? "" : "mの値は､0より大きい数値を入力のこと", true};
@@ -427,7 +426,7 @@ void KouujokenForm::WireFields() {
         (which == 0 ? Text11 : which == 1 ? Text12 : Text13).SetFocus();
         return;
       }
-      if (PondIntensityFormulaCount(CurrentStage, CurrentColumn) == 2 && showingMergedFormula_ == 0 &&
+      if (rec_.Count() == 2 && showingMergedFormula_ == 0 &&
           RainFormulaInputIndex == 1) {
         Command19.SetValue(true);
         RainFormulaInputIndex = 2;
@@ -458,7 +457,7 @@ void KouujokenForm::WireFields() {
 void KouujokenForm::ShowAll35() { Label35.SetVisible(false); }
 
 void KouujokenForm::Confirm() {
-  const RainConfirmation r = ConfirmRainfallConditions(Check1.Value() == 1);
+  const RainConfirmation r = ConfirmRainfallConditions(!River() && Check1.Value() == 1, rec_);
   Label41.SetVisible(false);
   switch (r.outcome) {
     case ConfirmOutcome::CheckFailed:
@@ -470,17 +469,19 @@ void KouujokenForm::Confirm() {
         case RainFocus::Rain48h: focus = &Text14; break;
         case RainFocus::ReturnPeriod: focus = &Text3; break;
         case RainFocus::CoefficientA: focus = &Text10; break;
+        case RainFocus::Junction: focus = &Text8; break;
         case RainFocus::None: break;
       }
-      if (r.outcome == ConfirmOutcome::MergeRefused) focus = &Text8;
       if (focus) focus->SetFocus();
       return;
     }
     case ConfirmOutcome::NegativeIntensity: {
-      Refuse("この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます。");
+      Refuse(NegativeIntensityMessage(rec_));
       Label48.SetVisible(true);
       Command6.SetVisible(true);
       fb.SetVisible(true);
+      // The warning and its table lie over the duration rows: they come to the front.
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&Label48, &fb, &Command6}) c->ZOrder(0);
       long row = 1;
       for (const IntensityTestRow& t : r.test.rows) {
         if (row >= fb.Rows()) break;
@@ -491,7 +492,7 @@ void KouujokenForm::Confirm() {
       return;
     }
     case ConfirmOutcome::Bracket:
-      Refuse("この降雨強度式は\r\n括弧の中が負の値になっています");
+      Refuse(kBracketMessage);
       return;
     default: break;
   }
@@ -501,9 +502,8 @@ void KouujokenForm::Confirm() {
   fb.SetVisible(false);
   if (r.outcome == ConfirmOutcome::AlreadyMerged) return;
   if (r.outcome == ConfirmOutcome::Merged) {
-    const long s = CurrentStage, c = CurrentColumn;
-    const double a = PondMergedFormulaA(s, c), b = PondMergedFormulaB(s, c);
-    const double n = PondExponentNMerged(s, c), m = PondExponentMMerged(s, c);
+    const IntensityFormula merged = rec_.merged.Get();
+    const double a = merged.a, b = merged.b, n = merged.n, m = merged.m;
     Label35.SetCaption("最小二乗法による合成降雨強度式の確認");
     Label35.SetVisible(true);
     Command18.SetVisible(false);
