@@ -32,20 +32,7 @@ void HoryusisetuSintoForm::WireNavigation() {
     else
       Leave("Kouujoken");
   };
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
-  Command2.Click = [this] {
-    LeavingByButton = 0;
-    Unload();
-  };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
+  WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
 }
 
 void HoryusisetuSintoForm::Command21_Click() {

@@ -108,7 +108,8 @@ void HoryusisetuSintoForm::WireTools() {
     if (Combo4.ListIndex() < 0) return;
     const vb::String shown = fa.TextMatrix(SelectedGridRow + 2, engine::kFacilityTypeCol);
     for (Integer p = 0; p <= TypeListLast && p <= 12; ++p) {
-      if (TypeListNames[p] == shown) {
+      // Positions the layout does not list have no name and match nothing.
+      if (!TypeListNames[p].empty() && TypeListNames[p] == shown) {
         SelectedSheetIndex = static_cast<Single>(p);
         break;
       }

@@ -334,20 +334,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     else
       Leave(rrl ? "RRLsyusei" : "Kouujoken");
   };
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
-  Command2.Click = [this] {
-    LeavingByButton = 0;
-    Unload();
-  };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
+  WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
   Command3.Click = [this] {
     engine::FillInletToolDefaults();
     ToolCallerCode = 4;

@@ -1,5 +1,9 @@
 #include "ui/pond/input_screen_parts.h"
 
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_grid.h"
+#include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 
 namespace ui {
@@ -31,6 +35,24 @@ void RefuseInput(const vb::String& message, bool beep) {
 void SelectAllText(vb::TextBox& box) {
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
+}
+
+void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
+                                vb::CommandButton& menu) {
+  start.Click = [&form] {
+    model::LeavingByButton = -1;
+    if (model::DesignMode == 1) model::SkipNextRefresh = 1;
+    form.Unload();
+    app::ShowNextScreenStandin(model::DesignMode != 1 && model::CalcContext == 14 ? "ZInput" : "FileDialog");
+  };
+  done.Click = [&form] {
+    model::LeavingByButton = 0;
+    form.Unload();
+  };
+  menu.Click = [&form] {
+    model::LeavingByButton = -1;
+    form.Unload();
+  };
 }
 
 }  // namespace ui

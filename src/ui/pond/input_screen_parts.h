@@ -14,5 +14,9 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// The start, finish and menu buttons of a pond input screen: back to the start screen of the data,
+// or the screen closed (LeavingByButton -1 for start and menu, 0 for finish).
+void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
+                                vb::CommandButton& menu);
 
 }  // namespace ui
