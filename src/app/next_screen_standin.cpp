@@ -11,6 +11,10 @@
 #include "river/kadokouu.h"
 #include "ui/pond/file_dialog.h"
 #include "ui/pond/fileout.h"
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/hydo_gamen_input.h"
 #include "ui/pond/horyusisetu.h"
@@ -74,6 +78,11 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},
+      {"horyusisetuSinto", [] { ui::HoryusisetuSinto->Show(vb::vbModal); }},
+      {"horyusisetuDisp", [] { ui::HoryusisetuDisp->Show(vb::vbModal); }},
+      {"SintoDisp", [] { ui::SintoDisp->Show(vb::vbModal); }},
+      {"SintoDisp2", [] { ui::SintoDisp2->Show(vb::vbModal); }},
+      {"JidoDisp", [] { ui::JidoDisp->Show(vb::vbModal); }},
       {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
       {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},

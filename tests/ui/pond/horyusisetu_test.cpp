@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
@@ -621,8 +622,14 @@ TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   Open(ui, [&](HoryusisetuForm& f) {
     ui.Choose(f.List1, 1);  // empty without the Fuji-city criterion
     EXPECT_EQ(app::NextScreenName, "");
+    std::string helpCaption;
+    ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) {
+      helpCaption = d.Caption();
+      ui.Click(d.Command1);
+    });
     ui.Choose(f.List1, 8);
     EXPECT_EQ(app::NextScreenName, "horyusisetuDisp");
+    EXPECT_EQ(helpCaption, "７．台形オリフィス(洪水吐のみ)");
     EXPECT_EQ(f.HelpTag, "8");
   });
 }

@@ -21,6 +21,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
 
@@ -65,6 +66,7 @@ class JisekiTest : public apptest::AppTest {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
       app::NextScreenName = "Kouujoken";
       ui.Click(k.Command4);

@@ -18,6 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/modelinput.h"
@@ -61,6 +62,7 @@ class KouujokenTest : public apptest::AppTest {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
       app::NextScreenName = "Modelinput";
       ui.Click(m.Command4);
