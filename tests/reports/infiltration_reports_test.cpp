@@ -536,6 +536,24 @@ TEST_F(InfiltrationReportTest, ThirtyCombinationsStayInsideThePageTable) {
 TEST(InfiltrationReportPages, SavedForReview) {
   reporttest::SaveChapterForReview("unit_infiltration_report", [](pagemodel::PrintTarget& target) {
     SetUpUnitTables();
+    // Every type at every position it has a sheet for: rectangular and square masus, large facilities.
+    for (int p = 1; p <= 3; ++p) {
+      UnitInfilQo(3, p) = 0.35f;
+      UnitInfilDepth(3, p) = 1.2f;
+      UnitInfilWidth(3, p) = 0.8f;
+      UnitInfilLength(3, p) = p == 3 ? 1.6f : 0.8f;
+      UnitInfilGroundwaterCoef(3, p) = UnitInfilCloggingCoef(3, p) = 0.9f;
+      UnitInfilQo(4, p) = 12.5f;
+      UnitInfilDepth(4, p) = 3;
+      UnitInfilWidth(4, p) = 25;
+      UnitInfilLength(4, p) = 100;
+      UnitInfilGroundwaterCoef(4, p) = UnitInfilCloggingCoef(4, p) = 0.9f;
+      UnitInfilWidth(2, p) = 0.8f;
+      UnitInfilDepth(2, p) = 1.0f;
+    }
+    UnitInfilPipeDiameter(2, 1) = UnitInfilPipeDiameter(3, 1) = 0.3f;
+    UnitInfilInnerDepth(2, 1) = UnitInfilInnerDepth(3, 1) = 0.8f;
+    UnitInfilVoidRatio(2, 1) = UnitInfilVoidRatio(3, 1) = 40;
     print::PrintUnitDesignInfiltrationReport(target);
   });
   reporttest::SaveChapterForReview("infiltration_scale_report", [](pagemodel::PrintTarget& target) {
@@ -570,7 +588,7 @@ TEST(InfiltrationReportPages, SavedForReview) {
   reporttest::SaveChapterForReview("infiltration_sheets", [](pagemodel::PrintTarget& target) {
     SetUpInfiltrationPond();
     ThickPenWidth = 0.5f;
-    vb::Single x = PrintLeftX + 10, y = PrintTopY + 10, t = 2.5f;
+    vb::Single x = PrintLeftX + 10, y = PrintTopY + 10, t = 2;
     reports::PrintTrenchSheet(target, 1, 1, x, y, t, 1, 0);
     x = PrintLeftX + 95, y = PrintTopY + 10;
     reports::PrintInfiltrationPondSheet(target, 1, 1, x, y, t, 2);
@@ -609,7 +627,7 @@ TEST(InfiltrationReportPages, SavedForReview) {
     x = PrintLeftX + 20, y = PrintTopY + 10;
     reports::PrintLargeInfiltrationFacilitySheet(target, 1, 1, x, y, t, 1, 0);
     target.NewPage();
-    for (float k : {1.0f, 2.0f}) {
+    for (float k : {1.0f, 2.0f, 3.0f}) {
       vb::Single bx = 0, by = 0, bt = 0;
       reports::PrintTrenchSheet(target, 1, k, bx, by, bt, 0, 0);
       target.NewPage();

@@ -355,6 +355,23 @@ TEST(WeirChapterPages, SavedForReview) {
     PrintCurrentLine = 0;
     print::PrintOverflowWeirConditions(target);
   });
+  reporttest::SaveChapterForReview("channel_level_tables", [](pagemodel::PrintTarget& target) {
+    SetUpWeir(5);
+    PondChannelSectionForm(1, 1, 1) = 3;
+    for (auto* a : {&PondSectionCoordRow1, &PondSectionCoordRow2, &PondSectionCoordRow3}) a->ReDim(1, 1, 1, 5, 7);
+    for (int j = 1; j <= 5; ++j)
+      for (int r = 1; r <= 7; ++r) {
+        PondSectionCoordRow1(1, 1, 1, j, r) = static_cast<vb::Single>(10 + 0.5 * r);
+        PondSectionCoordRow2(1, 1, 1, j, r) = static_cast<vb::Single>(8 + 2 * r);
+        PondSectionCoordRow3(1, 1, 1, j, r) = static_cast<vb::Single>(9 + 2.3 * r);
+      }
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+    target.NewPage();
+    SetUpWeir(6, 3);
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+  });
   reporttest::SaveChapterForReview("weir_drawings", [](pagemodel::PrintTarget& target) {
     SetUpWeir(3);
     PrintCurrentLine = 0;
