@@ -8,6 +8,10 @@
 
 #include "river/kadojiseki.h"
 #include "river/kadokouu.h"
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -46,6 +50,11 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
       {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
+      {"horyusisetuSinto", [] { ui::HoryusisetuSinto->Show(vb::vbModal); }},
+      {"horyusisetuDisp", [] { ui::HoryusisetuDisp->Show(vb::vbModal); }},
+      {"SintoDisp", [] { ui::SintoDisp->Show(vb::vbModal); }},
+      {"SintoDisp2", [] { ui::SintoDisp2->Show(vb::vbModal); }},
+      {"JidoDisp", [] { ui::JidoDisp->Show(vb::vbModal); }},
   };
   return screens;
 }

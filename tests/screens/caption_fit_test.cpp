@@ -40,6 +40,10 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "ui/main/modelmenu.h"
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
@@ -259,6 +263,60 @@ const Screen kScreens[] = {
        }
        model::DesignMode = 2;
        model::PondDesignKind(1, 1) = 1;
+     }},
+    {"horyusisetuSinto",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+       model::PondOutletCount(1, 1) = 2;
+       model::PondCaseCount(1, 1) = 5;
+       model::FujiOutletCriterion = 1;
+       model::ToolCallerCode = 4;
+       model::OrificeShape = 1;
+       const vb::Integer codes[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 7, 8};
+       Modal<ui::HoryusisetuSintoForm>(ui, ui::HoryusisetuSinto, [&](ui::HoryusisetuSintoForm& f) {
+         check(f, "horyusisetuSinto five sections inlet tool");
+         for (vb::Integer code : codes) {
+           const bool weir = code == 7 || code == 8;
+           model::PondOutletType(1, 1, weir ? 11 : 1, 1) = code;
+           vb::Single x = 0, y = 0;
+           f.fa.CellMiddle(weir ? 5 : 3, 2, x, y);
+           ui.MouseDown(f.fa, vb::vbLeftButton, 0, x, y);
+           ui.MouseUp(f.fa, vb::vbLeftButton, 0, x, y);
+           check(f, "horyusisetuSinto sheet of type " + std::to_string(code));
+         }
+       });
+       model::FujiOutletCriterion = 0;
+       model::PondOutletType(1, 1, 1, 1) = 1;
+       model::DesignMode = 1;
+       model::PondDesignKind(1, 1) = 11;
+       for (vb::Integer outlets : {1, 2}) {
+         model::PondHasOutlets(1, 1) = outlets;
+         Modal<ui::HoryusisetuSintoForm>(ui, ui::HoryusisetuSinto, [&](ui::HoryusisetuSintoForm& f) {
+           check(f, outlets == 1 ? "horyusisetuSinto lateral with outlets" : "horyusisetuSinto lateral without outlets");
+         });
+       }
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+     }},
+    {"SintoDisp",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<ui::SintoDispForm>(ui, ui::SintoDisp, [&](ui::SintoDispForm& f) {
+         for (vb::Integer k = 1; k <= 5; ++k) {
+           ui.Click(f.Option1[k]);
+           check(f, "SintoDisp case " + std::to_string(k));
+         }
+       });
+       Modal<ui::SintoDisp2Form>(ui, ui::SintoDisp2, [&](ui::SintoDisp2Form& f) { check(f, "SintoDisp2"); });
+       Modal<ui::JidoDispForm>(ui, ui::JidoDisp, [&](ui::JidoDispForm& f) { check(f, "JidoDisp"); });
+       model::FujiOutletCriterion = 1;
+       for (int tag = 1; tag <= 8; ++tag) {
+         ui::HoryusisetuDisp->SetTag(std::to_string(tag));
+         Modal<ui::HoryusisetuDispForm>(ui, ui::HoryusisetuDisp, [&](ui::HoryusisetuDispForm& f) {
+           check(f, "horyusisetuDisp tag " + std::to_string(tag));
+         });
+       }
+       model::FujiOutletCriterion = 0;
      }},
     {"hfv",
      [](vb::ScreenDriver& ui, const Check& check) {
