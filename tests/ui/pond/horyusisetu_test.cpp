@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
@@ -613,6 +614,7 @@ TEST_F(HoryusisetuTest, CaseCountAndCasesKeepTheirData) {
 
 TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   vb::ScreenDriver ui;
+  ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) { ui.Click(d.Command1); });
   Open(ui, [&](HoryusisetuForm& f) {
     ui.Choose(f.List1, 1);  // empty without the Fuji-city criterion
     EXPECT_EQ(app::NextScreenName, "");
