@@ -16,6 +16,11 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zpriset.h"
+#include "ui/options/zprintout.h"
 
 namespace app {
 
@@ -48,6 +53,11 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
+      {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
+      {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
+      {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
+      {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
       {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"horyusisetuSinto", [] { ui::HoryusisetuSinto->Show(vb::vbModal); }},

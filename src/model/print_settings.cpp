@@ -5,6 +5,7 @@
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/record_io.h"
+#include "model/ui_hooks.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
@@ -81,11 +82,9 @@ int ReadPrintSettingsFile() {
     for (vb::Integer* v : {&PrintOrientation, &PrintPreview, &PrintPreviewMaximized})
       more = more && next([&] { TakeChoice(*v, ReadDataField<vb::Integer>(slot)); });
     more = more && next([&] {
+      // A readable size that is none of the three is the middle one (10.5 pt).
       const vb::Single scale = ReadDataField<vb::Single>(slot);
-      if (IsFontScale(scale))
-        PrintFontScale = scale;
-      else if (!IsFontScale(PrintFontScale))
-        PrintFontScale = kDefaultFontScale;
+      PrintFontScale = IsFontScale(scale) ? scale : kDefaultFontScale;
     });
     for (vb::Integer* v : {&PrintCoverDate, &PrintDuplex})
       more = more && next([&] { TakeChoice(*v, ReadDataField<vb::Integer>(slot)); });
@@ -98,18 +97,25 @@ int ReadPrintSettingsFile() {
 
 bool WritePrintSettingsFile() {
   const int slot = FreeSlot();
-  try {
-    OpenDataFile(slot, PrintSettingsPath(), DataFileMode::Output);
-  } catch (const vb::RuntimeError&) {
+  const vb::String path = PrintSettingsPath();
+  // Every writer goes on after a failure (a printout is not stopped by it), so the message is here.
+  auto failed = [&path](const char* why) {
+    UiBeep();
+    UiMessage("'" + path + "'\r\nファイルの登録ができません\r\n" + why, kMessageTitle);
     return false;
+  };
+  try {
+    OpenDataFile(slot, path, DataFileMode::Output);
+  } catch (const vb::RuntimeError& e) {
+    return failed(e.what());
   }
   try {
     WriteDataLine(slot, {PrinterName, PrinterFontName, PrintReservedText1, PrintReservedText2, PrintOrientation,
                          PrintPreview, PrintPreviewMaximized, PrintFontScale, PrintCoverDate, PrintDuplex});
     CloseDataFile(slot);
-  } catch (const vb::RuntimeError&) {
+  } catch (const vb::RuntimeError& e) {
     AbandonDataFile(slot);
-    return false;
+    return failed(e.what());
   }
   return true;
 }

@@ -38,13 +38,15 @@ inline constexpr vb::Single kDefaultFontScale = 0.926f;
 vb::String PrintSettingsPath();
 
 // Reads the file into the ten globals when it exists; a short or damaged line leaves the fields
-// it cannot read as they were. A value outside its set (an orientation of 7, a font scale of 0)
-// is not taken: the setting keeps its value, or its default when that is not valid either.
+// it cannot read as they were. A choice outside its set (an orientation of 7) is not taken: the
+// setting keeps its value, or its default when that is not valid either; a font scale that is
+// none of the three sizes reads as the default 0.926.
 // Returns the number of fields read.
 int ReadPrintSettingsFile();
 
-// Writes the ten globals as one line. Returns false (the old file kept) when it cannot be
-// written; printing goes on regardless.
+// Writes the ten globals as one line (a double quote inside a text becomes a full-width one).
+// Returns false after saying so (the old file kept) when it cannot be written; printing goes on
+// regardless.
 bool WritePrintSettingsFile();
 
 // Fills PrinterFontNames 1 and 2 and settles PrinterFontName on one of them (the first when

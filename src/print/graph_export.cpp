@@ -57,12 +57,14 @@ String Join(const std::vector<String>& cells) {
   return line;
 }
 
-void WriteCsv(const String& path, const std::vector<String>& lines) {
+bool WriteCsv(const String& path, const std::vector<String>& lines) {
   try {
     vb::WriteCp932Lines(path, lines);
+    return true;
   } catch (const vb::RuntimeError& e) {
     UiBeep();
     UiMessage("'" + path + "'\r\nファイルの登録ができません\r\n" + e.what(), kMessageTitle);
+    return false;
   }
 }
 
@@ -156,20 +158,22 @@ Double InterpolateXYTable(Double x, const vb::Array<Double, 1>& xs, const vb::Ar
   return 0;
 }
 
-void WritePondGraphCsvFiles(vb::Integer fileChoice) {
-  if (GraphExportActive != 1) return;
+bool WritePondGraphCsvFiles(vb::Integer fileChoice) {
+  if (GraphExportActive != 1) return false;
   const int s = CurrentStage, c = CurrentColumn;
-  if (!PondDesignKind.Contains(s, c)) return;
+  if (!PondDesignKind.Contains(s, c)) return false;
+  bool written = true;
   const Integer kind = PondDesignKind(s, c);
   const bool lateral = DesignMode == 1 && (kind == 11 || kind == 12 || kind == 13);
   if (fileChoice == 1 || fileChoice == 3) {
     LevelVolumeCsvFileName = LowerCaseFileName(LevelVolumeCsvFileName);
-    WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c));
+    written = WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c)) && written;
   }
   if (fileChoice == 2 || fileChoice == 3) {
     RoutingGraphCsvFileName = LowerCaseFileName(RoutingGraphCsvFileName);
-    WriteCsv(RoutingGraphCsvFileName, lateral ? LateralRoutingLines(s, c) : RoutingLines(s, c));
+    written = WriteCsv(RoutingGraphCsvFileName, lateral ? LateralRoutingLines(s, c) : RoutingLines(s, c)) && written;
   }
+  return written;
 }
 
 }  // namespace print

@@ -96,9 +96,9 @@ void CopyPrintContentGraphLimits() {
   GraphMaxDischarge = PrintGraphDischargeMax;
 }
 
-void Syokichi() {
+bool ComputeGraphInitialLimits(GraphInitialLimits& limits) {
   const int s = CurrentStage, c = CurrentColumn;
-  if (!PondDesignKind.Contains(s, c)) return;
+  if (!PondDesignKind.Contains(s, c)) return false;
   const bool lateral = DesignMode == 1 && (PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12);
   const bool portrait = PrintOrientation != 2;
   PrintGraphWidth = portrait ? 150 : 235;
@@ -107,15 +107,17 @@ void Syokichi() {
   PrintGraphFlowPanelHeight = portrait ? 60 : 50;
 
   const vb::Single latest = static_cast<vb::Single>(At(engine::PondLatestEmptyTime, s, c));
-  GraphMaxHours = static_cast<vb::Single>(AxisTop(GraphTimeAxisHours(latest), 0, PrintGraphWidth));
-  GraphMaxRainfall = static_cast<vb::Single>(AxisTop(HyetographPeak > 0 ? HyetographPeak : 1, 1, PrintGraphHeight));
+  limits.hours = static_cast<vb::Single>(AxisTop(GraphTimeAxisHours(latest), 0, PrintGraphWidth));
+  limits.rainfall = static_cast<vb::Single>(AxisTop(HyetographPeak > 0 ? HyetographPeak : 1, 1, PrintGraphHeight));
 
   vb::Single low = 0, high = 0;
   const bool river = RiverLevelConsidered == 1 && At(PondRiverLevelEffect, s, c) == 1;
   if (river) {
     low = static_cast<vb::Single>(At(PondRiverLevel, s, c, 1));
     if (RoutePitchMinutes > 0) {
-      const long steps = vb::CLng(latest / RoutePitchMinutes);
+      // The step count comes from the time span; the scan stays inside the stored levels.
+      long steps = vb::CLng(latest / RoutePitchMinutes);
+      if (PondRiverLevel.IsDimensioned()) steps = std::min<long>(steps, PondRiverLevel.UBound(3));
       high = static_cast<vb::Single>(At(PondRiverLevel, s, c, 1));
       for (long k = 2; k <= steps; ++k) high = std::max(high, static_cast<vb::Single>(At(PondRiverLevel, s, c, k)));
     }
@@ -128,15 +130,24 @@ void Syokichi() {
     if (!printed || At(PondCaseSelected, s, c, k) != 1) continue;
     top = std::max(top, static_cast<vb::Single>(At(PondMaxLevel, s, c, k)));
   }
-  if (river) {
-    if (low < bottom) bottom = low;
-    if (high > top) top = high;
-  }
+  if (river && low < bottom) bottom = low;
+  if (high > top) top = high;
   const double base = std::floor(bottom);
-  GraphMaxLevel = static_cast<vb::Single>(AxisTop(top - base, 2, PrintGraphLevelPanelHeight) + base);
-  GraphMinLevel = static_cast<vb::Single>(base);
+  limits.levelTop = static_cast<vb::Single>(AxisTop(top - base, 2, PrintGraphLevelPanelHeight) + base);
+  limits.levelBottom = static_cast<vb::Single>(base);
   const double inflow = At(PondMaxInflow, s, c);
-  GraphMaxDischarge = static_cast<vb::Single>(AxisTop(inflow > 0 ? inflow : 1, 3, PrintGraphFlowPanelHeight));
+  limits.discharge = static_cast<vb::Single>(AxisTop(inflow > 0 ? inflow : 1, 3, PrintGraphFlowPanelHeight));
+  return true;
+}
+
+void Syokichi() {
+  GraphInitialLimits l;
+  if (!ComputeGraphInitialLimits(l)) return;
+  GraphMaxHours = l.hours;
+  GraphMaxRainfall = l.rainfall;
+  GraphMaxLevel = l.levelTop;
+  GraphMinLevel = l.levelBottom;
+  GraphMaxDischarge = l.discharge;
 }
 
 }  // namespace print

@@ -24,7 +24,14 @@ void ComputeGraphAxisScale(const vb::Single& axisLengthMm);
 // The axis top of the last ComputeGraphAxisScale.
 vb::Double GraphAxisTop();
 
-// The proposed scales and panel sizes for the current pond.
+// The initial limits of the current pond's report graphs (time in hours, rainfall, level top and
+// bottom, discharge), as the graphs scale themselves; sets the graph panel sizes. False when no
+// pond is current.
+struct GraphInitialLimits {
+  vb::Single hours = 0, rainfall = 0, levelTop = 0, levelBottom = 0, discharge = 0;
+};
+bool ComputeGraphInitialLimits(GraphInitialLimits& limits);
+// The initial limits become the graph scales (GraphMaxHours ...).
 void Syokichi();
 // The limits typed on the print-content screen become the graph scales.
 void CopyPrintContentGraphLimits();

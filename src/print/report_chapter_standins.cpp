@@ -7,10 +7,7 @@ namespace print {
 void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
 void PrintDesignWarningList() {}
 void PrintInflowFormula(ReportTarget&, vb::Single) {}
-void PrintOverflowWeirConditions(ReportTarget&) {}
 void PrintChannelCrossSection(ReportTarget&, vb::Integer, vb::Integer, vb::Single&, vb::Single&, vb::Integer, vb::Integer) {}
-// Until the drawings are built they take their lines and draw nothing.
-void PrintLateralWeirDrawings(ReportTarget&, vb::Single, vb::Single) { model::PrintCurrentLine += 19; }
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
@@ -30,8 +27,6 @@ void PrintIntensityFormulaMergeReport(ReportTarget&) {}
 void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintInfiltrationTestReport(ReportTarget&) {}
 void PrintSpillwayCrestDesignReport(ReportTarget&) {}
-void PrintInfiltrationScaleNoRoutingReport(ReportTarget&) {}
-void PrintUnitDesignInfiltrationReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}

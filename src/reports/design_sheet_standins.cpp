@@ -1,7 +1,6 @@
 // Blocks of the facility sheets not built yet: each prints nothing. Building one deletes it here.
 #include "reports/design_sheets.h"
 #include "reports/formula_sheets.h"
-#include "reports/infiltration_texts.h"
 
 namespace reports {
 
@@ -15,10 +14,5 @@ void PrintTwoTankPondDrawing(print::ReportTarget&, vb::Integer, vb::Integer, vb:
 void PrintOutletFacilityList(print::ReportTarget&) {}
 void PrintMieOrificeFormula(print::ReportTarget&) {}
 void PrintOutletDischargeFormulas(print::ReportTarget&, vb::Integer) {}
-vb::String BuildInfiltrationAlphaText(vb::Integer, vb::Integer, vb::Integer, vb::Single, vb::Single, vb::Single,
-                                      vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer, vb::Integer,
-                                      vb::Integer, vb::Long) {
-  return vb::String();
-}
 
 }  // namespace reports

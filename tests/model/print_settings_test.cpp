@@ -78,8 +78,8 @@ TEST_F(PrintSettingsFileTest, ValuesOutsideTheirSetAreNotTaken) {
     vb::Integer orientation, preview, duplex;
     float scale;
   } cases[] = {
-      {"\"P\",\"F\",\"\",\"\",7,0,1,0,1,3", 2, 1, 2, 0.97f},  // kept: the values held before
-      {"\"P\",\"F\",\"\",\"\",-1,\"x\",1,0.9,1,2", 2, 1, 2, 0.97f},
+      {"\"P\",\"F\",\"\",\"\",7,0,1,0,1,3", 2, 1, 2, kDefaultFontScale},  // kept: the choices held before
+      {"\"P\",\"F\",\"\",\"\",-1,\"x\",1,0.9,1,2", 2, 1, 2, kDefaultFontScale},  // no such size: 10.5 pt
   };
   for (const Case& c : cases) {
     PrintOrientation = 2;
@@ -102,6 +102,28 @@ TEST_F(PrintSettingsFileTest, ValuesOutsideTheirSetAreNotTaken) {
   EXPECT_FLOAT_EQ(PrintFontScale, kDefaultFontScale);
 }
 
+TEST_F(PrintSettingsFileTest, SizesOutsideTheThreeReadAsTenAndAHalfPoints) {
+  for (const char* scale : {"0.9", "0", "1.5"}) {
+    PrintFontScale = 0.97f;
+    Put(std::string("\"P\",\"F\",\"\",\"\",1,1,1,") + scale + ",1,1\r\n");
+    ReadPrintSettingsFile();
+    EXPECT_FLOAT_EQ(PrintFontScale, 0.926f) << scale;
+  }
+  Put("\"P\",\"F\",\"\",\"\",1,1,1,.88175,1,1\r\n");  // the form without the leading zero
+  ReadPrintSettingsFile();
+  EXPECT_FLOAT_EQ(PrintFontScale, 0.88175f);
+}
+
+TEST_F(PrintSettingsFileTest, QuoteInAPrinterNameDoesNotBreakTheLine) {
+  PrinterName = "HP \"Office\"";
+  ASSERT_TRUE(WritePrintSettingsFile());
+  EXPECT_EQ(test::Bytes(SystemData("Zedu.prn")),
+            vb::Utf8ToCp932("\"HP ＂Office＂\",\"\",\"\",\"\",1,1,1,.926,1,1") + "\r\n");
+  EXPECT_EQ(ReadPrintSettingsFile(), 10);
+  EXPECT_EQ(PrinterName, "HP ＂Office＂");
+  EXPECT_EQ(PrintDuplex, 1);
+}
+
 TEST_F(PrintSettingsFileTest, MissingFileReadsNothing) {
   PrinterName = "kept";
   EXPECT_EQ(ReadPrintSettingsFile(), 0);
@@ -113,6 +135,8 @@ TEST_F(PrintSettingsFileTest, FailedWriteKeepsTheOldFile) {
   const std::string before = test::Bytes(SystemData("Zedu.prn"));
   DataFolder = Path("no/such/folder");
   EXPECT_FALSE(WritePrintSettingsFile());
+  ASSERT_EQ(messages_.size(), 1u);  // the failure is said, not passed over
+  EXPECT_NE(messages_[0].find("ファイルの登録ができません"), std::string::npos);
   EXPECT_EQ(test::Bytes(SystemData("Zedu.prn")), before);
 }
 

@@ -127,7 +127,13 @@ TEST_F(KadoKouuTest, LoadCascadeForEachWaveform) {
         EXPECT_FALSE(f.Text8.Enabled());
         vb::ScreenDriver::SaveScreenshot(f, "KadoKouu_ishiguro");
       }
-      if (c.wave == 5) vb::ScreenDriver::SaveScreenshot(f, "KadoKouu_recorded");
+      if (c.wave == 5) {
+        // "Ii=" and the shape of the standard stay; the numbers of the formula go.
+        EXPECT_TRUE(f.Label24.Visible());
+        EXPECT_TRUE(f.Frame8.Visible());
+        EXPECT_FALSE(f.Frame11.Visible());
+        vb::ScreenDriver::SaveScreenshot(f, "KadoKouu_recorded");
+      }
     });
   }
   // The standards arrange the formula display; the b suffix follows the shape.
@@ -209,6 +215,37 @@ TEST_F(KadoKouuTest, FieldMessagesHaveNoAreaExemption) {
                      "nの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
                      "mの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"}));
   EXPECT_EQ(river.Junction(), 9999);
+}
+
+TEST_F(KadoKouuTest, PeakPositionAndLongDurationRainfall) {
+  DesignRiver();
+  river.Waveform() = 4;
+  vb::ScreenDriver ui;
+  Open(ui, [&](KadoKouuForm& f) {
+    Enter(ui, f.Text9, "1.2");
+    EXPECT_FLOAT_EQ(river.Peak(), 1.2f);  // refused but kept
+    ui.Focus(f.Text3);
+    ui.Focus(f.Text9);
+    EXPECT_EQ(f.Text9.Text(), "0.500");
+  });
+  EXPECT_FLOAT_EQ(river.Peak(), 0.5f);
+  DesignRiver();
+  river.Waveform() = 2;
+  river.Hours() = 96;
+  river.Choice() = 1;
+  river.Rain48() = 120;
+  Open(ui, [&](KadoKouuForm& f) {
+    EXPECT_TRUE(f.Text17.Visible());
+    EXPECT_EQ(f.Label34.Caption(), "96時間");
+    Enter(ui, f.Text15, "100");
+    Enter(ui, f.Text15, "120");
+    EXPECT_TRUE(f.Text17.HasFocus());
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"ピークの位置は､0から１までの数値を入力のこと",
+                                        "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと",
+                                        // "Cancel" takes the focus from the empty long-duration field
+                                        "72時間雨量より大きい数値を入力のこと"}));
+  EXPECT_EQ(river.Rain72(), 120);
 }
 
 TEST_F(KadoKouuTest, NextChecksMergesAndReturns) {

@@ -48,6 +48,11 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zprintout.h"
+#include "ui/options/zpriset.h"
 
 namespace {
 
@@ -407,6 +412,47 @@ const Screen kScreens[] = {
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter tool report"); });
        model::CalcGroupKind = 1;
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter design report"); });
+     }},
+    {"ZPriSet",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<::ui::ZPriSetForm>(ui, ::ui::ZPriSet, [&](::ui::ZPriSetForm& f) {
+         ui.Click(f.Option5);
+         check(f, "ZPriSet page numbers");
+         f.Frame2.SetVisible(true);  // the hidden preview size, measured too
+         check(f, "ZPriSet preview size");
+       });
+     }},
+    {"ZPriGraph",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<::ui::ZPriGraphForm>(ui, ::ui::ZPriGraph, [&](::ui::ZPriGraphForm& f) { check(f, "ZPriGraph"); });
+     }},
+    {"ZprintOut",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PondCaseCount(1, 1) = 2;  // the case choice shows
+       model::GraphUseGivenScale = 1;   // and the given limits
+       model::StageCount = 1;
+       Modal<::ui::ZprintOutForm>(ui, ::ui::ZprintOut, [&](::ui::ZprintOutForm& f) {
+         check(f, "ZprintOut");
+         ui.Click(f.Command21);
+         check(f, "ZprintOut confirmed");
+       });
+       model::PondCaseCount(1, 1) = 0;
+       model::GraphUseGivenScale = 0;
+     }},
+    {"Gatomenu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<::ui::GatomenuForm>(ui, ::ui::Gatomenu, [&](::ui::GatomenuForm& f) {
+         check(f, "Gatomenu");
+         for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Frame13, &f.Frame7, &f.Label20, &f.Frame5, &f.Option7,
+                                                                  &f.Option8})
+           c->SetVisible(true);  // the hidden preview and colour choices, measured too
+         check(f, "Gatomenu hidden choices");
+       });
+     }},
+    {"Ritprint",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::RainProbDurationCount = 6;
+       Modal<::ui::RitprintForm>(ui, ::ui::Ritprint, [&](::ui::RitprintForm& f) { check(f, "Ritprint"); });
      }},
 };
 

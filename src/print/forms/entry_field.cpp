@@ -20,9 +20,9 @@ void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask) 
   RightAlignTextBox(box);
 }
 
-void RefuseEntry(const vb::String& quantity, const vb::String& rule) {
+void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::String& title) {
   vb::Beep();
-  vb::MsgBox(quantity + "\r\n" + rule, vb::vbOKOnly, "ﾒｯｾｰｼﾞ");
+  vb::MsgBox(quantity + "\r\n" + rule, vb::vbOKOnly, title);
 }
 
 void WireEntryField(vb::TextBox& box, EntryField field) {

@@ -19,8 +19,9 @@ void RightAlignTextBox(vb::TextBox& box);
 void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask);
 
 // The refusal of an entry: a beep and an OK box of the quantity and the rule on two lines
-// ("堰幅Lは" / "0より大きい数値を入力のこと") titled "ﾒｯｾｰｼﾞ".
-void RefuseEntry(const vb::String& quantity, const vb::String& rule);
+// ("堰幅Lは" / "0より大きい数値を入力のこと") titled "ﾒｯｾｰｼﾞ", or `title` ("": the program's title,
+// as the print-option screens show it).
+void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::String& title = "ﾒｯｾｰｼﾞ");
 
 struct EntryField {
   vb::String mask;                         // display mask, e.g. "###0.000"

@@ -1,7 +1,10 @@
 #include "print/forms/print_settings_panel.h"
 
 #include "model/print_settings.h"
+#include "model/model_state.h"
 #include "model/project_state.h"
+#include "platform/forms/stock_pictures.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 
@@ -53,6 +56,7 @@ std::vector<PrintPanelInstance> BuildInstances() {
   sinto.landscape = "Option12";
   sinto.previewOn = "Option13";
   sinto.previewOff = "Option14";
+  sinto.fontHandlers = false;  // its font list is filled but changes nothing
   t.push_back(sinto);
   PrintPanelInstance futo = Row("FutoryuKeisan", "Text5", "Text3", "Option7", "Option8");
   futo.printers = "Combo3";
@@ -60,6 +64,7 @@ std::vector<PrintPanelInstance> BuildInstances() {
   futo.startNumberGroup = "Frame6";
   futo.previewGroup = "Frame16";
   futo.keepPreviewGroup = true;
+  futo.previewHandlers = false;  // its preview options are filled but change nothing
   t.push_back(futo);
   return t;
 }
@@ -77,36 +82,6 @@ T* Find(vb::Form& form, const std::string& name, bool required = true) {
 void ShowPageNumberGroups(const PrintSettingsPanel& p, bool shown) {
   p.startNumberGroup->SetVisible(shown);
   p.startPageGroup->SetVisible(shown);
-}
-
-// The two page-number boxes: whole numbers above 0.
-void WireNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::function<void()> moveOn) {
-  box.SetMaxLength(5);
-  auto read = [&box] { return static_cast<Integer>(vb::CInt(vb::Val(box.Text()))); };
-  box.GotFocus = [&box, &value] {
-    ShowFieldValue(box, value, "###0");
-    box.SetSelStart(0);
-    box.SetSelLength(vb::Len(box.Text()));
-  };
-  box.KeyPress = [](Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [&box, &value, read, quantity, moveOn](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    value = read();
-    if (value > 0) {
-      box.SetAlignment(vb::vbRightJustify);
-      KeyCode = 0;
-      moveOn();
-    } else {
-      RefuseEntry(quantity, "0より大きい正の数値を入力のこと");
-    }
-  };
-  box.LostFocus = [&box, &value, read, quantity] {
-    value = read();
-    ShowFieldValue(box, value, "###0");
-    if (value <= 0) RefuseEntry(quantity, "0より大きい正の数値を入力のこと");
-  };
 }
 
 vb::OptionButton* ChosenOrientation(const PrintSettingsPanel& p) {
@@ -130,6 +105,42 @@ void FillPrinterAndFontLists(vb::ComboBox& printers, vb::ComboBox& fonts) {
 }
 
 }  // namespace
+
+// Five characters can be typed, but the page numbers are 16-bit: a value above 32767 is refused
+// like one not above 0 (and is not stored, as it has no 16-bit form).
+void WirePageNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::function<void()> moveOn) {
+  box.SetMaxLength(5);
+  // Stores the rounded value when it has a 16-bit form; true when it is accepted.
+  auto take = [&box, &value] {
+    const double v = vb::Round(vb::Val(box.Text()));
+    if (v >= -32768 && v <= 32767) value = static_cast<Integer>(v);
+    return v > 0 && v <= 32767;
+  };
+  auto refuse = [quantity] { RefuseEntry(quantity, "0より大きい正の数値を入力のこと", ""); };
+  box.GotFocus = [&box, &value] {
+    ShowFieldValue(box, value, "###0");
+    box.SetSelStart(0);
+    box.SetSelLength(vb::Len(box.Text()));
+  };
+  box.KeyPress = [](Integer& KeyAscii) {
+    if (KeyAscii == 13) KeyAscii = 0;
+  };
+  box.KeyDown = [&box, take, refuse, moveOn](Integer& KeyCode, Integer) {
+    if (KeyCode != 13) return;
+    if (take()) {
+      box.SetAlignment(vb::vbRightJustify);
+      KeyCode = 0;
+      moveOn();
+    } else {
+      refuse();
+    }
+  };
+  box.LostFocus = [&box, &value, take, refuse] {
+    const bool accepted = take();
+    ShowFieldValue(box, value, "###0");
+    if (!accepted) refuse();
+  };
+}
 
 const std::vector<PrintPanelInstance>& PrintPanelInstances() {
   static const std::vector<PrintPanelInstance> table = BuildInstances();
@@ -177,18 +188,20 @@ PrintSettingsPanel AttachPrintSettingsPanel(vb::Form& screen) {
     KeyAscii = 0;
     panel.fonts->SetFocus();
   };
-  panel.fonts->Click = [panel] {
-    const Integer position = static_cast<Integer>(panel.fonts->ListIndex() + 1);
-    if (position >= 1 && position <= 5) PrinterFontName = PrinterFontNames(position);
-  };
-  panel.fonts->KeyPress = [panel, toNext](Integer& KeyAscii) {
-    if (KeyAscii != 13) return;
-    KeyAscii = 0;
-    if (panel.instance->fontEnterToPageNumbers)
-      (PrintPageNumbers == 1 ? panel.pageNumbersOn : panel.pageNumbersOff)->SetFocus();
-    else
-      toNext();
-  };
+  if (row->fontHandlers) {
+    panel.fonts->Click = [panel] {
+      const Integer position = static_cast<Integer>(panel.fonts->ListIndex() + 1);
+      if (position >= 1 && position <= 5) PrinterFontName = PrinterFontNames(position);
+    };
+    panel.fonts->KeyPress = [panel, toNext](Integer& KeyAscii) {
+      if (KeyAscii != 13) return;
+      KeyAscii = 0;
+      if (panel.instance->fontEnterToPageNumbers)
+        (PrintPageNumbers == 1 ? panel.pageNumbersOn : panel.pageNumbersOff)->SetFocus();
+      else
+        toNext();
+    };
+  }
   panel.pageNumbersOn->Click = [panel] {
     PrintPageNumbers = 1;
     ShowPageNumberGroups(panel, true);
@@ -203,13 +216,13 @@ PrintSettingsPanel AttachPrintSettingsPanel(vb::Form& screen) {
   panel.pageNumbersOff->MouseUp = [panel](Integer, Integer, vb::Single, vb::Single) {
     if (panel.instance->offReleaseToOrientation) ChosenOrientation(panel)->SetFocus();
   };
-  WireNumberBox(*panel.startNumber, PrintStartNumber, "ﾍﾟｰｼﾞ開始番号は", [panel, toNext] {
+  WirePageNumberBox(*panel.startNumber, PrintStartNumber, "ﾍﾟｰｼﾞ開始番号は", [panel, toNext] {
     if (panel.instance->startEnterNeedsShownPage && !panel.startPageGroup->Visible())
       toNext();
     else
       panel.startPage->SetFocus();
   });
-  WireNumberBox(*panel.startPage, PrintFirstNumberedPage, "開始ﾍﾟｰｼﾞは", [panel, toNext] {
+  WirePageNumberBox(*panel.startPage, PrintFirstNumberedPage, "開始ﾍﾟｰｼﾞは", [panel, toNext] {
     if (panel.instance->startPageEnterToOrientation)
       ChosenOrientation(panel)->SetFocus();
     else
@@ -218,8 +231,10 @@ PrintSettingsPanel AttachPrintSettingsPanel(vb::Form& screen) {
   auto release = [toNext](Integer, Integer, vb::Single, vb::Single) { toNext(); };
   panel.portrait->Click = [] { PrintOrientation = 1; };
   panel.landscape->Click = [] { PrintOrientation = 2; };
-  panel.previewOn->Click = [] { PrintPreview = 1; };
-  panel.previewOff->Click = [] { PrintPreview = 2; };
+  if (row->previewHandlers) {
+    panel.previewOn->Click = [] { PrintPreview = 1; };
+    panel.previewOff->Click = [] { PrintPreview = 2; };
+  }
   for (vb::OptionButton* o : {panel.portrait, panel.landscape, panel.previewOn, panel.previewOff}) o->MouseUp = release;
 
   if (panel.printOn && panel.printOff) {
@@ -254,6 +269,27 @@ void LoadPrintSettingsPanel(const PrintSettingsPanel& p) {
   (PrintOrientation == 1 ? p.portrait : p.landscape)->SetValue(true);
   (PrintPreview == 1 ? p.previewOn : p.previewOff)->SetValue(true);
   if (!p.instance->keepPreviewGroup) p.previewGroup->SetVisible(false);
+}
+
+void ShowNextButtonFor(vb::CommandButton& next, bool printing) {
+  next.SetCaption(printing ? "印刷" : "次画面");
+  vb::Picture picture;
+  try {
+    picture = vb::LoadPicture(vb::SystemPath(DataFolder, printing ? "\\TarvoPicture\\NOTE14.ICO" : "\\TarvoPicture\\POINT04.ICO"));
+  } catch (const vb::RuntimeError&) {
+    picture = vb::StockPicture(printing ? vb::StockImage::Note : vb::StockImage::PointRight);
+  }
+  next.SetPicture(picture);
+}
+
+void ShowCoverDateCaption(vb::CommandButton& button) {
+  button.SetCaption(PrintCoverDate == 1 ? "表紙の日付あり" : "表紙の日付なし");
+}
+
+void ToggleCoverDate(vb::CommandButton& button) {
+  PrintCoverDate = PrintCoverDate == 2 ? 1 : 2;
+  ShowCoverDateCaption(button);
+  WritePrintSettingsFile();
 }
 
 void LoadInfiltrationPrintSettingsPanel(vb::OptionButton& printOn, vb::OptionButton& printOff,

@@ -3,6 +3,7 @@
 // page numbering with start number and start page, paper orientation and preview. Built once
 // here; each screen's differences (control names, where Enter goes) are one row of the instance
 // table, looked up by the screen's name.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct PrintPanelInstance {
   bool startPageEnterToOrientation = false;
   bool clearStartOnPrintOff = false;      // "無" of the results empties the start-number box
   bool keepPreviewGroup = false;          // the preview group stays visible
+  bool previewHandlers = true;            // choosing a preview option sets PrintPreview
+  bool fontHandlers = true;               // the font list has its click and Enter
 };
 
 // Every screen that carries the panel.
@@ -64,6 +67,22 @@ PrintSettingsPanel AttachPrintSettingsPanel(vb::Form& screen);
 // Fills the panel from the print settings and "SystemData/Zedu.prn" (the screen's Form_Load),
 // and hides the preview group unless the screen keeps it.
 void LoadPrintSettingsPanel(const PrintSettingsPanel& panel);
+
+// The page-number boxes of the panel and of the print-option screens: whole numbers (halves to
+// even) above 0 under the mask "###0", refused with "<quantity>" / "0より大きい正の数値を入力のこと";
+// Enter with an accepted value right-justifies the box and runs moveOn.
+void WirePageNumberBox(vb::TextBox& box, vb::Integer& value, const char* quantity, std::function<void()> moveOn);
+
+// The next button of a calculation or print-option screen by the print switch: "印刷" with the
+// picture "NOTE14.ICO" of the data folder's picture folder, or "次画面" with "POINT04.ICO" (the
+// program's own image of it when the file cannot be read).
+void ShowNextButtonFor(vb::CommandButton& next, bool printing);
+
+// The cover-date button of the print-option screens: its caption for PrintCoverDate
+// ("表紙の日付あり" for 1), and the toggle (2 becomes 1, anything else 2) that writes the
+// settings file at once.
+void ShowCoverDateCaption(vb::CommandButton& button);
+void ToggleCoverDate(vb::CommandButton& button);
 
 // The reduced panel of the design-infiltration screen: print yes / no, printer and font.
 void LoadInfiltrationPrintSettingsPanel(vb::OptionButton& printOn, vb::OptionButton& printOff,

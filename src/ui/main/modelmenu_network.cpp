@@ -18,6 +18,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
+#include "ui/main/pond_diagram_layout.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
 #include "model/print_settings.h"
@@ -411,27 +412,14 @@ void ModelmenuForm::Label24_Click(Integer Index) {
 // ---- the diagram ----
 
 void ModelmenuForm::Settei() {
-  for (long k = 1; k <= 9; ++k) {
-    Label& l = *PondLabel(k, 5);
-    l.Move(1560, l.Top(), 255, 255);
-    l.SetCaption("5");
-  }
+  PondDiagramRows rows;
+  rows.label = [this](long s, long p) { return PondLabel(s, p); };
+  rows.line = [this](long s, long p) { return PondLine(s, p); };
+  rows.tenthFinal = &Label10[4];
+  rows.middleLeft = 1560;
+  rows.finalLeft = 1250;
   const long n = Whole(StageCount);
-  if (n >= 1 && n <= 10) {
-    for (long k = 1; k <= 9; ++k)
-      for (long p = 1; p <= 10; ++p) {
-        const bool on = n == 10 || k < n;
-        PondLabel(k, p)->SetVisible(on);
-        PondLine(k, p)->SetVisible(on);
-      }
-    Label10[4].SetVisible(n == 10);
-    if (n <= 9) {
-      Label& f = *PondLabel(n, 5);
-      f.SetVisible(true);
-      f.Move(1250, f.Top(), 855, 320);
-      f.SetCaption(n == 1 && DesignMode == 1 ? "入　力" : "最終池");
-    }
-  }
+  LayOutPondDiagram(rows, n, n == 1 && DesignMode == 1 ? "入　力" : "最終池");
   for (long s = 1; s <= 9; ++s) Combo1[static_cast<int>(s - 1)].SetVisible(StageCount - 1 >= s);
   Bancolor(1, StageCount - 1);
 }

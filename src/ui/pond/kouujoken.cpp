@@ -395,6 +395,18 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   };
   Command21.Click = [this] { Confirm(); };
   WireFields();
+  if (River()) {
+    // The river's screen is light green: its labels and frames take the screen's colour.
+    for (vb::Control* c : Controls()) {
+      if (dynamic_cast<vb::Label*>(c) || dynamic_cast<vb::Frame*>(c) || dynamic_cast<vb::OptionButton*>(c) ||
+          dynamic_cast<vb::CheckBox*>(c))
+        c->SetBackColor(BackColor());
+    }
+    Label41.SetForeColor(vb::RGB(0, 0, 0));
+    Label41.SetBackColor(vb::RGB(0, 255, 0));
+    Label48.SetForeColor(vb::RGB(255, 255, 255));
+    Label48.SetBackColor(vb::RGB(255, 0, 0));
+  }
 }
 
 void KouujokenForm::Leave(const char* screen) {
@@ -617,7 +629,6 @@ void KouujokenForm::Kakurituuryo() {
   ShowAll(false, Label31, Text14, Label32, Text15, Label34, Text17);
   const Single t = Hours();
   if (Choice() == 2 || !DesignCode(Wave())) return;
-  const long s = CurrentStage, c = CurrentColumn;
   if (t >= 48) {
     ShowAll(true, Label31, Text14);
     Put(Text14, rec_.Rain48(), "##0.000");
@@ -653,14 +664,16 @@ void KouujokenForm::ArrangeShapeFrames() {
   Frame9.SetVisible(IntensityStandard == 2);
 }
 
+// "Ii=" and the symbolic shape of the standard stay on the screen with recorded rainfall; the
+// numbers of the formula go.
 void KouujokenForm::ShowFormulaBlock(bool on) {
   ShowAll(on, Label4, Label5, Label6, Label7, Label18, Label20, Label21, Label22, Label23, Label28, Label30,
           Label36, Label38, Label39, Label40, Label42, Label43, Text2, Text3, Text8, Text10, Text11, Text12, Text13,
-          Frame5, Option12, Option13, Line3, Line4, Label24);
+          Frame5, Option12, Option13, Line3, Line4);
   if (on) {
     ArrangeShapeFrames();
   } else {
-    ShowAll(false, Frame8, Frame7, Frame6, Frame9, Frame10, Frame11);
+    ShowAll(false, Frame9, Frame10, Frame11);
   }
 }
 
@@ -783,7 +796,6 @@ void KouujokenForm::TwoFormulas() {
 }
 
 void KouujokenForm::TiUnit(Integer unit) {
-  const long s = CurrentStage, c = CurrentColumn;
   Unit() = unit;
   rec_.UnitFactor() = unit == 1 ? 1.0f : 60.0f;
   rec_.UnitText() = unit == 1 ? "分" : "時間";

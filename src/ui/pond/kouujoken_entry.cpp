@@ -480,6 +480,8 @@ void KouujokenForm::Confirm() {
       Label48.SetVisible(true);
       Command6.SetVisible(true);
       fb.SetVisible(true);
+      // The warning and its table lie over the duration rows: they come to the front.
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&Label48, &fb, &Command6}) c->ZOrder(0);
       long row = 1;
       for (const IntensityTestRow& t : r.test.rows) {
         if (row >= fb.Rows()) break;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "app/app_fixture.h"
@@ -188,6 +190,85 @@ TEST_F(PrintPanelTest, GatomenuDifferences) {
   EXPECT_EQ(f.ActiveControl()->Name(), "Option5");
   ui.Click(f.printOff);
   EXPECT_EQ(f.start.Text(), "");
+}
+
+// A screen with nothing but the panel, under the control names of one row of the instance table.
+class InstanceScreen : public vb::Form {
+ public:
+  explicit InstanceScreen(const print::PrintPanelInstance& r) : vb::Form(r.screen) {
+    SetClientSize(6000, 3000);
+    auto option = [this](const std::string& name, vb::Container& in) {
+      options.push_back(std::make_unique<vb::OptionButton>(in, name));
+      return options.back().get();
+    };
+    auto frame = [this](const std::string& name) {
+      frames.push_back(std::make_unique<vb::Frame>(*this, name));
+      return frames.back().get();
+    };
+    printers = std::make_unique<vb::ComboBox>(*this, r.printers);
+    fonts = std::make_unique<vb::ComboBox>(*this, r.fonts);
+    vb::Frame* numbers = frame("PageNumbers");
+    option(r.pageNumbersOn, *numbers);
+    option(r.pageNumbersOff, *numbers);
+    start = std::make_unique<vb::TextBox>(*frame(r.startNumberGroup), r.startNumber);
+    page = std::make_unique<vb::TextBox>(*frame(r.startPageGroup), r.startPage);
+    vb::Frame* orientation = frame("Orientation");
+    option(r.portrait, *orientation);
+    option(r.landscape, *orientation);
+    vb::Frame* preview = frame(r.previewGroup);
+    previewOn = option(r.previewOn, *preview);
+    previewOff = option(r.previewOff, *preview);
+    vb::Frame* results = frame("Results");
+    option(r.printOn, *results);
+    option(r.printOff, *results);
+    next = std::make_unique<vb::CommandButton>(*this, r.next);
+    panel = print::AttachPrintSettingsPanel(*this);
+  }
+  std::vector<std::unique_ptr<vb::Frame>> frames;
+  std::vector<std::unique_ptr<vb::OptionButton>> options;
+  std::unique_ptr<vb::ComboBox> printers, fonts;
+  std::unique_ptr<vb::TextBox> start, page;
+  std::unique_ptr<vb::CommandButton> next;
+  vb::OptionButton *previewOn = nullptr, *previewOff = nullptr;
+  print::PrintSettingsPanel panel;
+
+ protected:
+  void Form_Load() override { print::LoadPrintSettingsPanel(panel); }
+};
+
+TEST_F(PrintPanelTest, EveryInstanceBehavesAsItsRowSays) {
+  for (const print::PrintPanelInstance& r : print::PrintPanelInstances()) {
+    SCOPED_TRACE(r.screen);
+    PrinterName = "";
+    PrinterFontName = kGothicFont;
+    PrintPreview = 1;
+    auto f = std::make_unique<InstanceScreen>(r);
+    ui.Run([&] { f->Show(); });
+    EXPECT_EQ(PrinterName, "Cups-PDF");
+    EXPECT_EQ(f->frames[4]->Visible(), r.keepPreviewGroup) << "the preview group";
+    ui.Choose(*f->printers, 0);
+    EXPECT_EQ(PrinterName, "LBP-1");
+    ui.Choose(*f->fonts, 1);
+    EXPECT_EQ(PrinterFontName, r.fontHandlers ? kMinchoFont : kGothicFont);
+    f->previewOff->SetValue(true);
+    EXPECT_EQ(PrintPreview, r.previewHandlers ? 2 : 1);
+    // The start page refuses 0 and what no 16-bit number holds, with the field's message and no title.
+    for (const char* typed : {"0", "99999"}) {
+      PrintFirstNumberedPage = 4;
+      ui.ClearRecord();
+      ui.Focus(*f->page);
+      ui.Retype(*f->page, typed);
+      ui.Press(vb::vbKeyReturn);
+      ASSERT_EQ(ui.Messages().size(), 1u) << typed;
+      EXPECT_EQ(ui.Messages()[0].text, "開始ﾍﾟｰｼﾞは\r\n0より大きい正の数値を入力のこと") << typed;
+      EXPECT_NE(ui.Messages()[0].title, "ﾒｯｾｰｼﾞ") << typed;  // no title of its own
+      EXPECT_EQ(PrintFirstNumberedPage, typed[0] == '0' ? 0 : 4) << typed;
+    }
+    ui.Retype(*f->page, "32767");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(PrintFirstNumberedPage, 32767);
+    ui.Run([&] { f->Unload(); });
+  }
 }
 
 TEST(PrintPanelInstances, EveryScreenHasOneRowWithItsOwnNames) {

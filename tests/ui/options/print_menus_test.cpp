@@ -1,0 +1,92 @@
+// The main window's print and export commands reach their screens, and the print request of the
+// print-content screen is carried out by the main window when it becomes active again.
+#include <gtest/gtest.h>
+
+#include "app/app_fixture.h"
+#include "app/startup.h"
+#include "model/main_window_state.h"
+#include "model/model_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/runtime/folders.h"
+#include "print/forms/kprinter.h"
+#include "ui/main/modelmenu.h"
+#include "ui/options/zprigraph.h"
+#include "ui/options/zprintout.h"
+#include "ui/options/zpriset.h"
+
+using ui::Modelmenu;
+using ui::ModelmenuForm;
+
+namespace {
+
+class PrintMenusTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    app::InstallModelServices();
+    model::ResetPondGrid();
+    model::CurrentStage = model::CurrentColumn = 0;
+    model::NetworkEditState = 0;
+    model::PondClickMode = 0;
+    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
+    model::CalcContext = 0;
+    model::PrintPreviewMaximized = 1;
+  }
+  void TearDown() override {
+    if (Modelmenu.Loaded()) {
+      Modelmenu->ExitAllowed = -1;
+      Modelmenu.Unload();
+    }
+    AppTest::TearDown();
+  }
+  vb::ScreenDriver ui;
+};
+
+TEST_F(PrintMenusTest, PageSetupAndGraphExportOpenTheirScreens) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  bool settings = false, graphs = false;
+  ui.OnModal<ui::ZPriSetForm>([&](ui::ZPriSetForm& f) {
+    settings = true;
+    ui.Click(f.Command21);
+  });
+  ui.OnModal<ui::ZPriGraphForm>([&](ui::ZPriGraphForm& f) {
+    graphs = true;
+    ui.Click(f.Command21);
+  });
+  ui.ChooseMenu(m.mnuFilePageSetup);
+  ui.ChooseMenu(m.mnuGraphFileOut);
+  EXPECT_TRUE(settings);
+  EXPECT_TRUE(graphs);
+  EXPECT_TRUE(vb::FileExists(SystemFile("Zedu.prn")));
+}
+
+TEST_F(PrintMenusTest, PrintContentNeedsACurrentPond) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  ui.ChooseMenu(m.mnuFilePrint);
+  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"計算が終わっていません"});
+}
+
+TEST_F(PrintMenusTest, PreviewRequestIsCarriedOutOnReturn) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  apptest::OnePond();
+  model::PondDesignKind(1, 1) = 1;
+  bool previewed = false;
+  ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) {
+    ui.Click(f.Command21);
+    ui.Click(f.Command7);
+  });
+  ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+    previewed = true;
+    EXPECT_EQ(model::PrintPart, 5);
+    k.Unload();
+  });
+  ui.ChooseMenu(m.mnuFilePrint);
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(model::PrintRequest, 0);  // the main window clears the request once carried out
+  EXPECT_EQ(model::PrintContentFormOpened, 1);
+}
+
+}  // namespace
