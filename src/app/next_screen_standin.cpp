@@ -16,6 +16,9 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/tarvo2_ikadojoken.h"
+#include "ui/pond/tarvo2_iryuryo.h"
+#include "ui/pond/tarvo2_isekijoken.h"
 #include "ui/options/gatomenu.h"
 #include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
@@ -53,6 +56,9 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
       {"hfv", [] { ui::Hfv->Show(vb::vbModal); }},
+      {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
+      {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
+      {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},
       {"ZPriSet", [] { ui::ZPriSet->Show(vb::vbModal); }},
       {"ZPriGraph", [] { ui::ZPriGraph->Show(vb::vbModal); }},
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
@@ -71,10 +77,15 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
 
 }  // namespace
 
+std::set<std::string>& StandinScreens() {
+  static std::set<std::string> names;
+  return names;
+}
+
 void ShowNextScreenStandin(const vb::String& screenName) {
   NextScreenName = screenName;
   const auto built = BuiltScreens().find(screenName);
-  if (built != BuiltScreens().end()) {
+  if (built != BuiltScreens().end() && !StandinScreens().contains(std::string(screenName))) {
     built->second();
     return;
   }

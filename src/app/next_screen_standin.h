@@ -3,6 +3,9 @@
 // start screens and the catchment screens). It says which screen comes next and closes.
 #include "platform/forms/vbforms.h"
 
+#include <set>
+#include <string>
+
 namespace app {
 
 class NextScreenStandinForm : public vb::Form {
@@ -22,5 +25,7 @@ inline vb::FormRef<NextScreenStandinForm> NextScreenStandin;
 extern vb::String NextScreenName;
 // Shows the stand-in modally for the named screen.
 void ShowNextScreenStandin(const vb::String& screenName);
+// Built screens named here open the stand-in all the same (tests that only follow the road).
+std::set<std::string>& StandinScreens();
 
 }  // namespace app

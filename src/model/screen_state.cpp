@@ -6,6 +6,7 @@ namespace model {
 
 vb::Integer GridCurrentRow = 0;
 vb::Integer SuppressFieldChecks = 0;
+vb::Integer DataEditedFlag = 0;
 vb::Integer OutletScreenCase = 0;
 vb::Integer AreaTotalsValid = 0;
 vb::Array<vb::String, 1> CaseIncompleteList = record_io::Dimensioned<vb::String>(5);

@@ -12,6 +12,8 @@ namespace model {
 extern vb::Integer GridCurrentRow;
 // 1 while the lost-focus checks of a screen are silenced after a message of its whole-input check.
 extern vb::Integer SuppressFieldChecks;
+// Set by the hydrograph grids when values were cleared or rows inserted or deleted.
+extern vb::Integer DataEditedFlag;
 // Assumed outlet section (1-5) shown and edited on the facility screens.
 extern vb::Integer OutletScreenCase;
 // 1 when the totals of the current catchment table were computed and its total area is not 0.

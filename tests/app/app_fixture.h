@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/next_screen_standin.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -52,6 +53,7 @@ class AppTest : public ::testing::Test {
   }
   void TearDown() override {
     model::AbandonAllDataFiles();
+    app::StandinScreens().clear();
     ::unsetenv("TARVO_INSTALL_DIR");
     ::unsetenv("TARVO_DOCUMENTS_DIR");
   }

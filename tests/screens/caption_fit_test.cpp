@@ -45,6 +45,9 @@
 #include "ui/facilities/jido_disp.h"
 #include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
+#include "ui/pond/tarvo2_ikadojoken.h"
+#include "ui/pond/tarvo2_iryuryo.h"
+#include "ui/pond/tarvo2_isekijoken.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
@@ -357,6 +360,55 @@ const Screen kScreens[] = {
        model::MieRainPatternUse = 1;
        Modal<ui::JisekiForm>(ui, ui::Jiseki, [&](ui::JisekiForm& f) { check(f, "jiseki Mie patterns"); });
        model::MieRainPatternUse = 0;
+     }},
+    {"Tarvo2Iryuryo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 1;
+       model::DimensionPondArrays();
+       model::PondDesignKind(1, 1) = 11;
+       model::PondChannelInflowMethod(1, 1) = 2;
+       Modal<ui::Tarvo2IryuryoForm>(ui, ui::Tarvo2Iryuryo, [&](ui::Tarvo2IryuryoForm& f) { check(f, "Tarvo2Iryuryo flows"); });
+       model::PondChannelInflowMethod(1, 1) = 0;
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+     }},
+    {"Tarvo2Ikadojoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 1;
+       model::DimensionPondArrays();
+       for (vb::Integer kind : {11, 13}) {
+         model::PondDesignKind(1, 1) = kind;
+         model::PondStartSectionHqMode(1, 1) = 2;
+         Modal<ui::Tarvo2IkadojokenForm>(ui, ui::Tarvo2Ikadojoken, [&](ui::Tarvo2IkadojokenForm& f) {
+           check(f, kind == 13 ? "Tarvo2Ikadojoken tracing" : "Tarvo2Ikadojoken typed table");
+           ui.Click(f.Option2);
+           f.fa.Select(1, 1);
+           ui.Click(f.Command3);
+           check(f, "Tarvo2Ikadojoken single section");
+           ui.Click(f.Option4);
+           check(f, "Tarvo2Ikadojoken compound section");
+         });
+       }
+       model::PondStartSectionHqMode(1, 1) = 0;
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+     }},
+    {"Tarvo2Isekijoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 1;
+       model::DimensionPondArrays();
+       for (vb::Integer kind : {11, 13}) {
+         model::PondDesignKind(1, 1) = kind;
+         model::PondSideWeirCoefChoice(1, 1) = 1;
+         model::PondSideWeirSlopeChoice(1, 1) = 2;
+         Modal<ui::Tarvo2IsekijokenForm>(ui, ui::Tarvo2Isekijoken, [&](ui::Tarvo2IsekijokenForm& f) {
+           check(f, kind == 13 ? "Tarvo2Isekijoken tracing" : "Tarvo2Isekijoken trapezoid own slope");
+         });
+       }
+       model::PondSideWeirCoefChoice(1, 1) = 0;
+       model::PondSideWeirSlopeChoice(1, 1) = 0;
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
      }},
     {"Modelinput",
      [](vb::ScreenDriver& ui, const Check& check) {

@@ -1,5 +1,9 @@
 #include "ui/pond/input_screen_parts.h"
 
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_grid.h"
+#include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 
 namespace ui {
@@ -32,5 +36,14 @@ void SelectAllText(vb::TextBox& box) {
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));
 }
+
+void LeaveScreen(vb::Form& screen, const vb::String& next) {
+  model::LeavingByButton = -1;
+  if (model::DesignMode == 1) model::SkipNextRefresh = 1;
+  screen.Unload();
+  if (!next.empty()) app::ShowNextScreenStandin(next);
+}
+
+vb::String StartScreenName() { return model::DesignMode != 1 && model::CalcContext == 14 ? "ZInput" : "FileDialog"; }
 
 }  // namespace ui

@@ -14,5 +14,10 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// Leaves by a navigation button other than "次画面": LeavingByButton -1, SkipNextRefresh in mode
+// TARVO2, the screen unloaded, then the named screen shown (none: the main window comes back).
+void LeaveScreen(vb::Form& screen, const vb::String& next);
+// The start screen of "当初": ZInput for a pond of a TARVO1 project, else FileDialog.
+vb::String StartScreenName();
 
 }  // namespace ui

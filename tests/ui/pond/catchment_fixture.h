@@ -25,6 +25,8 @@ class CatchmentScreenTest : public apptest::AppTest {
   CatchmentScreenTest(vb::FormRef<F>& screen, vb::Integer guideline) : screen_(screen), guideline_(guideline) {}
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road only: the lateral-overflow screens open their stand-ins.
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     apptest::OnePond();
     model::DesignMode = 2;
     model::GuidelineInfiltration = guideline_;

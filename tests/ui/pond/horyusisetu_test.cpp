@@ -36,6 +36,8 @@ class HoryusisetuTest : public apptest::AppTest {
   }
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road only: the lateral-overflow screens open their stand-ins.
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     apptest::OnePond();
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;

@@ -33,6 +33,8 @@ class JisekiTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // These tests follow the road only: the lateral-overflow screens open their stand-ins.
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     apptest::OnePond();
     model::InflowFormula = 0;
     model::MieRainPatternUse = 2;

@@ -1,0 +1,38 @@
+#pragma once
+// Pieces the files of the river channel screen share: the current pond's section values, the
+// grid layouts and the cell texts of the section table.
+#include "platform/forms/vbforms.h"
+
+namespace ui::kadojoken {
+
+long S();
+long C();
+inline constexpr const char* kDownstreamEndName = "越流堰下流端";
+inline constexpr const char* kUpstreamEndName = "越流堰上流端";
+
+// The shape of section i (0 for a row without a section behind it).
+vb::Integer SectionType(long i);
+// The stored point count of section i as a whole number.
+long PointCount(long i);
+// Sets B, HL, HR, HUL, HUR, BL, BR, DL, DR, UL and UR of section i to 0.
+void ClearSectionDimensions(long i);
+// Grows the per-section arrays to hold k sections (never shrinks them).
+void GrowSectionArrays(long k);
+// The display text of column j (1-16) of section i in the section table.
+vb::String SectionCellText(long i, vb::Long j);
+// The Single or Double value behind column j of section i (columns 2-4, 6-16).
+double SectionValue(long i, vb::Long j);
+void StoreSectionValue(long i, vb::Long j, double value);
+void ClearSectionValue(long i, vb::Long j);
+
+void PrepareSectionGrid(vb::FlexGrid& fa);
+void PrepareStartGrid(vb::FlexGrid& fb);
+void PreparePointGrid(vb::FlexGrid& fc);
+// Row numbers in column 0 from the first non-fixed row to the last.
+void NumberRows(vb::FlexGrid& g);
+
+}  // namespace ui::kadojoken
+
+namespace ui {
+using namespace kadojoken;
+}

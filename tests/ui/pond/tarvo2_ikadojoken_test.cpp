@@ -1,0 +1,347 @@
+#include "ui/pond/tarvo2_ikadojoken.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "lateral_screen_fixture.h"
+#include "model/lateral_overflow_block.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+
+namespace {
+
+using ::ui::Tarvo2IkadojokenForm;
+using Strings = std::vector<std::string>;
+using namespace model;
+
+class Tarvo2IkadojokenTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    DesignMode = 1;
+    apptest::OnePond();
+    PondLateralPointX.ReDimPreserve(50);
+    PondLateralPointY.ReDimPreserve(50);
+    GuidelineInfiltration = 1;
+    CalcContext = 0;
+    SkipNextRefresh = 0;
+    LateralPondSide = 0;
+    WindowCaption = "river.trv  河道条件";
+    PondDesignKind(1, 1) = 11;
+    PondSideWeirWidth(1, 1) = 50;
+    PondSideWeirCrestHeight(1, 1) = 3;
+    PondSideWeirSlopeChoice(1, 1) = 1;
+  }
+  void TearDown() override {
+    DesignMode = 2;
+    PondDesignKind(1, 1) = 1;
+    LateralPondSide = 0;
+    apptest::AppTest::TearDown();
+  }
+  // Two valid single sections 50 m apart, a bed below the crest.
+  static void ValidReach() {
+    for (long i : {1, 2}) {
+      PondChannelDistance(1, 1, 1, i) = i == 1 ? 0 : 50;
+      PondChannelSectionType(1, 1, 1, i) = 1;
+      PondChannelBedWidth(1, 1, 1, i) = 10;
+      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 3;
+      PondChannelBedSlope(1, 1, 1, i) = 500;
+      PondChannelRoughness(1, 1, 1, i) = 0.03F;
+    }
+    PondChannelSectionCount(1, 1, 1) = 2;
+    PondRiverBedLevel(1, 1) = 1;
+  }
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(Tarvo2IkadojokenForm&)>& script) {
+    return apptest::OpenLateralScreen(ui, ::ui::Tarvo2Ikadojoken, script);
+  }
+  static void TypeCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col, const std::string& text) {
+    g.Select(row, col);
+    ui.Focus(g);
+    ui.Type(g, text.empty() ? std::string(" ") : text);
+    if (text.empty()) ui.Press(vb::vbKeyBack);
+    ui.Press(vb::vbKeyReturn);
+  }
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    box.SetText(text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
+};
+
+TEST_F(Tarvo2IkadojokenTest, LoadPutsInTheDefaults) {
+  PondStartSectionDischarge(1, 1, 1, 1) = 0;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    EXPECT_EQ(f.Caption(), "river.trv  河道条件");
+    EXPECT_TRUE(f.Option1.Value());
+    EXPECT_TRUE(f.Option6.Value());
+    EXPECT_TRUE(f.Option10.Value());
+    EXPECT_FALSE(f.Frame5.Visible());
+    EXPECT_FALSE(f.Frame14.Visible());
+    EXPECT_FALSE(f.fb.Visible());
+    EXPECT_TRUE(f.Frame2.Visible());
+    EXPECT_FALSE(f.Frame8.Visible());
+    EXPECT_EQ(vb::Trim(f.Text1.Text()), "2.00");  // the field has the focus: two decimals
+    EXPECT_EQ(f.Label21.Caption(), "計算区間距離=50.00m");
+    EXPECT_EQ(f.fa.TextMatrix(1, 1), "越流堰下流端");
+    EXPECT_EQ(f.fa.TextMatrix(2, 1), "越流堰上流端");
+    EXPECT_EQ(f.Frame7.Caption(), "計算開始断面の水位・流量・ＨＷＬ及び下流河川の許容放流量  ");
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken");
+  });
+  EXPECT_EQ(LateralPondSide, 1);
+  EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 2);
+  EXPECT_FLOAT_EQ(PondChannelDistancePitch(1, 1), 2);
+  EXPECT_FLOAT_EQ(PondStartSectionRows(1, 1, 1), 1);
+  EXPECT_FLOAT_EQ(PondStartSectionHqMode(1, 1), 1);
+}
+
+TEST_F(Tarvo2IkadojokenTest, AllowableDischargeComesFromTheTableExceptForTracing) {
+  PondStartSectionRows(1, 1, 1) = 3;
+  PondStartSectionDischarge(1, 1, 1, 3) = 42.5;
+  {
+    vb::ScreenDriver ui;
+    Open(ui, [](Tarvo2IkadojokenForm&) {});
+  }
+  EXPECT_FLOAT_EQ(PondAllowableDischarge(1, 1), 42.5F);
+  PondAllowableDischarge(1, 1) = 0;
+  PondDesignKind(1, 1) = 13;
+  PondCatchmentArea(1, 1) = 3.25;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    EXPECT_TRUE(f.Frame14.Visible());
+    EXPECT_EQ(vb::Trim(f.Text36.Text()), "3.2500");
+    EXPECT_EQ(f.Frame7.Caption(), "計算開始断面の水位・流量・ＨＷＬ");
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-tracing");
+  });
+  EXPECT_FLOAT_EQ(PondAllowableDischarge(1, 1), 0);
+}
+
+TEST_F(Tarvo2IkadojokenTest, IrregularWidthShowsTheCountAndSizesTheGrid) {
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondChannelSectionCount(1, 1, 1) = 12;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    EXPECT_TRUE(f.Frame8.Visible());
+    EXPECT_EQ(f.fa.Rows(), 13);
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "12");
+    for (const auto& [typed, rows] : {std::pair{"9", 10}, {"10", 11}}) {
+      Enter(ui, f.Text5, typed);
+      ui.Focus(f.Text17);
+      EXPECT_EQ(f.fa.Rows(), rows) << typed;
+      EXPECT_EQ(f.fa.TextMatrix(rows - 1, 0), std::to_string(rows - 1));
+    }
+    for (const char* refused : {"1", "201"}) Enter(ui, f.Text5, refused);
+    ui.Focus(f.Text17);
+    EXPECT_EQ(f.fa.Rows(), 11);  // a refused count resizes nothing
+    ui.Click(f.Option1);
+    EXPECT_EQ(f.fa.Rows(), 10);
+    EXPECT_FALSE(f.Command8.Enabled());
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"河道断面数は\r\n2以上の数値を入力のこと", "河道断面数は\r\n2以上の数値を入力のこと",
+                                        "河道断面数は\r\n2以上の数値を入力のこと"}));
+  EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 2);
+}
+
+TEST_F(Tarvo2IkadojokenTest, SectionCellsStoreWithDefaultNamesAndShapeRules) {
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondChannelSectionCount(1, 1, 1) = 3;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    TypeCell(ui, f.fa, 2, 1, "");
+    EXPECT_EQ(PondChannelSectionName(1, 1, 1, 2), "");
+    TypeCell(ui, f.fa, 3, 1, "");
+    EXPECT_EQ(PondChannelSectionName(1, 1, 1, 3), "越流堰上流端");
+    for (const auto& [typed, kind] : {std::pair{"1.5", 2}, {"2.5", 2}, {"0.5", 1}, {"5", 1}}) {
+      TypeCell(ui, f.fa, 1, 5, typed);
+      EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), kind) << typed;
+    }
+    TypeCell(ui, f.fa, 1, 2, "12.5");
+    EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 1), 12.5);
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "12.500");
+    // Enter at the last column of a single section goes on to the next row; past the last stays.
+    TypeCell(ui, f.fa, 1, 10, "1");
+    EXPECT_EQ(f.fa.Row(), 2);
+    EXPECT_EQ(f.fa.Col(), 1);
+    TypeCell(ui, f.fa, 1, 12, "1");
+    EXPECT_EQ(f.fa.Col(), 12);
+    // A row below the last section has nothing behind it.
+    TypeCell(ui, f.fa, 5, 2, "7");
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(5, 2)), "");
+  });
+}
+
+TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeTheyCheck) {
+  ValidReach();
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    f.fa.Select(2, 1);
+    ui.Click(f.Command3);
+    EXPECT_TRUE(f.Frame5.Visible());
+    EXPECT_EQ(f.Label34.Caption(), "No.1");
+    EXPECT_TRUE(f.Frame4.Visible());
+    EXPECT_EQ(vb::Trim(f.Text19.Text()), "10.000");
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-single");
+    Enter(ui, f.Text19, "");
+    ui.Press(f.Text19, vb::vbKeyTab);
+    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 0);
+    Enter(ui, f.Text21, "-1");
+    EXPECT_FLOAT_EQ(PondChannelLeftSlope(1, 1, 1, 1), -1);
+    Enter(ui, f.Text21, "0");
+    EXPECT_EQ(f.ActiveControl(), &f.Text22);
+    ui.Click(f.Option4);
+    EXPECT_TRUE(f.Frame3.Visible());
+    EXPECT_EQ(vb::Trim(f.Text11.Text()), "0.000");
+    Enter(ui, f.Text9, "0");
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-compound");
+  });
+  EXPECT_EQ(ui.MessageTexts(),
+            (Strings{"Ｂは\r\n0より大きい数値を入力のこと", "Ｂは\r\n0より大きい数値を入力のこと",
+                     "ＤＬは\r\n0または0より大きい数値を入力のこと",
+                     // the compound frame's B took the focus with the stored 0 and is left
+                     "Ｂは\r\n0より大きい数値を入力のこと", "ＢＬは\r\n0より大きい数値を入力のこと",
+                     "ＢＬは\r\n0より大きい数値を入力のこと"}));  // again as "ﾒﾆｭｰ" takes the focus
+  EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), 2);
+}
+
+TEST_F(Tarvo2IkadojokenTest, CoordinatePointsCountDrawAndClearOnReturn) {
+  ValidReach();
+  PondChannelSectionType(1, 1, 1, 1) = 3;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    // Coordinates are reached through the input method (its frame is hidden on this screen).
+    f.Option9.SetValue(true);
+    f.fa.Select(1, 1);
+    ui.Click(f.Command3);
+    ASSERT_TRUE(f.Frame11.Visible());
+    const double xy[4][2] = {{0, 5}, {2, 1}, {6, 1}, {8, 5}};
+    for (int p = 0; p < 4; ++p) {
+      TypeCell(ui, f.fc, p + 1, 1, std::to_string(xy[p][0]));
+      TypeCell(ui, f.fc, p + 1, 2, std::to_string(xy[p][1]));
+    }
+    EXPECT_FLOAT_EQ(PondLateralPointCount(1, 1, 1, 1), 4);
+    ui.Click(f.Command7);
+    EXPECT_TRUE(f.Picture1.Visible());
+    EXPECT_EQ(f.Command7.Caption(), "当初");
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-coordinates");
+    ui.Click(f.Command7);
+    EXPECT_FALSE(f.Picture1.Visible());
+    f.CurrentPointRow = 2;
+    ui.Click(f.Command11);
+    EXPECT_FLOAT_EQ(PondLateralPointCount(1, 1, 1, 1), 5);
+    EXPECT_FLOAT_EQ(PondLateralPointX(1, 1, 1, 1, 3), 2);
+    f.CurrentPointRow = 2;
+    ui.Click(f.Command12);
+    EXPECT_FLOAT_EQ(PondLateralPointX(1, 1, 1, 1, 2), 2);
+    PondChannelBedWidth(1, 1, 1, 1) = 4;
+    ui.Click(f.Command2);
+    EXPECT_FALSE(f.Frame5.Visible());
+    EXPECT_EQ(f.fa.Row(), 2);
+  });
+  EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 0);
+  EXPECT_EQ(DataEditedFlag, 1);
+}
+
+TEST_F(Tarvo2IkadojokenTest, StartTableChecksLevelsAndTheFirstFlow) {
+  ValidReach();
+  PondStartSectionHqMode(1, 1) = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    ASSERT_TRUE(f.fb.Visible());
+    TypeCell(ui, f.fb, 0, 1, "1");
+    TypeCell(ui, f.fb, 1, 1, "3");
+    TypeCell(ui, f.fb, 1, 2, "10");
+    EXPECT_FLOAT_EQ(PondStartSectionRows(1, 1, 1), 2);
+    TypeCell(ui, f.fb, 2, 1, "2");
+    TypeCell(ui, f.fb, 2, 2, "20");
+    EXPECT_EQ(ui.MessageTexts(), Strings{"水位の入力{H(i)>=H(i-1)}が間違っています"});
+    EXPECT_EQ(f.fb.Row(), 2);  // no moving on
+    ui.ClearRecord();
+    TypeCell(ui, f.fb, 2, 1, "4");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    TypeCell(ui, f.fb, 0, 2, "1");
+    EXPECT_EQ(ui.MessageTexts(), Strings{"NoD1の流量=0とすること"});
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-start-table");
+  });
+  EXPECT_FLOAT_EQ(PondStartSectionRows(1, 1, 1), 3);
+}
+
+TEST_F(Tarvo2IkadojokenTest, ClipboardCopiesAndPastesBlocksOfSections) {
+  ValidReach();
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    f.fa.Select(1, 6);
+    f.fa.SetColSel(8);
+    f.fa.SetRowSel(2);
+    ui.ChoosePopup("コピー(&C)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(vb::Clipboard.GetText(), "  10.000\t 3.000\t 3.000\r\n  10.000\t 3.000\t 3.000\r\n");
+    vb::Clipboard.SetText("7\t8\r\n9\t1\t5\r\n");
+    f.fa.Select(1, 6);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    vb::Clipboard.SetText("3\r\n");
+    f.fa.Select(2, 5);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+  });
+  EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 7);
+  EXPECT_FLOAT_EQ(PondChannelLeftHeight(1, 1, 1, 2), 1);
+  EXPECT_FLOAT_EQ(PondChannelRightHeight(1, 1, 1, 2), 3);  // beyond the first line's two fields
+  EXPECT_EQ(PondChannelSectionType(1, 1, 1, 2), 3);
+  EXPECT_EQ(ui.MessageTexts(), Strings{"形：断面形状(1=単断面 2=複断面)は\r\n１または２を入力のこと"});
+}
+
+TEST_F(Tarvo2IkadojokenTest, InsertingASectionMovesItsPointsAlong) {
+  ValidReach();
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondChannelSectionCount(1, 1, 1) = 3;
+  PondLateralPointX(1, 1, 1, 2, 1) = 6;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    f.CurrentSectionRow = 1;
+    ui.Click(f.Command8);
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "4");
+    EXPECT_EQ(f.fa.Row(), 1);
+  });
+  EXPECT_FLOAT_EQ(PondLateralPointX(1, 1, 1, 3, 1), 6);
+  EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 3), 50);
+}
+
+TEST_F(Tarvo2IkadojokenTest, NextLeadsOnByDesignKindAndGuideline) {
+  struct Case {
+    vb::Integer kind, guideline;
+    const char* next;
+  };
+  const Case cases[] = {{11, 1, "horyusisetu"}, {12, 2, "horyusisetuSinto"}, {13, 1, "fileout"}};
+  for (const Case& c : cases) {
+    ValidReach();
+    PondDesignKind(1, 1) = c.kind;
+    GuidelineInfiltration = c.guideline;
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](Tarvo2IkadojokenForm& f) { ui.Click(f.Command21); }), c.next);
+    EXPECT_EQ(LeavingByButton, 0);
+    EXPECT_EQ(SkipNextRefresh, 1);
+  }
+  PondDesignKind(1, 1) = 11;
+  PondChannelDistance(1, 1, 1, 2) = 40;
+  vb::ScreenDriver ui;
+  EXPECT_EQ(Open(ui, [&](Tarvo2IkadojokenForm& f) {
+              ui.Click(f.Command21);
+              EXPECT_TRUE(f.Loaded());
+            }),
+            "");
+  EXPECT_EQ(ui.MessageTexts().size(), 1u);
+  EXPECT_EQ(Open(ui, [&](Tarvo2IkadojokenForm& f) { ui.Click(f.Command20); }), "Tarvo2Isekijoken");
+}
+
+}  // namespace

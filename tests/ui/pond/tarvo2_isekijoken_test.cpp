@@ -1,0 +1,263 @@
+#include "ui/pond/tarvo2_isekijoken.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "lateral_screen_fixture.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/shell_state.h"
+#include "platform/runtime/vb.h"
+
+namespace {
+
+using ::ui::Tarvo2IsekijokenForm;
+using Strings = std::vector<std::string>;
+using namespace model;
+
+class Tarvo2IsekijokenTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    Reset();
+  }
+  static void Reset() {
+    DesignMode = 1;
+    apptest::OnePond();
+    CalcContext = 0;
+    SkipNextRefresh = 0;
+    LeavingByButton = 99;
+    WindowCaption = "river.trv  横越流堰";
+    PondDesignKind(1, 1) = 11;
+    PondChannelInflowMethod(1, 1) = 1;
+    PondRainWaveform(1, 1) = 1;
+    PondSideWeirWidth(1, 1) = 120;
+    PondSideWeirCrestHeight(1, 1) = 1.5F;
+  }
+  void TearDown() override {
+    DesignMode = 2;
+    PondDesignKind(1, 1) = 1;
+    apptest::AppTest::TearDown();
+  }
+  // Opens the screen, runs the script, leaves by "ﾒﾆｭｰ" if still open; returns the next screen.
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(Tarvo2IsekijokenForm&)>& script) {
+    return apptest::OpenLateralScreen(ui, ::ui::Tarvo2Isekijoken, script);
+  }
+};
+
+TEST_F(Tarvo2IsekijokenTest, LoadPutsInDefaultsAndHidesWhatTheChoicesDoNotUse) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    EXPECT_EQ(f.Caption(), "river.trv  横越流堰");
+    EXPECT_EQ(f.Label1.Caption(), "横越流堰条件の入力");
+    EXPECT_EQ(vb::Trim(f.Text9.Text()), "1.00");
+    EXPECT_EQ(vb::Trim(f.Text10.Text()), "1.00");
+    EXPECT_EQ(vb::Trim(f.Text1.Text()), "120.000");
+    EXPECT_EQ(vb::Trim(f.Text2.Text()), "1.500");
+    EXPECT_TRUE(f.Option1.Value());
+    EXPECT_TRUE(f.Option6.Value());
+    EXPECT_FALSE(f.Text4.Visible());
+    EXPECT_FALSE(f.Text3.Visible());
+    EXPECT_FALSE(f.Text5.Visible());
+    EXPECT_FALSE(f.Label46.Visible());
+    EXPECT_TRUE(f.Label15[4].Visible());
+    EXPECT_EQ(f.Label15[6].Caption(), "No3");
+    ui.SaveScreenshot(f, "Tarvo2Isekijoken");
+  });
+  EXPECT_FLOAT_EQ(PondSideWeirFroude(1, 1), 1.0F);
+  EXPECT_FLOAT_EQ(PondSideWeirVelocityCoef(1, 1), 1.0F);
+  EXPECT_EQ(PondSideWeirSlopeChoice(1, 1), 1);
+  EXPECT_EQ(PondSideWeirCoefChoice(1, 1), 4);
+}
+
+TEST_F(Tarvo2IsekijokenTest, OptionsShowTheirFieldsAndStoreTheChoice) {
+  PondSideWeirSlopeInv(1, 1) = 500;
+  PondSideWeirSlopeM2(1, 1) = 3;
+  PondSideWeirSlopeN2(1, 1) = 5;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    ui.Click(f.Option2);
+    EXPECT_TRUE(f.Text4.Visible());
+    EXPECT_EQ(vb::Trim(f.Text4.Text()), "500.0");
+    ui.Click(f.Option3);
+    EXPECT_TRUE(f.Text5.Visible());
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "3");
+    EXPECT_EQ(vb::Trim(f.Text6.Text()), "5");
+    EXPECT_FALSE(f.Text3.Visible());
+    ui.SaveScreenshot(f, "Tarvo2Isekijoken-trapezoid");
+    ui.Click(f.Option6);
+    EXPECT_FALSE(f.Text5.Visible());
+    ui.Click(f.Option1);
+    EXPECT_FALSE(f.Text4.Visible());
+  });
+  EXPECT_EQ(PondSideWeirSlopeChoice(1, 1), 1);
+  EXPECT_EQ(PondSideWeirCoefChoice(1, 1), 4);
+  EXPECT_FLOAT_EQ(PondSideWeirSlopeInv(1, 1), 500);  // hidden, kept
+}
+
+TEST_F(Tarvo2IsekijokenTest, FieldsStoreBeforeTheyCheck) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    std::string onEnter;
+    std::string onLeave;
+  };
+  const Case cases[] = {
+      {"Text9", "0", "フルード数は\r\n0より大きい整数値を入力のこと ", "フルード数は\r\n0より大きい整数値を入力のこと"},
+      {"Text10", "-1", "流速水頭の補正係数は\r\n0より大きい整数値を入力のこと ",
+       "流速水頭の補正係数は\r\n0より大きい整数値を入力のこと"},
+      {"Text1", "", "堰幅Lは\r\n0より大きい数値を入力のこと", "堰幅Lは\r\n0より大きい数値を入力のこと"},
+      {"Text2", "-0.5m", "敷高は\r\n0又は､0より大きい整数値を入力のこと ", "敷高は\r\n0又は､0より大きい整数値を入力のこと"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    Reset();
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IsekijokenForm& f) {
+      vb::TextBox* box = std::string(c.field) == "Text9"    ? &f.Text9
+                         : std::string(c.field) == "Text10" ? &f.Text10
+                         : std::string(c.field) == "Text1"  ? &f.Text1
+                                                            : &f.Text2;
+      ui.Focus(*box);
+      box->SetText(c.typed);
+      ui.Press(*box, vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.onEnter});
+      ui.Focus(box == &f.Text10 ? f.Text9 : f.Text10);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{c.onEnter, c.onLeave}));
+      // "次画面" checks the stored value again.
+      ui.Click(f.Command21);
+      EXPECT_TRUE(f.Loaded());
+      EXPECT_EQ(ui.MessageTexts().back(), c.onLeave);
+    });
+  }
+}
+
+TEST_F(Tarvo2IsekijokenTest, NumberWithAUnitIsReadAndEnterMovesOn) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    ui.Focus(f.Text1);
+    f.Text1.SetText("85.5m");
+    ui.Press(f.Text1, vb::vbKeyReturn);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(f.ActiveControl(), &f.Option1);
+  });
+  EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), 85.5F);
+}
+
+TEST_F(Tarvo2IsekijokenTest, NextChecksStoredValuesInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::string message;  // empty: passes
+  };
+  const Case cases[] = {
+      {"froude first", [] { PondSideWeirFroude(1, 1) = -1; PondSideWeirWidth(1, 1) = 0; },
+       "フルード数は\r\n0より大きい整数値を入力のこと"},
+      {"width", [] { PondSideWeirWidth(1, 1) = 0; }, "堰幅Lは\r\n0より大きい数値を入力のこと"},
+      {"own slope", [] { PondSideWeirSlopeChoice(1, 1) = 2; PondSideWeirSlopeInv(1, 1) = -3; },
+       "勾配isは0\r\nまたは､0より大きい数値を入力のこと"},
+      {"bed slope leaves is unchecked", [] { PondSideWeirSlopeInv(1, 1) = -3; }, ""},
+      {"face slope", [] { PondSideWeirCoefChoice(1, 1) = 2; PondSideWeirSlopeM1(1, 1) = -1; },
+       "堰上流勾配m1は\r\n0より大きい数値を入力のこと"},
+      {"rectangular leaves faces unchecked", [] { PondSideWeirSlopeN2(1, 1) = -1; }, ""},
+      {"zero crest and faces pass", [] { PondSideWeirCrestHeight(1, 1) = 0; PondSideWeirCoefChoice(1, 1) = 1; }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    c.set();
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](Tarvo2IsekijokenForm& f) { ui.Click(f.Command21); });
+    if (c.message.empty()) {
+      EXPECT_EQ(next, "Tarvo2Ikadojoken");
+      EXPECT_TRUE(ui.MessageTexts().empty());
+      EXPECT_EQ(LeavingByButton, 0);
+      EXPECT_EQ(SkipNextRefresh, 1);
+    } else {
+      EXPECT_EQ(next, "");
+      // A stored Froude number of -1 is also reported as the focused field is left.
+      ASSERT_FALSE(ui.MessageTexts().empty());
+      EXPECT_EQ(ui.MessageTexts().back(), c.message);
+      EXPECT_EQ(LeavingByButton, -1);  // left by "ﾒﾆｭｰ" afterwards
+    }
+  }
+}
+
+TEST_F(Tarvo2IsekijokenTest, PreviousAndStartButtonsFollowTheRoad) {
+  struct Case {
+    vb::Integer kind, method, waveform, mode, context;
+    bool start;
+    const char* next;
+  };
+  const Case cases[] = {
+      {13, 1, 1, 1, 0, false, "Sekkeishurui"}, {11, 1, 5, 1, 0, false, "jiseki"},
+      {12, 1, 1, 1, 0, false, "Kouujoken"},    {11, 2, 1, 1, 0, false, "Tarvo2Iryuryo"},
+      {11, 3, 5, 1, 0, false, "Tarvo2Iryuryo"}, {11, 0, 1, 1, 0, false, ""},
+      {11, 1, 1, 1, 14, true, "FileDialog"},   {11, 1, 1, 2, 14, true, "ZInput"},
+      {11, 1, 1, 2, 0, true, "FileDialog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    PondDesignKind(1, 1) = c.kind;
+    PondChannelInflowMethod(1, 1) = c.method;
+    PondRainWaveform(1, 1) = c.waveform;
+    DesignMode = c.mode;
+    CalcContext = c.context;
+    SkipNextRefresh = 0;
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](Tarvo2IsekijokenForm& f) { ui.Click(c.start ? f.Command1 : f.Command20); });
+    EXPECT_EQ(next, c.next);
+    EXPECT_EQ(LeavingByButton, -1);
+    EXPECT_EQ(SkipNextRefresh, c.mode == 1 ? 1 : 0);
+  }
+}
+
+TEST_F(Tarvo2IsekijokenTest, WeirTracingShowsOneSectionAndClearsThePondSideWhole) {
+  PondDesignKind(1, 1) = 13;
+  PondOutletCount(1, 1) = 3;
+  PondFacilityName(1, 1, 2, 1) = "ｵﾘﾌｨｽ";
+  PondHfvLevel(1, 1, 31) = 12;  // beyond the first thirty rows
+  PondRouteVolume(1, 1, 150) = 9;
+  PondRainWaveform(1, 1) = 3;
+  PondFormula1A(1, 1) = 5000;
+  PondChannelInflowMethod(1, 1) = 2;
+  TimeStepMinutes = 0;
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    EXPECT_EQ(f.Label15[6].Caption(), "No1");
+    EXPECT_EQ(f.Label15[15].Caption(), "S1");
+    EXPECT_FALSE(f.Label15[4].Visible());
+    EXPECT_FALSE(f.Label15[13].Visible());
+    EXPECT_TRUE(f.Label15[0].Visible());
+    EXPECT_FLOAT_EQ(f.Line38.X1(), 4320);
+    ui.SaveScreenshot(f, "Tarvo2Isekijoken-tracing");
+    ui.Click(f.Command21);
+  });
+  EXPECT_EQ(next, "Tarvo2Ikadojoken");
+  EXPECT_EQ(PondOutletCount(1, 1), 0);
+  EXPECT_EQ(PondFacilityName(1, 1, 2, 1), "");
+  EXPECT_EQ(PondHfvLevel(1, 1, 31), 0);
+  EXPECT_EQ(PondRouteVolume(1, 1, 150), 0);
+  EXPECT_EQ(PondRainWaveform(1, 1), 0);
+  EXPECT_EQ(PondFormula1A(1, 1), 0);
+  EXPECT_EQ(PondChannelInflowMethod(1, 1), 0);
+  EXPECT_FLOAT_EQ(TimeStepMinutes, 10);
+  EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), 120);  // the weir itself stays
+}
+
+TEST_F(Tarvo2IsekijokenTest, OrdinaryKindKeepsThePondSide) {
+  PondOutletCount(1, 1) = 3;
+  PondFormula1A(1, 1) = 5000;
+  vb::ScreenDriver ui;
+  EXPECT_EQ(Open(ui, [&](Tarvo2IsekijokenForm& f) { ui.Click(f.Command21); }), "Tarvo2Ikadojoken");
+  EXPECT_EQ(PondOutletCount(1, 1), 3);
+  EXPECT_EQ(PondFormula1A(1, 1), 5000);
+}
+
+}  // namespace
