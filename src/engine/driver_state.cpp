@@ -2,6 +2,7 @@
 
 #include "engine/pond_calculation.h"
 #include "engine/routing_preparation.h"
+#include "model/recorded_rain_duration.h"
 
 #include <cmath>
 #include <cstdio>
@@ -88,11 +89,7 @@ void ResetServices() {
   };
   s.markAdoptedCaseForPrint = [] { return model::MarkAdoptedCaseForPrint(); };
   s.savePondResultWorkFile = [] { model::SavePondResultWorkFile(); };
-  s.computeObservedRainfallDurationMinutes = []() -> Single {
-    using namespace model;
-    return static_cast<Single>(PondRecordedRainRows(CurrentStage, CurrentColumn)) *
-           PondRecordedRainPitch(CurrentStage, CurrentColumn);
-  };
+  s.computeObservedRainfallDurationMinutes = [] { return model::ComputeObservedRainfallDurationMinutes(); };
 }
 
 namespace {

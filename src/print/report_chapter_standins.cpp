@@ -4,10 +4,6 @@
 
 namespace print {
 
-void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer, vb::Integer) {}
-void PrintDesignWarningList() {}
-void PrintInflowFormula(ReportTarget&, vb::Single) {}
-void PrintChannelCrossSection(ReportTarget&, vb::Integer, vb::Integer, vb::Single&, vb::Single&, vb::Integer, vb::Integer) {}
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}

@@ -30,10 +30,13 @@ void PrintConditionsFacilitySections(print::ReportTarget& t, vb::Integer pondKin
 extern vb::Integer MieFormulaUsed;
 // Block diagram of channel, weir, basin and outlet of a lateral-overflow pond (five lines).
 void PrintFacilitySystemDiagram(print::ReportTarget& t);
-// Reference drawing of a two-tank pond at (x, y); the caller reserves its twelve lines.
-void PrintTwoTankPondDrawing(print::ReportTarget& t, vb::Integer a, vb::Integer outletKind, vb::Integer b,
-                             vb::Integer c, vb::Single scale, vb::Single x, vb::Single y, vb::Single size,
-                             vb::Integer d, vb::Integer e);
+// Mode 1: the reference drawing of a two-tank pond at (x, y), kind 1 with a flap gate, else a
+// pump; the origin comes back moved to the section a-a' and the caller reserves twelve lines.
+// Mode 2: the sheet of one facility (kind 1 the inflow-tank orifice, 2 the flap gate, 3 the
+// overflow weir; shapes 2 for circles computed as circles) of facility row `row`, case `caseNo`.
+void PrintTwoTankPondDrawing(print::ReportTarget& t, vb::Integer mode, vb::Integer kind, vb::Integer inflowShape,
+                             vb::Integer gateShape, vb::Single scale, vb::Single& x, vb::Single& y, vb::Single& size,
+                             vb::Integer row, vb::Integer caseNo);
 // Outlet facility table of the current pond with its notes; sets MieFormulaUsed.
 void PrintOutletFacilityList(print::ReportTarget& t);
 // The Mie-prefecture orifice formula sheet.

@@ -155,7 +155,9 @@ void PrintTwoTankDescription(print::ReportTarget& t, int s, int c) {
   const vb::Integer first = Get(PondCalcOutletType, s, c, 1, 1);
   if (first == 1 || first == 2) SecondTankOutlet = 1;
   if (first == 4) SecondTankOutlet = 2;
-  PrintTwoTankPondDrawing(t, 1, SecondTankOutlet, 1, 1, 3.0f, PrintLeftX, LineY(), 3.0f, 1, 1);
+  // The drawing moves the origin it is given: hand it copies.
+  vb::Single x = PrintLeftX, y = LineY(), size = 3.0f;
+  PrintTwoTankPondDrawing(t, 1, SecondTankOutlet, 1, 1, 3.0f, x, y, size, 1, 1);
   PrintCurrentLine += 12;
   Need(t, PrintOrientation == 1 ? 11 : 10, -2);
   PrintCurrentLine += 2;

@@ -14,38 +14,6 @@ void TitleOnly(vb::Integer mode, vb::Single scale, vb::Single& x, vb::Single& y,
 
 }  // namespace
 
-void PrintTwoHeightOrificeSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                                vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "静岡県富士市指導による雨降後のオリフィス高変更のときの入力項目");
-}
-void PrintRectangularOrificeSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                                  vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "矩形オリフィスの入力項目");
-}
-void PrintCircularOrificeSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                               vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "円形オリフィスの入力項目");
-}
-void PrintPumpSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x, vb::Single& y,
-                    vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "ポンプのときの入力項目");
-}
-void PrintPondBottomSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                          vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "穴無底(施設のない池底)のときの入力項目");
-}
-void PrintRectangularWeirSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                               vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "矩形堰(洪水吐のみ)断面の入力項目");
-}
-void PrintTrapezoidalWeirSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                               vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "台形堰(洪水吐のみ)断面の入力項目");
-}
-void PrintConstantInfiltrationSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                                    vb::Single& y, vb::Single& height, vb::Integer&) {
-  TitleOnly(mode, scale, x, y, height, "浸透施設 浸透-一定量差引モデルの入力項目");
-}
 void PrintInfiltrationPondSheet(print::ReportTarget&, vb::Integer& mode, vb::Single& scale, vb::Single& x,
                                 vb::Single& y, vb::Single& height, vb::Integer&) {
   TitleOnly(mode, scale, x, y, height, "浸透池の入力項目(適用範囲：設計水頭≦2m)");

@@ -17,6 +17,10 @@ void PrintCircularOrificeSheet(print::ReportTarget& t, vb::Integer& mode, vb::Si
                                vb::Single& y, vb::Single& height, vb::Integer& facility);
 void PrintPumpSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x, vb::Single& y,
                     vb::Single& height, vb::Integer& facility);
+// The pump of a two-tank pond; mode is the kind of the inflow tank's first facility (2 draws its
+// orifice as a circle) and the sheet is always drawn.
+void PrintTwoTankPumpSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x, vb::Single& y,
+                           vb::Single& height, vb::Integer& facility);
 void PrintPondBottomSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,
                           vb::Single& y, vb::Single& height, vb::Integer& facility);
 void PrintRectangularWeirSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,

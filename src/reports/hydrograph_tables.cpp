@@ -15,6 +15,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
+#include "model/recorded_rain_duration.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
@@ -127,14 +128,28 @@ long RecordedRowLimit(double durationMinutes, double pitch, long rows) {
   return std::max(limit, rows);
 }
 
+namespace {
+
+// The duration functions read the current pond: make it (s, c) for the call.
+double DurationOfPond(int s, int c, const std::function<vb::Single()>& duration) {
+  if (!duration) return 0;
+  const vb::Integer stage = CurrentStage, column = CurrentColumn;
+  CurrentStage = static_cast<vb::Integer>(s), CurrentColumn = static_cast<vb::Integer>(c);
+  const double minutes = duration();
+  CurrentStage = stage, CurrentColumn = column;
+  return minutes;
+}
+
+}  // namespace
+
 long RecordedRowLimit(int s, int c) {
-  const auto& duration = engine::Services().computeObservedRainfallDurationMinutes;
-  return RecordedRowLimit(duration ? duration() : 0, Get(PondRecordedRainPitch, s, c), Get(PondRecordedRainRows, s, c));
+  const double minutes = DurationOfPond(s, c, engine::Services().computeObservedRainfallDurationMinutes);
+  return RecordedRowLimit(minutes, Get(PondRecordedRainPitch, s, c), Get(PondRecordedRainRows, s, c));
 }
 
 long RiverRecordedRowLimit(int s, int c) {
-  // No observed duration of the river's own record: its entered rows bound the table.
-  return RecordedRowLimit(0, Get(PondRiverRecordedRainPitch, s, c), Get(PondRiverRecordedRainRows, s, c));
+  const double minutes = DurationOfPond(s, c, model::ComputeRiverObservedRainfallDurationMinutes);
+  return RecordedRowLimit(minutes, Get(PondRiverRecordedRainPitch, s, c), Get(PondRiverRecordedRainRows, s, c));
 }
 
 namespace {

@@ -101,9 +101,4 @@ void PrintLevelAreaCapacityTable(print::ReportTarget& t, vb::Integer selector) {
 
 void PrintLevelAreaCapacityTable2(print::ReportTarget& t, vb::Integer) { PrintInflowTankTable(t); }
 
-void PrintChannelCrossSection(print::ReportTarget&, vb::Integer, vb::Single, vb::Single& x, vb::Single&, vb::Integer,
-                              vb::Integer) {
-  RiverSectionNextX = x + 90;
-}
-
 }  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 // The level-area-capacity tables of the current pond as page-table blocks that fill the page
-// height and stand side by side, and the river channel drawing of the level-volume chapter.
+// height and stand side by side, and where a channel drawing beside the last one may start.
 #include <functional>
 
 #include "platform/runtime/vb_types.h"
@@ -24,9 +24,5 @@ void PrintLevelTableBlocks(print::ReportTarget& t, int rows, const LevelTableRow
 void PrintLevelAreaCapacityTable(print::ReportTarget& t, vb::Integer selector);
 // The inflow tank's table of case 1.
 void PrintLevelAreaCapacityTable2(print::ReportTarget& t, vb::Integer selector);
-// Section 1 of the current pond's river channel at (x, y). Draws nothing yet: the channel
-// drawings come with the facility sheets; it keeps the place beside it.
-void PrintChannelCrossSection(print::ReportTarget& t, vb::Integer kind, vb::Single section, vb::Single& x,
-                              vb::Single& y, vb::Integer count, vb::Integer firstFlag);
 
 }  // namespace reports

@@ -361,7 +361,7 @@ bool PrintRiverConditions(print::ReportTarget& t, const Section& w) {
       print::PrintTextAt(x - 10, y, 0, PrintText, 0, 4.0f, 0);
       PrintCurrentLine += 1;
     }
-    PrintChannelCrossSection(t, 1, 1.0f, x, y, static_cast<vb::Integer>(total), k == 1 ? 0 : 1);
+    print::PrintChannelCrossSection(t, 1, 1, x, y, static_cast<vb::Integer>(total), k == 1 ? 0 : 1);
     int next = 0;
     if (pairs) {
       if (k % 2 == 1 && k != total) {

@@ -152,7 +152,8 @@ TEST_F(PeakResultsTest, GuidelineModelsAndUnknownModel) {
   PondInfilOutflowModel(1, 1) = 4;
   print::PrintRoutingPeakResultsReport(target);
   EXPECT_TRUE(Has("      項　　　目      "));
-  EXPECT_TRUE(target.FindTextContaining("最大").size() == 1);  // the heading only
+  // The heading only; the evaluation diagram follows on a page of its own.
+  EXPECT_TRUE(target.FindTextContaining("最大", 0).size() == 1);
 }
 
 TEST(PeakResultsPage, RealisticPondSavedForReview) {

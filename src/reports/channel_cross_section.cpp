@@ -1,0 +1,290 @@
+// A river-channel cross-section drawn to scale with its dimensions, bed level, slope and
+// roughness: single, compound or coordinate sections of the discharge-point river, of a
+// lateral-overflow channel or of the non-uniform flow tool. The first drawing of a series fixes
+// the scale so that the later ones compare.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/nonuniform_flow_file.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_state.h"
+#include "platform/runtime/vb.h"
+#include "print/dimension_marks.h"
+#include "print/print_primitives.h"
+#include "print/print_text.h"
+#include "print/report_chapters.h"
+#include "reports/channel_cross_section.h"
+#include "reports/level_capacity_tables.h"
+#include "reports/report_common.h"
+
+namespace reports {
+
+namespace {
+
+using namespace model;
+
+struct Section {
+  int type = 1;
+  double b = 0, hl = 0, hr = 0, hul = 0, hur = 0, bl = 0, br = 0, dl = 0, dr = 0, ul = 0, ur = 0, slope = 0, n = 0;
+  std::vector<double> px, py;
+};
+
+// The scale (mm per m) kept from the first drawing of a series.
+double SectionScale = 1;
+
+bool LateralPond(int s, int c) {
+  const int kind = Get(PondDesignKind, s, c);
+  return DesignMode == 1 && (kind == 11 || kind == 12);
+}
+
+Section PondSection(int s, int c, int k) {
+  Section a;
+  a.type = Get(PondChannelSectionType, s, c, 1, k);
+  a.b = Get(PondChannelBedWidth, s, c, 1, k);
+  a.hl = Get(PondChannelLeftHeight, s, c, 1, k);
+  a.hr = Get(PondChannelRightHeight, s, c, 1, k);
+  a.hul = Get(PondChannelUpperLeftHeight, s, c, 1, k);
+  a.hur = Get(PondChannelUpperRightHeight, s, c, 1, k);
+  a.bl = Get(PondChannelLeftBermWidth, s, c, 1, k);
+  a.br = Get(PondChannelRightBermWidth, s, c, 1, k);
+  a.dl = Get(PondChannelLeftSlope, s, c, 1, k);
+  a.dr = Get(PondChannelRightSlope, s, c, 1, k);
+  a.ul = Get(PondChannelUpperLeftSlope, s, c, 1, k);
+  a.ur = Get(PondChannelUpperRightSlope, s, c, 1, k);
+  a.slope = Get(PondChannelBedSlope, s, c, 1, k);
+  a.n = Get(PondChannelRoughness, s, c, 1, k);
+  const int points = std::clamp(static_cast<int>(Get(PondChannelPointCount, s, c, 1, k)), 0, 50);
+  for (int p = 1; p <= points; ++p) {
+    a.px.push_back(Get(PondChannelPointX, s, c, 1, k, p));
+    a.py.push_back(Get(PondChannelPointY, s, c, 1, k, p));
+  }
+  return a;
+}
+
+Section ToolSection(int k) {
+  using namespace engine;
+  Section a;
+  a.type = NonUniformSectionShape == 2 ? 2 : 1;
+  a.b = Get(NonUniformWidthB, k);
+  a.hl = Get(NonUniformHeightHL, k);
+  a.hr = Get(NonUniformHeightHR, k);
+  a.hul = Get(NonUniformTopHUL, k);
+  a.hur = Get(NonUniformTopHUR, k);
+  a.bl = Get(NonUniformWidthBL, k);
+  a.br = Get(NonUniformWidthBR, k);
+  a.dl = Get(NonUniformSlopeDL, k);
+  a.dr = Get(NonUniformSlopeDR, k);
+  a.ul = Get(NonUniformSlopeUL, k);
+  a.ur = Get(NonUniformSlopeUR, k);
+  a.n = Get(NonUniformRoughness, k);
+  return a;
+}
+
+double SectionWidth(const Section& a) {
+  if (a.type == 2) return a.hul * a.ul + a.bl + a.hl * a.dl + a.b + a.hr * a.dr + a.br + a.hur * a.ur;
+  return a.b + a.hl * a.dl + a.hr * a.dr;
+}
+
+vb::String Len(double v) { return vb::Format(v, "###0.000"); }
+vb::String SlopeText(double v) { return "1:" + vb::Format(v, "##0.0##"); }
+
+void Line(double x1, double y1, double x2, double y2, vb::Single pen = 0) {
+  print::PrintLine(static_cast<vb::Single>(x1), static_cast<vb::Single>(y1), static_cast<vb::Single>(x2),
+                   static_cast<vb::Single>(y2), pen > 0 ? pen : PrintPenWidth, 0, 0);
+}
+void Text(double x, double y, const vb::String& text) {
+  print::PrintTextAt(static_cast<vb::Single>(x), static_cast<vb::Single>(y), 0, text, 0, 2.0f, 0);
+}
+void Across(double x1, double y1, double x2, double y2, const vb::String& label) {
+  print::PrintDimensionLine(1, static_cast<vb::Single>(x1), static_cast<vb::Single>(y1), static_cast<vb::Single>(x2),
+                            static_cast<vb::Single>(y2), label, 2, 1, 2.0f, 0);
+}
+void Down(double x, double y1, double y2, const vb::String& label) {
+  PrintTextVertical = 1;
+  print::PrintDimensionLine(2, static_cast<vb::Single>(x), static_cast<vb::Single>(y1), static_cast<vb::Single>(x),
+                            static_cast<vb::Single>(y2), label, 2, 1, 2.0f, 0);
+  PrintTextVertical = 0;
+}
+
+void BedValues(double x, double y, double bed, const Section& a, int kind) {
+  Text(x, y + 2, "河床敷高=" + Len(bed));
+  if (kind != 3) Text(x, y + 4, "河床勾配 1/" + vb::Format(a.slope, "###0.0"));
+  Text(x, y + 6, "粗度係数=" + vb::Format(a.n, "0.0000"));
+}
+
+struct Pt {
+  double x, y;
+};
+
+// Single and compound sections; returns the bed's y.
+void DrawTrapezoidal(const Section& a, int kind, double bed, vb::Single& X, vb::Single& Y) {
+  const double s = SectionScale;
+  const bool compound = a.type == 2;
+  double t = 5;
+  if (compound) {
+    if (!(a.hl + a.hul > a.hr + a.hur)) t = (a.hr + a.hur - a.hl - a.hul) * s + 5;
+  } else if (!(a.hl > a.hr)) {
+    t = (a.hr - a.hl) * s + 5;
+  }
+  const Pt A{X, Y + t}, top{X + 5.0, Y + t};
+  Pt lo = top, li = top;
+  if (compound) {
+    lo = {top.x + a.hul * a.ul * s, top.y + a.hul * s};
+    li = {lo.x + a.bl * s, lo.y};
+  }
+  const Pt bl0{li.x + a.hl * a.dl * s, li.y + a.hl * s}, br0{bl0.x + a.b * s, bl0.y};
+  const Pt ri{br0.x + a.hr * a.dr * s, br0.y - a.hr * s};
+  Pt ro = ri, rt = ri;
+  if (compound) {
+    ro = {ri.x + a.br * s, ri.y};
+    rt = {ro.x + a.hur * a.ur * s, ro.y - a.hur * s};
+  }
+  const Pt E{rt.x + 5, rt.y};
+  if (compound) {
+    Line(lo.x, lo.y, li.x, li.y);
+    Line(li.x, li.y, bl0.x, bl0.y);
+    Line(bl0.x, bl0.y, br0.x, br0.y);
+    Line(br0.x, br0.y, ri.x, ri.y);
+    Line(ri.x, ri.y, ro.x, ro.y);
+    Line(A.x, A.y, top.x, top.y);
+    Line(top.x, top.y, lo.x, lo.y);
+    Line(ro.x, ro.y, rt.x, rt.y);
+    Line(rt.x, rt.y, E.x, E.y);
+  } else {
+    Line(A.x, A.y, top.x, top.y);
+    Line(top.x, top.y, bl0.x, bl0.y);
+    Line(bl0.x, bl0.y, br0.x, br0.y);
+    Line(br0.x, br0.y, rt.x, rt.y);
+    Line(rt.x, rt.y, E.x, E.y);
+  }
+  const Pt p2 = compound ? lo : A, p1 = compound ? li : top, p6 = compound ? ri : rt, p7 = compound ? ro : E;
+  Across(bl0.x, bl0.y + 5, br0.x, bl0.y + 5, "B=" + Len(a.b));
+  Down(p2.x - 2, p2.y, bl0.y, "HL=" + Len(a.hl));
+  Text((p1.x + bl0.x) / 2 - 2, (p1.y + bl0.y) / 2, SlopeText(a.dl));
+  Down(p7.x + 2, p7.y, br0.y, "HR=" + Len(a.hr));
+  Text((br0.x + p6.x) / 2 - 1, (br0.y + p6.y) / 2, SlopeText(a.dr));
+  if (compound) {
+    Across(lo.x, lo.y - 2, li.x, li.y - 2, "BL=" + Len(a.bl));
+    Down(A.x - 2, A.y, lo.y, "HUL=" + Len(a.hul));
+    double y = (top.y + lo.y) / 2;
+    if ((li.y - 5) - y < 4) y = li.y - 5;
+    Text((top.x + lo.x) / 2 - 2, y, SlopeText(a.ul));
+    Across(ro.x, ro.y - 2, ri.x, ri.y - 2, "BR=" + Len(a.br));
+    Down(E.x + 2, E.y, ro.y, "HUR=" + Len(a.hur));
+    // The upper-right label keeps clear of the BR dimension as the left one does of BL.
+    double yr = (rt.y + ro.y) / 2;
+    if ((ri.y - 5) - yr < 4) yr = ri.y - 5;
+    Text((rt.x + ro.x) / 2 - 1, yr, SlopeText(a.ur));
+  }
+  Line(br0.x + 1, br0.y, br0.x + 3, br0.y);
+  BedValues(br0.x + 3, br0.y, bed, a, kind);
+  RiverSectionNextX = static_cast<vb::Single>(E.x + 40);
+  Y = static_cast<vb::Single>(bl0.y + 5);
+  X = static_cast<vb::Single>(E.x);
+}
+
+}  // namespace
+
+// The bed segment (1-based) of a coordinate section: beside a single lowest point the lower
+// neighbour, the only neighbour at either end; of several lowest points the last two.
+bool CoordinateBedSegment(const std::vector<double>& y, int& i, int& j) {
+  const int n = static_cast<int>(y.size());
+  if (n < 2) return false;
+  const double lowest = *std::min_element(y.begin(), y.end());
+  int count = 0, last = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (y[k - 1] == lowest) ++count, last = k;
+  }
+  if (count >= 2) {
+    i = last - 1, j = last;
+    return true;
+  }
+  const int m = last;
+  if (m == 1) {
+    i = 1, j = 2;
+  } else if (m == n) {
+    i = n - 1, j = n;
+  } else if (y[m - 2] < y[m]) {
+    i = m - 1, j = m;
+  } else {
+    i = m, j = m + 1;
+  }
+  return true;
+}
+
+}  // namespace reports
+
+namespace print {
+
+void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer section, vb::Single& x, vb::Single& y,
+                              vb::Integer sizeCode, vb::Integer position) {
+  using namespace reports;
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn, k = section;
+  const bool lateral = LateralPond(s, c);
+  Section a, ref;
+  double bed = 0;
+  if (source == 3) {
+    const int last = static_cast<int>(engine::NonUniformSectionCount);
+    a = ToolSection(k);
+    ref = ToolSection(last);
+    bed = Get(engine::NonUniformBedHeight, k == 1 ? 1 : last);
+  } else {
+    const int refSection = source == 2 ? static_cast<int>(Get(PondChannelSectionCount, s, c, 1)) : 1;
+    a = PondSection(s, c, k);
+    ref = PondSection(s, c, refSection);
+    if (lateral) {
+      const int calcLast = static_cast<int>(Get(PondChannelSectionCountCopy, s, c, 1));
+      bed = Get(PondCalcSectionBedLevel, s, c, 1, k == 1 ? 1 : calcLast);
+    } else {
+      bed = Get(PondRiverBedLevel, s, c);
+    }
+  }
+
+  if (a.type != 3) {
+    if (position == 0) {
+      const double wd = sizeCode > 1 ? (PrintOrientation == 1 ? 70 : 90) : (PrintOrientation == 1 ? 35 : 45);
+      const double refWidth = source == 3 || lateral ? SectionWidth(ref) : 0;
+      const double total = SectionWidth(a) + refWidth;
+      if (total > 0) SectionScale = wd / total;
+    }
+    DrawTrapezoidal(a, source, bed, x, y);
+    return;
+  }
+
+  // Coordinate section.
+  const int n = static_cast<int>(a.px.size());
+  if (n == 0) return;
+  double minX = a.px[0], minY = a.py[0], maxX = 0, maxY = 0;
+  for (int p = 0; p < n; ++p) {
+    minX = std::min(minX, a.px[p]), minY = std::min(minY, a.py[p]);
+    maxX = std::max(maxX, a.px[p]), maxY = std::max(maxY, a.py[p]);
+  }
+  const double height = maxY - minY;
+  int i = 1, j = 1;
+  const bool bedFound = CoordinateBedSegment(a.py, i, j);
+  if (position == 0 && bedFound && a.px[j - 1] != a.px[i - 1]) {
+    SectionScale = (PrintOrientation == 1 ? 15.0 : 20.0) / std::abs(a.px[j - 1] - a.px[i - 1]);
+  }
+  const double sc = SectionScale;
+  const double yb = y + 5 + height * sc;
+  auto px = [&](int p) { return x + 3 + (a.px[p - 1] - minX) * sc; };
+  auto py = [&](int p) { return yb - (a.py[p - 1] - minY) * sc; };
+  Line(px(1), py(1), px(1) - 10, py(1), 2 * PrintPenWidth);
+  for (int p = 2; p <= n; ++p) Line(px(p - 1), py(p - 1), px(p), py(p));
+  Line(px(n), py(n), px(n) + 10, py(n), 2 * PrintPenWidth);
+  for (int p = 1; p <= n; ++p) {
+    Text(px(p), py(p) + 2, "(" + vb::Format(a.px[p - 1], "#####0.0##") + "," + vb::Format(a.py[p - 1], "#####0.0##") + ")");
+  }
+  const double bedRight = px(bedFound ? j : n);
+  Line(bedRight + 1, yb, bedRight + 3, yb);
+  BedValues(bedRight + 13, yb, minY, a, source);
+  RiverSectionNextX = static_cast<vb::Single>(px(n) + 10);
+  y = static_cast<vb::Single>(yb + 6);
+  x = static_cast<vb::Single>(px(n) + 10);
+}
+
+}  // namespace print
