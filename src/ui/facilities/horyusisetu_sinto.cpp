@@ -6,6 +6,7 @@
 
 #include "app/common_icon.h"
 #include "app/wendle_lib.h"
+#include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
@@ -34,27 +35,6 @@ namespace {
 
 const Long kGreen = vb::RGB(0, 255, 0);
 const Long kSelectedRow = vb::RGB(215, 241, 176);
-
-constexpr const char* kTypeNames[13] = {
-    "雨降後のオリフィス高変更(富士市)",
-    "オリフィス呑口断面(矩形)",
-    "オリフィス呑口断面(円形)",
-    "ポンプ",
-    "穴無底(放流施設のない池底)",
-    "矩形堰(洪水吐のみ)",
-    "台形堰(洪水吐のみ)",
-    "浸透施設 浸透-一定量差引モデル",
-    "浸透施設 浸透池(底面浸透)-砕石空隙貯留浸透モデル",
-    "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル",
-    "中小型浸透施設 円筒ます-砕石空隙貯留浸透モデル",
-    "中小型浸透施設 矩形ます-砕石空隙貯留浸透モデル",
-    "大型貯留浸透施設 矩形ます-砕石空隙貯留浸透モデル",
-};
-constexpr const char* kFaceNames[5] = {"全側面･底面浸透", "底面浸透", "全側面浸透", "片側面･底面浸透", "片側面浸透"};
-
-constexpr Long kColumnWidth(int col) {
-  return col == 0 ? 465 : col == 1 ? 945 : col == 2 ? 2145 : col == 3 ? 5755 : col == 33 ? 1800 : 1080;
-}
 
 // Placement of the sheet frames' rows: label on the left, field on the right.
 constexpr Single kFrameWidth = 3480;
@@ -490,7 +470,7 @@ void HoryusisetuSintoForm::Form_Load() {
   // A stored type the short list of the lateral layout does not hold selects nothing.
   Combo2.SetListIndex(index >= 0 && index < Combo2.ListCount() ? index : -1);
 
-  SheetScaleNames = {"1倍", "2倍", "3倍"};
+  SheetScaleNames = {engine::kSheetScaleNames[0], engine::kSheetScaleNames[1], engine::kSheetScaleNames[2]};
   Combo4.Clear();
   for (const vb::String& name : SheetScaleNames) Combo4.AddItem(name);
   Combo4.SetText(SheetScaleNames[static_cast<int>(SheetPrintScale) - 1]);
@@ -513,6 +493,8 @@ void HoryusisetuSintoForm::Form_Load() {
   IncompleteCaseText.clear();
   Label7.SetBackColor(kGreen);
   Hyoji(*this, 1);
+  // Drawing every row leaves the spillway's type position: the sheet's is facility 1's.
+  NOSEIRI(*this, SelectedFacility, OutletScreenCase);
   SetTabOrder(lateral);
   fa.Select(engine::kFacilityFirstRow, 1);
   GridCurrentRow = 1;  // not the row another grid screen left behind
@@ -586,7 +568,7 @@ void HoryusisetuSintoForm::SetUpTypeList(bool lateral) {
   Combo2.Clear();
   TypeListNames = {};
   if (lateral) {
-    for (int p = 1; p <= 6; ++p) TypeListNames[p] = kTypeNames[p];
+    for (int p = 1; p <= 6; ++p) TypeListNames[p] = engine::kTypeListNames[p];
     TypeListLast = 6;
     for (int p = 1; p <= 6; ++p) Combo2.AddItem(TypeListNames[p]);
     return;
@@ -595,7 +577,7 @@ void HoryusisetuSintoForm::SetUpTypeList(bool lateral) {
   for (Integer k = 1; k <= 5; ++k) Combo1.AddItem(FormatNumberPadded(k, "#0"));
   Combo1.SetText(FormatNumberPadded(PondCaseCount(s, c), "#0"));
   Combo1.SetListIndex(std::clamp<Integer>(PondCaseCount(s, c), 1, 5) - 1);
-  for (int p = 0; p <= 12; ++p) TypeListNames[p] = kTypeNames[p];
+  for (int p = 0; p <= 12; ++p) TypeListNames[p] = engine::kTypeListNames[p];
   TypeListLast = 12;
   for (int p = 1 - std::clamp<Integer>(FujiOutletCriterion, 0, 1); p <= 12; ++p) Combo2.AddItem(TypeListNames[p]);
 }
@@ -605,7 +587,7 @@ void HoryusisetuSintoForm::SetUpGrid(bool lateral) {
   fa.SetEditable(vb::flexEDKbdMouse);
   fa.SetCols(engine::kFacilityGridCols);
   fa.SetRows(engine::kFacilityGridRows);
-  for (int col = 0; col < engine::kFacilityGridCols; ++col) fa.SetColWidth(col, kColumnWidth(col));
+  for (int col = 0; col < engine::kFacilityGridCols; ++col) fa.SetColWidth(col, engine::FacilityGridColWidth(col));
   for (Long r = engine::kFacilityFirstRow; r < engine::kFacilityGridRows; ++r)
     fa.SetTextArray(print::GridCellIndex(fa, r, 0), std::to_string(r - 2));
   const int first = lateral ? 1 : FujiOutletCriterion == 1 ? 0 : 1;
@@ -615,7 +597,7 @@ void HoryusisetuSintoForm::SetUpGrid(bool lateral) {
   fa.SetColComboList(engine::kFacilityTypeCol, types);
   vb::String faces;
   for (int i = 0; i < 5; ++i) {
-    InfilFaceNames[i] = kFaceNames[i];
+    InfilFaceNames[i] = engine::kInfilFaceNames[i];
     faces += "|" + InfilFaceNames[i];
   }
   fa.SetColComboList(engine::kFacilityFacesCol, faces);

@@ -20,7 +20,7 @@ TEST_F(FacilityScreenTest, TypeChoiceFollowsTheSlotRules) {
       {3, "台形堰(洪水吐のみ)", 1, weirRefusal},
       {3, "穴無底(放流施設のない池底)", 6, ""},
       {4, "穴無底(放流施設のない池底)", 1, bottomRefusal},
-      {4, "ポンプ", 4, ""},
+      {4, "ポンプ", 4, "ポンプ停止水位≧ポンプ敷高です。ポンプ敷高に変更します"},  // stop level 0.2 raised
       {4, "中小型浸透施設 円筒ます-砕石空隙貯留浸透モデル", 10, ""},
       {kSpillwayRow, "台形堰(洪水吐のみ)", 7, ""},
       {kSpillwayRow, "ポンプ", 8, spillwayRefusal},
@@ -44,14 +44,16 @@ TEST_F(FacilityScreenTest, NumbersAreStoredInTheElementOfTheirColumn) {
   Open(ui, [&](HoryusisetuSintoForm& f) {
     TypeCell(ui, f, 3, 14, "2.5");  // a weir width typed on an orifice replaces its BL
     EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 1, 1), 2.5F);
-    EXPECT_EQ(Cell(f, 3, 14), "2.500");
+    EXPECT_EQ(Cell(f, 3, 14), "");  // the row shows its own columns only
+    EXPECT_EQ(Cell(f, 3, 4), "2.500");
     TypeCell(ui, f, 4, 1, "abc");
     EXPECT_EQ(model::PondSillHeight(1, 1, 2), 0);
     EXPECT_EQ(Cell(f, 4, 1), "0.000");
     TypeCell(ui, f, 4, 25, "2.5");
     EXPECT_FLOAT_EQ(model::PondOutletLength(1, 1, 2, 1), 2.5F);
-    TypeCell(ui, f, 4, 11, "0.0123456");
-    EXPECT_EQ(Cell(f, 4, 11), "0.012346");
+    TypeCell(ui, f, 4, 11, "0.0123456");  // an orifice's C1 out of its range: the display puts 0.6
+    EXPECT_EQ(Cell(f, 4, 11), "");
+    EXPECT_EQ(Cell(f, 4, 8), "0.600");
     TypeCell(ui, f, 4, 33, "底面浸透");
     EXPECT_EQ(model::PondOutletInfilFaces(1, 1, 2, 1), 2);
     TypeCell(ui, f, 4, 5, "1e39");  // beyond a Single: refused, nothing stored
@@ -68,8 +70,9 @@ TEST_F(FacilityScreenTest, MieCodesOfC1NeedTheMieFormula) {
     double stored;
     bool refused;
   };
-  const Case cases[] = {{0, "9", 0.6, true},     {0, "9.9", 0.6, true}, {0, "9.0001", 9.0001, false},
-                        {0, "8.9", 8.9, false},   {1, "9", 9, false},    {1, "9.9", 9.9, false}};
+  // Without the Mie formula the display puts a C1 outside 0.3-1 back to 0.6.
+  const Case cases[] = {{0, "9", 0.6, true},     {0, "9.9", 0.6, true}, {0, "9.0001", 0.6, false},
+                        {0, "8.9", 0.6, false},   {1, "9", 9, false},    {1, "9.9", 9.9, false}};
   for (const Case& c : cases) {
     model::MieFlowFormula = c.mie;
     vb::ScreenDriver ui;

@@ -44,7 +44,9 @@ TEST_F(FacilityCheckTest, SillsMustNotFall) {
 TEST_F(FacilityCheckTest, IncompleteFacilitiesAreListedBySectionAndPosition) {
   struct Case {
     int facilities, sections;
-    std::vector<std::pair<int, int>> gaps;  // (slot, section) without C2
+    // (slot, section) without a width; the spillway, whose width the load defaults, with a height
+    // the display puts back to 0
+    std::vector<std::pair<int, int>> gaps;
     std::string message;
   };
   const Case cases[] = {
@@ -55,7 +57,7 @@ TEST_F(FacilityCheckTest, IncompleteFacilitiesAreListedBySectionAndPosition) {
   };
   for (const Case& c : cases) {
     Orifices(c.facilities, c.sections);
-    for (auto [j, k] : c.gaps) model::PondOutletC2(1, 1, j, k) = 0;
+    for (auto [j, k] : c.gaps) (j == 11 ? model::PondOutletHeight(1, 1, j, k) = 12 : model::PondOutletWidth(1, 1, j, k) = 0);
     vb::ScreenDriver ui;
     EXPECT_EQ(Next(ui), "");
     EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
@@ -75,12 +77,13 @@ TEST_F(FacilityCheckTest, CompletenessByType) {
       {6, [] {}, true},
       {3, [&] { L(1, 1, 1, 1) = 0; }, false},
       {5, [] { model::PondOutletInfilFaces(1, 1, 1, 1) = 5; }, true},
-      {10, [] { model::PondOutletInfilFaces(1, 1, 1, 1) = 4; }, false},
+      {10, [] { model::PondOutletInfilFaces(1, 1, 1, 1) = 4; }, true},  // the display puts faces 1
       {9, [] { model::PondOutletC2(1, 1, 1, 1) = 0; }, true},  // ko = 0 passes
       {9, [] { model::PondOutletLength(1, 1, 1, 1) = 499.0F; }, false},  // S2 below S1
       {12, [&] { W(1, 1, 1, 1) = 4.9F; }, false},
       {12, [&] { L(1, 1, 1, 1) = 251; }, false},
-      {11, [] { model::PondOutletCloggingCoef(1, 1, 1, 1) = 0; }, false},
+      {11, [] { model::PondOutletCloggingCoef(1, 1, 1, 1) = 0; }, true},  // the sheet of facility 1 puts 0.9
+      {11, [] { model::PondOutletCloggingCoef(1, 1, 1, 1) = -0.5F; }, false},
       {0, [&] { model::PondOutletSlope(1, 1, 1, 1) = 0; }, false},
       {2, [&] { D(1, 1, 1, 1) = 0; }, true},  // a circle has no height
   };
@@ -147,11 +150,12 @@ TEST_F(FacilityCheckTest, LargeFacilityWithoutWidthIsIncompleteWithoutRatioNotic
 }
 
 TEST_F(FacilityCheckTest, MieCodeOnACircleStopsAtOnce) {
-  Orifices(3, 1);
+  Orifices(3, 2);
   Complete(1, 1, 5);
   model::PondOutletWidth(1, 1, 1, 1) = 2.5F;  // a notice before the circle
-  model::PondOutletType(1, 1, 2, 1) = 2;
-  model::PondFacilityCoef(1, 1, 2, 1) = 9.9;
+  // In a section not on screen, which the display leaves unrepaired.
+  model::PondOutletType(1, 1, 2, 2) = 2;
+  model::PondFacilityCoef(1, 1, 2, 2) = 9.9;
   model::PondOutletC2(1, 1, 3, 1) = 0;  // incomplete, never reported
   vb::ScreenDriver ui;
   EXPECT_EQ(Next(ui), "");

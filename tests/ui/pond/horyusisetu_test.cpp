@@ -619,6 +619,7 @@ TEST_F(HoryusisetuTest, CaseCountAndCasesKeepTheirData) {
 
 TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   vb::ScreenDriver ui;
+  ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) { ui.Click(d.Command1); });
   Open(ui, [&](HoryusisetuForm& f) {
     ui.Choose(f.List1, 1);  // empty without the Fuji-city criterion
     EXPECT_EQ(app::NextScreenName, "");
