@@ -6,12 +6,11 @@
 
 namespace model {
 
-vb::String SimpleFilePath, SimpleFileFolder, SimpleFileName, SimpleWindowCaption;
+// The window captions and SkipResultPreview live with the print options (print_option_state.cpp).
+vb::String SimpleFilePath, SimpleFileFolder, SimpleFileName;
 vb::String SedimentFilePath, SedimentFileFolder, SedimentFileName, SedimentWindowCaption;
 vb::String InfilFilePath, InfilFileFolder, InfilFileName, InfilWindowCaption;
-vb::String RainProbCaption;
 vb::Integer SimpleStartMode = 0, SedimentStartMode = 0, InfilStartMode = 0, RainProbStartMode = 0;
-vb::Integer SkipResultPreview = 0;
 
 bool WriteSingleCalcFile(vb::Integer group, const vb::String& path) {
   vb::Single ownFile = 0;
