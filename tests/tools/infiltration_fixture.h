@@ -30,6 +30,7 @@ class InfiltrationTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
     apptest::OnePond();
     using namespace model;
     InfilTestType = 1;

@@ -31,6 +31,10 @@ class FacilityScreenTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    // The screens the facility screen leads to are only named here.
+    for (const char* name : {"Tarvo2Ikadojoken", "Ssintoshurui", "fileout", "FileDialog", "ZInput", "RRLsyusei", "Oorfis",
+                             "Sekkeishurui"})
+      app::StandinScreens().insert(name);
     apptest::OnePond();
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;

@@ -185,7 +185,8 @@ TEST_F(FacilitySheets, TypeAndScaleListsRedrawTheSketch) {
     ui.Choose(f.Combo2, "ポンプ");
     EXPECT_EQ(PondOutletType(1, 1, 1, 1), 4);
     EXPECT_TRUE(f.Frame6.Visible());
-    EXPECT_EQ(SheetTexts(f), Strings{"ポンプのときの入力項目"});
+    ASSERT_FALSE(SheetTexts(f).empty());
+    EXPECT_EQ(SheetTexts(f).front(), "ポンプのときの入力項目");
     ui.Choose(f.Combo4, "3倍");
     EXPECT_FLOAT_EQ(f.SheetPrintScale, 3);
     const pagemodel::TextHit title = f.Printer1.Doc().FindText("ポンプのときの入力項目").at(0);

@@ -34,6 +34,7 @@ class HfvTest : public apptest::AppTest {
   }
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road to the start and save screens only.
     app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();

@@ -41,6 +41,7 @@ class PondInputRoadTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
     app::InstallModelServices();  // the readers' and writers' messages
     model::ResetPondGrid();
     model::CurrentStage = model::CurrentColumn = 0;
