@@ -1,10 +1,10 @@
 #pragma once
 // STAND-IN for the screens of later subsystems that the design-type screen leads to (the pond's
 // start screens and the catchment screens). It says which screen comes next and closes.
-#include "platform/forms/vbforms.h"
-
 #include <set>
 #include <string>
+
+#include "platform/forms/vbforms.h"
 
 namespace app {
 
@@ -23,9 +23,10 @@ inline vb::FormRef<NextScreenStandinForm> NextScreenStandin;
 
 // The name of the screen the stand-in stands for, and the last one shown (tests).
 extern vb::String NextScreenName;
-// Shows the stand-in modally for the named screen.
+// Shows the named screen modally: the built screen, or the stand-in for one not built yet.
 void ShowNextScreenStandin(const vb::String& screenName);
-// Built screens named here open the stand-in all the same (tests that only follow the road).
+// Names that open the stand-in even when their screen is built (tests that only follow the road
+// to a screen); empty in the program.
 std::set<std::string>& StandinScreens();
 
 }  // namespace app

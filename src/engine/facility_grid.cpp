@@ -2,8 +2,8 @@
 #include "engine/facility_grid.h"
 
 #include <cmath>
-#include <limits>
 
+#include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
 #include "model/grid_clipboard_text.h"
 #include "model/number_format.h"
@@ -58,10 +58,6 @@ Integer FaceLimit(Integer type) { return type == 5 ? 5 : 3; }
 template <typename V>
 void Keep(V& value, bool keep, V replacement) {
   if (!keep) value = replacement;
-}
-
-bool InSingleRange(Double v) {
-  return !std::isnan(v) && std::fabs(v) <= static_cast<Double>(std::numeric_limits<Single>::max());
 }
 
 }  // namespace
@@ -139,7 +135,7 @@ FacilityLists FacilityLists::Full() {
 FacilityRowRepair RepairFacilityRow(Integer j, Integer k) {
   const Integer s = S(), c = C();
   String& name = PondFacilityName(s, c, j, k);
-  if (name.empty()) name = j == kSpillwaySlot ? "洪水吐" : "施設-" + std::to_string(j);
+  if (name.empty()) name = DefaultFacilityName(j, j);
   NormaliseFacilityType(j, k);
   const Integer t = PondOutletType(s, c, j, k);
   FacilityRowRepair r;
@@ -410,9 +406,9 @@ FacilityPasteResult PasteFacilityGridCells(FacilityGridTexts& g, Long c1, Long r
         stores.push_back({q, j, static_cast<Double>(faces), {}});
       } else {
         const Double v = vb::Val(cell);
-        if (FacilityQuantityIsSingle(q) && !InSingleRange(v)) {
+        if (FacilityQuantityIsSingle(q) && !FitsSingle(v)) {
           result.kind = FacilityPasteResult::Kind::Refused;
-          result.message = kPasteRangeMessage;
+          result.message = kBeyondSingleMessage;
           return result;
         }
         stores.push_back({q, j, v, {}});

@@ -107,11 +107,10 @@ struct FacilityPasteResult {
 // Pastes clipboard text at (r1, c1) and stores every pasted row back into the arrays of its slot
 // by the row's type. Ignored: the number column, the heading rows, a start in or below the spillway
 // row, a block that does not fit or ends below the spillway row, an empty text. Refused: a number
-// beyond the Single range for a Single array. Either way nothing changes. selectedSheetIndex is
+// beyond the Single range for a Single array (kBeyondSingleMessage). Either way nothing changes. selectedSheetIndex is
 // the type position the lookups start from and end at.
 FacilityPasteResult PasteFacilityGridCells(FacilityGridTexts& g, Long c1, Long r1, const String& text,
                                            const FacilityLists& lists, Single& selectedSheetIndex);
-inline constexpr const char* kPasteRangeMessage = "貼り付ける数値が大きすぎます\r\n貼り付けを中止しました";
 
 // Facility insertion and deletion at GridCurrentRow (0 taken as 1), every field of every case
 // moved and blanked. Unchanged: the cursor below the spillway row; Refused: an insertion at ten

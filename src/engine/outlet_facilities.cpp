@@ -211,22 +211,26 @@ OutletCheckResult Refuse(std::string message) {
 
 }  // namespace
 
+std::string LateralOutletRefusal(bool checkRiverBed) {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (Round3b(PondSillHeight(s, c, kSpillwaySlot)) != Round3b(PondChannelHwl(s, c)))
+    return "HWLは\r\n河道条件等の入力で入力したHWLと同じにすること";
+  if (!checkRiverBed) return "";
+  const Integer n = std::min<Integer>(PondOutletCount(s, c), kOutletFacilityLimit);
+  for (Integer j = 1; j <= n; ++j) {
+    if (PondOutletType(s, c, j, 1) > 2) continue;
+    if (Round3b(PondSillHeight(s, c, j)) < Round3b(PondRiverBedLevel(s, c)))
+      return "オリフィス敷高は\r\n河道敷高より大きくないと放流できません";
+    break;
+  }
+  return "";
+}
+
 OutletCheckResult CheckOutletInput() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (IsLateralPond() && PondHasOutlets(s, c) == 1) {
-    if (Round3b(PondSillHeight(s, c, kSpillwaySlot)) != Round3b(PondChannelHwl(s, c))) {
-      return Refuse("HWLは\r\n河道条件等の入力で入力したHWLと同じにすること");
-    }
-    if (PondDischargeToChannel(s, c) == 1) {
-      const Integer n = std::min<Integer>(PondOutletCount(s, c), kOutletFacilityLimit);
-      for (Integer j = 1; j <= n; ++j) {
-        if (PondOutletType(s, c, j, 1) > 2) continue;
-        if (Round3b(PondSillHeight(s, c, j)) < Round3b(PondRiverBedLevel(s, c))) {
-          return Refuse("オリフィス敷高は\r\n河道敷高より大きくないと放流できません");
-        }
-        break;
-      }
-    }
+    std::string refusal = LateralOutletRefusal(PondDischargeToChannel(s, c) == 1);
+    if (!refusal.empty()) return Refuse(std::move(refusal));
   }
   if (IsLateralPond() && PondHasOutlets(s, c) == 2) {
     PondOutletCount(s, c) = 0;

@@ -42,6 +42,11 @@ struct OutletCheckResult {
 // a refusal, 0 when it passes).
 OutletCheckResult CheckOutletInput();
 
+// The checks of a lateral-overflow pond with outlets: the spillway sill against the channel's HWL
+// and, when asked, the first orifice's sill against the river bed (rounded to three decimals);
+// the refusal, or "" when they pass.
+std::string LateralOutletRefusal(bool checkRiverBed);
+
 // Message lines of the facility count, shared with the count field.
 inline constexpr const char* kOutletCountMessage = "放流施設数は\r\n１～１0の整数値を入力のこと";
 

@@ -7,6 +7,7 @@
 #include "model/record_io.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
+#include "model/data_file.h"
 
 namespace model {
 
@@ -128,7 +129,19 @@ void WriteSimpleMethodSection(Single& FileTarget) {
   if (FileTarget == 0) Out({SimpleIntensityStandard, SimpleFcFormula});
 }
 
-void ReadSimpleMethodSection(Single& FileTarget) {
+void RaiseNotThisRecord() { throw vb::RuntimeError(kErrNotThisRecord); }
+
+namespace {
+// Own files of older versions lack fields; the project file's sections always hold them all.
+struct VersionGate {
+  bool ownFile;
+  const Single& version;
+  bool From(Single v) const { return !ownFile || version >= v; }
+  bool Above(Single v) const { return !ownFile || version > v; }
+};
+}  // namespace
+
+void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
   Rollback keep(SimpleDataTag, SimpleFileVersion, SimpleTitle, SimpleOfficeName, SimpleArea, SimpleRunoffCoef,
                 SimpleRainA, SimpleRainB, SimpleExponentN, SimpleDurationMinutes, SimpleAllowableDischarge, SimpleZ,
                 SimpleCombinedRows, SimpleCalcType, SimpleOnSite, SimpleExponentM, SimpleInfilBottomArea,
@@ -142,8 +155,15 @@ void ReadSimpleMethodSection(Single& FileTarget) {
                  SimpleSpillwayBottomWidth, SimpleSpillwayTopWidth, SimpleDrainArea, SimpleDrainCoef,
                  SimpleDrainOrificeArea, SimpleDrainHeadH1, SimpleDrainHeadH2, SimpleIntensityStandard,
                  SimpleFcFormula);
-  In(SimpleDataTag);
-  In(SimpleFileVersion);
+  const VersionGate v{FileTarget == 0, SimpleFileVersion};
+  if (untagged) {
+    // The oldest files start with the title.
+    SimpleDataTag = "TA-KANBN";
+    SimpleFileVersion = 2.21f;
+  } else {
+    In(SimpleDataTag);
+    In(SimpleFileVersion);
+  }
   In(SimpleTitle);
   In(SimpleOfficeName);
   In(SimpleArea);
@@ -156,20 +176,35 @@ void ReadSimpleMethodSection(Single& FileTarget) {
   In(SimpleZ);
   In(SimpleCombinedRows);
   In(SimpleCalcType);
-  In(SimpleOnSite);
-  In(SimpleExponentM);
-  In(SimpleInfilBottomArea);
-  In(SimpleInfilCoefK);
-  In(SimpleTiUnit);
-  In(SimpleArrivalPitchMinutes);
+  if (v.Above(2.61f)) {
+    In(SimpleOnSite);
+  } else {
+    // Before the site type the off-site kinds from 3 on were numbered one lower.
+    if (SimpleCalcType >= 3) ++SimpleCalcType;
+    SimpleOnSite = 2;
+  }
+  if (v.From(2.5f)) {
+    In(SimpleExponentM);
+  } else {
+    SimpleExponentN *= 1000;
+    SimpleExponentM = 1000;
+  }
+  if (v.From(2.22f)) {
+    In(SimpleInfilBottomArea);
+    In(SimpleInfilCoefK);
+  }
+  if (v.From(2.23f)) In(SimpleTiUnit);
   const long n = CountWithin(SimpleCombinedRows, kSimpleRows);
-  for (long j = 1; j <= n; ++j) {
-    In(SimpleRowZone(j));
-    In(SimpleRowRunoffCoef(j));
-    In(SimpleRowMasuQ(j));
-    In(SimpleRowTrenchQ(j));
-    In(SimpleRowMasuCount(j));
-    In(SimpleRowTrenchLength(j));
+  if (v.From(2.62f)) {
+    In(SimpleArrivalPitchMinutes);
+    for (long j = 1; j <= n; ++j) {
+      In(SimpleRowZone(j));
+      In(SimpleRowRunoffCoef(j));
+      In(SimpleRowMasuQ(j));
+      In(SimpleRowTrenchQ(j));
+      In(SimpleRowMasuCount(j));
+      In(SimpleRowTrenchLength(j));
+    }
   }
   for (long j = 1; j <= n; ++j) {
     In(SimpleFacilityNames(j));
@@ -178,42 +213,56 @@ void ReadSimpleMethodSection(Single& FileTarget) {
     In(SimpleComboInfil(j));
     In(SimpleComboIntensity(j));
   }
-  In(SimpleRunoffCoefAfter);
-  In(SimpleRunoffCoefBefore);
-  In(SimpleCriterion);
-  In(SimpleRegionA1);
-  In(SimpleRegionA2);
-  In(SimpleRegionA3);
-  In(SimpleDurationMinutes);
-  In(SimpleRegionRainA1);
-  In(SimpleRegionRainA2);
-  In(SimpleRegionRainA3);
-  In(SimpleRegionRainB1);
-  In(SimpleRegionRainB2);
-  In(SimpleRegionRainB3);
-  In(SimpleExponentN1);
-  In(SimpleExponentN2);
-  In(SimpleExponentN3);
-  In(SimpleExponentM1);
-  In(SimpleExponentM2);
-  In(SimpleExponentM3);
-  In(SimpleOutletHead);
-  In(SimpleOverflowDepth);
-  In(SimpleSpillwayBottomWidth);
-  In(SimpleSpillwayTopWidth);
-  In(SimpleTiUnit);
-  In(SimpleDrainArea);
-  In(SimpleDrainCoef);
-  In(SimpleDrainOrificeArea);
-  In(SimpleDrainHeadH1);
-  In(SimpleDrainHeadH2);
+  if (v.From(2.6f)) {
+    In(SimpleRunoffCoefAfter);
+    In(SimpleRunoffCoefBefore);
+  }
+  if (v.From(2.61f)) {
+    In(SimpleCriterion);
+    In(SimpleRegionA1);
+    In(SimpleRegionA2);
+    In(SimpleRegionA3);
+    In(SimpleDurationMinutes);
+    In(SimpleRegionRainA1);
+    In(SimpleRegionRainA2);
+    In(SimpleRegionRainA3);
+    In(SimpleRegionRainB1);
+    In(SimpleRegionRainB2);
+    In(SimpleRegionRainB3);
+    In(SimpleExponentN1);
+    In(SimpleExponentN2);
+    In(SimpleExponentN3);
+    In(SimpleExponentM1);
+    In(SimpleExponentM2);
+    In(SimpleExponentM3);
+    In(SimpleOutletHead);
+    In(SimpleOverflowDepth);
+    In(SimpleSpillwayBottomWidth);
+    In(SimpleSpillwayTopWidth);
+    In(SimpleTiUnit);
+    if (v.From(2.62f)) {
+      In(SimpleDrainArea);
+      In(SimpleDrainCoef);
+      In(SimpleDrainOrificeArea);
+      In(SimpleDrainHeadH1);
+      In(SimpleDrainHeadH2);
+    }
+  }
   if (FileTarget == 0) {
-    In(SimpleIntensityStandard);
-    In(SimpleFcFormula);
+    if (SimpleFileVersion >= 2.7f) {
+      // A file that ends before these keeps the values in memory.
+      if (!AtEndOfData(kDataSlot)) In(SimpleIntensityStandard);
+      if (!AtEndOfData(kDataSlot)) In(SimpleFcFormula);
+    } else if (SimpleIntensityStandard == -1 || SimpleIntensityStandard > 2) {
+      SimpleIntensityStandard = 0;
+    }
+    if (SimpleFileVersion >= 2.61f && SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
   }
   keep.Keep();
   keep2.Keep();
 }
+
+void ReadSimpleMethodSection(Single& FileTarget) { ReadSimpleMethodRecord(FileTarget, false); }
 
 // ---- planned sediment ----
 
@@ -237,18 +286,22 @@ void WriteSedimentSection() {
   }
 }
 
-void ReadSedimentSection() {
+void ReadSedimentRecord(bool ownFile) {
   Rollback keep(SedimentDataTag, SedimentFileVersion, SedimentTitle, SedimentOfficeName, SedimentCalcType,
                 SedimentItemCount, SedimentDesignYears, SedimentDevelopmentYears, SedimentLandUseNames,
                 SedimentUnitVolume, SedimentArea);
   In(SedimentDataTag);
+  if (ownFile && SedimentDataTag != "TA-TAISA") RaiseNotThisRecord();
   In(SedimentFileVersion);
   In(SedimentTitle);
   In(SedimentOfficeName);
   In(SedimentCalcType);
   In(SedimentItemCount);
   In(SedimentDesignYears);
-  In(SedimentDevelopmentYears);
+  if (VersionGate{ownFile, SedimentFileVersion}.From(2.7f))
+    In(SedimentDevelopmentYears);
+  else
+    SedimentDevelopmentYears = SedimentDesignYears;
   const SedimentCounts n = SedimentBounds();
   for (long i = 1; i <= n.items; ++i) {
     In(SedimentLandUseNames(i));
@@ -259,6 +312,8 @@ void ReadSedimentSection() {
   }
   keep.Keep();
 }
+
+void ReadSedimentSection() { ReadSedimentRecord(false); }
 
 // ---- design infiltration ----
 
@@ -282,6 +337,7 @@ void WriteInfiltrationSection(Single& FileTarget) {
 }
 
 void ReadInfiltrationSection(Single& FileTarget) {
+  const bool ownFile = FileTarget == 0;
   Rollback keep(InfilDataTag, InfilFileVersion, InfilTitle, InfilOfficeName, InfilTestType, InfilTestPointCount,
                 InfilA15Mode, InfilTestBottomArea, InfilTestDepth, InfilTestQ, InfilTestTemperature, InfilK1,
                 InfilK2, InfilK3, InfilK4, InfilK5, InfilSafetyFactor, InfilDesignDepth, InfilBottomArea);
@@ -291,6 +347,7 @@ void ReadInfiltrationSection(Single& FileTarget) {
                  InfilDesignQ);
   In(InfilDataTag);
   In(InfilFileVersion);
+  if (ownFile && InfilDataTag != "TA-SINTO") RaiseNotThisRecord();
   In(InfilTitle);
   In(InfilOfficeName);
   In(InfilTestType);
@@ -323,15 +380,17 @@ void ReadInfiltrationSection(Single& FileTarget) {
   In(InfilSeepageArea);
   In(InfilAnnualRainfall);
   In(InfilLifeYears);
-  // The line of reserved fields: only the fourth and fifth carry data.
-  InI();
-  InI();
-  InS();
-  In(InfilA15);
-  In(InfilK2Entered);
-  for (int k = 0; k < 3; ++k) InS();
-  for (int k = 0; k < 5; ++k) InD();
-  for (int k = 0; k < 3; ++k) InT();
+  // The line of reserved fields (from 2.8 on): only the fourth and fifth carry data.
+  if (VersionGate{ownFile, InfilFileVersion}.Above(2.7f)) {
+    InI();
+    InI();
+    InS();
+    In(InfilA15);
+    In(InfilK2Entered);
+    for (int k = 0; k < 3; ++k) InS();
+    for (int k = 0; k < 5; ++k) InD();
+    for (int k = 0; k < 3; ++k) InT();
+  }
   if (FileTarget != 0) In(InfilDesignQ);
   keep.Keep();
   keep2.Keep();

@@ -23,6 +23,7 @@ vb::Double ReservedDouble = 0;
 vb::String ReservedString;
 
 vb::Integer FujiOutletCriterion = 0;
+vb::Integer SpecialCriteriaSet = 0;
 vb::Integer MieFlowFormula = 0;
 vb::Integer IntensityStandard = 0;
 vb::Integer SimpleCriterion = 0;

@@ -4,6 +4,7 @@
 #include "model/pond_body.h"
 #include "model/pond_body_globals.h"
 #include "model/pond_body_io.h"
+#include "model/settings_record.h"
 
 namespace model {
 
@@ -109,6 +110,7 @@ void ApplyMieRainPatternDefaults() {
 }
 
 void ReadCriteriaLine() {
+  SpecialCriteriaSet = 1;
   FujiOutletCriterion = InI();
   MieFlowFormula = InI();
   IntensityStandard = InI();
@@ -384,6 +386,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
     // Special-criterion flags.
     if (!From(4.51f)) {
       PrintPitchMinutes = dt;
+      SpecialCriteriaSet = 1;
       FujiOutletCriterion = DefaultFujiOutletCriterion;
       MieFlowFormula = DefaultMieFlowFormula;
       ApplyMieRainPatternDefaults();

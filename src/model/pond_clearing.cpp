@@ -347,6 +347,9 @@ void ClearPondForReading() {
     PondWorkLevel(s, c, i) = 0;
     PondWorkArea(s, c, i) = 0;
     PondWorkVolume(s, c, i) = 0;
+  }
+  // The routing table is longer than the entered tables: all of it belongs to the old data.
+  for (long i = 1; i <= PondRouteLevel.UBound(3); ++i) {
     PondRouteLevel(s, c, i) = 0;
     PondRouteArea(s, c, i) = 0;
     PondRouteVolume(s, c, i) = 0;
@@ -391,6 +394,75 @@ void ClearPondForReading() {
   PondHeadInfilTotal(s, c) = 0;
   PondMeanHead(s, c) = 0;
   PondPeakCutMethod(s, c) = 2;
+}
+
+void ClearPondForNewInput() {
+  const long s = CurrentStage;
+  const long c = CurrentColumn;
+  if (!PondSillHeight.Contains(s, c, 1)) return;
+  // The guideline infiltration is a criterion of the data set, not of the pond.
+  const vb::Integer guideline = GuidelineInfiltration;
+  ClearPondForReading();
+  GuidelineInfiltration = guideline;
+  PondDataVersion(s, c) = 0;
+  PondDataTag(s, c).clear();
+  PondDesignTypeName(s, c).clear();
+  PondDesignKind(s, c) = 0;
+  PondCombinedUse(s, c) = 0;
+  PondStepCount(s, c) = 0;
+  PondDischargeLevelSteps(s, c) = 0;
+  PondHfvRecalcRows(s, c) = 0;
+  PondCatchmentRowCount(s, c) = 0;
+  PondCatchmentArea(s, c) = 0;
+  PondRunoffCoef(s, c) = 0;
+  PondArrivalTime(s, c) = 0;
+  PondAllowableDischarge(s, c) = 0;
+  PondRainWaveform(s, c) = 0;
+  PondRainDurationDays(s, c) = 0;
+  PondRainDurationHours(s, c) = 0;
+  PondDurationChoice(s, c) = 0;
+  PondRain48h(s, c) = 0;
+  PondRain72h(s, c) = 0;
+  PondRainLong(s, c) = 0;
+  PondTiUnit(s, c) = 0;
+  PondTiUnitFactor(s, c) = 0;
+  PondTiUnitText(s, c).clear();
+  PondIntensityFormulaCount(s, c) = 0;
+  PondFormulaJunctionMinutes(s, c) = 0;
+  PondMergeTwoFormulas(s, c) = 0;
+  PondFormula1A(s, c) = PondFormula1B(s, c) = 0;
+  PondExponentN1(s, c) = PondExponentM1(s, c) = 0;
+  PondFormula2A(s, c) = PondFormula2B(s, c) = 0;
+  PondExponentN2(s, c) = PondExponentM2(s, c) = 0;
+  PondMergedFormulaA(s, c) = PondMergedFormulaB(s, c) = 0;
+  PondExponentNMerged(s, c) = PondExponentMMerged(s, c) = 0;
+  PondPeakPosition(s, c) = 0;
+  PondReturnPeriod(s, c) = 0;
+  PondRainSeriesStep(s, c) = 0;
+  PondRecordedRainRows(s, c) = 0;
+  PondRecordedRainPitch(s, c) = 0;
+  PondRecordedRainStartDate(s, c).clear();
+  PondRecordedRainStartTime(s, c).clear();
+  PondRecordedRainEndDate(s, c).clear();
+  PondRecordedRainEndTime(s, c).clear();
+  PondBottomLevel(s, c) = 0;
+  PondBottomArea(s, c) = 0;
+  PondBottomVolume(s, c) = 0;
+  PondMasuInnerArea(s, c) = 0;
+  PondSedimentVolume(s, c) = 0;
+  PondSedimentVolumeConsidered(s, c) = 0;
+  PondHvInputMethod(s, c) = 0;
+  PondVolumePitchMode(s, c) = 0;
+  PondLevelPitch(s, c) = 0;
+  PondHqvRowCount(s, c) = 0;
+  PondOutletCount(s, c) = 0;
+  PondCaseCount(s, c) = 0;
+  for (long f = 1; f <= kFacilitySlots; ++f)
+    for (long k = 1; k <= kSectionCases; ++k) {
+      PondOutletPipeLength(s, c, f, k) = 0;
+      PondOutletInflowLoss(s, c, f, k) = 0;
+      PondOutletRoughness(s, c, f, k) = 0;
+    }
 }
 
 }  // namespace model

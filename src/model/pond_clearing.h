@@ -15,6 +15,10 @@ void ClearChannelPondData(vb::Integer& kind);
 // Clears the outlets, level tables and catchment rows of the current pond before a pond body is
 // read into it (the project-file reader).
 void ClearPondForReading();
+// Clears every entered value of the current pond for a new input: what ClearPondForReading
+// clears, and its identity, step counts, catchment, rainfall, pond body and outlet counts. The
+// pond's file name and the special criteria stay.
+void ClearPondForNewInput();
 
 // Program-wide state of the lateral-overflow calculation (pond side, side-weir coefficients,
 // convergence tolerances) lives with that calculation; it installs its clearer here so that the

@@ -25,5 +25,6 @@ vb::Integer LevelVolumeToolCall = 0;
 vb::Array<vb::Double, 1> SedimentCumVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
 vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(1);
 vb::Integer SavedCalcGroupSubKind = 0;
+vb::Integer GridValuesEdited = 0;
 
 }  // namespace model

@@ -45,5 +45,7 @@ inline constexpr long kSedimentCumYears = 21;
 extern vb::Array<vb::Double, 1> SedimentCumVolume;
 extern vb::Array<vb::Double, 1> SedimentPlannedVolume;
 extern vb::Integer SavedCalcGroupSubKind;
+// 1 after a screen cleared a grid or inserted or deleted one of its rows.
+extern vb::Integer GridValuesEdited;
 
 }  // namespace model

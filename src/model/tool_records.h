@@ -19,11 +19,20 @@ void ReadFormulaUnitConversionInputs(vb::Single& FileTarget);
 
 void WriteSimpleMethodSection(vb::Single& FileTarget);
 void ReadSimpleMethodSection(vb::Single& FileTarget);
+// FileTarget 0 only: a file of the oldest layout, whose first field is the title (version 2.21).
+void ReadSimpleMethodRecord(vb::Single& FileTarget, bool untagged);
 void WriteSedimentSection();
 void ReadSedimentSection();
+// ownFile: a file of its own, of any version; its tag is checked.
+void ReadSedimentRecord(bool ownFile);
 void WriteInfiltrationSection(vb::Single& FileTarget);
 void ReadInfiltrationSection(vb::Single& FileTarget);
 void WriteProbabilityRainSection(vb::Single& FileTarget);
 void ReadProbabilityRainSection(vb::Single& FileTarget);
+
+// Error number raised by a reader of a record's own file whose tag is another record's: nothing
+// of the record in memory has changed.
+inline constexpr int kErrNotThisRecord = 30013;
+[[noreturn]] void RaiseNotThisRecord();
 
 }  // namespace model

@@ -99,6 +99,10 @@ void PrintStorageInfiltrationModel(int s, int c) {
   if (hmax > 0) {
     BottomArea = std::floor(smax / hmax * 1000 + 0.5001) / 1000;
     Alpha = std::floor(r / hmax / 3600 * 1000 + 0.5001) / 1000;
+  } else {
+    // Without a head there is no area or rate to derive; the last pond's values would be wrong.
+    BottomArea = 0;
+    Alpha = 0;
   }
   Line(vb::Space(4) + "①流入量：浸透施設に流入するハイドログラフを作成する｡");
   PrintCurrentLine += 1;

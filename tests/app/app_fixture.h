@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,20 @@ class AppTest : public ::testing::Test {
     ::setenv("TARVO_DOCUMENTS_DIR", (scratch_ / "Documents").c_str(), 1);
     LoadDefaultSettings();
     model::DesignMode = 2;
+    // Most screen tests only follow the road to these screens; tests that drive them call
+    // UseRealScreens().
+    StandinScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
   }
+  static void UseRealScreens() {
+    for (const char* name : kRoadOnlyScreens) StandinScreens().erase(name);
+  }
+  static void UseRealScreens(std::initializer_list<const char*> names) {
+    for (const char* name : names) StandinScreens().erase(name);
+  }
+  static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken"};
+  static std::set<std::string>& StandinScreens() { return app::StandinScreens(); }
   void TearDown() override {
+    app::StandinScreens().clear();
     model::AbandonAllDataFiles();
     app::StandinScreens().clear();
     ::unsetenv("TARVO_INSTALL_DIR");

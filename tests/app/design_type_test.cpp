@@ -24,6 +24,8 @@ class DesignTypeTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    // These tests follow the road to the start screens only.
+    StandinScreens().insert({"ZInput", "FileDialog"});
     OnePond();
     model::GuidelineInfiltration = 1;
     model::PeakCutMethod = 0;

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 
+#include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
 #include "engine_fixture.h"
 #include "model/number_format.h"
@@ -422,7 +423,7 @@ TEST_F(FacilityGrid, PasteBeyondTheSingleRangeChangesNothing) {
   const FacilityGridTexts before = g;
   const FacilityPasteResult r = Paste(g, 1, 3, "9\tneu\t\t1e39\r\n");
   EXPECT_EQ(r.kind, FacilityPasteResult::Kind::Refused);
-  EXPECT_EQ(r.message, kPasteRangeMessage);
+  EXPECT_EQ(r.message, kBeyondSingleMessage);
   EXPECT_EQ(g, before);
   EXPECT_DOUBLE_EQ(PondSillHeight(1, 1, 1), 1);
   EXPECT_EQ(PondFacilityName(1, 1, 1, 1), "施設-1-1");

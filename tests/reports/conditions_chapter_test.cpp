@@ -491,6 +491,8 @@ TEST_F(ConditionsChapterTest, GuidelineInfiltrationModels) {
       {2, 0, "  (3)一定量差し引きモデルによる浸透量等の算定方法", "=0.010(m"},
       {3, 0, "  (3)貯留浸透モデルによる浸透量等の算定方法", "          Sn＝S'n－In－Qo"},
       {3, 2, "  (3)貯留浸透モデルによる浸透量等の算定方法", "=0.005(m"},
+      // No head after a pond with one: A and α are 0, not the pond before's.
+      {3, 0, "  (3)貯留浸透モデルによる浸透量等の算定方法", "=0.000(m"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.line);

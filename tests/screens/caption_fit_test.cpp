@@ -40,6 +40,10 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "ui/main/modelmenu.h"
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
@@ -47,11 +51,22 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
+#include "river/kadohoryusisetu.h"
+#include "river/kadojoken.h"
+#include "tools/ssintokeisu.h"
+#include "tools/ssintoryo.h"
+#include "tools/ssintoshurui.h"
 #include "ui/options/gatomenu.h"
 #include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
 #include "ui/options/zprintout.h"
 #include "ui/options/zpriset.h"
+#include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
+#include "ui/pond/hydo_gamen_input.h"
+#include "ui/pond/ksogofileout.h"
+#include "ui/pond/z_input.h"
+#include "ui/pond/zike_in_kei.h"
 
 namespace {
 
@@ -268,6 +283,60 @@ const Screen kScreens[] = {
        model::DesignMode = 2;
        model::PondDesignKind(1, 1) = 1;
      }},
+    {"horyusisetuSinto",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+       model::PondOutletCount(1, 1) = 2;
+       model::PondCaseCount(1, 1) = 5;
+       model::FujiOutletCriterion = 1;
+       model::ToolCallerCode = 4;
+       model::OrificeShape = 1;
+       const vb::Integer codes[13] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 7, 8};
+       Modal<ui::HoryusisetuSintoForm>(ui, ui::HoryusisetuSinto, [&](ui::HoryusisetuSintoForm& f) {
+         check(f, "horyusisetuSinto five sections inlet tool");
+         for (vb::Integer code : codes) {
+           const bool weir = code == 7 || code == 8;
+           model::PondOutletType(1, 1, weir ? 11 : 1, 1) = code;
+           vb::Single x = 0, y = 0;
+           f.fa.CellMiddle(weir ? 5 : 3, 2, x, y);
+           ui.MouseDown(f.fa, vb::vbLeftButton, 0, x, y);
+           ui.MouseUp(f.fa, vb::vbLeftButton, 0, x, y);
+           check(f, "horyusisetuSinto sheet of type " + std::to_string(code));
+         }
+       });
+       model::FujiOutletCriterion = 0;
+       model::PondOutletType(1, 1, 1, 1) = 1;
+       model::DesignMode = 1;
+       model::PondDesignKind(1, 1) = 11;
+       for (vb::Integer outlets : {1, 2}) {
+         model::PondHasOutlets(1, 1) = outlets;
+         Modal<ui::HoryusisetuSintoForm>(ui, ui::HoryusisetuSinto, [&](ui::HoryusisetuSintoForm& f) {
+           check(f, outlets == 1 ? "horyusisetuSinto lateral with outlets" : "horyusisetuSinto lateral without outlets");
+         });
+       }
+       model::DesignMode = 2;
+       model::PondDesignKind(1, 1) = 1;
+     }},
+    {"SintoDisp",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       Modal<ui::SintoDispForm>(ui, ui::SintoDisp, [&](ui::SintoDispForm& f) {
+         for (vb::Integer k = 1; k <= 5; ++k) {
+           ui.Click(f.Option1[k]);
+           check(f, "SintoDisp case " + std::to_string(k));
+         }
+       });
+       Modal<ui::SintoDisp2Form>(ui, ui::SintoDisp2, [&](ui::SintoDisp2Form& f) { check(f, "SintoDisp2"); });
+       Modal<ui::JidoDispForm>(ui, ui::JidoDisp, [&](ui::JidoDispForm& f) { check(f, "JidoDisp"); });
+       model::FujiOutletCriterion = 1;
+       for (int tag = 1; tag <= 8; ++tag) {
+         ui::HoryusisetuDisp->SetTag(std::to_string(tag));
+         Modal<ui::HoryusisetuDispForm>(ui, ui::HoryusisetuDisp, [&](ui::HoryusisetuDispForm& f) {
+           check(f, "horyusisetuDisp tag " + std::to_string(tag));
+         });
+       }
+       model::FujiOutletCriterion = 0;
+     }},
     {"hfv",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::DesignMode = 2;
@@ -394,6 +463,82 @@ const Screen kScreens[] = {
        }
        model::PeakCutMethod = 0;
      }},
+    {"ZikeInKei",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::MenuStage = 1;
+       model::MenuColumn = 5;
+       model::StageCount = 2;
+       model::AutoHydroOption = 1;
+       Modal<::ui::ZikeInKeiForm>(ui, ::ui::ZikeInKei, [&](::ui::ZikeInKeiForm& f) { check(f, "ZikeInKei"); });
+       model::StageCount = 1;
+     }},
+    {"ZInput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcGroupKind = 1;
+       Modal<::ui::ZInputForm>(ui, ::ui::ZInput, [&](::ui::ZInputForm& f) {
+         check(f, "ZInput");
+         ui.Click(f.Option19);
+         ui.Click(f.Option1);
+         check(f, "ZInput peak cut and river level");
+       });
+     }},
+    {"FileDialog",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       const struct {
+         vb::Integer kind, mode;
+       } kinds[] = {{1, 1}, {2, 2}, {5, 2}, {9, 2}};
+       for (const auto& k : kinds) {
+         model::CalcGroupKind = k.kind;
+         model::DesignMode = k.mode;
+         Modal<::ui::FileDialogForm>(ui, ::ui::FileDialog, [&](::ui::FileDialogForm& f) {
+           check(f, "FileDialog kind " + std::to_string(k.kind) + " mode " + std::to_string(k.mode));
+         });
+       }
+       model::DesignMode = 2;
+       model::CalcGroupKind = 1;
+     }},
+    {"fileout",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::LevelVolumeToolCall = 0;
+       for (vb::Integer context : {14, 0}) {
+         model::CalcGroupKind = 1;
+         model::CalcContext = context;
+         Modal<::ui::FileoutForm>(ui, ::ui::Fileout, [&](::ui::FileoutForm& f) {
+           check(f, "fileout context " + std::to_string(context));
+         });
+       }
+       model::CalcContext = 0;
+     }},
+    {"HydoGamenInput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::TimeStepMinutes = 10;
+       Modal<::ui::HydoGamenInputForm>(ui, ::ui::HydoGamenInput, [&](::ui::HydoGamenInputForm& f) {
+         check(f, "HydoGamenInput");
+       });
+     }},
+    {"ksogofileout",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcContext = 12;
+       model::PondOutletCount(1, 1) = 3;
+       model::PondCaseCount(1, 1) = 2;
+       model::PondTankKind(1, 1) = 1;
+       model::PondAutoCalcState(1, 1) = 1;
+       for (int k = 1; k <= 2; ++k) {
+         model::PondCalcOutletType(1, 1, 1, k) = 1;
+         model::PondCalcOutletType(1, 1, 2, k) = 5;
+         model::PondCalcOutletType(1, 1, 3, k) = 10;
+       }
+       Modal<::ui::KsogofileoutForm>(ui, ::ui::Ksogofileout, [&](::ui::KsogofileoutForm& f) { check(f, "ksogofileout"); });
+       model::PondTankKind(1, 1) = 2;
+       model::PondTwoTankFacilityCount(1, 1, 1) = 2;
+       model::PondTwoTankCaseCount(1, 1) = 2;
+       Modal<::ui::KsogofileoutToshiGataForm>(ui, ::ui::KsogofileoutToshiGata,
+                                               [&](::ui::KsogofileoutToshiGataForm& f) { check(f, "ksogofileoutToshiGata"); });
+       model::PondTankKind(1, 1) = 1;
+       model::PondOutletCount(1, 1) = 0;
+       model::PondCaseCount(1, 1) = 0;
+       model::CalcContext = 0;
+     }},
     {"KPrinter",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::PrinterName = "";
@@ -406,6 +551,62 @@ const Screen kScreens[] = {
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter tool report"); });
        model::CalcGroupKind = 1;
        Modal<print::KPrinterForm>(ui, print::KPrinter, [&](print::KPrinterForm& f) { check(f, "KPrinter design report"); });
+     }},
+    {"Ssintoshurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestType = 1;
+       model::InfilA15Mode = 2;
+       Modal<tools::SsintoshuruiForm>(ui, tools::Ssintoshurui, [&](tools::SsintoshuruiForm& f) {
+         check(f, "Ssintoshurui typed a15");
+       });
+     }},
+    {"Ssintokeisu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestPointCount = 0;
+       Modal<tools::SsintokeisuForm>(ui, tools::Ssintokeisu, [&](tools::SsintokeisuForm& f) { check(f, "Ssintokeisu"); });
+     }},
+    {"Ssintoryo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InfilTestType = 1;
+       model::InfilFacilityShape = 2;
+       model::InfilSideInfiltration = 1;
+       model::InfilNearTrench = 1;
+       model::InfilCylinderDiameter = 20;
+       model::InfilSeepageArea = 50;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) {
+         check(f, "Ssintoryo cylinder");
+         ui.Click(f.Option3);
+         check(f, "Ssintoryo trench");
+       });
+       model::InfilTestType = 2;
+       Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) { check(f, "Ssintoryo model"); });
+     }},
+    {"kadojoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::RiverLevelConsidered = 1;
+       model::DimensionPondArrays();
+       model::TimeStepMinutes = 10;
+       model::CutOffMultiple = 1;
+       model::PondRiverLevelEffect(1, 1) = 1;
+       Modal<river::KadojokenForm>(ui, river::Kadojoken, [&](river::KadojokenForm& f) {
+         check(f, "kadojoken single");
+         ui.Click(f.Option8);
+         ui.Click(f.Option2);
+         check(f, "kadojoken compound");
+         ui.Click(f.Option9);
+         check(f, "kadojoken points");
+         ui.Click(f.Option6);
+         check(f, "kadojoken levels");
+       });
+     }},
+    {"Kadohoryusisetu",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PondOutletCount(1, 1) = 1;
+       model::PondCaseCount(1, 1) = 5;
+       Modal<river::KadohoryusisetuForm>(ui, river::Kadohoryusisetu,
+                                         [&](river::KadohoryusisetuForm& f) { check(f, "Kadohoryusisetu"); });
      }},
     {"ZPriSet",
      [](vb::ScreenDriver& ui, const Check& check) {

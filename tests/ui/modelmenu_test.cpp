@@ -22,6 +22,7 @@
 #include "platform/runtime/folders.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
+#include "ui/pond/zike_in_kei.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "ui/main/print_services.h"
@@ -214,10 +215,10 @@ TEST_F(MainWindowTest, AClickInTheDataEntryStateOpensThePondsScreen) {
   m.Command1_Click();
   EXPECT_EQ(m.Command1.Caption(), "池の選択ﾃﾞｰﾀ入力");
   bool opened = false;
-  ui.OnModal<app::SekkeishuruiForm>([&](app::SekkeishuruiForm& f) {
+  ui.OnModal<::ui::ZikeInKeiForm>([&](::ui::ZikeInKeiForm& f) {
     opened = true;
-    ui.CloseWindow(f);
-    if (app::Sekkeishurui.Loaded()) f.Unload();
+    EXPECT_EQ(f.Label16.Caption(), "1段目6番");
+    ui.Click(f.Command4);
   });
   ui.Click(m.Label1[5]);
   EXPECT_TRUE(opened);

@@ -74,6 +74,19 @@ String ProposedPdfName(const String& dataFileName) {
   return dataFileName.substr(0, dot + 1) + "pdf";
 }
 
+void ApplyPageMargins(pagemodel::PrintTarget& target, vb::Single top, vb::Single bottom, vb::Single left,
+                      vb::Single right) {
+  PrintMarginTop = top;
+  PrintMarginBottom = bottom;
+  PrintMarginLeft = left;
+  PrintMarginRight = right;
+  target.SetMarginTop(top);
+  target.SetMarginBottom(bottom);
+  target.SetMarginLeft(left);
+  target.SetMarginRight(right);
+  target.SetPageBorder(pagemodel::PageBorder::None);
+}
+
 String PageFooterText() {
   const bool defaults = PrintPageNumbers == 1 && PrintStartNumber == 1 && PrintFirstNumberedPage == 1 &&
                         PageNumberStyle == 1 && PageNumberPosition == 1;
@@ -348,15 +361,7 @@ void KPrinterForm::Printerprint() {
   else
     Option22.SetValue(true);
   ApplyPrintOrientation(t, PrintOrientation);
-  PrintMarginTop = 25;
-  PrintMarginBottom = 20;
-  PrintMarginLeft = 25;
-  PrintMarginRight = 20;
-  t.SetMarginTop(PrintMarginTop);
-  t.SetMarginBottom(PrintMarginBottom);
-  t.SetMarginLeft(PrintMarginLeft);
-  t.SetMarginRight(PrintMarginRight);
-  t.SetPageBorder(pagemodel::PageBorder::None);
+  ApplyPageMargins(t, 25, 20, 25, 20);
   Printer1.Action(3);
   PrintTopY = 25;
   t.SetHeader("");

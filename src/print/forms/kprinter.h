@@ -86,6 +86,10 @@ vb::String ProposedPdfName(const vb::String& dataFileName);
 // The footer text of the print control: "||%d" when the control numbers the pages itself.
 vb::String PageFooterText();
 
+// The shared page margins (mm) set and given to a target, without a page border.
+void ApplyPageMargins(pagemodel::PrintTarget& target, vb::Single top, vb::Single bottom, vb::Single left,
+                      vb::Single right);
+
 // Applies the paper orientation (1 portrait, 2 landscape) to a target and the page counts;
 // false when the device refused landscape (the orientation is then portrait).
 bool ApplyPrintOrientation(pagemodel::PrintTarget& target, vb::Integer orientation);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/next_screen_standin.h"
-#include "app/sekkeishurui.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/report_state.h"
@@ -325,10 +324,7 @@ void ModelmenuForm::LabelClick(Single LabelNo, Single IndexNo, Integer IZikeInKe
       CurrentStage = MenuStage;
       CurrentColumn = PondIndexAtPosition(MenuStage, MenuColumn);
       if (IZikeInKei == 1 && PondClickMode == 1) {
-        // the per-pond menu: until it lands, the design-type screen of the pond
-        if (InputTitle.empty()) InputTitle = "厳密解法データ入力";
-        app::NextScreenName = "ZikeInKei";
-        app::Sekkeishurui->Show(vbModal);
+        app::ShowNextScreenStandin("ZikeInKei");
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "model/project_state.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/kprinter.h"
 #include "print/report_chapters.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
@@ -46,15 +47,7 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   } else {
     t.SetOrientation(pagemodel::PageOrientation::Landscape);
   }
-  PrintMarginTop = 35;
-  PrintMarginBottom = 20;
-  PrintMarginLeft = 25;
-  PrintMarginRight = 20;
-  t.SetMarginTop(PrintMarginTop);
-  t.SetMarginBottom(PrintMarginBottom);
-  t.SetMarginLeft(PrintMarginLeft);
-  t.SetMarginRight(PrintMarginRight);
-  t.SetPageBorder(pagemodel::PageBorder::None);
+  print::ApplyPageMargins(t, 35, 20, 25, 20);
   t.SetHeaderFontName(PrinterFontName);
   t.SetHeaderFontSize(4.0 / 0.35278 * (PrintFontScale > 0 ? PrintFontScale : 0.926));
   t.SetMarginFooter(0);

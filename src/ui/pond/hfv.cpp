@@ -260,20 +260,7 @@ HfvForm::HfvForm() : vb::Form("hfv") {
     Unload();
     Leave(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
   };
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
-  Command2.Click = [this] {
-    LeavingByButton = 0;
-    Unload();
-  };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
+  WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
   Command8.Click = [this] { InsertDelete(1, 0); };
   Command9.Click = [this] { InsertDelete(0, 1); };
   Command10.Click = [this] {

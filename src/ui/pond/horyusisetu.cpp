@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -272,6 +273,9 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     const Integer last = Lateral() ? 5 : 8;
     if (p < first || p > last) return;
     HelpTag = std::to_string(p);
+    // The help window picks its panel from its Tag at every activation.
+    if (HoryusisetuDisp.Loaded() && HoryusisetuDisp->Visible()) HoryusisetuDisp->SetVisible(false);
+    HoryusisetuDisp->SetTag(HelpTag);
     app::ShowNextScreenStandin("horyusisetuDisp");
   };
   Combo1.Click = [this] {
@@ -330,20 +334,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     else
       Leave(rrl ? "RRLsyusei" : "Kouujoken");
   };
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
-  Command2.Click = [this] {
-    LeavingByButton = 0;
-    Unload();
-  };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
+  WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
   Command3.Click = [this] {
     engine::FillInletToolDefaults();
     ToolCallerCode = 4;

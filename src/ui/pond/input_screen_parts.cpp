@@ -46,4 +46,17 @@ void LeaveScreen(vb::Form& screen, const vb::String& next) {
 
 vb::String StartScreenName() { return model::DesignMode != 1 && model::CalcContext == 14 ? "ZInput" : "FileDialog"; }
 
+void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
+                                vb::CommandButton& menu) {
+  start.Click = [&form] { LeaveScreen(form, StartScreenName()); };
+  done.Click = [&form] {
+    model::LeavingByButton = 0;
+    form.Unload();
+  };
+  menu.Click = [&form] {
+    model::LeavingByButton = -1;
+    form.Unload();
+  };
+}
+
 }  // namespace ui

@@ -19,5 +19,9 @@ void SelectAllText(vb::TextBox& box);
 void LeaveScreen(vb::Form& screen, const vb::String& next);
 // The start screen of "当初": ZInput for a pond of a TARVO1 project, else FileDialog.
 vb::String StartScreenName();
+// The start, finish and menu buttons of a pond input screen: back to the start screen of the data,
+// or the screen closed (LeavingByButton -1 for start and menu, 0 for finish).
+void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
+                                vb::CommandButton& menu);
 
 }  // namespace ui

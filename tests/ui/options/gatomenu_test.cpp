@@ -30,6 +30,7 @@ class GatomenuTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    app::StandinScreens().insert({"fileout", "FileDialog"});  // only the road is followed
     app::InstallModelServices();
     vb::SetTestPrinters({"LBP-1", "Cups-PDF"}, "Cups-PDF");
     PrinterName = "Cups-PDF";

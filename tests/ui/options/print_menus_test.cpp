@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
 #include "app/startup.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -13,6 +14,8 @@
 #include "platform/runtime/folders.h"
 #include "print/forms/kprinter.h"
 #include "ui/main/modelmenu.h"
+#include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
 #include "ui/options/zprintout.h"
 #include "ui/options/zpriset.h"
@@ -87,6 +90,22 @@ TEST_F(PrintMenusTest, PreviewRequestIsCarriedOutOnReturn) {
   EXPECT_TRUE(previewed);
   EXPECT_EQ(model::PrintRequest, 0);  // the main window clears the request once carried out
   EXPECT_EQ(model::PrintContentFormOpened, 1);
+}
+
+TEST_F(PrintMenusTest, ToolPrintOptionsAreNamedEntries) {
+  bool simple = false, probability = false;
+  ui.OnModal<ui::GatomenuForm>([&](ui::GatomenuForm& f) {
+    simple = true;
+    ui.CloseWindow(f);
+  });
+  ui.OnModal<ui::RitprintForm>([&](ui::RitprintForm& f) {
+    probability = true;
+    ui.CloseWindow(f);
+  });
+  ui.Run([] { app::ShowNextScreenStandin("Gatomenu"); });
+  ui.Run([] { app::ShowNextScreenStandin("Ritprint"); });
+  EXPECT_TRUE(simple);
+  EXPECT_TRUE(probability);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/options/zprigraph.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -57,7 +56,6 @@ class ZPriGraphTest : public apptest::AppTest {
     PondRouteVolume(1, 1, 2) = 125;
   }
   void TearDown() override {
-    ::chmod(out.c_str(), 0755);
     LevelVolumeCsvFileName.clear();
     RoutingGraphCsvFileName.clear();
     AppTest::TearDown();
@@ -142,10 +140,8 @@ TEST_F(ZPriGraphTest, NoCurrentPondGivesTheMessageAndNoDialog) {
 }
 
 TEST_F(ZPriGraphTest, FailedWriteIsSaidAndTheButtonStays) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  ::chmod(out.c_str(), 0555);
   Open([&](ui::ZPriGraphForm& f) {
-    ui.AnswerFile(out + "/x.csv");
+    ui.AnswerFile(out + "/gone/x.csv");  // a folder removed after the choice
     ui.Click(f.Command1);
     EXPECT_EQ(f.Command1.Caption(), "保存");
   });

@@ -27,6 +27,8 @@ class CatchmentScreenTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::DesignMode = 2;
     model::GuidelineInfiltration = guideline_;

@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 
 namespace {
@@ -33,7 +34,12 @@ class HfvTest : public apptest::AppTest {
   }
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
+    app::StandinScreens().insert("kadojoken");
+    app::StandinScreens().insert("Kadohoryusisetu");
     model::DesignMode = 2;
     model::CalcContext = 14;
     model::RiverLevelConsidered = 0;
@@ -66,6 +72,7 @@ class HfvTest : public apptest::AppTest {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.ShowModal<HfvForm>(::ui::Hfv, [&](HfvForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);

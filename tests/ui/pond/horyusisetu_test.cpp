@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
@@ -37,7 +38,10 @@ class HoryusisetuTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
+    app::StandinScreens().insert("Ssintoshurui");
     model::DesignMode = 2;
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
@@ -615,11 +619,18 @@ TEST_F(HoryusisetuTest, CaseCountAndCasesKeepTheirData) {
 
 TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   vb::ScreenDriver ui;
+  ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) { ui.Click(d.Command1); });
   Open(ui, [&](HoryusisetuForm& f) {
     ui.Choose(f.List1, 1);  // empty without the Fuji-city criterion
     EXPECT_EQ(app::NextScreenName, "");
+    std::string helpCaption;
+    ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) {
+      helpCaption = d.Caption();
+      ui.Click(d.Command1);
+    });
     ui.Choose(f.List1, 8);
     EXPECT_EQ(app::NextScreenName, "horyusisetuDisp");
+    EXPECT_EQ(helpCaption, "７．台形オリフィス(洪水吐のみ)");
     EXPECT_EQ(f.HelpTag, "8");
   });
 }

@@ -21,6 +21,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
 
@@ -33,8 +34,11 @@ class JisekiTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::MieRainPatternUse = 2;
@@ -63,6 +67,7 @@ class JisekiTest : public apptest::AppTest {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
       app::NextScreenName = "Kouujoken";
       ui.Click(k.Command4);

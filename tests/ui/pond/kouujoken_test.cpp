@@ -18,6 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/modelinput.h"
@@ -32,8 +33,11 @@ class KouujokenTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
+    UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    // These tests follow the road to the start and save screens only.
+    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::IntensityStandard = 0;
@@ -59,6 +63,7 @@ class KouujokenTest : public apptest::AppTest {
     app::NextScreenName.clear();
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
+    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
       app::NextScreenName = "Modelinput";
       ui.Click(m.Command4);

@@ -1,0 +1,348 @@
+#include "river/kadohoryusisetu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/common_icon.h"
+#include "app/next_screen_standin.h"
+#include "app/wendle_lib.h"
+#include "model/grid_clipboard_text.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/grid_cell_editor.h"
+#include "river/core/river_conditions.h"
+#include "ui/pond/grid_clipboard_menu.h"
+
+namespace river {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+
+namespace {
+
+long S() { return CurrentStage; }
+long C() { return CurrentColumn; }
+constexpr Long kRows = 11;
+constexpr const char* kValueMask = "###0.000";
+
+long Outlets() { return std::clamp<long>(PondOutletCount(S(), C()), 0, kFacilitySlots - 1); }
+long Cases() { return std::clamp<long>(PondCaseCount(S(), C()), 1, kSectionCases); }
+long Shown() { return std::clamp<long>(OutletScreenCase, 1, kSectionCases); }
+// Grid row r stands for facility r + 1; rows below the last facility for the spillway.
+long FacilityOfRow(Long row) { return row + 1 > Outlets() ? kFacilitySlots : row + 1; }
+bool ShowsValues(Integer type) { return type == 1 || type == 2 || type == 7 || type == 8; }
+
+double& Quantity(long j, long k, Long col, double& scratch) {
+  scratch = col == 4 ? PondOutletPipeLength(S(), C(), j, k)
+                     : col == 5 ? double(PondOutletInflowLoss(S(), C(), j, k)) : double(PondOutletRoughness(S(), C(), j, k));
+  return scratch;
+}
+void SetQuantity(long j, long k, Long col, double v) {
+  const Single single = std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<Single>(v) : 0;
+  if (col == 4)
+    PondOutletPipeLength(S(), C(), j, k) = std::isfinite(v) ? v : 0;
+  else if (col == 5)
+    PondOutletInflowLoss(S(), C(), j, k) = single;
+  else if (col == 6)
+    PondOutletRoughness(S(), C(), j, k) = single;
+}
+
+}  // namespace
+
+vb::String RiverFacilityTypeName(Integer type, bool firstList) {
+  // Codes 0 and 8 have no name of their own in either list; they take the orifice and weir
+  // names of the facility screens.
+  switch (type) {
+    case 0: return "ｵﾘﾌｨｽ(富士市)";
+    case 1: return "矩形断面";
+    case 2: return "円形断面";
+    case 3: return firstList ? "浸透" : "浸透(-定量差引ﾓﾃﾞﾙ)";
+    case 4: return "ﾎﾞﾝﾌﾟ";
+    case 5: return firstList ? "浸透ﾄﾚﾝﾁ" : "浸透ﾄﾚﾝﾁ(貯留浸透ﾓﾃﾞﾙ)";
+    case 6: return "穴無底";
+    case 7: return "台形";
+    case 8: return "矩形堰";
+    case 9: return "浸透池";
+    case 10: return "円筒ます";
+    case 11: return "矩形ます";
+    case 12: return "大型浸透";
+    default: return "";
+  }
+}
+
+KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
+  SetCaption("河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
+  Label1.SetCaption("河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力");
+  Label1.SetFontSize(14);
+  Label1.SetFontBold(true);
+  Label1.Move(240, 120, 8400, 420);
+  Label6.SetCaption("仮定断面");
+  Label6.Move(240, 720, 1000, 300);
+  vb::Label* cases[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
+  const char* const digits[5] = {"１", "２", "３", "４", "５"};
+  for (int i = 0; i < 5; ++i) {
+    cases[i]->SetCaption(digits[i]);
+    cases[i]->SetAlignment(vb::vbCenter);
+    cases[i]->SetBorderStyle(1);
+    cases[i]->Move(1260 + 420 * i, 700, 380, 320);
+    cases[i]->Click = [this, i] { ChooseCase(static_cast<Integer>(i + 1)); };
+  }
+  const Long widths[7] = {465, 945, 2145, 1200, 1060, 1060, 1070};
+  const char* const heads[7] = {"No", " 　　　　　放流施設　　　　　   　　(最下段から)", "敷高(m)", " 呑口断面形",
+                                "ｵﾘﾌｨｽ長さL(m)", "流入損失係数(λ)", "ｵﾘﾌｨｽ粗度係数(n)"};
+  // Heading i stands over column headColumn[i]: the facility heading over the names.
+  const int headColumn[7] = {0, 2, 1, 3, 4, 5, 6};
+  Long left[7] = {};
+  for (int c = 1; c < 7; ++c) left[c] = left[c - 1] + widths[c - 1];
+  for (int i = 0; i < 7; ++i) {
+    Label2.Load(i, *this);
+    Label2[i].SetCaption(heads[i]);
+    Label2[i].SetWordWrap(true);
+    Label2[i].SetFontSize(8);
+    Label2[i].SetAlignment(vb::vbCenter);
+    const int c = headColumn[i];
+    Label2[i].Move(240 + left[c], 1100, widths[c], 520);
+  }
+  fa.Move(240, 1640, 8300, 2900);
+  Text.SetVisible(false);
+  Picture1.Move(240, 4800, 8300, 3060);
+  Command10.SetCaption("数値消去");
+  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  Command10.Move(8760, 1640, 1200, 420);
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  Command21.SetCaption("次画面");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  const Single navLeft[4] = {240, 1740, 8940, 10440};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
+  mniED.Load(1, mnuEdit, "切り取り(&T)");
+  mniED.Load(2, mnuEdit, "コピー(&C)");
+  mniED.Load(3, mnuEdit, "貼り付け(&P)");
+  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+
+  print::GridCellEditing editing;
+  editing.committed = [this](Long row, Long col, bool leavingCell) {
+    Commit(row, col, leavingCell);
+    return true;
+  };
+  editing.nextCell = [this] {
+    const Long row = fa.Row(), col = fa.Col();
+    if (col == 4 || col == 5) {
+      fa.SetCol(col + 1);
+    } else if (col == 6 && row <= 5) {
+      fa.SetRow(row + 1);
+      fa.SetCol(4);
+    }
+  };
+  print::WireGridCellEditor(fa, Text, editing);
+  auto open = fa.KeyPress;
+  auto noteRow = [this] {
+    const Long r = fa.Row();
+    GridCurrentRow = static_cast<Integer>(r + 1 <= Outlets() ? r + 1 : r);
+  };
+  fa.KeyPress = [open, noteRow](Integer& KeyAscii) {
+    noteRow();
+    open(KeyAscii);
+  };
+  fa.MouseUp = [noteRow](Integer, Integer, Single, Single) { noteRow(); };
+  fa.MouseDown = [this](Integer button, Integer, Single, Single) {
+    if (button != vb::vbRightButton) return;
+    ui::RunGridClipboardMenu(
+        *this, fa, menuChoice_,
+        [this](Long c1, Long c2, Long r1, Long r2) { CutRiverFacilityGridCells(c1, c2, r1, r2, 1); },
+        [this](Long c1, Long c2, Long r1, Long r2) { CopyRiverFacilityGridCells(c1, c2, r1, r2, 1); },
+        [this](Long c1, Long r1) { PasteRiverFacilityGridCells(c1, r1, 1); });
+  };
+  Command10.Click = [this] {
+    for (long j = 1; j <= kFacilitySlots; ++j)
+      for (long k = 1; k <= kSectionCases; ++k)
+        for (Long col = 4; col <= 6; ++col) SetQuantity(j, k, col, 0);
+    Hyoji(1);
+  };
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { Previous(); };
+  Command4.Click = [this] {
+    LeavingByButton = -1;
+    Unload();
+  };
+  Command1.Click = [this] {
+    LeavingByButton = -1;
+    Unload();
+    app::ShowNextScreenStandin(CalcContext == 14 ? "ZInput" : "FileDialog");
+  };
+}
+
+void KadohoryusisetuForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  Command1.SetVisible(true);
+  SetCaption(WindowCaption);
+  vb::Label* cases[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
+  for (int i = 0; i < 5; ++i) cases[i]->SetVisible(i < Cases());
+  fa.Clear();
+  fa.SetRows(kRows);
+  fa.SetCols(7);
+  fa.SetFixedRows(0);
+  fa.SetFixedCols(4);
+  const Long widths[7] = {465, 945, 2145, 1200, 1060, 1060, 1070};
+  for (Long c = 0; c < 7; ++c) fa.SetColWidth(c, widths[c]);
+  for (Long r = 0; r < kRows; ++r) fa.SetTextMatrix(r, 0, vb::Trim(vb::Str(vb::Long(r + 1))));
+  OutletScreenCase = 1;
+  Label7.SetBackColor(vb::RGB(0, 255, 0));
+  ShowRows(true);
+  fa.Select(0, 4);
+  DrawIllustration();
+}
+
+void KadohoryusisetuForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+  fa.SetFocus();
+}
+
+void KadohoryusisetuForm::ShowRows(bool firstList) {
+  const long k = Shown();
+  for (Long r = 0; r < kRows; ++r) {
+    const long j = r + 1;
+    if (j > Outlets()) {
+      for (Long c = 1; c <= 6; ++c) fa.SetTextMatrix(r, c, "");
+      continue;
+    }
+    const Integer type = PondOutletType(S(), C(), j, k);
+    fa.SetTextMatrix(r, 1, FormatNumberPadded(PondSillHeight(S(), C(), j), kValueMask));
+    fa.SetTextMatrix(r, 2, PondFacilityName(S(), C(), j, k));
+    fa.SetTextMatrix(r, 3, RiverFacilityTypeName(type, firstList));
+    double scratch = 0;
+    for (Long c = 4; c <= 6; ++c)
+      fa.SetTextMatrix(r, c, ShowsValues(type) ? FormatNumberPadded(Quantity(j, k, c, scratch), kValueMask) : vb::String());
+  }
+}
+
+void KadohoryusisetuForm::Hyoji(Integer moveCursor) {
+  vb::Label* cases[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
+  for (long i = 1; i <= Cases(); ++i)
+    if (i != OutletScreenCase) cases[i - 1]->SetBackColor(vb::RGB(255, 255, 255));
+  ShowRows(false);
+  if (moveCursor == 1) fa.Select(0, 4);
+  fa.SetFocus();
+}
+
+void KadohoryusisetuForm::ChooseCase(Integer k) {
+  if (k > Cases()) return;
+  OutletScreenCase = k;
+  vb::Label* cases[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
+  cases[k - 1]->SetBackColor(vb::RGB(0, 255, 0));
+  Hyoji(1);
+}
+
+void KadohoryusisetuForm::Commit(Long row, Long col, bool leavingCell) {
+  if (row < 0 || row >= kRows || col < 4 || col > 6) return;
+  const long j = FacilityOfRow(row), k = Shown();
+  GridCurrentRow = static_cast<Integer>(j);
+  if (!TakesConduitValues(PondOutletType(S(), C(), j, k))) {
+    SetQuantity(j, k, col, 0);
+    fa.SetTextMatrix(row, col, "");
+  } else {
+    SetQuantity(j, k, col, vb::Val(fa.TextMatrix(row, col)));
+    double scratch = 0;
+    fa.SetTextMatrix(row, col, FormatNumberPadded(Quantity(j, k, col, scratch), kValueMask));
+  }
+  if (!leavingCell && row + 1 > Outlets()) fa.SetTextMatrix(row, col, "");
+}
+
+void KadohoryusisetuForm::Next() {
+  if (FirstCaseLackingConduitValues() != 0) {
+    vb::Beep();
+    vb::MsgBox("データが、未入力");
+    fa.Select(1, 4);
+    if (fa.Visible()) fa.SetFocus();
+    return;
+  }
+  LeavingByButton = 0;
+  app::ShowNextScreenStandin("fileout");
+  Unload();
+}
+
+void KadohoryusisetuForm::Previous() {
+  LeavingByButton = -1;
+  Unload();
+  const long s = S(), c = C();
+  if (RiverLevelConsidered == 1) {
+    app::ShowNextScreenStandin("kadojoken");
+  } else if ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && DesignMode == 1 &&
+             PondHasOutlets(s, c) == 1 && RiverDischargeFormula == 1) {
+    app::ShowNextScreenStandin("hfv");
+  }
+}
+
+void KadohoryusisetuForm::CopyRiverFacilityGridCells(Long c1, Long c2, Long r1, Long r2, Single) {
+  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(ui::GridBlockText(fa, c1, c2, r1, r2));
+}
+
+void KadohoryusisetuForm::CutRiverFacilityGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
+  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
+  CopyRiverFacilityGridCells(c1, c2, r1, r2, grid);
+  for (Long r = r1; r <= std::min<Long>(r2, kRows - 1); ++r) {
+    for (Long col = c1; col <= std::min<Long>(c2, 6); ++col) {
+      fa.SetTextMatrix(r, col, "");
+      SetQuantity(FacilityOfRow(r), Shown(), col, 0);
+    }
+  }
+  Hyoji(0);
+}
+
+void KadohoryusisetuForm::PasteRiverFacilityGridCells(Long c1, Long r1, Single) {
+  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
+  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
+  if (block.rows == 0) return;
+  const Long lastRow = std::min<Long>(r1 + block.rows - 1, kRows - 1);
+  const Long lastCol = std::min<Long>(c1 + block.cols - 1, 6);
+  for (Long r = r1; r <= lastRow; ++r) {
+    for (Long col = c1; col <= lastCol; ++col) {
+      fa.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
+      SetQuantity(FacilityOfRow(r), Shown(), col, vb::Val(fa.TextMatrix(r, col)));
+    }
+  }
+  fa.Select(lastRow, lastCol);
+  Hyoji(0);
+}
+
+// The sluice formulas that use these values, for the three states of the conduit's flow.
+void KadohoryusisetuForm::DrawIllustration() {
+  Picture1.SetAutoRedraw(true);
+  Picture1.SetScaleMode(vb::vbTwips);
+  Picture1.Cls();
+  const char* const states[3] = {"開水路流れ", "完全潜り", "部分潜り"};
+  for (int i = 0; i < 3; ++i) {
+    const double x0 = 200 + 2700.0 * i;
+    Picture1.Line(x0, 600, x0, 1900, 0);
+    Picture1.Line(x0, 1900, x0 + 2200, 1900, 0);
+    Picture1.Line(x0 + 400, 1500 + 100 * i, x0 + 2000, 1500 + 100 * i, 0);
+    Picture1.SetCurrentX(x0);
+    Picture1.SetCurrentY(150);
+    Picture1.Print(states[i]);
+    Picture1.SetCurrentX(x0);
+    Picture1.SetCurrentY(2050);
+    Picture1.Print("H1 :内水位  H2 :外水位");
+  }
+  Picture1.SetCurrentX(200);
+  Picture1.SetCurrentY(2500);
+  Picture1.Print("L:ｵﾘﾌｨｽ長さ  λ:流入損失係数  n:粗度係数");
+}
+
+}  // namespace river

@@ -1,0 +1,309 @@
+// The three grids of the river conditions screen: catchments, typed levels and section points,
+// their cell commits, row insertion and deletion, clearing and clipboard exchange.
+#include <algorithm>
+#include <cmath>
+
+#include "model/grid_clipboard_text.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_arrays.h"
+#include "model/screen_state.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/grid_cell_editor.h"
+#include "river/core/river_conditions.h"
+#include "river/kadojoken.h"
+#include "ui/pond/grid_clipboard_menu.h"
+
+namespace river {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+
+namespace {
+
+long S() { return CurrentStage; }
+long C() { return CurrentColumn; }
+constexpr const char* kAreaMask = "#########0.000";
+constexpr const char* kLevelMask = " ###0.000000";
+constexpr const char* kPointMask = "#####0.000";
+
+double ReadCell(const vb::FlexGrid& g, Long row, Long col) { return vb::Val(g.TextMatrix(row, col)); }
+Single ToSingle(double v) { return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<Single>(v) : 0; }
+
+vb::Double& Area(long r) { return PondRiverCatchmentArea(S(), C(), r); }
+Single& Coef(long r) { return PondRiverRunoffCoefficient(S(), C(), r); }
+vb::Double& Level(long r) { return PondRiverLevel(S(), C(), r); }
+Single& PointX(long r) { return PondChannelPointX(S(), C(), 1, 1, r); }
+Single& PointY(long r) { return PondChannelPointY(S(), C(), 1, 1, r); }
+long LevelPlaces() { return PondRiverLevel.IsDimensioned() ? PondRiverLevel.UBound(3) : 0; }
+
+void TableFull(const char* what) {
+  vb::Beep();
+  vb::MsgBox(vb::String(what) + "\r\n行を追加できません");
+}
+
+}  // namespace
+
+void KadojokenForm::WireGrids() {
+  // Enter walks along the row, then to the next row; the last row wraps to the first.
+  auto twoColumns = [](vb::FlexGrid& g, Long lastRow) {
+    return [&g, lastRow] {
+      if (g.Col() == 1) {
+        g.SetCol(2);
+      } else {
+        g.SetCol(1);
+        g.SetRow(g.Row() < lastRow ? g.Row() + 1 : 1);
+      }
+    };
+  };
+  print::GridCellEditing catchments;
+  catchments.committed = [this](Long row, Long col, bool) {
+    CommitCatchment(row, col);
+    return true;
+  };
+  catchments.nextCell = twoColumns(fa, kRiverCatchmentRows);
+  print::WireGridCellEditor(fa, Text, catchments);
+
+  print::GridCellEditing levels;
+  levels.committed = [this](Long row, Long col, bool) {
+    CommitLevel(row, col);
+    return true;
+  };
+  levels.nextCell = [this] {
+    if (fb.Row() < riverLevelStepCount_) fb.SetRow(fb.Row() + 1);
+  };
+  print::WireGridCellEditor(fb, Text5, levels);
+
+  print::GridCellEditing points;
+  points.committed = [this](Long row, Long col, bool) {
+    CommitPoint(row, col);
+    return true;
+  };
+  points.nextCell = twoColumns(fc, kChannelPoints);
+  print::WireGridCellEditor(fc, Text18, points);
+
+  for (vb::FlexGrid* g : {&fb, &fc}) {
+    auto open = g->KeyPress;
+    g->KeyPress = [this, g, open](Integer& KeyAscii) {
+      riverGridCursorRow_ = static_cast<Integer>(g->Row());
+      open(KeyAscii);
+    };
+    g->MouseUp = [this, g](Integer, Integer, Single, Single) { riverGridCursorRow_ = static_cast<Integer>(g->Row()); };
+  }
+  const std::pair<vb::FlexGrid*, Single> grids[3] = {{&fa, 1}, {&fb, 2}, {&fc, 3}};
+  for (const auto& [g, number] : grids) {
+    const Single n = number;
+    vb::FlexGrid* grid = g;
+    grid->MouseDown = [this, grid, n](Integer button, Integer, Single, Single) {
+      if (button != vb::vbRightButton) return;
+      ui::RunGridClipboardMenu(
+          *this, *grid, menuChoice_, [this, n](Long c1, Long c2, Long r1, Long r2) { CutRiverGridCells(c1, c2, r1, r2, n); },
+          [this, n](Long c1, Long c2, Long r1, Long r2) { CopyRiverGridCells(c1, c2, r1, r2, n); },
+          [this, n](Long c1, Long r1) { PasteRiverGridCells(c1, r1, n); });
+    };
+  }
+}
+
+void KadojokenForm::CommitCatchment(Long row, Long col) {
+  if (row < 1 || row > kRiverCatchmentRows || col < 1 || col > 2) return;
+  const double v = ReadCell(fa, row, col);
+  if (col == 1)
+    Area(row) = std::isfinite(v) ? v : 0;
+  else
+    Coef(row) = ToSingle(v);
+  fa.SetTextMatrix(row, col, FormatNumberPadded(col == 1 ? Area(row) : double(Coef(row)), kAreaMask));
+  RecountRiverCatchments();
+  ShowTotals();
+}
+
+void KadojokenForm::CommitLevel(Long row, Long col) {
+  riverGridCursorRow_ = static_cast<Integer>(row);
+  if (row < 1 || row > std::min<long>(riverLevelStepCount_, LevelPlaces()) || col != 2) return;
+  const double v = ReadCell(fb, row, col);
+  Level(row) = std::isfinite(v) ? v : 0;
+  fb.SetTextMatrix(row, col, FormatNumberPadded(Level(row), kLevelMask));
+  RecountRiverLevels(riverLevelStepCount_);
+}
+
+void KadojokenForm::CommitPoint(Long row, Long col) {
+  riverGridCursorRow_ = static_cast<Integer>(row);
+  if (row < 1 || row > kChannelPoints || col < 1 || col > 2) return;
+  const Single v = ToSingle(ReadCell(fc, row, col));
+  (col == 1 ? PointX(row) : PointY(row)) = v;
+  fc.SetTextMatrix(row, col, FormatNumberPadded(v, kPointMask));
+  RecountChannelPoints();
+  if (PondChannelPointCount(S(), C(), 1, 1) >= 4 && Picture1.Visible()) {
+    Picture1.Cls();
+    DanmenK();
+  }
+}
+
+void KadojokenForm::InsertDelete(Integer insert, Integer remove) {
+  long r = riverGridCursorRow_;
+  long n = std::lround(PondRiverLevelCount(S(), C()));
+  if (r <= n) {
+    if (r == 0) r = riverGridCursorRow_ = 1;
+    const long places = std::min<long>(riverLevelStepCount_, LevelPlaces());
+    if (insert == 1) {
+      if (n >= places) {
+        TableFull("河川水位は計算時刻の数までです");
+        fb.SetFocus();
+        return;
+      }
+      ++n;
+      for (long i = n; i >= r + 1; --i) Level(i) = Level(i - 1);
+      Level(r) = 0;
+      GridValuesEdited = 1;
+    } else if (remove == 1 && n >= 1) {
+      for (long i = r; i <= n - 1; ++i) Level(i) = Level(i + 1);
+      --n;
+      Level(n + 1) = 0;
+      GridValuesEdited = 1;
+    }
+    PondRiverLevelCount(S(), C()) = static_cast<Single>(n);
+  }
+  ShowLevels();
+  fb.SetFocus();
+}
+
+void KadojokenForm::InsertDelete2(Integer insert, Integer remove) {
+  long r = riverGridCursorRow_;
+  long n = std::lround(PondChannelPointCount(S(), C(), 1, 1));
+  if (r <= n) {
+    if (r == 0) r = riverGridCursorRow_ = 1;
+    if (insert == 1) {
+      if (n >= kChannelPoints) {
+        TableFull("座標は50点までです");
+        fc.SetFocus();
+        return;
+      }
+      ++n;
+      for (long i = n; i >= r + 1; --i) {
+        PointX(i) = PointX(i - 1);
+        PointY(i) = PointY(i - 1);
+      }
+      PointX(r) = PointY(r) = 0;
+      GridValuesEdited = 1;
+    } else if (remove == 1 && n >= 1) {
+      for (long i = r; i <= n - 1; ++i) {
+        PointX(i) = PointX(i + 1);
+        PointY(i) = PointY(i + 1);
+      }
+      --n;
+      PointX(n + 1) = PointY(n + 1) = 0;
+      GridValuesEdited = 1;
+    }
+    PondChannelPointCount(S(), C(), 1, 1) = static_cast<Single>(n);
+  }
+  for (Long row = 1; row <= kChannelPoints; ++row) {
+    for (Long col = 1; col <= 2; ++col)
+      fc.SetTextMatrix(row, col, row <= n ? FormatNumberPadded(col == 1 ? PointX(row) : PointY(row), kPointMask)
+                                          : vb::String());
+  }
+  fc.SetFocus();
+}
+
+void KadojokenForm::Dispfa() {
+  for (Long r = 1; r <= kRiverCatchmentRows; ++r) {
+    if (!(Area(r) > 0 && Coef(r) > 0)) continue;
+    fa.SetTextMatrix(r, 1, FormatNumberPadded(Area(r), kAreaMask));
+    fa.SetTextMatrix(r, 2, FormatNumberPadded(Coef(r), kAreaMask));
+  }
+}
+
+void KadojokenForm::Dispfc() {
+  for (Long r = 1; r <= kChannelPoints; ++r) {
+    if (!(PointX(r) > 0 || PointY(r) > 0)) continue;
+    fc.SetTextMatrix(r, 1, FormatNumberPadded(PointX(r), kPointMask));
+    fc.SetTextMatrix(r, 2, FormatNumberPadded(PointY(r), kPointMask));
+  }
+}
+
+void KadojokenForm::ClearLevels() {
+  const long places = std::min<long>(riverLevelStepCount_, LevelPlaces());
+  for (Long r = 1; r <= riverLevelStepCount_; ++r) fb.SetTextMatrix(r, 2, "");
+  for (long r = 1; r <= places; ++r) Level(r) = 0;
+  GridValuesEdited = 1;
+  if (riverLevelStepCount_ > 0) fb.Select(1, 2);
+}
+
+void KadojokenForm::ClearPoints() {
+  for (Long r = 1; r <= kChannelPoints; ++r) {
+    fc.SetTextMatrix(r, 1, "");
+    fc.SetTextMatrix(r, 2, "");
+    PointX(r) = PointY(r) = 0;
+  }
+  GridValuesEdited = 1;
+  fc.Select(1, 1);
+}
+
+// After a cut or paste; the catchment count, total and mean follow the rows at once.
+void KadojokenForm::RedisplayGrid(Single grid) {
+  if (grid == 1) {
+    Dispfa();
+    RecountRiverCatchments();
+    ShowTotals();
+  } else if (grid == 2) {
+    ShowTypedLevels();
+  } else {
+    Dispfc();
+  }
+}
+
+vb::FlexGrid& KadojokenForm::Grid(Single grid) { return grid == 1 ? fa : grid == 2 ? fb : fc; }
+
+void KadojokenForm::CopyRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
+  vb::FlexGrid& g = Grid(grid);
+  if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(ui::GridBlockText(g, c1, c2, r1, r2));
+}
+
+void KadojokenForm::CutRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
+  vb::FlexGrid& g = Grid(grid);
+  if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+  CopyRiverGridCells(c1, c2, r1, r2, grid);
+  const Long lastRow = std::min<Long>(r2, g.Rows() - 1), lastCol = std::min<Long>(c2, g.Cols() - 1);
+  for (Long r = r1; r <= lastRow; ++r) {
+    for (Long col = c1; col <= lastCol; ++col) g.SetTextMatrix(r, col, "");
+    if (grid == 1 && r <= kRiverCatchmentRows) {
+      Area(r) = 0;
+      Coef(r) = 0;
+    } else if (grid == 2 && r <= LevelPlaces()) {
+      Level(r) = 0;
+    } else if (grid == 3 && r <= kChannelPoints) {
+      PointX(r) = PointY(r) = 0;
+    }
+  }
+  RedisplayGrid(grid);
+}
+
+void KadojokenForm::PasteRiverGridCells(Long c1, Long r1, Single grid) {
+  vb::FlexGrid& g = Grid(grid);
+  if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
+  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
+  if (block.rows == 0) return;
+  const Long lastRow = std::min<Long>(r1 + block.rows - 1, g.Rows() - 1);
+  const Long lastCol = std::min<Long>(c1 + block.cols - 1, g.Cols() - 1);
+  for (Long r = r1; r <= lastRow; ++r) {
+    for (Long col = c1; col <= lastCol; ++col) g.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
+    if (grid == 1 && r <= kRiverCatchmentRows) {
+      const double a = ReadCell(g, r, 1);
+      Area(r) = std::isfinite(a) ? a : 0;
+      Coef(r) = ToSingle(ReadCell(g, r, 2));
+    } else if (grid == 2 && r <= LevelPlaces()) {
+      const double v = ReadCell(g, r, 2);
+      Level(r) = std::isfinite(v) ? v : 0;
+    } else if (grid == 3 && r <= kChannelPoints) {
+      PointX(r) = ToSingle(ReadCell(g, r, 1));
+      PointY(r) = ToSingle(ReadCell(g, r, 2));
+    }
+  }
+  g.Select(lastRow, lastCol);
+  RedisplayGrid(grid);
+}
+
+}  // namespace river

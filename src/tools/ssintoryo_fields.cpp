@@ -1,0 +1,244 @@
+// The entry fields of the design infiltration volume screen.
+#include <cmath>
+
+#include "model/design_infiltration_state.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "tools/core/design_infiltration_volume.h"
+#include "tools/core/field_infiltration_test.h"
+#include "tools/ssintoryo.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+
+namespace {
+
+constexpr const char* kLengthMask = "#####0.000";
+
+bool StoreSingle(vb::Single& to, double v) {
+  if (!FitsSingle(v)) return false;
+  to = static_cast<vb::Single>(v);
+  return true;
+}
+bool StoreDouble(vb::Double& to, double v) {
+  if (!std::isfinite(v)) return false;
+  to = v;
+  return true;
+}
+// Integers hold -32768..32767 only; a value beyond is refused with the field's message.
+bool StoreInteger(Integer& to, double v) {
+  const double r = std::nearbyint(v);
+  if (!(r >= -32768 && r <= 32767)) return false;
+  to = static_cast<Integer>(r);
+  return true;
+}
+
+template <class T>
+std::function<double()> Get(T& v) {
+  return [&v] { return static_cast<double>(v); };
+}
+std::function<bool(double)> Set(vb::Single& v) {
+  return [&v](double x) { return StoreSingle(v, x); };
+}
+std::function<bool(double)> Set(vb::Double& v) {
+  return [&v](double x) { return StoreDouble(v, x); };
+}
+std::function<bool(double)> Set(Integer& v) {
+  return [&v](double x) { return StoreInteger(v, x); };
+}
+
+void Warn(const char* message, bool beep) {
+  if (beep) vb::Beep();
+  vb::MsgBox(message);
+}
+
+}  // namespace
+
+SsintoryoForm::Field SsintoryoForm::MakeField(vb::TextBox* box, const char* mask, std::function<double()> value,
+                                              std::function<bool(double)> store, const char* message,
+                                              const char* leaveMessage, bool beep) {
+  Field f;
+  f.box = box;
+  f.mask = mask;
+  f.value = std::move(value);
+  f.store = std::move(store);
+  f.message = message;
+  f.leaveMessage = leaveMessage;
+  f.beep = beep;
+  return f;
+}
+
+void SsintoryoForm::WireField(Field f) {
+  vb::TextBox& box = *f.box;
+  // A field left as the screen showed it keeps its stored value (its mask may have rounded it).
+  auto read = [this, f, &box](double& v) {
+    if (!Edited(box)) {
+      v = f.value();
+      return true;
+    }
+    v = vb::Val(box.Text());
+    if (!f.store(v)) return false;
+    v = f.value();
+    return true;
+  };
+  box.GotFocus = [this, f, &box] {
+    Put(box, f.value(), f.mask);
+    box.SetSelStart(0);
+    box.SetSelLength(vb::Len(box.Text()));
+  };
+  box.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  box.KeyDown = [this, f, &box, read](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    const double before = f.value();
+    double v = 0;
+    const bool fits = read(v);
+    if (!fits || !(v > 0 || (f.zeroAccepted && v == 0))) {
+      Warn(f.message, f.beep);
+      return;
+    }
+    if (v != before || Edited(box)) CalcExecuted = 0;
+    if (f.step) f.step();
+    box.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    if (f.next)
+      if (vb::Control* next = f.next()) next->SetFocus();
+  };
+  box.LostFocus = [this, f, &box, read] {
+    const bool edited = Edited(box);
+    const double before = f.value();
+    double v = 0;
+    const bool fits = read(v);
+    Put(box, f.value(), f.mask);
+    if (edited && f.value() != before) CalcExecuted = 0;
+    // The typed K2 is "none" at 0: only a negative one is wrong.
+    const bool wrong = f.zeroAccepted ? v < 0 : v <= 0;
+    if (!fits || wrong) Warn(f.leaveMessage ? f.leaveMessage : f.message, f.beep);
+  };
+}
+
+void SsintoryoForm::WireFields() {
+  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
+  auto clogging = [this] { Ssintoryokei2(); };
+
+  Field trench = MakeField(&Text17, kLengthMask, Get(InfilTrenchWidth), Set(InfilTrenchWidth), "ﾄﾚﾝﾁ幅L(cm)は\r\n０より大きいこと",
+               "Lは､０より大きいこと", false);
+  trench.step = [this] {
+    if (!UpdateTrenchK1()) Warn(kInfilOverflowMessage, true);
+    ShowK1(false);
+  };
+  trench.next = to(Text5);
+  WireField(trench);
+
+  Field diameter = MakeField(&Text2, kLengthMask, Get(InfilCylinderDiameter), Set(InfilCylinderDiameter), "D＞0のこと");
+  diameter.step = [this] {
+    if (InfilSideInfiltration != 2) return;
+    if (!UpdateCylinderK1()) Warn(kInfilOverflowMessage, true);
+    ShowK1(true);
+  };
+  diameter.next = [this]() -> vb::Control* { return InfilSideInfiltration == 1 ? &Text3 : &Text5; };
+  WireField(diameter);
+
+  Field lambda = MakeField(&Text3, kLengthMask, Get(InfilLateralFactor), Set(InfilLateralFactor), "λ＞0のこと");
+  lambda.step = [this] {
+    if (InfilSideInfiltration != 1) return;
+    if (!UpdateCylinderK1()) Warn(kInfilOverflowMessage, true);
+    ShowK1(true);
+  };
+  lambda.next = to(Text5);
+  WireField(lambda);
+
+  Field typedK2 = MakeField(&Text18, "0.00", Get(InfilK2Entered), Set(InfilK2Entered), "Ｋ2は､０より大きいこと");
+  typedK2.zeroAccepted = true;
+  typedK2.step = [this] {
+    if (InfilK2Entered > 0) {
+      InfilSuspendedSolids = 0;
+      InfilCatchmentArea = 0;
+      InfilRunoffCoef = 0;
+      InfilSeepageArea = 0;
+      InfilAnnualRainfall = 0;
+      InfilLifeYears = 0;
+      InfilTrenchWidthCm = 0;
+      InfilK2 = InfilK2Entered;
+      ShowTypedK2();
+    } else {
+      Text18.SetText("");
+    }
+  };
+  typedK2.next = to(Text11);
+  WireField(typedK2);
+
+  Field so = MakeField(&Text5, "##0.000", Get(InfilSuspendedSolids), Set(InfilSuspendedSolids), "SO＞0のこと", nullptr, false);
+  so.step = [this, clogging] {
+    InfilSuspendedSolids = static_cast<vb::Single>(vb::Int(double(InfilSuspendedSolids) * 1000) / 1000);
+    clogging();
+  };
+  so.next = to(Text6);
+  WireField(so);
+
+  struct Clog {
+    vb::TextBox* box;
+    const char* mask;
+    std::function<double()> value;
+    std::function<bool(double)> store;
+    const char* message;
+    const char* leave;
+    bool beep;
+    vb::Control* next;
+  };
+  const Clog clogs[] = {
+      {&Text6, "#######0", Get(InfilCatchmentArea), Set(InfilCatchmentArea), "A＞0のこと", nullptr, true, &Text7},
+      {&Text7, "0.000", Get(InfilRunoffCoef), Set(InfilRunoffCoef), "f＞0のこと", nullptr, true, &Text8},
+      {&Text8, "#######0", Get(InfilSeepageArea), Set(InfilSeepageArea), "施設の浸透面積L(㎡)＞0のこと", nullptr,
+       false, &Text9},
+      {&Text9, "########0", Get(InfilAnnualRainfall), Set(InfilAnnualRainfall), "Ro＞0のこと", "RO＞0のこと", true,
+       &Text10},
+      {&Text10, "##0", Get(InfilLifeYears), Set(InfilLifeYears), "T>0のこと", nullptr, true, &Text4},
+  };
+  for (const Clog& c : clogs) {
+    Field f = MakeField(c.box, c.mask, c.value, c.store, c.message, c.leave, c.beep);
+    f.step = clogging;
+    f.next = to(*c.next);
+    WireField(f);
+  }
+
+  Field y = MakeField(&Text4, "###0.00", Get(InfilTrenchWidthCm), Set(InfilTrenchWidthCm), "y＞0のこと");
+  y.step = [this] {
+    InfilK2 = InfilTrenchWidthCm;
+    if (InfilTrenchWidthCm != InfilCloggingX) InfilCloggingIndex = 0;
+    Label49.SetCaption(FormatNumberPadded(InfilK2, "###0.00"));
+  };
+  y.next = to(Text11);
+  WireField(y);
+
+  struct Factor {
+    vb::TextBox* box;
+    vb::Single* value;
+    const char* message;
+    vb::Control* next;
+  };
+  const Factor factors[] = {{&Text11, &InfilK3, "Ｋ3＞0のこと", &Text12},
+                            {&Text12, &InfilK4, "Ｋ4＞0のこと", &Text13},
+                            {&Text13, &InfilK5, "Ｋ5＞0のこと", &Text14},
+                            {&Text14, &InfilSafetyFactor, "α＞0のこと", &Text15},
+                            {&Text15, &InfilDesignDepth, "HD＞0のこと", &Text16},
+                            {&Text16, &InfilBottomArea, "AP＞0のこと", &Command2}};
+  for (const Factor& c : factors) {
+    Field f = MakeField(c.box, "##0.000", Get(*c.value), Set(*c.value), c.message);
+    f.next = to(*c.next);
+    if (c.box == &Text16) {
+      f.step = [this] {
+        if (!ComputeDesignInfiltrationQ()) Warn(kInfilOverflowMessage, true);
+        ShowQD();
+      };
+    }
+    WireField(f);
+  }
+}
+
+}  // namespace tools

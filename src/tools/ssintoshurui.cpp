@@ -1,0 +1,185 @@
+#include "tools/ssintoshurui.h"
+
+#include "app/common_icon.h"
+#include "app/next_screen_standin.h"
+#include "app/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "tools/core/field_infiltration_test.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+
+void ShowInfiltrationChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+
+namespace {
+
+void A15Message() {
+  vb::Beep();
+  vb::MsgBox("a15は\r\n０より大きいこと");
+}
+
+}  // namespace
+
+SsintoshuruiForm::SsintoshuruiForm() : vb::Form("Ssintoshurui") {
+  SetCaption("設計浸透量");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(10800, 9300);
+  const vb::Long cyan = vb::RGB(128, 255, 255);
+  Frame1.SetCaption("計算の種類");
+  Frame1.SetForeColor(vb::RGB(0, 0, 255));
+  Frame1.Move(2400, 1500, 6000, 1500);
+  Option1.SetCaption("円筒型施設による現地浸透実験の場合");
+  Option1.SetBackColor(cyan);
+  Option1.Move(360, 400, 5280, 360);
+  Option2.SetCaption("モデル施設による現地浸透実験の場合");
+  Option2.SetBackColor(cyan);
+  Option2.Move(360, 880, 5280, 360);
+  Frame3.Move(2400, 3360, 6000, 2400);
+  Label2.Load(0, Frame3);
+  Label2[0].SetCaption("平均浸透能力係数(a15)を");
+  Label2[0].SetBackColor(cyan);
+  Label2[0].Move(360, 300, 3000, 300);
+  Frame2.Move(360, 660, 3000, 1000);
+  Option3.SetCaption("計算する");
+  Option3.Move(240, 180, 2000, 330);
+  Option4.SetCaption("入力する");
+  Option4.Move(240, 560, 2000, 330);
+  Label1.SetCaption("ａ１５=");
+  Label1.Move(3600, 1240, 900, 300);
+  Text1.Move(4500, 1200, 1000, 330);
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  Command21.SetCaption("次画面");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+
+  Option1.Click = [] { InfilTestType = 1; };
+  Option2.Click = [] { InfilTestType = 2; };
+  Option3.Click = [this] {
+    InfilA15Mode = 1;
+    Label1.SetVisible(false);
+    Text1.SetVisible(false);
+  };
+  Option4.Click = [this] {
+    InfilA15Mode = 2;
+    Label1.SetVisible(true);
+    Text1.SetVisible(true);
+    ShowA15();
+  };
+  Option3.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
+  Option4.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Text1.SetFocus(); };
+  Text1.GotFocus = [this] {
+    ShowA15();
+    Text1.SetSelStart(0);
+    Text1.SetSelLength(vb::Len(Text1.Text()));
+  };
+  Text1.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  Text1.KeyDown = [this](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    if (!A15Accepted()) {
+      A15Message();
+      return;
+    }
+    Text1.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    Command21.SetFocus();
+  };
+  Text1.LostFocus = [this] {
+    const bool ok = A15Accepted();
+    ShowA15();
+    if (!ok) A15Message();
+  };
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { Previous(); };
+  Command4.Click = [this] { Menu(); };
+}
+
+void SsintoshuruiForm::ShowA15() { print::ShowFieldValue(Text1, InfilA15, "##0.000"); }
+
+bool SsintoshuruiForm::A15Accepted() {
+  // A value beyond a Single is refused without being stored.
+  const double v = vb::Val(Text1.Text());
+  if (!FitsSingle(v)) return false;
+  InfilA15 = static_cast<vb::Single>(v);
+  return InfilA15 > 0;
+}
+
+void SsintoshuruiForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  Text1.SetMaxLength(7);
+  Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
+  Command1.SetVisible(false);
+  if (ToolCallerCode == 7) {
+    Command4.SetVisible(false);
+    SetCaption("設計浸透量の計算");
+  } else {
+    Command4.SetVisible(true);
+    SetCaption("設計浸透量");
+  }
+  if (InfilTestType == 0) InfilTestType = 1;
+  if (InfilA15Mode == 0) InfilA15Mode = 1;
+  if (InfilTestType == 1) Option1.SetValue(true);
+  if (InfilTestType == 2) Option2.SetValue(true);
+  if (InfilA15Mode == 1) Option3.SetValue(true);
+  if (InfilA15Mode == 2) Option4.SetValue(true);
+  const bool typed = InfilA15Mode == 2;
+  Label1.SetVisible(typed);
+  Text1.SetVisible(typed);
+  if (typed) ShowA15();
+  vb::Control* order[] = {&Option1, &Option2, &Option3, &Option4, &Text1, &Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 9; ++i) order[i]->SetTabIndex(i);
+}
+
+void SsintoshuruiForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void SsintoshuruiForm::Next() {
+  if (InfilA15Mode == 2 && !(InfilA15 > 0)) {
+    A15Message();
+    Text1.SetFocus();
+    return;
+  }
+  if (CalcContext == 9) SkipResultPreview = 1;
+  LeavingByButton = 0;
+  const bool computed = InfilA15Mode == 1;
+  Unload();
+  ShowInfiltrationChainScreen(computed ? "Ssintokeisu" : "Ssintoryo");
+}
+
+void SsintoshuruiForm::Previous() {
+  if (ToolCallerCode == 7) {
+    Unload();
+    ShowInfiltrationChainScreen(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
+  } else if (CalcContext == 9) {
+    SkipResultPreview = 0;
+    Unload();
+  } else {
+    LeavingByButton = -1;
+    Unload();
+    ShowInfiltrationChainScreen("FileDialog");
+  }
+}
+
+void SsintoshuruiForm::Menu() {
+  if (CalcContext == 9) SkipResultPreview = 0;
+  LeavingByButton = -1;
+  Unload();
+}
+
+}  // namespace tools

@@ -1,0 +1,45 @@
+#pragma once
+// The first screen of the design infiltration volume: the kind of field test and whether a15 is
+// computed from test points or typed.
+#include "platform/forms/vbforms.h"
+
+namespace tools {
+
+class SsintoshuruiForm : public vb::Form {
+ public:
+  SsintoshuruiForm();
+
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::ControlArray<vb::Label> Label2{"Label2"};
+  vb::Frame Frame2{Frame3, "Frame2"};
+  vb::OptionButton Option3{Frame2, "Option3"};
+  vb::OptionButton Option4{Frame2, "Option4"};
+  vb::Label Label1{Frame3, "Label1"};
+  vb::TextBox Text1{Frame3, "Text1"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void ShowA15();
+  bool A15Accepted();
+  void Next();
+  void Previous();
+  void Menu();
+};
+inline vb::FormRef<SsintoshuruiForm> Ssintoshurui;
+
+// The screens the chain goes on to, by name (the outlet-facility screens, the start and save
+// screens and the preview are reached through the named-entry table).
+void ShowInfiltrationChainScreen(const vb::String& name);
+
+}  // namespace tools

@@ -1,0 +1,184 @@
+// The individual sheet of the infiltration-facility screen: the sketch of the selected type drawn
+// on the sheet's print control, the type's panel and notes, and the panel's fields filled from the
+// arrays.
+#include <exception>
+
+#include "engine/facility_grid.h"
+#include "engine/outlet_facilities.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_state.h"
+#include "model/report_state.h"
+#include "model/screen_state.h"
+#include "print/forms/entry_field.h"
+#include "print/forms/kprinter.h"
+#include "print/print_primitives.h"
+#include "reports/facility_input_sheets.h"
+#include "ui/facilities/facility_grid_procs.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+
+namespace ui {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+
+namespace {
+
+// The sheet's entry fields by their number (there is no Text6).
+vb::TextBox* SheetText(HoryusisetuSintoForm& f, Integer n) {
+  using F = HoryusisetuSintoForm;
+  static vb::TextBox F::* const kTexts[] = {
+      nullptr,   &F::Text1,  &F::Text2,  &F::Text3,  &F::Text4,  &F::Text5,  nullptr,    &F::Text7,  &F::Text8,
+      &F::Text9,  &F::Text10, &F::Text11, &F::Text12, &F::Text13, &F::Text14, &F::Text15, &F::Text16, &F::Text17,
+      &F::Text18, &F::Text19, &F::Text20, &F::Text21, &F::Text22, &F::Text23, &F::Text24, &F::Text25, &F::Text26,
+      &F::Text27, &F::Text28, &F::Text29, &F::Text30, &F::Text31, &F::Text32, &F::Text33, &F::Text34, &F::Text35,
+      &F::Text36, &F::Text37, &F::Text38, &F::Text39, &F::Text40, &F::Text41, &F::Text42, &F::Text43, &F::Text44,
+      &F::Text45, &F::Text46, &F::Text47, &F::Text48, &F::Text49, &F::Text50, &F::Text51, &F::Text52, &F::Text53,
+      &F::Text54, &F::Text55, &F::Text56, &F::Text57, &F::Text58, &F::Text59, &F::Text60, &F::Text61, &F::Text62,
+      &F::Text63, &F::Text64, &F::Text65, &F::Text66, &F::Text67, &F::Text68, &F::Text69, &F::Text70, &F::Text71,
+      &F::Text72, &F::Text73, &F::Text74, &F::Text75, &F::Text76, &F::Text77,
+  };
+  if (n < 1 || n >= static_cast<Integer>(std::size(kTexts)) || kTexts[n] == nullptr) return nullptr;
+  return &(f.*kTexts[n]);
+}
+
+void ShowNumber(vb::TextBox& box, const vb::String& text) {
+  box.SetAlignment(vb::vbRightJustify);
+  box.SetText(text);
+  print::RightAlignTextBox(box);
+}
+
+using SheetProc = void (*)(print::ReportTarget&, Integer&, Single&, Single&, Single&, Single&, Integer&);
+using FacesSheetProc = void (*)(print::ReportTarget&, Integer&, Single&, Single&, Single&, Single&, Integer&,
+                                Integer&);
+
+// The sheet of each type position; the four with faces take one more argument.
+constexpr SheetProc kSheets[9] = {
+    reports::PrintTwoHeightOrificeSheet, reports::PrintRectangularOrificeSheet,   reports::PrintCircularOrificeSheet,
+    reports::PrintPumpSheet,             reports::PrintPondBottomSheet,           reports::PrintRectangularWeirSheet,
+    reports::PrintTrapezoidalWeirSheet,  reports::PrintConstantInfiltrationSheet, reports::PrintInfiltrationPondSheet,
+};
+constexpr FacesSheetProc kFacesSheets[4] = {reports::PrintTrenchSheet, reports::PrintCylindricalMasuSheet,
+                                            reports::PrintRectangularMasuSheet,
+                                            reports::PrintLargeInfiltrationFacilitySheet};
+
+void DrawSheet(vb::PrinterControl& printer, Integer position, Single scale) {
+  Integer mode = 1, facility = 0, faces = 0;
+  Single x = 0, y = 0, height = 0;
+  if (position < 9)
+    kSheets[position](printer.Target(), mode, scale, x, y, height, facility);
+  else
+    kFacesSheets[position - 9](printer.Target(), mode, scale, x, y, height, facility, faces);
+}
+
+// Panels, options and notes of the type at a position.
+void ShowTypePanels(HoryusisetuSintoForm& f, Integer position) {
+  f.TypeFrame(engine::kTypeListCodes[position])->SetVisible(true);
+  f.Frame19.SetVisible(position >= 8);
+  f.Frame20.SetVisible(position >= 8);
+  if (position >= 9) {
+    f.Frame21.SetVisible(true);
+    f.Option6.SetEnabled(position == 9);
+    f.Option7.SetEnabled(position == 9);
+    f.Option3.SetEnabled(true);
+    f.Option4.SetEnabled(true);
+    f.Option5.SetEnabled(true);
+  }
+  if (position == 1) {
+    f.Label61.SetCaption(MieFlowFormula == 1 ? "C1(C1=9又はC1=9.9)"
+                                             : "オリフィスの流量係数(C1)                一般にC1=0.6");
+    f.Frame1.SetVisible(MieFlowFormula == 1);
+  } else if (position == 2) {
+    if (CircularOrifice == 1)
+      f.Label64.SetCaption("堰の流量係数(C2) 　　　　　　              一般にC2=1.8");
+    else if (CircularOrifice == 2)
+      f.Label64.SetCaption("微小ｵﾘﾌｨｽの流量係数(C2)                一般にC2=0.6");
+  }
+}
+
+}  // namespace
+
+void Hyoji1(HoryusisetuSintoForm& f) {
+  const Integer s = CurrentStage, c = CurrentColumn, j = f.SelectedFacility, k = OutletScreenCase;
+  if (j < 1 || j > engine::kSpillwaySlot || k < 1 || k > 5) return;
+  const Integer type = PondOutletType(s, c, j, k);
+  for (const engine::FacilitySheetField& field : engine::FacilitySheetFields(type)) {
+    vb::TextBox* box = SheetText(f, field.text);
+    if (box == nullptr) continue;
+    if (field.q == engine::FacilityQuantity::Name)
+      box->SetText(PondFacilityName(s, c, j, k));
+    else
+      ShowNumber(*box, engine::FacilityQuantityText(field.q, j, k, field.mask));
+  }
+  const Integer option = engine::RepairSheetInfiltrationValues(j, k);
+  if (engine::FacilityTypeHasInfluence(type)) {
+    f.Text76.SetText(FormatNumberPadded(PondOutletGroundwaterCoef(s, c, j, k), "0.000"));
+    print::RightAlignTextBox(f.Text76);
+    f.Text77.SetText(FormatNumberPadded(PondOutletCloggingCoef(s, c, j, k), "0.000"));
+    print::RightAlignTextBox(f.Text77);
+  }
+  vb::OptionButton* const faces[5] = {&f.Option3, &f.Option4, &f.Option5, &f.Option6, &f.Option7};
+  if (option >= 1 && option <= 5) faces[option - 1]->SetValue(true);
+  f.Check1.SetValue(PondOutletExtraHead(s, c, j, k) == 1 ? vb::vbChecked : vb::vbUnchecked);
+}
+
+void Printerprint(HoryusisetuSintoForm& f) {
+  vb::PrinterControl& printer = f.Printer1;
+  pagemodel::PrintTarget& t = printer.Target();
+  model::PrintTarget = &t;
+  // Unset (0) is the preview, as the print panels take it; only 2 prints straight away.
+  const bool preview = PrintPreview != 2;
+  printer.SetPreview(preview);
+  t.SetDevice(PrinterName);
+  // Before the print settings are read there is no printer font: the control keeps its own.
+  if (!PrinterFontName.empty()) t.SetFontName(PrinterFontName);
+  t.SetPaperSize(9);
+  t.SetDuplex(PrintDuplex >= 1 && PrintDuplex <= 3 ? PrintDuplex : 1);
+  print::ApplyPageMargins(t, 35, 20, 25, 20);
+  t.SetHeader("");
+  if (!PrinterFontName.empty()) t.SetHeaderFontName(PrinterFontName);
+  t.SetHeaderFontSize(print::MmToPrintFontSize(4.0F));
+  t.SetMarginFooter(0);
+  t.SetFooter(print::PageFooterText());
+  printer.Action(3);
+  PrintTopY = PrintMarginTop;
+  PrintLeftX = PrintMarginLeft;
+  PrintRightX = static_cast<Single>(t.PageWidthMm()) - PrintMarginRight;
+  PrintBottomY = static_cast<Single>(t.PageHeightMm()) - PrintMarginBottom;
+
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
+  f.Label54.SetCaption("No" + std::to_string(f.SelectedGridRow));
+  const auto position = static_cast<Integer>(f.SelectedSheetIndex);
+  const bool listed = position >= 0 && position < engine::kFacilityTypeCount;
+  if (listed) f.Combo2.SetText(f.TypeListNames[position]);
+  DrawingOnPrinter = 1;
+  PrintCurrentLine = 0;
+  printer.SetZoom(150);
+  for (Integer code = 0; code < engine::kFacilityTypeCount; ++code) f.TypeFrame(code)->SetVisible(false);
+  f.Frame1.SetVisible(false);
+  f.Frame21.SetVisible(false);
+  // A failing sheet must not leave the hourglass or an open document behind.
+  try {
+    if (listed) {
+      DrawSheet(printer, position, f.SheetPrintScale);
+      ShowTypePanels(f, position);
+    }
+    Hyoji1(f);
+  } catch (...) {
+    DrawingOnPrinter = 0;
+    vb::Screen.SetMousePointer(vb::vbDefault);
+    printer.Action(6);
+    throw;
+  }
+  DrawingOnPrinter = 0;
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  printer.Action(6);
+  if (preview) printer.SetFileName(DataFolder + "/SystemData/printdoc.$$$");
+}
+
+}  // namespace ui

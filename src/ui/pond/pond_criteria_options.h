@@ -1,0 +1,38 @@
+#pragma once
+// The option groups of the pond's special criteria that both pond start screens show: the
+// discharge-facility criterion, the Mie rainfall patterns, the intensity formula and the inflow
+// formula, brought in line with the data in the fixed order whose selections run their rules.
+#include "platform/forms/vbforms.h"
+
+namespace ui {
+
+struct PondCriteriaOptions {
+  vb::OptionButton& general;  // no regional outlet criterion
+  vb::OptionButton& fuji;
+  vb::OptionButton& mie;
+  vb::OptionButton& mieRainUse;
+  vb::OptionButton& mieRainNoUse;
+  vb::OptionButton& generalIntensity;
+  vb::OptionButton& naganoIntensity;
+  vb::OptionButton& kinkiIntensity;
+  vb::OptionButton& rational;
+  vb::OptionButton& triangular;
+  vb::OptionButton& rrl;
+};
+
+// Takes the defaults for criteria not yet set (model::SpecialCriteriaSet 0), selects the options
+// of the four groups, and puts the data's inflow formula back after the facility options chose
+// the rational formula (the Mie formula allows no unit hydrograph).
+void SelectPondCriteriaOptions(const PondCriteriaOptions& o);
+
+// The captions and tool tips of the options; the intensity options stand on one line at `top` of
+// their frame with the three formulas drawn after them (texts and lines: the frame's arrays).
+void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Frame& intensityFrame,
+                                vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
+                                vb::Single top);
+// The intensity options alone (the simple method's group).
+void LayOutIntensityOptions(vb::OptionButton& general, vb::OptionButton& nagano, vb::OptionButton& kinki,
+                            vb::Frame& frame, vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
+                            vb::Single top);
+
+}  // namespace ui

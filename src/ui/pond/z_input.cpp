@@ -1,0 +1,442 @@
+#include "ui/pond/z_input.h"
+#include "platform/runtime/vb.h"
+
+#include <initializer_list>
+
+#include "app/common_icon.h"
+#include "app/next_screen_standin.h"
+#include "app/wendle_lib.h"
+#include "engine/driver_state.h"
+#include "model/file_names.h"
+#include "model/main_window_state.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/pond_clearing.h"
+#include "model/pond_grid.h"
+#include "model/project_file.h"
+#include "model/project_state.h"
+#include "model/result_work_file.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "ui/pond/pond_criteria_options.h"
+#include "ui/pond/pond_file_dialog.h"
+
+namespace ui {
+
+using namespace model;
+using vb::Integer;
+using vb::Single;
+
+namespace {
+
+constexpr vb::Long kDarkGrey = vb::QBColor(8);
+constexpr Single kGroupWidth = 10920;
+
+bool FinalPond() { return CurrentStage >= StageCount; }
+
+}  // namespace
+
+Single PondVersionClass(Single v) {
+  if (v < 2.5f) return 2;
+  if (v < 3.0f) return 2.5f;
+  if (v < 3.5f) return 3;
+  if (v < 3.53f) return 3.5f;
+  if (v < 4.5f) return 4;
+  if (v < 5.5f) return 5;
+  if (v < 6.0f) return 5.5f;
+  if (v < 6.5f) return 6;
+  return 0;
+}
+
+ZInputForm::ZInputForm() : vb::Form("ZInput") {
+  SetBorderStyle(vb::vbFixedSingle);
+  SetMaxButton(false);
+  LayOut();
+
+  Option6.Click = [] { GuidelineInfiltration = 2; };
+  Option6.MouseUp = [this](Integer, Integer, Single, Single) { Option6_MouseUp(); };
+  Option7.Click = [] { GuidelineInfiltration = 1; };
+  Option7.MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
+  Option18.Click = [this] {
+    PeakCutMethod = 2;
+    StorageMethod = 0;
+    Frame10.SetVisible(false);
+  };
+  Option19.Click = [this] { KumamotoPeakCut(); };
+  Option23.Click = [] { StorageMethod = 1; };
+  Option24.Click = [] { StorageMethod = 2; };
+  Option5.Click = [this] { GeneralOrFuji(0); };
+  Option4.Click = [this] { GeneralOrFuji(1); };
+  Option3.Click = [this] { Mie(); };
+  Option15.Click = [] { InflowFormula = 0; };
+  Option14.Click = [] { InflowFormula = 1; };
+  Option9.Click = [] { InflowFormula = 2; };
+  Option1.Click = [this] { RiverConsidered(); };
+  Option2.Click = [this] {
+    RiverLevelConsidered = 2;
+    RiverDischargeFormula = 0;
+    Frame14.SetVisible(false);
+  };
+  Option10.Click = [] { RiverDischargeFormula = 1; };
+  Option11.Click = [] { RiverDischargeFormula = 2; };
+  Option8.Click = [] { RiverDischargeFormula = 3; };
+  Option13.Click = [] { IntensityStandard = 0; };
+  Option12.Click = [] { IntensityStandard = 1; };
+  Option20.Click = [] { IntensityStandard = 2; };
+  Option16.Click = [] { MieRainPatternUse = 1; };
+  Option17.Click = [] { MieRainPatternUse = 2; };
+
+  Command6.MouseUp = [this](Integer, Integer, Single, Single) { OpenFile(); };
+  Command7.MouseUp = [this](Integer, Integer, Single, Single) { NewInput(); };
+
+  Text4.Change = [this] {
+    if (PondTitle.Contains(CurrentStage, CurrentColumn)) PondTitle(CurrentStage, CurrentColumn) = Text4.Text();
+  };
+  Text5.Change = [this] {
+    if (PondOfficeName.Contains(CurrentStage, CurrentColumn))
+      PondOfficeName(CurrentStage, CurrentColumn) = Text5.Text();
+  };
+  for (vb::TextBox* box : {&Text4, &Text5}) {
+    box->GotFocus = [box] {
+      box->SetSelStart(0);
+      box->SetSelLength(vb::Len(box->Text()));
+    };
+    box->KeyPress = [](Integer& keyAscii) {
+      if (keyAscii == 13) keyAscii = 0;
+    };
+  }
+  Text4.KeyDown = [this](Integer& keyCode, Integer) {
+    if (keyCode != vb::vbKeyReturn) return;
+    keyCode = 0;
+    (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus();
+  };
+  Text4.LostFocus = [this] {
+    (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus();
+  };
+  Text5.KeyDown = [this](Integer& keyCode, Integer) {
+    if (keyCode != vb::vbKeyReturn) return;
+    keyCode = 0;
+    Command21.SetFocus();
+  };
+
+  Command21.Click = [this] {
+    LeavingByButton = 0;
+    Unload();
+    if (InflowFormula == 1) TimeStepMinutes = 10;
+    app::ShowNextScreenStandin("Sekkeishurui");
+  };
+  Command20.Click = [this] {
+    LeavingByButton = -1;
+    Unload();
+  };
+  Command4.Click = [this] {
+    LeavingByButton = -1;
+    SkipNextRefresh = 1;
+    Unload();
+  };
+}
+
+void ZInputForm::LayOut() {
+  SetClientSize(11400, 9270);
+  Frame1.Move(240, 60, 3720, 780);
+  Command6.SetCaption("ﾌｧｲﾙを開く");
+  Command6.SetStyle(vb::vbButtonGraphical);
+  Command6.Move(120, 240, 1680, 420);
+  Command7.SetCaption("新規入力");
+  Command7.SetStyle(vb::vbButtonGraphical);
+  Command7.Move(1920, 240, 1680, 420);
+  Label7.Move(4200, 150, 1800, 255);
+  Label7.SetAlignment(vb::vbRightJustify);
+  Text4.Move(6120, 120, 3480, 300);
+  Label8.SetCaption("事 業 所 名");
+  Label8.SetAlignment(vb::vbRightJustify);
+  Label8.Move(4200, 510, 1800, 255);
+  Text5.Move(6120, 480, 3480, 300);
+  Label1.SetCaption("印刷時に出力する");
+  Label1.Move(9720, 330, 1560, 255);
+
+  Frame21.SetCaption("特殊基準の設定状況(最終池のみ入力可)");
+  Frame21.SetForeColor(vb::vbBlue);
+  Frame21.Move(120, 900, 11160, 7740);
+
+  CaptionPondCriteriaOptions({Option5, Option4, Option3, Option16, Option17, Option13, Option12, Option20, Option15,
+                              Option14, Option9},
+                             Frame8, FormulaText, FormulaLine, 300);
+  Frame4.SetCaption("放流施設に関する特殊基準の選択");
+  Frame4.Move(120, 240, 4560, 1380);
+  Option5.Move(120, 270, 4320, 270);
+  Option4.Move(120, 555, 4320, 480);
+  Option3.Move(120, 1050, 4320, 270);
+  Frame16.SetCaption("雨水浸透施設技術指針(案)-（社）雨水貯留浸透技術協会による浸透計算");
+  Frame16.Move(4800, 240, 6240, 1380);
+  Option6.SetCaption("使用する(推奨)");
+  Option6.Move(120, 330, 2400, 270);
+  Option7.SetCaption("使用しない");
+  Option7.Move(120, 690, 2400, 270);
+  Label2.SetCaption("２槽式洪水調節池は使用するを選択のこと");
+  Label2.SetForeColor(vb::vbRed);
+  Label2.SetWordWrap(true);
+  Label2.Move(2640, 330, 3480, 540);
+
+  Frame9.SetCaption("流入量計算式");
+  Frame9.Move(120, 1680, kGroupWidth, 1860);
+  Option15.Move(120, 240, 4800, 270);
+  Option14.Move(120, 525, 10680, 480);
+  Option9.Move(120, 1035, 10680, 720);
+
+  Frame2.SetCaption("河川水位の影響の考慮(池水位と河川水位のヘッド差で放流)");
+  Frame2.Move(120, 3600, kGroupWidth, 1380);
+  Option1.SetCaption("考慮する");
+  Option1.Move(120, 390, 1500, 270);
+  Option2.SetCaption("考慮しない");
+  Option2.Move(120, 780, 1500, 270);
+  Frame14.SetCaption("放流量計算式の選択");
+  Frame14.Move(1800, 180, 5520, 1080);
+  Option10.SetCaption("樋門公式(北海道開発局)");
+  Option10.Move(120, 255, 5280, 240);
+  Option11.SetCaption("もぐりｵﾘﾌｨｽ公式(札幌市建設局土木部基準)");
+  Option11.Move(120, 510, 5280, 240);
+  Option8.SetCaption("三重県の流量公式使用");
+  Option8.Move(120, 765, 5280, 240);
+  Label3.SetCaption("円形オリフィスを使用する場合は[もぐりｵﾘﾌｨｽ公式]を除いて｢矩形断面に換算して計算｣でのみ可能です");
+  Label3.SetWordWrap(true);
+  Label3.Move(7440, 300, 3360, 960);
+
+  Frame8.SetCaption("降雨強度式の選択");
+  Frame8.Move(120, 5040, kGroupWidth, 1440);
+  Frame3.SetCaption("三重県の降雨パターン使用(実績降雨)");
+  Frame3.Move(120, 780, 5400, 570);
+  Option16.Move(240, 240, 1500, 270);
+  Option17.Move(1920, 240, 1500, 270);
+
+  Frame6.SetCaption("ピークカット方式の選択(複数の池の中で１池でもピークカット方式の場合はピークカット方式)");
+  Frame6.Move(120, 6540, kGroupWidth, 1080);
+  Option18.SetCaption("一般基準による");
+  Option18.Move(120, 330, 2640, 270);
+  Option19.SetCaption("熊本県ピークカット方式による");
+  Option19.Move(120, 690, 2640, 270);
+  Frame10.SetCaption("貯留量V(t)の計算方法");
+  Frame10.Move(2880, 180, 6720, 840);
+  Option23.SetCaption("[{I(n)+I(n-1)}/2-{O(n)+O(n-1)}/2]･Δt");
+  Option23.Move(120, 255, 6400, 270);
+  Option24.SetCaption("[I(n)-O(n)]･Δt");
+  Option24.Move(120, 540, 6400, 270);
+  for (vb::Frame* f : {&Frame4, &Frame16, &Frame9, &Frame2, &Frame14, &Frame8, &Frame3, &Frame6, &Frame10})
+    f->SetForeColor(vb::vbBlue);
+
+  Command4.SetCaption("Cancel");
+  Command4.Move(8520, 8700, 855, 495);
+  Command20.SetCaption("前画面");
+  Command20.Move(9480, 8700, 855, 495);
+  Command21.SetCaption("次へ");
+  Command21.Move(10440, 8700, 855, 495);
+}
+
+void ZInputForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  SetCaptionRule();
+  Integer tab = 0;
+  for (vb::Control* c : std::initializer_list<vb::Control*>{
+           &Command6, &Command7, &Text4,    &Text5,    &Option5,  &Option4,  &Option3,   &Option15,  &Option14,
+           &Option1,  &Option2,  &Option10, &Option11, &Option8,  &Option13, &Option12,  &Option20,  &Option18,
+           &Option19, &Option23, &Option24, &Option6,  &Option7,  &Command21, &Command20, &Command4})
+    c->SetTabIndex(tab++);
+}
+
+void ZInputForm::SetCaptionRule() {
+  InputTitle = kPondInputTitle;
+  SplitPathIntoFolderAndName(DataFileName);
+  WindowCaption = InputTitle + "  " + PathTail;
+  SetCaption(WindowCaption);
+}
+
+void ZInputForm::TitleFields() {
+  const bool final = FinalPond();
+  Label7.SetCaption(final ? "全体のタイトル" : "個々の流域(池)名");
+  Label8.SetVisible(final);
+  Text5.SetVisible(final);
+  Text4.SetText(PondTitle(CurrentStage, CurrentColumn));
+  if (final) Text5.SetText(PondOfficeName(CurrentStage, CurrentColumn));
+}
+
+void ZInputForm::Form_Activate() {
+  SetCaptionRule();
+  TitleFields();
+  SetHeight(9720);
+  app::CenterForm(*this);
+  if (InputStartMode == 0) InputStartMode = 1;
+  SETTEISET();
+  Command21.SetFocus();
+}
+
+void ZInputForm::Option6_MouseUp() {
+  if (StorageTableOption == 2) {
+    app::Ebel();
+    vb::MsgBox(kGuidelineNeedsNoTableMessage);
+    GuidelineInfiltration = 1;
+    Option7.SetValue(true);
+  }
+  Command21.SetFocus();
+}
+
+void ZInputForm::GeneralOrFuji(Integer fuji) {
+  FujiOutletCriterion = fuji;
+  MieFlowFormula = 0;
+  Option10.SetEnabled(true);
+  Option11.SetEnabled(true);
+  Option8.SetEnabled(false);
+  if (RiverLevelConsidered == 1 && (RiverDischargeFormula == 0 || RiverDischargeFormula == 3)) {
+    RiverDischargeFormula = 2;
+    if (Option11.Enabled()) Option11.SetValue(true);
+  }
+  if (fuji == 1) Option15.SetValue(true);
+  Option14.SetEnabled(true);
+}
+
+void ZInputForm::Mie() {
+  FujiOutletCriterion = 0;
+  MieFlowFormula = 1;
+  Option8.SetEnabled(true);
+  Option10.SetEnabled(false);
+  Option11.SetEnabled(false);
+  if (RiverLevelConsidered == 1 && RiverDischargeFormula <= 2) {
+    RiverDischargeFormula = 3;
+    if (Option8.Enabled()) Option8.SetValue(true);
+  }
+  InflowFormula = 0;
+  Option15.SetValue(true);
+  Option14.SetEnabled(false);
+}
+
+void ZInputForm::RiverConsidered() {
+  RiverLevelConsidered = 1;
+  Frame14.SetVisible(true);
+  if (MieFlowFormula == 1)
+    RiverDischargeFormula = 3;
+  else if (RiverDischargeFormula == 0)
+    RiverDischargeFormula = DefaultRiverDischargeFormula;
+  switch (RiverDischargeFormula) {
+    case 1: Option10.SetValue(true); break;
+    case 2: Option11.SetValue(true); break;
+    case 3: Option8.SetValue(true); break;
+    default: break;
+  }
+}
+
+void ZInputForm::KumamotoPeakCut() {
+  PeakCutMethod = 1;
+  Frame10.SetVisible(true);
+  if (StorageMethod == 0) StorageMethod = DefaultStorageMethod;
+  (StorageMethod == 1 ? Option23 : Option24).SetValue(true);
+}
+
+void ZInputForm::SETTEISET() {
+  if (CalcGroupKind != 1) return;
+  for (vb::OptionButton* o : {&Option5, &Option4, &Option3, &Option8, &Option16, &Option17}) o->SetEnabled(true);
+  SelectPondCriteriaOptions({Option5, Option4, Option3, Option16, Option17, Option13, Option12, Option20, Option15,
+                             Option14, Option9});
+
+  if (DesignMode == 1) {
+    Option1.SetEnabled(false);
+    Option2.SetEnabled(false);
+    RiverLevelConsidered = 2;
+    Option2.SetValue(true);
+  } else {
+    Option1.SetEnabled(true);
+    Option2.SetEnabled(true);
+    if (RiverLevelConsidered == 0) RiverLevelConsidered = DefaultRiverLevelConsidered;
+    (RiverLevelConsidered == 1 ? Option1 : Option2).SetValue(true);
+  }
+
+  if (DesignMode == 1) {
+    Option18.SetEnabled(false);
+    Option19.SetEnabled(false);
+    PeakCutMethod = 2;
+    Option18.SetValue(true);
+  } else {
+    Option18.SetEnabled(true);
+    Option19.SetEnabled(true);
+    if (PeakCutMethod == 0) PeakCutMethod = DefaultPeakCutMethod;
+    (PeakCutMethod == 1 ? Option19 : Option18).SetValue(true);
+  }
+
+  if (StorageTableOption == 1) {
+    if (GuidelineInfiltration == 0) GuidelineInfiltration = DefaultGuidelineInfiltration;
+  } else if (StorageTableOption == 2) {
+    GuidelineInfiltration = 1;
+  }
+  if (DesignMode == 1) {
+    Option6.SetEnabled(false);
+    Option7.SetEnabled(false);
+    GuidelineInfiltration = 1;
+  } else {
+    Option6.SetEnabled(true);
+    Option7.SetEnabled(true);
+  }
+  (GuidelineInfiltration == 1 ? Option7 : Option6).SetValue(true);
+  SpecialCriteriaSet = 1;
+
+  if (CurrentStage < StageCount)
+    for (vb::OptionButton* o : {&Option5,  &Option4,  &Option3,  &Option15, &Option14, &Option1,  &Option2,
+                                &Option10, &Option11, &Option8,  &Option13, &Option12, &Option20, &Option16,
+                                &Option17, &Option18, &Option19, &Option23, &Option24, &Option6,  &Option7})
+      o->SetEnabled(false);
+}
+
+void ZInputForm::OpenFile() {
+  Command6.SetBackColor(kDarkGrey);
+  Command7.SetBackColor(BackColor());
+  InputStartMode = 1;
+  vb::String folder, name;
+  PondDialogStart(folder, name);
+  CommonDialog1.InitDir.clear();
+  CommonDialog1.FileName = folder + name;
+  CommonDialog1.DefaultExt = ".dat";
+  CommonDialog1.Filter = DataFileFilter("dat");
+  const vb::String chosen = RunFileDialog(CommonDialog1, false);
+  if (chosen.empty()) return;
+  SetCaption(chosen);
+  const vb::String previousFile = DataFileName;
+  SplitPathIntoFolderAndName(chosen);
+  LastFolder = folder;
+  LastFileName = name;
+  DataFileName = chosen;
+  WindowCaption = InputTitle + "  " + PathTail;
+  SetCaption(WindowCaption);
+  DataErrorState = 0;
+  vb::String path = DataFileName;
+  LoadProjectFile(path);
+  if (DataErrorState == 0) {
+    // Only a file that was read names the pond's data file.
+    PondFileNames(CurrentStage, CurrentColumn) = DataFileName;
+  } else {
+    DataFileName = previousFile;
+    SetCaptionRule();
+  }
+  Text4.SetText(PondTitle(CurrentStage, CurrentColumn));
+  if (Text5.Visible()) Text5.SetText(PondOfficeName(CurrentStage, CurrentColumn));
+  const Single version = PondVersionClass(PondDataVersion(CurrentStage, CurrentColumn));
+  SETTEISET();
+  Frame1.SetCaption("Ver" + engine::PlainNumber(version));
+}
+
+void ZInputForm::NewInput() {
+  Command6.SetBackColor(BackColor());
+  Command7.SetBackColor(kDarkGrey);
+  InputStartMode = 2;
+  SetCaption(InputTitle);
+  DataFileName.clear();
+  PreviousDataFileName.clear();
+  Text4.SetText("");
+  Text5.SetText("");
+  ClearPondForNewInput();
+  if (DesignMode == 1) {
+    Integer kind = 3;
+    ClearCurrentPondData(kind);
+  }
+  Text4.SetFocus();
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/settings_record.h"
+#include "ui/facilities/horyusisetu_disp.h"
+#include "ui/facilities/jido_disp.h"
+#include "ui/facilities/sinto_disp.h"
+
+namespace {
+
+class DesignGuideTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    apptest::OnePond();
+    model::FujiOutletCriterion = 0;
+  }
+  void TearDown() override {
+    model::DesignMode = 2;
+    model::PondDesignKind(1, 1) = 1;
+    model::FujiOutletCriterion = 0;
+    apptest::AppTest::TearDown();
+  }
+};
+
+TEST_F(DesignGuideTest, SintoDispOpensOnTheCaseLastShown) {
+  ui::SintoDispForm::SelectedGuideCase = 0;
+  vb::ScreenDriver ui;
+  ui.ShowModal<ui::SintoDispForm>(ui::SintoDisp, [&](ui::SintoDispForm& f) {
+    EXPECT_EQ(f.Caption(), "設計ガイド(浸透施設と調節池の複合施設)");
+    EXPECT_TRUE(f.Option1[1].Value());
+    EXPECT_TRUE(f.Picture1.Visible());
+    EXPECT_FALSE(f.Picture2.Visible());
+    EXPECT_EQ(f.Text1[1].Text().substr(0, std::string("１．無処理区域と浸透処理区域に分ける(MとS)").size()),
+              "１．無処理区域と浸透処理区域に分ける(MとS)");
+    ui.Click(f.Option1[3]);
+    ui.Click(f.Command1);
+  });
+  EXPECT_EQ(ui::SintoDispForm::SelectedGuideCase, 3);
+  ui.ShowModal<ui::SintoDispForm>(ui::SintoDisp, [&](ui::SintoDispForm& f) {
+    EXPECT_TRUE(f.Option1[3].Value());
+    EXPECT_TRUE(f.Picture3.Visible());
+    EXPECT_FALSE(f.Picture1.Visible());
+    EXPECT_NE(f.Text1[3].Text().find("\r\n\r\n２．池の設定を行う"), std::string::npos);
+    ui.Click(f.Command1);
+  });
+}
+
+TEST_F(DesignGuideTest, MainWindowMenuOpensTheGuides) {
+  vb::ScreenDriver ui;
+  std::string shown;
+  ui.OnModal<ui::SintoDisp2Form>([&](ui::SintoDisp2Form& f) {
+    shown = f.Caption();
+    EXPECT_TRUE(f.Picture1.Visible());
+    ui.Click(f.Command1);
+  });
+  app::ShowNextScreenStandin("SintoDisp2");
+  EXPECT_EQ(shown, "設計ガイド(調節池の複合施設)");
+  ui.OnModal<ui::JidoDispForm>([&](ui::JidoDispForm& f) {
+    shown = f.Caption();
+    ui.Click(f.Command1);
+  });
+  app::ShowNextScreenStandin("JidoDisp");
+  EXPECT_EQ(shown, "設計ガイド(自動計算方法)");
+}
+
+TEST_F(DesignGuideTest, FacilityHelpPanelFollowsTagAndPond) {
+  struct Case {
+    vb::Integer mode, kind, fuji;
+    const char* tag;
+    int panel;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {2, 3, 0, "5", 4, "４．ポンプ"},
+      {1, 11, 0, "4", 4, "３．ポンプ"},
+      {1, 11, 1, "1", -1, ""},
+      {2, 1, 1, "1", 0, "０．雨降後のｵﾘﾌｨｽ高変更(富士市)"},
+      {2, 1, 0, "1", -1, ""},
+      {2, 1, 0, "8", 7, "７．台形オリフィス(洪水吐のみ)"},
+      {1, 12, 0, "5", 6, "６．穴無底(施設のない池底)"},
+  };
+  for (const Case& c : cases) {
+    model::DesignMode = c.mode;
+    model::PondDesignKind(1, 1) = c.kind;
+    model::FujiOutletCriterion = c.fuji;
+    const auto choice = ui::HoryusisetuDispForm::Choose(c.tag);
+    EXPECT_EQ(choice.panel, c.panel) << c.tag;
+    EXPECT_EQ(choice.caption, c.caption) << c.tag;
+  }
+  model::DesignMode = 2;
+  model::PondDesignKind(1, 1) = 3;
+  vb::ScreenDriver ui;
+  ui::HoryusisetuDisp->SetTag("5");
+  ui.ShowModal<ui::HoryusisetuDispForm>(ui::HoryusisetuDisp, [&](ui::HoryusisetuDispForm& f) {
+    EXPECT_EQ(f.Caption(), "４．ポンプ");
+    EXPECT_TRUE(f.Frame1[4].Visible());
+    EXPECT_FALSE(f.Frame1[3].Visible());
+    ui.Click(f.Command1);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// A lateral-overflow pond entered through its input chain: catchment, channel inflow, rainfall,
+// side weir and river channel, on to the outlet screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/next_screen_standin.h"
+#include "catchment_fixture.h"
+#include "model/intensity_formula.h"
+#include "model/rain_conditions.h"
+#include "model/lateral_overflow_block.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
+#include "model/shell_state.h"
+#include "ui/pond/horyusisetu.h"
+#include "ui/pond/kouujoken.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/tarvo2_ikadojoken.h"
+#include "ui/pond/tarvo2_iryuryo.h"
+#include "ui/pond/tarvo2_isekijoken.h"
+
+namespace {
+
+using namespace model;
+
+class Tarvo2ChainTest : public catchmenttest::CatchmentScreenTest<::ui::ModelinputForm> {
+ protected:
+  Tarvo2ChainTest() : CatchmentScreenTest(::ui::Modelinput, 1) {}
+  void SetUp() override {
+    CatchmentScreenTest::SetUp();
+    app::StandinScreens().clear();  // the whole chain is real here
+    DesignMode = 1;
+    apptest::OnePond();
+    PondLateralPointX.ReDimPreserve(50);
+    PondLateralPointY.ReDimPreserve(50);
+    Kind() = 11;
+    PondArrivalTime(1, 1) = 30;
+    TimeStepMinutes = 5;
+    PrintPitchMinutes = 5;
+    Row(1, 1, 2.0, 0.8f);
+    // Rainfall: one formula, central peak.
+    PondRainWaveform(1, 1) = 3;
+    PondRainDurationHours(1, 1) = 24;
+    PondIntensityFormulaCount(1, 1) = 1;
+    PondReturnPeriod(1, 1) = 10;
+    SetPondFormula1({6000, 30, 3, 4});
+    // Side weir and a constant-rate reach of two sections as long as the weir.
+    PondSideWeirWidth(1, 1) = 50;
+    PondSideWeirCrestHeight(1, 1) = 3;
+    for (long i : {1, 2}) {
+      PondChannelDistance(1, 1, 1, i) = i == 1 ? 0 : 50;
+      PondChannelSectionType(1, 1, 1, i) = 1;
+      PondChannelBedWidth(1, 1, 1, i) = 10;
+      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 4;
+      PondChannelBedSlope(1, 1, 1, i) = 500;
+      PondChannelRoughness(1, 1, 1, i) = 0.03F;
+    }
+    PondChannelSectionCount(1, 1, 1) = 2;
+    PondRiverBedLevel(1, 1) = 1;
+  }
+  void TearDown() override {
+    DesignMode = 2;
+    LateralPondSide = 0;
+    CatchmentScreenTest::TearDown();
+  }
+};
+
+TEST_F(Tarvo2ChainTest, CatchmentToOutletsThroughTheLateralOverflowScreens) {
+  std::vector<std::string> road;
+  vb::ScreenDriver ui;
+  ui.OnModal<::ui::Tarvo2IryuryoForm>([&](::ui::Tarvo2IryuryoForm& f) {
+    road.push_back("Tarvo2Iryuryo");
+    EXPECT_TRUE(f.Option1.Value());
+    ui.Click(f.Command21);
+  });
+  ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& f) {
+    road.push_back("Kouujoken");
+    ui.Click(f.Command21);
+    if (f.Loaded()) {
+      ADD_FAILURE() << "the rainfall screen kept its pond: " << testing::PrintToString(ui.MessageTexts());
+      ui.Click(f.Command4);
+    }
+  });
+  ui.OnModal<::ui::Tarvo2IsekijokenForm>([&](::ui::Tarvo2IsekijokenForm& f) {
+    road.push_back("Tarvo2Isekijoken");
+    ui.Click(f.Command21);
+  });
+  ui.OnModal<::ui::Tarvo2IkadojokenForm>([&](::ui::Tarvo2IkadojokenForm& f) {
+    road.push_back("Tarvo2Ikadojoken");
+    ui.Click(f.Command21);
+    if (f.Loaded()) {
+      ADD_FAILURE() << "the channel screen kept its pond: " << testing::PrintToString(ui.MessageTexts());
+      ui.Click(f.Command4);
+    }
+  });
+  ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& f) {
+    road.push_back("horyusisetu");
+    ui.Click(f.Command4);
+  });
+  Open(ui, [&](::ui::ModelinputForm& f) { ui.Click(f.Command21); });
+  EXPECT_EQ(road, (std::vector<std::string>{"Tarvo2Iryuryo", "Kouujoken", "Tarvo2Isekijoken", "Tarvo2Ikadojoken",
+                                            "horyusisetu"}));
+  EXPECT_EQ(PondChannelInflowMethod(1, 1), 1);
+  EXPECT_FLOAT_EQ(PondSideWeirFroude(1, 1), 1.0F);
+  EXPECT_FLOAT_EQ(PondChannelSectionExtra(1, 1, 1, 2), 500);  // the weir follows the bed slope
+  EXPECT_EQ(LateralPondSide, 1);
+  EXPECT_EQ(SkipNextRefresh, 1);
+}
+
+}  // namespace
