@@ -60,6 +60,13 @@ Single SimpleOutletHead = 0, SimpleOverflowDepth = 0, SimpleSpillwayBottomWidth 
 Single SimpleDrainArea = 0, SimpleDrainCoef = 0, SimpleDrainOrificeArea = 0, SimpleDrainHeadH1 = 0,
        SimpleDrainHeadH2 = 0;
 Integer SimpleFcFormula = 0;
+Double SimpleRoot1 = 0;
+Double SimpleRoot2 = 0;
+Double SimpleRoot = 0;
+Double SimpleMaxTi = 0;
+Single SimpleDiscriminant = 0;
+Double SimpleWorkCoefficient = 0;
+Double SimpleWorkValue = 0;
 
 String SedimentDataTag;
 Single SedimentFileVersion = 0;

@@ -49,6 +49,10 @@ RecordRead ReadSingleCalcFile(vb::Integer group, const vb::String& path) {
       record_io::SlotFile file(path, DataFileMode::Input);
       ReadSimpleMethodRecord(ownFile, untagged);
       file.Close();
+      // Results of earlier data do not belong to the file just read.
+      SimpleRoot1 = SimpleRoot2 = SimpleRoot = SimpleMaxTi = 0;
+      SimpleDiscriminant = 0;
+      SimpleWorkCoefficient = SimpleWorkValue = 0;
     } else if (group == 5 || group == 7) {
       record_io::SlotFile file(path, DataFileMode::Input);
       if (group == 5)

@@ -1,8 +1,8 @@
 #pragma once
 // The facility sheets in the form the facility screen's sketch draws: with an x origin of 0 a sheet
 // draws the input items of its type (symbols, not values) from its own origin and character height,
-// which it writes back into its arguments. Nothing is drawn unless the mode is 1. A sheet not built
-// yet is a named entry that draws only its title (facility_input_sheet_standins.cpp).
+// which it writes back into its arguments. Nothing is drawn unless the mode is 1. The infiltration
+// facilities' sheets are in facility_sheets.h.
 #include "platform/runtime/vb_types.h"
 #include "print/report_chapters.h"
 
@@ -29,19 +29,6 @@ void PrintTrapezoidalWeirSheet(print::ReportTarget& t, vb::Integer& mode, vb::Si
                                vb::Single& y, vb::Single& height, vb::Integer& facility);
 void PrintConstantInfiltrationSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,
                                     vb::Single& y, vb::Single& height, vb::Integer& facility);
-
-// Infiltration report sheets; the trench, masu and large-facility sheets take a faces kind too.
-void PrintInfiltrationPondSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                                vb::Single& y, vb::Single& height, vb::Integer& facility);
-void PrintTrenchSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x, vb::Single& y,
-                      vb::Single& height, vb::Integer& facility, vb::Integer& faces);
-void PrintCylindricalMasuSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                               vb::Single& y, vb::Single& height, vb::Integer& facility, vb::Integer& faces);
-void PrintRectangularMasuSheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale, vb::Single& x,
-                               vb::Single& y, vb::Single& height, vb::Integer& facility, vb::Integer& faces);
-void PrintLargeInfiltrationFacilitySheet(print::ReportTarget& t, vb::Integer& mode, vb::Single& scale,
-                                         vb::Single& x, vb::Single& y, vb::Single& height, vb::Integer& facility,
-                                         vb::Integer& faces);
 
 // The input-items form's common start: origin 5 x scale mm both ways and the character height of the
 // scale (2 mm up to 1, 3 up to 2, 4 above), written back; the title at the origin in colour 9.

@@ -24,8 +24,10 @@ class SingleCalcFilesTest : public test::RecordFileTest {
 };
 
 TEST_F(SingleCalcFilesTest, SimpleMethodFilesOfEveryVersion) {
-  // The oldest layout has no tag: its first field is the title.
+  // The oldest layout has no tag: its first field is the title. The results of earlier data go.
   SimpleIntensityStandard = -1;
+  SimpleRoot1 = SimpleRoot2 = SimpleRoot = SimpleMaxTi = SimpleWorkCoefficient = SimpleWorkValue = 7;
+  SimpleDiscriminant = 7;
   ASSERT_EQ(ReadSingleCalcFile(2, File("s221.dat", {"\"題\",\"所\",10.5,.8,5000,30,.6,60,1.2,0,1,3",
                                                     "\"施設\",1,2,3,4"})),
             RecordRead::Read);
@@ -38,6 +40,9 @@ TEST_F(SingleCalcFilesTest, SimpleMethodFilesOfEveryVersion) {
   EXPECT_EQ(SimpleOnSite, 2);
   EXPECT_EQ(SimpleFacilityNames(1), "施設");
   EXPECT_EQ(SimpleIntensityStandard, 0);
+  for (vb::Double r : {SimpleRoot1, SimpleRoot2, SimpleRoot, SimpleMaxTi, SimpleWorkCoefficient, SimpleWorkValue})
+    EXPECT_EQ(r, 0);
+  EXPECT_EQ(SimpleDiscriminant, 0);
 
   // 2.61: the kinds are still shifted and there is no site type, but the regional block is there.
   DefaultSimpleCriterion = 1;
@@ -111,6 +116,7 @@ TEST_F(SingleCalcFilesTest, RefusedFilesChangeNothing) {
   SedimentTitle = "前";
   InfilTitle = "前";
   SimpleTitle = "前";
+  SimpleRoot = 7;
   InfilDataTag = "TA-SINTO";
   const std::string sediment = File("t.dat", {"\"TA-TAISA\",2.7,\"題\",\"所\",1,1,2,2", "\"宅地\",1.5", "10", "20"});
   EXPECT_EQ(ReadSingleCalcFile(7, sediment), RecordRead::NotThisKind);
@@ -122,6 +128,7 @@ TEST_F(SingleCalcFilesTest, RefusedFilesChangeNothing) {
   EXPECT_EQ(ReadSingleCalcFile(2, File("short.dat", {"\"TA-KANBN\",2.7", "\"題\",\"所\",10.5"})), RecordRead::Failed);
   EXPECT_EQ(SimpleTitle, "前");
   EXPECT_EQ(ReadSingleCalcFile(2, Path("missing.dat")), RecordRead::Failed);
+  EXPECT_EQ(SimpleRoot, 7);  // a file not read keeps the results
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ class QImage;
 
 namespace vb {
 
+class Control;
+
 class Picture {
  public:
   Picture() = default;
@@ -32,6 +34,9 @@ class Picture {
 Picture LoadPicture(const String& path = {});
 // Saves as a Windows bitmap (.bmp) or, by extension, as PNG; raises ErrPathFileAccess on failure.
 void SavePicture(const Picture& picture, const String& path);
+// A control as it draws itself now, its children included, scaled by `scale` (the form need not be
+// shown: guide pages picture other screens' panels this way).
+Picture ControlPicture(const Control& control, double scale = 1.0);
 // The path of an existing file whose name matches case-insensitively, or the path unchanged.
 String FindFileNoCase(const String& path);
 

@@ -16,6 +16,7 @@
 #include "print/forms/kprinter.h"
 #include "print/print_primitives.h"
 #include "reports/facility_input_sheets.h"
+#include "reports/facility_sheets.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 
@@ -53,26 +54,32 @@ void ShowNumber(vb::TextBox& box, const vb::String& text) {
 }
 
 using SheetProc = void (*)(print::ReportTarget&, Integer&, Single&, Single&, Single&, Single&, Integer&);
-using FacesSheetProc = void (*)(print::ReportTarget&, Integer&, Single&, Single&, Single&, Single&, Integer&,
-                                Integer&);
+using InfiltrationSheetProc = void (*)(print::ReportTarget&, Integer, Single, Single&, Single&, Single&, Integer,
+                                       Integer);
 
-// The sheet of each type position; the four with faces take one more argument.
-constexpr SheetProc kSheets[9] = {
+// The sheet of each type position: the design report's below position 8, the infiltration
+// reports' from it on (facility 0 and face kind 0: the blank form with its defaults).
+constexpr SheetProc kSheets[8] = {
     reports::PrintTwoHeightOrificeSheet, reports::PrintRectangularOrificeSheet,   reports::PrintCircularOrificeSheet,
     reports::PrintPumpSheet,             reports::PrintPondBottomSheet,           reports::PrintRectangularWeirSheet,
-    reports::PrintTrapezoidalWeirSheet,  reports::PrintConstantInfiltrationSheet, reports::PrintInfiltrationPondSheet,
+    reports::PrintTrapezoidalWeirSheet,  reports::PrintConstantInfiltrationSheet,
 };
-constexpr FacesSheetProc kFacesSheets[4] = {reports::PrintTrenchSheet, reports::PrintCylindricalMasuSheet,
-                                            reports::PrintRectangularMasuSheet,
-                                            reports::PrintLargeInfiltrationFacilitySheet};
+void InfiltrationPondSheet(print::ReportTarget& t, Integer layout, Single k, Single& x, Single& y, Single& size,
+                           Integer f, Integer) {
+  reports::PrintInfiltrationPondSheet(t, layout, k, x, y, size, f);
+}
+constexpr InfiltrationSheetProc kInfiltrationSheets[5] = {
+    InfiltrationPondSheet, reports::PrintTrenchSheet, reports::PrintCylindricalMasuSheet,
+    reports::PrintRectangularMasuSheet, reports::PrintLargeInfiltrationFacilitySheet};
 
 void DrawSheet(vb::PrinterControl& printer, Integer position, Single scale) {
-  Integer mode = 1, facility = 0, faces = 0;
   Single x = 0, y = 0, height = 0;
-  if (position < 9)
+  if (position < 8) {
+    Integer mode = 1, facility = 0;
     kSheets[position](printer.Target(), mode, scale, x, y, height, facility);
-  else
-    kFacesSheets[position - 9](printer.Target(), mode, scale, x, y, height, facility, faces);
+  } else {
+    kInfiltrationSheets[position - 8](printer.Target(), 1, scale, x, y, height, 0, 0);
+  }
 }
 
 // Panels, options and notes of the type at a position.

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <set>
 #include <string>
 
 #include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
+#include "engine/driver_state.h"
 #include "model/settings_record.h"
+#include "platform/forms/picture.h"
 #include "ui/facilities/horyusisetu_disp.h"
 #include "ui/facilities/jido_disp.h"
 #include "ui/facilities/sinto_disp.h"
@@ -67,6 +71,32 @@ TEST_F(DesignGuideTest, MainWindowMenuOpensTheGuides) {
   });
   app::ShowNextScreenStandin("JidoDisp");
   EXPECT_EQ(shown, "設計ガイド(自動計算方法)");
+}
+
+// The six pictures show the automatic-calculation panel in its patterns without touching the pond.
+TEST_F(DesignGuideTest, AutoCalcGuideShowsThePanelPictures) {
+  engine::AutoCalcMaxVolumeMultiple = 4;
+  model::PondAutoCalcState(1, 1) = 3;
+  vb::ScreenDriver ui;
+  ui.ShowModal<ui::JidoDispForm>(ui::JidoDisp, [&](ui::JidoDispForm& f) {
+    std::set<QRgb> corners;
+    for (vb::Integer k = 1; k <= 6; ++k) {
+      const vb::Picture& p = f.Picture1[k].Picture();
+      ASSERT_FALSE(p.IsEmpty()) << k;
+      const QImage& img = *p.Image();
+      EXPECT_LE(p.Width(), f.Picture1[k].Width() + 15) << k;
+      std::set<QRgb> colours;
+      for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) colours.insert(img.pixel(x, y));
+      EXPECT_GT(colours.size(), 4u) << k;  // captions and options drawn, not a blank box
+    }
+    // Patterns 1 and 2 differ: the second shows the taller menu with the ratio fields.
+    EXPECT_LT(f.Picture1[1].Picture().PixelHeight(), f.Picture1[2].Picture().PixelHeight());
+    vb::ScreenDriver::SaveScreenshot(f, "jido_disp");
+    ui.Click(f.Command1);
+  });
+  EXPECT_EQ(engine::AutoCalcMaxVolumeMultiple, 4);
+  EXPECT_EQ(model::PondAutoCalcState(1, 1), 3);
 }
 
 TEST_F(DesignGuideTest, FacilityHelpPanelFollowsTagAndPond) {
