@@ -162,20 +162,14 @@ void SsintokeisuForm::Form_Load() {
   app::CenterForm(*this);
   app::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  if (ToolCallerCode == 7) {
-    Command4.SetVisible(false);
-    SetCaption(WindowCaption);
-  } else {
-    Command4.SetVisible(true);
-    SetCaption("設計浸透量の計算");
-  }
+  ShowInfiltrationChainTitle(*this, Command4, WindowCaption, "設計浸透量の計算");
   if (InfilTestPointCount <= 0) InfilTestPointCount = 10;
   if (InfilTestPointCount > kInfilTestPoints) InfilTestPointCount = static_cast<Integer>(kInfilTestPoints);
   for (long n = 1; n <= InfilTestPointCount; ++n)
     if (InfilTestBottomArea(n) == 0) InfilTestBottomArea(n) = 707;
   FillInfiltrationViscosityTable();
   const bool cylinder = InfilTestType == 1;
-  Label1[1].SetCaption(cylinder ? "円筒型施設による現地浸透実験の場合" : "モデル施設による現地浸透実験の場合");
+  Label1[1].SetCaption(InfiltrationTestName(cylinder));
   Label2.SetCaption(cylinder ? "１．区分面ごとの円筒型実験施設における平均浸透能力係数(a15)計算"
                              : "１．実物大モデルにおける平均浸透能力係数(a15)計算");
   Label3.SetCaption(cylinder ? "各測定点における試験結果" : "実物大モデルにおける試験結果");
@@ -315,25 +309,17 @@ void SsintokeisuForm::Next() {
     Refresh();
   }
   CalcExecuted = 0;
-  if (CalcContext == 9) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  Unload();
-  ShowInfiltrationChainScreen("Ssintoryo");
+  LeaveInfiltrationChain(*this, 0, "Ssintoryo");
 }
 
 void SsintokeisuForm::Previous() {
   CommitOpenEdit();
-  if (CalcContext == 9) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  Unload();
-  ShowInfiltrationChainScreen("Ssintoshurui");
+  LeaveInfiltrationChain(*this, -1, "Ssintoshurui");
 }
 
 void SsintokeisuForm::Menu() {
   CommitOpenEdit();
-  if (CalcContext == 9) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
+  LeaveInfiltrationChainToMenu(*this);
 }
 
 void SsintokeisuForm::CopyInfiltrationTestGridCells(Long c1, Long c2, Long r1, Long r2) {

@@ -341,15 +341,30 @@ void SsintoryoForm::CylinderK1Steps(bool compute) {
   ShowK1(true);
 }
 
+// The trench's width shown; the cylinder's values are cleared.
+void SsintoryoForm::ShowTrenchWidth() {
+  InfilSideInfiltration = InfilNearTrench = 0;
+  InfilCylinderDiameter = InfilLateralFactor = 0;
+  Put(Text17, InfilTrenchWidth, kLengthMask);
+}
+
+// The cylinder's side-infiltration and near-trench choices (the trench unset: not near), then its
+// K1 steps.
+void SsintoryoForm::ShowCylinderChoices(bool compute) {
+  if (InfilSideInfiltration == 1) Option7.SetValue(true);
+  if (InfilSideInfiltration == 2) Option8.SetValue(true);
+  if (InfilNearTrench == 0) InfilNearTrench = 2;
+  if (InfilNearTrench == 1) Option9.SetValue(true);
+  if (InfilNearTrench == 2) Option10.SetValue(true);
+  SetNearTrenchFactor();
+  CylinderK1Steps(compute);
+}
+
 void SsintoryoForm::WireOptions() {
   Option3.Click = [this] {
     InfilFacilityShape = 1;
     ShowK1Controls();
-    InfilSideInfiltration = 0;
-    InfilNearTrench = 0;
-    InfilCylinderDiameter = 0;
-    InfilLateralFactor = 0;
-    Put(Text17, InfilTrenchWidth, kLengthMask);
+    ShowTrenchWidth();
     if (!UpdateTrenchK1()) Warn(kInfilOverflowMessage, true);
     ShowK1(false);
     CalcExecuted = 0;
@@ -359,13 +374,7 @@ void SsintoryoForm::WireOptions() {
     InfilTrenchWidth = 0;
     if (InfilSideInfiltration == 0) InfilSideInfiltration = 1;
     ShowK1Controls();
-    if (InfilSideInfiltration == 1) Option7.SetValue(true);
-    if (InfilSideInfiltration == 2) Option8.SetValue(true);
-    if (InfilNearTrench == 0) InfilNearTrench = 2;
-    if (InfilNearTrench == 1) Option9.SetValue(true);
-    if (InfilNearTrench == 2) Option10.SetValue(true);
-    SetNearTrenchFactor();
-    CylinderK1Steps(true);
+    ShowCylinderChoices(true);
     CalcExecuted = 0;
   };
   auto side = [this](Integer value) {
@@ -483,13 +492,7 @@ void SsintoryoForm::Form_Load() {
   Frame13.SetVisible(false);
   print::LoadInfiltrationPrintSettingsPanel(Option1, Option2, Combo1, Combo2);
   Command1.SetVisible(false);
-  if (ToolCallerCode == 7) {
-    Command4.SetVisible(false);
-    SetCaption(WindowCaption);
-  } else {
-    Command4.SetVisible(true);
-    SetCaption("設計浸透量の計算");
-  }
+  ShowInfiltrationChainTitle(*this, Command4, WindowCaption, "設計浸透量の計算");
   if (InfilFacilityShape == 0) InfilFacilityShape = 2;
   if (InfilK3 == 0) InfilK3 = 0.9f;
   if (InfilK4 == 0) InfilK4 = 0.95f;
@@ -499,7 +502,7 @@ void SsintoryoForm::Form_Load() {
   const char* section = InfilA15Mode == 2 ? "１" : "２";
   Label29.SetCaption(Shown(InfilA15, "##0.000"));
   const bool cylinderTest = InfilTestType == 1;
-  Label1[1].SetCaption(cylinderTest ? "円筒型施設による現地浸透実験の場合" : "モデル施設による現地浸透実験の場合");
+  Label1[1].SetCaption(InfiltrationTestName(cylinderTest));
   Label2.SetCaption(vb::String(section) + (cylinderTest ? "．円筒型施設による設計浸透量ＱD(ι/hr)の計算"
                                                         : "．実物大モデによる設計浸透量ＱD(ι/hr)の計算"));
   CalcExecuted = 0;
@@ -508,19 +511,11 @@ void SsintoryoForm::Form_Load() {
     if (InfilFacilityShape == 1) Option3.SetValue(true);
     if (InfilFacilityShape == 2) Option4.SetValue(true);
     if (InfilFacilityShape == 1) {
-      InfilSideInfiltration = InfilNearTrench = 0;
-      InfilCylinderDiameter = InfilLateralFactor = 0;
-      Put(Text17, InfilTrenchWidth, kLengthMask);
+      ShowTrenchWidth();
     } else {
       InfilTrenchWidth = 0;
       if (InfilSideInfiltration == 0) InfilSideInfiltration = 1;
-      if (InfilSideInfiltration == 1) Option7.SetValue(true);
-      if (InfilSideInfiltration == 2) Option8.SetValue(true);
-      if (InfilNearTrench == 0) InfilNearTrench = 2;
-      if (InfilNearTrench == 1) Option9.SetValue(true);
-      if (InfilNearTrench == 2) Option10.SetValue(true);
-      SetNearTrenchFactor();
-      CylinderK1Steps(false);
+      ShowCylinderChoices(false);
     }
   }
   if (InfilK2Entered > 0) {
@@ -611,18 +606,8 @@ void SsintoryoForm::Next() {
   ShowInfiltrationChainScreen("fileout");
 }
 
-void SsintoryoForm::Previous() {
-  if (CalcContext == 9) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  const bool computed = InfilA15Mode == 1;
-  Unload();
-  ShowInfiltrationChainScreen(computed ? "Ssintokeisu" : "Ssintoshurui");
-}
+void SsintoryoForm::Previous() { LeaveInfiltrationChain(*this, -1, InfilA15Mode == 1 ? "Ssintokeisu" : "Ssintoshurui"); }
 
-void SsintoryoForm::Menu() {
-  if (CalcContext == 9) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
-}
+void SsintoryoForm::Menu() { LeaveInfiltrationChainToMenu(*this); }
 
 }  // namespace tools

@@ -159,6 +159,8 @@ class SsintoryoForm : public vb::Form {
   bool Edited(const vb::TextBox& box) const;
   void ShowK1Controls();
   void CylinderK1Steps(bool compute);
+  void ShowTrenchWidth();
+  void ShowCylinderChoices(bool compute);
   void ShowK1(bool cylinder);
   void ShowCloggingFields();
   void ShowTypedK2();

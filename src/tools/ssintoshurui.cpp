@@ -20,6 +20,34 @@ using vb::Integer;
 
 void ShowInfiltrationChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
 
+void LeaveInfiltrationChain(vb::Form& screen, Integer leaving, const vb::String& next) {
+  if (CalcContext == 9) SkipResultPreview = 1;
+  LeavingByButton = leaving;
+  screen.Unload();
+  ShowInfiltrationChainScreen(next);
+}
+
+void LeaveInfiltrationChainToMenu(vb::Form& screen) {
+  if (CalcContext == 9) SkipResultPreview = 0;
+  LeavingByButton = -1;
+  screen.Unload();
+}
+
+void ShowInfiltrationChainTitle(vb::Form& screen, vb::CommandButton& menu, const vb::String& facilityCaption,
+                                const vb::String& ownCaption) {
+  if (ToolCallerCode == 7) {
+    menu.SetVisible(false);
+    screen.SetCaption(facilityCaption);
+  } else {
+    menu.SetVisible(true);
+    screen.SetCaption(ownCaption);
+  }
+}
+
+const char* InfiltrationTestName(bool cylinder) {
+  return cylinder ? "円筒型施設による現地浸透実験の場合" : "モデル施設による現地浸透実験の場合";
+}
+
 namespace {
 
 void A15Message() {
@@ -37,10 +65,10 @@ SsintoshuruiForm::SsintoshuruiForm() : vb::Form("Ssintoshurui") {
   Frame1.SetCaption("計算の種類");
   Frame1.SetForeColor(vb::RGB(0, 0, 255));
   Frame1.Move(2400, 1500, 6000, 1500);
-  Option1.SetCaption("円筒型施設による現地浸透実験の場合");
+  Option1.SetCaption(InfiltrationTestName(true));
   Option1.SetBackColor(cyan);
   Option1.Move(360, 400, 5280, 360);
-  Option2.SetCaption("モデル施設による現地浸透実験の場合");
+  Option2.SetCaption(InfiltrationTestName(false));
   Option2.SetBackColor(cyan);
   Option2.Move(360, 880, 5280, 360);
   Frame3.Move(2400, 3360, 6000, 2400);
@@ -123,13 +151,7 @@ void SsintoshuruiForm::Form_Load() {
   Text1.SetMaxLength(7);
   Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
   Command1.SetVisible(false);
-  if (ToolCallerCode == 7) {
-    Command4.SetVisible(false);
-    SetCaption("設計浸透量の計算");
-  } else {
-    Command4.SetVisible(true);
-    SetCaption("設計浸透量");
-  }
+  ShowInfiltrationChainTitle(*this, Command4, "設計浸透量の計算", "設計浸透量");
   if (InfilTestType == 0) InfilTestType = 1;
   if (InfilA15Mode == 0) InfilA15Mode = 1;
   if (InfilTestType == 1) Option1.SetValue(true);
@@ -155,11 +177,7 @@ void SsintoshuruiForm::Next() {
     Text1.SetFocus();
     return;
   }
-  if (CalcContext == 9) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  const bool computed = InfilA15Mode == 1;
-  Unload();
-  ShowInfiltrationChainScreen(computed ? "Ssintokeisu" : "Ssintoryo");
+  LeaveInfiltrationChain(*this, 0, InfilA15Mode == 1 ? "Ssintokeisu" : "Ssintoryo");
 }
 
 void SsintoshuruiForm::Previous() {
@@ -176,10 +194,6 @@ void SsintoshuruiForm::Previous() {
   }
 }
 
-void SsintoshuruiForm::Menu() {
-  if (CalcContext == 9) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
-}
+void SsintoshuruiForm::Menu() { LeaveInfiltrationChainToMenu(*this); }
 
 }  // namespace tools

@@ -41,5 +41,16 @@ inline vb::FormRef<SsintoshuruiForm> Ssintoshurui;
 // The screens the chain goes on to, by name (the outlet-facility screens, the start and save
 // screens and the preview are reached through the named-entry table).
 void ShowInfiltrationChainScreen(const vb::String& name);
+// Leaves a screen of the chain: the single calculations' result preview skipped (CalcContext 9),
+// LeavingByButton `leaving`, the screen unloaded, then `next` shown.
+void LeaveInfiltrationChain(vb::Form& screen, vb::Integer leaving, const vb::String& next);
+// Back to the menu: the result preview not skipped (CalcContext 9), LeavingByButton -1.
+void LeaveInfiltrationChainToMenu(vb::Form& screen);
+// Opened from a facility screen (ToolCallerCode 7) a screen of the chain has no menu button and
+// takes `facilityCaption`; else the menu button shows and it takes `ownCaption`.
+void ShowInfiltrationChainTitle(vb::Form& screen, vb::CommandButton& menu, const vb::String& facilityCaption,
+                                const vb::String& ownCaption);
+// The name of the field test, by the cylinder facility or the full-size model.
+const char* InfiltrationTestName(bool cylinder);
 
 }  // namespace tools

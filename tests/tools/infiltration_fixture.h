@@ -17,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
+#include "tools/core/infiltration_example.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -71,25 +72,6 @@ class InfiltrationTest : public apptest::AppTest {
     PrintRequested = 2;
     PrintPreviewMaximized = 2;
     WindowCaption = "data.trv  調整池";
-  }
-  // The worked example: a trench 30 cm wide and the clogging inputs of X = 15.
-  static void WorkedExample() {
-    using namespace model;
-    InfilFacilityShape = 1;
-    InfilTrenchWidth = 30;
-    InfilSuspendedSolids = 0.25f;
-    InfilCatchmentArea = 400;
-    InfilRunoffCoef = 0.5f;
-    InfilSeepageArea = 50;
-    InfilAnnualRainfall = 1.5;
-    InfilLifeYears = 10;
-    InfilK3 = 0.9f;
-    InfilK4 = 0.95f;
-    InfilK5 = 1.3f;
-    InfilSafetyFactor = 1;
-    InfilA15 = 0.5f;
-    InfilDesignDepth = 1;
-    InfilBottomArea = 2;
   }
   // Screens outside the chain record their name and close; the chain's own screens are closed
   // by the scripts the test gives.

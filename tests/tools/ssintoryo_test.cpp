@@ -10,6 +10,7 @@
 namespace {
 
 using infiltest::Strings;
+using infiltest::WorkedExample;
 using tools::SsintoryoForm;
 using namespace model;
 

@@ -439,15 +439,7 @@ void HoryusisetuSintoForm::Form_Load() {
 
   IncompleteCaseText.clear();
   for (Integer k = 1; k <= 5; ++k) CaseLabel(k)->SetVisible(false);
-  if (lateral) {
-    if (PondHasOutlets(s, c) == 0) PondHasOutlets(s, c) = 2;
-    if (PondHasOutlets(s, c) == 1)
-      Option1.SetValue(true);
-    else
-      Option2.SetValue(true);
-  }
-  if (PondOutletCount(s, c) == 0) PondOutletCount(s, c) = 1;
-  if (PondCaseCount(s, c) == 0) PondCaseCount(s, c) = 1;
+  LoadOutletCounts(lateral, Option1, Option2);
   const Integer count = std::clamp<Integer>(PondOutletCount(s, c), 1, engine::kOutletFacilityLimit);
   const Integer cases = std::clamp<Integer>(PondCaseCount(s, c), 1, 5);
   for (Integer k = 1; k <= cases; ++k) {
@@ -564,7 +556,6 @@ void HoryusisetuSintoForm::ShowToolResult() {
 }
 
 void HoryusisetuSintoForm::SetUpTypeList(bool lateral) {
-  const long s = CurrentStage, c = CurrentColumn;
   Combo2.Clear();
   TypeListNames = {};
   if (lateral) {
@@ -573,10 +564,7 @@ void HoryusisetuSintoForm::SetUpTypeList(bool lateral) {
     for (int p = 1; p <= 6; ++p) Combo2.AddItem(TypeListNames[p]);
     return;
   }
-  Combo1.Clear();
-  for (Integer k = 1; k <= 5; ++k) Combo1.AddItem(FormatNumberPadded(k, "#0"));
-  Combo1.SetText(FormatNumberPadded(PondCaseCount(s, c), "#0"));
-  Combo1.SetListIndex(std::clamp<Integer>(PondCaseCount(s, c), 1, 5) - 1);
+  LoadCaseCountList(Combo1);
   for (int p = 0; p <= 12; ++p) TypeListNames[p] = engine::kTypeListNames[p];
   TypeListLast = 12;
   for (int p = 1 - std::clamp<Integer>(FujiOutletCriterion, 0, 1); p <= 12; ++p) Combo2.AddItem(TypeListNames[p]);

@@ -321,7 +321,6 @@ class HoryusisetuSintoForm : public vb::Form {
   // Validation and navigation.
   void WireNavigation();
   void Command21_Click();
-  void Leave(const vb::String& screen);
 
   // Sections, options and tools.
   void WireTools();

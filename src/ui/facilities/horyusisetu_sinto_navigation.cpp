@@ -1,6 +1,5 @@
 // The navigation buttons of the facility screen: the whole-input check before the level table,
 // and the ways back along the pond's input chain.
-#include "app/next_screen_standin.h"
 #include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
@@ -19,19 +18,7 @@ using namespace model;
 
 void HoryusisetuSintoForm::WireNavigation() {
   Command21.Click = [this] { Command21_Click(); };
-  Command20.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    if (LateralLayout())
-      Leave("Tarvo2Ikadojoken");
-    else if (InflowFormula == 2)
-      Leave("RRLsyusei");
-    else if (PondRainWaveform(CurrentStage, CurrentColumn) == 5)
-      Leave("jiseki");
-    else
-      Leave("Kouujoken");
-  };
+  Command20.Click = [this] { LeaveScreen(*this, OutletPreviousScreenName()); };
   WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
 }
 
@@ -43,12 +30,7 @@ void HoryusisetuSintoForm::Command21_Click() {
     if (r.focusCount) Combo3.SetFocus();
     return;
   }
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  Leave("hfv");
+  LeaveForward(*this, "hfv");
 }
-
-void HoryusisetuSintoForm::Leave(const vb::String& screen) { app::ShowNextScreenStandin(screen); }
 
 }  // namespace ui

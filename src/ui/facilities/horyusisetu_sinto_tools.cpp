@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/next_screen_standin.h"
 #include "engine/facility_grid_columns.h"
 #include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
@@ -17,6 +16,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
@@ -141,12 +141,7 @@ void HoryusisetuSintoForm::WireTools() {
     o->MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
 
   Command3.Click = [this] { Command3_Click(); };
-  Command5.Click = [this] {
-    ToolCallerCode = 7;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave("Ssintoshurui");
-  };
+  Command5.Click = [this] { LeaveForTool(*this, 7, "Ssintoshurui"); };
   Command8.Click = [this] { InsertDelete(*this, 1, 0); };
   Command9.Click = [this] { InsertDelete(*this, 0, 1); };
   Command10.Click = [this] { Command10_Click(); };
@@ -195,10 +190,7 @@ void HoryusisetuSintoForm::ChooseSheetFacility() {
 
 void HoryusisetuSintoForm::Command3_Click() {
   engine::FillInletToolDefaults();
-  ToolCallerCode = 4;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  Leave("Oorfis");
+  LeaveForTool(*this, 4, "Oorfis");
 }
 
 void HoryusisetuSintoForm::Command10_Click() {

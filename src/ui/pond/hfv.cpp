@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/common_icon.h"
-#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "engine/level_volume_input.h"
 #include "engine/level_volume_table.h"
@@ -254,12 +253,7 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   WireFields();
 
   Command21.Click = [this] { Next(); };
-  Command20.Click = [this] {
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
-  };
+  Command20.Click = [this] { LeaveScreen(*this, GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto"); };
   WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
   Command8.Click = [this] { InsertDelete(1, 0); };
   Command9.Click = [this] { InsertDelete(0, 1); };
@@ -273,19 +267,11 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Command6.Click = [this] { AutoCreate(); };
   Command6.MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
   Command5.Click = [this] {
-    ToolCallerCode = 9;
     CalcGroupKind = 2;
     CalcGroupSubKind = 0;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave("FileDialog");
+    LeaveForTool(*this, 9, "FileDialog");
   };
-  Command3.Click = [this] {
-    ToolCallerCode = 5;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave("Ptaisashurui");
-  };
+  Command3.Click = [this] { LeaveForTool(*this, 5, "Ptaisashurui"); };
 }
 
 // Three sections of the pond with its sediment: ordinary (Frame6), and beside the channel with the
@@ -787,18 +773,15 @@ void HfvForm::Next() {
     }
     return;
   }
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
+  const char* next = "";
   switch (r.next) {
-    case engine::HfvNextScreen::RiverConditions: Leave("kadojoken"); break;
-    case engine::HfvNextScreen::Save: Leave("fileout"); break;
-    case engine::HfvNextScreen::LateralOutletSummary: Leave("Kadohoryusisetu"); break;
+    case engine::HfvNextScreen::RiverConditions: next = "kadojoken"; break;
+    case engine::HfvNextScreen::Save: next = "fileout"; break;
+    case engine::HfvNextScreen::LateralOutletSummary: next = "Kadohoryusisetu"; break;
     case engine::HfvNextScreen::None: break;
   }
+  LeaveForward(*this, next);
 }
-
-void HfvForm::Leave(const vb::String& screen) { app::ShowNextScreenStandin(screen); }
 
 // ---- clipboard ----
 

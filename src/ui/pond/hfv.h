@@ -107,7 +107,6 @@ class HfvForm : public vb::Form {
   bool LevelChecks(bool working, vb::Long editedRow);
   void AutoCreate();
   void Next();
-  void Leave(const vb::String& screen);
   void MouseDownOn(vb::FlexGrid& g, vb::Integer button);
 
   vb::Integer editMenuChoice_ = 0;

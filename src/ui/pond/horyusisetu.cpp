@@ -322,32 +322,13 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   fa.MouseDown = [this](Integer button, Integer, Single, Single) { fa_MouseDown(button); };
 
   Command21.Click = [this] { Next(); };
-  Command20.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    const bool rrl = InflowFormula == 2;
-    if (Lateral())
-      Leave("Tarvo2Ikadojoken");
-    else if (PondRainWaveform(S(), C()) == 5)
-      Leave(rrl ? "RRLsyusei" : "jiseki");
-    else
-      Leave(rrl ? "RRLsyusei" : "Kouujoken");
-  };
+  Command20.Click = [this] { LeaveScreen(*this, OutletPreviousScreenName()); };
   WireStartFinishMenuButtons(*this, Command1, Command2, Command4);
   Command3.Click = [this] {
     engine::FillInletToolDefaults();
-    ToolCallerCode = 4;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave("Oorfis");
+    LeaveForTool(*this, 4, "Oorfis");
   };
-  Command5.Click = [this] {
-    ToolCallerCode = 7;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    Leave("Ssintoshurui");
-  };
+  Command5.Click = [this] { LeaveForTool(*this, 7, "Ssintoshurui"); };
   Command8.Click = [this] { InsertDelete(1, 0); };
   Command9.Click = [this] { InsertDelete(0, 1); };
   Command10.Click = [this] {
@@ -491,15 +472,7 @@ void HoryusisetuForm::Form_Load() {
   for (Long r = fa.FixedRows(); r <= fa.Rows() - 1; ++r)
     fa.SetTextArray(print::GridCellIndex(fa, r, 0), std::to_string(r + 1));
 
-  if (lateral) {
-    if (PondHasOutlets(s, c) == 0) PondHasOutlets(s, c) = 2;
-    if (PondHasOutlets(s, c) == 1)
-      Option1.SetValue(true);
-    else
-      Option2.SetValue(true);
-  }
-  if (PondOutletCount(s, c) == 0) PondOutletCount(s, c) = 1;
-  if (PondCaseCount(s, c) == 0) PondCaseCount(s, c) = 1;
+  LoadOutletCounts(lateral, Option1, Option2);
   for (Integer j = 1; j <= 11; ++j)
     for (Integer k = 1; k <= 5; ++k) {
       Integer& type = PondOutletType(s, c, j, k);
@@ -515,10 +488,7 @@ void HoryusisetuForm::Form_Load() {
   }
   print::ShowFieldValue(Text3, PondOutletCount(s, c), "#0");
   if (!lateral) {
-    Combo1.Clear();
-    for (Integer k = 1; k <= 5; ++k) Combo1.AddItem(FormatNumberPadded(k, "#0"));
-    Combo1.SetText(FormatNumberPadded(PondCaseCount(s, c), "#0"));
-    Combo1.SetListIndex(std::clamp<Integer>(PondCaseCount(s, c), 1, 5) - 1);
+    LoadCaseCountList(Combo1);
     for (Integer k = 0; k < CaseCount(); ++k) caseLabels_[k]->SetVisible(true);
   }
   SetKeyPreview(true);
@@ -723,13 +693,8 @@ void HoryusisetuForm::Next() {
     return;
   }
   SuppressFieldChecks = 0;
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  Leave("hfv");
+  LeaveForward(*this, "hfv");
 }
-
-void HoryusisetuForm::Leave(const vb::String& screen) { app::ShowNextScreenStandin(screen); }
 
 // ---- clipboard ----
 

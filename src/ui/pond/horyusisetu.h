@@ -125,7 +125,6 @@ class HoryusisetuForm : public vb::Form {
   bool Commit(vb::Long row, vb::Long col, bool leavingCell);
   void WireCountField();
   void Next();
-  void Leave(const vb::String& screen);
   void fa_MouseDown(vb::Integer button);
   void CopyOutletGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
   void CutOutletGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);

@@ -1,10 +1,16 @@
 #include "ui/pond/input_screen_parts.h"
 
+#include <algorithm>
+
 #include "app/next_screen_standin.h"
+#include "engine/outlet_facilities.h"
 #include "model/model_state.h"
+#include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 
 namespace ui {
 
@@ -37,14 +43,56 @@ void SelectAllText(vb::TextBox& box) {
   box.SetSelLength(vb::Len(box.Text()));
 }
 
-void LeaveScreen(vb::Form& screen, const vb::String& next) {
-  model::LeavingByButton = -1;
+namespace {
+
+void Leave(vb::Form& screen, vb::Integer leaving, const vb::String& next) {
+  model::LeavingByButton = leaving;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
   if (!next.empty()) app::ShowNextScreenStandin(next);
 }
 
+}  // namespace
+
+void LeaveScreen(vb::Form& screen, const vb::String& next) { Leave(screen, -1, next); }
+
+void LeaveForward(vb::Form& screen, const vb::String& next) { Leave(screen, 0, next); }
+
+void LeaveForTool(vb::Form& screen, vb::Integer caller, const vb::String& tool) {
+  model::ToolCallerCode = caller;
+  if (model::DesignMode == 1) model::SkipNextRefresh = 1;
+  screen.Unload();
+  app::ShowNextScreenStandin(tool);
+}
+
+vb::String OutletPreviousScreenName() {
+  if (engine::IsLateralPond()) return "Tarvo2Ikadojoken";
+  if (model::InflowFormula == 2) return "RRLsyusei";
+  return model::PondRainWaveform(model::CurrentStage, model::CurrentColumn) == 5 ? "jiseki" : "Kouujoken";
+}
+
 vb::String StartScreenName() { return model::DesignMode != 1 && model::CalcContext == 14 ? "ZInput" : "FileDialog"; }
+
+void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& without) {
+  const long s = model::CurrentStage, c = model::CurrentColumn;
+  if (lateral) {
+    if (model::PondHasOutlets(s, c) == 0) model::PondHasOutlets(s, c) = 2;
+    if (model::PondHasOutlets(s, c) == 1)
+      with.SetValue(true);
+    else
+      without.SetValue(true);
+  }
+  if (model::PondOutletCount(s, c) == 0) model::PondOutletCount(s, c) = 1;
+  if (model::PondCaseCount(s, c) == 0) model::PondCaseCount(s, c) = 1;
+}
+
+void LoadCaseCountList(vb::ComboBox& list) {
+  const long s = model::CurrentStage, c = model::CurrentColumn;
+  list.Clear();
+  for (vb::Integer k = 1; k <= 5; ++k) list.AddItem(print::FormatNumberPadded(k, "#0"));
+  list.SetText(print::FormatNumberPadded(model::PondCaseCount(s, c), "#0"));
+  list.SetListIndex(std::clamp<vb::Integer>(model::PondCaseCount(s, c), 1, 5) - 1);
+}
 
 void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
                                 vb::CommandButton& menu) {

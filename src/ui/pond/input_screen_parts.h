@@ -17,6 +17,19 @@ void SelectAllText(vb::TextBox& box);
 // Leaves by a navigation button other than "次画面": LeavingByButton -1, SkipNextRefresh in mode
 // TARVO2, the screen unloaded, then the named screen shown (none: the main window comes back).
 void LeaveScreen(vb::Form& screen, const vb::String& next);
+// Leaves by "次画面" once the input passed its check: as LeaveScreen but with LeavingByButton 0.
+void LeaveForward(vb::Form& screen, const vb::String& next);
+// Leaves for a tool screen that reports back through ToolCallerCode `caller`: SkipNextRefresh in
+// mode TARVO2, the screen unloaded, then the tool shown; LeavingByButton stays as it is.
+void LeaveForTool(vb::Form& screen, vb::Integer caller, const vb::String& tool);
+// The screen before the outlet facilities: the lateral-overflow conditions, the RRL correction,
+// the recorded rainfall or the rainfall conditions.
+vb::String OutletPreviousScreenName();
+// The facility and section counts of the pond on screen, 1 where unset; a lateral-overflow pond
+// first has its outlets choice (unset: none) shown by `with` or `without`.
+void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& without);
+// The section counts 1-5 in `list`, the pond's count chosen.
+void LoadCaseCountList(vb::ComboBox& list);
 // The start screen of "当初": ZInput for a pond of a TARVO1 project, else FileDialog.
 vb::String StartScreenName();
 // The start, finish and menu buttons of a pond input screen: back to the start screen of the data,

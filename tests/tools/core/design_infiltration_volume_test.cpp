@@ -5,6 +5,7 @@
 #include "model/design_infiltration_state.h"
 #include "model/model_state.h"
 #include "model/tool_record_data.h"
+#include "tools/core/infiltration_example.h"
 
 namespace {
 
@@ -15,28 +16,14 @@ class DesignInfiltrationVolumeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InfilTestType = 1;
-    InfilFacilityShape = 1;
-    InfilTrenchWidth = 30;
+    infiltest::WorkedExample();
     InfilCylinderDiameter = InfilLateralFactor = 0;
     InfilSideInfiltration = InfilNearTrench = 0;
     InfilNearTrenchFactor = 1;
     InfilK1 = InfilK1Base = InfilK1Computed = 0;
     InfilK2Entered = 0;
-    InfilSuspendedSolids = 0.25f;
-    InfilCatchmentArea = 400;
-    InfilRunoffCoef = 0.5f;
-    InfilSeepageArea = 50;
-    InfilAnnualRainfall = 1.5;
-    InfilLifeYears = 10;
     InfilCloggingIndex = 0;
     InfilCloggingX = InfilTrenchWidthCm = InfilK2 = 0;
-    InfilK3 = 0.9f;
-    InfilK4 = 0.95f;
-    InfilK5 = 1.3f;
-    InfilSafetyFactor = 1;
-    InfilA15 = 0.5f;
-    InfilDesignDepth = 1;
-    InfilBottomArea = 2;
     InfilDesignQ = InfilDesignQLh = 0;
     SkipNextRefresh = 0;
   }

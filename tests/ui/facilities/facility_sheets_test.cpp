@@ -76,7 +76,7 @@ TEST_F(FacilitySheets, LoadDrawsHeadingsRowsAndColours) {
     EXPECT_EQ(f.fa.TextMatrix(3, 8), " 0.600");
     EXPECT_DOUBLE_EQ(PondFacilityCoef(1, 1, 1, 1), 0.6);
     EXPECT_EQ(f.fa.TextMatrix(6, 3), "矩形堰(洪水吐のみ)");
-    EXPECT_EQ(Cell(f, 6, 12), "10.000");
+    EXPECT_EQ(Cell(f.fa, 6, 12), "10.000");
     EXPECT_EQ(f.fa.TextMatrix(7, 1), "");
     EXPECT_EQ(f.fa.TextMatrix(7, 0), "5");
     // Row of facility 1 marked, the orifice's headings green, the others the button face.
@@ -93,8 +93,8 @@ TEST_F(FacilitySheets, GridClickMovesTheMarkAndTheHeadingColours) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
     const vb::Long fixedColour = f.fa.Cell(vb::flexcpBackColor, 0, 0).Value();
-    ClickCell(ui, f, 5, 1);
-    ClickCell(ui, f, 4, 1);
+    ClickCell(ui, f.fa, 5, 1);
+    ClickCell(ui, f.fa, 4, 1);
     EXPECT_EQ(f.SelectedGridRow, 2);
     EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 4, 10).Value(), kSelected);
     EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 5, 10).Value(), f.fa.BackColor());
@@ -103,7 +103,7 @@ TEST_F(FacilitySheets, GridClickMovesTheMarkAndTheHeadingColours) {
       EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 0, col).Value(), f.Command21.BackColor()) << col;
     EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 0, 0).Value(), fixedColour);
     // The spillway row: the rectangular weir's headings.
-    ClickCell(ui, f, 6, 2);
+    ClickCell(ui, f.fa, 6, 2);
     EXPECT_EQ(f.SelectedFacility, 11);
     EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 0, 12).Value(), vb::QBColor(10));
     EXPECT_EQ(f.fa.Cell(vb::flexcpBackColor, 0, 4).Value(), f.Command21.BackColor());
@@ -121,7 +121,7 @@ TEST_F(FacilitySheets, PumpBelowItsSillIsRaisedWithOneMessage) {
     EXPECT_EQ(f.fa.TextMatrix(4, 10), "   2.500");
     EXPECT_EQ(f.Text20.Text(), "   2.500");
     EXPECT_EQ(f.fa.TextMatrix(4, 11), " 0.050000");
-    ClickCell(ui, f, 4, 1);
+    ClickCell(ui, f.fa, 4, 1);
     EXPECT_EQ(ui.MessageTexts().size(), 1u);
   });
 }
@@ -137,8 +137,8 @@ TEST_F(FacilitySheets, CaseLabelsShowTheirCase) {
     EXPECT_EQ(f.Label8.BackColor(), vb::RGB(0, 255, 0));
     EXPECT_EQ(f.Label7.BackColor(), vb::RGB(255, 255, 255));
     EXPECT_EQ(f.fa.TextMatrix(3, 3), "浸透施設 浸透池(底面浸透)-砕石空隙貯留浸透モデル");
-    EXPECT_EQ(Cell(f, 3, 31), "500.000");
-    EXPECT_EQ(Cell(f, 3, 32), "0.000");
+    EXPECT_EQ(Cell(f.fa, 3, 31), "500.000");
+    EXPECT_EQ(Cell(f.fa, 3, 32), "0.000");
     EXPECT_EQ(f.fa.TextMatrix(3, 4), "");
     EXPECT_FLOAT_EQ(PondOutletLength(1, 1, 1, 2), 0);
     EXPECT_FLOAT_EQ(PondOutletLength(1, 1, 1, 1), 0);  // case 1 never had one
@@ -239,13 +239,13 @@ TEST_F(FacilitySheets, NotesOfTheOrificePanels) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
     ui.Click(f.Command7);
-    ClickCell(ui, f, 3, 1);
+    ClickCell(ui, f.fa, 3, 1);
     EXPECT_FALSE(f.Frame1.Visible());
     EXPECT_EQ(f.Label61.Caption(), "オリフィスの流量係数(C1)                一般にC1=0.6");
-    ClickCell(ui, f, 4, 1);
+    ClickCell(ui, f.fa, 4, 1);
     EXPECT_EQ(f.Label64.Caption(), "微小ｵﾘﾌｨｽの流量係数(C2)                一般にC2=0.6");
     CircularOrifice = 3;  // any other value keeps the caption
-    ClickCell(ui, f, 5, 1);
+    ClickCell(ui, f.fa, 5, 1);
     EXPECT_EQ(f.Label64.Caption(), "微小ｵﾘﾌｨｽの流量係数(C2)                一般にC2=0.6");
   });
 }
@@ -261,7 +261,7 @@ TEST_F(FacilitySheets, FooterFileAndPreviewOfTheSketchDocument) {
     PrintStartNumber = c.startNumber;
     vb::ScreenDriver ui;
     Open(ui, [&](HoryusisetuSintoForm& f) {
-      ClickCell(ui, f, 4, 1);
+      ClickCell(ui, f.fa, 4, 1);
       EXPECT_EQ(f.Printer1.Target().Footer(), c.footer);
       EXPECT_EQ(f.Printer1.PreviewOn(), c.preview == 1);
       EXPECT_EQ(!f.Printer1.FileName().empty(), c.file);
@@ -276,7 +276,7 @@ TEST_F(FacilitySheets, InsertionAndDeletionButtons) {
   PondOutletExtraHead(1, 1, 2, 2) = 1;
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
-    ClickCell(ui, f, 4, 1);
+    ClickCell(ui, f.fa, 4, 1);
     ui.Click(f.Command8);
     EXPECT_EQ(PondOutletCount(1, 1), 4);
     EXPECT_EQ(f.Combo3.Text(), " 4");
@@ -308,7 +308,7 @@ TEST_F(FacilitySheets, TenFacilitiesRefuseAnInsertion) {
   for (vb::Integer j = 4; j <= 10; ++j) PondOutletType(1, 1, j, 1) = 1;
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
-    ClickCell(ui, f, 5, 1);
+    ClickCell(ui, f.fa, 5, 1);
     ui.ClearRecord();
     ui.Click(f.Command8);
     EXPECT_EQ(ui.MessageTexts(), Strings{engine::kFacilityLimitMessage});
@@ -330,7 +330,7 @@ TEST_F(FacilitySheets, EditMenuCopiesCutsAndPastes) {
     Menu(ui, f, 4, 4, 4, 11, "切り取り(&T)");
     EXPECT_FLOAT_EQ(PondOutletWidth(1, 1, 2, 1), 0);
     EXPECT_FLOAT_EQ(PondOutletHeight(1, 1, 2, 1), 0);
-    EXPECT_EQ(Cell(f, 4, 4), "0.000");  // redrawn from the arrays
+    EXPECT_EQ(Cell(f.fa, 4, 4), "0.000");  // redrawn from the arrays
     // Paste a block that ends in the spillway row.
     vb::Clipboard.SetText("11\tA\r\n13\tB\r\n");
     Menu(ui, f, 5, 1, 5, 1, "貼り付け(&P)");
@@ -350,7 +350,7 @@ TEST_F(FacilitySheets, EditMenuCopiesCutsAndPastes) {
     Menu(ui, f, 3, 4, 3, 4, "貼り付け(&P)");
     EXPECT_EQ(ui.MessageTexts(), Strings{engine::kBeyondSingleMessage});
     EXPECT_FLOAT_EQ(PondOutletWidth(1, 1, 1, 1), 0.3F);
-    EXPECT_EQ(Cell(f, 3, 4), "0.300");
+    EXPECT_EQ(Cell(f.fa, 3, 4), "0.300");
     // A dismissed menu does nothing, even after a cut.
     f.fa.Select(3, 2, 3, 2);
     ui.DismissPopup();

@@ -23,7 +23,7 @@ class FacilityFieldTest : public FacilityScreenTest {
     model::PondOutletType(1, 1, 1, 1) = e.type;
     vb::ScreenDriver ui;
     Open(ui, [&](Form& f) {
-      ClickCell(ui, f, 3, 2);
+      ClickCell(ui, f.fa, 3, 2);
       vb::TextBox& box = f.*e.box;
       ASSERT_TRUE(box.EffectivelyVisible()) << box.Name();
       ui.Retype(box, e.typed);
@@ -86,7 +86,7 @@ TEST_F(FacilityFieldTest, SillIsSharedBySectionsOtherValuesAreNot) {
   vb::ScreenDriver ui;
   Open(ui, [&](Form& f) {
     ui.Click(f.Label8);
-    ClickCell(ui, f, 3, 2);
+    ClickCell(ui, f.fa, 3, 2);
     ui.Retype(f.Text1, "7.5");
     ui.Press(vb::vbKeyReturn);
     ui.Retype(f.Text3, "4");

@@ -44,22 +44,22 @@ TEST_F(FacilityScreenTest, NumbersAreStoredInTheElementOfTheirColumn) {
   Open(ui, [&](HoryusisetuSintoForm& f) {
     TypeCell(ui, f, 3, 14, "2.5");  // a weir width typed on an orifice replaces its BL
     EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 1, 1), 2.5F);
-    EXPECT_EQ(Cell(f, 3, 14), "");  // the row shows its own columns only
-    EXPECT_EQ(Cell(f, 3, 4), "2.500");
+    EXPECT_EQ(Cell(f.fa, 3, 14), "");  // the row shows its own columns only
+    EXPECT_EQ(Cell(f.fa, 3, 4), "2.500");
     TypeCell(ui, f, 4, 1, "abc");
     EXPECT_EQ(model::PondSillHeight(1, 1, 2), 0);
-    EXPECT_EQ(Cell(f, 4, 1), "0.000");
+    EXPECT_EQ(Cell(f.fa, 4, 1), "0.000");
     TypeCell(ui, f, 4, 25, "2.5");
     EXPECT_FLOAT_EQ(model::PondOutletLength(1, 1, 2, 1), 2.5F);
     TypeCell(ui, f, 4, 11, "0.0123456");  // an orifice's C1 out of its range: the display puts 0.6
-    EXPECT_EQ(Cell(f, 4, 11), "");
-    EXPECT_EQ(Cell(f, 4, 8), "0.600");
+    EXPECT_EQ(Cell(f.fa, 4, 11), "");
+    EXPECT_EQ(Cell(f.fa, 4, 8), "0.600");
     TypeCell(ui, f, 4, 33, "底面浸透");
     EXPECT_EQ(model::PondOutletInfilFaces(1, 1, 2, 1), 2);
     TypeCell(ui, f, 4, 5, "1e39");  // beyond a Single: refused, nothing stored
     EXPECT_FLOAT_EQ(model::PondOutletHeight(1, 1, 2, 1), 0.2F);
     EXPECT_EQ(ui.MessageTexts(), Strings{"入力された数値が大きすぎます"});
-    EXPECT_EQ(Cell(f, 4, 5), "0.200");
+    EXPECT_EQ(Cell(f.fa, 4, 5), "0.200");
   });
 }
 
@@ -82,7 +82,7 @@ TEST_F(FacilityScreenTest, MieCodesOfC1NeedTheMieFormula) {
       EXPECT_EQ(ui.MessageTexts(), c.refused ? Strings{"三重県流量公式基準を選択"} : Strings{}) << c.typed;
       EXPECT_EQ(ui.BeepCount(), c.refused ? 1 : 0);
       if (c.refused) {
-        EXPECT_EQ(Cell(f, 3, 8), "0.600");
+        EXPECT_EQ(Cell(f.fa, 3, 8), "0.600");
       }
     });
   }
@@ -97,7 +97,7 @@ TEST_F(FacilityScreenTest, EmptyNameTakesThePreviousSectionsName) {
     EXPECT_EQ(model::OutletScreenCase, 2);
     TypeCell(ui, f, 4, 2, "");
     EXPECT_EQ(model::PondFacilityName(1, 1, 2, 2), "第二");
-    EXPECT_EQ(Cell(f, 4, 2), "第二");
+    EXPECT_EQ(Cell(f.fa, 4, 2), "第二");
   });
 }
 
@@ -128,14 +128,14 @@ TEST_F(FacilityScreenTest, ClickShowsTheSheetOfTheCursorFacility) {
   model::PondOutletType(1, 1, 2, 1) = 4;
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
-    ClickCell(ui, f, 4, 2);
+    ClickCell(ui, f.fa, 4, 2);
     EXPECT_TRUE(f.Frame3.Visible());
     EXPECT_EQ(f.SelectedGridRow, 2);
     EXPECT_EQ(f.SelectedFacility, 2);
     EXPECT_EQ(f.SelectedSheetIndex, 3);
     EXPECT_EQ(f.VScroll1.Value(), 2);
     EXPECT_TRUE(f.Frame6.Visible());
-    ClickCell(ui, f, kSpillwayRow, 2);
+    ClickCell(ui, f.fa, kSpillwayRow, 2);
     EXPECT_EQ(f.SelectedFacility, 11);
     EXPECT_EQ(f.SelectedGridRow, 3);
     EXPECT_TRUE(f.Frame15.Visible());

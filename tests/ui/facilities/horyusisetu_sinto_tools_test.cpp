@@ -67,7 +67,7 @@ TEST_F(FacilityScreenTest, SheetSettingsAreStoredForTheSheetFacility) {
   model::PondOutletType(1, 1, 2, 1) = 5;
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {
-    ClickCell(ui, f, 4, 2);
+    ClickCell(ui, f.fa, 4, 2);
     ui.Click(f.Option6);
     EXPECT_EQ(model::PondOutletInfilFaces(1, 1, 2, 1), 4);
     ui.Click(f.Check1);
@@ -75,7 +75,7 @@ TEST_F(FacilityScreenTest, SheetSettingsAreStoredForTheSheetFacility) {
     ui.Click(f.Check1);
     EXPECT_EQ(model::PondOutletExtraHead(1, 1, 2, 1), 2);
     model::PondOutletType(1, 1, 1, 1) = 2;
-    ClickCell(ui, f, 3, 2);
+    ClickCell(ui, f.fa, 3, 2);
     ui.Click(f.Option32);
     EXPECT_EQ(model::CircularOrifice, 2);
     EXPECT_EQ(f.Label64.Caption(), "微小ｵﾘﾌｨｽの流量係数(C2)                一般にC2=0.6");

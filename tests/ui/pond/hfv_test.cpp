@@ -6,50 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
-#include "model/model_state.h"
-#include "model/pond_arrays.h"
-#include "model/pond_body_state.h"
-#include "model/project_state.h"
-#include "model/screen_state.h"
-#include "model/shell_state.h"
-#include "model/tool_record_data.h"
-#include "platform/runtime/vb.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
+#include "ui/pond/pond_screen_fixture.h"
 
 namespace {
 
 using ::ui::HfvForm;
-using Strings = std::vector<std::string>;
+using pondtest::Strings;
 
-class HfvTest : public apptest::AppTest {
+class HfvTest : public pondtest::PondScreenTest {
  protected:
-  // Later tests of the program expect mode TARVO1.
-  void TearDown() override {
-    model::DesignMode = 2;
-    model::PondDesignKind(1, 1) = 1;
-    apptest::AppTest::TearDown();
-  }
   void SetUp() override {
     apptest::AppTest::SetUp();
     UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
-    apptest::OnePond();
+    SetUpPond("pond.trv  H-F-V");
     app::StandinScreens().insert("kadojoken");
     app::StandinScreens().insert("Kadohoryusisetu");
-    model::DesignMode = 2;
-    model::CalcContext = 14;
     model::RiverLevelConsidered = 0;
     model::RiverDischargeFormula = 0;
-    model::GuidelineInfiltration = 1;
-    model::ToolCallerCode = 0;
-    model::SuppressFieldChecks = 0;
     model::LastSimpleVolume = 0;
-    model::WindowCaption = "pond.trv  H-F-V";
-    model::PondDesignKind(1, 1) = 1;
     model::PondDataVersion(1, 1) = 6.02F;
     model::PondOutletCount(1, 1) = 1;
     model::PondCaseCount(1, 1) = 1;
@@ -69,30 +46,15 @@ class HfvTest : public apptest::AppTest {
     model::PondHfvInputRows(1, 1) = static_cast<vb::Integer>(rows.size());
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(HfvForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
     ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
-    ui.ShowModal<HfvForm>(::ui::Hfv, [&](HfvForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
-  }
-  static void TypeCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col, const std::string& text,
-                       vb::Integer endKey = vb::vbKeyReturn) {
-    g.Select(row, col);
-    ui.Focus(g);
-    ui.Type(g, text.substr(0, 1));
-    if (text.size() > 1) ui.Type(text.substr(1));
-    if (endKey != 0) ui.Press(endKey);
+    return PondScreenTest::Open(ui, ::ui::Hfv, script);
   }
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);
     ui.Retype(box, text);
     ui.Press(box, vb::vbKeyReturn);
   }
-  static std::string Cell(vb::FlexGrid& g, long row, long col) { return vb::Trim(g.TextMatrix(row, col)); }
 };
 
 TEST_F(HfvTest, OrdinaryPondOpensWithDefaultsAndTheComputedVolumes) {

@@ -6,52 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
-#include "model/model_state.h"
-#include "model/pond_arrays.h"
-#include "model/pond_body_state.h"
-#include "model/project_state.h"
-#include "model/screen_state.h"
-#include "model/shell_state.h"
-#include "model/tool_record_data.h"
-#include "platform/runtime/vb.h"
 #include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/pond_screen_fixture.h"
 
 namespace {
 
 using ::ui::HoryusisetuForm;
-using Strings = std::vector<std::string>;
+using pondtest::Strings;
 
-class HoryusisetuTest : public apptest::AppTest {
+class HoryusisetuTest : public pondtest::PondScreenTest {
  protected:
-  // Later tests of the program expect mode TARVO1.
-  void TearDown() override {
-    model::DesignMode = 2;
-    model::PondDesignKind(1, 1) = 1;
-    apptest::AppTest::TearDown();
-  }
   void SetUp() override {
     apptest::AppTest::SetUp();
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
-    apptest::OnePond();
+    SetUpPond("pond.trv  放流施設");
     app::StandinScreens().insert("Ssintoshurui");
-    model::DesignMode = 2;
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
-    model::GuidelineInfiltration = 1;
     model::InflowFormula = 0;
-    model::CalcContext = 14;
-    model::ToolCallerCode = 0;
-    model::SuppressFieldChecks = 0;
-    model::WindowCaption = "pond.trv  放流施設";
-    model::PondDesignKind(1, 1) = 1;
     model::PondRainWaveform(1, 1) = 1;
     Facilities(3, 1);
   }
@@ -69,44 +46,17 @@ class HoryusisetuTest : public apptest::AppTest {
     }
     model::PondSillHeight(1, 1, 11) = 12;
   }
-  void Lateral(vb::Integer hasOutlets) {
-    model::DesignMode = 1;
-    model::PondDesignKind(1, 1) = 11;
-    model::PondHasOutlets(1, 1) = hasOutlets;
-  }
   // Opens the screen; a stand-in or the level table that follows is closed at once and named.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(HoryusisetuForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HfvForm>([&](::ui::HfvForm& h) {
       leavingAtNext_ = model::LeavingByButton;
       ui.Click(h.Command4);
     });
     ui.OnModal<::ui::JisekiForm>([&](::ui::JisekiForm& j) { ui.Click(j.Command4); });
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) { ui.Click(k.Command4); });
-    ui.ShowModal<HoryusisetuForm>(::ui::Horyusisetu, [&](HoryusisetuForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
+    return PondScreenTest::Open(ui, ::ui::Horyusisetu, script);
   }
   vb::Integer leavingAtNext_ = 99;
-  static void ClickCell(vb::ScreenDriver& ui, HoryusisetuForm& f, long row, long col) {
-    vb::Single x = 0, y = 0;
-    f.fa.CellMiddle(row, col, x, y);
-    ui.MouseDown(f.fa, vb::vbLeftButton, 0, x, y);
-    ui.MouseUp(f.fa, vb::vbLeftButton, 0, x, y);
-  }
-  // Types into a cell; the edit ends with Enter unless endKey says otherwise (0: left open).
-  static void TypeCell(vb::ScreenDriver& ui, HoryusisetuForm& f, long row, long col, const std::string& text,
-                       vb::Integer endKey = vb::vbKeyReturn) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    ui.Type(f.fa, text.substr(0, 1));
-    if (text.size() > 1) ui.Type(text.substr(1));
-    if (endKey != 0) ui.Press(endKey);
-  }
-  static std::string Cell(HoryusisetuForm& f, long row, long col) { return vb::Trim(f.fa.TextMatrix(row, col)); }
 };
 
 TEST_F(HoryusisetuTest, OrdinaryPondLoadsFacilitiesDefaultsAndNumbers) {
@@ -127,12 +77,12 @@ TEST_F(HoryusisetuTest, OrdinaryPondLoadsFacilitiesDefaultsAndNumbers) {
     EXPECT_EQ(f.fa.TextMatrix(0, 2), "施設-1");
     EXPECT_EQ(f.fa.TextMatrix(2, 2), "施設-3");
     EXPECT_EQ(f.fa.TextMatrix(3, 2), "洪水吐");
-    EXPECT_EQ(Cell(f, 3, 1), "12.000");
-    EXPECT_EQ(Cell(f, 3, 4), "10.000");
-    EXPECT_EQ(Cell(f, 3, 5), "9.900");
-    EXPECT_EQ(Cell(f, 1, 3), "1");
-    EXPECT_EQ(Cell(f, 0, 6), "0.600000");
-    EXPECT_EQ(Cell(f, 0, 7), "1.800");
+    EXPECT_EQ(Cell(f.fa, 3, 1), "12.000");
+    EXPECT_EQ(Cell(f.fa, 3, 4), "10.000");
+    EXPECT_EQ(Cell(f.fa, 3, 5), "9.900");
+    EXPECT_EQ(Cell(f.fa, 1, 3), "1");
+    EXPECT_EQ(Cell(f.fa, 0, 6), "0.600000");
+    EXPECT_EQ(Cell(f.fa, 0, 7), "1.800");
     EXPECT_EQ(f.fa.TextMatrix(4, 1), "");
     EXPECT_EQ(f.fa.TextMatrix(4, 0), "5");
     EXPECT_EQ(f.fa.TextMatrix(10, 0), "11");
@@ -159,7 +109,7 @@ TEST_F(HoryusisetuTest, TenFacilitiesFillEveryRowWithTheSpillwayLast) {
   Open(ui, [&](HoryusisetuForm& f) {
     EXPECT_EQ(f.fa.TextMatrix(9, 2), "施設-10");
     EXPECT_EQ(f.fa.TextMatrix(10, 2), "洪水吐");
-    EXPECT_EQ(Cell(f, 3, 3), "0");  // kept with the Fuji-city criterion on
+    EXPECT_EQ(Cell(f.fa, 3, 3), "0");  // kept with the Fuji-city criterion on
     EXPECT_EQ(f.List1.List(1), "０．雨降後のｵﾘﾌｨｽ高変更(富士市)");
   });
 }
@@ -205,18 +155,18 @@ TEST_F(HoryusisetuTest, LateralPondLayoutFollowsTheOutletsChoice) {
 TEST_F(HoryusisetuTest, ShapeRefusalHasTheLayoutOfTheEventThatCommitted) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuForm& f) {
-    TypeCell(ui, f, 0, 3, "0");
-    EXPECT_EQ(Cell(f, 0, 3), "1");
+    TypeCell(ui, f.fa, 0, 3, "0");
+    EXPECT_EQ(Cell(f.fa, 0, 3), "1");
     EXPECT_EQ(f.fa.Col(), 3);  // no move after a refusal
     EXPECT_EQ(f.fa.Tag(), "R");
     // The grid leaves the cell while the editor is open: the two-line layout.
-    TypeCell(ui, f, 1, 3, "9", 0);
+    TypeCell(ui, f.fa, 1, 3, "9", 0);
     ui.Run([&] { f.fa.Select(2, 5); });
-    EXPECT_EQ(Cell(f, 1, 3), "1");
+    EXPECT_EQ(Cell(f.fa, 1, 3), "1");
     EXPECT_EQ(f.fa.Row(), 2);
     EXPECT_FALSE(f.Text.Visible());
     // A code the pond accepts completes the commit and clears the move mark.
-    TypeCell(ui, f, 2, 3, "2.5");
+    TypeCell(ui, f.fa, 2, 3, "2.5");
     EXPECT_EQ(model::PondOutletType(1, 1, 3, 1), 2);
     EXPECT_EQ(f.fa.Col(), 4);
     EXPECT_EQ(f.fa.Tag(), "");
@@ -255,7 +205,7 @@ TEST_F(HoryusisetuTest, ShapeRulesByCriterionAndPond) {
     if (c.lateral) Lateral(1);
     model::PondOutletCount(1, 1) = 3;
     vb::ScreenDriver ui;
-    Open(ui, [&](HoryusisetuForm& f) { TypeCell(ui, f, 0, 3, c.typed); });
+    Open(ui, [&](HoryusisetuForm& f) { TypeCell(ui, f.fa, 0, 3, c.typed); });
     EXPECT_EQ(model::PondOutletType(1, 1, 1, 1), c.stored);
     const Strings texts = ui.MessageTexts();
     if (std::string(c.secondLine).empty()) {
@@ -278,30 +228,30 @@ TEST_F(HoryusisetuTest, CommitStoresMovesAndNamesAsTheCellRulesSay) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuForm& f) {
     // Enter on the last column moves to the next row's sill, but not past row 9.
-    TypeCell(ui, f, 0, 9, "1");
+    TypeCell(ui, f.fa, 0, 9, "1");
     EXPECT_EQ(f.fa.Row(), 1);
     EXPECT_EQ(f.fa.Col(), 1);
-    TypeCell(ui, f, 9, 9, "1");
+    TypeCell(ui, f.fa, 9, 9, "1");
     EXPECT_EQ(f.fa.Row(), 9);
     EXPECT_EQ(f.fa.Col(), 9);
     // The rectangular spillway of case 2 had its height put right by the first commit.
     EXPECT_FLOAT_EQ(model::PondOutletHeight(1, 1, 11, 2), 9.9F);
     // C1 codes of the Mie-prefecture formula are refused without it.
-    TypeCell(ui, f, 0, 6, "9.9");
-    EXPECT_EQ(Cell(f, 0, 6), "0.600000");
+    TypeCell(ui, f.fa, 0, 6, "9.9");
+    EXPECT_EQ(Cell(f.fa, 0, 6), "0.600000");
     EXPECT_EQ(f.fa.Col(), 6);
-    TypeCell(ui, f, 0, 6, "9.95");
+    TypeCell(ui, f.fa, 0, 6, "9.95");
     EXPECT_DOUBLE_EQ(model::PondFacilityCoef(1, 1, 1, 1), 9.95);
     // A value on a blank row goes into the spillway; its own row shows the old value.
-    TypeCell(ui, f, 6, 4, "7.5");
+    TypeCell(ui, f.fa, 6, 4, "7.5");
     EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 11, 1), 7.5F);
-    EXPECT_EQ(Cell(f, 3, 4), "10.000");
+    EXPECT_EQ(Cell(f.fa, 3, 4), "10.000");
     EXPECT_EQ(model::GridCurrentRow, 11);
-    ClickCell(ui, f, 3, 2);
+    ClickCell(ui, f.fa, 3, 2);
     EXPECT_EQ(model::GridCurrentRow, 3);
     // Esc keeps the cell.
-    TypeCell(ui, f, 0, 4, "5", vb::vbKeyEscape);
-    EXPECT_EQ(Cell(f, 0, 4), "0.300");
+    TypeCell(ui, f.fa, 0, 4, "5", vb::vbKeyEscape);
+    EXPECT_EQ(Cell(f.fa, 0, 4), "0.300");
     // An emptied name in case 3 takes the name of case 2.
     ui.Click(f.Label9);
     EXPECT_EQ(model::OutletScreenCase, 3);
@@ -318,7 +268,7 @@ TEST_F(HoryusisetuTest, CommitStoresMovesAndNamesAsTheCellRulesSay) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"三重県流量公式基準を選択"}));
 
   model::MieFlowFormula = 1;
-  Open(ui, [&](HoryusisetuForm& f) { TypeCell(ui, f, 0, 6, "9.9"); });
+  Open(ui, [&](HoryusisetuForm& f) { TypeCell(ui, f.fa, 0, 6, "9.9"); });
   EXPECT_DOUBLE_EQ(model::PondFacilityCoef(1, 1, 1, 1), 9.9);
 }
 
@@ -447,13 +397,13 @@ TEST_F(HoryusisetuTest, InsertDeleteAndClearing) {
   model::PondOutletType(1, 1, 2, 2) = 2;
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuForm& f) {
-    ClickCell(ui, f, 1, 2);
+    ClickCell(ui, f.fa, 1, 2);
     EXPECT_EQ(model::GridCurrentRow, 2);
     ui.Click(f.Command8);
     EXPECT_EQ(f.Text3.Text(), " 5");
     EXPECT_EQ(f.fa.TextMatrix(1, 2), "施設-2");  // the emptied slot gets its default name
-    EXPECT_EQ(Cell(f, 1, 1), "0.000");
-    EXPECT_EQ(Cell(f, 2, 1), "10.500");
+    EXPECT_EQ(Cell(f.fa, 1, 1), "0.000");
+    EXPECT_EQ(Cell(f.fa, 2, 1), "10.500");
     EXPECT_EQ(f.fa.TextMatrix(5, 2), "洪水吐");
   });
   EXPECT_EQ(model::PondOutletCount(1, 1), 5);
@@ -462,7 +412,7 @@ TEST_F(HoryusisetuTest, InsertDeleteAndClearing) {
 
   Facilities(1, 1);
   Open(ui, [&](HoryusisetuForm& f) {
-    ClickCell(ui, f, 1, 1);  // the spillway row: the last facility
+    ClickCell(ui, f.fa, 1, 1);  // the spillway row: the last facility
     ui.Click(f.Command9);
     EXPECT_EQ(model::PondOutletCount(1, 1), 0);
     EXPECT_EQ(f.fa.TextMatrix(0, 2), "洪水吐");
@@ -472,7 +422,7 @@ TEST_F(HoryusisetuTest, InsertDeleteAndClearing) {
 
   Facilities(10, 1);
   Open(ui, [&](HoryusisetuForm& f) {
-    ClickCell(ui, f, 0, 1);
+    ClickCell(ui, f.fa, 0, 1);
     ui.Click(f.Command8);
     EXPECT_EQ(model::PondOutletCount(1, 1), 10);
     ui.Click(f.Command10);
@@ -513,7 +463,7 @@ TEST_F(HoryusisetuTest, ClipboardCopiesCutsAndPastesIntoTheSlots) {
     EXPECT_EQ(model::PondFacilityName(1, 1, 1, 2), "新");
     EXPECT_EQ(model::PondFacilityName(1, 1, 1, 1), "施設-1");
     EXPECT_EQ(model::PondOutletType(1, 1, 1, 2), 9);
-    EXPECT_EQ(Cell(f, 0, 3), "9");
+    EXPECT_EQ(Cell(f.fa, 0, 3), "9");
     // A cut below the spillway row clears the spillway's value of that column.
     f.fa.Select(5, 4, 7, 4);
     ui.ChoosePopup("切り取り(&T)");
@@ -611,7 +561,7 @@ TEST_F(HoryusisetuTest, CaseCountAndCasesKeepTheirData) {
     ui.Focus(f.Text3);
     ui.Retype(f.Text3, "5");
     ui.Press(f.Text3, vb::vbKeyReturn);
-    EXPECT_EQ(Cell(f, 4, 1), "12.000");
+    EXPECT_EQ(Cell(f.fa, 4, 1), "12.000");
   });
   EXPECT_EQ(model::PondFacilityName(1, 1, 1, 2), "施設-1");
   EXPECT_EQ(model::PondSillHeight(1, 1, 5), 12);
