@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/common_icon.h"
-#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "engine/channel_input_checks.h"
 #include "model/lateral_overflow_block.h"
@@ -19,6 +18,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_ikadojoken_parts.h"
+#include "ui/pond/tarvo2_screen_parts.h"
 
 namespace ui {
 
@@ -473,13 +473,9 @@ void Tarvo2IkadojokenForm::Next() {
     }
     return;
   }
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  if (PondDesignKind(S(), C()) == 13)
-    app::ShowNextScreenStandin("fileout");
-  else
-    app::ShowNextScreenStandin(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
+  const char* next =
+      PondDesignKind(S(), C()) == 13 ? "fileout" : GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto";
+  LeaveToNextScreen(*this, next);
 }
 
 }  // namespace ui

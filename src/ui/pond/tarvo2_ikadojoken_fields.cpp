@@ -12,7 +12,7 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/input_screen_parts.h"
-#include "ui/pond/tarvo2_entry_field.h"
+#include "ui/pond/tarvo2_screen_parts.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_ikadojoken_parts.h"
 

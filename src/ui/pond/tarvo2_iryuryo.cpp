@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/common_icon.h"
-#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "model/channel_inflow_file.h"
 #include "model/file_names.h"
@@ -22,6 +21,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/pond/tarvo2_screen_parts.h"
 
 namespace ui {
 
@@ -438,10 +438,7 @@ void Tarvo2IryuryoForm::Next() {
   if (Method() == 1) {
     for (Long k = 1; k <= StepBound(); ++k) Flow(k) = 0;
     Flows().ReDimPreserve(std::max<Long>(static_cast<Long>(StepsOnLoad), 1));
-    LeavingByButton = 0;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    app::ShowNextScreenStandin("Kouujoken");
+    LeaveToNextScreen(*this, "Kouujoken");
     return;
   }
   ApplyCountRule();
@@ -461,10 +458,7 @@ void Tarvo2IryuryoForm::Next() {
     for (long c = Flows().LBound(2); c <= Flows().UBound(2); ++c)
       if ((s != S() || c != C()) && PondChannelInflowMethod(s, c) >= 2) keep = std::max<Long>(keep, PondChannelInflowCount(s, c));
   Flows().ReDimPreserve(std::min(keep, StepBound()));
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  app::ShowNextScreenStandin("Tarvo2Isekijoken");
+  LeaveToNextScreen(*this, "Tarvo2Isekijoken");
 }
 
 }  // namespace ui

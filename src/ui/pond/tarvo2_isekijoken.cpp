@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "app/common_icon.h"
-#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -13,7 +12,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "ui/pond/input_screen_parts.h"
-#include "ui/pond/tarvo2_entry_field.h"
+#include "ui/pond/tarvo2_screen_parts.h"
 
 namespace ui {
 
@@ -420,11 +419,8 @@ void Tarvo2IsekijokenForm::Next() {
       RefuseStoredEntry(check.first, check.second);
       return;
     }
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
   if (PondDesignKind(S(), C()) == 13) ClearWeirTracingPondData();
-  Unload();
-  app::ShowNextScreenStandin("Tarvo2Ikadojoken");
+  LeaveToNextScreen(*this, "Tarvo2Ikadojoken");
 }
 
 namespace {

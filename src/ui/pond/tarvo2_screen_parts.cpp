@@ -1,7 +1,11 @@
-#include "ui/pond/tarvo2_entry_field.h"
+#include "ui/pond/tarvo2_screen_parts.h"
 
 #include <utility>
 
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/pond_grid.h"
+#include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "ui/pond/input_screen_parts.h"
@@ -44,6 +48,13 @@ void WireStoredEntryField(const StoredEntryField& f) {
     if (!ok) RefuseStoredEntry(f.first, f.second);
     if (f.afterLeave) f.afterLeave(ok);
   };
+}
+
+void LeaveToNextScreen(vb::Form& screen, const vb::String& next) {
+  model::LeavingByButton = 0;
+  if (model::DesignMode == 1) model::SkipNextRefresh = 1;
+  screen.Unload();
+  app::ShowNextScreenStandin(next);
 }
 
 }  // namespace ui

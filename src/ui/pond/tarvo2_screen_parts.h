@@ -1,6 +1,7 @@
 #pragma once
-// The numeric entry fields of the lateral-overflow screens. Unlike print::WireEntryField, a typed
-// value is stored before it is checked: a refused value stays until it is corrected.
+// Pieces the lateral-overflow screens share: their numeric entry fields and the way on to the next
+// screen. Unlike print::WireEntryField, a typed value is stored before it is checked: a refused
+// value stays until it is corrected.
 #include <functional>
 
 #include "platform/forms/vbforms.h"
@@ -31,5 +32,9 @@ struct StoredEntryField {
 
 // Installs GotFocus, KeyPress, KeyDown and LostFocus on the field's box.
 void WireStoredEntryField(const StoredEntryField& f);
+
+// Leaves by "次画面": LeavingByButton 0, SkipNextRefresh in mode TARVO2, the screen unloaded, then
+// the named screen shown.
+void LeaveToNextScreen(vb::Form& screen, const vb::String& next);
 
 }  // namespace ui
