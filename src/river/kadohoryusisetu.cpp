@@ -6,7 +6,6 @@
 #include "app/common_icon.h"
 #include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
-#include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -14,11 +13,12 @@
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
-#include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "river/core/river_conditions.h"
+#include "river/kadojoken_parts.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace river {
 
@@ -27,10 +27,10 @@ using vb::Integer;
 using vb::Long;
 using vb::Single;
 
+using namespace screens;
+
 namespace {
 
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 constexpr Long kRows = 11;
 constexpr const char* kValueMask = "###0.000";
 
@@ -47,7 +47,7 @@ double& Quantity(long j, long k, Long col, double& scratch) {
   return scratch;
 }
 void SetQuantity(long j, long k, Long col, double v) {
-  const Single single = std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<Single>(v) : 0;
+  const Single single = ToSingle(v);
   if (col == 4)
     PondOutletPipeLength(S(), C(), j, k) = std::isfinite(v) ? v : 0;
   else if (col == 5)
@@ -80,13 +80,7 @@ vb::String RiverFacilityTypeName(Integer type, bool firstList) {
 }
 
 KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
-  SetCaption("河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12000, 9300);
-  Label1.SetCaption("河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力");
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 8400, 420);
+  LayOutWindow(*this, Label1, "河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力", 8400);
   Label6.SetCaption("仮定断面");
   Label6.Move(240, 720, 1000, 300);
   vb::Label* cases[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
@@ -120,17 +114,8 @@ KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
   Command10.SetCaption("数値消去");
   Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command10.Move(8760, 1640, 1200, 420);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  const Single navLeft[4] = {240, 1740, 8940, 10440};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
-  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  SetUpNavigation(*this, Command1, Command4, Command20, Command21);
+  ui::LoadGridEditMenu(mnuEdit, mniED, menuChoice_);
 
   print::GridCellEditing editing;
   editing.committed = [this](Long row, Long col, bool leavingCell) {
@@ -173,15 +158,6 @@ KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
   };
   Command21.Click = [this] { Next(); };
   Command20.Click = [this] { Previous(); };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-    app::ShowNextScreenStandin(CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
 }
 
 void KadohoryusisetuForm::Form_Load() {
@@ -265,8 +241,7 @@ void KadohoryusisetuForm::Commit(Long row, Long col, bool leavingCell) {
 
 void KadohoryusisetuForm::Next() {
   if (FirstCaseLackingConduitValues() != 0) {
-    vb::Beep();
-    vb::MsgBox("データが、未入力");
+    ui::RefuseInput("データが、未入力");
     fa.Select(1, 4);
     if (fa.Visible()) fa.SetFocus();
     return;
@@ -289,9 +264,7 @@ void KadohoryusisetuForm::Previous() {
 }
 
 void KadohoryusisetuForm::CopyRiverFacilityGridCells(Long c1, Long c2, Long r1, Long r2, Single) {
-  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(ui::GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void KadohoryusisetuForm::CutRiverFacilityGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
@@ -307,19 +280,10 @@ void KadohoryusisetuForm::CutRiverFacilityGridCells(Long c1, Long c2, Long r1, L
 }
 
 void KadohoryusisetuForm::PasteRiverFacilityGridCells(Long c1, Long r1, Single) {
-  if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
-  if (block.rows == 0) return;
-  const Long lastRow = std::min<Long>(r1 + block.rows - 1, kRows - 1);
-  const Long lastCol = std::min<Long>(c1 + block.cols - 1, 6);
-  for (Long r = r1; r <= lastRow; ++r) {
-    for (Long col = c1; col <= lastCol; ++col) {
-      fa.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
-      SetQuantity(FacilityOfRow(r), Shown(), col, vb::Val(fa.TextMatrix(r, col)));
-    }
-  }
-  fa.Select(lastRow, lastCol);
-  Hyoji(0);
+  const bool pasted = PasteGridBlock(fa, c1, r1, [this](Long r, Long first, Long last) {
+    for (Long col = first; col <= last; ++col) SetQuantity(FacilityOfRow(r), Shown(), col, vb::Val(fa.TextMatrix(r, col)));
+  });
+  if (pasted) Hyoji(0);
 }
 
 // The sluice formulas that use these values, for the three states of the conduit's flow.

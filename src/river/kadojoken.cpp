@@ -19,6 +19,8 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "river/core/river_conditions.h"
+#include "river/kadojoken_parts.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace river {
 
@@ -27,29 +29,24 @@ using vb::Integer;
 using vb::Long;
 using vb::Single;
 
+using namespace screens;
+using print::ShowFieldValue;
+
 namespace {
 
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
-constexpr const char* kAreaMask = "#########0.000";
-constexpr const char* kLevelMask = " ###0.000000";
-constexpr const char* kPointMask = "#####0.000";
-
-void Put(vb::TextBox& box, double value, const char* mask) {
-  box.SetText(FormatNumberPadded(value, mask));
-  print::RightAlignTextBox(box);
+// The widths and headings of the three columns, then the numbers of rows 1 to `last`.
+void HeadAndNumber(vb::FlexGrid& g, const Long (&widths)[3], const char* const (&heads)[3], Long last) {
+  for (Long col = 0; col < 3; ++col) {
+    g.SetColWidth(col, widths[col]);
+    g.SetTextMatrix(0, col, heads[col]);
+  }
+  for (Long r = 1; r <= last; ++r) g.SetTextArray(print::GridCellIndex(g, r, 0), vb::Trim(vb::Str(vb::Long(r))));
 }
 
 }  // namespace
 
 KadojokenForm::KadojokenForm() : vb::Form("kadojoken") {
-  SetCaption("放流地点河川条件の入力");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12000, 9300);
-  Label1.SetCaption("放流地点河川条件の入力");
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 4200, 420);
+  LayOutWindow(*this, Label1, "放流地点河川条件の入力", 4200);
 
   Frame9.SetCaption("河川水位の影響を受ける調整池");
   Frame9.Move(240, 600, 6360, 1860);
@@ -164,27 +161,9 @@ KadojokenForm::KadojokenForm() : vb::Form("kadojoken") {
   Command5.SetToolTipText("\"河川水位\"，水位数，水位，水位，水位，，，，，の順のデータを読み込みます");
   Command6.SetToolTipText("デォルトの\"TarvoData\"内にデータを出力します");
 
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  const Single navLeft[4] = {240, 1740, 8940, 10440};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
-  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  SetUpNavigation(*this, Command1, Command4, Command20, Command21);
+  ui::LoadGridEditMenu(mnuEdit, mniED, menuChoice_);
 
-  Command1.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-    app::ShowNextScreenStandin(CalcContext == 14 ? "ZInput" : "FileDialog");
-  };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
   Command20.Click = [this] {
     LeavingByButton = -1;
     Unload();
@@ -230,21 +209,14 @@ void KadojokenForm::Form_Load() {
   fa.SetCols(3);
   fa.SetFixedRows(1);
   fa.SetFixedCols(1);
-  const Long widths[3] = {1000, 1650, 1550};
-  const char* const heads[3] = {" 流域Ｎｏ", "流域面積CAr(ha)", "  流出係数(fr) "};
-  for (Long col = 0; col < 3; ++col) {
-    fa.SetColWidth(col, widths[col]);
-    fa.SetTextMatrix(0, col, heads[col]);
-  }
-  for (Long r = 1; r <= kRiverCatchmentRows; ++r)
-    fa.SetTextArray(print::GridCellIndex(fa, r, 0), vb::Trim(vb::Str(vb::Long(r))));
+  HeadAndNumber(fa, {1000, 1650, 1550}, {" 流域Ｎｏ", "流域面積CAr(ha)", "  流出係数(fr) "}, kRiverCatchmentRows);
   const long count = std::clamp<long>(PondRiverCatchmentCount(s, c), 0, kRiverCatchmentRows);
   for (long r = 1; r <= count; ++r) {
     fa.SetTextMatrix(r, 1, FormatNumberPadded(PondRiverCatchmentArea(s, c, r), kAreaMask));
     fa.SetTextMatrix(r, 2, FormatNumberPadded(PondRiverRunoffCoefficient(s, c, r), kAreaMask));
   }
   ShowTotals();
-  Put(Text3, PondRiverArrivalTime(s, c), "##0");
+  ShowFieldValue(Text3, PondRiverArrivalTime(s, c), "##0");
   const vb::String tip = "計算時間ピッチ=" + FormatNumberPadded(TimeStepMinutes, "##0.0") + "(分)で割り切れる数値";
   Label2.SetToolTipText(tip);
   Text3.SetToolTipText(tip);
@@ -406,16 +378,9 @@ void KadojokenForm::WireOptions() {
       fb.SetRows(riverLevelStepCount_ + 1);
       fb.SetFixedRows(1);
       fb.SetFixedCols(riverLevelStepCount_ > 0 ? 2 : 1);
-      const Long widths[3] = {500, 900, 1300};
-      const char* const heads[3] = {"  No", "時刻(分)", "河川水位(m)"};
-      for (Long col = 0; col < 3; ++col) {
-        fb.SetColWidth(col, widths[col]);
-        fb.SetTextMatrix(0, col, heads[col]);
-      }
-      for (Long r = 1; r <= riverLevelStepCount_; ++r) {
-        fb.SetTextArray(print::GridCellIndex(fb, r, 0), vb::Trim(vb::Str(vb::Long(r))));
+      HeadAndNumber(fb, {500, 900, 1300}, {"  No", "時刻(分)", "河川水位(m)"}, riverLevelStepCount_);
+      for (Long r = 1; r <= riverLevelStepCount_; ++r)
         fb.SetTextMatrix(r, 1, FormatNumberPadded((r - 1) * double(TimeStepMinutes), "  #,##0"));
-      }
     }
     EnsureRiverLevelSteps(riverLevelStepCount_);
     ShowTypedLevels();
@@ -460,14 +425,7 @@ void KadojokenForm::WireOptions() {
     fc.SetCols(3);
     fc.SetFixedRows(1);
     fc.SetFixedCols(1);
-    const Long widths[3] = {900, 1200, 1200};
-    const char* const heads[3] = {" 座標No ", "   Ｘ座標 ", "   Ｙ座標 "};
-    for (Long col = 0; col < 3; ++col) {
-      fc.SetColWidth(col, widths[col]);
-      fc.SetTextMatrix(0, col, heads[col]);
-    }
-    for (Long r = 1; r <= kChannelPoints; ++r)
-      fc.SetTextArray(print::GridCellIndex(fc, r, 0), vb::Trim(vb::Str(vb::Long(r))));
+    HeadAndNumber(fc, {900, 1200, 1200}, {" 座標No ", "   Ｘ座標 ", "   Ｙ座標 "}, kChannelPoints);
     EnsureChannelPoints();
     const long n = std::clamp<long>(std::lround(PondChannelPointCount(s, c, 1, 1)), 0, kChannelPoints);
     for (long r = 1; r <= n; ++r) {
@@ -476,8 +434,7 @@ void KadojokenForm::WireOptions() {
     }
     Frame12.SetVisible(true);
     Picture1.SetVisible(false);
-    Put(Text33, PondChannelBedSlope(s, c, 1, 1), "###0.0");
-    Put(Text34, PondChannelRoughness(s, c, 1, 1), "0.0000");
+    ShowPointSection();
     if (fc.Row() == 0) fc.Select(1, 1);
   };
   auto focusTo = [](vb::Control& ctl) {
@@ -514,42 +471,11 @@ void KadojokenForm::WireOptions() {
   };
 }
 
-void KadojokenForm::ShowSingleSection() {
-  const long s = S(), c = C();
-  Put(Text17, PondRiverBedLevel(s, c), "###0.000");
-  Put(Text19, PondChannelBedWidth(s, c, 1, 1), "###0.000");
-  Put(Text20, PondChannelLeftHeight(s, c, 1, 1), "###0.000");
-  Put(Text23, PondChannelRightHeight(s, c, 1, 1), "###0.000");
-  Put(Text21, PondChannelLeftSlope(s, c, 1, 1), "##0.000");
-  Put(Text22, PondChannelRightSlope(s, c, 1, 1), "##0.000");
-  Put(Text15, PondChannelBedSlope(s, c, 1, 1), "###0.0");
-  Put(Text16, PondChannelRoughness(s, c, 1, 1), "0.0000");
-}
-
-void KadojokenForm::ShowCompoundSection() {
-  const long s = S(), c = C();
-  Put(Text4, PondRiverBedLevel(s, c), "###0.000");
-  Put(Text6, PondChannelBedWidth(s, c, 1, 1), "###0.000");
-  Put(Text7, PondChannelLeftHeight(s, c, 1, 1), "###0.000");
-  Put(Text8, PondChannelRightHeight(s, c, 1, 1), "###0.000");
-  Put(Text24, PondChannelUpperLeftHeight(s, c, 1, 1), "###0.000");
-  Put(Text25, PondChannelUpperRightHeight(s, c, 1, 1), "###0.000");
-  Put(Text9, PondChannelLeftBermWidth(s, c, 1, 1), "###0.000");
-  Put(Text10, PondChannelRightBermWidth(s, c, 1, 1), "###0.000");
-  Put(Text11, PondChannelLeftSlope(s, c, 1, 1), "##0.000");
-  Put(Text12, PondChannelRightSlope(s, c, 1, 1), "##0.000");
-  Put(Text13, PondChannelUpperLeftSlope(s, c, 1, 1), "##0.000");
-  Put(Text14, PondChannelUpperRightSlope(s, c, 1, 1), "##0.000");
-  Put(Text1, PondChannelBedSlope(s, c, 1, 1), "###0.0");
-  Put(Text2, PondChannelRoughness(s, c, 1, 1), "0.0000");
-}
-
 void KadojokenForm::Next() {
   const RiverCheck check = TidyAndCheckRiverConditions(riverLevelStepCount_);
   ShowTotals();
   if (check.message) {
-    vb::Beep();
-    vb::MsgBox(check.message);
+    ui::RefuseInput(check.message);
     if (check.focus == RiverFocus::CatchmentGrid) {
       fa.Select(1, 1);
       if (fa.Visible()) fa.SetFocus();
@@ -618,8 +544,7 @@ void KadojokenForm::ReadLevelFile() {
   } catch (const vb::RuntimeError&) {
     PondRiverLevel = levels;
     PondRiverLevelCount(s, c) = count;
-    vb::Beep();
-    vb::MsgBox("河川水位ファイルを読み込めません\r\n" + CommonDialog1.FileName);
+    ui::RefuseInput("河川水位ファイルを読み込めません\r\n" + CommonDialog1.FileName);
     return;
   }
   SplitPathIntoFolderAndName(CommonDialog1.FileName);
@@ -654,8 +579,7 @@ void KadojokenForm::WriteLevelFile() {
   try {
     WriteRiverWaterLevelFile(name);
   } catch (const vb::RuntimeError&) {
-    vb::Beep();
-    vb::MsgBox("河川水位ファイルを出力できません\r\n" + name);
+    ui::RefuseInput("河川水位ファイルを出力できません\r\n" + name);
   }
 }
 

@@ -142,6 +142,7 @@ class KadojokenForm : public vb::Form {
   void LayOutSectionFields();
   void ShowSingleSection();
   void ShowCompoundSection();
+  void ShowPointSection();
   void ShowLevels();
   void ShowTypedLevels();
   void ShowTotals();

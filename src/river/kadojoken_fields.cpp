@@ -2,6 +2,7 @@
 // the single, compound and coordinate frames.
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -10,17 +11,17 @@
 #include "print/forms/entry_field.h"
 #include "river/core/river_conditions.h"
 #include "river/kadojoken.h"
+#include "river/kadojoken_parts.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace river {
 
 using namespace model;
+using namespace screens;
 using vb::Integer;
 using vb::Single;
 
 namespace {
-
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 enum class Rule { Any, Positive };
 
@@ -39,15 +40,12 @@ std::function<Single&()> Section(A& a) {
   return [&a]() -> Single& { return a(S(), C(), 1, 1); };
 }
 
-void Show(vb::TextBox& box, double v, const char* mask) {
-  box.SetText(FormatNumberPadded(v, mask));
-  print::RightAlignTextBox(box);
-}
+void Show(const Field& f) { print::ShowFieldValue(*f.box, f.value(), f.mask); }
 
 // The text as a number for a Single; false when it does not fit one.
 bool Read(const vb::TextBox& box, Single& to) {
   const double v = vb::Val(box.Text());
-  if (!(std::isfinite(v) && std::fabs(v) <= 3.4e38)) return false;
+  if (!FitsSingle(v)) return false;
   to = static_cast<Single>(v);
   return true;
 }
@@ -60,9 +58,8 @@ void Wire(const Field& f) {
     return !fits || !(f.value() > 0);
   };
   box.GotFocus = [f, &box] {
-    Show(box, f.value(), f.mask);
-    box.SetSelStart(0);
-    box.SetSelLength(vb::Len(box.Text()));
+    Show(f);
+    ui::SelectAllText(box);
   };
   box.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
@@ -71,8 +68,7 @@ void Wire(const Field& f) {
     if (key != vb::vbKeyReturn) return;
     const bool fits = Read(box, f.value());
     if (failed(fits)) {
-      vb::Beep();
-      vb::MsgBox(f.message);
+      ui::RefuseInput(f.message);
       return;
     }
     box.SetAlignment(vb::vbRightJustify);
@@ -82,55 +78,74 @@ void Wire(const Field& f) {
   };
   box.LostFocus = [f, &box, failed] {
     const bool fits = Read(box, f.value());
-    Show(box, f.value(), f.mask);
-    if (failed(fits)) {
-      vb::Beep();
-      vb::MsgBox(f.message);
-    }
+    Show(f);
+    if (failed(fits)) ui::RefuseInput(f.message);
   };
 }
 
-}  // namespace
+// The fields of the screen: Tr, then those of the single, compound and coordinate frames.
+struct Fields {
+  std::vector<Field> arrival, single, compound, points;
+};
 
-void KadojokenForm::WireFields() {
+Fields FieldsOf(KadojokenForm& f) {
   auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
   auto level = []() -> Single& { return PondRiverBedLevel(S(), C()); };
   const char* slope = "河床勾配の分母は\r\n0より大きい数値を入力のこと";
   // A roughness of 0 would leave the river without its Manning flow: refused like the others.
   const char* roughness2 = "粗度係数は\r\n0より大きい数値を入力のこと";
-  const Field fields[] = {
-      {&Text3, "##0", 3, [] () -> Single& { return PondRiverArrivalTime(S(), C()); }, Rule::Positive,
+  Fields fields;
+  fields.arrival = {
+      {&f.Text3, "##0", 3, [] () -> Single& { return PondRiverArrivalTime(S(), C()); }, Rule::Positive,
        "Trは、０より大きい整数値を入力のこと",
-       [this]() -> vb::Control* { return PondChannelSectionType(S(), C(), 1, 1) == 1 ? &Text17 : &Text4; }},
-      {&Text17, "###0.000", 8, level, Rule::Any, "", to(Text19)},
-      {&Text19, "###0.000", 8, Section(PondChannelBedWidth), Rule::Positive, "Ｂは､0より大きい数値を入力のこと", to(Text20)},
-      {&Text20, "###0.000", 8, Section(PondChannelLeftHeight), Rule::Positive, "ＨＬは､0より大きい数値を入力のこと", to(Text23)},
-      {&Text23, "###0.000", 8, Section(PondChannelRightHeight), Rule::Positive, "ＨＲは､0より大きい数値を入力のこと", to(Text21)},
-      {&Text21, "##0.000", 7, Section(PondChannelLeftSlope), Rule::Positive, "ＤＬは､0より大きい数値を入力のこと", to(Text22)},
-      {&Text22, "##0.000", 7, Section(PondChannelRightSlope), Rule::Positive, "ＤＲは､0より大きい数値を入力のこと", to(Text15)},
-      {&Text15, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(Text16)},
-      {&Text16, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, "粗度係数は､0より大きい数値を入力のこと",
-       to(Command21)},
-      {&Text4, "###0.000", 8, level, Rule::Any, "", to(Text6)},
-      {&Text6, "###0.000", 8, Section(PondChannelBedWidth), Rule::Positive, "Ｂは､0より大きい数値を入力のこと", to(Text7)},
-      {&Text7, "###0.000", 8, Section(PondChannelLeftHeight), Rule::Positive, "ＨＬは､0より大きい数値を入力のこと", to(Text8)},
-      {&Text8, "###0.000", 8, Section(PondChannelRightHeight), Rule::Positive, "ＨRは､0より大きい数値を入力のこと", to(Text24)},
-      {&Text24, "###0.000", 8, Section(PondChannelUpperLeftHeight), Rule::Positive, "ＨULは､0より大きい数値を入力のこと",
-       to(Text25)},
-      {&Text25, "###0.000", 8, Section(PondChannelUpperRightHeight), Rule::Positive, "ＨURは､0より大きい数値を入力のこと",
-       to(Text9)},
-      {&Text9, "###0.000", 8, Section(PondChannelLeftBermWidth), Rule::Positive, "ＢＬは､0より大きい数値を入力のこと", to(Text10)},
-      {&Text10, "###0.000", 8, Section(PondChannelRightBermWidth), Rule::Positive, "ＢＲは､0より大きい数値を入力のこと", to(Text11)},
-      {&Text11, "##0.000", 7, Section(PondChannelLeftSlope), Rule::Positive, "ＤＬは､0より大きい数値を入力のこと", to(Text12)},
-      {&Text12, "##0.000", 7, Section(PondChannelRightSlope), Rule::Positive, "ＤＲは､0より大きい数値を入力のこと", to(Text13)},
-      {&Text13, "##0.000", 7, Section(PondChannelUpperLeftSlope), Rule::Positive, "ＵＬは､0より大きい数値を入力のこと", to(Text14)},
-      {&Text14, "##0.000", 7, Section(PondChannelUpperRightSlope), Rule::Positive, "ＵＲは､0より大きい数値を入力のこと", to(Text1)},
-      {&Text1, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(Text2)},
-      {&Text2, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, roughness2, to(Command21)},
-      {&Text33, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(Text34)},
-      {&Text34, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, roughness2, to(Command21)},
+       [&f]() -> vb::Control* { return PondChannelSectionType(S(), C(), 1, 1) == 1 ? &f.Text17 : &f.Text4; }},
   };
-  for (const Field& f : fields) Wire(f);
+  fields.single = {
+      {&f.Text17, "###0.000", 8, level, Rule::Any, "", to(f.Text19)},
+      {&f.Text19, "###0.000", 8, Section(PondChannelBedWidth), Rule::Positive, "Ｂは､0より大きい数値を入力のこと", to(f.Text20)},
+      {&f.Text20, "###0.000", 8, Section(PondChannelLeftHeight), Rule::Positive, "ＨＬは､0より大きい数値を入力のこと", to(f.Text23)},
+      {&f.Text23, "###0.000", 8, Section(PondChannelRightHeight), Rule::Positive, "ＨＲは､0より大きい数値を入力のこと", to(f.Text21)},
+      {&f.Text21, "##0.000", 7, Section(PondChannelLeftSlope), Rule::Positive, "ＤＬは､0より大きい数値を入力のこと", to(f.Text22)},
+      {&f.Text22, "##0.000", 7, Section(PondChannelRightSlope), Rule::Positive, "ＤＲは､0より大きい数値を入力のこと", to(f.Text15)},
+      {&f.Text15, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(f.Text16)},
+      {&f.Text16, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, "粗度係数は､0より大きい数値を入力のこと",
+       to(f.Command21)},
+  };
+  fields.compound = {
+      {&f.Text4, "###0.000", 8, level, Rule::Any, "", to(f.Text6)},
+      {&f.Text6, "###0.000", 8, Section(PondChannelBedWidth), Rule::Positive, "Ｂは､0より大きい数値を入力のこと", to(f.Text7)},
+      {&f.Text7, "###0.000", 8, Section(PondChannelLeftHeight), Rule::Positive, "ＨＬは､0より大きい数値を入力のこと", to(f.Text8)},
+      {&f.Text8, "###0.000", 8, Section(PondChannelRightHeight), Rule::Positive, "ＨRは､0より大きい数値を入力のこと", to(f.Text24)},
+      {&f.Text24, "###0.000", 8, Section(PondChannelUpperLeftHeight), Rule::Positive, "ＨULは､0より大きい数値を入力のこと",
+       to(f.Text25)},
+      {&f.Text25, "###0.000", 8, Section(PondChannelUpperRightHeight), Rule::Positive, "ＨURは､0より大きい数値を入力のこと",
+       to(f.Text9)},
+      {&f.Text9, "###0.000", 8, Section(PondChannelLeftBermWidth), Rule::Positive, "ＢＬは､0より大きい数値を入力のこと", to(f.Text10)},
+      {&f.Text10, "###0.000", 8, Section(PondChannelRightBermWidth), Rule::Positive, "ＢＲは､0より大きい数値を入力のこと", to(f.Text11)},
+      {&f.Text11, "##0.000", 7, Section(PondChannelLeftSlope), Rule::Positive, "ＤＬは､0より大きい数値を入力のこと", to(f.Text12)},
+      {&f.Text12, "##0.000", 7, Section(PondChannelRightSlope), Rule::Positive, "ＤＲは､0より大きい数値を入力のこと", to(f.Text13)},
+      {&f.Text13, "##0.000", 7, Section(PondChannelUpperLeftSlope), Rule::Positive, "ＵＬは､0より大きい数値を入力のこと", to(f.Text14)},
+      {&f.Text14, "##0.000", 7, Section(PondChannelUpperRightSlope), Rule::Positive, "ＵＲは､0より大きい数値を入力のこと", to(f.Text1)},
+      {&f.Text1, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(f.Text2)},
+      {&f.Text2, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, roughness2, to(f.Command21)},
+  };
+  fields.points = {
+      {&f.Text33, "###0.0", 6, Section(PondChannelBedSlope), Rule::Positive, slope, to(f.Text34)},
+      {&f.Text34, "0.0000", 6, Section(PondChannelRoughness), Rule::Positive, roughness2, to(f.Command21)},
+  };
+  return fields;
+}
+
+void ShowAll(const std::vector<Field>& fields) {
+  for (const Field& f : fields) Show(f);
+}
+
+}  // namespace
+
+void KadojokenForm::WireFields() {
+  const Fields fields = FieldsOf(*this);
+  for (const std::vector<Field>* group : {&fields.arrival, &fields.single, &fields.compound, &fields.points})
+    for (const Field& f : *group) Wire(f);
   // Before Tr is shown the grid loses the rows past the counted catchments.
   auto trFocus = Text3.GotFocus;
   Text3.GotFocus = [this, trFocus] {
@@ -142,5 +157,9 @@ void KadojokenForm::WireFields() {
     trFocus();
   };
 }
+
+void KadojokenForm::ShowSingleSection() { ShowAll(FieldsOf(*this).single); }
+void KadojokenForm::ShowCompoundSection() { ShowAll(FieldsOf(*this).compound); }
+void KadojokenForm::ShowPointSection() { ShowAll(FieldsOf(*this).points); }
 
 }  // namespace river

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
-#include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "river/core/river_conditions.h"
 #include "river/kadojoken.h"
+#include "river/kadojoken_parts.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace river {
 
@@ -22,16 +22,11 @@ using vb::Integer;
 using vb::Long;
 using vb::Single;
 
+using namespace screens;
+
 namespace {
 
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
-constexpr const char* kAreaMask = "#########0.000";
-constexpr const char* kLevelMask = " ###0.000000";
-constexpr const char* kPointMask = "#####0.000";
-
 double ReadCell(const vb::FlexGrid& g, Long row, Long col) { return vb::Val(g.TextMatrix(row, col)); }
-Single ToSingle(double v) { return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? static_cast<Single>(v) : 0; }
 
 vb::Double& Area(long r) { return PondRiverCatchmentArea(S(), C(), r); }
 Single& Coef(long r) { return PondRiverRunoffCoefficient(S(), C(), r); }
@@ -40,10 +35,7 @@ Single& PointX(long r) { return PondChannelPointX(S(), C(), 1, 1, r); }
 Single& PointY(long r) { return PondChannelPointY(S(), C(), 1, 1, r); }
 long LevelPlaces() { return PondRiverLevel.IsDimensioned() ? PondRiverLevel.UBound(3) : 0; }
 
-void TableFull(const char* what) {
-  vb::Beep();
-  vb::MsgBox(vb::String(what) + "\r\n行を追加できません");
-}
+void TableFull(const char* what) { ui::RefuseInput(vb::String(what) + "\r\n行を追加できません"); }
 
 }  // namespace
 
@@ -256,10 +248,7 @@ void KadojokenForm::RedisplayGrid(Single grid) {
 vb::FlexGrid& KadojokenForm::Grid(Single grid) { return grid == 1 ? fa : grid == 2 ? fb : fc; }
 
 void KadojokenForm::CopyRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
-  vb::FlexGrid& g = Grid(grid);
-  if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(ui::GridBlockText(g, c1, c2, r1, r2));
+  CopyGridBlock(Grid(grid), c1, c2, r1, r2);
 }
 
 void KadojokenForm::CutRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
@@ -283,13 +272,7 @@ void KadojokenForm::CutRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single
 
 void KadojokenForm::PasteRiverGridCells(Long c1, Long r1, Single grid) {
   vb::FlexGrid& g = Grid(grid);
-  if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
-  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
-  if (block.rows == 0) return;
-  const Long lastRow = std::min<Long>(r1 + block.rows - 1, g.Rows() - 1);
-  const Long lastCol = std::min<Long>(c1 + block.cols - 1, g.Cols() - 1);
-  for (Long r = r1; r <= lastRow; ++r) {
-    for (Long col = c1; col <= lastCol; ++col) g.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
+  const bool pasted = PasteGridBlock(g, c1, r1, [&g, grid](Long r, Long, Long) {
     if (grid == 1 && r <= kRiverCatchmentRows) {
       const double a = ReadCell(g, r, 1);
       Area(r) = std::isfinite(a) ? a : 0;
@@ -301,9 +284,8 @@ void KadojokenForm::PasteRiverGridCells(Long c1, Long r1, Single grid) {
       PointX(r) = ToSingle(ReadCell(g, r, 1));
       PointY(r) = ToSingle(ReadCell(g, r, 2));
     }
-  }
-  g.Select(lastRow, lastCol);
-  RedisplayGrid(grid);
+  });
+  if (pasted) RedisplayGrid(grid);
 }
 
 }  // namespace river

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -13,6 +12,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "river/kadojoken.h"
+#include "river_screen_fixture.h"
 
 namespace {
 
@@ -20,12 +20,10 @@ using river::KadohoryusisetuForm;
 using Strings = std::vector<std::string>;
 using namespace model;
 
-class KadohoryusisetuTest : public apptest::AppTest {
+class KadohoryusisetuTest : public rivertest::RiverScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    RiverLevelConsidered = 1;
-    apptest::OnePond();
+    RiverScreenTest::SetUp();
     CalcContext = 14;
     WindowCaption = "data.trv  放流施設";
     PondOutletCount(1, 1) = 2;
@@ -41,13 +39,7 @@ class KadohoryusisetuTest : public apptest::AppTest {
     app::StandinScreens().insert("kadojoken");
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KadohoryusisetuForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<KadohoryusisetuForm>(river::Kadohoryusisetu, [&](KadohoryusisetuForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
+    return apptest::OpenScreen(ui, river::Kadohoryusisetu, script);
   }
   static void EditCell(vb::ScreenDriver& ui, KadohoryusisetuForm& f, long row, long col, const std::string& text) {
     f.fa.Select(row, col);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -20,20 +19,19 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "river/kadokouu.h"
+#include "river_screen_fixture.h"
 
 namespace {
 
 using ::river::KadojisekiForm;
 using Strings = std::vector<std::string>;
 
-class KadojisekiTest : public apptest::AppTest {
+class KadojisekiTest : public rivertest::RiverScreenTest {
  protected:
   const model::RecordedRainRecord& rec = model::RiverRecordedRainfall();
 
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    model::RiverLevelConsidered = 1;
-    apptest::OnePond();
+    RiverScreenTest::SetUp();
     model::InflowFormula = 0;
     model::MieRainPatternUse = 2;
     model::TimeStepMinutes = 10;
@@ -59,15 +57,7 @@ class KadojisekiTest : public apptest::AppTest {
       ++returns;
       ui.Click(k.Command1);
     });
-    ui.ShowModal<KadojisekiForm>(::river::Kadojiseki, [&](KadojisekiForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command1);
-    });
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
+    apptest::ShowAndLeave(ui, ::river::Kadojiseki, script, &KadojisekiForm::Command1);
   }
   int returns = 0;
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "river/core/river_conditions.h"
 #include "river/kadohoryusisetu.h"
+#include "river_screen_fixture.h"
 
 namespace {
 
@@ -24,12 +24,10 @@ using river::KadojokenForm;
 using Strings = std::vector<std::string>;
 using namespace model;
 
-class KadojokenTest : public apptest::AppTest {
+class KadojokenTest : public rivertest::RiverScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    RiverLevelConsidered = 1;
-    apptest::OnePond();
+    RiverScreenTest::SetUp();
     river::EnsureChannelPoints();
     TimeStepMinutes = 10;
     CalcContext = 14;
@@ -52,18 +50,7 @@ class KadojokenTest : public apptest::AppTest {
     ui.MouseUp(g, vb::vbLeftButton, 0, x, y);
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KadojokenForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<KadojokenForm>(river::Kadojoken, [&](KadojokenForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
+    return apptest::OpenScreen(ui, river::Kadojoken, script);
   }
   static void EditCell(vb::ScreenDriver& ui, vb::FlexGrid& g, vb::TextBox& editor, long row, long col,
                        const std::string& text) {

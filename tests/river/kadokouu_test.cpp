@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -19,20 +18,19 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "river/kadojiseki.h"
+#include "river_screen_fixture.h"
 
 namespace {
 
 using ::river::KadoKouuForm;
 using Strings = std::vector<std::string>;
 
-class KadoKouuTest : public apptest::AppTest {
+class KadoKouuTest : public rivertest::RiverScreenTest {
  protected:
   const model::RainfallRecord& river = model::RiverRainfall();
 
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    model::RiverLevelConsidered = 1;
-    apptest::OnePond();
+    RiverScreenTest::SetUp();
     model::InflowFormula = 0;
     model::IntensityStandard = 0;
     model::FormulaBDigits = 1;
@@ -59,15 +57,7 @@ class KadoKouuTest : public apptest::AppTest {
   // Opens the screen and runs the script; leaves by "Cancel" when the script did not leave.
   void Open(vb::ScreenDriver& ui, const std::function<void(KadoKouuForm&)>& script) {
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<KadoKouuForm>(::river::KadoKouu, [&](KadoKouuForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command1);
-    });
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
+    apptest::ShowAndLeave(ui, ::river::KadoKouu, script, &KadoKouuForm::Command1);
   }
 };
 

@@ -35,7 +35,10 @@ using vb::Single;
 
 namespace {
 
-constexpr vb::Long kDarkGrey = vb::QBColor(8);
+PondCriteriaOptions Criteria(FileDialogForm& f) {
+  return {f.Option5, f.Option4,  f.Option3, f.Option10, f.Option11, f.Option7,
+          f.Option12, f.Option20, f.Option15, f.Option16, f.Option9};
+}
 
 bool SingleCalc(Integer kind) { return kind == 2 || kind == 5 || kind == 7 || kind == 9; }
 
@@ -76,28 +79,7 @@ FileDialogForm::FileDialogForm() : vb::Form("FileDialog") {
   Command20.Click = [this] { Back(); };
   Text4.Change = [this] { KindTitle() = Text4.Text(); };
   Text5.Change = [this] { KindOffice() = Text5.Text(); };
-  for (vb::TextBox* box : {&Text4, &Text5}) {
-    box->GotFocus = [box] {
-      box->SetSelStart(0);
-      box->SetSelLength(vb::Len(box->Text()));
-    };
-    box->KeyPress = [](Integer& keyAscii) {
-      if (keyAscii == 13) keyAscii = 0;
-    };
-  }
-  Text4.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    Text4.SetAlignment(vb::vbLeftJustify);
-    keyCode = 0;
-    (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus();
-  };
-  Text4.LostFocus = [this] { (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus(); };
-  Text5.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    Text5.SetAlignment(vb::vbLeftJustify);
-    keyCode = 0;
-    Command21.SetFocus();
-  };
+  WireTitleOfficeBoxes(Text4, Text5, Command21, true);
   Option13.Click = [] { RainProbPlotting = 1; };
   Option14.Click = [] { RainProbPlotting = 2; };
   Option14.MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
@@ -105,19 +87,10 @@ FileDialogForm::FileDialogForm() : vb::Form("FileDialog") {
   Option5.Click = [this] { FacilityCriterion(0, 0); };
   Option4.Click = [this] { FacilityCriterion(1, 0); };
   Option3.Click = [this] { FacilityCriterion(0, 1); };
-  Option7.Click = [] { IntensityStandard = 0; };
-  Option12.Click = [] { IntensityStandard = 1; };
-  Option20.Click = [] { IntensityStandard = 2; };
-  Option10.Click = [] { MieRainPatternUse = 1; };
-  Option11.Click = [] { MieRainPatternUse = 2; };
-  Option15.Click = [] { InflowFormula = 0; };
-  Option16.Click = [] { InflowFormula = 1; };
-  Option9.Click = [] { InflowFormula = 2; };
+  WirePondCriteriaValues(Criteria(*this));
   Option6.Click = [] { SimpleCriterion = 0; };
   Option1.Click = [] { SimpleCriterion = 1; };
-  Option17.Click = [] { SimpleIntensityStandard = 0; };
-  Option18.Click = [] { SimpleIntensityStandard = 1; };
-  Option19.Click = [] { SimpleIntensityStandard = 2; };
+  WireIntensityOptions(SimpleIntensityStandard, Option17, Option18, Option19);
 }
 
 void FileDialogForm::LayOut() {
@@ -128,11 +101,8 @@ void FileDialogForm::LayOut() {
   Label1.Move(1440, 240, 6000, 420);
   Frame1.SetCaption("入力方法");
   Frame1.Move(1440, 840, 4200, 900);
-  Command6.SetCaption("ﾌｧｲﾙを開く");
-  Command6.SetStyle(vb::vbButtonGraphical);
+  CaptionInputMethodButtons(Command6, Command7);
   Command6.Move(240, 300, 1800, 450);
-  Command7.SetCaption("新規入力");
-  Command7.SetStyle(vb::vbButtonGraphical);
   Command7.Move(2160, 300, 1800, 450);
   Frame5.SetBorderStyle(0);
   Frame5.Move(5880, 840, 5280, 900);
@@ -157,9 +127,7 @@ void FileDialogForm::LayOut() {
   }
   // Both criteria frames stand at the same place; the kind shows one of them.
   Frame21.Move(240, 3060, 10920, 5520);
-  CaptionPondCriteriaOptions({Option5, Option4, Option3, Option10, Option11, Option7, Option12, Option20, Option15,
-                              Option16, Option9},
-                             Frame8, FormulaText, FormulaLine, 300);
+  CaptionPondCriteriaOptions(Criteria(*this), Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 270, 10680, 1380);
   Option5.Move(120, 270, 6000, 270);
@@ -286,8 +254,7 @@ void FileDialogForm::SETTEISET() {
   if (CalcGroupKind == 1 && DesignMode == 1) {
     Frame21.SetVisible(true);
     for (vb::OptionButton* o : {&Option5, &Option4, &Option3, &Option10, &Option11}) o->SetEnabled(true);
-    SelectPondCriteriaOptions({Option5, Option4, Option3, Option10, Option11, Option7, Option12, Option20, Option15,
-                               Option16, Option9});
+    SelectPondCriteriaOptions(Criteria(*this));
     RiverLevelConsidered = 2;
     if (RiverDischargeFormula == 0) RiverDischargeFormula = 2;
     SpecialCriteriaSet = 1;
@@ -304,20 +271,12 @@ void FileDialogForm::SETTEISET() {
       if (SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
       (SimpleCriterion != 0 ? Option1 : Option6).SetValue(true);
     }
-    for (vb::OptionButton* o : {&Option17, &Option18, &Option19}) o->SetEnabled(true);
-    if (SimpleIntensityStandard == -1 || SimpleIntensityStandard > 2) SimpleIntensityStandard = DefaultIntensityStandard;
-    switch (SimpleIntensityStandard) {
-      case 0: Option17.SetValue(true); break;
-      case 1: Option18.SetValue(true); break;
-      case 2: Option19.SetValue(true); break;
-      default: break;
-    }
+    SelectIntensityOptions(SimpleIntensityStandard, Option17, Option18, Option19);
   }
 }
 
 void FileDialogForm::OpenFile() {
-  Command6.SetBackColor(kDarkGrey);
-  Command7.SetBackColor(BackColor());
+  MarkInputMethod(*this, Command6, Command7, true);
   const Integer kind = CalcGroupKind;
   const char* record = kLastFolderPond;
   vb::String ext = "dat";
@@ -334,11 +293,7 @@ void FileDialogForm::OpenFile() {
     PondDialogStart(folder, name);
   else
     RecordDialogStart(record, folder, name);
-  CommonDialog1.InitDir.clear();
-  CommonDialog1.FileName = folder + name;
-  CommonDialog1.DefaultExt = "." + ext;
-  CommonDialog1.Filter = DataFileFilter(ext);
-  const vb::String chosen = RunFileDialog(CommonDialog1, false);
+  const vb::String chosen = RunDataFileDialog(CommonDialog1, folder + name, ext, false);
   if (chosen.empty()) return;
   switch (kind) {
     case 1: {
@@ -391,15 +346,7 @@ void FileDialogForm::ReadOwnFile(Integer group) {
   const char* notThis = group == 2   ? "簡便法の計算データではありません"
                         : group == 5 ? "堆砂量の計算データではありません"
                                      : "設計浸透量の計算データではありません";
-  SplitPathIntoFolderAndName(path);
-  folder = PathHead;
-  name = PathTail;
-  caption = vb::String(title) + "  " + name;
-  SetCaption(caption);
-  try {
-    WriteLastFolderRecord(record, folder, name);
-  } catch (const vb::RuntimeError&) {
-  }
+  NameSingleCalcFile(*this, path, folder, name, caption, title, record);
   if (ReadSingleCalcFile(group, path) != RecordRead::Read) {
     app::Ebel();
     vb::MsgBox("'" + name + "'は､\r\n" + notThis);
@@ -415,8 +362,7 @@ void FileDialogForm::TaisaInput() { ReadOwnFile(5); }
 void FileDialogForm::SintoInput() { ReadOwnFile(7); }
 
 void FileDialogForm::NewInput() {
-  Command6.SetBackColor(BackColor());
-  Command7.SetBackColor(kDarkGrey);
+  MarkInputMethod(*this, Command6, Command7, false);
   const long s = CurrentStage, c = CurrentColumn;
   switch (CalcGroupKind) {
     case 1:

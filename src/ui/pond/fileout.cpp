@@ -254,11 +254,7 @@ void FileoutForm::Save() {
   }
   const long dot = vb::InStr(name, ".");
   if (dot > 0) name = vb::Left(name, dot - 1);
-  CommonDialog1.InitDir.clear();
-  CommonDialog1.FileName = folder + name;
-  CommonDialog1.DefaultExt = "." + ext;
-  CommonDialog1.Filter = DataFileFilter(ext);
-  const vb::String chosen = RunFileDialog(CommonDialog1, true);
+  const vb::String chosen = RunDataFileDialog(CommonDialog1, folder + name, ext, true);
   if (chosen.empty()) return;
   SetCaption(chosen);
   vb::String path = vb::Trim(chosen);
@@ -290,18 +286,7 @@ void FileoutForm::Save() {
 
 bool FileoutForm::WriteOwnFile(Integer group, vb::String& path, vb::String& folder, vb::String& name,
                                vb::String& caption, const char* title, const char* record) {
-  folder.clear();
-  name = path;
-  SplitPathIntoFolderAndName(path);
-  folder = PathHead;
-  name = PathTail;
-  caption = vb::String(title) + "  " + name;
-  SetCaption(caption);
-  try {
-    WriteLastFolderRecord(record, folder, name);
-  } catch (const vb::RuntimeError&) {
-    // The data file matters, not the record of its folder.
-  }
+  NameSingleCalcFile(*this, path, folder, name, caption, title, record);
   path = vb::LowerCaseFileName(path);
   if (WriteSingleCalcFile(group, path)) return true;
   app::Ebel();

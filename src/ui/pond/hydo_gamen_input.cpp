@@ -19,6 +19,7 @@
 #include "platform/runtime/paths.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
 
 namespace ui {
@@ -108,10 +109,7 @@ HydoGamenInputForm::HydoGamenInputForm() : vb::Form("HydoGamenInput") {
     open(keyAscii);
   };
   fa.MouseUp = [this](Integer, Integer, Single, Single) { CursorStep = static_cast<Integer>(fa.Row() + 1); };
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
-  mniED.Click = [this](Integer index) { EditMenuChoice = index >= 1 && index <= 3 ? index : 0; };
+  LoadGridEditMenu(mnuEdit, mniED, EditMenuChoice);
   fa.MouseDown = [this](Integer button, Integer, Single, Single) {
     if (button != vb::vbRightButton) return;
     RunGridClipboardMenu(
@@ -123,8 +121,7 @@ HydoGamenInputForm::HydoGamenInputForm() : vb::Form("HydoGamenInput") {
   Text1.Change = [this] { PondFloodName(1, C()) = Text1.Text(); };
   Text1.GotFocus = [this] {
     nameAtFocus_ = PondFloodName(1, C());
-    Text1.SetSelStart(0);
-    Text1.SetSelLength(vb::Len(Text1.Text()));
+    SelectAllText(Text1);
   };
   Text1.KeyPress = [](Integer& keyAscii) {
     if (keyAscii == 13) keyAscii = 0;

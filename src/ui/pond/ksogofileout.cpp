@@ -20,6 +20,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
@@ -220,11 +221,8 @@ HydroOutputForm::HydroOutputForm(const char* name, bool twoTank) : vb::Form(name
   };
   Command1.Click = [this] { WriteFile(); };
   Command21.Click = [this] { Leave(); };
-  Command4.Click = [this] {
-    LeavingByButton = -1;
-    Unload();
-  };
-  Command3.Click = [this] {
+  // "当初" (hidden on this screen) leaves as "ﾒﾆｭｰ" does.
+  Command4.Click = Command3.Click = [this] {
     LeavingByButton = -1;
     Unload();
   };
@@ -352,20 +350,19 @@ void HydroOutputForm::Form_Activate() {
 void HydroOutputForm::LayOutItems() {
   const Integer n = FacilityCount();
   const Integer kind = PondDesignKind(S(), C());
+  auto show = [this](int r, const vb::String& caption) {
+    Label11[r].SetCaption(caption);
+    Label11[r].SetVisible(true);
+    Frame3[r].SetVisible(true);
+  };
   for (int r = 0; r < kItemRows; ++r) {
     const Integer k = r + 1;
     if (k <= n) {
-      Label11[r].SetCaption(ItemCaption(ItemType(k)));
-      Label11[r].SetVisible(true);
-      Frame3[r].SetVisible(true);
+      show(r, ItemCaption(ItemType(k)));
     } else if (k == n + 1 && n >= 1) {
-      Label11[r].SetCaption(twoTank_ ? "天端" : "洪水吐");
-      Label11[r].SetVisible(true);
-      Frame3[r].SetVisible(true);
+      show(r, twoTank_ ? "天端" : "洪水吐");
     } else if (!twoTank_ && n == 0 && k == 1 && (kind == 9 || kind == 10)) {
-      Label11[r].SetCaption("洪水吐");
-      Label11[r].SetVisible(true);
-      Frame3[r].SetVisible(true);
+      show(r, "洪水吐");
     } else {
       Label11[r].SetVisible(false);
       Frame3[r].SetVisible(false);
@@ -374,9 +371,7 @@ void HydroOutputForm::LayOutItems() {
   if (PeakCutItem())
     for (int r = 0; r < kItemRows; ++r)
       if (!Label11[r].Visible()) {
-        Label11[r].SetCaption("ピークカット");
-        Label11[r].SetVisible(true);
-        Frame3[r].SetVisible(true);
+        show(r, "ピークカット");
         break;
       }
 }
@@ -472,8 +467,7 @@ void HydroOutputForm::EndTimeGotFocus() {
   }
   RightAlignTextBox(Text5);
   valueAtFocus_ = PondHydroOutputEndMinutes(s, c);
-  Text5.SetSelStart(0);
-  Text5.SetSelLength(vb::Len(Text5.Text()));
+  SelectAllText(Text5);
 }
 
 void HydroOutputForm::EndTimeChecked(bool enter, Integer& keyCode) {

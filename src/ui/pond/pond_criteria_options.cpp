@@ -11,6 +11,34 @@ namespace ui {
 
 using namespace model;
 
+void WireIntensityOptions(vb::Integer& standard, vb::OptionButton& general, vb::OptionButton& nagano,
+                          vb::OptionButton& kinki) {
+  general.Click = [&standard] { standard = 0; };
+  nagano.Click = [&standard] { standard = 1; };
+  kinki.Click = [&standard] { standard = 2; };
+}
+
+void WirePondCriteriaValues(const PondCriteriaOptions& o) {
+  WireIntensityOptions(IntensityStandard, o.generalIntensity, o.naganoIntensity, o.kinkiIntensity);
+  o.mieRainUse.Click = [] { MieRainPatternUse = 1; };
+  o.mieRainNoUse.Click = [] { MieRainPatternUse = 2; };
+  o.rational.Click = [] { InflowFormula = 0; };
+  o.triangular.Click = [] { InflowFormula = 1; };
+  o.rrl.Click = [] { InflowFormula = 2; };
+}
+
+void SelectIntensityOptions(vb::Integer& standard, vb::OptionButton& general, vb::OptionButton& nagano,
+                            vb::OptionButton& kinki) {
+  for (vb::OptionButton* b : {&general, &nagano, &kinki}) b->SetEnabled(true);
+  if (standard == -1 || standard > 2) standard = DefaultIntensityStandard;
+  switch (standard) {
+    case 0: general.SetValue(true); break;
+    case 1: nagano.SetValue(true); break;
+    case 2: kinki.SetValue(true); break;
+    default: break;
+  }
+}
+
 void SelectPondCriteriaOptions(const PondCriteriaOptions& o) {
   // A 0 is the data's own choice once the criteria are set; only unset criteria take defaults.
   const bool unset = SpecialCriteriaSet != 1;
@@ -31,14 +59,7 @@ void SelectPondCriteriaOptions(const PondCriteriaOptions& o) {
   else if (MieRainPatternUse == 2)
     o.mieRainNoUse.SetValue(true);
 
-  for (vb::OptionButton* b : {&o.generalIntensity, &o.naganoIntensity, &o.kinkiIntensity}) b->SetEnabled(true);
-  if (IntensityStandard == -1 || IntensityStandard > 2) IntensityStandard = DefaultIntensityStandard;
-  switch (IntensityStandard) {
-    case 0: o.generalIntensity.SetValue(true); break;
-    case 1: o.naganoIntensity.SetValue(true); break;
-    case 2: o.kinkiIntensity.SetValue(true); break;
-    default: break;
-  }
+  SelectIntensityOptions(IntensityStandard, o.generalIntensity, o.naganoIntensity, o.kinkiIntensity);
 
   for (vb::OptionButton* b : {&o.rational, &o.triangular, &o.rrl}) b->SetEnabled(true);
   if (unset) {

@@ -20,6 +20,17 @@ struct PondCriteriaOptions {
   vb::OptionButton& rrl;
 };
 
+// Each intensity option stores its standard (0 general, 1 Nagano, 2 Kinki) when chosen.
+void WireIntensityOptions(vb::Integer& standard, vb::OptionButton& general, vb::OptionButton& nagano,
+                          vb::OptionButton& kinki);
+// The intensity, Mie rainfall pattern and inflow formula options store their value when chosen;
+// the facility options run each screen's own rule.
+void WirePondCriteriaValues(const PondCriteriaOptions& o);
+
+// Enables the intensity options and selects the standard, the default for one out of range.
+void SelectIntensityOptions(vb::Integer& standard, vb::OptionButton& general, vb::OptionButton& nagano,
+                            vb::OptionButton& kinki);
+
 // Takes the defaults for criteria not yet set (model::SpecialCriteriaSet 0), selects the options
 // of the four groups, and puts the data's inflow formula back after the facility options chose
 // the rational formula (the Mie formula allows no unit hydrograph).

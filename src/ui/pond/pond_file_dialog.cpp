@@ -48,4 +48,26 @@ vb::String DataFileFilter(const vb::String& ext) {
   return "ﾃﾞｰﾀﾌｧｲﾙ(*." + ext + ")|*." + ext + "|全てのﾌｧｲﾙ(*.*)|*.*";
 }
 
+vb::String RunDataFileDialog(vb::CommonDialog& dialog, const vb::String& start, const vb::String& ext, bool save) {
+  dialog.InitDir.clear();
+  dialog.FileName = start;
+  dialog.DefaultExt = "." + ext;
+  dialog.Filter = DataFileFilter(ext);
+  return RunFileDialog(dialog, save);
+}
+
+void NameSingleCalcFile(vb::Form& form, const vb::String& path, vb::String& folder, vb::String& name,
+                        vb::String& caption, const char* title, const char* record) {
+  model::SplitPathIntoFolderAndName(path);
+  folder = model::PathHead;
+  name = model::PathTail;
+  caption = vb::String(title) + "  " + name;
+  form.SetCaption(caption);
+  try {
+    model::WriteLastFolderRecord(record, folder, name);
+  } catch (const vb::RuntimeError&) {
+    // The data file matters, not the record of its folder.
+  }
+}
+
 }  // namespace ui

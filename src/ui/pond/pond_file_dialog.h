@@ -1,6 +1,7 @@
 #pragma once
 // The file dialogs of the start, menu and save screens: where they start and how they run.
 #include "platform/dialogs/common_dialog.h"
+#include "platform/forms/vbforms.h"
 #include "platform/runtime/vb_types.h"
 
 namespace ui {
@@ -25,5 +26,15 @@ bool RecordDialogStart(const char* record, vb::String& folder, vb::String& name)
 
 // "ﾃﾞｰﾀﾌｧｲﾙ(*.ext)|*.ext|全てのﾌｧｲﾙ(*.*)|*.*".
 vb::String DataFileFilter(const vb::String& ext);
+
+// The open or save dialog of a data file of extension `ext` (no dot), starting at the path `start`:
+// the chosen path, or "".
+vb::String RunDataFileDialog(vb::CommonDialog& dialog, const vb::String& start, const vb::String& ext, bool save);
+
+// A single calculation's file `path` as its screens keep it: its `folder` and `name`, the caption
+// "title  name" on `form`, and the folder recorded (a record that cannot be written is no reason
+// to refuse the data file).
+void NameSingleCalcFile(vb::Form& form, const vb::String& path, vb::String& folder, vb::String& name,
+                        vb::String& caption, const char* title, const char* record);
 
 }  // namespace ui

@@ -223,19 +223,12 @@ bool Tarvo2IkadojokenForm::ValidSection(long row) const { return row >= 1 && row
 
 void Tarvo2IkadojokenForm::ColourHeadings(Integer shape) {
   const Long row = fa.Row(), col = fa.Col();
-  auto paint = [&](Long first, Long last, vb::Long color) {
-    for (Long j = first; j <= last; ++j) {
-      fa.SetRow(0);
-      fa.SetCol(j);
-      fa.SetCellBackColor(color);
-    }
-  };
   const vb::Long green = vb::QBColor(10), back = BackColor();
   switch (shape) {
     case 0:
-    case 1: paint(1, 10, green); paint(11, 16, back); break;
-    case 2: paint(1, 16, green); break;
-    case 3: paint(1, 5, green); paint(6, 16, back); break;
+    case 1: PaintHeadings(fa, 1, 10, green); PaintHeadings(fa, 11, 16, back); break;
+    case 2: PaintHeadings(fa, 1, 16, green); break;
+    case 3: PaintHeadings(fa, 1, 5, green); PaintHeadings(fa, 6, 16, back); break;
     default: return;
   }
   fa.SetCol(col);

@@ -12,6 +12,7 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/pond/tarvo2_entry_field.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_ikadojoken_parts.h"
 
@@ -23,57 +24,8 @@ using vb::Single;
 
 namespace {
 
-void Message(const vb::String& first, const vb::String& second) { RefuseInput(first + "\r\n" + second); }
-
-// One numeric field: where its value lives, how it is shown, its rule and where Enter goes.
-struct Field {
-  Field(vb::TextBox* box, const char* mask, std::function<double()> get, std::function<void(double)> set,
-        std::function<bool(double)> accepts, const char* first, const char* second, std::function<void()> onEnter,
-        bool rightOnEnter = false, bool checkOnLeave = true)
-      : box(box), mask(mask), get(std::move(get)), set(std::move(set)), accepts(std::move(accepts)), first(first),
-        second(second), onEnter(std::move(onEnter)), rightOnEnter(rightOnEnter), checkOnLeave(checkOnLeave) {}
-  vb::TextBox* box;
-  const char* mask;
-  std::function<double()> get;
-  std::function<void(double)> set;
-  std::function<bool(double)> accepts;
-  const char* first;
-  const char* second;
-  std::function<void()> onEnter;  // after an accepted Enter (moves the focus)
-  bool rightOnEnter;              // the box turns right-justified on an accepted Enter
-  bool checkOnLeave;
-  std::function<void(bool accepted)> afterLeave;
-};
-
-void Wire(const Field& f) {
-  vb::TextBox& box = *f.box;
-  box.GotFocus = [&box, f] {
-    print::ShowFieldValue(box, f.get(), f.mask);
-    SelectAllText(box);
-  };
-  box.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
-  // Stored before it is checked: a refused value stays until corrected.
-  box.KeyDown = [&box, f](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    f.set(vb::Val(box.Text()));
-    if (!f.accepts(f.get())) {
-      Message(f.first, f.second);
-      return;
-    }
-    key = 0;
-    if (f.rightOnEnter) box.SetAlignment(vb::vbRightJustify);
-    f.onEnter();
-  };
-  box.LostFocus = [&box, f] {
-    f.set(vb::Val(box.Text()));
-    print::ShowFieldValue(box, f.get(), f.mask);
-    const bool ok = !f.checkOnLeave || f.accepts(f.get());
-    if (!ok) Message(f.first, f.second);
-    if (f.afterLeave) f.afterLeave(ok);
-  };
-}
+using Field = StoredEntryField;
+const auto Wire = WireStoredEntryField;
 
 auto FocusIfVisible(vb::Control& c) {
   return [&c] {

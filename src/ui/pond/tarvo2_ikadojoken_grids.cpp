@@ -407,11 +407,7 @@ void Tarvo2IkadojokenForm::StoreGridValue(Single grid, Long row, Long col, const
       PondChannelSectionType(s, c, 1, row) = k;
       auto paint = [this](Long first, Long last, vb::Long color) {
         const Long r = fa.Row(), cc = fa.Col();
-        for (Long j = first; j <= last; ++j) {
-          fa.SetRow(0);
-          fa.SetCol(j);
-          fa.SetCellBackColor(color);
-        }
+        PaintHeadings(fa, first, last, color);
         fa.SetCol(cc);
         fa.SetRow(r);
       };

@@ -118,6 +118,14 @@ void NumberRows(vb::FlexGrid& g) {
   for (vb::Long r = g.FixedRows(); r < g.Rows(); ++r) g.SetTextArray(print::GridCellIndex(g, r, 0), std::to_string(r));
 }
 
+void PaintHeadings(vb::FlexGrid& fa, vb::Long first, vb::Long last, vb::Long color) {
+  for (vb::Long j = first; j <= last; ++j) {
+    fa.SetRow(0);
+    fa.SetCol(j);
+    fa.SetCellBackColor(color);
+  }
+}
+
 void PrepareSectionGrid(vb::FlexGrid& fa) {
   fa.Clear();
   fa.SetRows(10);

@@ -30,6 +30,8 @@ void PrepareStartGrid(vb::FlexGrid& fb);
 void PreparePointGrid(vb::FlexGrid& fc);
 // Row numbers in column 0 from the first non-fixed row to the last.
 void NumberRows(vb::FlexGrid& g);
+// Colours the headings of columns first to last; the grid's cursor is left on the last.
+void PaintHeadings(vb::FlexGrid& fa, vb::Long first, vb::Long last, vb::Long color);
 
 }  // namespace ui::kadojoken
 

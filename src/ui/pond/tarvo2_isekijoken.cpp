@@ -13,6 +13,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/pond/tarvo2_entry_field.h"
 
 namespace ui {
 
@@ -26,8 +27,6 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 
 const vb::Long kRed = vb::RGB(255, 0, 0);
-
-void Message(const vb::String& first, const vb::String& second) { RefuseInput(first + "\r\n" + second); }
 
 // One field of the weir: the stored Single, its rule and where an accepted Enter goes.
 struct WeirField {
@@ -289,32 +288,16 @@ void Tarvo2IsekijokenForm::WireFields() {
       {&Text7, "####0", M1, false, "堰上流勾配m1は", kPositiveNumber, false, [this] { return &Text8; }},
       {&Text8, "####0", N1, false, "堰上流勾配n1は", kPositiveNumber, false, [this] { return &Command21; }},
   };
-  for (const WeirField& f : fields) {
-    vb::TextBox& box = *f.box;
-    box.SetMaxLength(static_cast<Integer>(vb::Len(f.mask)));
-    box.GotFocus = [&box, f] {
-      print::ShowFieldValue(box, f.value(), f.mask);
-      SelectAllText(box);
+  for (const WeirField& w : fields) {
+    w.box->SetMaxLength(static_cast<Integer>(vb::Len(w.mask)));
+    auto focusNext = [w] {
+      if (vb::Control* next = w.next()) next->SetFocus();
     };
-    box.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
-    // The value is stored before it is checked: a refused value stays until it is corrected.
-    box.KeyDown = [&box, f](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn) return;
-      f.value() = static_cast<Single>(vb::Val(box.Text()));
-      if (!f.Accepts(f.value())) {
-        Message(f.first, vb::String(f.second) + (f.enterBlank ? " " : ""));
-        return;
-      }
-      key = 0;
-      if (vb::Control* next = f.next()) next->SetFocus();
-    };
-    box.LostFocus = [&box, f] {
-      f.value() = static_cast<Single>(vb::Val(box.Text()));
-      print::ShowFieldValue(box, f.value(), f.mask);
-      if (!f.Accepts(f.value())) Message(f.first, f.second);
-    };
+    StoredEntryField f{w.box, w.mask, [w] { return double(w.value()); },
+                       [w](double v) { w.value() = static_cast<Single>(v); },
+                       [w](double v) { return w.Accepts(static_cast<Single>(v)); }, w.first, w.second, focusNext};
+    if (w.enterBlank) f.enterSecond = vb::String(w.second) + " ";
+    WireStoredEntryField(f);
   }
 }
 
@@ -434,7 +417,7 @@ void Tarvo2IsekijokenForm::Next() {
   };
   for (const Check& check : checks)
     if (!check.ok) {
-      Message(check.first, check.second);
+      RefuseStoredEntry(check.first, check.second);
       return;
     }
   LeavingByButton = 0;

@@ -19,6 +19,7 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_criteria_options.h"
 #include "ui/pond/pond_file_dialog.h"
 
@@ -30,12 +31,69 @@ using vb::Single;
 
 namespace {
 
-constexpr vb::Long kDarkGrey = vb::QBColor(8);
 constexpr Single kGroupWidth = 10920;
 
 bool FinalPond() { return CurrentStage >= StageCount; }
 
+PondCriteriaOptions Criteria(ZInputForm& f) {
+  return {f.Option5, f.Option4,  f.Option3, f.Option16, f.Option17, f.Option13,
+          f.Option12, f.Option20, f.Option15, f.Option14, f.Option9};
+}
+
+// A setting of two values (1, 2) on a pair of options (`first`, `second` in the screen's order;
+// `one` the option of 1): fixed at 2 in mode TARVO2, else free showing the data's value.
+void SelectOneOrTwo(Integer& setting, Integer fallback, vb::OptionButton& first, vb::OptionButton& second,
+                    vb::OptionButton& one) {
+  vb::OptionButton& two = &one == &first ? second : first;
+  const bool choosable = DesignMode != 1;
+  first.SetEnabled(choosable);
+  second.SetEnabled(choosable);
+  if (!choosable) {
+    setting = 2;
+    two.SetValue(true);
+    return;
+  }
+  if (setting == 0) setting = fallback;
+  (setting == 1 ? one : two).SetValue(true);
+}
+
 }  // namespace
+
+void CaptionInputMethodButtons(vb::CommandButton& open, vb::CommandButton& fresh) {
+  open.SetCaption("ﾌｧｲﾙを開く");
+  open.SetStyle(vb::vbButtonGraphical);
+  fresh.SetCaption("新規入力");
+  fresh.SetStyle(vb::vbButtonGraphical);
+}
+
+void MarkInputMethod(vb::Form& form, vb::CommandButton& open, vb::CommandButton& fresh, bool opened) {
+  const vb::Long darkGrey = vb::QBColor(8);
+  open.SetBackColor(opened ? darkGrey : form.BackColor());
+  fresh.SetBackColor(opened ? form.BackColor() : darkGrey);
+}
+
+void WireTitleOfficeBoxes(vb::TextBox& title, vb::TextBox& office, vb::Control& next, bool leftJustifyOnEnter) {
+  for (vb::TextBox* box : {&title, &office}) {
+    box->GotFocus = [box] { SelectAllText(*box); };
+    box->KeyPress = [](Integer& keyAscii) {
+      if (keyAscii == 13) keyAscii = 0;
+    };
+  }
+  auto afterTitle = [&office, &next] { (office.Visible() ? static_cast<vb::Control&>(office) : next).SetFocus(); };
+  title.KeyDown = [&title, afterTitle, leftJustifyOnEnter](Integer& keyCode, Integer) {
+    if (keyCode != vb::vbKeyReturn) return;
+    if (leftJustifyOnEnter) title.SetAlignment(vb::vbLeftJustify);
+    keyCode = 0;
+    afterTitle();
+  };
+  title.LostFocus = afterTitle;
+  office.KeyDown = [&office, &next, leftJustifyOnEnter](Integer& keyCode, Integer) {
+    if (keyCode != vb::vbKeyReturn) return;
+    if (leftJustifyOnEnter) office.SetAlignment(vb::vbLeftJustify);
+    keyCode = 0;
+    next.SetFocus();
+  };
+}
 
 Single PondVersionClass(Single v) {
   if (v < 2.5f) return 2;
@@ -69,9 +127,6 @@ ZInputForm::ZInputForm() : vb::Form("ZInput") {
   Option5.Click = [this] { GeneralOrFuji(0); };
   Option4.Click = [this] { GeneralOrFuji(1); };
   Option3.Click = [this] { Mie(); };
-  Option15.Click = [] { InflowFormula = 0; };
-  Option14.Click = [] { InflowFormula = 1; };
-  Option9.Click = [] { InflowFormula = 2; };
   Option1.Click = [this] { RiverConsidered(); };
   Option2.Click = [this] {
     RiverLevelConsidered = 2;
@@ -81,11 +136,7 @@ ZInputForm::ZInputForm() : vb::Form("ZInput") {
   Option10.Click = [] { RiverDischargeFormula = 1; };
   Option11.Click = [] { RiverDischargeFormula = 2; };
   Option8.Click = [] { RiverDischargeFormula = 3; };
-  Option13.Click = [] { IntensityStandard = 0; };
-  Option12.Click = [] { IntensityStandard = 1; };
-  Option20.Click = [] { IntensityStandard = 2; };
-  Option16.Click = [] { MieRainPatternUse = 1; };
-  Option17.Click = [] { MieRainPatternUse = 2; };
+  WirePondCriteriaValues(Criteria(*this));
 
   Command6.MouseUp = [this](Integer, Integer, Single, Single) { OpenFile(); };
   Command7.MouseUp = [this](Integer, Integer, Single, Single) { NewInput(); };
@@ -97,28 +148,7 @@ ZInputForm::ZInputForm() : vb::Form("ZInput") {
     if (PondOfficeName.Contains(CurrentStage, CurrentColumn))
       PondOfficeName(CurrentStage, CurrentColumn) = Text5.Text();
   };
-  for (vb::TextBox* box : {&Text4, &Text5}) {
-    box->GotFocus = [box] {
-      box->SetSelStart(0);
-      box->SetSelLength(vb::Len(box->Text()));
-    };
-    box->KeyPress = [](Integer& keyAscii) {
-      if (keyAscii == 13) keyAscii = 0;
-    };
-  }
-  Text4.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    keyCode = 0;
-    (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus();
-  };
-  Text4.LostFocus = [this] {
-    (Text5.Visible() ? static_cast<vb::Control&>(Text5) : Command21).SetFocus();
-  };
-  Text5.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    keyCode = 0;
-    Command21.SetFocus();
-  };
+  WireTitleOfficeBoxes(Text4, Text5, Command21, false);
 
   Command21.Click = [this] {
     LeavingByButton = 0;
@@ -140,11 +170,8 @@ ZInputForm::ZInputForm() : vb::Form("ZInput") {
 void ZInputForm::LayOut() {
   SetClientSize(11400, 9270);
   Frame1.Move(240, 60, 3720, 780);
-  Command6.SetCaption("ﾌｧｲﾙを開く");
-  Command6.SetStyle(vb::vbButtonGraphical);
+  CaptionInputMethodButtons(Command6, Command7);
   Command6.Move(120, 240, 1680, 420);
-  Command7.SetCaption("新規入力");
-  Command7.SetStyle(vb::vbButtonGraphical);
   Command7.Move(1920, 240, 1680, 420);
   Label7.Move(4200, 150, 1800, 255);
   Label7.SetAlignment(vb::vbRightJustify);
@@ -160,9 +187,7 @@ void ZInputForm::LayOut() {
   Frame21.SetForeColor(vb::vbBlue);
   Frame21.Move(120, 900, 11160, 7740);
 
-  CaptionPondCriteriaOptions({Option5, Option4, Option3, Option16, Option17, Option13, Option12, Option20, Option15,
-                              Option14, Option9},
-                             Frame8, FormulaText, FormulaLine, 300);
+  CaptionPondCriteriaOptions(Criteria(*this), Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 240, 4560, 1380);
   Option5.Move(120, 270, 4320, 270);
@@ -335,32 +360,10 @@ void ZInputForm::KumamotoPeakCut() {
 void ZInputForm::SETTEISET() {
   if (CalcGroupKind != 1) return;
   for (vb::OptionButton* o : {&Option5, &Option4, &Option3, &Option8, &Option16, &Option17}) o->SetEnabled(true);
-  SelectPondCriteriaOptions({Option5, Option4, Option3, Option16, Option17, Option13, Option12, Option20, Option15,
-                             Option14, Option9});
+  SelectPondCriteriaOptions(Criteria(*this));
 
-  if (DesignMode == 1) {
-    Option1.SetEnabled(false);
-    Option2.SetEnabled(false);
-    RiverLevelConsidered = 2;
-    Option2.SetValue(true);
-  } else {
-    Option1.SetEnabled(true);
-    Option2.SetEnabled(true);
-    if (RiverLevelConsidered == 0) RiverLevelConsidered = DefaultRiverLevelConsidered;
-    (RiverLevelConsidered == 1 ? Option1 : Option2).SetValue(true);
-  }
-
-  if (DesignMode == 1) {
-    Option18.SetEnabled(false);
-    Option19.SetEnabled(false);
-    PeakCutMethod = 2;
-    Option18.SetValue(true);
-  } else {
-    Option18.SetEnabled(true);
-    Option19.SetEnabled(true);
-    if (PeakCutMethod == 0) PeakCutMethod = DefaultPeakCutMethod;
-    (PeakCutMethod == 1 ? Option19 : Option18).SetValue(true);
-  }
+  SelectOneOrTwo(RiverLevelConsidered, DefaultRiverLevelConsidered, Option1, Option2, Option1);
+  SelectOneOrTwo(PeakCutMethod, DefaultPeakCutMethod, Option18, Option19, Option19);
 
   if (StorageTableOption == 1) {
     if (GuidelineInfiltration == 0) GuidelineInfiltration = DefaultGuidelineInfiltration;
@@ -386,16 +389,11 @@ void ZInputForm::SETTEISET() {
 }
 
 void ZInputForm::OpenFile() {
-  Command6.SetBackColor(kDarkGrey);
-  Command7.SetBackColor(BackColor());
+  MarkInputMethod(*this, Command6, Command7, true);
   InputStartMode = 1;
   vb::String folder, name;
   PondDialogStart(folder, name);
-  CommonDialog1.InitDir.clear();
-  CommonDialog1.FileName = folder + name;
-  CommonDialog1.DefaultExt = ".dat";
-  CommonDialog1.Filter = DataFileFilter("dat");
-  const vb::String chosen = RunFileDialog(CommonDialog1, false);
+  const vb::String chosen = RunDataFileDialog(CommonDialog1, folder + name, "dat", false);
   if (chosen.empty()) return;
   SetCaption(chosen);
   const vb::String previousFile = DataFileName;
@@ -423,8 +421,7 @@ void ZInputForm::OpenFile() {
 }
 
 void ZInputForm::NewInput() {
-  Command6.SetBackColor(BackColor());
-  Command7.SetBackColor(kDarkGrey);
+  MarkInputMethod(*this, Command6, Command7, false);
   InputStartMode = 2;
   SetCaption(InputTitle);
   DataFileName.clear();

@@ -89,6 +89,16 @@ inline constexpr const char* kGuidelineNeedsNoTableMessage =
     "[メニュー][基準等の設定][基本設定]で\r\n"
     "[水位-放流量-貯留量テーブルの作成有無][しない]に設定して下さい";
 
+// The title and office boxes of the pond start screens: the text selected on focus, Enter goes on
+// (to the office box when shown, else to `next`) as leaving the title box does; on Enter the box
+// may be set left-justified.
+void WireTitleOfficeBoxes(vb::TextBox& title, vb::TextBox& office, vb::Control& next, bool leftJustifyOnEnter);
+
+// The input-method buttons "ﾌｧｲﾙを開く" and "新規入力" of the pond start screens, and the chosen one
+// marked dark grey (`opened`: the file was opened rather than a new input started).
+void CaptionInputMethodButtons(vb::CommandButton& open, vb::CommandButton& fresh);
+void MarkInputMethod(vb::Form& form, vb::CommandButton& open, vb::CommandButton& fresh, bool opened);
+
 // The version class of a pond data body (2, 2.5, 3, 3.5, 4, 5, 5.5, 6; 0 for 6.5 and newer).
 vb::Single PondVersionClass(vb::Single version);
 

@@ -22,6 +22,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/paths.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
 
 namespace ui {
@@ -38,6 +39,13 @@ constexpr vb::Long kYellow = vb::RGB(255, 255, 0);
 
 bool HasDataFile() {
   return PondFileNames.Contains(CurrentStage, CurrentColumn) && !PondFileNames(CurrentStage, CurrentColumn).empty();
+}
+
+void ColouredButton(vb::CommandButton& button, const char* caption, const char* tip, vb::Long colour) {
+  button.SetCaption(caption);
+  button.SetToolTipText(tip);
+  button.SetStyle(vb::vbButtonGraphical);
+  button.SetBackColor(colour);
 }
 
 // Combo entry of a stored facility kind (4 and 5 both "施設なし").
@@ -73,20 +81,12 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
   Text1.SetAlignment(vb::vbRightJustify);
   Text1.SetToolTipText("下流池までの洪水到達時間(分)");
   Text1.Move(1800, 1680, 715, 285);
-  Command2.SetCaption("ハイドロ出力");
-  Command2.SetToolTipText("選択池のハイドロ（放流量）ファイル出力を行う（ハイドロ出力型計算方法で使用）");
-  Command2.SetStyle(vb::vbButtonGraphical);
-  Command2.SetBackColor(kLightBlue);
+  ColouredButton(Command2, "ハイドロ出力", "選択池のハイドロ（放流量）ファイル出力を行う（ハイドロ出力型計算方法で使用）",
+                 kLightBlue);
   Command2.Move(840, 2280, 1455, 375);
-  Command1.SetCaption("ﾌｧｲﾙ入力\r\nﾒﾆｭｰへ");
-  Command1.SetToolTipText("選択池のデータ入力を行い即メニューへ");
-  Command1.SetStyle(vb::vbButtonGraphical);
-  Command1.SetBackColor(kGreen);
+  ColouredButton(Command1, "ﾌｧｲﾙ入力\r\nﾒﾆｭｰへ", "選択池のデータ入力を行い即メニューへ", kGreen);
   Command1.Move(480, 2760, 975, 615);
-  Command3.SetCaption("入力");
-  Command3.SetToolTipText("選択池のﾃﾞｰﾀを入力する、又は、入力されているﾃﾞｰﾀの確認・変更をする");
-  Command3.SetStyle(vb::vbButtonGraphical);
-  Command3.SetBackColor(kYellow);
+  ColouredButton(Command3, "入力", "選択池のﾃﾞｰﾀを入力する、又は、入力されているﾃﾞｰﾀの確認・変更をする", kYellow);
   Command3.Move(1680, 2760, 975, 615);
   Command4.SetCaption("Cancel");
   Command4.SetToolTipText("メニューに戻る");
@@ -96,8 +96,7 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
   Text1.GotFocus = [this] {
     Text1.SetText(FormatNumberPadded(PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn), "###0"));
     RightAlignTextBox(Text1);
-    Text1.SetSelStart(0);
-    Text1.SetSelLength(vb::Len(Text1.Text()));
+    SelectAllText(Text1);
     timeAtFocus_ = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
   };
   Text1.KeyPress = [](Integer& keyAscii) {

@@ -20,6 +20,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb.h"
+#include "ui/pond/pond_network_fixture.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ class HydoGamenInputTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();  // the reader's messages
-    model::ResetPondGrid();
-    model::StageCount = 2;
-    model::StagePondCount(1) = model::StagePondCount(2) = 1;
-    model::MaxColumns = 1;
-    model::DimensionPondArrays();
-    model::CurrentStage = 1;
-    model::CurrentColumn = 1;
+    apptest::OnePondAStage(2, 1);
     model::MenuStage = 1;
     model::MenuColumn = 5;
     model::PondIndexAtPosition(1, 5) = 1;

@@ -7,6 +7,7 @@
 
 #include "app/next_screen_standin.h"
 #include "catchment_fixture.h"
+#include "lateral_screen_fixture.h"
 #include "model/intensity_formula.h"
 #include "model/rain_conditions.h"
 #include "model/lateral_overflow_block.h"
@@ -49,16 +50,7 @@ class Tarvo2ChainTest : public catchmenttest::CatchmentScreenTest<::ui::Modelinp
     // Side weir and a constant-rate reach of two sections as long as the weir.
     PondSideWeirWidth(1, 1) = 50;
     PondSideWeirCrestHeight(1, 1) = 3;
-    for (long i : {1, 2}) {
-      PondChannelDistance(1, 1, 1, i) = i == 1 ? 0 : 50;
-      PondChannelSectionType(1, 1, 1, i) = 1;
-      PondChannelBedWidth(1, 1, 1, i) = 10;
-      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 4;
-      PondChannelBedSlope(1, 1, 1, i) = 500;
-      PondChannelRoughness(1, 1, 1, i) = 0.03F;
-    }
-    PondChannelSectionCount(1, 1, 1) = 2;
-    PondRiverBedLevel(1, 1) = 1;
+    apptest::TwoSingleSections(4);
   }
   void TearDown() override {
     DesignMode = 2;

@@ -24,43 +24,25 @@ using ::ui::Tarvo2IkadojokenForm;
 using Strings = std::vector<std::string>;
 using namespace model;
 
-class Tarvo2IkadojokenTest : public apptest::AppTest {
+class Tarvo2IkadojokenTest : public apptest::LateralScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    DesignMode = 1;
-    apptest::OnePond();
+    LateralScreenTest::SetUp();
     PondLateralPointX.ReDimPreserve(50);
     PondLateralPointY.ReDimPreserve(50);
     GuidelineInfiltration = 1;
-    CalcContext = 0;
-    SkipNextRefresh = 0;
     LateralPondSide = 0;
     WindowCaption = "river.trv  河道条件";
-    PondDesignKind(1, 1) = 11;
     PondSideWeirWidth(1, 1) = 50;
     PondSideWeirCrestHeight(1, 1) = 3;
     PondSideWeirSlopeChoice(1, 1) = 1;
   }
   void TearDown() override {
-    DesignMode = 2;
-    PondDesignKind(1, 1) = 1;
     LateralPondSide = 0;
-    apptest::AppTest::TearDown();
+    LateralScreenTest::TearDown();
   }
   // Two valid single sections 50 m apart, a bed below the crest.
-  static void ValidReach() {
-    for (long i : {1, 2}) {
-      PondChannelDistance(1, 1, 1, i) = i == 1 ? 0 : 50;
-      PondChannelSectionType(1, 1, 1, i) = 1;
-      PondChannelBedWidth(1, 1, 1, i) = 10;
-      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 3;
-      PondChannelBedSlope(1, 1, 1, i) = 500;
-      PondChannelRoughness(1, 1, 1, i) = 0.03F;
-    }
-    PondChannelSectionCount(1, 1, 1) = 2;
-    PondRiverBedLevel(1, 1) = 1;
-  }
+  static void ValidReach() { apptest::TwoSingleSections(3); }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Tarvo2IkadojokenForm&)>& script) {
     return apptest::OpenLateralScreen(ui, ::ui::Tarvo2Ikadojoken, script);
   }

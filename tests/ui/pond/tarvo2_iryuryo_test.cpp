@@ -24,25 +24,15 @@ using ::ui::Tarvo2IryuryoForm;
 using Strings = std::vector<std::string>;
 using namespace model;
 
-class Tarvo2IryuryoTest : public apptest::AppTest {
+class Tarvo2IryuryoTest : public apptest::LateralScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    DesignMode = 1;
-    apptest::OnePond();
+    LateralScreenTest::SetUp();
     DischargeFormat = "0.000";
     GuidelineInfiltration = 1;
-    CalcContext = 0;
-    SkipNextRefresh = 0;
     WindowCaption = "river.trv  河道流入";
-    PondDesignKind(1, 1) = 11;
     PondArrivalTime(1, 1) = 10;
     PondEnteredInflowSeries.ReDim(1, 1, 50);
-  }
-  void TearDown() override {
-    DesignMode = 2;
-    PondDesignKind(1, 1) = 1;
-    apptest::AppTest::TearDown();
   }
   static void Given(std::initializer_list<double> flows, vb::Integer pitch = 10) {
     PondChannelInflowMethod(1, 1) = 2;

@@ -21,29 +21,20 @@ using ::ui::Tarvo2IsekijokenForm;
 using Strings = std::vector<std::string>;
 using namespace model;
 
-class Tarvo2IsekijokenTest : public apptest::AppTest {
+class Tarvo2IsekijokenTest : public apptest::LateralScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
+    LateralScreenTest::SetUp();
     Reset();
   }
   static void Reset() {
-    DesignMode = 1;
-    apptest::OnePond();
-    CalcContext = 0;
-    SkipNextRefresh = 0;
+    LateralPond();
     LeavingByButton = 99;
     WindowCaption = "river.trv  横越流堰";
-    PondDesignKind(1, 1) = 11;
     PondChannelInflowMethod(1, 1) = 1;
     PondRainWaveform(1, 1) = 1;
     PondSideWeirWidth(1, 1) = 120;
     PondSideWeirCrestHeight(1, 1) = 1.5F;
-  }
-  void TearDown() override {
-    DesignMode = 2;
-    PondDesignKind(1, 1) = 1;
-    apptest::AppTest::TearDown();
   }
   // Opens the screen, runs the script, leaves by "ﾒﾆｭｰ" if still open; returns the next screen.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Tarvo2IsekijokenForm&)>& script) {

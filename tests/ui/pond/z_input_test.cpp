@@ -21,6 +21,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
+#include "ui/pond/pond_network_fixture.h"
 
 namespace {
 
@@ -105,13 +106,7 @@ TEST_F(ZInputTest, TitleFieldsOfTheFinalAndOfAnUpstreamPond) {
   EXPECT_EQ(model::LeavingByButton, -1);
 
   // A pond upstream: its own name, no office, every criterion fixed but the modified RRL method.
-  model::ResetPondGrid();
-  model::StageCount = 2;
-  model::StagePondCount(1) = model::StagePondCount(2) = 1;
-  model::MaxColumns = 1;
-  model::DimensionPondArrays();
-  model::CurrentStage = 1;
-  model::CurrentColumn = 1;
+  apptest::OnePondAStage(2, 1);
   Open(ui, [&](ZInputForm& f) {
     EXPECT_EQ(f.Label7.Caption(), "個々の流域(池)名");
     EXPECT_FALSE(f.Text5.Visible());

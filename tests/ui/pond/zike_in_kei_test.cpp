@@ -21,6 +21,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "ui/pond/pond_file_dialog.h"
+#include "ui/pond/pond_network_fixture.h"
 
 namespace {
 
@@ -48,13 +49,7 @@ class ZikeInKeiTest : public apptest::AppTest {
   }
   // A network of `stages` stages, the current pond at (stage, 1) shown at position 5.
   void Network(int stages, int stage) {
-    model::ResetPondGrid();
-    model::StageCount = static_cast<vb::Single>(stages);
-    for (int s = 1; s <= stages; ++s) model::StagePondCount(s) = 1;
-    model::MaxColumns = 1;
-    model::DimensionPondArrays();
-    model::CurrentStage = stage;
-    model::CurrentColumn = 1;
+    apptest::OnePondAStage(stages, stage);
     model::MenuStage = stage;
     model::MenuColumn = 5;
     model::PondAutoCalcState(stage, 1) = 1;

@@ -1,0 +1,49 @@
+#include "ui/pond/tarvo2_entry_field.h"
+
+#include <utility>
+
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "ui/pond/input_screen_parts.h"
+
+namespace ui {
+
+void RefuseStoredEntry(const vb::String& first, const vb::String& second) { RefuseInput(first + "\r\n" + second); }
+
+StoredEntryField::StoredEntryField(vb::TextBox* box, const char* mask, std::function<double()> get,
+                                   std::function<void(double)> set, std::function<bool(double)> accepts,
+                                   const char* first, const char* second, std::function<void()> onEnter,
+                                   bool rightOnEnter, bool checkOnLeave)
+    : box(box), mask(mask), get(std::move(get)), set(std::move(set)), accepts(std::move(accepts)), first(first),
+      second(second), onEnter(std::move(onEnter)), rightOnEnter(rightOnEnter), checkOnLeave(checkOnLeave) {}
+
+void WireStoredEntryField(const StoredEntryField& f) {
+  vb::TextBox& box = *f.box;
+  box.GotFocus = [&box, f] {
+    print::ShowFieldValue(box, f.get(), f.mask);
+    SelectAllText(box);
+  };
+  box.KeyPress = [](vb::Integer& key) {
+    if (key == 13) key = 0;
+  };
+  box.KeyDown = [&box, f](vb::Integer& key, vb::Integer) {
+    if (key != vb::vbKeyReturn) return;
+    f.set(vb::Val(box.Text()));
+    if (!f.accepts(f.get())) {
+      RefuseStoredEntry(f.first, f.enterSecond.empty() ? vb::String(f.second) : f.enterSecond);
+      return;
+    }
+    key = 0;
+    if (f.rightOnEnter) box.SetAlignment(vb::vbRightJustify);
+    f.onEnter();
+  };
+  box.LostFocus = [&box, f] {
+    f.set(vb::Val(box.Text()));
+    print::ShowFieldValue(box, f.get(), f.mask);
+    const bool ok = !f.checkOnLeave || f.accepts(f.get());
+    if (!ok) RefuseStoredEntry(f.first, f.second);
+    if (f.afterLeave) f.afterLeave(ok);
+  };
+}
+
+}  // namespace ui
