@@ -127,18 +127,13 @@ void FileDialogForm::LayOut() {
   }
   // Both criteria frames stand at the same place; the kind shows one of them.
   Frame21.Move(240, 3060, 10920, 5520);
-  CaptionPondCriteriaOptions(Criteria(*this), Frame8, FormulaText, FormulaLine, 300);
+  CaptionPondCriteriaOptions(Criteria(*this), 6000, Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 270, 10680, 1380);
-  Option5.Move(120, 270, 6000, 270);
-  Option4.Move(120, 555, 6000, 480);
-  Option3.Move(120, 1050, 6000, 270);
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(120, 1740, 10680, 1500);
   Frame2.SetCaption("三重県の降雨パターン使用(実績降雨)");
   Frame2.Move(120, 840, 5400, 570);
-  Option10.Move(240, 240, 1500, 270);
-  Option11.Move(1920, 240, 1500, 270);
   Frame9.SetCaption("流入量計算式");
   Frame9.Move(60, 3330, 10800, 1980);
   Option15.Move(120, 270, 4800, 270);

@@ -88,7 +88,7 @@ void LayOutIntensityOptions(vb::OptionButton& general, vb::OptionButton& nagano,
   app::DrawIntensityFormulas(frame, texts, lines, xs, top);
 }
 
-void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Frame& intensityFrame,
+void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Single facilityWidth, vb::Frame& intensityFrame,
                                 vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
                                 vb::Single top) {
   o.general.SetCaption("一般基準");
@@ -97,8 +97,13 @@ void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Frame& intensi
   o.fuji.SetToolTipText("オリフィスの諸元入力時に、呑口形状に\"0\"を入力すると雨降後のオリフィス高の入力が可");
   o.mie.SetCaption("三重県の流量公式使用");
   o.mie.SetToolTipText("オリフィスの諸元入力時に、Ｃ１の値を設定すること");
+  o.general.Move(120, 270, facilityWidth, 270);
+  o.fuji.Move(120, 555, facilityWidth, 480);
+  o.mie.Move(120, 1050, facilityWidth, 270);
   o.mieRainUse.SetCaption("使用する");
+  o.mieRainUse.Move(240, 240, 1500, 270);
   o.mieRainNoUse.SetCaption("使用しない");
+  o.mieRainNoUse.Move(1920, 240, 1500, 270);
   LayOutIntensityOptions(o.generalIntensity, o.naganoIntensity, o.kinkiIntensity, intensityFrame, texts, lines, top);
   o.rational.SetCaption("一般合理式Q=1/360･f･I･A");
   o.rational.SetToolTipText("Q=1/360･f･I･A");

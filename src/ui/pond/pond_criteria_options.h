@@ -36,9 +36,11 @@ void SelectIntensityOptions(vb::Integer& standard, vb::OptionButton& general, vb
 // the rational formula (the Mie formula allows no unit hydrograph).
 void SelectPondCriteriaOptions(const PondCriteriaOptions& o);
 
-// The captions and tool tips of the options; the intensity options stand on one line at `top` of
-// their frame with the three formulas drawn after them (texts and lines: the frame's arrays).
-void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Frame& intensityFrame,
+// The captions and tool tips of the options; the facility options stand one below the other at
+// `facilityWidth`, the Mie rainfall pattern options on one line of their frame, and the intensity
+// options on one line at `top` of their frame with the three formulas drawn after them (texts and
+// lines: the frame's arrays).
+void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Single facilityWidth, vb::Frame& intensityFrame,
                                 vb::ControlArray<vb::Label>& texts, vb::ControlArray<vb::Line>& lines,
                                 vb::Single top);
 // The intensity options alone (the simple method's group).

@@ -187,12 +187,9 @@ void ZInputForm::LayOut() {
   Frame21.SetForeColor(vb::vbBlue);
   Frame21.Move(120, 900, 11160, 7740);
 
-  CaptionPondCriteriaOptions(Criteria(*this), Frame8, FormulaText, FormulaLine, 300);
+  CaptionPondCriteriaOptions(Criteria(*this), 4320, Frame8, FormulaText, FormulaLine, 300);
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(120, 240, 4560, 1380);
-  Option5.Move(120, 270, 4320, 270);
-  Option4.Move(120, 555, 4320, 480);
-  Option3.Move(120, 1050, 4320, 270);
   Frame16.SetCaption("雨水浸透施設技術指針(案)-（社）雨水貯留浸透技術協会による浸透計算");
   Frame16.Move(4800, 240, 6240, 1380);
   Option6.SetCaption("使用する(推奨)");
@@ -232,8 +229,6 @@ void ZInputForm::LayOut() {
   Frame8.Move(120, 5040, kGroupWidth, 1440);
   Frame3.SetCaption("三重県の降雨パターン使用(実績降雨)");
   Frame3.Move(120, 780, 5400, 570);
-  Option16.Move(240, 240, 1500, 270);
-  Option17.Move(1920, 240, 1500, 270);
 
   Frame6.SetCaption("ピークカット方式の選択(複数の池の中で１池でもピークカット方式の場合はピークカット方式)");
   Frame6.Move(120, 6540, kGroupWidth, 1080);
