@@ -57,19 +57,7 @@ void HoryusisetuSintoForm::WireTools() {
     FirstSillCell();
   };
   Combo3.KeyPress = SwallowEnter;
-  Combo3.LostFocus = [this] {
-    if (PondHasOutlets(S(), C()) == 1) {
-      FirstSillCell();
-      if (fa.Visible())
-        fa.SetFocus();
-      else
-        Command21.SetFocus();
-    } else if (Combo1.Visible()) {
-      Combo1.SetFocus();
-    } else {
-      Command21.SetFocus();
-    }
-  };
+  Combo3.LostFocus = [this] { FocusAfterFacilityCount([this] { FirstSillCell(); }, fa, Combo1, Command21); };
   Combo1.Click = [this] {
     if (Combo1.ListIndex() < 0) return;
     PondCaseCount(S(), C()) = static_cast<Integer>(Combo1.ListIndex() + 1);

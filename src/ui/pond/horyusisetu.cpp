@@ -665,18 +665,12 @@ void HoryusisetuForm::WireCountField() {
     OutletScreenCase = 1;
     Label7.SetBackColor(kGreen);
     Hyoji(1);
-    if (PondHasOutlets(S(), C()) == 1) {
-      fa.SetRow(0);
-      fa.SetCol(1);
-      if (fa.Visible())
-        fa.SetFocus();
-      else
-        Command21.SetFocus();
-    } else if (Combo1.Visible()) {
-      Combo1.SetFocus();
-    } else {
-      Command21.SetFocus();
-    }
+    FocusAfterFacilityCount(
+        [this] {
+          fa.SetRow(0);
+          fa.SetCol(1);
+        },
+        fa, Combo1, Command21);
   };
   Text3.LostFocus = [this, store, valid] {
     store();

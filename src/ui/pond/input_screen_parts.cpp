@@ -94,6 +94,21 @@ void LoadCaseCountList(vb::ComboBox& list) {
   list.SetListIndex(std::clamp<vb::Integer>(model::PondCaseCount(s, c), 1, 5) - 1);
 }
 
+void FocusAfterFacilityCount(const std::function<void()>& toFirstCell, vb::FlexGrid& grid, vb::ComboBox& cases,
+                             vb::CommandButton& next) {
+  if (model::PondHasOutlets(model::CurrentStage, model::CurrentColumn) == 1) {
+    toFirstCell();
+    if (grid.Visible())
+      grid.SetFocus();
+    else
+      next.SetFocus();
+  } else if (cases.Visible()) {
+    cases.SetFocus();
+  } else {
+    next.SetFocus();
+  }
+}
+
 void WireStartFinishMenuButtons(vb::Form& form, vb::CommandButton& start, vb::CommandButton& done,
                                 vb::CommandButton& menu) {
   start.Click = [&form] { LeaveScreen(form, StartScreenName()); };

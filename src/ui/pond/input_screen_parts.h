@@ -1,6 +1,8 @@
 #pragma once
 // Pieces the pond's grid input screens share: the navigation buttons, the grid edit menu, the
 // refusal box and the select-all of a field taking the focus.
+#include <functional>
+
 #include "platform/forms/vbforms.h"
 
 namespace ui {
@@ -30,6 +32,10 @@ vb::String OutletPreviousScreenName();
 void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& without);
 // The section counts 1-5 in `list`, the pond's count chosen.
 void LoadCaseCountList(vb::ComboBox& list);
+// The focus after the facility count: with outlets the grid, at its first cell (hidden: `next`);
+// without, the section count or, hidden, `next`.
+void FocusAfterFacilityCount(const std::function<void()>& toFirstCell, vb::FlexGrid& grid, vb::ComboBox& cases,
+                             vb::CommandButton& next);
 // The start screen of "当初": ZInput for a pond of a TARVO1 project, else FileDialog.
 vb::String StartScreenName();
 // The start, finish and menu buttons of a pond input screen: back to the start screen of the data,

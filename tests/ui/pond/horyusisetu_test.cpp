@@ -297,6 +297,28 @@ TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseARefusedCountOnce) {
   EXPECT_EQ(leavingAtNext_, 0);
 }
 
+TEST_F(HoryusisetuTest, AnEnteredCountMovesOnToTheGridOrTheSectionCount) {
+  for (const bool lateral : {false, true}) {
+    SCOPED_TRACE(lateral);
+    SetUp();
+    if (lateral) Lateral(1);
+    vb::ScreenDriver ui;
+    Open(ui, [&](HoryusisetuForm& f) {
+      f.fa.Select(2, 4);
+      ui.Focus(f.Text3);
+      ui.Retype(f.Text3, "2");
+      ui.Press(f.Text3, vb::vbKeyReturn);
+      if (lateral) {
+        EXPECT_EQ(f.ActiveControl(), &f.fa);
+        EXPECT_EQ(f.fa.Row(), 0);
+        EXPECT_EQ(f.fa.Col(), 1);
+      } else {
+        EXPECT_EQ(f.ActiveControl(), &f.Combo1);
+      }
+    });
+  }
+}
+
 TEST_F(HoryusisetuTest, NextScreenMarksFieldsAndCases) {
   struct Case {
     const char* name;
