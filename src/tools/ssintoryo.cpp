@@ -520,13 +520,7 @@ void SsintoryoForm::Form_Load() {
   }
   if (InfilK2Entered > 0) {
     InfilK2 = InfilK2Entered;
-    InfilSuspendedSolids = 0;
-    InfilCatchmentArea = 0;
-    InfilRunoffCoef = 0;
-    InfilSeepageArea = 0;
-    InfilAnnualRainfall = 0;
-    InfilLifeYears = 0;
-    InfilTrenchWidthCm = 0;
+    ClearCloggingInputs();
     Put(Text18, InfilK2Entered, "0.00");
     Label47.SetCaption("");
     Label48.SetCaption("");

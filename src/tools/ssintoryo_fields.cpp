@@ -157,13 +157,7 @@ void SsintoryoForm::WireFields() {
   typedK2.zeroAccepted = true;
   typedK2.step = [this] {
     if (InfilK2Entered > 0) {
-      InfilSuspendedSolids = 0;
-      InfilCatchmentArea = 0;
-      InfilRunoffCoef = 0;
-      InfilSeepageArea = 0;
-      InfilAnnualRainfall = 0;
-      InfilLifeYears = 0;
-      InfilTrenchWidthCm = 0;
+      ClearCloggingInputs();
       InfilK2 = InfilK2Entered;
       ShowTypedK2();
     } else {

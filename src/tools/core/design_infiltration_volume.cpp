@@ -58,16 +58,6 @@ void SetNearTrenchFactor() {
 
 namespace {
 
-void ClearCloggingInputs() {
-  InfilSuspendedSolids = 0;
-  InfilCatchmentArea = 0;
-  InfilRunoffCoef = 0;
-  InfilSeepageArea = 0;
-  InfilAnnualRainfall = 0;
-  InfilLifeYears = 0;
-  InfilTrenchWidthCm = 0;
-}
-
 // X and y from the clogging inputs; the adopted y and K2 follow. Stops when y overflows (only a
 // negative input can make the power grow).
 bool ComputeClogging(bool stopAtZeroX) {
@@ -85,6 +75,16 @@ bool ComputeClogging(bool stopAtZeroX) {
 }
 
 }  // namespace
+
+void ClearCloggingInputs() {
+  InfilSuspendedSolids = 0;
+  InfilCatchmentArea = 0;
+  InfilRunoffCoef = 0;
+  InfilSeepageArea = 0;
+  InfilAnnualRainfall = 0;
+  InfilLifeYears = 0;
+  InfilTrenchWidthCm = 0;
+}
 
 bool ComputeDesignInfiltrationQ() {
   const double q = 1000.0 * InfilK1 * InfilK2 * InfilK3 * InfilK4 * InfilK5 * InfilSafetyFactor * InfilA15 *

@@ -21,6 +21,9 @@ bool UpdateCylinderK1();
 // The near-trench factor and the formula suffix from InfilNearTrench.
 void SetNearTrenchFactor();
 
+// Empties the inputs of the clogging calculation (a typed K2 replaces it).
+void ClearCloggingInputs();
+
 // What the whole calculation did, for the screen's displays.
 struct DesignInfiltrationRun {
   InfilStop stop = InfilStop::None;
