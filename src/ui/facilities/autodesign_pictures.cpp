@@ -11,32 +11,24 @@ namespace {
 // The guide shows the panels at half their size.
 constexpr double kGuideScale = 0.5;
 
-// Sets an option without running its handler: the pictured panel must not touch the pond's data.
-void Select(vb::OptionButton& option) {
-  option.Click = nullptr;
-  option.SetValue(true);
-}
-
 }  // namespace
 
 void ShowAutoDesignPicture(vb::PictureBox& box, vb::Integer which) {
   // A private panel that is never loaded or shown: only its looks are used.
   AutoDesignPanel panel;
+  // Its handlers would touch the pond's data: options are selected and the list filled without them.
   for (vb::OptionButton* o : {&panel.Option2, &panel.Option3, &panel.Option4, &panel.Option5, &panel.Option6,
                               &panel.Option7, &panel.Option8})
     o->Click = nullptr;
   panel.Combo3.Click = nullptr;
-  for (vb::Control* c : std::initializer_list<vb::Control*>{
-           &panel.Label33, &panel.Label32, &panel.Text4, &panel.Text5, &panel.Label31, &panel.Label30, &panel.Label29,
-           &panel.Text6, &panel.Text7, &panel.Text8, &panel.Shape1, &panel.Shape3, &panel.Line21})
-    c->SetVisible(false);
+  panel.JidoLabelTF("false");
   panel.Frame2.SetCaption("自動計算メニュー");
   panel.Option4.SetCaption("最小池容量(当初の3倍迄)");
   const vb::Control* pictured = &panel.Frame2;
   switch (which) {
-    case 1: Select(panel.Option2); break;
+    case 1: panel.Option2.SetValue(true); break;
     case 2:
-      Select(panel.Option3);
+      panel.Option3.SetValue(true);
       panel.Frame2.SetHeight(2120);
       for (vb::Control* c : std::initializer_list<vb::Control*>{&panel.Label33, &panel.Label32, &panel.Text4,
                                                                 &panel.Text5})
@@ -45,11 +37,11 @@ void ShowAutoDesignPicture(vb::PictureBox& box, vb::Integer which) {
       panel.Text5.SetText("1");
       break;
     case 3:
-      Select(panel.Option4);
+      panel.Option4.SetValue(true);
       panel.Frame2.SetHeight(2120);
       break;
     case 4:
-      Select(panel.Option5);
+      panel.Option5.SetValue(true);
       panel.Frame2.SetHeight(2120);
       for (vb::Control* c : std::initializer_list<vb::Control*>{&panel.Label31, &panel.Label30, &panel.Text6,
                                                                 &panel.Text7, &panel.Shape3})
@@ -58,7 +50,7 @@ void ShowAutoDesignPicture(vb::PictureBox& box, vb::Integer which) {
       panel.Text7.SetText("0.300");
       break;
     case 5:
-      Select(panel.Option6);
+      panel.Option6.SetValue(true);
       pictured = &panel.Frame3;
       break;
     case 6:
