@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/pond_calculation.h"
 #include "model/pond_arrays.h"
 #include "platform/forms/screen_driver.h"
@@ -88,6 +90,21 @@ TEST_F(AutoDesignPanelTest, MenusFollowThePond) {
   }
   EXPECT_EQ(f.Frame2.Caption(), "自動計算メニュー(1-1)");
   EXPECT_EQ(f.Frame5.Caption(), "計算結果(1-1)");
+}
+
+// The sketch of the opening stands beside its sizes, below the menu's options and inside the menu.
+TEST_F(AutoDesignPanelTest, OpeningSketchesStandBesideTheirSizes) {
+  auto& f = driver.Show(AutoDesign);
+  const vb::Single optionsBottom = f.Option5.Top() + f.Option5.Height();
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Shape3, &f.Shape1}) {
+    EXPECT_GE(c->Top(), optionsBottom);
+    EXPECT_LE(c->Top() + c->Height(), 2120);  // the menu's height when the sizes show
+    EXPECT_LE(c->Left() + c->Width(), f.Frame2.Width());
+  }
+  EXPECT_GE(f.Shape3.Left(), f.Text7.Left() + f.Text7.Width());
+  EXPECT_GE(f.Shape1.Left(), f.Text8.Left() + f.Text8.Width());
+  EXPECT_GE(f.Line21.Y1(), f.Shape1.Top());
+  EXPECT_LE(f.Line21.Y1(), f.Shape1.Top() + f.Shape1.Height());
 }
 
 TEST_F(AutoDesignPanelTest, MultipleChoiceRewritesTheCaption) {

@@ -71,6 +71,11 @@ AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   Label29.SetCaption("直径(m)");
   Label29.Move(120, 1700, 700, 255);
   Text8.Move(820, 1680, 800, 285);
+  // The sketches of the opening beside its sizes: a rectangle, or a circle with its diameter.
+  Shape3.Move(3300, 1700, 480, 300);
+  Shape1.SetShape(vb::vbShapeCircle);
+  Shape1.Move(1740, 1660, 340, 340);
+  Line21.SetPoints(1740, 1830, 2080, 1830);
   Text4.SetMaxLength(2);
   Text5.SetMaxLength(2);
   Text6.SetMaxLength(6);
