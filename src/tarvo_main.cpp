@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "platform/forms/form.h"
+#include "platform/forms/ui_dump.h"
 #include "platform/runtime/vb_types.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) ::setenv("TARVO_EXIT_AFTER_START", "1", 0);
   // The program lives while its main window does; windows hidden between screens must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
+  vb::InstallUiDumpFromEnvironment();
   int rc = 0;
   try {
     rc = app::Main();

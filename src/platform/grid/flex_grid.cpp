@@ -775,6 +775,13 @@ void FlexGrid::CellMiddle(Long row, Long col, Single& x, Single& y) {
   y = static_cast<Single>(ContainerOf().PixelsToScaleY(inContainer.y()));
 }
 
+QRect FlexGrid::CellScreenRect(Long row, Long col) const {
+  if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return {};
+  const QRect r = CellRect(row, col).intersected(QRect(0, 0, ViewportWidth(), ViewportHeight()));
+  if (r.isEmpty()) return {};
+  return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
+}
+
 QWidget* FlexGrid::InputWidget() const {
   if (editing_ && editor_) {
     if (editor_ == combo_ && combo_->isEditable() && combo_->lineEdit()) return combo_->lineEdit();

@@ -132,6 +132,9 @@ class FlexGrid : public Control {
   // laid over it. Reading them scrolls the cell into view first.
   Long CellLeft();
   Long CellTop();
+  // Where a cell is drawn on the screen, in global pixels, without scrolling; empty when it is out
+  // of view. Lets a driver outside the process click a cell.
+  QRect CellScreenRect(Long row, Long col) const;
   Long CellWidth();
   Long CellHeight();
 

@@ -1,0 +1,314 @@
+"""Drives the real program on an X display with the mouse and keyboard (xdotool), as a person does.
+
+The program writes what its windows show to TARVO_UI_DUMP/ui.txt (forms, controls with their screen
+rectangles and texts, grid cells, preview page texts, message boxes); the road reads it to find where
+to click and what is shown. Every wait polls that picture or the window list with a time limit.
+"""
+import os
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+SKIP = 77
+
+
+class RoadFailure(Exception):
+    pass
+
+
+def display_from_ctest():
+    """The display CTest handed this test (scripts/with_display.sh), else $DISPLAY."""
+    spec = os.environ.get("CTEST_RESOURCE_GROUP_0_DISPLAY", "")
+    m = re.match(r"id:x(\d+)", spec)
+    if m:
+        os.environ["DISPLAY"] = ":" + m.group(1)
+    return os.environ.get("DISPLAY")
+
+
+def tools_present():
+    return all(shutil.which(t) for t in ("xdotool", "import", "pdftotext"))
+
+
+class Control:
+    def __init__(self, cid, kind, rect, enabled, visible, text, extra):
+        self.id, self.kind, self.rect = cid, kind, rect
+        self.enabled, self.visible, self.text, self.extra = enabled, visible, text, extra
+
+    @property
+    def centre(self):
+        x, y, w, h = self.rect
+        return x + w // 2, y + h // 2
+
+    def __repr__(self):
+        return f"<{self.kind} {self.id} {self.rect} en={self.enabled} vis={self.visible} {self.text!r}>"
+
+
+class Form:
+    def __init__(self, name, caption, rect, active, modal):
+        self.name, self.caption, self.rect, self.active, self.modal = name, caption, rect, active, modal
+        self.controls = {}   # "Name" or "Name[i]" -> Control
+        self.cells = {}      # grid name -> {(row, col): (rect, text)}
+        self.grids = {}      # grid name -> dict of rows, cols, row, col, toprow
+        self.pages = {}      # printer control name -> (page, count, [texts])
+        self.menus = {}      # menu name -> (enabled, visible, caption)
+
+
+class Window:
+    def __init__(self, title, rect, active):
+        self.title, self.rect, self.active = title, rect, active
+        self.labels, self.buttons, self.edits = [], [], []
+
+    def text(self):
+        return "\n".join(t for _, t in self.labels)
+
+
+class Picture:
+    """One reading of ui.txt."""
+
+    def __init__(self, text):
+        self.forms, self.windows = {}, []
+        form = window = None
+        for line in text.splitlines():
+            f = shlex.split(line, posix=True) if line else []
+            if not f:
+                continue
+            tag = f[0]
+            if tag == "form":
+                form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
+                self.forms[form.name] = form
+            elif tag == "endform":
+                form = None
+            elif tag == "ctl" and form:
+                cid = f[1].split(".", 1)[1]
+                kv = dict(x.split("=", 1) for x in f[7:-1] if "=" in x)
+                form.controls[cid] = Control(cid, f[2], tuple(map(int, f[3:7])), kv.get("en") == "1",
+                                             kv.get("vis") == "1", f[-1], kv)
+            elif tag == "menu" and form:
+                kv = dict(x.split("=", 1) for x in f[2:-1])
+                form.menus[f[1].split(".", 1)[1]] = (kv["en"] == "1", kv["vis"] == "1", f[-1])
+            elif tag == "grid" and form:
+                g = f[1].split(".", 1)[1]
+                form.grids[g] = {k: int(v) for k, v in (x.split("=") for x in f[2:])}
+                form.cells.setdefault(g, {})
+            elif tag == "cell" and form:
+                g = f[1].split(".", 1)[1]
+                form.cells.setdefault(g, {})[(int(f[2]), int(f[3]))] = (tuple(map(int, f[4:8])), f[8])
+            elif tag == "page" and form:
+                form.pages[f[1].split(".", 1)[1]] = (int(f[2]), int(f[3]), [])
+            elif tag == "ptext" and form:
+                form.pages[f[1].split(".", 1)[1]][2].append(f[2])
+            elif tag == "window":
+                window = Window(f[1], tuple(map(int, f[2:6])), f[6] == "active=1")
+                self.windows.append(window)
+            elif tag == "endwindow":
+                window = None
+            elif window is not None and tag == "wlabel":
+                window.labels.append((tuple(map(int, f[1:5])), f[5]))
+            elif window is not None and tag == "wbutton":
+                window.buttons.append((tuple(map(int, f[1:5])), f[5] == "en=1", f[6]))
+            elif window is not None and tag == "wedit":
+                window.edits.append((tuple(map(int, f[1:5])), f[5]))
+
+
+class Program:
+    """The program under test, started on the current display with a data folder of its own."""
+
+    def __init__(self, binary, work, fresh=True):
+        self.binary, self.work = binary, os.path.abspath(work)
+        if fresh and os.path.exists(self.work):
+            shutil.rmtree(self.work)
+        for d in ("Documents", "runtime", "dump", "shots", "files"):
+            os.makedirs(os.path.join(self.work, d), exist_ok=True)
+        os.chmod(os.path.join(self.work, "runtime"), 0o700)
+        self.proc = None
+        self.shot_no = 0
+
+    @property
+    def data_folder(self):
+        return os.path.join(self.work, "Documents", "Norvan", "TARVO-2")
+
+    def start(self):
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("TARVO_EXIT_AFTER_START", None)
+        env.update(TARVO_DOCUMENTS_DIR=os.path.join(self.work, "Documents"),
+                   XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
+                   TARVO_UI_DUMP=os.path.join(self.work, "dump"), TARVO_OPENER="",
+                   ASAN_OPTIONS=env.get("ASAN_OPTIONS", "detect_leaks=0"))
+        dump = os.path.join(self.work, "dump", "ui.txt")
+        if os.path.exists(dump):
+            os.remove(dump)
+        self.log = open(os.path.join(self.work, "program.log"), "ab")
+        self.proc = subprocess.Popen([self.binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def kill(self):
+        if self.running():
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise RoadFailure(f"the program is still running {timeout} s after it was told to end")
+
+    # ---- reading the screens ----
+    def picture(self):
+        path = os.path.join(self.work, "dump", "ui.txt")
+        try:
+            with open(path, encoding="utf-8") as fh:
+                return Picture(fh.read())
+        except FileNotFoundError:
+            return Picture("")
+
+    def wait(self, what, condition, timeout=20):
+        """Polls the picture until condition(picture) gives a true value, which it returns."""
+        end = time.monotonic() + timeout
+        while True:
+            if not self.running():
+                raise RoadFailure(f"the program ended while waiting for {what}\n{self.log_tail()}")
+            pic = self.picture()
+            got = condition(pic)
+            if got:
+                return got
+            if time.monotonic() > end:
+                self.screenshot("timeout")
+                raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
+                                  f"windows: {[w.title for w in pic.windows]}")
+            time.sleep(0.1)
+
+    def form(self, name, timeout=20):
+        """Waits until the form is shown and is the active one (the one that has the keyboard)."""
+        return self.wait(f"form {name}", lambda p: p.forms.get(name) if name in p.forms and
+                         p.forms[name].active else None, timeout)
+
+    def form_gone(self, name, timeout=20):
+        self.wait(f"form {name} to close", lambda p: name not in p.forms, timeout)
+
+    def message(self, timeout=20, contains=None):
+        """Waits for a message box (a window that is no form) and returns it."""
+        def find(p):
+            for w in p.windows:
+                if w.buttons and (contains is None or contains in w.text()):
+                    return w
+            return None
+        return self.wait(f"a message box{'' if contains is None else ' saying ' + contains}", find, timeout)
+
+    def no_message(self):
+        return not any(w.buttons for w in self.picture().windows)
+
+    def log_tail(self, n=40):
+        try:
+            with open(os.path.join(self.work, "program.log"), "rb") as fh:
+                return b"\n".join(fh.read().splitlines()[-n:]).decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+    # ---- acting ----
+    @staticmethod
+    def xdo(*args):
+        subprocess.run(["xdotool", *map(str, args)], check=True)
+
+    def click_at(self, x, y, button=1, double=False):
+        self.xdo("mousemove", "--sync", x, y)
+        time.sleep(0.05)
+        if double:
+            self.xdo("click", "--repeat", 2, "--delay", 80, button)
+        else:
+            self.xdo("click", button)
+        time.sleep(0.1)
+
+    def control(self, form, name, enabled=True, timeout=10):
+        def find(p):
+            f = p.forms.get(form)
+            c = f.controls.get(name) if f else None
+            return c if c and c.visible and (c.enabled or not enabled) else None
+        return self.wait(f"{form}.{name} shown{' and enabled' if enabled else ''}", find, timeout)
+
+    def click(self, form, name, double=False):
+        c = self.control(form, name)
+        self.click_at(*c.centre, double=double)
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdo("key", "--delay", 30, k)
+            time.sleep(0.05)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", 20, text)
+
+    def enter_field(self, form, name, value, confirm="Return"):
+        """Clicks a text box, replaces its text and confirms with Enter (or Tab)."""
+        self.click(form, name)
+        self.key("ctrl+a", "BackSpace")
+        self.type_text(str(value))
+        if confirm:
+            self.key(confirm)
+        time.sleep(0.1)
+
+    def cell(self, form, grid, row, col, timeout=10):
+        def find(p):
+            f = p.forms.get(form)
+            return f.cells.get(grid, {}).get((row, col)) if f else None
+        return self.wait(f"cell {form}.{grid}({row},{col}) in view", find, timeout)
+
+    def enter_cell(self, form, grid, row, col, value):
+        rect, _ = self.cell(form, grid, row, col)
+        self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        time.sleep(0.1)
+        self.type_text(str(value))
+        self.key("Return")
+        time.sleep(0.1)
+
+    def answer(self, button_text=None, timeout=20, contains=None):
+        """Answers the message box by clicking the button (the first one when no text is given);
+        returns the box's text."""
+        w = self.message(timeout, contains)
+        text = w.text()
+        for rect, en, label in w.buttons:
+            if button_text is None or button_text in label:
+                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+                break
+        else:
+            raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
+        self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
+        return text
+
+    def screenshot(self, name):
+        self.shot_no += 1
+        path = os.path.join(self.work, "shots", f"{self.shot_no:02d}-{name}.png")
+        subprocess.run(["import", "-window", "root", path], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        keep = os.environ.get("TARVO_SCREENSHOT_DIR")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            shutil.copy(path, os.path.join(keep, f"road-{os.path.basename(self.work)}-{os.path.basename(path)}"))
+        return path
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True).stdout.decode("utf-8")
+
+
+def main(road):
+    """Runs road(program_path, work_dir); exit 0 passed, 1 failed, 77 skipped (no display)."""
+    if len(sys.argv) < 3:
+        print(f"usage: {sys.argv[0]} PROGRAM WORKDIR", file=sys.stderr)
+        return 2
+    if not display_from_ctest() or not tools_present():
+        print("no display or no xdotool/import/pdftotext: skipped")
+        return SKIP
+    try:
+        road(sys.argv[1], sys.argv[2])
+    except RoadFailure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        return 1
+    print("road passed")
+    return 0
