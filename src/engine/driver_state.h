@@ -115,7 +115,7 @@ extern vb::Array<Integer, 2> PondArrivalSteps;
 extern vb::Array<Double, 3> PondUndelayedOutflow;
 extern vb::Array<Long, 2> PondUndelayedCount;  // values held in PondUndelayedOutflow, 0 none
 
-// Dimensions the driver's own arrays (and the per-pond stand-ins) to the pond grid when their
+// Dimensions the driver's own per-pond arrays to the pond grid when their
 // bounds differ; values survive while the grid is unchanged.
 void EnsureDriverArrays();
 // Dimensions them afresh, every value cleared (new data).

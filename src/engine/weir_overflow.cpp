@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -88,6 +89,35 @@ void ComputeTrapezoidWeirOverflow(Long i) {
     PondInflowTankOverflowSeries(s, c, i) = q;
 }
 
+namespace {
+// The decimal number at the start of text, 0 when none starts there. Only digits, a sign, a point
+// and an exponent count: "nan", "inf" and hexadecimal forms are no number. False when the number
+// does not fit a Single.
+bool LeadingDecimalNumber(const std::string& text, double& value) {
+  size_t n = 0;
+  if (n < text.size() && (text[n] == '+' || text[n] == '-')) ++n;
+  const size_t digitsFrom = n;
+  while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n]))) ++n;
+  if (n < text.size() && text[n] == '.') ++n;
+  while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n]))) ++n;
+  const bool hasDigits = text.find_first_of("0123456789", digitsFrom) < n;
+  if (!hasDigits) {
+    value = 0;
+    return true;
+  }
+  if (n < text.size() && (text[n] == 'e' || text[n] == 'E')) {
+    size_t e = n + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) {
+      while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
+      n = e;
+    }
+  }
+  value = std::strtod(text.substr(0, n).c_str(), nullptr);
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+}  // namespace
+
 void LoadTrapezoidWeirCoefficients(const std::string& programFolder) {
   namespace fs = std::filesystem;
   TrapezoidCoefFileFound = 0;
@@ -129,10 +159,8 @@ void LoadTrapezoidWeirCoefficients(const std::string& programFolder) {
     std::string rest = line.substr(eq + 1);
     size_t p = 0;
     while (p < rest.size() && (rest[p] == ' ' || rest[p] == '\t')) ++p;
-    const char* start = rest.c_str() + p;
-    char* endp = nullptr;
-    double v = std::strtod(start, &endp);
-    if (endp == start || rest.compare(p, 3, "nan") == 0 || rest.compare(p, 3, "inf") == 0) v = 0;
+    double v = 0;
+    if (!LeadingDecimalNumber(rest.substr(p), v)) continue;  // beyond a Single: the line is refused
     *targets[key] = static_cast<Single>(v);
   }
 }

@@ -1,5 +1,5 @@
 // The start-up road with real event loops: the start screen's wait, the menu's own modal loop and
-// the main window's stand-in, driven by a timer as a person would click.
+// the main window, driven by a timer as a person would click.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

@@ -134,6 +134,24 @@ TEST_F(CoefficientFile, KeysValuesAndComments) {
   EXPECT_FLOAT_EQ(TrapezoidMu2b, -0.2f);
 }
 
+// What is no number gives 0; a number beyond a Single is refused and the value kept.
+TEST_F(CoefficientFile, NonFiniteAndOutOfRangeValues) {
+  struct Case {
+    const char* text;
+    float expected;
+  } cases[] = {{"NaN", 0.0f}, {"-nan", 0.0f}, {"nan", 0.0f}, {"-inf", 0.0f}, {"Infinity", 0.0f},
+               {"0x10", 0.0f}, {"1e39", 7.0f}, {"-1e39", 7.0f}, {"1e400", 7.0f}, {"3.5e38", 7.0f},
+               {"3e38", 3e38f}, {"1.5e", 1.5f}, {".25x", 0.25f}, {"-.", 0.0f}};
+  const std::string mu = "\x83\xCA";
+  for (const Case& c : cases) {
+    TrapezoidMu1 = 7.0f;
+    Write(mu + "1 = " + c.text + "\r\n");
+    LoadTrapezoidWeirCoefficients(dir.string());
+    EXPECT_TRUE(std::isfinite(TrapezoidMu1)) << c.text;
+    EXPECT_FLOAT_EQ(TrapezoidMu1, c.expected) << c.text;
+  }
+}
+
 TEST_F(CoefficientFile, NoEqualsSignsAndNoFile) {
   Write("nothing here\r\n");
   LoadTrapezoidWeirCoefficients(dir.string());

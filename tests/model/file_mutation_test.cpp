@@ -29,11 +29,13 @@ namespace {
 
 using test::Bytes;
 
-// Mutants per fixture: as many as keep these tests within a minute under the sanitizers;
-// TARVO_MUTANTS raises it for a longer run by hand.
-int MutantCount() {
-  const char* v = std::getenv("TARVO_MUTANTS");
-  return v ? std::max(1, std::atoi(v)) : 25;
+// Mutants per fixture: at least 25, and together at least 300 for each kind of reader, however
+// few fixtures it has; TARVO_MUTANTS raises it for a longer run by hand. The seeds are fixed, so a
+// failing mutant comes back on every run.
+int MutantCount(std::size_t fixturesOfTheKind) {
+  if (const char* v = std::getenv("TARVO_MUTANTS")) return std::max(1, std::atoi(v));
+  const int n = static_cast<int>(std::max<std::size_t>(1, fixturesOfTheKind));
+  return std::max(25, (300 + n - 1) / n);
 }
 
 // ---- the mutations: the kinds of damage a file meets ----
@@ -136,6 +138,7 @@ struct Reader {
   std::function<bool(const std::string&)> read;    // true when the file was taken
   std::function<bool(const std::string&)> write;   // writes what was read to that file
   bool refusalHasMessage = true;          // false for records whose caller reports the error
+  std::size_t kindFixtures = 0;           // fixtures of the reader's kind, when run one by one
 };
 
 std::vector<std::string> FixturesMatching(bool (*wanted)(const std::string&)) {
@@ -185,7 +188,7 @@ class FileMutationTest : public test::ProjectFileTest {
   // Runs one reader over its fixtures and their mutants; returns the faults found.
   std::vector<std::string> Run(const Reader& r) {
     std::vector<std::string> faults;
-    const int mutants = MutantCount();
+    const int mutants = MutantCount(r.kindFixtures ? r.kindFixtures : r.fixtures.size());
     unsigned fixtureNo = 0;
     for (const std::string& fixture : r.fixtures) {
       ++fixtureNo;
@@ -280,6 +283,7 @@ TEST_P(ProjectReaderMutationTest, AcceptsToSaveAlikeOrRefusesWithoutATrace) {
   Reader r;
   r.name = "project";
   r.fixtures = fixtures;
+  r.kindFixtures = all.size();
   r.base = [&] {
     BuildNetwork();
     DesignMode = mode;

@@ -17,7 +17,7 @@ enum : Integer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5,
 
 // The program as the boxes know it.
 struct AppObject {
-  String Title = "TARVO";
+  String Title = "ＴＡＲＶＯ-１ For Windows";
 };
 inline AppObject App;
 

@@ -539,7 +539,6 @@ TEST_F(EventRules, PopupRunsTheChosenClickBeforeReturningAndNothingWhenDismissed
 
 // Rule 7: the record of boxes.
 TEST_F(EventRules, BoxesAreScriptedAndRecorded) {
-  App.Title = "ＴＡＲＶＯ-１ For Windows";
   ui.AnswerNo();
   Integer a = 0, b = 0;
   ui.Run([&] {
@@ -557,7 +556,6 @@ TEST_F(EventRules, BoxesAreScriptedAndRecorded) {
   EXPECT_EQ(Question("印刷", "印刷処理を中止しますか？"), vbYes);
   ui.AnswerYes();
   EXPECT_THROW(MsgBox("OK only"), RuntimeError);  // Yes is not a button of an OK box
-  App.Title = "TARVO";
 }
 
 TEST_F(EventRules, ErrorEscapingAHandlerComesBackToTheTest) {
