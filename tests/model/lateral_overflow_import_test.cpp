@@ -8,6 +8,7 @@
 #include "model/project_file.h"
 #include "model/result_work_file.h"
 #include "model/shell_state.h"
+#include "project_test_support.h"
 #include "record_test_support.h"
 
 namespace model {
@@ -210,6 +211,26 @@ TEST_F(LateralOverflowImportTest, OpenedAsAProjectTheImportBecomesAPondFile) {
   EXPECT_EQ(messages_[0], "'" + path + "'は､\r\n厳密解法による洪水調節計算データではありません");
   EXPECT_EQ(PondLateralStepCount(1, 1), 72);
   EXPECT_EQ(PondTitle(1, 1), "旧横越流池");
+}
+
+// An imported legacy file saved as a project reads back and saves again to the same bytes.
+TEST_F(LateralOverflowImportTest, ImportSavedAsAProjectSavesAlike) {
+  for (const char* fixture : {"yoko_100_rain.dat", "yoko_101_inflow.dat", "yoko_two_sets.dat", "yoko_101_step7.dat"}) {
+    SCOPED_TRACE(fixture);
+    CalcContext = 100;
+    PrintStartNumber = PrintFirstNumberedPage = PageNumberStyle = PageNumberPosition = 1;  // as at start-up
+    DataErrorState = 0;
+    vb::String path = Copy(fixture, Path("old.yok"));
+    LoadProjectFile(path);
+    ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+    vb::String first = Path("first.trm");
+    ASSERT_TRUE(SaveProjectFile(first));
+    const std::string firstBytes = test::Bytes(first);
+    LoadProjectFile(first);
+    ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+    ASSERT_TRUE(SaveProjectFile(first));  // the file names itself: the same name both times
+    EXPECT_EQ(test::FirstDifference(firstBytes, test::Bytes(first)), "");
+  }
 }
 
 }  // namespace

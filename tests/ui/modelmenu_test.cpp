@@ -493,7 +493,11 @@ TEST_F(MainWindowTest, OpenSaveAsNewAndExit) {
   const std::string again = scratch_ / "Documents/Norvan/TARVO-2/Data/again.trv";
   ui.AnswerFile(again);
   ui.ChooseMenu(m.mnuFileSaveAs);
-  EXPECT_EQ(Slurp(again).size(), Slurp(copy).size());
+  // The same bytes but for the project's own name.
+  std::string expected = Slurp(copy);
+  for (std::size_t at = expected.find("copy.trv"); at != std::string::npos; at = expected.find("copy.trv", at))
+    expected.replace(at, 8, "again.trv");
+  EXPECT_EQ(Slurp(again), expected);
   // new: the next overwrite asks for a name instead of replacing the old project
   ui.ChooseMenu(m.mnuFileNew);
   EXPECT_TRUE(model::ProjectFileName.empty());
