@@ -2,6 +2,7 @@
 #include "ui/main/modelmenu.h"
 
 #include "app/common_icon.h"
+#include "app/next_screen_standin.h"
 #include "app/startup.h"
 #include "app/wendle_lib.h"
 #include "engine/pond_calculation.h"
@@ -235,6 +236,8 @@ void ModelmenuForm::WireHandlers() {
   tbToolBar.ButtonClick = [this](ToolbarButton& b) { tbToolBar_ButtonClick(b.Key()); };
   Command1.Click = [this] { Command1_Click(); };
   Command6.Click = [this] { Command6_Click(); };
+  app::EnableTowards(mnuAnoKeisan2, "ZSonotaKeisan");
+  app::EnableTowards(Command6, "Animation");
   // A confirmation by the user (mouse or keyboard) is completed after the button's own work; the
   // calls of the activation and of the open command confirm without completing.
   Command27.Click = [this] {
