@@ -84,7 +84,9 @@ TEST_F(PondNetworkRoadTest, AnEditedOrificeIsComputedAtOnce) {
   EXPECT_GT(after.storage, before.storage);
   EXPECT_NEAR(after.inflow, before.inflow, 1e-9);
 
-  // the same file given through "ﾌｧｲﾙ入力ﾒﾆｭｰへ"
+  // the same file given through "ﾌｧｲﾙ入力ﾒﾆｭｰへ": the figures are those of the calculation that
+  // follows the reading, not what was there before
+  for (long k = 1; k <= model::PondCaseCount(1, 1); ++k) model::PondMaxVolume(1, 1, k) = 0;
   ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
     ui.AnswerFile(file);
     ui.Click(f.Command1);
