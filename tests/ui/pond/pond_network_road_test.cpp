@@ -56,6 +56,8 @@ TEST_F(PondNetworkRoadTest, TheFinalPondEnteredLastTakesTheUpstreamOutflows) {
   const double upstream = shown[0].outflow + shown[1].outflow;
   EXPECT_GT(upstream, 0);
   EXPECT_GT(shown[2].inflow, OwnPeak(2, 1) + 0.5 * upstream);
+  // the rows of the report's table of the inflow from the upstream ponds
+  EXPECT_GT(model::RecordedRainComputedRows(1), 0);
 
   SaveAndReopen(ui, m);
   for (int k = 0; k < 3; ++k)
