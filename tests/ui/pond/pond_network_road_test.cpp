@@ -59,6 +59,7 @@ TEST_F(PondNetworkRoadTest, TheFinalPondEnteredLastTakesTheUpstreamOutflows) {
   // the rows of the report's table of the inflow from the upstream ponds
   EXPECT_GT(model::RecordedRainComputedRows(1), 0);
 
+  ui.SaveScreenshot(m, "pond_network_road_main_window");
   SaveAndReopen(ui, m);
   for (int k = 0; k < 3; ++k)
     ExpectSame(shown[k], PeaksOf(ponds[k].stage, ponds[k].column), "pond " + std::to_string(k + 1));
