@@ -79,7 +79,13 @@ class Picture:
             tag = f[0]
             if tag == "form":
                 form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
-                self.forms[form.name] = form
+                # a panel shown as a window of its own carries its owner's name: keep the owner
+                # under the name and the panel as "Name#2"
+                key, n = form.name, 1
+                while key in self.forms:
+                    n += 1
+                    key = f"{form.name}#{n}"
+                self.forms[key] = form
             elif tag == "endform":
                 form = None
             elif tag == "ctl" and form:
@@ -258,6 +264,22 @@ class Program:
             f = p.forms.get(form)
             return f.cells.get(grid, {}).get((row, col)) if f else None
         return self.wait(f"cell {form}.{grid}({row},{col}) in view", find, timeout)
+
+    def choose(self, form, name, index):
+        """Picks item `index` (0-based) of a combo box with the keyboard, as a person does."""
+        c = self.control(form, name)
+        now = int(c.extra.get("index", "0"))
+        self.click_at(*c.centre)
+        time.sleep(0.2)
+        step = "Down" if index >= now else "Up"
+        self.key(*([step] * abs(index - now)), "Return")
+        self.wait(f"{form}.{name} at item {index}", lambda p: p.forms.get(form) and
+                  p.forms[form].controls.get(name) and
+                  p.forms[form].controls[name].extra.get("index") == str(index), 10)
+
+    def value(self, form, name):
+        """The value= of an option or check box (True when set)."""
+        return self.control(form, name, enabled=False).extra.get("value") == "1"
 
     def enter_cell(self, form, grid, row, col, value):
         rect, _ = self.cell(form, grid, row, col)
