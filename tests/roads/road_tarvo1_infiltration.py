@@ -201,7 +201,11 @@ def result_values(p):
     nums = p.wait("the result values page with case 1", figures, 30)
     p.screenshot("values")
     keys = ("inflow", "outflow", "infiltration", "level", "area", "storage", "storage_voids")
-    return dict(zip(keys, nums))
+    shown = dict(zip(keys, nums))
+    page = p.picture().forms["Modelmenu"].pages["Printer2"][2]
+    i = page.index("No 1")
+    shown["texts"] = [t.strip() for t in page[i + 1:i + 5]]
+    return shown
 
 
 def compare(label, shown, want):
@@ -247,13 +251,25 @@ def report_pdf(p, path):
 
 
 def outlet_chapter(text):
+    """What the outlet chapter of the report must say about the facilities entered."""
+    start = text.find("放流施設（オリフィス・浸透・ポンプ等）の条件")
+    if start < 0:
+        return ["no outlet chapter"]
+    lines = text[start:].splitlines()[:24]
     problems = []
-    for name in ("施設-1", "施設-2", "洪水吐"):
-        if name not in text:
-            problems.append(f"{name} missing")
-    for word in ("オリフィス", "トレンチ"):
-        if word not in text:
-            problems.append(f"no {word}")
+    if not any("放流施設の数" in ln and "2箇所" in ln for ln in lines):
+        problems.append("the chapter does not count 2 facilities")
+    rows = (("施設-1", "ｵﾘﾌｨｽ", ("0.600", "1.600")), ("施設-2", "浸透ﾄﾚﾝﾁ", ("1.000", "0.500", "500.000")),
+            ("洪水吐", "矩形堰", ("5.000", "0.500", "1.800")))
+    for name, kind, values in rows:
+        i = next((k for k, ln in enumerate(lines) if name in ln and kind in ln), None)
+        if i is None:
+            problems.append(f"no row {name} {kind}")
+            continue
+        below = " ".join(lines[i + 1:i + 3])
+        missing = [v for v in values if v not in below]
+        if missing:
+            problems.append(f"{name}: {missing} not under its row")
     return problems
 
 
@@ -300,14 +316,19 @@ def road(binary, work):
         save(p, os.path.join(files, "pond-river.dat"))
         POND.river = RIVER
         want_r = gp.expected(POND, STORM, CATCH)
+        shown = {}
         try:
-            compare("with the river level", result_values(p), want_r)
+            shown = result_values(p)
+            compare("with the river level", shown, want_r)
         except RoadFailure as e:
             failures.append(str(e))
 
         try:
             text = report_pdf(p, os.path.join(files, "report.pdf"))
             problems = outlet_chapter(text)
+            texts = shown.get("texts", [])
+            if texts and not any(all(t in ln for t in texts) for ln in text.splitlines()):
+                problems.append(f"no line of the report shows the peaks of the main window {texts}")
             if problems:
                 failures.append("report: " + "; ".join(problems))
         except RoadFailure as e:
