@@ -75,6 +75,12 @@ def road(binary, work):
         p.key("n")
         p.control("Modelmenu", "Command27")
 
+        # main window, time step: a value no step can hold, with no pond yet
+        if not c.refused("time step 1e39 with no pond", "Modelmenu", "Δt",
+                         lambda: p.enter_field("Modelmenu", "Text2", "1e39"), timeout=4):
+            p.enter_field("Modelmenu", "Text2", 10, confirm="Tab")
+        else:
+            retype(p, 10)
         # main window, time step: letters
         c.refused("time step 'abc'", "Modelmenu", "Δt≧0.1",
                   lambda: p.enter_field("Modelmenu", "Text2", "abc"))
