@@ -56,7 +56,10 @@ TEST_F(PondNetworkRoadTest, TheFinalPondEnteredLastTakesTheUpstreamOutflows) {
   const double upstream = shown[0].outflow + shown[1].outflow;
   EXPECT_GT(upstream, 0);
   EXPECT_GT(shown[2].inflow, OwnPeak(2, 1) + 0.5 * upstream);
+  // the rows of the report's table of the inflow from the upstream ponds
+  EXPECT_GT(model::RecordedRainComputedRows(1), 0);
 
+  ui.SaveScreenshot(m, "pond_network_road_main_window");
   SaveAndReopen(ui, m);
   for (int k = 0; k < 3; ++k)
     ExpectSame(shown[k], PeaksOf(ponds[k].stage, ponds[k].column), "pond " + std::to_string(k + 1));
@@ -84,7 +87,9 @@ TEST_F(PondNetworkRoadTest, AnEditedOrificeIsComputedAtOnce) {
   EXPECT_GT(after.storage, before.storage);
   EXPECT_NEAR(after.inflow, before.inflow, 1e-9);
 
-  // the same file given through "ﾌｧｲﾙ入力ﾒﾆｭｰへ"
+  // the same file given through "ﾌｧｲﾙ入力ﾒﾆｭｰへ": the figures are those of the calculation that
+  // follows the reading, not what was there before
+  for (long k = 1; k <= model::PondCaseCount(1, 1); ++k) model::PondMaxVolume(1, 1, k) = 0;
   ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
     ui.AnswerFile(file);
     ui.Click(f.Command1);

@@ -193,6 +193,7 @@ TEST_F(Tarvo2RoadTest, ThePondIsComputedWhenTheChainReturnsAndAgainAfterAnEdit) 
   // a lower crest spills more of the channel's flood into the pond
   EXPECT_GT(PondMaxVolume(1, 1, 1), volume);
   EXPECT_GT(PondMaxLevel(1, 1, 1), level);
+  ui.SaveScreenshot(m, "tarvo2_road_main_window");
 }
 
 }  // namespace
