@@ -84,7 +84,9 @@ void PrintComprehensiveDesignCoverPage(ReportTarget& t, vb::Integer pondKind) {
   if (!title.empty()) labelled("【タイトル】", title, 85);
   PrintCurrentLine += 2;
   vb::String file = LastFileName;
-  if (StageCount > 1 && finalPond && network) {
+  // A network entered pond by pond has no project file until it is saved: the final pond's own
+  // file names the data then.
+  if (StageCount > 1 && finalPond && network && !ProjectFileName.empty()) {
     SplitPathIntoFolderAndName(ProjectFileName);
     file = PathTail;
   }

@@ -99,6 +99,24 @@ TEST_F(DesignCoverTest, PondLineTitleAndMethodByNetwork) {
   EXPECT_EQ(Text("最終調節池及び関連流域施設に関する"), nullptr);
 }
 
+// The final pond's cover names the project file; a network entered pond by pond and not yet
+// saved as a project names the final pond's own file rather than nothing.
+TEST_F(DesignCoverTest, DataFileNameOfTheFinalPond) {
+  const struct {
+    const char *project, *shown;
+  } cases[] = {{"/home/u/DATA/network.trv", "network.trv"}, {"", "pond1.dat"}};
+  for (const auto& c : cases) {
+    ProjectFileName = c.project;
+    target.StartDoc();
+    Draw(2);
+    EXPECT_NE(Text(c.shown), nullptr) << c.project;
+  }
+  ProjectFileName.clear();
+  target.StartDoc();
+  Draw(1);  // an upper pond names its own file
+  EXPECT_NE(Text("pond1.dat"), nullptr);
+}
+
 TEST_F(DesignCoverTest, PeakCutNoteNeedsAllFourConditions) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
+#include "model/report_state.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/folders.h"
 #include "print/forms/kprinter.h"
@@ -39,6 +40,11 @@ class PrintMenusTest : public apptest::AppTest {
     model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
     model::CalcContext = 0;
     model::PrintPreviewMaximized = 1;
+    model::PrintPreview = 1;  // the preview window shows the report instead of printing it at once
+    model::CalcGroupKind = 1;  // the design report of the pond network, whatever a tool left
+    model::CalcGroupSubKind = 1;
+    model::PrintRequested = 0;  // the print-content screen opens with every chapter printed
+    for (int i = 1; i <= 10; ++i) model::PrintChapterFlags(i) = 0;
   }
   void TearDown() override {
     if (Modelmenu.Loaded()) {
