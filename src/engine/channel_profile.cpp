@@ -54,6 +54,18 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
   auto q = [&](long k) -> Single& { return PondCalcSectionOverflow(s, c, k); };
   auto bed = [&](long k) { return PondCalcSectionBedLevel(s, c, ch, k); };
   auto crest = [&](long k) { return static_cast<Single>(PondCalcSectionWeirSill(s, c, ch, k)); };
+  // Sections above a dry reach are dry as well: at their bed, without flow.
+  auto dryFrom = [&](long first) {
+    for (long j = first; j <= n; ++j) {
+      Z(j) = bed(j);
+      A(j) = 0;
+      R(j) = 0;
+      PondCalcSectionTopWidth(s, c, j) = 0;
+      Q(j) = 0;
+      q(j) = 0;
+      CalcSectionVelocity[static_cast<size_t>(j)] = 0;
+    }
+  };
   auto lateralFactor = [&](long k, Single level) {
     if (crest(k) >= level) return 0.0;
     return q(k) < 0 ? 2.0 : -1.0;
@@ -68,7 +80,10 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single trial = Z(k - 1);
     int corrections = 0;
     Single upper = 10000;
-    if (A(k - 1) == 0) return;
+    if (A(k - 1) == 0) {
+      dryFrom(k);
+      return;
+    }
     const double Ak1 = A(k - 1), Qk1 = Q(k - 1);
     const double E1 = Z(k - 1) + dx * FrictionSlope(PondCalcSectionRoughness(s, c, ch, k - 1), Qk1, Ak1, R(k - 1)) / 2 +
                       3 * a * dx * lateralFactor(k - 1, Z(k - 1)) * Qk1 * std::fabs(q(k - 1)) / (4 * Ak1 * Ak1);

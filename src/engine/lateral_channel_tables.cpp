@@ -23,6 +23,13 @@ void ComputeStartSectionLevel(Long t) {
   for (long i = 2; i <= n; ++i) {
     if (Qs(i) - Q >= 0) {
       if (Qs(i) == Qs(i - 1)) Stop("計算開始断面の水位・流量表に同じ流量の行があるため計算できません");
+      if (i == 2 && Qs(1) == 0 && Q > 0 && Hs(2) > Hs(1)) {
+        // Rising from the dry bed the depth grows as in uniform flow (Q ~ h^(5/3)), not in
+        // proportion to Q: a depth that vanishes with Q at a fixed velocity would give the
+        // profile a friction slope without bound at small flows.
+        level = static_cast<Single>(Hs(1) + (Hs(2) - Hs(1)) * std::pow(Q / Qs(2), 0.6));
+        return;
+      }
       level = static_cast<Single>(Hs(i - 1) + (Hs(i) - Hs(i - 1)) * (Q - Qs(i - 1)) / (Qs(i) - Qs(i - 1)));
       return;
     }

@@ -175,11 +175,9 @@ void FirstStep(const Run& run) {
   const long n = LateralCount(PondChannelSectionCountCopy(s, c, run.k));
   const Single bed1 = PondCalcSectionBedLevel(s, c, run.k, 1);
   PondRiverLevelSeries(s, c, 1) = bed1;
-  if (n >= 1) {
-    const Single bedN = PondCalcSectionBedLevel(s, c, run.k, n);
-    for (long j = 1; j <= n; ++j)
-      PondSectionLevelSeries(s, c, 1, j) = static_cast<Single>(bed1 + (j - 1) * (bedN - bed1) / n);
-  }
+  // Each section at its own bed: a straight line between the end beds would cut below the bed
+  // of sections that do not lie evenly along it.
+  for (long j = 1; j <= n; ++j) PondSectionLevelSeries(s, c, 1, j) = PondCalcSectionBedLevel(s, c, run.k, j);
 }
 
 void ChannelStep(const Run& run, long t) {
@@ -244,6 +242,14 @@ void ChannelStep(const Run& run, long t) {
         const double mid = (trial + upper) / 2;
         trial = mid >= implied ? implied : mid;
       }
+    }
+    if (Qi(t) == 0 && trial != 0 && std::fabs(trial) <= tolerance) {
+      // A flow below the weir within the tolerance of none is none: the levels of the step are
+      // those of the empty channel, not of the last trial's trickle.
+      section1 = 0;
+      ComputeStartSectionLevel(t);
+      double ignored = 0;
+      ComputeWeirReachProfile(t, LateralVelocityFactor, ignored);
     }
     Qo(t) = Qi(t) == 0 ? 0 : trial;
     q(t) = converged ? computed : Qi(t) - trial;

@@ -379,6 +379,12 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
   Integer savedFlags[11] = {};
   for (int i = 5; i <= 8; ++i) savedFlags[i] = PrintChapterFlags(i);
   const Integer savedStage = CurrentStage, savedColumn = CurrentColumn;
+  // The chapters see the flood names emptied, but the ponds' entered names are data the input
+  // screens show and save again: they come back after the walk.
+  struct KeepFloodNames {
+    vb::Array<vb::String, 1> names = LateralFloodName;
+    ~KeepFloodNames() { LateralFloodName = names; }
+  } keepFloodNames;
 
   std::vector<std::vector<Visit>> passes;
   const bool single = PrintOrder(passes);

@@ -306,7 +306,8 @@ void PrintChannelInflowDataSection(print::ReportTarget& t) {
     if (row + 2 > PrintTableLastRow) DimensionPageTable(static_cast<vb::Integer>(row + 10)), headings();
     PrintTableCells(row + 2, 1) = FormatNumberPadded(i, "##0");
     PrintTableCells(row + 2, 2) = FormatNumberPadded((i - 1) * pitch, "#####0");
-    PrintTableCells(row + 2, 3) = FormatNumberPadded(Get(PondInflowSeries, s, c, i), DischargeFormat);
+    // The entered values at their own pitch: the routed series holds them spread to the step.
+    PrintTableCells(row + 2, 3) = FormatNumberPadded(Get(PondEnteredInflowSeries, s, c, i), DischargeFormat);
     if (!(i == n || capacity <= PrintCurrentLine + row + 3)) continue;
     ++block;
     const double width = PrintTableRight - PrintTableLeft + 10;

@@ -101,7 +101,11 @@ TEST_F(ChannelProfile, EdgesOfTheReach) {
   ComputeWeirReachProfile(2, 0.1f, total);
   EXPECT_FLOAT_EQ(PondSectionLevelSeries(1, 1, 2, 2), PondCalcSectionBedLevel(1, 1, 1, 2));
   EXPECT_DOUBLE_EQ(PondCalcSectionDischarge(1, 1, 2), 0);
-  EXPECT_FLOAT_EQ(PondSectionLevelSeries(1, 1, 2, 3), 99);  // the profile stops at the dry section
+  // Above the dry section the reach is dry too: nothing of an earlier trial stays behind.
+  for (long k = 3; k <= kSections; ++k) {
+    EXPECT_FLOAT_EQ(PondSectionLevelSeries(1, 1, 2, k), PondCalcSectionBedLevel(1, 1, 1, k)) << k;
+    EXPECT_DOUBLE_EQ(PondCalcSectionDischarge(1, 1, k), 0) << k;
+  }
   EXPECT_DOUBLE_EQ(total, 0);
   // The weir's downstream end takes the level of the section below it.
   PondWeirDownstreamSection(1, 1) = 2;

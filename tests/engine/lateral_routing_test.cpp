@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "engine/channel_profile.h"
+#include "engine/lateral_channel_tables.h"
 #include "engine/routing_preparation.h"
 #include "lateral_fixture.h"
 #include "model/data_file.h"
@@ -324,6 +327,122 @@ TEST_F(LateralRouting, ChannelLongerThanTheSeriesIsRefused) {
   Dispatch();
   EXPECT_EQ(DataErrorState, 2);
   ASSERT_FALSE(messages.empty());
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The channel of the fixture: sections 4 m deep on a bed rising 1/1000 upstream, a crest at
+// 11.5 m. Levels at a section stay between its bed and its top.
+class LateralProfileLimits : public LateralRouting {
+ protected:
+  static double Top(long j) { return PondCalcSectionBedLevel(1, 1, 1, j) + 4; }
+  long Sections() const { return LateralCount(PondChannelSectionCountCopy(1, 1, 1)); }
+  // Every section within its channel at step t; the deepest depth found.
+  double ExpectWithinTheSections(long t) const {
+    double deepest = 0;
+    for (long j = 1; j <= Sections(); ++j) {
+      const double z = PondSectionLevelSeries(1, 1, t, j), bed = PondCalcSectionBedLevel(1, 1, 1, j);
+      EXPECT_GE(z, bed - 1e-6) << "step " << t << " section " << j;
+      EXPECT_LE(z, Top(j) + 1e-6) << "step " << t << " section " << j;
+      deepest = std::max(deepest, z - bed);
+    }
+    return deepest;
+  }
+};
+
+TEST_F(LateralProfileLimits, ProfileAtTheLimitsOfTheFlow) {
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  ASSERT_EQ(Sections(), 7);
+  struct Case {
+    const char* name;
+    double Q;
+    double maxDepth;  // deepest section above the bed
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"no flow", 0, 0, false},
+      {"a trickle", 1e-4, 0.01, false},
+      {"a small flow", 0.01, 0.03, false},
+      {"below the weir crest", 10, 1.5, false},
+      {"bank-full at the start section", -1, 4, true},
+  };
+  // The start section's own flow at its top (its stage-discharge table, row by row).
+  double bankFull = 0;
+  for (long i = 1; i <= LateralCount(PondStartSectionRows(1, 1, 1)); ++i)
+    if (PondStartSectionLevel(1, 1, 1, i) <= Top(1) + 1e-4) bankFull = PondStartSectionDischarge(1, 1, 1, i);
+  ASSERT_GT(bankFull, 60);
+  const long t = 150;  // after the flood: the steps of the probe are free
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    // The profile is computed several times per step, from a flood down to the flow of the case.
+    const double flow = k.Q < 0 ? bankFull : k.Q;
+    for (double Q : {30.0, flow}) {
+      PondCalcSectionDischarge(1, 1, 1) = Q;
+      ComputeStartSectionLevel(t);
+      LateralPondLevelFromVolume(0, t);
+      Double total = -1;
+      ComputeWeirReachProfile(t, LateralVelocityFactor, total);
+      if (Q != flow) continue;
+      EXPECT_EQ(total > 0, k.overflows) << total;
+      const double deepest = ExpectWithinTheSections(t);
+      EXPECT_LE(deepest, k.maxDepth + 1e-6);
+      if (!k.overflows) {
+        for (long j = 2; j <= Sections(); ++j) {
+          EXPECT_LT(PondSectionLevelSeries(1, 1, t, j), 11.5f) << j;
+          EXPECT_NEAR(PondCalcSectionDischarge(1, 1, j), flow, 1e-9) << j;
+        }
+      }
+    }
+  }
+}
+
+// Entered at a 30-minute pitch and routed at 10 minutes, the inflow falling back to 0 (without
+// outlets the pond passes the crest and drains back over it): at every step each channel level
+// lies within its section, at the bed once the channel is empty, and the section maxima are the
+// flood's, at its time.
+TEST_F(LateralProfileLimits, RoutedFloodReturningToNoFlowStaysInTheChannel) {
+  TimeStepMinutes = 10;
+  PondArrivalTime(1, 1) = 30;
+  PondStepCount(1, 1) = 60;
+  EnterChannel();
+  PondChannelInflowPitch(1, 1) = 30;
+  WriteAndReadBlock();
+  SetPond();
+  for (bool outlets : {false, true}) {
+    SCOPED_TRACE(outlets ? "with outlets" : "without outlets");
+    if (outlets) WithOutlets();
+    StorageTableOption = 2;
+    Dispatch();
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    const long end = PondCaseEndStep(1, 1, 1);
+    ASSERT_GT(end, 30);
+    long dry = 0;
+    for (long t = 1; t <= end; ++t) {
+      ExpectWithinTheSections(t);
+      // Nothing flows in and nothing flows back from a pond above the crest: the channel is empty.
+      if (t > 10 && PondChannelInflowSeries(1, 1, t) == 0 && PondOverflowSeries(1, 1, t) == 0) {
+        if (dry == 0) dry = t;
+        for (long j = 1; j <= Sections(); ++j)
+          EXPECT_FLOAT_EQ(PondSectionLevelSeries(1, 1, t, j), PondCalcSectionBedLevel(1, 1, 1, j)) << t << " " << j;
+      }
+    }
+    EXPECT_GE(dry, 28);  // the entered zero after the flood at 270 minutes, or later when the pond drains back
+    if (outlets) {
+      EXPECT_EQ(dry, 28);
+    }
+    for (long j = 1; j <= Sections(); ++j) {
+      EXPECT_GT(PondSectionMaxLevel(1, 1, j), 11.5) << j;
+      EXPECT_LT(PondSectionMaxLevel(1, 1, j), Top(j)) << j;
+      EXPECT_NEAR(PondSectionMaxLevel(1, 1, j), PondRiverMaxLevel(1, 1), 0.2) << j;
+      EXPECT_LT(PondSectionMaxLevelTime(1, 1, j), 200) << j;
+    }
+  }
 }
 
 }  // namespace

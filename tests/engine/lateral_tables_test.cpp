@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lateral_fixture.h"
 
 namespace enginetest {
@@ -42,6 +44,11 @@ TEST_F(LateralTables, StartSectionLevelFromItsTable) {
   EXPECT_FLOAT_EQ(StartLevel(0), 10.0f);
   EXPECT_FLOAT_EQ(StartLevel(15), 11.0f);  // a row's own discharge gives its level
   EXPECT_FLOAT_EQ(StartLevel(10), 10.75f);
+  // From the dry bed to the second row the depth follows uniform flow, Q ~ h^(5/3): it stays
+  // at a sensible depth for small flows instead of vanishing in proportion to Q.
+  EXPECT_FLOAT_EQ(StartLevel(5), 10.5f);
+  EXPECT_NEAR(StartLevel(5 * std::pow(0.2, 5.0 / 3)), 10.1, 1e-5);
+  EXPECT_NEAR(StartLevel(5e-4), 10 + 0.5 * std::pow(1e-4, 0.6), 1e-5);
   // Above the table: mean steps 0.5 m per 10 m3/s.
   EXPECT_FLOAT_EQ(StartLevel(40), 11.5f + 10 * 0.5f / 10);
   StartTable({{10.0f, 0}});

@@ -282,6 +282,29 @@ TEST_F(DispatcherTest, PrepareOnlyPrintsNothingAndSetsTheGraphVariant) {
   EXPECT_EQ(ReportGraphKind, 5);
 }
 
+// The chapters of a lateral-overflow pond run with the flood names emptied; the names the user
+// entered stand again after the report, printed or only prepared for the main window.
+TEST_F(DispatcherTest, FloodNamesComeBackAfterTheWalk) {
+  for (vb::Integer prepareOnly : {0, 1}) {
+    SCOPED_TRACE(prepareOnly);
+    Network({2});
+    DesignMode = 1;
+    DimensionPondArrays();
+    PondDesignKind(1, 1) = 11;
+    PondChannelInflowMethod(1, 1) = 2;
+    LateralFloodName(1) = "H30洪水";
+    LateralFloodName(2) = "R2洪水";
+    std::vector<std::string> seen;
+    print::ReportChapterObserver = [&](std::string_view) { seen.push_back(LateralFloodName(CurrentColumn)); };
+    Run(1, prepareOnly);
+    for (const auto& name : seen) EXPECT_EQ(name, "");
+    EXPECT_EQ(seen.empty(), prepareOnly == 1);
+    EXPECT_EQ(LateralFloodName(1), "H30洪水");
+    EXPECT_EQ(LateralFloodName(2), "R2洪水");
+  }
+  DesignMode = 2;
+}
+
 TEST_F(DispatcherTest, StepFormatsAndPitch) {
   Network({1});
   TimeStepMinutes = 0.5f;

@@ -11,6 +11,7 @@
 
 #include "../engine/driver_fixture.h"
 #include "engine/driver_state.h"
+#include "engine/lateral_routing_steps.h"
 #include "engine/routing_globals.h"
 #include "model/main_window_state.h"
 #include "model/print_settings.h"
@@ -415,8 +416,8 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
     PrintCurrentLine = 0;
     PondFloodName(1, 1) = k.flood;
     PondChannelInflowCount(1, 1) = static_cast<vb::Integer>(k.values);
-    engine::EnsureSteps(PondInflowSeries, std::max(k.values, 1));
-    for (int i = 1; i <= k.values; ++i) PondInflowSeries(1, 1, i) = 0.5 * i;
+    engine::EnsureSteps(PondEnteredInflowSeries, std::max(k.values, 1));
+    for (int i = 1; i <= k.values; ++i) PondEnteredInflowSeries(1, 1, i) = 0.5 * i;
     Draw(1);
     ASSERT_NE(Text("  (1)調節前流量"), nullptr);
     EXPECT_EQ(Text("    洪水名称=H30洪水") != nullptr, *k.flood != 0);
@@ -430,6 +431,66 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
     for (size_t b = 1; b < lefts.size(); ++b) EXPECT_GT(lefts[b], lefts[b - 1] + 20);
     EXPECT_FALSE(Has("(1)流域諸元"));
   }
+  DesignMode = 2;
+}
+
+// Entered at a 30-minute pitch and routed at 10 minutes: the table shows the entered values at
+// their own times, whatever the routing spread into the inflow series.
+TEST_F(ConditionsChapterTest, ChannelInflowTableKeepsTheEnteredTimes) {
+  DesignMode = 1;
+  DimensionPondArrays();
+  Pond(1, 1);
+  PondDesignKind(1, 1) = 11;
+  PondChannelInflowMethod(1, 1) = 2;
+  PondHasOutlets(1, 1) = 2;
+  PondArrivalTime(1, 1) = 30;
+  PondChannelInflowPitch(1, 1) = 30;
+  TimeStepMinutes = 10;
+  DischargeRoundScale = RunoffRoundScale = 10000;
+  const double flows[] = {0, 20, 45, 80, 60, 30, 10, 0};
+  const int n = 8;
+  PondChannelInflowCount(1, 1) = n;
+  engine::EnsureSteps(PondEnteredInflowSeries, 300);
+  for (int i = 1; i <= n; ++i) PondEnteredInflowSeries(1, 1, i) = flows[i - 1];
+  // The routing's own spreading of the entered values to the calculation step.
+  engine::lateral::Run run;
+  run.arrival = 3;
+  run.channelSteps = n * 3;
+  PondChannelInflowSeries.ReDim(1, 1, 300);
+  engine::EnsureSteps(PondInflowSeries, 300);
+  engine::EnsureSteps(engine::PondCatchmentInfiltration, 300);
+  engine::lateral::BuildChannelInflow(run);
+  // The series at the step holds the peak at step 10 and the second value at step 4.
+  ASSERT_DOUBLE_EQ(PondInflowSeries(1, 1, 10), 80);
+  ASSERT_DOUBLE_EQ(PondInflowSeries(1, 1, 4), 20);
+  target.StartDoc();
+  PrintCurrentLine = 0;
+  Draw(1);
+  // Row i: number, time and value on one line.
+  auto rowOf = [&](const std::string& number) -> std::pair<std::string, std::string> {
+    const auto* no = Text(number);
+    if (no == nullptr) return {};
+    std::vector<const DrawOp*> cells;
+    for (const auto* op : target.OpsOfKind(0, OpKind::Text))
+      if (op != no && std::fabs(op->points[0].y - no->points[0].y) < 0.5 && op->points[0].x > no->points[0].x)
+        cells.push_back(op);
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->points[0].x < b->points[0].x; });
+    if (cells.size() < 2) return {};
+    return {cells[0]->text, cells[1]->text};
+  };
+  struct Row {
+    const char* number;
+    const char* time;
+    double value;
+  };
+  const Row rows[] = {{"  1", "     0", 0}, {"  4", "    90", 80}, {"  5", "   120", 60}, {"  8", "   210", 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.number);
+    const auto [time, value] = rowOf(r.number);
+    EXPECT_EQ(time, r.time);
+    EXPECT_NEAR(std::atof(value.c_str()), r.value, 1e-9);
+  }
+  EXPECT_EQ(Text("  9"), nullptr);  // no more rows than values entered
   DesignMode = 2;
 }
 

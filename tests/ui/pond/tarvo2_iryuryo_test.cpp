@@ -9,6 +9,8 @@
 #include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "lateral_screen_fixture.h"
+#include "model/lateral_overflow_block.h"
+#include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -16,6 +18,8 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
+#include "platform/pagemodel/document_target.h"
+#include "print/report_dispatcher.h"
 #include "platform/runtime/vb.h"
 
 namespace {
@@ -327,6 +331,48 @@ TEST_F(Tarvo2IryuryoTest, FileButtonsWriteAndReadTheHydrograph) {
   EXPECT_EQ(PondChannelInflowCount(1, 1), 3);
   EXPECT_DOUBLE_EQ(Flow(2), 12.5);
   EXPECT_EQ(PondChannelInflowFile(1, 1), scratch_ / "flood.ame");
+}
+
+// Back on the main window the report prepares its pages and walks the ponds with their flood
+// names emptied; the next pass through the chain still shows the name entered and saves it.
+TEST_F(Tarvo2IryuryoTest, SecondPassKeepsAndSavesTheFloodName) {
+  Given({0, 12.5, 30});
+  LateralFloodName(1) = "";
+  TimeStepMinutes = 10;
+  vb::ScreenDriver first;
+  EXPECT_EQ(Open(first,
+                 [&](Tarvo2IryuryoForm& f) {
+                   first.Focus(f.Text1);
+                   first.Type(f.Text1, "H30洪水");
+                   first.Click(f.Command21);
+                 }),
+            "Tarvo2Isekijoken");
+  ASSERT_EQ(LateralFloodName(1), "H30洪水");
+
+  PondFileNames(1, 1) = scratch_ / "river.dat";
+  CalcGroupKind = 1;
+  pagemodel::RecordingTarget page;
+  print::ReportCaption caption;
+  page.StartDoc();
+  print::PrintSelectedCalculationReport(page, caption, 1);
+
+  vb::ScreenDriver second;
+  std::string shown;
+  Open(second, [&](Tarvo2IryuryoForm& f) {
+    shown = f.Text1.Text();
+    second.Click(f.Command21);
+  });
+  EXPECT_EQ(shown, "H30洪水");
+  // The pond's lateral-overflow block as the save screen writes it, read back.
+  const std::string path = scratch_ / "block.dat";
+  OpenDataFile(kDataSlot, path, DataFileMode::Output);
+  WriteLateralOverflowSection();
+  CloseDataFile(kDataSlot);
+  LateralFloodName(1) = "";
+  OpenDataFile(kDataSlot, path, DataFileMode::Input);
+  ReadLateralOverflowSection();
+  CloseDataFile(kDataSlot);
+  EXPECT_EQ(LateralFloodName(1), "H30洪水");
 }
 
 TEST_F(Tarvo2IryuryoTest, NavigationButtonsFollowTheRoad) {
