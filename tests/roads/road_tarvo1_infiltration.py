@@ -234,6 +234,7 @@ def report_pdf(p, path):
     p.click("ZprintOut", "Command21")         # settings done: the print buttons appear
     p.click("ZprintOut", "Command7")
     p.form("KPrinter", timeout=60)
+    p.control("KPrinter", "Command1", timeout=120)   # enabled once the report is on the preview
     p.screenshot("preview")
     p.click("KPrinter", "Command1")
     p.wait("the PDF dialog", lambda pic: any(w.edits for w in pic.windows), 20)
