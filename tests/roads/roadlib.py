@@ -79,7 +79,13 @@ class Picture:
             tag = f[0]
             if tag == "form":
                 form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
-                self.forms[form.name] = form
+                # a panel shown as a window of its own carries its owner's name: keep the owner
+                # under the name and the panel as "Name#2"
+                key, n = form.name, 1
+                while key in self.forms:
+                    n += 1
+                    key = f"{form.name}#{n}"
+                self.forms[key] = form
             elif tag == "endform":
                 form = None
             elif tag == "ctl" and form:
@@ -242,7 +248,7 @@ class Program:
             time.sleep(0.05)
 
     def type_text(self, text):
-        self.xdo("type", "--delay", 20, text)
+        self.xdo("type", "--delay", 20, "--", text)  # "--": a text may begin with "-"
 
     def enter_field(self, form, name, value, confirm="Return"):
         """Clicks a text box, replaces its text and confirms with Enter (or Tab)."""
@@ -259,6 +265,22 @@ class Program:
             return f.cells.get(grid, {}).get((row, col)) if f else None
         return self.wait(f"cell {form}.{grid}({row},{col}) in view", find, timeout)
 
+    def choose(self, form, name, index):
+        """Picks item `index` (0-based) of a combo box with the keyboard, as a person does."""
+        c = self.control(form, name)
+        now = int(c.extra.get("index", "0"))
+        self.click_at(*c.centre)
+        time.sleep(0.2)
+        step = "Down" if index >= now else "Up"
+        self.key(*([step] * abs(index - now)), "Return")
+        self.wait(f"{form}.{name} at item {index}", lambda p: p.forms.get(form) and
+                  p.forms[form].controls.get(name) and
+                  p.forms[form].controls[name].extra.get("index") == str(index), 10)
+
+    def value(self, form, name):
+        """The value= of an option or check box (True when set)."""
+        return self.control(form, name, enabled=False).extra.get("value") == "1"
+
     def enter_cell(self, form, grid, row, col, value):
         rect, _ = self.cell(form, grid, row, col)
         self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
@@ -272,14 +294,32 @@ class Program:
         returns the box's text."""
         w = self.message(timeout, contains)
         text = w.text()
+        dx, dy = self.placement_offset(w)
         for rect, en, label in w.buttons:
             if button_text is None or button_text in label:
-                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+                self.click_at(rect[0] + dx + rect[2] // 2, rect[1] + dy + rect[3] // 2)
                 break
         else:
             raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
         self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
         return text
+
+    @staticmethod
+    def placement_offset(window):
+        """A box the window manager placed after it was shown can still be written at (0, 0);
+        its real place is then asked of the X server (a window of the same title and size)."""
+        x, y, w, h = window.rect
+        if (x, y) != (0, 0) or not window.title:
+            return 0, 0
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(window.title) + "$"],
+                               capture_output=True, text=True).stdout.split()
+        for wid in found:
+            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True,
+                                 text=True).stdout
+            g = dict(line.split("=", 1) for line in geo.split() if "=" in line)
+            if int(g.get("WIDTH", 0)) == w and int(g.get("HEIGHT", 0)) == h:
+                return int(g["X"]), int(g["Y"])
+        return 0, 0
 
     def screenshot(self, name):
         self.shot_no += 1

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Bad input along the TARVO1 chain of one pond and in the main window's time-step field: letters,
+a negative area, an empty table, values out of range. Each refusal must come as a message box whose
+text names the rule, the screen must stay, the field must not show a value it refused where the
+screen puts the accepted one back, the saved pond file must hold nothing of the refused input, and
+the program must live on."""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roadlib  # noqa: E402
+from roadlib import RoadFailure  # noqa: E402
+
+
+class Checks:
+    def __init__(self, p):
+        self.p, self.failures = p, []
+
+    def fail(self, what):
+        print(f"  fault: {what}", flush=True)
+        self.failures.append(what)
+        self.p.screenshot("fault")
+
+    def refused(self, what, form, contains, act, timeout=10):
+        """Runs act(); a message box saying `contains` must follow, and `form` must still be the
+        screen in front once it is answered. Returns the box's text ('' when none came)."""
+        act()
+        try:
+            text = self.p.answer(None, timeout=timeout, contains=contains)
+        except RoadFailure:
+            shown = [w.text() for w in self.p.picture().windows if w.buttons]
+            self.fail(f"{what}: no message saying {contains!r} (boxes: {shown})")
+            for _ in shown:
+                self.p.answer(None)
+            return ""
+        # a field checked on Enter and again on leaving may say it twice
+        time.sleep(0.3)
+        while not self.p.no_message():
+            self.p.answer(None)
+            time.sleep(0.2)
+        pic = self.p.picture()
+        if form not in pic.forms or not pic.forms[form].active:
+            self.fail(f"{what}: {form} is not the screen in front after the message")
+        if not self.p.running():
+            raise RoadFailure(f"{what}: the program ended")
+        return text
+
+    def field_shows(self, what, form, name, want):
+        got = self.p.control(form, name, enabled=False).text.strip()
+        if got != want:
+            self.fail(f"{what}: {form}.{name} shows {got!r}, expected {want!r}")
+
+
+def retype(p, value):
+    """The refused field keeps the keyboard: put the right value in it before going on."""
+    p.key("ctrl+a", "BackSpace")
+    p.type_text(str(value))
+    p.key("Return")
+    time.sleep(0.2)
+    while not p.no_message():
+        p.answer(None)
+
+
+def road(binary, work):
+    started = time.monotonic()
+    p = roadlib.Program(binary, work)
+    p.start()
+    c = Checks(p)
+    try:
+        p.form("Ta1Ta2Menu", timeout=60)
+        p.click("Ta1Ta2Menu", "Command1")
+        p.form("Modelmenu")
+        p.key("alt+f")
+        p.key("n")
+        p.control("Modelmenu", "Command27")
+
+        # main window, time step: a value no step can hold, with no pond yet
+        if not c.refused("time step 1e39 with no pond", "Modelmenu", "Δt",
+                         lambda: p.enter_field("Modelmenu", "Text2", "1e39"), timeout=4):
+            p.enter_field("Modelmenu", "Text2", 10, confirm="Tab")
+        else:
+            retype(p, 10)
+        # main window, time step: letters
+        c.refused("time step 'abc'", "Modelmenu", "Δt≧0.1",
+                  lambda: p.enter_field("Modelmenu", "Text2", "abc"))
+        c.field_shows("time step 'abc'", "Modelmenu", "Text2", "10.0")
+        retype(p, 10)
+        p.click("Modelmenu", "Command27")
+        p.control("Modelmenu", "Label1[4]")
+        p.click("Modelmenu", "Label1[4]")
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command3")
+
+        # ZInput: a title with double quotes must not break the file's text form
+        p.form("ZInput")
+        p.enter_field("ZInput", "Text4", 'Road "A" 1', confirm="Tab")
+        p.click("ZInput", "Command21")
+        p.form("Sekkeishurui")
+        p.click("Sekkeishurui", "Command3[1]")
+        p.click("Sekkeishurui", "Command21")
+
+        # catchment: a negative area in row 2, an arrival time the step does not divide
+        p.form("ModelinputUsui")
+        for col, v in ((2, "town"), (3, 20), (4, 0.9)):
+            p.enter_cell("ModelinputUsui", "fa", 4, col, v)
+        for col, v in ((2, "neg"), (3, -5), (4, 0.9)):
+            p.enter_cell("ModelinputUsui", "fa", 5, col, v)
+        c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")
+        c.refused("arrival time 25 with Δt 10", "ModelinputUsui", "割切れる",
+                  lambda: p.enter_field("ModelinputUsui", "Text3", 25))
+        retype(p, 10)
+        p.screenshot("catchment")
+        p.click("ModelinputUsui", "Command21")
+
+        # rainfall: a duration out of range, letters for a, the next screen refused meanwhile
+        p.form("Kouujoken")
+        p.click("Kouujoken", "Option2")
+        c.refused("duration 99999", "Kouujoken", "降雨継続時間の範囲",
+                  lambda: p.enter_field("Kouujoken", "Text2", 99999))
+        retype(p, 1)
+        p.click("Kouujoken", "Option12")
+        p.click("Kouujoken", "Option8")
+        c.refused("a = 'abc'", "Kouujoken", "aの値は",
+                  lambda: p.enter_field("Kouujoken", "Text10", "abc"))
+        retype(p, 5000)
+        for name, v in ( ("Text11", 40), ("Text12", 1), ("Text13", 1)):
+            p.enter_field("Kouujoken", name, v)
+        p.screenshot("rainfall")
+        p.click("Kouujoken", "Command21")
+
+        # outlets: an orifice width of letters, a negative height
+        f = "horyusisetuSinto"
+        p.form(f)
+        rect, _ = p.cell(f, "fa", 3, 1)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.control(f, "Frame4")
+        c.refused("orifice width 'abc'", f, "呑口幅BL(m)＞0", lambda: p.enter_field(f, "Text9", "abc"))
+        retype(p, 0.6)
+        c.refused("orifice height -0.5", f, "呑口断面高さDL(m)＞0", lambda: p.enter_field(f, "Text10", -0.5))
+        retype(p, 0.6)
+        for name, v in (("Text7", 0), ("Text11", 0.6), ("Text12", 1.6)):
+            p.enter_field(f, name, v)
+            while not p.no_message():
+                p.answer(None)
+        rect, _ = p.cell(f, "fa", 4, 1)        # the spillway
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.control(f, "Frame15")
+        p.enter_field(f, "Text1", 2.5)
+        p.screenshot("outlets")
+        p.click(f, "Command21")
+
+        # level table: only the first row, below the spillway: refused
+        p.form("hfv")
+        c.refused("level table without a top above the spillway", "hfv", "最後の水位は",
+                  lambda: p.click("hfv", "Command21"))
+        for r, lv in enumerate((0, 1, 2, 3, 10), start=1):
+            p.enter_cell("hfv", "fa", r, 1, lv)
+            p.enter_cell("hfv", "fa", r, 2, 5000)
+        p.screenshot("hfv")
+        p.click("hfv", "Command21")
+
+        # save screen: the menu before the file is saved is refused
+        p.form("fileout")
+        c.refused("ﾒﾆｭｰ before saving", "fileout", "ファイルの保存を行ってください",
+                  lambda: p.click("fileout", "Command21"))
+        path = os.path.join(p.work, "files", "bad.dat")
+        p.click("fileout", "Command6")
+        p.wait("the save dialog", lambda pic: any(w.edits for w in pic.windows), 20)
+        time.sleep(0.5)
+        p.key("ctrl+a")
+        p.type_text(path)
+        p.key("Return")
+        p.wait("the pond file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
+        p.wait("the save screen to name the file", lambda pic: pic.forms.get("fileout") and
+               "bad.dat" in pic.forms["fileout"].caption, 20)
+        raw = open(path, "rb").read()
+        text = raw.decode("cp932")
+        import csv
+        lines = [ln for ln in text.splitlines() if "Road" in ln]
+        fields = next(csv.reader(lines[:1]), []) if lines else []
+        title = next((x for x in fields if x.startswith("Road")), None)
+        if title is None or '"' in title or "A" not in title or not title.endswith("1"):
+            c.fail(f"the title with double quotes was saved as {lines[:1]}")
+        if "-5" in text or '"neg"' in text:
+            c.fail("the catchment row with a negative area was saved")
+        if "99999" in text or "1E+39" in text.upper():
+            c.fail("a refused value was saved")
+        p.click("fileout", "Command21")
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command4")
+
+        # main window again, a pond now current: a step the arrival time does not allow
+        p.wait("the main window", lambda pic: "Modelmenu" in pic.forms and
+               not any(fm.modal for fm in pic.forms.values()), 60)
+        c.refused("time step 99999", "Modelmenu", "洪水到達時間(t)が割切れる",
+                  lambda: p.enter_field("Modelmenu", "Text2", 99999))
+        c.field_shows("time step 99999", "Modelmenu", "Text2", "10.0")
+        retype(p, 10)
+        c.refused("time step 1e39", "Modelmenu", "Δt",
+                  lambda: p.enter_field("Modelmenu", "Text2", "1e39"))
+        c.field_shows("time step 1e39", "Modelmenu", "Text2", "10.0")
+        retype(p, 10)
+        p.screenshot("main")
+        if not p.running():
+            raise RoadFailure("the program ended")
+        if c.failures:
+            raise RoadFailure("\n".join(c.failures))
+    finally:
+        p.kill()
+        print(f"ran {time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    sys.exit(roadlib.main(road))
