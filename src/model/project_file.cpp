@@ -440,6 +440,41 @@ void BuildOldLayout(long u) {
   PondPresent(2, 5) = 1;
 }
 
+// True when the position tables of stage i place its ponds 1..ponds each at one position, the
+// two tables agreeing, and the centre position holds a pond, as the network editor lays them out.
+bool StageLayoutHolds(long i, long ponds) {
+  long present = 0;
+  for (long p = 1; p <= 10; ++p) present += PondPresent(i, p);
+  if (present != ponds || (ponds > 0 && PondPresent(i, 5) != 1)) return false;
+  for (long j = 1; j <= ponds; ++j) {
+    const long p = PondPositionOfIndex(i, j);
+    if (p < 1 || p > 10 || PondPresent(i, p) != 1 || PondIndexAtPosition(i, p) != j) return false;
+  }
+  return true;
+}
+
+// Lays the ponds of stage i out as the network editor does: the positions filled from the centre
+// outwards (5, 6, 4, 7, ...), the ponds numbered from left to right. Only the diagram's places
+// change; every pond keeps its number and its data.
+void LayStageOutFromTheCentre(long i, long ponds) {
+  bool taken[11] = {};
+  long p = 5;
+  for (long k = 1; k <= ponds && k <= 10; ++k) {
+    if (k > 1) p += (k % 2 == 0 ? 1 : -1) * (k - 1);
+    taken[p] = true;
+  }
+  long j = 0;
+  for (long q = 1; q <= 10; ++q) {
+    PondPresent(i, q) = taken[q] ? 1 : 0;
+    PondIndexAtPosition(i, q) = 0;
+    if (!taken[q]) continue;
+    ++j;
+    PondIndexAtPosition(i, q) = static_cast<vb::Integer>(j);
+    PondPositionOfIndex(i, j) = static_cast<vb::Integer>(q);
+  }
+  for (long k = j + 1; k <= 10; ++k) PondPositionOfIndex(i, k) = 0;
+}
+
 void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
   const long n = Stages();
   for (long i = 1; i <= n; ++i) {
@@ -455,6 +490,9 @@ void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
       PondIndexAtPosition(i, p) =
           static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 10));
     }
+    // A layout that does not hold would make the main window's network differ from the ponds the
+    // arrays were sized for.
+    if (!StageLayoutHolds(i, ponds)) LayStageOutFromTheCentre(i, ponds);
     for (long j = 1; j <= ponds; ++j) {
       ReadPondLine(i, j);
       if (AtLeast(finalVersion, 3.2f)) {

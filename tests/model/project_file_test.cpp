@@ -80,7 +80,7 @@ TEST_F(ProjectFileTest, AllDataFileReadsBackAndWritesTheSameBytes) {
   ASSERT_TRUE(SaveProjectFile(third));
   EXPECT_EQ(Bytes(third), Bytes(second));
   // The trailer is the same as in the first file.
-  const std::string tail = first.substr(first.rfind("0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n"));
+  const std::string tail = first.substr(first.rfind("0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n"));
   EXPECT_EQ(Bytes(third).substr(Bytes(third).size() - tail.size()), tail);
 }
 
@@ -219,7 +219,12 @@ TEST_F(ProjectFileTest, Version32TrailerAndHydrographOutputItems) {
   LoadProjectFile(p);
   ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_[0]);
   EXPECT_EQ(StageCount, 2.0f);
-  EXPECT_EQ(PondPositionOfIndex(1, 1), 4);
+  // The file places stage 1's ponds at 4 and 6, leaving the centre empty: they are laid out from
+  // the centre as the network editor does, each pond keeping its number and data.
+  EXPECT_EQ(PondPresent(1, 4), 0);
+  EXPECT_EQ(PondPresent(1, 5), 1);
+  EXPECT_EQ(PondPositionOfIndex(1, 1), 5);
+  EXPECT_EQ(PondIndexAtPosition(1, 5), 1);
   EXPECT_EQ(PondIndexAtPosition(1, 6), 2);
   EXPECT_EQ(PondPresent(2, 5), 1);
   EXPECT_EQ(PondFloodName(1, 1), "洪水1");
@@ -238,6 +243,36 @@ TEST_F(ProjectFileTest, Version32TrailerAndHydrographOutputItems) {
   EXPECT_EQ(PrintStartNumber, 1);
   EXPECT_EQ(NetworkHasMultiCasePonds, 2);
   EXPECT_GE(PondGivenHydrograph.UBound(3), 2 * PondStepCount(1, 1));
+}
+
+// Position tables that the network could not show are laid out again; a layout the editor makes
+// is read as it stands.
+TEST_F(ProjectFileTest, StageLayoutsThatDoNotHoldAreLaidOutFromTheCentre) {
+  vb::String p = CopyFixture("project_centred.trv");
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  LoadProjectFile(p);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(PondPositionOfIndex(1, 1), 5);
+  EXPECT_EQ(PondPositionOfIndex(1, 2), 6);
+  // The saved layout reads back unchanged, also after a repair.
+  for (const char* fixture : {"project_centred.trv", "project_320.trv"}) {
+    CurrentStage = 1;
+    CurrentColumn = 1;
+    DataErrorState = 0;
+    vb::String path = CopyFixture(fixture);
+    LoadProjectFile(path);
+    ASSERT_EQ(DataErrorState, 0) << fixture << (messages_.empty() ? "" : messages_.back());
+    vb::String saved = Temp("layout.trv");
+    ASSERT_TRUE(SaveProjectFile(saved));
+    const std::string first = Bytes(saved);
+    LoadProjectFile(saved);
+    ASSERT_EQ(DataErrorState, 0) << fixture << (messages_.empty() ? "" : messages_.back());
+    EXPECT_EQ(PondPresent(1, 4) + PondPresent(1, 5) + PondPresent(1, 6), 2) << fixture;
+    EXPECT_EQ(PondPresent(1, 5), 1) << fixture;
+    ASSERT_TRUE(SaveProjectFile(saved));
+    EXPECT_EQ(test::FirstDifference(first, Bytes(saved)), "") << fixture;
+  }
 }
 
 TEST_F(ProjectFileTest, ReReadingAnAllDataFileKeepsTheNetwork) {

@@ -97,7 +97,7 @@ class ProjectFileTest : public ::testing::Test {
     DimensionPondArrays();
     const int stageOf[] = {1, 1, 2};
     const int columnOf[] = {1, 2, 1};
-    const int positionOf[] = {4, 6, 5};
+    const int positionOf[] = {5, 6, 5};  // as the network editor lays two ponds out
     for (int k = 0; k < 3; ++k) {
       const int i = stageOf[k], j = columnOf[k], p = positionOf[k];
       PondPresent(i, p) = 1;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/app_fixture.h"
@@ -360,7 +361,10 @@ TEST_F(MainWindowTest, TheTimeStepFieldRefusesStepsThatDoNotFit) {
                {0.25f, "(Δt)は､1より小さい場合\r\n0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9\r\nの値を入力のこと"},
                {1.5f, "(Δt)は\r\n1以上の場合は整数値を入力のこと"},
                {0, "Δt≧0.1の値を入力のこと"},
-               {0.5f, ""}, {1, ""}, {2, ""}, {60, ""}};
+               {100000, "Δt≦99999の値を入力のこと"},
+               {std::numeric_limits<float>::infinity(), "Δt≦99999の値を入力のこと"},
+               {std::numeric_limits<float>::quiet_NaN(), "Δt≦99999の値を入力のこと"},
+               {0.5f, ""}, {1, ""}, {2, ""}, {60, ""}, {99999, ""}};
   for (const Case& c : cases) EXPECT_EQ(ui::TimeStepRefusal(c.step, false), c.refusal) << c.step;
   OnePond();
   model::PondCatchmentArea(1, 1) = 2;

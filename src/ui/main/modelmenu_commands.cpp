@@ -14,6 +14,8 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
 #include "platform/runtime/vb.h"
+#include <cmath>
+
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
@@ -148,6 +150,8 @@ void WireSecondaryCommands(ModelmenuForm& f) {
 
 String TimeStepRefusal(Single step, bool checkArrival) {
   if (step < 0.1f) return "Δt≧0.1の値を入力のこと";
+  // Past five digits, or beyond a Single, no data file can hold the step.
+  if (!std::isfinite(step) || step > 99999) return "Δt≦99999の値を入力のこと";
   if (step >= 1 && step != std::floor(step)) return "(Δt)は\r\n1以上の場合は整数値を入力のこと";
   if (step < 1) {
     bool listed = false;
