@@ -75,8 +75,11 @@ void DirectBody(const ProgressCallback& progress) {
   if (N < 1) Stop("計算ステップ数が0のため計算できません");
   PrepareRoutingArrays(N, k, n + 5);
   const bool passThrough = PondCaseCount(s, c) == 0 && !(PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2);
+  // An infiltration-facility pond under the guideline turns its rainfall into infiltration without
+  // a level search: its input chain gives it neither outlets nor a level table.
+  const bool infilPond = (PondFacilityType(s, c) == 1 || PondFacilityType(s, c) == 3) && GuidelineInfiltration == 2;
   static LevelTable tab;
-  tab.Load(s, c, passThrough);
+  tab.Load(s, c, passThrough || infilPond);
   StepContext ctx;
   BuildStepContext(ctx);
   const double S1 = ctx.z1;
@@ -179,7 +182,6 @@ void DirectBody(const ProgressCallback& progress) {
                            (PondPeakCutMethod(s, c) == 1 && qa > 0 && qa < 100));
   const bool kumamotoStorage = ctx.kumamotoStorage;
   const double dt = ctx.dt;
-  const bool infilPond = (PondFacilityType(s, c) == 1 || PondFacilityType(s, c) == 3) && GuidelineInfiltration == 2;
   const int waveform = PondRainWaveform(s, c);
   const bool areaByLevel = PondHvInputMethod(s, c) == 1;
   const double Ho = ctx.overflowLevel;

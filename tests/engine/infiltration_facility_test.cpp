@@ -89,6 +89,21 @@ TEST_F(InfiltrationPond, StorageModelDischargesOnlyBeyondTheVoids) {
   EXPECT_LE(RouteOutflowItems(1, 150, 1), PondInfiltrationRate(1, 1) + 1e-12);
 }
 
+// As the input chain leaves it (design kind 9 has neither a facility screen nor a level table
+// screen): no outlets and no level table. The pond still routes, without a message.
+TEST_F(InfiltrationPond, RoutesWithoutOutletsOrLevelTable) {
+  Build(3);
+  PondOutletCount(1, 1) = 0;
+  PondHqvRowCount(1, 1) = 0;
+  ConstantInflow(0.05, 2, 200);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  // With no outlets the items n+4 (infiltration) and n+5 (discharge) are 4 and 5.
+  EXPECT_NEAR(RouteOutflowItems(4, 150, 1), PondInfiltrationRate(1, 1), 1e-12);
+  EXPECT_NEAR(RouteOutflowItems(5, 150, 1), 0.05 - PondInfiltrationRate(1, 1), 1e-12);
+}
+
 TEST_F(InfiltrationPond, EffectiveRainfallBelowTheInfiltrationDepthRunsNothingOff) {
   Build(1);
   ConstantInflow(0.01, 2, 50);

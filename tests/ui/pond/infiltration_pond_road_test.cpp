@@ -102,7 +102,7 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
     });
     ui.OnModal<app::SekkeishuruiForm>([&](app::SekkeishuruiForm& f) {
       road_.push_back("Sekkeishurui");
-      ui.Click(f.Command3[1]);
+      ui.Click(f.Command3[kind_]);
       ui.Click(f.Option5);  // a single pond
       ui.Click(f.Command21);
     });
@@ -111,6 +111,12 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
       TypeCatchmentCell(ui, f, 2, "宅地");
       TypeCatchmentCell(ui, f, 3, std::to_string(kAreaHa));
       TypeCatchmentCell(ui, f, 4, std::to_string(kRunoffCoef));
+      if (kind_ == 9) {  // the infiltration facilities of the catchment row, per unit
+        TypeCatchmentCell(ui, f, 5, std::to_string(kUnitTrenchLength));
+        TypeCatchmentCell(ui, f, 8, std::to_string(kUnitTrenchInfil));
+        TypeCatchmentCell(ui, f, 11, std::to_string(kUnitTrenchVoid));
+        TypeCatchmentCell(ui, f, 14, "1");
+      }
       model::TimeStepMinutes = 1;
       model::PrintPitchMinutes = 1;
       Enter(ui, f.Text3, std::to_string(kArrivalMinutes));
@@ -203,8 +209,11 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
   static constexpr double kFormulaA = 5000, kFormulaB = 40;  // r = a / (t + b), t in minutes
   static constexpr double kTrenchKo = 0.36, kTrenchW = 1, kTrenchD = 1, kTrenchL = 100, kCw = 0.9, kCm = 0.9;
   static constexpr double kRiverLevel = 10.1;
+  // The design kind 9 catchment row: trench length (m), infiltration (m3/hr/m), void storage (m3/m).
+  static constexpr double kUnitTrenchLength = 100, kUnitTrenchInfil = 0.5, kUnitTrenchVoid = 0.4;
 
   Strings road_;
+  int kind_ = 1;
 };
 
 // The rational formula at the peak: one rainfall step lasts one arrival time, so the peak inflow
@@ -326,6 +335,34 @@ TEST_F(InfiltrationPondRoadTest, OutletChapterListsTheFacilitiesOfTheSavedPond) 
   // The sizes as typed, not the zeros of a copy never made.
   for (const char* size : {"100.000", "ko(m/hr) 0.3600", "ｵﾘﾌｨｽC1 0.600", "0.300", "10.000"})
     EXPECT_GE(at(size), 0) << size;
+}
+
+// Design kind 9 (infiltration facilities designed under the guideline): the catchment row carries
+// the trench per unit and the input chain leaves the pond with neither outlets nor a level table
+// (no facility screen, no level table screen). The pond still computes: the inflow of the rational
+// formula, the trench's infiltration L·q/3600, the rest discharged, the voids L·v filled.
+TEST_F(InfiltrationPondRoadTest, GuidelineInfiltrationDesignComputesWithoutOutletsOrLevelTable) {
+  kind_ = 9;
+  const std::string file = scratch_.MakeFolder("Ponds") + "/pond.dat";
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = ui.Show(ui::Modelmenu);
+  EnterPond(ui, m, file, false);
+  EXPECT_EQ(road_, (Strings{"ZikeInKei", "ZInput", "Sekkeishurui", "ModelinputUsui", "Kouujoken", "fileout",
+                            "ZikeInKei again"}));
+  EXPECT_EQ(ui.MessageTexts(), Strings{});
+  EXPECT_EQ(model::PondDesignKind(1, 1), 9);
+  EXPECT_EQ(model::PondOutletCount(1, 1), 0);
+  EXPECT_EQ(model::PondHqvRowCount(1, 1), 0);
+  EXPECT_DOUBLE_EQ(model::PondRowTrenchLength(1, 1, 1), kUnitTrenchLength);  // read back from the file
+  EXPECT_EQ(model::DataErrorState, 0);
+  EXPECT_TRUE(vb::FileExists(model::PondResultWorkFilePath()));
+
+  const double inflow = RationalPeak(kRunoffCoef, kFormulaA, kFormulaB, kArrivalMinutes, kAreaHa);
+  const double infiltration = kUnitTrenchLength * kUnitTrenchInfil / 3600;
+  ExpectWithin(model::PondMaxInflow(1, 1), inflow, "peak inflow");
+  ExpectWithin(model::PondMaxInfiltration(1, 1, 1), infiltration, "infiltration");
+  ExpectWithin(model::PondMaxDischarge(1, 1, 1), inflow - infiltration, "discharge");
+  ExpectWithin(model::PondMaxVolume(1, 1, 1), kUnitTrenchLength * kUnitTrenchVoid, "void storage");
 }
 
 }  // namespace
