@@ -79,7 +79,9 @@ class Picture:
             tag = f[0]
             if tag == "form":
                 form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
-                self.forms[form.name] = form
+                # a panel window of a form carries the form's name: the first one keeps the name
+                key = form.name if form.name not in self.forms else f"{form.name}:{form.caption}"
+                self.forms[key] = form
             elif tag == "endform":
                 form = None
             elif tag == "ctl" and form:
