@@ -13,6 +13,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/ui_hooks.h"
+#include "platform/dialogs/common_dialog.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
@@ -163,6 +164,8 @@ int Main() {
                vb::vbOKOnly + vb::vbCritical);
     return 1;
   }
+  // A file dialog given no folder starts among the user's data, not where the program was started.
+  vb::CommonDialog::SetDefaultFolder(vb::SystemPath(model::DataFolder, "\\DATA"));
   TarvoGamen->Show(vb::vbModal);
   return TarvoGamenRefusedSecondInstance() ? 1 : 0;
 }

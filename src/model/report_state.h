@@ -39,6 +39,7 @@ extern vb::Single AutoPondWidenPercent;
 extern vb::Integer PrintAllCases;          // 1 every case, 2 the adopted one
 extern vb::Integer PrintAnyPondSelected;   // 1 some pond selected, 2 none
 extern vb::Integer PrintHvTableWithGraph;  // 1 the level-volume table beside the H-V graph, 2 not
+extern vb::Integer PrintLevelDecimals;     // decimals of the levels in the result time tables, 2-6
 extern vb::Array<vb::Integer, 1> RainProbPrintParts;  // 1 To 9: 1 print, 2 not
 
 // Column sums of the simple method's combined-facility table.

@@ -116,17 +116,6 @@ class DenseBlocks {
 
 namespace {
 
-vb::String LateralLevelMask() {
-  const long dot = vb::InStr(LevelFormat, ".");
-  switch (dot > 0 ? static_cast<long>(LevelFormat.size()) - dot : 3) {
-    case 2: return "#####0.00";
-    case 4: return "###0.0000";
-    case 5: return "##0.00000";
-    case 6: return "#0.000000";
-    default: return "####0.000";
-  }
-}
-
 long LastPrintedStep() {
   if (RoutePitchMinutes <= 0) return 0;
   const long n = vb::CLng(PrintResultMinutes / RoutePitchMinutes);
@@ -230,7 +219,7 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   if (PrintOrientation == 2) size = outlets && recorded ? reports::Scaled(3.6f, 3.5f) : 3.8f;
   else size = outlets && recorded ? reports::Scaled(2.3f, 2.25f) : outlets ? reports::Scaled(2.6f, 2.5f) : reports::Scaled(2.8f, 2.7f);
 
-  const vb::String levelMask = reports::LateralLevelMask();
+  const vb::String levelMask = reports::PrintedLevelMask(9);
   const int n = Get(PondOutletCount, s, c);
   auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
   auto at = [s, c](const auto& a, long i) { return Get(a, s, c, static_cast<int>(i)); };

@@ -93,16 +93,10 @@ void PrintFacilityLine(int s, int c, int k) {
   PrintFacilityPieces("放流施設", pieces);
 }
 
-vb::String LevelMaskOf(const vb::String& levelFormat) {
-  const long dot = vb::InStr(levelFormat, ".");
-  const long decimals = dot > 0 ? static_cast<long>(levelFormat.size()) - dot : 3;
-  switch (decimals) {
-    case 2: return "#######0.00";
-    case 4: return "#####0.0000";
-    case 5: return "####0.00000";
-    case 6: return "###0.000000";
-    default: return "######0.000";
-  }
+vb::String PrintedLevelMask(int width) {
+  const int decimals = PrintLevelDecimals >= 2 && PrintLevelDecimals <= 6 ? PrintLevelDecimals : 3;
+  return vb::String(static_cast<std::size_t>(std::max(0, width - decimals - 2)), '#') + "0." +
+         vb::String(static_cast<std::size_t>(decimals), '0');
 }
 
 // Blocks of a long table side by side and down the pages. Every block of a page starts on the
@@ -267,7 +261,7 @@ void PrintFloodRoutingTimeSeriesReport(ReportTarget& t) {
     }
     if (w > 0 && w < static_cast<long>(DischargeFormat.size())) compact = vb::Mid(DischargeFormat, DischargeFormat.size() - w + 1, 10);
   }
-  const vb::String levelMask = reports::LevelMaskOf(LevelFormat);
+  const vb::String levelMask = reports::PrintedLevelMask(11);
   const int mix = Get(PondOutletMix, s, c);
   const bool area = Get(PondHvInputMethod, s, c) == 1;
   auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };

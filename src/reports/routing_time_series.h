@@ -20,8 +20,9 @@ vb::String FacilityPiece(int s, int c, int i, int k);
 vb::String SpillwayPiece(int s, int c, int i, int k);
 // "  放流施設" and the pieces of every facility, wrapped at the line's width.
 void PrintFacilityLine(int s, int c, int k);
-// The eleven-character level mask with as many decimals as the level format.
-vb::String LevelMaskOf(const vb::String& levelFormat);
+// The level mask of the time tables: `width` characters with the decimals chosen for printing
+// (PrintLevelDecimals, 2-6; any other value gives 3).
+vb::String PrintedLevelMask(int width);
 
 // Row-0 name of a facility column: the user's name or the kind's default, centred in ten bytes
 // behind the file-output mark.

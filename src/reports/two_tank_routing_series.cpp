@@ -52,17 +52,6 @@ void PrintTwoTankOutletFacilityLines(int tank) {
   PrintFacilityPieces(tank == 1 ? "流入槽" : "調節池", pieces);
 }
 
-vb::String TwoTankLevelMask() {
-  const long dot = vb::InStr(LevelFormat, ".");
-  switch (dot > 0 ? static_cast<long>(LevelFormat.size()) - dot : 3) {
-    case 2: return "#####0.00";
-    case 4: return "###0.0000";
-    case 5: return "##0.00000";
-    case 6: return "#0.000000";
-    default: return "####0.000";
-  }
-}
-
 }  // namespace reports
 
 namespace print {
@@ -113,7 +102,7 @@ void PrintTwoTankRoutingTimeSeriesReport(ReportTarget& t) {
   cols.push_back({" 水位 ", "", "Hc(m)", 2, [&](long j) { return at(RouteLevelSeries, j, 2); }, "", true});
   if (area) cols.push_back({" 水面積 ", "", "Fc(m2)", 2, [&](long j) { return at(RouteAreaSeries, j, 2); }, "", false});
   cols.push_back({" 貯留量 ", "", "Vc(m3)", 2, [&](long j) { return at(RouteStorageSeries, j, 2); }, "", false});
-  const vb::String levelMask = reports::TwoTankLevelMask();
+  const vb::String levelMask = reports::PrintedLevelMask(9);
   const vb::String flowDecimals = reports::DecimalsOf(DischargeFormat, 6), levelDecimals = reports::DecimalsOf(LevelFormat, 7);
   for (size_t i = 0; i < cols.size(); ++i) {
     double largest = i == 0 ? Get(PondMaxInflow, s, c) : 0;

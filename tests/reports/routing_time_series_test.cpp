@@ -71,6 +71,29 @@ TEST_F(RoutingSeriesTest, HeaderFacilityLineAndThinnedRows) {
   EXPECT_GE(target.PageCount(), 2);
 }
 
+// The levels of the table carry the decimals chosen for printing, whatever the settings' level
+// format (six decimals with the exact routing).
+TEST_F(RoutingSeriesTest, LevelsCarryThePrintedDecimals) {
+  const struct {
+    vb::Integer decimals;
+    const char *peak, *notPeak;
+  } cases[] = {{2, "      12.00", "12.000"}, {3, "     12.000", "12.0000"}, {6, "  12.000000", "12.0000000"},
+               {0, "     12.000", "12.0000"}};
+  for (const auto& c : cases) {
+    SetUpRouting(120);
+    LevelFormat = "###0.000000";
+    PrintLevelDecimals = c.decimals;
+    pagemodel::RecordingTarget t;
+    PrintTarget = &t;
+    t.StartDoc();
+    print::PrintFloodRoutingTimeSeriesReport(t);
+    EXPECT_FALSE(t.FindText(c.peak).empty()) << c.decimals;
+    EXPECT_TRUE(t.FindTextContaining(c.notPeak).empty()) << c.decimals;
+  }
+  PrintTarget = &target;
+  PrintLevelDecimals = 3;
+}
+
 TEST_F(RoutingSeriesTest, LongTableStaysInsideEveryPage) {
   SetUpRouting(1440);
   PrintPitchSteps = 1;

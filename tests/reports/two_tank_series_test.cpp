@@ -115,6 +115,16 @@ TEST_F(TwoTankTest, TwoWindowsUnderlineTheirOwnTank) {
   EXPECT_TRUE(HasPart("Fc(m"));
 }
 
+TEST_F(TwoTankTest, LevelsCarryThePrintedDecimals) {
+  SetUpTwoTanks(120, 30, 80);
+  LevelFormat = "###0.000000";
+  PrintLevelDecimals = 2;
+  print::PrintTwoTankRoutingTimeSeriesReport(target);
+  PrintLevelDecimals = 3;
+  EXPECT_TRUE(HasPart("22.00"));  // the inflow tank's level at its peak
+  EXPECT_FALSE(HasPart("22.000"));
+}
+
 TEST_F(TwoTankTest, NoPeaksKeepTheFirstTenSteps) {
   SetUpTwoTanks(60, 0, 0);
   print::PrintTwoTankRoutingTimeSeriesReport(target);

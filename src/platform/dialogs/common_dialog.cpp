@@ -9,6 +9,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
+#include "platform/runtime/paths.h"
 
 namespace vb {
 
@@ -24,6 +25,27 @@ QStringList QtFilters(const String& filter) {
   return out;
 }
 
+String g_defaultFolder;
+
+// A folder as it exists on disk: the system spells its folders in either case ("DATA", "Data")
+// and with "\"; empty when there is no such folder.
+QString ExistingFolder(const String& folder) {
+  if (folder.empty()) return {};
+  const String native = ToNativePath(folder);
+  if (QFileInfo(Q(native)).isDir()) return Q(native);
+  if (native.front() != '/') return {};
+  const String found = FindShippedFile("/", native.substr(1));
+  return !found.empty() && QFileInfo(Q(found)).isDir() ? Q(found) : QString();
+}
+
+QString StartFolder(const String& fileName, const String& initDir) {
+  for (const String& candidate : {FolderPart(ToNativePath(fileName)), initDir, g_defaultFolder}) {
+    const QString folder = ExistingFolder(candidate);
+    if (!folder.isEmpty()) return folder;
+  }
+  return {};
+}
+
 QString WithDefaultExt(const QString& path, const String& ext) {
   if (ext.empty() || path.isEmpty()) return path;
   const QString name = QFileInfo(path).fileName();
@@ -33,6 +55,8 @@ QString WithDefaultExt(const QString& path, const String& ext) {
   return path + '.' + e;
 }
 }  // namespace
+
+void CommonDialog::SetDefaultFolder(const String& folder) { g_defaultFolder = folder; }
 
 String CommonDialog::FileTitle() const {
   QString f = Q(FileName);
@@ -76,8 +100,8 @@ void CommonDialog::Run(bool save) {
     QString ext = Q(DefaultExt);
     if (ext.startsWith('.')) ext.remove(0, 1);
     dlg.setDefaultSuffix(ext);
-    if (!InitDir.empty() && QFileInfo(Q(InitDir)).isDir()) dlg.setDirectory(Q(InitDir));
-    if (!FileName.empty()) dlg.selectFile(QFileInfo(Q(FileName)).fileName());
+    if (const QString folder = StartFolder(FileName, InitDir); !folder.isEmpty()) dlg.setDirectory(folder);
+    if (!FileName.empty()) dlg.selectFile(Q(LastPathElement(FileName)));
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
       chosen = WithDefaultExt(dlg.selectedFiles().first(), DefaultExt);
       const int fi = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));

@@ -3,6 +3,9 @@
 // ";"); FilterIndex counts from 1. DefaultExt is added to a name without an extension. InitDir and
 // FileName give the folder and name shown first. "File must exist" (cdlOFNFileMustExist) applies to
 // ShowOpen only. Cancel leaves FileName empty ("no file"), or raises 32755 with CancelError set.
+// The dialog starts in the folder of FileName, else in InitDir, else in the default folder (the
+// program's data folder), each looked up ignoring case; only a name none of them has starts in
+// the process's current folder.
 // Under a test script the queued path is taken (relative to InitDir); none queued cancels.
 #include "platform/runtime/vb_types.h"
 
@@ -33,6 +36,8 @@ class CommonDialog {
 
   // The chosen file's name without its folder.
   String FileTitle() const;
+  // The folder a dialog starts in when neither FileName nor InitDir name one.
+  static void SetDefaultFolder(const String& folder);
   void ShowOpen();
   void ShowSave();
 

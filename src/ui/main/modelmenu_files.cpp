@@ -296,6 +296,9 @@ void ModelmenuForm::mnuFileOpen_Click() {
     }
     PrintPart = 1;
     Option23.SetFocus();
+    // The page drawn is also the one shown chosen: a mouse click on the page chosen before must
+    // run its click again.
+    Option23.SetValue(true);
     Printerprintm(1);
     CalcContext = 0;
   }

@@ -234,16 +234,24 @@ void WirePageChoices(ModelmenuForm& f) {
   f.Option26.Click = [self] { self->ChoosePage(4); };
   f.Option28.Click = [self] { self->ChoosePage(6); };
   f.Option27.Click = [self] { self->Option27_Click(); };
-  f.Option23.MouseUp = [self](Integer, Integer, Single, Single) { self->Printerprintm(1); };
+  // A click on the option already selected runs no Click; where the window chose another page
+  // itself meanwhile, the release chooses the clicked page first, so that it is the one drawn.
+  f.Option23.MouseUp = [self](Integer, Integer, Single, Single) {
+    if (PrintPart != 1) self->ChoosePage(1);
+    self->Printerprintm(1);
+  };
   for (auto [option, part] : {std::pair{&f.Option24, 2}, std::pair{&f.Option25, 3}, std::pair{&f.Option26, 4},
                               std::pair{&f.Option28, 6}}) {
     const Integer p = part;
     option->MouseUp = [self, p](Integer, Integer, Single, Single) {
-      if (self->PageAllowed(p, false)) self->Printerprintm(1);
+      if (!self->PageAllowed(p, false)) return;
+      if (PrintPart != p) self->ChoosePage(p);
+      self->Printerprintm(1);
     };
   }
   f.Option27.MouseUp = [self](Integer, Integer, Single, Single) {
     if (!self->PageAllowed(5, false)) return;
+    if (PrintPart != 5) self->Option27_Click();
     if (PrintPreviewMaximized == 1) {
       ShowKPrinter();
       return;

@@ -159,6 +159,9 @@ void ModelmenuForm::ShowAutoPanel(bool visible) {
     // beside the main window, so that it covers neither the network nor the preview
     AutoDesign->Move(Left() + Width(), Top());
     AutoDesign->Show();
+    // The panel belongs to the main window: the main window stays the active screen, so that the
+    // modal screens opened from it return to its activation.
+    Show();
   }
 }
 
@@ -187,7 +190,10 @@ void ModelmenuForm::InstallCalcHooks() {
     Frame17.SetVisible(false);
     Ok.SetVisible(false);
   };
-  h.focusEffectDiagramOption = [this] { Option23.SetFocus(); };
+  h.focusEffectDiagramOption = [this] {
+    Option23.SetFocus();
+    Option23.SetValue(true);
+  };
   h.setHydroCaseResetVisible = [this](bool v) { Command5.SetVisible(v); };
   h.showTimeStep = [this](Single v) { ShowTimeStep(v); };
   h.setProgress = [this](int v) { Progress1.SetValue(static_cast<Single>(v)); };

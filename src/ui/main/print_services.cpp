@@ -4,7 +4,6 @@
 #include "print/report_dispatcher.h"
 
 namespace model {
-vb::Integer PrintLevelDecimals = 3;
 vb::Single MmPerPoint = 0;
 }  // namespace model
 

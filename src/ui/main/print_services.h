@@ -7,7 +7,6 @@
 #include "platform/runtime/vb_types.h"
 
 namespace model {
-extern vb::Integer PrintLevelDecimals;  // decimals of the levels in the graphs' tables
 extern vb::Single MmPerPoint;
 }  // namespace model
 

@@ -85,8 +85,9 @@ void ZprintOutForm::LayOut() {
     Option14.Load(i - 1, f).SetCaption("無");
     Option14[i - 1].Move(1200, 30, 840, 270);
   }
-  // The table button stands in the blanks of chapter 8's caption.
-  Command2.Move(1950, kChapterTop + kChapterPitch * 7 - 15, 420, 300);
+  // The table button stands in the six blanks of chapter 8's caption, no wider than they are,
+  // so that it hides neither the words before them nor the closing parenthesis.
+  Command2.Move(1950, kChapterTop + kChapterPitch * 7 - 15, 285, 300);
   Label11.SetCaption("３．複数のオリフィス断面Caseの印刷");
   Label11.SetToolTipText("全池に対して、全ケースを印刷するか、自動選択または手動選択した１ケースを印刷するかを選択");
   Label11.Move(120, 4560, 4200, 270);

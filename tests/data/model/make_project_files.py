@@ -37,6 +37,9 @@ def main():
     trailer += [SUMMARY]
     head = [line(2, q("全データ"), 2, 1, 10)]
     write("project_320.trv", head + [line(2)] + b320 + b320 + [line(1)] + b320 + trailer)
+    # The same network as the network editor places it: the upstream ponds at positions 5 and 6.
+    centred = stage_layout([5, 6]) + trailer[len(stage_layout([4, 6])):]
+    write("project_centred.trv", head + [line(2)] + b320 + b320 + [line(1)] + b320 + centred)
 
     # A count or position that the network cannot hold.
     bad = list(trailer)

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "platform/forms/qt_support.h"
@@ -65,6 +67,43 @@ TEST_F(FileDialogs, CancelIsNoFileOrError32755) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), cdlCancel);
   }
+}
+
+// The folder a real dialog opens in: the file name's own folder, the initial folder, the default
+// folder, each found whatever the case of its letters; never the process's current folder while
+// one of them exists.
+TEST_F(FileDialogs, RealDialogStartsInTheFolderItIsGiven) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("DATA"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("last"));
+  const QString data = dir.filePath("DATA"), last = dir.filePath("last");
+  CommonDialog::SetDefaultFolder(S(data));
+  const struct {
+    std::string fileName, initDir;
+    QString folder;
+  } cases[] = {
+      {S(last) + "/network.trv", S(data), last},           // a name with its folder
+      {"network.trv", S(dir.filePath("Data")) + "/", data},  // the initial folder, spelled otherwise
+      {S(dir.filePath("gone")) + "/network.trv", S(last), last},
+      {"network.trv", "", data},  // neither: the default folder
+      {"", "", data},
+  };
+  for (const auto& c : cases) {
+    CommonDialog d;
+    d.FileName = c.fileName;
+    d.InitDir = c.initDir;
+    QString shown;
+    UiService::Instance().SetScripted(false);
+    QTimer::singleShot(50, [&shown] {
+      if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        shown = dlg->directory().absolutePath();
+        dlg->reject();
+      }
+    });
+    d.ShowSave();
+    UiService::Instance().SetScripted(true);
+    EXPECT_EQ(shown, QDir(c.folder).absolutePath()) << c.fileName << " | " << c.initDir;
+  }
+  CommonDialog::SetDefaultFolder("");
 }
 
 TEST(Clipboard, TextGoesOutAsGivenAndComesBackWithCrLf) {

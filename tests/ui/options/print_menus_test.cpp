@@ -2,6 +2,8 @@
 // print-content screen is carried out by the main window when it becomes active again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/app_fixture.h"
 #include "app/next_screen_standin.h"
 #include "app/startup.h"
@@ -90,6 +92,57 @@ TEST_F(PrintMenusTest, PreviewRequestIsCarriedOutOnReturn) {
   EXPECT_TRUE(previewed);
   EXPECT_EQ(model::PrintRequest, 0);  // the main window clears the request once carried out
   EXPECT_EQ(model::PrintContentFormOpened, 1);
+}
+
+// A project opened in the main window shows the automatic-design panel beside it; the print request
+// of the print-content screen is still the main window's to carry out.
+TEST_F(PrintMenusTest, PreviewRequestIsCarriedOutAfterAProjectWasOpened) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  const std::string project = scratch_.MakeFolder("Documents/Norvan/TARVO-2/DATA") + "/network.trv";
+  std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/project_centred.trv", project);
+  ui.AnswerFile(project);
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(model::StageCount, 2.0f);
+  int previews = 0;
+  ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) {
+    ui.Click(f.Command21);
+    ui.Click(f.Command7);
+  });
+  ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+    ++previews;
+    EXPECT_GT(k.Printer1.PageCount(), 1);
+    k.Unload();
+  });
+  ui.ChooseMenu(m.mnuFilePrint);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(model::PrintRequest, 0);
+}
+
+// Every way the main window chooses its page itself leaves that page's option selected, so that
+// choosing another page with the mouse always runs its click.
+TEST_F(PrintMenusTest, TheResultValuesPageIsDrawnAfterTheWindowChoseAnotherPage) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  const std::string project = scratch_.MakeFolder("Documents/Norvan/TARVO-2/DATA") + "/network.trv";
+  std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/project_centred.trv", project);
+  ui.AnswerFile(project);
+  ui.ChooseMenu(m.mnuFileOpen);
+  ui.Click(m.Option28);
+  ASSERT_EQ(model::PrintPart, 6);
+  ui.AnswerFile(project);
+  ui.ChooseMenu(m.mnuFileOpen);
+  EXPECT_EQ(model::PrintPart, 1);
+  EXPECT_TRUE(m.Option23.Value());
+  EXPECT_FALSE(m.Option28.Value());
+  ui.Click(m.Option28);
+  EXPECT_EQ(model::PrintPart, 6);
+  EXPECT_FALSE(m.Printer2.Doc().FindTextContaining("仮定断面ごとの各項目最大値").empty());
+  // "戻る" of the print-content screen sets the effect diagram's page while 結果数値 stays selected.
+  ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) { ui.Click(f.Command4); });
+  ui.ChooseMenu(m.mnuFilePrint);
+  ASSERT_EQ(model::PrintPart, 1);
+  ui.Click(m.Option28);
+  EXPECT_EQ(model::PrintPart, 6);
+  EXPECT_FALSE(m.Printer2.Doc().FindTextContaining("仮定断面ごとの各項目最大値").empty());
 }
 
 TEST_F(PrintMenusTest, ToolPrintOptionsAreNamedEntries) {

@@ -1,6 +1,8 @@
 #include "ui/options/zprintout.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
+#include <QWidget>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -115,6 +117,21 @@ TEST_F(ZprintOutTest, CalculatedPondOpensWithEverythingPrinted) {
   });
   EXPECT_EQ(SkipNextRefresh, 1);  // "戻る"
   EXPECT_EQ(PrintPart, 1);
+}
+
+// The table button stands in the blanks of chapter 8's caption: it covers neither the words
+// before them nor the closing parenthesis.
+TEST_F(ZprintOutTest, TableButtonStandsInTheBlanksOfItsCaption) {
+  Open([&](Form& f) {
+    const QWidget* label = f.Label49.Widget();
+    const QWidget* button = f.Command2.Widget();
+    const QFontMetrics fm(label->font());
+    const int wordsEnd = label->x() + fm.horizontalAdvance(QStringLiteral("８．Ｈ-Ｖ曲線グラフ(表"));
+    const int closing = label->x() + fm.horizontalAdvance(QStringLiteral("８．Ｈ-Ｖ曲線グラフ(表      "));
+    EXPECT_GE(button->x(), wordsEnd);
+    EXPECT_LE(button->x() + button->width(), closing);
+    EXPECT_EQ(button->parentWidget(), label->parentWidget());
+  });
 }
 
 TEST_F(ZprintOutTest, NoCalculatedPondLeavesChaptersFiveToEightOff) {
