@@ -17,6 +17,8 @@
 #include "ui/facilities/sinto_disp.h"
 #include "ui/pond/hfv.h"
 #include "ui/pond/hydo_gamen_input.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
 #include "ui/pond/kouujoken.h"
@@ -98,6 +100,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"ksogofileoutToshiGata", [] { ui::KsogofileoutToshiGata->Show(vb::vbModal); }},
       {"KadoKouu", [] { river::KadoKouu->Show(vb::vbModal); }},
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
+      {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
+      {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
   };
   return screens;
 }
@@ -107,6 +111,21 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
 std::set<std::string>& StandinScreens() {
   static std::set<std::string> names;
   return names;
+}
+
+bool ScreenBuilt(const vb::String& screenName) { return BuiltScreens().contains(screenName); }
+
+bool& StandinsReachable() {
+  static bool reachable = false;
+  return reachable;
+}
+
+void EnableTowards(vb::Control& control, const vb::String& screenName) {
+  if (!StandinsReachable() && !ScreenBuilt(screenName)) control.SetEnabled(false);
+}
+
+void EnableTowards(vb::Menu& menu, const vb::String& screenName) {
+  if (!StandinsReachable() && !ScreenBuilt(screenName)) menu.SetEnabled(false);
 }
 
 void ShowNextScreenStandin(const vb::String& screenName) {

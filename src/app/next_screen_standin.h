@@ -29,4 +29,14 @@ void ShowNextScreenStandin(const vb::String& screenName);
 // to a screen); empty in the program.
 std::set<std::string>& StandinScreens();
 
+// True when the named screen is built: the named entry opens it and no stand-in.
+bool ScreenBuilt(const vb::String& screenName);
+// Off in the program: a user never meets a stand-in, so a control that leads to a screen not built
+// yet is disabled. Tests that follow such a road to its named entry turn it on.
+bool& StandinsReachable();
+// Disables the control (its caption unchanged) when the screen it leads to is not built and
+// stand-ins are not reachable; otherwise leaves it as it is.
+void EnableTowards(vb::Control& control, const vb::String& screenName);
+void EnableTowards(vb::Menu& menu, const vb::String& screenName);
+
 }  // namespace app

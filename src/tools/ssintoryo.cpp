@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/common_icon.h"
@@ -303,7 +304,14 @@ bool SsintoryoForm::Ssintoryokeisan() {
     if (run.yComputed) ShowComputedY();
   }
   if (run.qd) ShowQD();
-  if (run.stop != InfilStop::None) Warn(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
+  if (run.stop != InfilStop::None) {
+    if (loadingCalc_) {
+      loadMessage_ = InfilStopMessage(run.stop);
+      loadBeep_ = InfilStopBeeps(run.stop);
+    } else {
+      Warn(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
+    }
+  }
   return run.qd;
 }
 
@@ -536,7 +544,9 @@ void SsintoryoForm::Form_Load() {
   Put(Text14, InfilSafetyFactor, "##0.000");
   Put(Text15, InfilDesignDepth, "##0.000");
   Put(Text16, InfilBottomArea, "##0.000");
+  loadingCalc_ = true;
   Ssintoryokeisan();
+  loadingCalc_ = false;
   if (PrintRequested == 0) PrintRequested = 1;
   (PrintRequested == 1 ? Option1 : Option2).SetValue(true);
   PrintCaptions();
@@ -556,6 +566,7 @@ void SsintoryoForm::Form_Load() {
 void SsintoryoForm::Form_Activate() {
   SetHeight(9720);
   app::CenterForm(*this);
+  if (const char* message = std::exchange(loadMessage_, nullptr)) Warn(message, loadBeep_);
 }
 
 void SsintoryoForm::Next() {

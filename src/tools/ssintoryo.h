@@ -174,6 +174,11 @@ class SsintoryoForm : public vb::Form {
 
   print::PrintSettingsPanel panel_;
   std::map<const vb::TextBox*, vb::String> shown_;
+  // The calculation of the load keeps its message until the screen is shown, so that the message
+  // stands over this screen and not over the one below.
+  bool loadingCalc_ = false;
+  const char* loadMessage_ = nullptr;
+  bool loadBeep_ = false;
 };
 inline vb::FormRef<SsintoryoForm> Ssintoryo;
 

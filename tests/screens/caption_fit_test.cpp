@@ -57,6 +57,7 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "ui/options/gatomenu.h"
+#include "ui/main/autodesign_panel.h"
 #include "ui/options/ritprint.h"
 #include "ui/options/zprigraph.h"
 #include "ui/options/zprintout.h"
@@ -146,6 +147,26 @@ const Screen kScreens[] = {
      [](vb::ScreenDriver& ui, const Check& check) {
        ui::ModelmenuForm& m = ui.Show(ui::Modelmenu);
        check(m, "Modelmenu loaded");
+       {
+         // The automatic-design menu with each group of its sizes.
+         ui::AutoDesignPanel& p = m.AutoPanel;
+         p.Frame2.SetVisible(true);
+         p.Frame2.SetHeight(2120);
+         for (vb::Control* c : std::initializer_list<vb::Control*>{&p.Command2, &p.Command7, &p.Command9, &p.Command11})
+           c->SetVisible(true);
+         const std::vector<std::vector<vb::Control*>> groups = {
+             {&p.Label33, &p.Text4, &p.Label32, &p.Text5},
+             {&p.Label31, &p.Text6, &p.Label30, &p.Text7, &p.Shape3},
+             {&p.Label29, &p.Text8, &p.Shape1, &p.Line21}};
+         int n = 0;
+         for (const auto& group : groups) {
+           p.JidoLabelTF("false");
+           for (vb::Control* c : group) c->SetVisible(true);
+           check(m, "Modelmenu automatic design " + std::to_string(++n));
+         }
+         p.JidoLabelTF("false");
+         p.Frame2.SetVisible(false);
+       }
        ui.ChooseMenu(m.mnuFileNew);
        m.Combo2.SetText(" 3");
        m.Combo2_Click();

@@ -86,6 +86,17 @@ TEST_F(SsintoryoTest, LoadDefaultsAndTheirMessages) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"施設の浸透面積L(㎡)＞0のこと"}));
 }
 
+TEST_F(SsintoryoTest, TheLoadMessageStandsOverTheScreen) {
+  // Shown before the screen, the message would stand over the screen below with nothing to enter.
+  InfilSeepageArea = 50;
+  vb::ScreenDriver ui;
+  Open(ui, [&](SsintoryoForm& f) { EXPECT_TRUE(f.Visible()); });
+  const auto boxes = ui.Messages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "D＞0かつλ＞0のこと");
+  EXPECT_EQ(boxes[0].owner, "Ssintoryo");
+}
+
 TEST_F(SsintoryoTest, ShapeOptionsComputeK1) {
   WorkedExample();
   InfilTrenchWidth = 50;

@@ -14,10 +14,29 @@ using namespace engine;
 using ui::AutoDesign;
 using ui::AutoDesignPanel;
 
+// The panel on a form of its own, its menu shown, as the main window carries it.
+class PanelHost : public vb::Form {
+ public:
+  PanelHost() : Form("Modelmenu") {
+    SetClientSize(12000, 9000);
+    AutoDesign.Attach(panel);
+  }
+  ~PanelHost() override { AutoDesign.Detach(panel); }
+  AutoDesignPanel panel{*this};
+
+ protected:
+  void Form_Load() override {
+    panel.Load();
+    panel.Frame2.SetVisible(true);
+  }
+};
+vb::FormRef<PanelHost> Host;
+
 class AutoDesignPanelTest : public ::testing::Test {
  protected:
   vb::ScreenDriver driver;
   int routed = 0;
+  AutoDesignPanel& Open() { return driver.Show(Host).panel; }
 
   void SetUp() override {
     ResetPondGrid();
@@ -68,7 +87,7 @@ class AutoDesignPanelTest : public ::testing::Test {
 };
 
 TEST_F(AutoDesignPanelTest, MenusFollowThePond) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   struct Case {
     int tank, kind, design, outlet;
     bool o3, o4;
@@ -94,7 +113,7 @@ TEST_F(AutoDesignPanelTest, MenusFollowThePond) {
 
 // The sketch of the opening stands beside its sizes, below the menu's options and inside the menu.
 TEST_F(AutoDesignPanelTest, OpeningSketchesStandBesideTheirSizes) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   const vb::Single optionsBottom = f.Option5.Top() + f.Option5.Height();
   for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Shape3, &f.Shape1}) {
     EXPECT_GE(c->Top(), optionsBottom);
@@ -108,7 +127,7 @@ TEST_F(AutoDesignPanelTest, OpeningSketchesStandBesideTheirSizes) {
 }
 
 TEST_F(AutoDesignPanelTest, MultipleChoiceRewritesTheCaption) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   EXPECT_EQ(f.Option4.Caption(), "最小池容量(当初の3倍迄)");
   f.Jmenuno();
   driver.Click(f.Option4);
@@ -120,7 +139,7 @@ TEST_F(AutoDesignPanelTest, MultipleChoiceRewritesTheCaption) {
 }
 
 TEST_F(AutoDesignPanelTest, StartRefusesAMenuAlreadyRunAndAsksForASmallStep) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   f.Jmenuno();
   driver.Click(f.Option4);
   TimeStepMinutes = 1;
@@ -140,7 +159,7 @@ TEST_F(AutoDesignPanelTest, StartRefusesAMenuAlreadyRunAndAsksForASmallStep) {
 }
 
 TEST_F(AutoDesignPanelTest, SizesOfZeroOrLessAreRefused) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   PondCalcOutletWidth(1, 1, 1, 1) = 0.3f;
   f.Jmenuno();
   driver.Click(f.Option5);
@@ -157,7 +176,7 @@ TEST_F(AutoDesignPanelTest, SizesOfZeroOrLessAreRefused) {
 }
 
 TEST_F(AutoDesignPanelTest, RunMarksAndShowsTheResults) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   f.Jmenuno();
   driver.Click(f.Option5);
   driver.Click(f.Command2);
@@ -180,7 +199,7 @@ TEST_F(AutoDesignPanelTest, RunMarksAndShowsTheResults) {
 }
 
 TEST_F(AutoDesignPanelTest, CancelAllReturnsEveryPondToItsEnteredData) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   PondAutoCalcState(1, 2) = 3;
   PondAutoCalcMenuFlags(1, 2, 3) = 1;
   PondAutoTableAdjusted(1, 2) = 1;
@@ -198,7 +217,7 @@ TEST_F(AutoDesignPanelTest, CancelAllReturnsEveryPondToItsEnteredData) {
 }
 
 TEST_F(AutoDesignPanelTest, HydrographCaseResetNeedsADataFile) {
-  auto& f = driver.Show(AutoDesign);
+  auto& f = Open();
   PondHydroOutputEndMinutes(1, 2) = 77;
   f.Command5_Click();
   EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"ﾊｲﾄﾞﾛ出力Caseを解除しました\r\nCaseの自動選定に切り替えます"}));

@@ -125,6 +125,39 @@ class MainWindowTest : public AppTest {
   }
 };
 
+// The frames of the right margin and the automatic-design panel stand on the window, inside it,
+// their contents inside their borders, in the normal and the maximised window.
+TEST_F(MainWindowTest, FramesStayInsideTheWindowAndTheirBorders) {
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = Open(ui);
+  ui::AutoDesignPanel& panel = ui::AutoDesign.Get();
+  auto inside = [&](vb::Control& c, const std::string& state) {
+    EXPECT_GE(c.Left(), 0) << state << " " << c.Name();
+    EXPECT_GE(c.Top(), 0) << state << " " << c.Name();
+    EXPECT_LE(c.Left() + c.Width(), m.ScaleWidth()) << state << " " << c.Name();
+    EXPECT_LE(c.Top() + c.Height(), m.ScaleHeight()) << state << " " << c.Name();
+  };
+  auto check = [&](const std::string& state) {
+    for (vb::Frame* f : {&m.Frame15, &m.Frame1}) {
+      inside(*f, state);
+      for (vb::Control* c : f->Children())
+        EXPECT_LE(c->Left() + c->Width(), f->Width() - 30) << state << " " << c->Name() << " covers the border";
+    }
+    for (vb::Frame* f : {&panel.Frame2, &panel.Frame3, &panel.Frame4, &panel.Frame5}) {
+      EXPECT_EQ(&f->Parent(), &m) << f->Name();
+      inside(*f, state);
+    }
+    EXPECT_FLOAT_EQ(panel.Frame2.Top(), m.Printer2.Top() + m.Printer2.Height() - 1905) << state;
+    panel.Frame2.SetHeight(2120);  // the menu with its sizes
+    inside(panel.Frame2, state);
+  };
+  check("normal");
+  ui.Run([&] { m.SetWindowState(vb::vbMaximized); });
+  ui.Settle();
+  ASSERT_EQ(m.WindowState(), vb::vbMaximized);
+  check("maximised");
+}
+
 TEST_F(MainWindowTest, FirstStartShowsMenusOnlyAndTheSelectionSwitch) {
   vb::ScreenDriver ui;
   ModelmenuForm& m = Open(ui);

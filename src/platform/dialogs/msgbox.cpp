@@ -56,6 +56,8 @@ Integer ShowBox(const char* kind, const String& prompt, Integer style, const Str
   m.title = title.empty() ? App.Title : title;
   m.text = prompt;
   m.buttons = style;
+  Form* owner = Form::ActiveForm();
+  if (owner) m.owner = owner->Name();
   const auto buttons = ButtonsOf(style);
   if (ui.Scripted()) {
     const auto queued = ui.NextAnswer();
@@ -68,7 +70,6 @@ Integer ShowBox(const char* kind, const String& prompt, Integer style, const Str
     ui.Record(m);
     return m.answer;
   }
-  Form* owner = Form::ActiveForm();
   auto shown = detail::MakeMessageBox(prompt, style, m.title, owner ? owner->Window() : nullptr);
   QMessageBox& box = *shown;
   box.exec();

@@ -26,6 +26,7 @@ struct ShownMessage {
   Integer answer = 0;   // the button chosen (vbYes, vbOK, ...), 1 for a chosen file or menu item
   String choice;        // the file chosen or the menu item chosen ("" = cancelled / dismissed)
   Long number = 0;      // the error number of an "Error" box
+  String owner;         // boxes: the name of the form they stand over ("" none)
 };
 
 class UiService {

@@ -87,8 +87,9 @@ QMenu* Menu::SubMenu() {
 
 void Menu::SetCaption(const String& caption) {
   caption_ = caption;
+  // A separator keeps no text: styles draw a separator's text beside its line.
   action_->setSeparator(caption == "-");
-  action_->setText(Q(caption));
+  action_->setText(caption == "-" ? QString() : Q(caption));
   if (menu_) menu_->setTitle(Q(caption));
 }
 

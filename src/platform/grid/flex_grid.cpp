@@ -420,14 +420,20 @@ void FlexGrid::SetCols(Long cols) {
   Changed();
 }
 
+// The scroll position stays when the fixed rows or columns change: a grid that was not scrolled
+// still shows its first row and column after them.
 void FlexGrid::SetFixedRows(Long n) {
+  const Long scrolled = std::max<Long>(0, topRow_ - FixedRows());
   cells_.SetFixedRows(n);
+  topRow_ = FixedRows() + scrolled;
   ClampAfterResize();
   Changed();
 }
 
 void FlexGrid::SetFixedCols(Long n) {
+  const Long scrolled = std::max<Long>(0, leftCol_ - FixedCols());
   cells_.SetFixedCols(n);
+  leftCol_ = FixedCols() + scrolled;
   ClampAfterResize();
   Changed();
 }

@@ -14,8 +14,9 @@ constexpr double kGuideScale = 0.5;
 }  // namespace
 
 void ShowAutoDesignPicture(vb::PictureBox& box, vb::Integer which) {
-  // A private panel that is never loaded or shown: only its looks are used.
-  AutoDesignPanel panel;
+  // A private panel on a form that is never loaded or shown: only its looks are used.
+  vb::Form host;
+  AutoDesignPanel panel{host};
   // Its handlers would touch the pond's data: options are selected and the list filled without them.
   for (vb::OptionButton* o : {&panel.Option2, &panel.Option3, &panel.Option4, &panel.Option5, &panel.Option6,
                               &panel.Option7, &panel.Option8})

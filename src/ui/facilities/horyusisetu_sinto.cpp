@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common_icon.h"
+#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
@@ -146,6 +147,7 @@ void HoryusisetuSintoForm::LayOutHead() {
 
   Command3.SetCaption("呑口断面概略計算");
   Command3.Move(3480, 8580, 1800, 480);
+  app::EnableTowards(Command3, "Oorfis");
   Label34.Move(5340, 8580, 1080, 240);
   Label36.Move(5340, 8820, 1080, 240);
   Command5.SetCaption("浸透量計算 (m3/s)");

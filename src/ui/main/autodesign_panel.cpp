@@ -33,49 +33,62 @@ bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound()
 bool AutoDesignResultUnsaved() { return AutoCalcResultUnsaved == 1; }
 void SetAutoDesignResultUnsaved(bool unsaved) { AutoCalcResultUnsaved = unsaved ? 1 : 0; }
 
-AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
-  SetCaption("自動計算");
-  SetClientSize(12000, 9000);
-  Frame2.Move(120, 120, 5400, 1215);
-  Option2.Move(120, 240, 2400, 255);
-  Option2.SetCaption("なし");
-  Option3.Move(120, 480, 3000, 255);
+AutoDesignPanel::AutoDesignPanel(vb::Container& host) : host_(host) {
+  // The menu stands in the main window's left column below the network; the main window sets its
+  // top from the preview's bottom (Frame2Set and the resize).
+  Frame2.SetCaption("自動計算メニュー");
+  Frame2.Move(0, 6600, 3135, 1215);
+  Option2.Move(120, 240, 1300, 255);
+  Option2.SetCaption("なし(解除)");
+  Option2.SetToolTipText("選択された池について、自動計算を解除し元のデータに基づく結果に戻します");
+  Option3.Move(120, 480, 2380, 255);
   Option3.SetCaption("最小最下段オリフィス断面");
-  Option4.Move(120, 720, 3000, 255);
-  Option5.Move(120, 960, 3000, 255);
+  Option3.SetToolTipText("選択された池について、条件(許容放流量やHWL)を満足する最小最下段オリフィス断面形状を求めます");
+  Option4.Move(120, 720, 2380, 255);
+  Option4.SetCaption("最小池容量(当初の2倍迄)");
+  Option4.SetToolTipText("選択された池について、仮定したH-F-V曲線を横に増減させて最小な池の大きさを求めます");
+  Option5.Move(120, 960, 2900, 255);
   Option5.SetCaption("任意最下段オリフィス断面の結果");
-  Command2.Move(3600, 1300, 1200, 375);
-  Command2.SetCaption("計算開始");
-  Command9.Move(3300, 480, 1900, 255);
-  Command9.SetCaption("許容値の設定");
-  Command11.Move(3300, 720, 1900, 255);
-  Command11.SetCaption("倍数の設定");
-  Command8.Move(3300, 960, 900, 255);
-  Command8.SetCaption("全解除");
-  Command4.Move(4300, 960, 900, 255);
-  Command4.SetCaption("注意");
-  Command7.Move(4300, 240, 900, 255);
+  Option5.SetToolTipText("選択された池について、仮定した断面が適正かどうか検証します");
+  Command7.Move(1440, 225, 480, 270);
   Command7.SetCaption("表示");
+  Command7.SetToolTipText("選択された池の自動計算結果を再度表示します");
+  Command8.Move(1940, 225, 600, 270);
+  Command8.SetCaption("全解除");
+  Command8.SetToolTipText("全部の池の自動計算を解除します");
+  Command4.Move(2560, 225, 480, 270);
+  Command4.SetCaption("注意");
+  Command9.Move(2520, 470, 520, 270);
+  Command9.SetCaption("設定");
+  Command9.SetToolTipText("どの許容値(HWLと許容放流量)を使用するかの設定を行います");
+  Command11.Move(2520, 710, 520, 270);
+  Command11.SetCaption("設定");
+  Command11.SetToolTipText(
+      "当初の容量と比較して最大何倍まで計算するかを設定します。池の容量を小さくする場合は当初の容量が０になるまでです。");
+  // The entry group and the start button fill the lower part of the taller menu (2120).
+  Command2.Move(2040, 1740, 1000, 330);
+  Command2.SetCaption("計算開始");
+  Command2.SetToolTipText("選択された自動計算メニューを実行します");
   Label33.SetCaption("オリフィス断面比率 高さ：幅=");
-  Label33.Move(120, 1320, 2400, 255);
-  Text4.Move(2520, 1300, 400, 285);
+  Label33.Move(120, 1260, 2900, 255);
+  Text4.Move(240, 1530, 400, 285);
   Label32.SetCaption("：");
-  Label32.Move(2940, 1320, 120, 255);
-  Text5.Move(3060, 1300, 400, 285);
-  Label31.SetCaption("幅(m)");
-  Label31.Move(120, 1700, 600, 255);
-  Text6.Move(720, 1680, 800, 285);
-  Label30.SetCaption("高さ(m)");
-  Label30.Move(1600, 1700, 700, 255);
-  Text7.Move(2300, 1680, 800, 285);
-  Label29.SetCaption("直径(m)");
-  Label29.Move(120, 1700, 700, 255);
-  Text8.Move(820, 1680, 800, 285);
+  Label32.Move(660, 1550, 140, 255);
+  Text5.Move(820, 1530, 400, 285);
+  Label31.SetCaption("幅(m)=");
+  Label31.Move(120, 1290, 780, 255);
+  Text6.Move(900, 1260, 800, 285);
+  Label30.SetCaption("高さ(m)=");
+  Label30.Move(120, 1590, 780, 255);
+  Text7.Move(900, 1560, 800, 285);
+  Label29.SetCaption("直径(m)=");
+  Label29.Move(120, 1290, 780, 255);
+  Text8.Move(900, 1260, 800, 285);
   // The sketches of the opening beside its sizes: a rectangle, or a circle with its diameter.
-  Shape3.Move(3300, 1700, 480, 300);
+  Shape3.Move(1800, 1300, 480, 300);
   Shape1.SetShape(vb::vbShapeCircle);
-  Shape1.Move(1740, 1660, 340, 340);
-  Line21.SetPoints(1740, 1830, 2080, 1830);
+  Shape1.Move(1800, 1240, 340, 340);
+  Line21.SetPoints(1800, 1410, 2140, 1410);
   Text4.SetMaxLength(2);
   Text5.SetMaxLength(2);
   Text6.SetMaxLength(6);
@@ -104,6 +117,7 @@ AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   Command12.SetCaption("OK");
   Command12.Move(3600, 880, 800, 300);
 
+  Frame5.SetCaption("計算結果");
   Frame5.Move(8280, 1200, 3600, 7600);
   Label43.Move(120, 240, 3300, 255);
   Label44.Move(120, 520, 2500, 255);
@@ -214,7 +228,12 @@ AutoDesignPanel::AutoDesignPanel() : Form("Modelmenu") {
   for (Field& f : fields_) WireField(f);
 }
 
-void AutoDesignPanel::Form_Load() {
+AutoDesignPanel& AutoDesignRef::Get() const {
+  if (!panel_) vb::Raise(91, "The main window carries no automatic-design panel");
+  return *panel_;
+}
+
+void AutoDesignPanel::Load() {
   AutoCalcStarted = 1;
   AutoCalcResultUnsaved = 0;
   SelectedAutoMenu = 0;
@@ -226,6 +245,7 @@ void AutoDesignPanel::Form_Load() {
   if (AutoCalcLimitMode == 1) Option6.SetValue(true);
   else if (AutoCalcLimitMode == 2) Option7.SetValue(true);
   else Option8.SetValue(true);
+  Frame2.SetVisible(false);
   Frame3.SetVisible(false);
   Frame4.SetVisible(false);
   Frame5.SetVisible(false);
@@ -297,6 +317,7 @@ void AutoDesignPanel::Frame2Set() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (!InGrid(s, c)) return;
   const Integer state = PondAutoCalcState(s, c);
+  if (hooks.previewBottom) Frame2.SetTop(hooks.previewBottom() - 1905);
   Frame2.SetHeight(state >= 2 && state <= 4 ? 2120 : 1215);
   switch (state) {
     case 2: Option3.SetValue(true); break;

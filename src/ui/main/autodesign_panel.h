@@ -1,8 +1,8 @@
 #pragma once
 // The automatic-design panel of the main window: the menu of the current pond (smallest lowest
 // orifice, smallest pond, result of a given lowest orifice), its setting frames and entry fields,
-// the run and the result frame. The main window hosts it and supplies what is its own through
-// MainWindowHooks.
+// the run and the result frame. Its frames stand on the main window, among the window's own
+// controls (one focus, one tab order); the window supplies what is its own through MainWindowHooks.
 #include <array>
 #include <functional>
 
@@ -23,16 +23,22 @@ struct MainWindowHooks {
   std::function<void(bool)> setHydroCaseResetVisible;  // Command5
   std::function<void(vb::Single)> showTimeStep;        // Text2
   std::function<void(int)> setProgress;                // Progress1
+  std::function<vb::Single()> previewBottom;           // Printer2.Top + Printer2.Height
 };
 
-class AutoDesignPanel : public vb::Form {
+class AutoDesignPanel {
+  vb::Container& host_;  // first: the frames are made on it
+
  public:
-  AutoDesignPanel();
+  // The frames are made on the host: the main window, or a form of a test or of the guide's pictures.
+  explicit AutoDesignPanel(vb::Container& host);
+  AutoDesignPanel(const AutoDesignPanel&) = delete;
+  AutoDesignPanel& operator=(const AutoDesignPanel&) = delete;
 
   MainWindowHooks hooks;
 
   // Frame2: the menu
-  vb::Frame Frame2{*this, "Frame2"};
+  vb::Frame Frame2{host_, "Frame2"};
   vb::OptionButton Option2{Frame2, "Option2"};
   vb::OptionButton Option3{Frame2, "Option3"};
   vb::OptionButton Option4{Frame2, "Option4"};
@@ -58,20 +64,20 @@ class AutoDesignPanel : public vb::Form {
   vb::Shape Shape3{Frame2, "Shape3"};
   vb::Line Line21{Frame2, "Line21"};
   // Frame3: the limits of the orifice search
-  vb::Frame Frame3{*this, "Frame3"};
+  vb::Frame Frame3{host_, "Frame3"};
   vb::OptionButton Option6{Frame3, "Option6"};
   vb::OptionButton Option7{Frame3, "Option7"};
   vb::OptionButton Option8{Frame3, "Option8"};
   vb::CommandButton Command10{Frame3, "Command10"};
   // Frame4: the enlargement limit of the smallest pond
-  vb::Frame Frame4{*this, "Frame4"};
+  vb::Frame Frame4{host_, "Frame4"};
   vb::Label Label54{Frame4, "Label54"};
   vb::ComboBox Combo3{Frame4, "Combo3"};
   vb::Label Label56{Frame4, "Label56"};
   vb::Label Label55{Frame4, "Label55"};
   vb::CommandButton Command12{Frame4, "Command12"};
   // Frame5: the results
-  vb::Frame Frame5{*this, "Frame5"};
+  vb::Frame Frame5{host_, "Frame5"};
   vb::Label Label43{Frame5, "Label43"};
   vb::Label Label44{Frame5, "Label44"};
   vb::Label Label45{Frame5, "Label45"};
@@ -91,6 +97,10 @@ class AutoDesignPanel : public vb::Form {
   vb::FlexGrid fb{Frame5, "fb"};
   vb::PictureBox Printer3{Frame5, "Printer3"};
 
+  // The main window's load: the panel's program-wide values, its list and options; every frame
+  // hidden until the window shows the menu.
+  void Load();
+
   // Public methods of the main window.
   void Jmenuno();
   void Frame2Set();
@@ -108,9 +118,6 @@ class AutoDesignPanel : public vb::Form {
   vb::Integer SelectedAutoMenu = 0;
   // The twelve captions of the last run, per pond cell (stage, column 1 to 10).
   std::array<std::array<std::array<vb::String, 12>, 11>, 11> SavedResultCaptions{};
-
- protected:
-  void Form_Load() override;
 
  private:
   void Option2_Click();
@@ -143,7 +150,21 @@ class AutoDesignPanel : public vb::Form {
   void FieldLostFocus(Field& f);
 };
 
-inline vb::FormRef<AutoDesignPanel> AutoDesign;
+// The panel of the main window: the host attaches its panel and detaches it before it goes.
+class AutoDesignRef {
+ public:
+  AutoDesignPanel& Get() const;  // error 91 without a panel
+  AutoDesignPanel* operator->() const { return &Get(); }
+  bool Loaded() const { return panel_ != nullptr; }
+  void Attach(AutoDesignPanel& panel) { panel_ = &panel; }
+  void Detach(const AutoDesignPanel& panel) {
+    if (panel_ == &panel) panel_ = nullptr;
+  }
+
+ private:
+  AutoDesignPanel* panel_ = nullptr;
+};
+inline AutoDesignRef AutoDesign;
 
 // Results of the panel's run that were not saved yet (asked about before data are given up).
 bool AutoDesignResultUnsaved();

@@ -2,6 +2,7 @@
 #include "ui/main/modelmenu.h"
 
 #include "app/common_icon.h"
+#include "app/next_screen_standin.h"
 #include "app/startup.h"
 #include "app/wendle_lib.h"
 #include "engine/pond_calculation.h"
@@ -50,9 +51,12 @@ bool CurrentPondInArrays() {
 Integer AskStop(const String& text) { return MsgBox(text, vbYesNo + vbCritical + vbDefaultButton2, "ﾒｯｾｰｼﾞ"); }
 
 ModelmenuForm::ModelmenuForm() : Form("Modelmenu") {
+  AutoDesign.Attach(AutoPanel);
   LayOut();
   WireHandlers();
 }
+
+ModelmenuForm::~ModelmenuForm() { AutoDesign.Detach(AutoPanel); }
 
 void ModelmenuForm::LayOut() {
   SetClientSize(12855, 9300);
@@ -129,17 +133,18 @@ void ModelmenuForm::LayOut() {
   Label14.SetBackColor(RGB(0, 192, 192));
   Label14.SetToolTipText("上段池から流入のある池");
   Label19.SetCaption("上池から流入あり池");
-  Label19.Move(220, 220, 770, 520);
+  // The texts end inside the frame's border.
+  Label19.Move(220, 220, 740, 520);
   Label15.Move(40, 820, 160, 160);
   Label15.SetBackColor(RGB(128, 255, 255));
   Label15.SetToolTipText("上段池から流入のない池");
   Label20.SetCaption("上池から流入ない池");
-  Label20.Move(220, 760, 770, 520);
+  Label20.Move(220, 760, 740, 520);
   Label18.Move(40, 1360, 160, 160);
   Label18.SetBackColor(RGB(192, 192, 192));
   Label18.SetToolTipText("未選択の池");
   Label22.SetCaption("印刷有");
-  Label22.Move(220, 1300, 770, 480);
+  Label22.Move(220, 1300, 740, 480);
   for (Label* l : {&Label19, &Label20, &Label22}) l->SetFontSize(7);
 
   // result pages
@@ -171,10 +176,10 @@ void ModelmenuForm::LayOut() {
   Frame15.Move(11085, 3120, kPaperFrameWidth, 555);
   Option21.SetCaption("縦");
   Option21.SetToolTipText("Ａ４番用紙の縦置きに設定");
-  Option21.Move(40, 240, 520, 255);
+  Option21.Move(40, 240, 510, 255);
   Option22.SetCaption("横");
   Option22.SetToolTipText("Ａ４番用紙の横置きに設定");
-  Option22.Move(560, 240, 520, 255);
+  Option22.Move(555, 240, 510, 255);
   Frame17.SetCaption("表示ページ");
   Frame17.Move(11040, 3840, 1725, 2200);
   for (int i = 0; i <= 7; ++i) {
@@ -235,6 +240,8 @@ void ModelmenuForm::WireHandlers() {
   tbToolBar.ButtonClick = [this](ToolbarButton& b) { tbToolBar_ButtonClick(b.Key()); };
   Command1.Click = [this] { Command1_Click(); };
   Command6.Click = [this] { Command6_Click(); };
+  app::EnableTowards(mnuAnoKeisan2, "ZSonotaKeisan");
+  app::EnableTowards(Command6, "Animation");
   // A confirmation by the user (mouse or keyboard) is completed after the button's own work; the
   // calls of the activation and of the open command confirm without completing.
   Command27.Click = [this] {
@@ -373,6 +380,7 @@ void ModelmenuForm::Form_Load() {
   Settei();
   if (ReloadingForm == 0) Nashing(3, "false");
   ReloadingForm = 0;
+  AutoPanel.Load();
   PrepareAutoPanel();
   Progress1.SetMin(0);
   Progress1.SetMax(100);
@@ -593,7 +601,6 @@ void ModelmenuForm::Form_Unload(Integer& Cancel) {
     if (!ListFiles(system, "*.$$$", NameCase::IgnoreCase).empty()) Kill(SystemPath(system, "\\*.$$$"), NameCase::IgnoreCase);
   } catch (const RuntimeError&) {
   }
-  if (AutoDesign.Loaded()) AutoDesign.Unload();
   app::EndProgram();
 }
 
@@ -620,6 +627,14 @@ void ModelmenuForm::Form_Resize() {
     Printer2.SetWidth(std::max<vb::Single>(0, W - Printer2.Left() - 1150));
   });
   const vb::Single pBottom = Printer2.Top() + Printer2.Height();
+  attempt([&] {
+    AutoPanel.Frame2.SetTop(pBottom - 1905);
+    if (CurrentPondInArrays()) {
+      const vb::Integer state = PondAutoCalcState(CurrentStage, CurrentColumn);
+      if (state == 1) AutoPanel.Frame2.SetHeight(1215);
+      else if (state >= 2 && state <= 4) AutoPanel.Frame2.SetHeight(2120);
+    }
+  });
   attempt([&] { Frame14.SetTop(750); });
   attempt([&] { Frame15.Move(W - 1130, Printer2.Top() + 1920, kPaperFrameWidth, 555); });
   attempt([&] { Frame1.Move(W - 1140, 4080, 1000, 1815); });

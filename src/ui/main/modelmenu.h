@@ -9,12 +9,14 @@
 #include "platform/dialogs/common_dialog.h"
 #include "platform/printer/printer_control.h"
 #include "platform/runtime/vb_array.h"
+#include "ui/main/autodesign_panel.h"
 
 namespace ui {
 
 class ModelmenuForm : public vb::Form {
  public:
   ModelmenuForm();
+  ~ModelmenuForm() override;
 
   // ---- menus ----
   vb::Menu mnuFile{*this, "mnuFile", "ﾌｧｲﾙ(&F)"};
@@ -107,6 +109,8 @@ class ModelmenuForm : public vb::Form {
   vb::Label Label28{*this, "Label28"};
   vb::Label Label35{*this, "Label35"};
   vb::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+  // The automatic-design panel's frames, on this window (reached as AutoDesign).
+  AutoDesignPanel AutoPanel{*this};
 
   // ---- procedures other screens and the automatic design call ----
   void Printerprintm(vb::Integer ITMD);

@@ -145,25 +145,10 @@ void ModelmenuForm::PrepareAutoPanel() {
   ShowAutoPanel(true);
 }
 
-bool ModelmenuForm::AutoPanelVisible() { return AutoDesign.Loaded() && AutoDesign->Visible() && AutoDesign->Frame2.Visible(); }
+bool ModelmenuForm::AutoPanelVisible() { return AutoPanel.Frame2.Visible(); }
 
-// The panel is its own window beside the main window: shown while its menu applies to the
-// current pond.
-void ModelmenuForm::ShowAutoPanel(bool visible) {
-  if (!visible) {
-    if (AutoDesign.Loaded()) AutoDesign->Hide();
-    return;
-  }
-  AutoDesign->Frame2.SetVisible(true);
-  if (!AutoDesign->Visible()) {
-    // beside the main window, so that it covers neither the network nor the preview
-    AutoDesign->Move(Left() + Width(), Top());
-    AutoDesign->Show();
-    // The panel belongs to the main window: the main window stays the active screen, so that the
-    // modal screens opened from it return to its activation.
-    Show();
-  }
-}
+// The panel's menu is shown while it applies to the current pond.
+void ModelmenuForm::ShowAutoPanel(bool visible) { AutoPanel.Frame2.SetVisible(visible); }
 
 void ModelmenuForm::OptionNewSet(Integer IFIRST) {
   model::OptionNewSet(IFIRST);
@@ -197,6 +182,7 @@ void ModelmenuForm::InstallCalcHooks() {
   h.setHydroCaseResetVisible = [this](bool v) { Command5.SetVisible(v); };
   h.showTimeStep = [this](Single v) { ShowTimeStep(v); };
   h.setProgress = [this](int v) { Progress1.SetValue(static_cast<Single>(v)); };
+  h.previewBottom = [this] { return Printer2.Top() + Printer2.Height(); };
 }
 
 void ModelmenuForm::RunCalculation() {

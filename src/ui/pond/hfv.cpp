@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common_icon.h"
+#include "app/next_screen_standin.h"
 #include "app/wendle_lib.h"
 #include "engine/level_volume_input.h"
 #include "engine/level_volume_table.h"
@@ -165,11 +166,14 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Command3.SetCaption("計画堆砂量計算m3");
   Command3.SetToolTipText("堆砂量の必要量を計算します");
   Command3.Move(6240, 6780, 2100, 420);
+  app::EnableTowards(Command3, "Ptaisashurui");
   Label34.Move(8400, 6840, 1200, 280);
   Label34.SetAlignment(vb::vbRightJustify);
   Command5.SetCaption("概略容量m3");
   Command5.SetToolTipText("簡便法による概略貯留量を計算します");
   Command5.Move(6240, 7260, 2100, 420);
+  // through the tool's file dialog to the tool's first screen
+  app::EnableTowards(Command5, SimpleCriterion == 1 ? "Gkaninp2" : "Gkanshurui");
   Label15.Move(8400, 7320, 1200, 280);
   Label15.SetAlignment(vb::vbRightJustify);
   Command6.SetCaption("H-F-Vの自動作成");

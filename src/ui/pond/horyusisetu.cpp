@@ -234,6 +234,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
 
   Command3.SetCaption("呑口断面概略計算");
   Command3.Move(kGridLeft, 7680, 2200, 420);
+  app::EnableTowards(Command3, "Oorfis");
   Label34.Move(3480, 7740, 1500, 300);
   Label36.Move(3480, 8010, 1500, 300);
   Command5.SetCaption("浸透量計算 (m3/s)");

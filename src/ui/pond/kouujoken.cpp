@@ -209,18 +209,23 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   for (vb::Label* l : {&Frame8D, &Frame7D, &Frame6D}) {
     l->Move(0, 300, 1200, 400);
     l->SetAlignment(vb::vbCenter);
+    l->SetFontSize(8);  // the longest shape fits the frame on one line
   }
+  for (vb::Line* l : {&Frame8L, &Frame7L, &Frame6L}) l->SetPoints(60, 290, 1140, 290);
   Label28.SetCaption(" =");
   Label28.Move(6300, t + 100, 300, 300);
-  Label39.Move(6600, t - 150, 2600, 280);
+  // The bar of the numbers runs above the exponent n/m (top t + 100) and a stands above the bar:
+  // neither breaks the bar.
+  Label39.Move(6600, t - 190, 2600, 250);
   Label39.SetAlignment(vb::vbCenter);
-  Line3.SetPoints(6600, t + 150, 9300, t + 150);
+  Line3.SetPoints(6600, t + 80, 9300, t + 80);
   for (vb::Frame* f : {&Frame11, &Frame10, &Frame9}) f->SetBorderStyle(0);
   Frame11T.SetCaption("ti");
   Frame11T.Move(0, 100, 190, 300);
-  Frame10T.SetCaption("(ti+");
+  // The sign of b is Label30's own.
+  Frame10T.SetCaption("(ti");
   Frame10T.Move(0, 100, 600, 300);
-  Frame9T.SetCaption("(√ti+");
+  Frame9T.SetCaption("(√ti");
   Frame9T.Move(0, 100, 600, 300);
   Label40.SetFontSize(7);
   Label42.SetFontSize(7);

@@ -84,12 +84,15 @@ class KouujokenForm : public vb::Form {
   vb::Frame Frame8{*this, "Frame8"};
   vb::Label Frame8A{Frame8, "Frame8A"};
   vb::Label Frame8D{Frame8, "Frame8D"};
+  vb::Line Frame8L{Frame8, "Frame8L"};
   vb::Frame Frame7{*this, "Frame7"};
   vb::Label Frame7A{Frame7, "Frame7A"};
   vb::Label Frame7D{Frame7, "Frame7D"};
+  vb::Line Frame7L{Frame7, "Frame7L"};
   vb::Frame Frame6{*this, "Frame6"};
   vb::Label Frame6A{Frame6, "Frame6A"};
   vb::Label Frame6D{Frame6, "Frame6D"};
+  vb::Line Frame6L{Frame6, "Frame6L"};
   vb::Label Label28{*this, "Label28"};
   vb::Label Label39{*this, "Label39"};
   vb::Line Line3{*this, "Line3"};

@@ -261,7 +261,10 @@ void Tarvo2IkadojokenForm::BuildLayout() {
     e.SetFontSize(6);
     e.SetBackStyle(0);
   }
+  // Label20(4) is the exponent of the table's heading and Label20(7) that of the allowable discharge
+  // below it: the start-section options show and hide them with what they belong to.
   Label20[4].Move(headLeft[2] + 610, 1980 + 10, 90, 140);
+  Label20[7].SetVisible(false);
   vb::Label& rule = Label15.Load(15, Frame7);
   rule.Move(120, 2250, 2805, 15);
   rule.SetBackColor(vb::vbBlack);
@@ -308,17 +311,16 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   Text36.SetToolTipText("Qc≧0");
   Text3.Move(3840, 240, 1020, 330);
   Text36.Move(3840, 600, 1020, 330);
-  // The exponents of the units "(m /s)".
-  vb::Label* units[3] = {&Label20[2], &Label36, &Label37};
-  const Single offsets[3] = {610, 2160, 2240};
-  for (int i = 0; i < 3; ++i) {
+  // The exponents of the units "(m /s)" of the inflow frame.
+  vb::Label* units[2] = {&Label36, &Label37};
+  const Single offsets[2] = {2160, 2240};
+  for (int i = 0; i < 2; ++i) {
     vb::Label& e = Exponent.Load(i, units[i]->ContainerOf());
     e.SetCaption("3");
     e.SetFontSize(6);
     e.SetBackStyle(0);
     e.Move(units[i]->Left() + offsets[i], units[i]->Top() + 10, 90, 140);
   }
-  Label20[4].SetVisible(false);  // the heading's exponent is Exponent(0)
 
   Command1.SetCaption("当初");
   Command4.SetCaption("ﾒﾆｭｰ");

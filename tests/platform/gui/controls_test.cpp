@@ -351,6 +351,19 @@ TEST_F(Controls, MenusShortcutsAndItemArrays) {
   EXPECT_FALSE(ui.ChooseMenu(f.mnuRecent[0]));
 }
 
+TEST_F(Controls, ASeparatorIsALineWithoutText) {
+  EXPECT_EQ(f.mnuSep.Caption(), "-");
+  EXPECT_TRUE(f.mnuSep.Action()->isSeparator());
+  EXPECT_TRUE(f.mnuSep.Action()->text().isEmpty());
+  // A caption given later makes an entry of it, and "-" a separator again.
+  f.mnuSep.SetCaption("印刷(&P)");
+  EXPECT_FALSE(f.mnuSep.Action()->isSeparator());
+  EXPECT_EQ(f.mnuSep.Action()->text(), QStringLiteral("印刷(&P)"));
+  f.mnuSep.SetCaption("-");
+  EXPECT_TRUE(f.mnuSep.Action()->isSeparator());
+  EXPECT_TRUE(f.mnuSep.Action()->text().isEmpty());
+}
+
 TEST_F(Controls, CloseBoxAsksQueryUnloadAndMayBeCancelled) {
   f.queryCancel = 1;
   ui.CloseWindow(f);

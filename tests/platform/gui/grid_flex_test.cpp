@@ -318,6 +318,21 @@ TEST_F(GridTest, ScrollBarsFollowTheContentAndMoveTheTopRow) {
   EXPECT_EQ(g().TextMatrix(5, 1), "quiet");
 }
 
+TEST_F(GridTest, FewerFixedRowsAndColumnsKeepTheGridUnscrolled) {
+  g().SetRows(200);
+  g().SetCols(5);
+  g().SetFixedRows(0);
+  g().SetFixedCols(2);
+  QApplication::processEvents();
+  EXPECT_EQ(g().TopRow(), 0);  // the first row shows
+  EXPECT_EQ(g().LeftCol(), 2);
+  EXPECT_EQ(static_cast<QAbstractScrollArea*>(view())->verticalScrollBar()->value(), 0);
+  // A scrolled grid keeps its scroll position.
+  g().SetTopRow(10);
+  g().SetFixedRows(1);
+  EXPECT_EQ(g().TopRow(), 11);
+}
+
 TEST_F(GridTest, RowsAddedOneByOneStayQuick) {
   QElapsedTimer t;
   t.start();

@@ -39,6 +39,22 @@ TEST_F(FacilityScreenTest, TypeChoiceFollowsTheSlotRules) {
   }
 }
 
+// The sizes of a circular orifice and of the spillway stand in their own columns, right of the
+// rectangular orifice's BL and DL, which these rows leave empty.
+TEST_F(FacilityScreenTest, SizesStandInTheColumnsOfTheirType) {
+  model::PondOutletType(1, 1, 2, 1) = 2;
+  model::PondOutletWidth(1, 1, 2, 1) = 0.45F;
+  vb::ScreenDriver ui;
+  Open(ui, [&](HoryusisetuSintoForm& f) {
+    EXPECT_EQ(Cell(f.fa, 4, 7), "0.450");
+    EXPECT_EQ(Cell(f.fa, 4, 4), "");
+    EXPECT_EQ(Cell(f.fa, kSpillwayRow, 12), "10.000");
+    EXPECT_EQ(Cell(f.fa, kSpillwayRow, 13), "1.000");
+    EXPECT_EQ(Cell(f.fa, kSpillwayRow, 4), "");
+    EXPECT_EQ(Cell(f.fa, kSpillwayRow, 5), "");
+  });
+}
+
 TEST_F(FacilityScreenTest, NumbersAreStoredInTheElementOfTheirColumn) {
   vb::ScreenDriver ui;
   Open(ui, [&](HoryusisetuSintoForm& f) {

@@ -272,6 +272,27 @@ TEST_F(HoryusisetuTest, CommitStoresMovesAndNamesAsTheCellRulesSay) {
   EXPECT_DOUBLE_EQ(model::PondFacilityCoef(1, 1, 1, 1), 9.9);
 }
 
+// What is typed stays in its cell: a circular orifice's diameter and the spillway's sizes.
+TEST_F(HoryusisetuTest, TypedSizesStayInTheirCells) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HoryusisetuForm& f) {
+    TypeCell(ui, f.fa, 0, 3, "2");
+    TypeCell(ui, f.fa, 0, 4, "0.45");
+    TypeCell(ui, f.fa, 3, 4, "8");
+    TypeCell(ui, f.fa, 3, 5, "2.5");
+    TypeCell(ui, f.fa, 1, 4, "0.35");
+    EXPECT_EQ(Cell(f.fa, 0, 3), "2");
+    EXPECT_EQ(Cell(f.fa, 0, 4), "0.450");
+    EXPECT_EQ(Cell(f.fa, 3, 4), "8.000");
+    EXPECT_EQ(Cell(f.fa, 3, 5), "2.500");
+    EXPECT_EQ(Cell(f.fa, 1, 4), "0.350");
+    ui.SaveScreenshot(f, "horyusisetu_typed");
+  });
+  EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 1, 1), 0.45F);
+  EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 11, 1), 8);
+  EXPECT_FLOAT_EQ(model::PondOutletHeight(1, 1, 11, 1), 2.5F);
+}
+
 TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseARefusedCountOnce) {
   vb::ScreenDriver ui;
   const std::string next = Open(ui, [&](HoryusisetuForm& f) {

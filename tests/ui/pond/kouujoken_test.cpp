@@ -107,6 +107,31 @@ TEST_F(KouujokenTest, EmptyPondLoadsTheDefaults) {
   EXPECT_EQ(model::PondReturnPeriod(1, 1), 50);
 }
 
+// The numbers of the formula read as a fraction: a over an unbroken bar, the denominator with
+// its exponent below it, for each standard of the formula's shape.
+TEST_F(KouujokenTest, TheFormulaDisplayIsAFraction) {
+  Formula(1252.714, 3.796, 1, 2);
+  for (vb::Integer standard : {0, 1, 2}) {
+    model::IntensityStandard = standard;
+    vb::ScreenDriver ui;
+    Open(ui, [&](KouujokenForm& f) {
+      const vb::Single bar = f.Line3.Y1();
+      EXPECT_EQ(f.Line3.Y2(), bar);
+      EXPECT_LE(f.Label39.Top() + f.Label39.Height(), bar) << standard;
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Label40, &f.Label42, &f.Label30, &f.Label43,
+                                                                &f.Frame9, &f.Frame10, &f.Frame11})
+        if (c->Visible()) {
+          EXPECT_GT(c->Top(), bar) << standard << " " << c->Name();
+        }
+      EXPECT_GT(std::min(f.Line4.Y1(), f.Line4.Y2()), bar) << standard;
+      // one sign of b, Label30's
+      for (vb::Label* t : {&f.Frame11T, &f.Frame10T, &f.Frame9T}) EXPECT_EQ(t->Caption().find('+'), std::string::npos);
+      ui.SaveScreenshot(f, "Kouujoken-formula-" + std::to_string(standard));
+    });
+  }
+  model::IntensityStandard = 0;
+}
+
 TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
   model::PondRainWaveform(1, 1) = 12;
   model::PondRainDurationHours(1, 1) = 48;

@@ -257,6 +257,32 @@ TEST_F(Tarvo2IkadojokenTest, StartTableChecksLevelsAndTheFirstFlow) {
   EXPECT_FLOAT_EQ(PondStartSectionRows(1, 1, 1), 3);
 }
 
+// The superscript 3 of a unit "(m /s)" stands on the screen only with its heading or label.
+TEST_F(Tarvo2IkadojokenTest, UnitExponentsFollowTheStartTable) {
+  ValidReach();
+  PondAllowableDischarge(1, 1) = 5;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    auto shownExponents = [&f] {
+      int n = 0;
+      for (vb::Control* c : f.Controls())
+        if (auto* l = dynamic_cast<vb::Label*>(c); l && l->Caption() == "3" && l->EffectivelyVisible() &&
+                                                    &l->ContainerOf() == static_cast<vb::Container*>(&f.Frame7))
+          ++n;
+      return n;
+    };
+    ASSERT_TRUE(f.Option6.Value());
+    EXPECT_FALSE(f.fb.Visible());
+    EXPECT_EQ(shownExponents(), 0);
+    ui.SaveScreenshot(f, "Tarvo2Ikadojoken-computed-start");
+    ui.Click(f.Option7);
+    ASSERT_TRUE(f.fb.Visible());
+    EXPECT_EQ(shownExponents(), 2);  // the flow heading and the allowable discharge
+    ui.Click(f.Option6);
+    EXPECT_EQ(shownExponents(), 0);
+  });
+}
+
 TEST_F(Tarvo2IkadojokenTest, ClipboardCopiesAndPastesBlocksOfSections) {
   ValidReach();
   vb::ScreenDriver ui;

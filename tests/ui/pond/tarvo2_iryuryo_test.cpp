@@ -86,6 +86,7 @@ TEST_F(Tarvo2IryuryoTest, MethodThreeIsFlowDataStoredAsTwoWithItsValues) {
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(2, 1)), "20");
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "1.500");
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 0)), "1");
+    EXPECT_EQ(f.fa.TopRow(), 0);  // the grid opens on its first row
     ui.SaveScreenshot(f, "Tarvo2Iryuryo-flows");
   });
   EXPECT_EQ(PondChannelInflowMethod(1, 1), 2);

@@ -1,0 +1,83 @@
+#include "app/next_screen_standin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/model_state.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/main/modelmenu.h"
+#include "ui/pond/hfv.h"
+#include "ui/pond/horyusisetu.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
+
+namespace {
+
+// The screen tests follow roads up to the named entries of screens not built yet; the program
+// itself never lets a user reach one. The tests below turn this off again for themselves.
+const bool kStandinsReachableInTests = (app::StandinsReachable() = true);
+
+class StandinReachTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app::StandinsReachable() = false; }
+  void TearDown() override { app::StandinsReachable() = kStandinsReachableInTests; }
+};
+
+TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
+  // the catchment screens are reached back from the channel-inflow screen
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout"})
+    EXPECT_TRUE(app::ScreenBuilt(name)) << name;
+  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
+                           "Animation"})
+    EXPECT_FALSE(app::ScreenBuilt(name)) << name;
+}
+
+// Each control that leads to a screen not built yet: disabled with its caption unchanged in the
+// program, enabled when the tests follow the road.
+TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
+  struct Case {
+    const char* what;
+    const char* caption;
+    std::function<void(bool& enabled, std::string& caption)> open;
+  };
+  auto button = [](auto form, auto member) {
+    return [form, member](bool& enabled, std::string& caption) {
+      auto f = form();
+      enabled = ((*f).*member).Enabled();
+      caption = ((*f).*member).Caption();
+    };
+  };
+  auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
+  const Case cases[] = {
+      {"outlets: inlet section", "呑口断面概略計算",
+       button(make.operator()<ui::HoryusisetuForm>(), &ui::HoryusisetuForm::Command3)},
+      {"guideline outlets: inlet section", "呑口断面概略計算",
+       button(make.operator()<ui::HoryusisetuSintoForm>(), &ui::HoryusisetuSintoForm::Command3)},
+      {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
+      {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
+      {"catchment: arrival time", nullptr,
+       button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
+      {"guideline catchment: arrival time", nullptr,
+       button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
+      {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
+       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
+      {"main window: other calculations", "厳密解法以外の計算(&Y)",
+       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::mnuAnoKeisan2)},
+  };
+  for (bool reachable : {false, true}) {
+    app::StandinsReachable() = reachable;
+    for (const Case& c : cases) {
+      bool enabled = !reachable;
+      std::string caption;
+      c.open(enabled, caption);
+      EXPECT_EQ(enabled, reachable) << c.what;
+      if (c.caption) {
+        EXPECT_EQ(caption, c.caption) << c.what;
+      }
+    }
+  }
+}
+
+}  // namespace
