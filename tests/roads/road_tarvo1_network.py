@@ -35,7 +35,7 @@ PONDS = [
 ]
 EDITED = ("P1", 0.2)   # the orifice width changed afterwards
 
-REPORT_CHAPTERS = ["計算条件", "計算結果", "上流池からの流入量"]
+RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
 
 
 def expected(ponds):
@@ -55,8 +55,12 @@ class Road:
         self.binary = binary
         self.data = None
         self.checks = []   # (name, passed, detail)
+        self.t0 = time.monotonic()
 
     # ---- small helpers ----
+    def phase(self, name):
+        print(f"-- {name} at {time.monotonic() - self.t0:.0f} s", flush=True)
+
     def check(self, name, ok, detail=""):
         self.checks.append((name, bool(ok), detail))
         print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
@@ -69,7 +73,14 @@ class Road:
         p.key("ctrl+a")
         p.type_text(path)
         p.key("Return")
-        p.wait(f"the dialog {title} to close", lambda pic: not any(w.title == title for w in pic.windows), timeout)
+
+        def closed(pic):
+            box = next((w for w in pic.windows if "置き換えますか" in w.text()), None)
+            if box:
+                return "replace"
+            return not any(w.title == title for w in pic.windows)
+        while p.wait(f"the dialog {title} to close", closed, timeout) == "replace":
+            p.answer("はい", contains="置き換えますか")
 
     def answer_boxes(self, seconds=1.0):
         """Answers any message box that comes within the time with its first button; returns texts."""
@@ -193,7 +204,6 @@ class Road:
         p = self.p
         p.click("fileout", "Command6")
         self.dialog("名前を付けて保存", self.pond_path(pond))
-        self.answer_boxes(0.5)   # an overwrite question on the second pass
         p.wait("the pond file", lambda pic: os.path.exists(self.pond_path(pond)))
         p.screenshot(f"{pond['name']}-saved")
 
@@ -217,7 +227,9 @@ class Road:
         p = self.p
         self.main_window()
         p.click("Modelmenu", pond["label"])
-        time.sleep(0.5)
+        # the click shows the effect diagram: wait for it, so that the table read is this pond's
+        p.wait(f"the effect diagram after {pond['name']} is clicked", lambda pic: not any(
+            RESULTS_TITLE in t for t in pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]))
         p.click("Modelmenu", "Option28")
 
         def page(pic):
@@ -225,7 +237,15 @@ class Road:
             if not f or "Printer2" not in f.pages:
                 return None
             texts = f.pages["Printer2"][2]
-            return texts if any("計算結果" in t for t in texts) and any(t.strip().startswith(pond["header"]) for t in texts) else None
+            if not any(RESULTS_TITLE in t for t in texts):
+                return None
+            headers = [t.strip() for t in texts if re.match(r"^\s*\d段目", t)]
+            # a pond of stage 1 gets its own table only; the final pond's page lists every pond
+            if pond["stage"] == 1 and headers:
+                return None
+            if pond["stage"] != 1 and not any(h.startswith(pond["header"]) for h in headers):
+                return None
+            return texts
         texts = p.wait(f"the result values of {pond['name']}", page)
         time.sleep(0.5)
         texts = page(p.picture()) or texts
@@ -265,7 +285,9 @@ class Road:
         self.next_screen("hfv", "fileout")
         self.save_pond(pond)
         with open(self.pond_path(pond), encoding="cp932", errors="replace") as fh:
-            self.check("edit: the pond file holds the new width", f"{width:.3f}" in fh.read() or str(width) in fh.read())
+            saved = fh.read()
+        row = f'1,{vb_number(pond["height"])},{vb_number(width)},{vb_number(C1)},{vb_number(C2)},"施設-1"'
+        self.check("edit: the pond file holds the new orifice width", row in saved, f"no line {row}")
         self.leave_chain()
         pond["width"] = width
 
@@ -275,7 +297,6 @@ class Road:
         p.key("alt+f")
         p.key("a")
         self.dialog("名前を付けて保存", path)
-        self.answer_boxes(0.5)
         p.wait("the project file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0)
         self.main_window()
 
@@ -379,6 +400,12 @@ def empty_chapters(text):
     return bad
 
 
+def vb_number(x):
+    """A number as the data files write it: ".3" for 0.3, "2" for 2.0."""
+    t = f"{x:g}"
+    return t[1:] if t.startswith("0.") else t
+
+
 def close(a, b):
     if b == 0:
         return abs(a) < 1e-9
@@ -389,12 +416,15 @@ NUM = re.compile(r"^-?[\d,]+\.\d+$")
 
 
 def parse_results(texts, header):
-    """The values of case 1 of one pond: inflow, outflow, level, area, storage after "No 1"."""
+    """The values of case 1 of one pond: inflow, outflow, level, area, storage after "No 1" (after
+    the pond's own header when the page lists several ponds)."""
     start = next((i for i, t in enumerate(texts) if t.strip().startswith(header)), None)
     if start is None:
-        return None
+        if any(re.match(r"^\s*\d段目", t) for t in texts):
+            return None
+        start = 0
     for i in range(start + 1, len(texts)):
-        if re.match(r"^\s*\d段目", texts[i]):
+        if i > start + 1 and re.match(r"^\s*\d段目", texts[i]):
             return None
         if texts[i].strip() == "No 1":
             nums = [float(t.strip().replace(",", "")) for t in texts[i + 1:i + 8] if NUM.match(t.strip())]
@@ -411,20 +441,24 @@ def road(binary, work):
         r.start()
         r.data = os.path.join(p.data_folder, "DATA")
         r.new_network()
+        r.phase("network set")
         for i, pond in enumerate(PONDS):
             r.enter_pond(pond, i == 0)
+        r.phase("ponds entered")
         r.select_only()
         want = expected(PONDS)
         r.compare("first results", PONDS, want)
 
         name, width = EDITED
         edited = next(x for x in PONDS if x["name"] == name)
+        r.phase("first results read")
         r.edit_orifice(edited, width)
         r.select_only()
         want2 = expected(PONDS)
         r.compare("after the edit", PONDS, want2)
 
         project = os.path.join(r.data, "network.trv")
+        r.phase("edited results read")
         r.save_project(project)
         rc = r.exit_program()
         r.check("終了 ends the program with 0", rc == 0, f"exit code {rc}")
@@ -436,6 +470,7 @@ def road(binary, work):
         r.select_only()
         r.compare("reopened", PONDS, want2)
 
+        r.phase("reopened results read")
         text = r.report_pdf(os.path.join(r.data, "report.pdf"), PONDS[0])
         r.check_report(text, PONDS[0])
     finally:
