@@ -23,16 +23,16 @@ RAIN = dict(a=5000, b=40, n=1, m=1, hours=1)   # r = 5000 / (t + 40) mm/h, t in 
 SPILL_SILL, SPILL_WIDTH, TOP = 4.0, 2.0, 5.0   # spillway far above every maximum level
 C1, C2 = 0.6, 1.8                               # the outlet screen's default coefficients
 
-# The final pond first: the settings that only the final pond's start screen offers (infiltration
-# guideline not used) then hold for the ponds of stage 1 too.
+# Upstream ponds first, the final pond last, as a user goes down the network.
 PONDS = [
-    dict(name="P3", label="Label2[4]", stage=2, header="2段目①", travel=0,
-         area=1.8, coef=0.9, pond_area=2500, width=0.4, height=0.4),
     dict(name="P1", label="Label1[4]", stage=1, header="1段目①", travel=10,
          area=3.6, coef=0.9, pond_area=1000, width=0.3, height=0.3),
     dict(name="P2", label="Label1[5]", stage=1, header="1段目②", travel=20,
          area=2.4, coef=0.8, pond_area=800, width=0.25, height=0.25),
+    dict(name="P3", label="Label2[4]", stage=2, header="2段目①", travel=0,
+         area=1.8, coef=0.9, pond_area=2500, width=0.4, height=0.4),
 ]
+FINAL = PONDS[2]
 EDITED = ("P1", 0.2)   # the orifice width changed afterwards
 
 RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
@@ -131,6 +131,20 @@ class Road:
         p.click("Ta1Ta2Menu", "Command1")
         p.form("Modelmenu")
 
+    def special_defaults(self):
+        """基準等の設定 → 特殊基準のデフォルト値設定: the infiltration guideline not used and no
+        river level, so that every new pond gets the plain catchment and outlet screens (only the
+        final pond's start screen can change them)."""
+        p = self.p
+        p.key("alt+k")
+        p.key("z")
+        p.form("ZKizyun")
+        p.click("ZKizyun", "Option29")   # 使用しない
+        p.click("ZKizyun", "Option2")    # 考慮しない
+        p.screenshot("special-defaults")
+        p.click("ZKizyun", "Command21")
+        self.main_window()
+
     def new_network(self):
         p = self.p
         p.screenshot("main-empty")
@@ -155,7 +169,7 @@ class Road:
         self.p.click(form, button)
         return self.p.form(nxt)
 
-    def enter_pond(self, pond, first):
+    def enter_pond(self, pond):
         p = self.p
         p.click("Modelmenu", pond["label"])
         p.form("ZikeInKei")
@@ -164,8 +178,9 @@ class Road:
         p.click("ZikeInKei", "Command3")
         p.form("ZInput")
         p.click("ZInput", "Command7")   # 新規入力
-        if first:
+        if pond is FINAL:   # its start screen holds the network's special criteria
             p.click("ZInput", "Option7")    # infiltration guideline not used: plain outlet screen
+            p.click("ZInput", "Option2")    # no river level at the discharge point
         p.enter_field("ZInput", "Text4", pond["name"])
         p.screenshot(f"{pond['name']}-start")
         self.next_screen("ZInput", "Sekkeishurui")
@@ -440,10 +455,11 @@ def road(binary, work):
     try:
         r.start()
         r.data = os.path.join(p.data_folder, "DATA")
+        r.special_defaults()
         r.new_network()
         r.phase("network set")
-        for i, pond in enumerate(PONDS):
-            r.enter_pond(pond, i == 0)
+        for pond in PONDS:
+            r.enter_pond(pond)
         r.phase("ponds entered")
         r.select_only()
         want = expected(PONDS)
@@ -471,8 +487,8 @@ def road(binary, work):
         r.compare("reopened", PONDS, want2)
 
         r.phase("reopened results read")
-        text = r.report_pdf(os.path.join(r.data, "report.pdf"), PONDS[0])
-        r.check_report(text, PONDS[0])
+        text = r.report_pdf(os.path.join(r.data, "report.pdf"), FINAL)
+        r.check_report(text, FINAL)
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
