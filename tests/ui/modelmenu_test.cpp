@@ -20,6 +20,7 @@
 #include "model/pond_move.h"
 #include "model/project_state.h"
 #include "platform/runtime/folders.h"
+#include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
 #include "ui/pond/zike_in_kei.h"
@@ -383,6 +384,19 @@ TEST_F(MainWindowTest, ARefusedStepKeepsTheStepOfTheResults) {
   ui.Click(m.Option24);  // leaving the field
   EXPECT_EQ(model::TimeStepMinutes, 10.0f);
   EXPECT_NE(ui.MessageTexts().back().find("洪水到達時間(t)が割切れる"), std::string::npos);
+  // after the message the field shows the step in use again, whether left or confirmed by Enter
+  EXPECT_EQ(vb::Trim(m.Text2.Text()), "10.0");
+  for (const char* refused : {"99999", "1.5"}) {
+    ui.ClearRecord();
+    ui.Focus(m.Text2);
+    ui.Retype(m.Text2, refused);
+    ui.Press(m.Text2, vb::vbKeyReturn);
+    EXPECT_EQ(ui.MessageTexts().size(), 1u) << refused;
+    EXPECT_EQ(vb::Trim(m.Text2.Text()), "10.0") << refused;
+    EXPECT_EQ(model::TimeStepMinutes, 10.0f) << refused;
+    ui.Click(m.Option24);  // leaving it now repeats nothing
+    EXPECT_EQ(ui.MessageTexts().size(), 1u) << refused;
+  }
   ui.Retype(m.Text2, "15");
   ui.Click(m.Option23);
   EXPECT_EQ(model::TimeStepMinutes, 15.0f);

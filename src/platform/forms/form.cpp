@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,60 @@ std::vector<Form*>& Registry() {
 }
 Form* g_active = nullptr;
 bool g_ending = false;
+
+// The screen each modal screen was shown over, while it is shown.
+std::map<const Form*, Form*>& ModalOwners() {
+  static std::map<const Form*, Form*> owners;
+  return owners;
+}
+// Screens a modal screen closed over, in the order the screens closed, waiting for their
+// activation. It runs once the closing handler has returned to the event loop, or before the next
+// modal screen is shown, whichever comes first: so the screen below sees each screen of a chain
+// close, together with what the closing handler left for it.
+std::vector<Form*>& PendingActivations() {
+  static std::vector<Form*> pending;
+  return pending;
+}
+
+// The screen a modal screen comes up over: the uppermost screen on view whose handler shows it,
+// which is the screen the user acts in (a modeless window that code showed meanwhile is not); the
+// active screen when no handler of a screen on view runs.
+Form* ModalOwnerFor(const Form* shown, Form* active) {
+  std::vector<Form*> acting;
+  for (Form* f : Registry())
+    if (f != shown && FormAccess::Busy(*f) > 0 && !FormAccess::Dying(*f) && f->Loaded() && f->Visible())
+      acting.push_back(f);
+  // A screen that another acting screen was shown over, directly or further down, lies below it.
+  auto below = [](const Form* lower, const Form* upper) {
+    for (int guard = 0; upper && guard < 100; ++guard) {
+      const auto it = ModalOwners().find(upper);
+      if (it == ModalOwners().end()) return false;
+      upper = it->second;
+      if (upper == lower) return true;
+    }
+    return false;
+  };
+  Form* uppermost = nullptr;
+  for (Form* f : acting) {
+    bool covered = false;
+    for (const Form* g : acting) covered = covered || (g != f && below(f, g));
+    if (!covered && (!uppermost || f == active)) uppermost = f;
+  }
+  if (uppermost) return uppermost;
+  return active != shown ? active : nullptr;
+}
+
+template <class Activate>
+void DeliverPendingActivations(Activate&& activate) {
+  auto& pending = PendingActivations();
+  while (!pending.empty()) {
+    Form* owner = pending.front();
+    pending.erase(pending.begin());
+    if (!Form::IsAlive(owner) || !owner->Loaded() || !owner->Visible()) continue;
+    g_active = owner;
+    activate(owner);
+  }
+}
 
 Integer ShiftOfMods(Qt::KeyboardModifiers m) {
   Integer s = 0;
@@ -174,6 +229,9 @@ Form::~Form() {
   auto& r = Registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
   if (g_active == this) g_active = nullptr;
+  ModalOwners().erase(this);
+  auto& pending = PendingActivations();
+  pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
   if (slot_) *slot_ = nullptr;
   if (modalLoop_) modalLoop_->quit();
   window_.reset();
@@ -325,10 +383,19 @@ void Form::Show(Integer modal) {
   // A default instance that unloaded itself (in its Form_Load, before this Show) is on its way out:
   // it is neither loaded again nor shown.
   if (!loaded_ && destroyWhenIdle_) return;
+  // The screen a closed one returned to is activated before the next modal screen comes up.
+  if (modal && !Visible()) DeliverPendingActivations([](Form* owner) { owner->FireActivate(); });
   Load();
   if (!loaded_ || dying_) return;
   Form* previous = ActiveForm();
   const bool wasVisible = Visible();
+  if (modal && !wasVisible) {
+    Form* owner = ModalOwnerFor(this, previous);
+    if (owner)
+      ModalOwners()[this] = owner;
+    else
+      ModalOwners().erase(this);
+  }
   if (!wasVisible) {
     // The title bar has the buttons of the screen: a fixed dialog no minimise or maximise, a screen
     // without a control box none, a modal screen no minimise. Window managers add their own buttons
@@ -406,18 +473,31 @@ void Form::Show(Integer modal) {
     modalLoop_ = nullptr;
   }
   window_->setWindowModality(Qt::NonModal);
-  // Back to the screen below: it is activated again.
-  if (IsAlive(previous) && previous != this && previous->loaded_ && previous->Visible()) {
-    g_active = previous;
-    previous->FireActivate();
-  }
+  // Back to the screen below, unless its activation already ran.
+  ModalOwners().erase(this);
+  DeliverPendingActivations([](Form* owner) { owner->FireActivate(); });
 }
 
 void Form::Hide() {
   if (!window_) return;
-  if (window_->isVisible()) window_->hide();
+  const bool shown = window_->isVisible();
+  if (shown) window_->hide();
   if (modalLoop_) modalLoop_->quit();
   if (g_active == this) g_active = nullptr;
+  // A modal screen that closes makes the screen it was shown over the active one; its activation
+  // follows (see PendingActivations).
+  const auto it = ModalOwners().find(this);
+  if (shown && it != ModalOwners().end()) {
+    Form* owner = it->second;
+    ModalOwners().erase(it);
+    if (IsAlive(owner) && owner != this) {
+      if (owner->loaded_ && owner->Visible()) g_active = owner;
+      PendingActivations().push_back(owner);
+      QTimer::singleShot(0, qApp, [] {
+        detail::GuardFromEventLoop([] { DeliverPendingActivations([](Form* o) { o->FireActivate(); }); });
+      });
+    }
+  }
 }
 
 bool Form::Unload(Integer unloadMode) {

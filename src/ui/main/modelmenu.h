@@ -121,6 +121,7 @@ class ModelmenuForm : public vb::Form {
   void Settei();
   void IKEBHYOJI(vb::Integer ISET);
   void IKEKAKUTEI();
+  void NetworkPondDefaults();
   void SETBACK();
   void ISESEN(vb::Integer mode);
   void EnterPondSetupMode();
@@ -131,6 +132,7 @@ class ModelmenuForm : public vb::Form {
   void ClearAllProjectData();
   void OptionNewSet(vb::Integer IFIRST);
   void ShowTimeStep(vb::Single step);
+  void KeepAcceptedTimeStep(bool selectForRetyping);
 
   // Menu and button handlers (also run by the toolbar, the activation and the exit).
   void mnuFileOpen_Click();

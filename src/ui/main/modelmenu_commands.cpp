@@ -182,22 +182,37 @@ bool RefuseStep(const String& message) {
 
 }  // namespace
 
-// A refused entry leaves the network's step at the one last accepted, so no calculation or page
-// runs on a step it was not computed with.
+// A refused entry leaves the network's step, and the field, at the one last accepted, so no
+// calculation or page runs on a step it was not computed with and the field shows the step in use.
 void ModelmenuForm::Text2_KeyDown(Integer& KeyCode) {
   if (KeyCode != 13) return;
   const Single step = static_cast<Single>(vb::Val(Text2.Text()));
-  if (RefuseStep(TimeStepRefusal(step, false))) return;
+  if (RefuseStep(TimeStepRefusal(step, false))) {
+    KeepAcceptedTimeStep(true);
+    return;
+  }
   if (!PondIsCurrent()) {
     TimeStepMinutes = step;
     if (Option23.Visible()) Option23.SetFocus();
     return;
   }
-  if (RefuseStep(TimeStepRefusal(step, true))) return;
+  if (RefuseStep(TimeStepRefusal(step, true))) {
+    KeepAcceptedTimeStep(true);
+    return;
+  }
   TimeStepMinutes = step;
   Text2.SetAlignment(1);
   KeyCode = 0;
   if (Option23.Visible()) Option23.SetFocus();
+}
+
+void ModelmenuForm::KeepAcceptedTimeStep(bool selectForRetyping) {
+  TimeStepMinutes = AcceptedTimeStep;
+  ShowTimeStep(AcceptedTimeStep);
+  if (selectForRetyping) {
+    Text2.SetSelStart(0);
+    Text2.SetSelLength(vb::Len(Text2.Text()));
+  }
 }
 
 void ModelmenuForm::Text2_LostFocus() {
@@ -205,7 +220,7 @@ void ModelmenuForm::Text2_LostFocus() {
   Text2.SetText(PaddedNumber(step, "##0.0"));
   RightAlign(Text2);
   if (RefuseStep(TimeStepRefusal(step, PondIsCurrent()))) {
-    TimeStepMinutes = AcceptedTimeStep;
+    KeepAcceptedTimeStep(false);
     return;
   }
   TimeStepMinutes = step;

@@ -271,6 +271,12 @@ void ModelmenuForm::IKEKAKUTEI() {
   }
   MaxColumns = 0;
   for (long s = 1; s <= StageBound(); ++s) MaxColumns = std::max(MaxColumns, StagePondCount(s));
+  NetworkPondDefaults();
+}
+
+// What the network decides for each of its ponds. A pond entered anew starts as a facility alone;
+// in a network of several stages it is computed together with the others like every pond there.
+void ModelmenuForm::NetworkPondDefaults() {
   for (long s = 1; s <= StageBound(); ++s)
     for (long c = 1; c <= StagePondCount(s); ++c) {
       if (PondFacilityType(s, c) == 0) PondFacilityType(s, c) = 2;

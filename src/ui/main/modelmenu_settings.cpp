@@ -218,6 +218,8 @@ void ModelmenuForm::RunCalculation() {
     vb::Beep();
     MsgBox(text, vbOKOnly);
   });
+  // The network's own rule holds for a pond entered since it was last confirmed.
+  if (NetworkEditState == 2) NetworkPondDefaults();
   engine::RunModelCalculationFromMenu(1);
 }
 

@@ -205,6 +205,44 @@ TEST_F(EventRules, AModalScreenShownFromActivateReturnsIntoIt) {
   EXPECT_EQ(f.activations, 2);
 }
 
+// Rules 1 and 5: a chain of modal screens, each unloading itself and showing the next from its
+// handler, activates the screen below once per screen that closes, before the next one is shown (a
+// default instance is loaded by its first use); a flag the closing handler sets after its unload is
+// seen by that activation.
+TEST_F(EventRules, EveryScreenOfAModalChainActivatesTheScreenBelowWhenItCloses) {
+  int flag = 0;
+  std::vector<std::string> seen;
+  f.onActivate = [&] {
+    seen.push_back("flag " + std::to_string(flag) + (Inner.Loaded() ? ", next loaded" : ""));
+    flag = 0;
+  };
+  ui.OnModal<ThirdForm>([&](ThirdForm& t) {
+    t.Unload();
+    flag = 1;
+    Inner->Show(vbModal);
+  });
+  ui.OnModal<InnerForm>([&](InnerForm& g) { g.Unload(); });
+  ui.Run([&] { Third->Show(vbModal); });
+  f.onActivate = nullptr;
+  EXPECT_EQ(seen, (std::vector<std::string>{"flag 1, next loaded", "flag 0"}));
+  EXPECT_EQ(f.activations, 3);
+  EXPECT_EQ(Form::ActiveForm(), &f);
+}
+
+// The screen a modal screen returns to is the one whose handler showed it, also when code showed
+// another window of ours (modeless) in between.
+TEST_F(EventRules, AModalScreenReturnsToTheScreenThatShowedIt) {
+  ui.Run([&] { Third->Show(); });
+  f.onCommand1 = [&] { Inner->Show(vbModal); };
+  ui.OnModal<InnerForm>([](InnerForm& g) { g.Unload(); });
+  const int before = f.activations;
+  ui.Click(f.Command1);
+  f.onCommand1 = nullptr;
+  EXPECT_EQ(f.activations, before + 1);
+  EXPECT_EQ(Form::ActiveForm(), &f);
+  ui.Run([&] { Third.Unload(); });
+}
+
 TEST_F(EventRules, FocusSetInLoadOrActivateIsWhereTheScreenStarts) {
   class G : public Form {
    public:
@@ -477,7 +515,7 @@ TEST_F(EventRules, ModalChainUnloadThenShowReturnsToTheHandler) {
   EXPECT_EQ(order, (Lines{"inner unloaded", "third shown", "back in inner's handler", "back in the caller"}));
   EXPECT_FALSE(Inner.Loaded());
   EXPECT_FALSE(Third.Loaded());
-  EXPECT_EQ(f.activations, 2);  // once, when the chain is over
+  EXPECT_EQ(f.activations, 3);  // once for each screen of the chain that closed
 }
 
 TEST_F(EventRules, ShowingAShownFormModallyRaises400) {

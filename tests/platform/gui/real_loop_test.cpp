@@ -83,6 +83,36 @@ TEST(RealLoop, ModalLoopEndsWhenTheScreenUnloadsAndTheCallerIsActivatedAgain) {
   EXPECT_EQ(b.log, Lines{"Activate"});
 }
 
+class NextModal : public Form {
+ public:
+  NextModal() : Form("NextModal") {}
+};
+FormRef<NextModal> TheNextModal;
+
+// A screen of a chain closes in its own loop and shows the next one: the caller is activated for
+// each of them, the first time before the next screen's loop runs.
+TEST(RealLoop, EachScreenOfAChainActivatesTheCallerWhenItCloses) {
+  ScreenDriver ui;
+  Base& b = ui.Show(TheBase);
+  b.log.clear();
+  {
+    Interactive real;
+    QTimer::singleShot(20, [&b] {
+      TheModal.Unload();
+      b.log.push_back("next");
+      QTimer::singleShot(20, [] { TheNextModal.Unload(); });
+      TheNextModal->Show(vbModal);
+    });
+    QTimer::singleShot(3000, [] {  // a watchdog, should a loop not end
+      if (TheNextModal.Loaded()) TheNextModal.Unload();
+      if (TheModal.Loaded()) TheModal.Unload();
+    });
+    TheModal->Show(vbModal);
+  }
+  EXPECT_FALSE(TheNextModal.Loaded());
+  EXPECT_EQ(b.log, (Lines{"next", "Activate", "Activate"}));
+}
+
 TEST(RealLoop, PopupMenuRunsTheChosenEntryBeforeReturning) {
   ScreenDriver ui;
   Base& b = ui.Show(TheBase);

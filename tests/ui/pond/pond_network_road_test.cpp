@@ -1,0 +1,104 @@
+// The TARVO1 roads of a network and of an edit: every pond entered through its chain, the main
+// window's calculation right after the chain, and the same figures after the project is saved and
+// opened again.
+#include <algorithm>
+
+#include "pond_road_fixture.h"
+
+namespace {
+
+using pondroad::PondEntry;
+
+class PondNetworkRoadTest : public pondroad::PondRoadTest {
+ protected:
+  static double OwnPeak(long s, long c) {
+    double peak = 0;
+    for (long k = 1; k <= model::PondStepCount(s, c); ++k)
+      if (model::PondEnteredInflowSeries.Contains(s, c, k)) peak = std::max(peak, model::PondEnteredInflowSeries(s, c, k));
+    return peak;
+  }
+  // Save the project under a new name and open it again: the main window computes it anew.
+  void SaveAndReopen(vb::ScreenDriver& ui, ui::ModelmenuForm& m) {
+    const std::string project = scratch_ / "Documents/Norvan/TARVO-2/Ponds/network.trv";
+    ui.AnswerFile(project);
+    ui.ChooseMenu(m.mnuFileSaveAs);
+    ASSERT_TRUE(vb::FileExists(project));
+    ui.AnswerFile(project);
+    ui.ChooseMenu(m.mnuFileOpen);
+    ASSERT_EQ(model::ProjectFileName, project);
+  }
+};
+
+// Two ponds of stage 1 drain to the final pond; the calculation after the final pond's chain adds
+// their outflows to its inflow, as the reopened project does.
+TEST_F(PondNetworkRoadTest, TheFinalPondEnteredLastTakesTheUpstreamOutflows) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = NewNetwork(ui, {2, 1});
+  ASSERT_EQ(model::StagePondCount(1), 2);
+  struct Pond {
+    long stage, column;
+    vb::Label* label;
+    PondEntry entry;
+  };
+  const Pond ponds[] = {{1, 1, &m.Label1[4], {"上流池1"}},
+                        {1, 2, &m.Label1[5], {"上流池2", 3, 0.8f, 0.5f, 0.3f}},
+                        {2, 1, &m.Label2[4], {"最終池"}}};
+  for (const Pond& p : ponds) {
+    ScriptNewPond(ui, folder + "/" + std::to_string(p.stage) + "_" + std::to_string(p.column) + ".dat", p.entry);
+    ui.Click(*p.label);
+    ASSERT_EQ(model::CurrentStage, p.stage);
+    ASSERT_EQ(model::CurrentColumn, p.column);
+    ASSERT_FALSE(model::PondFileNames(p.stage, p.column).empty());
+  }
+  Peaks shown[3];
+  for (int k = 0; k < 3; ++k) shown[k] = PeaksOf(ponds[k].stage, ponds[k].column);
+  const double upstream = shown[0].outflow + shown[1].outflow;
+  EXPECT_GT(upstream, 0);
+  EXPECT_GT(shown[2].inflow, OwnPeak(2, 1) + 0.5 * upstream);
+  // the rows of the report's table of the inflow from the upstream ponds
+  EXPECT_GT(model::RecordedRainComputedRows(1), 0);
+
+  ui.SaveScreenshot(m, "pond_network_road_main_window");
+  SaveAndReopen(ui, m);
+  for (int k = 0; k < 3; ++k)
+    ExpectSame(shown[k], PeaksOf(ponds[k].stage, ponds[k].column), "pond " + std::to_string(k + 1));
+}
+
+// One value changed in the chain and saved: the results change at once, agree with the saved
+// project opened again, and the pond file read through the menu's file input gives them too.
+TEST_F(PondNetworkRoadTest, AnEditedOrificeIsComputedAtOnce) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  const std::string file = folder + "/edit.dat";
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = NewNetwork(ui, {1});
+  ScriptNewPond(ui, file, PondEntry{"編集池"});
+  ui.Click(m.Label1[4]);
+  const Peaks before = PeaksOf(1, 1);
+  ASSERT_GT(before.storage, 0);
+
+  ScriptEditOrifice(ui, file, 0.15f);
+  ui.Click(m.Label1[4]);
+  const Peaks after = PeaksOf(1, 1);
+  EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 1, 1), 0.15f);
+  // the narrower orifice holds the flood higher, over the spillway
+  EXPECT_NE(after.outflow, before.outflow);
+  EXPECT_GT(after.level, before.level);
+  EXPECT_GT(after.storage, before.storage);
+  EXPECT_NEAR(after.inflow, before.inflow, 1e-9);
+
+  // the same file given through "ﾌｧｲﾙ入力ﾒﾆｭｰへ": the figures are those of the calculation that
+  // follows the reading, not what was there before
+  for (long k = 1; k <= model::PondCaseCount(1, 1); ++k) model::PondMaxVolume(1, 1, k) = 0;
+  ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
+    ui.AnswerFile(file);
+    ui.Click(f.Command1);
+  });
+  ui.Click(m.Label1[4]);
+  ExpectSame(after, PeaksOf(1, 1), "read through the file input");
+
+  SaveAndReopen(ui, m);
+  ExpectSame(after, PeaksOf(1, 1), "reopened");
+}
+
+}  // namespace
