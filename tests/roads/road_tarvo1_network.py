@@ -167,7 +167,11 @@ class Road:
     # ---- one pond through the input chain ----
     def next_screen(self, form, nxt, button="Command21"):
         self.p.click(form, button)
-        return self.p.form(nxt)
+        got = self.p.form(nxt)
+        # the screen puts the focus on its first field once it is shown: let that happen before
+        # the first click, or the keys typed into a grid cell land in that field
+        time.sleep(0.6)
+        return got
 
     def enter_pond(self, pond):
         p = self.p
@@ -230,21 +234,11 @@ class Road:
         p.control("Modelmenu", "Command1", timeout=120)
 
     # ---- the result values page ----
-    def select_only(self):
+    def results_page(self, current):
+        """Chooses 結果数値 and reads the tables of the current pond's page: the final pond's page
+        holds every pond of the network, a pond of stage 1 its own table only."""
         p = self.p
         self.main_window()
-        if p.control("Modelmenu", "Command1", timeout=120).text != "池の選択":
-            p.click("Modelmenu", "Command1")
-            p.wait("selection-only clicks", lambda pic: pic.forms["Modelmenu"].controls["Command1"].text == "池の選択")
-
-    def result_values(self, pond):
-        """Clicks the pond, chooses 結果数値 and reads its peak values from the preview."""
-        p = self.p
-        self.main_window()
-        p.click("Modelmenu", pond["label"])
-        # the click shows the effect diagram: wait for it, so that the table read is this pond's
-        p.wait(f"the effect diagram after {pond['name']} is clicked", lambda pic: not any(
-            RESULTS_TITLE in t for t in pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]))
         p.click("Modelmenu", "Option28")
 
         def page(pic):
@@ -255,21 +249,30 @@ class Road:
             if not any(RESULTS_TITLE in t for t in texts):
                 return None
             headers = [t.strip() for t in texts if re.match(r"^\s*\d段目", t)]
-            # a pond of stage 1 gets its own table only; the final pond's page lists every pond
-            if pond["stage"] == 1 and headers:
+            if current["stage"] == 1 and headers:
                 return None
-            if pond["stage"] != 1 and not any(h.startswith(pond["header"]) for h in headers):
+            if current["stage"] != 1 and not any(h.startswith(current["header"]) for h in headers):
                 return None
             return texts
-        texts = p.wait(f"the result values of {pond['name']}", page)
+        p.wait(f"the result values of {current['name']}", page)
         time.sleep(0.5)
-        texts = page(p.picture()) or texts
-        p.screenshot(f"{pond['name']}-results")
-        return parse_results(texts, pond["header"]), texts
+        texts = page(p.picture())
+        p.screenshot(f"{current['name']}-results")
+        return texts
 
-    def compare(self, label, ponds, want):
+    def make_current(self, pond):
+        """A pond click opens the per-pond menu; its Cancel leaves the pond the current one."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command4")
+        self.main_window()
+
+    def compare(self, label, ponds, want, current):
+        texts = self.results_page(current)
         for pond in ponds:
-            got, texts = self.result_values(pond)
+            got = parse_results(texts, pond["header"] if current["stage"] != 1 else None)
             exp = want[pond["name"]]
             if got is None:
                 self.check(f"{label}: {pond['name']} result table", False, "no table on the page: " + " | ".join(texts))
@@ -283,10 +286,6 @@ class Road:
     # ---- edit one pond ----
     def edit_orifice(self, pond, width):
         p = self.p
-        if p.control("Modelmenu", "Command1").text == "池の選択":
-            p.click("Modelmenu", "Command1")
-            p.wait("selection with data entry",
-                   lambda pic: pic.forms["Modelmenu"].controls["Command1"].text == "池の選択ﾃﾞｰﾀ入力")
         p.click("Modelmenu", pond["label"])
         p.form("ZikeInKei")
         p.click("ZikeInKei", "Command3")
@@ -336,13 +335,11 @@ class Road:
         p.control("Modelmenu", "Command1")
 
     # ---- the design report as PDF ----
-    def report_pdf(self, path, pond):
-        """The pond made current, then ﾌｧｲﾙ → 印刷内容指定 → 設定了 → ﾌﾟﾚﾋﾞｭｰ → the preview
+    def report_pdf(self, path):
+        """The final pond current (as after the reopening), then ﾌｧｲﾙ → 印刷内容指定 → 設定了 → ﾌﾟﾚﾋﾞｭｰ → the preview
         window → PDF出力; returns the PDF's text."""
         p = self.p
         self.main_window()
-        p.click("Modelmenu", pond["label"])
-        time.sleep(0.5)
         p.key("alt+f")
         p.key("p")
         p.form("ZprintOut")
@@ -433,11 +430,9 @@ NUM = re.compile(r"^-?[\d,]+\.\d+$")
 def parse_results(texts, header):
     """The values of case 1 of one pond: inflow, outflow, level, area, storage after "No 1" (after
     the pond's own header when the page lists several ponds)."""
-    start = next((i for i, t in enumerate(texts) if t.strip().startswith(header)), None)
+    start = 0 if header is None else next((i for i, t in enumerate(texts) if t.strip().startswith(header)), None)
     if start is None:
-        if any(re.match(r"^\s*\d段目", t) for t in texts):
-            return None
-        start = 0
+        return None
     for i in range(start + 1, len(texts)):
         if i > start + 1 and re.match(r"^\s*\d段目", texts[i]):
             return None
@@ -461,17 +456,17 @@ def road(binary, work):
         for pond in PONDS:
             r.enter_pond(pond)
         r.phase("ponds entered")
-        r.select_only()
         want = expected(PONDS)
-        r.compare("first results", PONDS, want)
+        r.compare("first results", PONDS, want, FINAL)
 
         name, width = EDITED
         edited = next(x for x in PONDS if x["name"] == name)
         r.phase("first results read")
         r.edit_orifice(edited, width)
-        r.select_only()
         want2 = expected(PONDS)
-        r.compare("after the edit", PONDS, want2)
+        r.compare("after the edit", [edited], want2, edited)
+        r.make_current(FINAL)
+        r.compare("after the edit, the final pond chosen", PONDS, want2, FINAL)
 
         project = os.path.join(r.data, "network.trv")
         r.phase("edited results read")
@@ -483,11 +478,10 @@ def road(binary, work):
         p.click("Ta1Ta2Menu", "Command1")
         p.form("Modelmenu")
         r.open_project(project)
-        r.select_only()
-        r.compare("reopened", PONDS, want2)
+        r.compare("reopened", PONDS, want2, FINAL)
 
         r.phase("reopened results read")
-        text = r.report_pdf(os.path.join(r.data, "report.pdf"), FINAL)
+        text = r.report_pdf(os.path.join(r.data, "report.pdf"))
         r.check_report(text, FINAL)
     finally:
         p.kill()
