@@ -36,6 +36,10 @@ FINAL = PONDS[2]
 EDITED = ("P1", 0.2)   # the orifice width changed afterwards
 
 RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
+# the chapters of the final pond's design report with every chapter ticked on the print-content screen
+REPORT_TITLES = ["1. 計算条件", "2. " + RESULTS_TITLE, "3. 時間・雨量・降雨強度・流出量",
+                 "4. 上流池からの流入量(Qoki(m3 /s))", "5.洪水調節計算結果", "水位－容量グラフ",
+                 "洪水調節計算結果（雨量・水位・流量）グラフ", "洪水調節計算結果(流入量・放流量)グラフ"]
 
 
 def expected(ponds):
@@ -378,37 +382,34 @@ class Road:
         for key, fmt in (("inflow", "{:.4f}"), ("outflow", "{:.4f}"), ("level", "{:.6f}"), ("storage", "{:,.2f}")):
             v = fmt.format(shown[key])
             self.check(f"report: holds the final pond's {key} {v} shown on the main window", v in flat)
-        pages = text.split("\f")
-        cover = pages[0]
-        body = "\f".join(pages[1:]).replace(" ", "")
-        titles = [t.strip() for t in cover.splitlines() if t.startswith("   ") and t.strip()
-                  and not t.strip().startswith(("【", "最終", "20"))]
-        for t in titles:
-            self.check(f"report: chapter {t} of the cover's contents is in the report", t.replace(" ", "") in body)
-        for heading, problem in empty_chapters(text):
-            self.check(f"report: chapter heading {heading!r} has its table", False, problem)
-        self.check("report: the chapter 上流池からの流入量 is there", "上流池からの流入量" in flat)
+        body = text[text.index("\f") + 1:] if "\f" in text else text
+        flat_body = body.replace(" ", "")
+        for title in REPORT_TITLES:
+            self.check(f"report: holds the chapter {title}", title.replace(" ", "") in flat_body)
+        for heading, problem in empty_chapters(body):
+            self.check(f"report: chapter {heading!r} has its table", False, problem)
+        upstream = [i for i, line in enumerate(body.splitlines()) if "上流池からの流入量(Qoki" in line]
+        self.check("report: the chapter 上流池からの流入量 is there", bool(upstream))
 
 
 def empty_chapters(text):
-    """Chapter and section headings followed by no table: the next heading (or the end of the page)
-    comes before any line with a number of the table's kind (a decimal)."""
+    """Numbered chapter headings ("4. 上流池からの流入量...") followed by no table: the next chapter
+    heading or the end comes before three lines with numbers of the table's kind (decimals)."""
     bad = []
-    lines = text.replace("\f", "\n\f\n").splitlines()
-    head = re.compile(r"^\s{0,4}(\d+\.\s*\S.*|\(\d+\)\S.*)$")
-    decimal = re.compile(r"\d\.\d")
+    lines = text.splitlines()
+    head = re.compile(r"^\s{0,6}\d+\s*\.\s*[^\d\s]")
+    rows = re.compile(r"\d\.\d+.*\d\.\d+")
     for i, line in enumerate(lines):
         if not head.match(line):
             continue
-        found = False
-        for nxt in lines[i + 1:i + 60]:
-            if nxt == "\f" or head.match(nxt):
+        count = 0
+        for nxt in lines[i + 1:i + 80]:
+            if head.match(nxt):
                 break
-            if decimal.search(nxt) or nxt.strip().startswith(("①", "○")):
-                found = True
-                break
-        if not found and "上流池からの流入量" in line:
-            bad.append((line.strip(), "no table follows it"))
+            if rows.search(nxt):
+                count += 1
+        if count < 3:
+            bad.append((line.strip(), f"{count} table rows before the next chapter"))
     return bad
 
 
