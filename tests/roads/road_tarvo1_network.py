@@ -11,6 +11,7 @@ import re
 import sys
 import time
 
+sys.dont_write_bytecode = True   # the road's own module is imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
 import tarvo1_expected as expect  # noqa: E402
@@ -85,19 +86,6 @@ class Road:
             return not any(w.title == title for w in pic.windows)
         while p.wait(f"the dialog {title} to close", closed, timeout) == "replace":
             p.answer("はい", contains="置き換えますか")
-
-    def answer_boxes(self, seconds=1.0):
-        """Answers any message box that comes within the time with its first button; returns texts."""
-        texts = []
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            pic = self.p.picture()
-            box = next((w for w in pic.windows if w.buttons and not w.edits), None)
-            if box:
-                texts.append(self.p.answer(None))
-                end = time.monotonic() + seconds
-            time.sleep(0.1)
-        return texts
 
     def main_window(self, timeout=120):
         """Waits until the main window has the keyboard. The automatic-design panel opens as a
@@ -379,8 +367,8 @@ class Road:
             return
         flat = text.replace(" ", "")
         shown = self.shown[final["name"]]
-        for key, fmt in (("inflow", "{:.4f}"), ("outflow", "{:.4f}"), ("level", "{:.6f}"), ("storage", "{:,.2f}")):
-            v = fmt.format(shown[key])
+        for key in ("inflow", "outflow", "level", "storage"):
+            v = shown["shown"][key]
             self.check(f"report: holds the final pond's {key} {v} shown on the main window", v in flat)
         body = text[text.index("\f") + 1:] if "\f" in text else text
         flat_body = body.replace(" ", "")
@@ -438,9 +426,11 @@ def parse_results(texts, header):
         if i > start + 1 and re.match(r"^\s*\d段目", texts[i]):
             return None
         if texts[i].strip() == "No 1":
-            nums = [float(t.strip().replace(",", "")) for t in texts[i + 1:i + 8] if NUM.match(t.strip())]
-            if len(nums) >= 5:
-                return dict(inflow=nums[0], outflow=nums[1], level=nums[2], area=nums[3], storage=nums[4])
+            raw = [t.strip() for t in texts[i + 1:i + 8] if NUM.match(t.strip())]
+            if len(raw) >= 5:
+                nums = [float(t.replace(",", "")) for t in raw]
+                return dict(inflow=nums[0], outflow=nums[1], level=nums[2], area=nums[3], storage=nums[4],
+                            shown=dict(zip(("inflow", "outflow", "level", "area", "storage"), raw)))
     return None
 
 
