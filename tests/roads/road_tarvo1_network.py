@@ -1,0 +1,487 @@
+#!/usr/bin/env python3
+"""TARVO1, a network of three ponds typed in by a new user: two ponds in stage 1 drain into the
+final pond of stage 2. Each pond goes through the whole input chain (per-pond menu, start screen,
+design kind, catchment, rainfall, outlets, level-area-volume, save, back to the menu). Then:
+the result values page of every pond against the road's own rational formula and level-pool
+routing; an orifice width changed in one pond's chain; the project saved, the program ended,
+started again and the project reopened; the whole design report saved as PDF through the
+print-content screen and the preview window."""
+import os
+import re
+import sys
+import time
+
+sys.dont_write_bytecode = True   # the road's own module is imported from the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roadlib  # noqa: E402
+import tarvo1_expected as expect  # noqa: E402
+from roadlib import RoadFailure  # noqa: E402
+
+TOLERANCE = 0.005
+DT = 10           # the main window's time step (minutes), left as it starts
+ARRIVAL = 10      # flood arrival time of every catchment (minutes)
+RAIN = dict(a=5000, b=40, n=1, m=1, hours=1)   # r = 5000 / (t + 40) mm/h, t in minutes; central storm
+SPILL_SILL, SPILL_WIDTH, TOP = 4.0, 2.0, 5.0   # spillway far above every maximum level
+C1, C2 = 0.6, 1.8                               # the outlet screen's default coefficients
+
+# Upstream ponds first, the final pond last, as a user goes down the network.
+PONDS = [
+    dict(name="P1", label="Label1[4]", stage=1, header="1段目①", travel=10,
+         area=3.6, coef=0.9, pond_area=1000, width=0.3, height=0.3),
+    dict(name="P2", label="Label1[5]", stage=1, header="1段目②", travel=20,
+         area=2.4, coef=0.8, pond_area=800, width=0.25, height=0.25),
+    dict(name="P3", label="Label2[4]", stage=2, header="2段目①", travel=0,
+         area=1.8, coef=0.9, pond_area=2500, width=0.4, height=0.4),
+]
+FINAL = PONDS[2]
+EDITED = ("P1", 0.2)   # the orifice width changed afterwards
+
+RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
+# the chapters of the final pond's design report with every chapter ticked on the print-content screen
+REPORT_TITLES = ["1. 計算条件", "2. " + RESULTS_TITLE, "3. 時間・雨量・降雨強度・流出量",
+                 "4. 上流池からの流入量(Qoki(m3 /s))", "5.洪水調節計算結果", "水位－容量グラフ",
+                 "洪水調節計算結果（雨量・水位・流量）グラフ", "洪水調節計算結果(流入量・放流量)グラフ"]
+
+
+def expected(ponds):
+    rain = expect.hyetograph(RAIN["a"], RAIN["b"], RAIN["n"], RAIN["m"], RAIN["hours"], ARRIVAL, 2)
+    net = []
+    for p in ponds:
+        net.append(dict(name=p["name"], stage=p["stage"], travel=p["travel"],
+                        runoff=expect.runoff(p["area"], p["coef"], ARRIVAL, DT, rain, ARRIVAL),
+                        pond=expect.Pond(p["pond_area"], TOP, p["width"], p["height"], C1, C2,
+                                         SPILL_SILL, SPILL_WIDTH, C2)))
+    return expect.network(net, DT, RAIN["hours"] * 60)
+
+
+class Road:
+    def __init__(self, binary, work):
+        self.p = roadlib.Program(binary, work)
+        self.binary = binary
+        self.data = None
+        self.checks = []   # (name, passed, detail)
+        self.t0 = time.monotonic()
+
+    # ---- small helpers ----
+    def phase(self, name):
+        print(f"-- {name} at {time.monotonic() - self.t0:.0f} s", flush=True)
+
+    def check(self, name, ok, detail=""):
+        self.checks.append((name, bool(ok), detail))
+        print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
+
+    def dialog(self, title, path, timeout=20):
+        """Types a path into the file dialog of that title and confirms it."""
+        p = self.p
+        p.wait(f"the dialog {title}", lambda pic: any(w.title == title and w.edits for w in pic.windows), timeout)
+        time.sleep(0.3)
+        p.key("ctrl+a")
+        p.type_text(path)
+        p.key("Return")
+
+        def closed(pic):
+            box = next((w for w in pic.windows if "置き換えますか" in w.text()), None)
+            if box:
+                return "replace"
+            return not any(w.title == title for w in pic.windows)
+        while p.wait(f"the dialog {title} to close", closed, timeout) == "replace":
+            p.answer("はい", contains="置き換えますか")
+
+    def main_window(self, timeout=120):
+        """Waits until the main window has the keyboard. The automatic-design panel opens as a
+        window of its own and takes the keyboard after a calculation: the user clicks the main
+        window's title bar to go on."""
+        p = self.p
+        end = time.monotonic() + timeout
+
+        def ready(pic):
+            f = pic.forms.get("Modelmenu")
+            if f and f.active:
+                return f
+            panel = pic.forms.get("Modelmenu#2")
+            if f and panel and panel.active and len(pic.forms) == 2:
+                return "panel"
+            return None
+        while True:
+            got = p.wait("the main window", ready, max(1, end - time.monotonic()))
+            if got != "panel":
+                return got
+            if not getattr(self, "panel_seen", False):
+                self.panel_seen = True
+                p.screenshot("autodesign-panel")
+            x, y, w, _ = p.picture().forms["Modelmenu"].rect
+            p.click_at(x + w // 2, y - 8)
+            time.sleep(0.3)
+            # the window manager gives the main window the keyboard, the panel stays Qt's active one
+            return p.picture().forms["Modelmenu"]
+
+    # ---- start and network ----
+    def start(self):
+        p = self.p
+        p.start()
+        p.form("Ta1Ta2Menu", timeout=40)
+        p.click("Ta1Ta2Menu", "Command1")
+        p.form("Modelmenu")
+
+    def special_defaults(self):
+        """基準等の設定 → 特殊基準のデフォルト値設定: the infiltration guideline not used and no
+        river level, so that every new pond gets the plain catchment and outlet screens (only the
+        final pond's start screen can change them)."""
+        p = self.p
+        p.key("alt+k")
+        p.key("z")
+        p.form("ZKizyun")
+        p.click("ZKizyun", "Option29")   # 使用しない
+        p.click("ZKizyun", "Option2")    # 考慮しない
+        p.screenshot("special-defaults")
+        p.click("ZKizyun", "Command21")
+        self.main_window()
+
+    def new_network(self):
+        p = self.p
+        p.screenshot("main-empty")
+        p.key("alt+f")
+        p.key("n")
+        p.control("Modelmenu", "Combo2")
+        if p.control("Modelmenu", "Combo2").text.strip() != "2":
+            p.click("Modelmenu", "Combo2")
+            time.sleep(0.3)
+            p.key("Down", "Return")
+            p.wait("two stages", lambda pic: pic.forms["Modelmenu"].controls.get("Label2[4]") and
+                   pic.forms["Modelmenu"].controls["Label2[4]"].visible)
+        p.click("Modelmenu", "Label1[5]")
+        p.wait("two ponds in stage 1", lambda pic: pic.forms["Modelmenu"].controls["Combo1[0]"].text.strip() == "2")
+        p.screenshot("network-set")
+        p.click("Modelmenu", "Command27")
+        p.control("Modelmenu", "Command1")
+        p.screenshot("network-confirmed")
+
+    # ---- one pond through the input chain ----
+    def next_screen(self, form, nxt, button="Command21"):
+        self.p.click(form, button)
+        got = self.p.form(nxt)
+        # the screen puts the focus on its first field once it is shown: let that happen before
+        # the first click, or the keys typed into a grid cell land in that field
+        time.sleep(0.6)
+        return got
+
+    def enter_pond(self, pond):
+        p = self.p
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        if pond["stage"] == 1:
+            p.enter_field("ZikeInKei", "Text1", pond["travel"])
+        p.click("ZikeInKei", "Command3")
+        p.form("ZInput")
+        p.click("ZInput", "Command7")   # 新規入力
+        if pond is FINAL:   # its start screen holds the network's special criteria
+            p.click("ZInput", "Option7")    # infiltration guideline not used: plain outlet screen
+            p.click("ZInput", "Option2")    # no river level at the discharge point
+        p.enter_field("ZInput", "Text4", pond["name"])
+        p.screenshot(f"{pond['name']}-start")
+        self.next_screen("ZInput", "Sekkeishurui")
+        p.click("Sekkeishurui", "Command3[1]")   # detention pond
+        p.screenshot(f"{pond['name']}-kind")
+        self.next_screen("Sekkeishurui", "Modelinput")
+        p.enter_cell("Modelinput", "fa", 0, 3, pond["area"])
+        p.enter_cell("Modelinput", "fa", 0, 4, pond["coef"])
+        p.enter_field("Modelinput", "Text3", ARRIVAL)
+        p.screenshot(f"{pond['name']}-catchment")
+        self.next_screen("Modelinput", "Kouujoken")
+        p.click("Kouujoken", "Option2")   # central storm
+        p.enter_field("Kouujoken", "Text2", RAIN["hours"])
+        for box, key in (("Text10", "a"), ("Text11", "b"), ("Text12", "n"), ("Text13", "m")):
+            p.enter_field("Kouujoken", box, RAIN[key])
+        p.screenshot(f"{pond['name']}-rainfall")
+        self.next_screen("Kouujoken", "horyusisetu")
+        p.enter_cell("horyusisetu", "fa", 0, 4, pond["width"])
+        p.enter_cell("horyusisetu", "fa", 0, 5, pond["height"])
+        p.enter_cell("horyusisetu", "fa", 1, 1, SPILL_SILL)
+        p.enter_cell("horyusisetu", "fa", 1, 4, SPILL_WIDTH)
+        p.screenshot(f"{pond['name']}-outlets")
+        self.next_screen("horyusisetu", "hfv")
+        p.enter_cell("hfv", "fa", 1, 2, pond["pond_area"])
+        p.enter_cell("hfv", "fa", 2, 1, TOP)
+        p.enter_cell("hfv", "fa", 2, 2, pond["pond_area"])
+        p.screenshot(f"{pond['name']}-hfv")
+        self.next_screen("hfv", "fileout")
+        self.save_pond(pond)
+        self.leave_chain()
+
+    def pond_path(self, pond):
+        return os.path.join(self.data, pond["name"].lower() + ".dat")
+
+    def save_pond(self, pond):
+        p = self.p
+        p.click("fileout", "Command6")
+        self.dialog("名前を付けて保存", self.pond_path(pond))
+        p.wait("the pond file", lambda pic: os.path.exists(self.pond_path(pond)))
+        p.screenshot(f"{pond['name']}-saved")
+
+    def leave_chain(self):
+        p = self.p
+        self.next_screen("fileout", "ZikeInKei")
+        p.click("ZikeInKei", "Command4")
+        self.main_window()
+        p.control("Modelmenu", "Command1", timeout=120)
+
+    # ---- the result values page ----
+    def results_page(self, current):
+        """Chooses 結果数値 and reads the tables of the current pond's page: the final pond's page
+        holds every pond of the network, a pond of stage 1 its own table only."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", "Option28")
+
+        def page(pic):
+            f = pic.forms.get("Modelmenu")
+            if not f or "Printer2" not in f.pages:
+                return None
+            texts = f.pages["Printer2"][2]
+            if not any(RESULTS_TITLE in t for t in texts):
+                return None
+            headers = [t.strip() for t in texts if re.match(r"^\s*\d段目", t)]
+            if current["stage"] == 1 and headers:
+                return None
+            if current["stage"] != 1 and not any(h.startswith(current["header"]) for h in headers):
+                return None
+            return texts
+        p.wait(f"the result values of {current['name']}", page)
+        time.sleep(0.5)
+        texts = page(p.picture())
+        p.screenshot(f"{current['name']}-results")
+        return texts
+
+    def make_current(self, pond):
+        """A pond click opens the per-pond menu; its Cancel leaves the pond the current one."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command4")
+        self.main_window()
+
+    def compare(self, label, ponds, want, current):
+        texts = self.results_page(current)
+        for pond in ponds:
+            got = parse_results(texts, pond["header"] if current["stage"] != 1 else None)
+            exp = want[pond["name"]]
+            if got is None:
+                self.check(f"{label}: {pond['name']} result table", False, "no table on the page: " + " | ".join(texts))
+                continue
+            for key in ("inflow", "outflow", "level", "storage"):
+                ok = close(got[key], exp[key])
+                self.check(f"{label}: {pond['name']} {key}", ok, f"shown {got[key]}, computed {exp[key]:.6g}")
+            self.shown = getattr(self, "shown", {})
+            self.shown[pond["name"]] = got
+
+    # ---- edit one pond ----
+    def edit_orifice(self, pond, width):
+        p = self.p
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command3")
+        p.form("ZInput")
+        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
+                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu")):
+            self.next_screen(form, nxt)
+        p.enter_cell("horyusisetu", "fa", 0, 4, width)
+        p.screenshot(f"{pond['name']}-outlets-edited")
+        self.next_screen("horyusisetu", "hfv")
+        self.next_screen("hfv", "fileout")
+        self.save_pond(pond)
+        with open(self.pond_path(pond), encoding="cp932", errors="replace") as fh:
+            saved = fh.read()
+        row = f'1,{vb_number(pond["height"])},{vb_number(width)},{vb_number(C1)},{vb_number(C2)},"施設-1"'
+        self.check("edit: the pond file holds the new orifice width", row in saved, f"no line {row}")
+        self.leave_chain()
+        pond["width"] = width
+
+    # ---- project file, exit, start again ----
+    def save_project(self, path):
+        p = self.p
+        p.key("alt+f")
+        p.key("a")
+        self.dialog("名前を付けて保存", path)
+        p.wait("the project file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0)
+        self.main_window()
+
+    def exit_program(self):
+        p = self.p
+        p.key("alt+f")
+        p.key("x")
+        deadline = time.monotonic() + 15
+        while p.running() and time.monotonic() < deadline:
+            pic = p.picture()
+            if any(w.buttons and not w.edits for w in pic.windows):
+                p.answer("いいえ")
+            time.sleep(0.1)
+        return p.wait_exit()
+
+    def open_project(self, path):
+        p = self.p
+        p.key("alt+f")
+        p.key("o")
+        self.dialog("開く", path)
+        self.main_window()
+        p.control("Modelmenu", "Command1")
+
+    # ---- the design report as PDF ----
+    def report_pdf(self, path):
+        """The final pond current (as after the reopening), then ﾌｧｲﾙ → 印刷内容指定 → 設定了 → ﾌﾟﾚﾋﾞｭｰ → the preview
+        window → PDF出力; returns the PDF's text."""
+        p = self.p
+        self.main_window()
+        p.key("alt+f")
+        p.key("p")
+        p.form("ZprintOut")
+        p.screenshot("print-content")
+        p.click("ZprintOut", "Command21")   # 設定了
+        time.sleep(0.5)
+        pic = p.picture()
+        zp = pic.forms.get("ZprintOut")
+        if not zp or not zp.controls["Command7"].visible:
+            self.check("report: 設定了 offers ﾌﾟﾚﾋﾞｭｰ", False, f"forms now {list(pic.forms)}")
+            return None
+        p.click("ZprintOut", "Command7")   # ﾌﾟﾚﾋﾞｭｰ
+        try:
+            p.form("KPrinter", timeout=60)
+        except RoadFailure as e:
+            self.check("report: ﾌﾟﾚﾋﾞｭｰ opens the preview window", False, str(e))
+            return None
+        p.wait("the report's pages", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] > 1
+               if "KPrinter" in pic.forms else None, 60)
+        p.screenshot("preview")
+        p.click("KPrinter", "Command1")    # PDF出力
+        self.dialog("名前を付けて保存", path)
+        p.wait("the PDF file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 60)
+        time.sleep(0.5)
+        p.screenshot("pdf-saved")
+        p.click("KPrinter", "Cancel")      # 中止 closes the preview
+        self.main_window()
+        return roadlib.pdf_text(path)
+
+    def check_report(self, text, final):
+        self.check("report: the PDF has text", bool(text and text.strip()))
+        if not text:
+            return
+        flat = text.replace(" ", "")
+        shown = self.shown[final["name"]]
+        for key in ("inflow", "outflow", "level", "storage"):
+            v = shown["shown"][key]
+            self.check(f"report: holds the final pond's {key} {v} shown on the main window", v in flat)
+        body = text[text.index("\f") + 1:] if "\f" in text else text
+        flat_body = body.replace(" ", "")
+        for title in REPORT_TITLES:
+            self.check(f"report: holds the chapter {title}", title.replace(" ", "") in flat_body)
+        for heading, problem in empty_chapters(body):
+            self.check(f"report: chapter {heading!r} has its table", False, problem)
+        upstream = [i for i, line in enumerate(body.splitlines()) if "上流池からの流入量(Qoki" in line]
+        self.check("report: the chapter 上流池からの流入量 is there", bool(upstream))
+
+
+def empty_chapters(text):
+    """Numbered chapter headings ("4. 上流池からの流入量...") followed by no table: the next chapter
+    heading or the end comes before three lines with numbers of the table's kind (decimals)."""
+    bad = []
+    lines = text.splitlines()
+    head = re.compile(r"^\s{0,6}\d+\s*\.\s*[^\d\s]")
+    rows = re.compile(r"\d\.\d+.*\d\.\d+")
+    for i, line in enumerate(lines):
+        if not head.match(line):
+            continue
+        count = 0
+        for nxt in lines[i + 1:i + 80]:
+            if head.match(nxt):
+                break
+            if rows.search(nxt):
+                count += 1
+        if count < 3:
+            bad.append((line.strip(), f"{count} table rows before the next chapter"))
+    return bad
+
+
+def vb_number(x):
+    """A number as the data files write it: ".3" for 0.3, "2" for 2.0."""
+    t = f"{x:g}"
+    return t[1:] if t.startswith("0.") else t
+
+
+def close(a, b):
+    if b == 0:
+        return abs(a) < 1e-9
+    return abs(a - b) <= TOLERANCE * abs(b)
+
+
+NUM = re.compile(r"^-?[\d,]+\.\d+$")
+
+
+def parse_results(texts, header):
+    """The values of case 1 of one pond: inflow, outflow, level, area, storage after "No 1" (after
+    the pond's own header when the page lists several ponds)."""
+    start = 0 if header is None else next((i for i, t in enumerate(texts) if t.strip().startswith(header)), None)
+    if start is None:
+        return None
+    for i in range(start + 1, len(texts)):
+        if i > start + 1 and re.match(r"^\s*\d段目", texts[i]):
+            return None
+        if texts[i].strip() == "No 1":
+            raw = [t.strip() for t in texts[i + 1:i + 8] if NUM.match(t.strip())]
+            if len(raw) >= 5:
+                nums = [float(t.replace(",", "")) for t in raw]
+                return dict(inflow=nums[0], outflow=nums[1], level=nums[2], area=nums[3], storage=nums[4],
+                            shown=dict(zip(("inflow", "outflow", "level", "area", "storage"), raw)))
+    return None
+
+
+def road(binary, work):
+    t0 = time.monotonic()
+    r = Road(binary, work)
+    p = r.p
+    try:
+        r.start()
+        r.data = os.path.join(p.data_folder, "DATA")
+        r.special_defaults()
+        r.new_network()
+        r.phase("network set")
+        for pond in PONDS:
+            r.enter_pond(pond)
+        r.phase("ponds entered")
+        want = expected(PONDS)
+        r.compare("first results", PONDS, want, FINAL)
+
+        name, width = EDITED
+        edited = next(x for x in PONDS if x["name"] == name)
+        r.phase("first results read")
+        r.edit_orifice(edited, width)
+        want2 = expected(PONDS)
+        r.compare("after the edit", [edited], want2, edited)
+        r.make_current(FINAL)
+        r.compare("after the edit, the final pond chosen", PONDS, want2, FINAL)
+
+        project = os.path.join(r.data, "network.trv")
+        r.phase("edited results read")
+        r.save_project(project)
+        rc = r.exit_program()
+        r.check("終了 ends the program with 0", rc == 0, f"exit code {rc}")
+        p.start()
+        p.form("Ta1Ta2Menu", timeout=40)
+        p.click("Ta1Ta2Menu", "Command1")
+        p.form("Modelmenu")
+        r.open_project(project)
+        r.compare("reopened", PONDS, want2, FINAL)
+
+        r.phase("reopened results read")
+        text = r.report_pdf(os.path.join(r.data, "report.pdf"))
+        r.check_report(text, FINAL)
+    finally:
+        p.kill()
+        print(f"run time {time.monotonic() - t0:.0f} s")
+    failed = [c for c in r.checks if not c[1]]
+    if failed:
+        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
+                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+
+
+if __name__ == "__main__":
+    sys.exit(roadlib.main(road))
