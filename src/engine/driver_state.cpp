@@ -3,6 +3,7 @@
 #include "engine/pond_calculation.h"
 #include "engine/routing_preparation.h"
 #include "model/recorded_rain_duration.h"
+#include "model/result_work_file.h"
 
 #include <cmath>
 #include <cstdio>
@@ -88,7 +89,13 @@ void ResetServices() {
     return model::SelectOptimumOrificeCase(stage, column);
   };
   s.markAdoptedCaseForPrint = [] { return model::MarkAdoptedCaseForPrint(); };
-  s.savePondResultWorkFile = [] { model::SavePondResultWorkFile(); };
+  s.savePondResultWorkFile = [] {
+    if (model::SavePondResultWorkFile()) return;
+    // The result pages and the animation read this file: a pond whose results were not kept says so.
+    if (Controls().beep) Controls().beep();
+    if (Controls().message)
+      Controls().message("'" + model::PondResultWorkFilePath() + "'\r\nファイルの登録ができません", MessageButtons::Ok);
+  };
   s.computeObservedRainfallDurationMinutes = [] { return model::ComputeObservedRainfallDurationMinutes(); };
 }
 

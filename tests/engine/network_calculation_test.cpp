@@ -1,4 +1,5 @@
 // Whole network runs through the calculation command and the routing engine, from hand-made data.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include "driver_fixture.h"
 #include "engine/routing_globals.h"
+#include "platform/runtime/text_file.h"
 
 namespace enginetest {
 namespace {
@@ -138,6 +140,16 @@ TEST_F(NetworkTest, SinglePond) {
   EXPECT_DOUBLE_EQ(PondNetworkDischarge(1, 1), PondMaxDischarge(1, 1, 1));
   // the working table is back to its entered rows after the routing
   EXPECT_EQ(PondHfvRecalcRows(1, 1), 2);
+}
+
+TEST_F(NetworkTest, AResultWorkFileThatCannotBeWrittenIsSaid) {
+  Pond(1, 1);
+  vb::InjectFileFault(vb::FileStep::Create, ENOSPC);
+  RunModelCalculationFromMenu(1);
+  vb::ClearFileFaults();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("ファイルの登録ができません"), std::string::npos) << messages.back();
+  EXPECT_NE(messages.back().find("1段目"), std::string::npos) << messages.back();
 }
 
 TEST_F(NetworkTest, TwoStagesHandOverTheDelayedOutflow) {
