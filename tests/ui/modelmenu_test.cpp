@@ -154,6 +154,8 @@ TEST_F(MainWindowTest, FramesStayInsideTheWindowAndTheirBorders) {
     inside(panel.Frame2, state);
   };
   check("normal");
+  // At the window's own size the menu leaves the network panel and its buttons uncovered.
+  EXPECT_GE(panel.Frame2.Top(), m.Frame16.Top() + m.Frame16.Height());
   ui.Run([&] { m.SetWindowState(vb::vbMaximized); });
   ui.Settle();
   ASSERT_EQ(m.WindowState(), vb::vbMaximized);

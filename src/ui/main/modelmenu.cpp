@@ -59,7 +59,9 @@ ModelmenuForm::ModelmenuForm() : Form("Modelmenu") {
 ModelmenuForm::~ModelmenuForm() { AutoDesign.Detach(AutoPanel); }
 
 void ModelmenuForm::LayOut() {
-  SetClientSize(12855, 9300);
+  // Tall enough that the automatic-calculation menu (its top 1905 twips above the preview's
+  // bottom) starts below the network panel and the buttons at the panel's foot.
+  SetClientSize(12855, 9705);
   SetFontSize(9);
   imlToolbarIcons.Add(StockPicture(StockImage::Note), "New");
   imlToolbarIcons.Add(StockPicture(StockImage::PointUp), "Open");
