@@ -105,6 +105,7 @@ class Road:
                 raise RoadFailure(f"{form}.{button} did not lead to {expect}: the screen says {box.text()!r}")
             if form in pic.forms and pic.forms[form].active and clicks < 2 and time.monotonic() > end - 17:
                 # a click that only ended a cell edit is repeated once, as a user would
+                print(f"note: {form}.{button} did nothing on the first click; clicked again", flush=True)
                 p.click(form, button)
                 clicks += 1
             time.sleep(0.1)
@@ -473,7 +474,7 @@ class Road:
             f = ln.split()
             if len(f) >= 9 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
                 levels.append(("Ho", float(f[4]), ln.strip()))
-                if len(f) >= 10:
+                if len(f) >= 11:   # the channel maximum is blank at the first step
                     levels.append(("Hm", float(f[5]), ln.strip()))
         for ln in text[j:].splitlines() if j >= 0 else []:
             f = ln.split()
@@ -491,7 +492,7 @@ class Road:
         block = text[i:i + 4000]
         peak = f"{max(case.inflow):.4f}"
         rows = [ln for ln in block.splitlines() if peak in ln]
-        self.check(bool(rows) and re.match(r"\s*90\b", rows[0]) is not None,
+        self.check(bool(rows) and re.match(r"\s*\d+\s+90\s", rows[0]) is not None,
                    f"{when}: the inflow chapter shows the peak at 90 min", f"rows with {peak}: {rows[:2]}")
 
 
