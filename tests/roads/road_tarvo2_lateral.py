@@ -452,6 +452,7 @@ class Road:
             self.check(shown is not None and shown in flat, f"{when}: the PDF holds the main window's {key}",
                        f"{shown!r} not in the PDF text")
         self.inflow_chapter(text, case, when)
+        self.chapters(text, when)
         with open(os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.txt"), "w") as fh:
             fh.write(text)
         return text
@@ -484,6 +485,30 @@ class Road:
                 except ValueError:
                     pass
         return levels
+
+    CHAPTERS = ("1. 計算条件", "(1)調節前流量", "越流堰の条件", "河道の条件", "2. 計算結果", "(1)各項目最大値",
+                "(2)河道各断面の計算最大水位", "3. 横越流式調節池の洪水調節計算結果", "4. 計算時間ごとの各河道断面水位",
+                "遊水池の水位－容量グラフ", "洪水調節計算（雨量・水位・流量）グラフ", "洪水調節計算(流入量・放流量)グラフ")
+
+    def chapters(self, text, when):
+        """Each chapter's title is there, and no numbered heading stands without a table under it
+        (a chapter number directly followed by its first sub-heading counts as one heading)."""
+        missing = [t for t in self.CHAPTERS if t not in text]
+        self.check(not missing, f"{when}: the PDF holds each chapter's title", f"missing {missing}")
+        lines = text.splitlines()
+        heading = re.compile(r"^\s*(\d{1,2}\.\s|\(\d\))\S")
+        marks = [i for i, ln in enumerate(lines) if heading.match(ln)]
+        empty = []
+        for k, i in enumerate(marks):
+            nxt = marks[k + 1] if k + 1 < len(marks) else len(lines)
+            rows = [ln for ln in lines[i + 1:nxt]
+                    if len(re.findall(r"\d+(?:\.\d+)?", ln)) >= 3 and re.search(r"\d\.\d", ln)]
+            sub = nxt < len(lines) and re.match(r"^\s*\d{1,2}\.\s", lines[i]) and \
+                re.match(r"^\s*\(\d\)", lines[nxt]) and nxt - i <= 3
+            if not rows and not sub:
+                empty.append(lines[i].strip())
+        self.check(bool(marks) and not empty, f"{when}: no chapter heading without its table "
+                   f"({len(marks)} headings)", f"headings without a table: {empty}")
 
     def inflow_chapter(self, text, case, when):
         i = text.find("調節前流量")
