@@ -1,0 +1,536 @@
+#!/usr/bin/env python3
+"""The TARVO2 road: a new user enters one lateral-overflow pond through the whole input chain
+(start screen, design kind, catchment, channel inflow, side weir, channel, outlets, level–area–volume,
+save), comes back to the main window and reads the results; lowers the weir crest through the chain
+again; saves, ends, starts and reopens; saves the whole report as PDF. Every figure is checked
+against the road's own side-weir routing (tarvo2_expected.py).
+
+The checks are collected: a failed one is reported and the road goes on where a user could go on,
+so one run shows every fault on the road. The road fails when any check failed.
+"""
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roadlib  # noqa: E402
+from roadlib import RoadFailure  # noqa: E402
+import tarvo2_expected as expected  # noqa: E402
+
+TOLERANCE = 0.005
+FLOOD = "R2計画洪水"
+TITLE = "横越流ロード"
+PAGE_VALUES = "Option28"    # 結果数値
+PAGE_REPORT = "Option27"    # 計算書全体
+
+
+class Road:
+    def __init__(self, binary, work):
+        self.p = roadlib.Program(binary, work)
+        self.failed = []
+        self.passed = []
+        self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2pond.dat")
+
+    # ---- bookkeeping ----
+    def check(self, ok, what, detail=""):
+        (self.passed if ok else self.failed).append(what if ok else f"{what}: {detail}")
+        print(("ok   " if ok else "FAIL ") + what + ("" if ok else f" -- {detail}"), flush=True)
+        return ok
+
+    def near(self, got, want, what, base=0.0):
+        """got and want within the tolerance (relative to want - base, e.g. a depth above a datum)."""
+        if got is None:
+            return self.check(False, what, f"not shown (expected {want:.4f})")
+        ref = abs(want - base) or 1.0
+        return self.check(abs(got - want) <= TOLERANCE * ref, what,
+                          f"shown {got:.4f}, the road's routing gives {want:.4f}")
+
+    # ---- acting ----
+    def type_checked(self, form, name, text):
+        """Types into a text box one character at a time, typing a character again when the window
+        missed it (xdotool remaps a key for every character outside the keyboard map)."""
+        def cur():
+            f = self.p.picture().forms.get(form)
+            return f.controls[name].text if f and name in f.controls else ""
+        for ch in text:
+            for _ in range(4):
+                before = cur()
+                self.p.xdo("type", "--delay", 30, ch)
+                end = time.monotonic() + 1.0
+                while time.monotonic() < end and cur() == before:
+                    time.sleep(0.05)
+                if cur() != before:
+                    break
+
+    def cell(self, form, grid, row, col, value):
+        """Types into a grid cell, first bringing its row into view with the arrow keys."""
+        p = self.p
+        f = p.picture().forms.get(form)
+        cells = f.cells.get(grid, {}) if f else {}
+        if (row, col) not in cells and cells:
+            rows = sorted(r for r, c in cells if c == col)
+            if rows:
+                start = rows[0] if row < rows[0] else rows[-1]
+                rect, _ = cells[(start, col)]
+                p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+                p.key(*(["Up"] * (start - row) if row < start else ["Down"] * (row - start)))
+                time.sleep(0.2)
+        p.enter_cell(form, grid, row, col, value)
+
+    def next_screen(self, form, button, expect):
+        """Clicks a button that leaves the screen; returns the next form, or fails with the message
+        the screen showed instead."""
+        p = self.p
+        p.click(form, button)
+        end = time.monotonic() + 20
+        clicks = 1
+        seen = None
+        while time.monotonic() < end:
+            pic = p.picture()
+            f = pic.forms.get(expect)
+            if f is not None and f.active:
+                return f
+            if f is not None and form not in pic.forms:
+                # shown but without the keyboard: a user clicks its title bar
+                seen = seen or time.monotonic()
+                if time.monotonic() - seen > 1.5:
+                    print(f"note: {expect} was shown without the keyboard focus; its title bar is clicked",
+                          flush=True)
+                    p.click_at(f.rect[0] + f.rect[2] // 2, f.rect[1] - 10)
+                    seen = time.monotonic()
+            box = next((w for w in pic.windows if w.buttons), None)
+            if box is not None:
+                p.screenshot(f"{form}-refused")
+                raise RoadFailure(f"{form}.{button} did not lead to {expect}: the screen says {box.text()!r}")
+            if form in pic.forms and pic.forms[form].active and clicks < 2 and time.monotonic() > end - 17:
+                # a click that only ended a cell edit is repeated once, as a user would
+                print(f"note: {form}.{button} did nothing on the first click; clicked again", flush=True)
+                p.click(form, button)
+                clicks += 1
+            time.sleep(0.1)
+        p.screenshot("timeout")
+        raise RoadFailure(f"{form}.{button}: no {expect} within 20 s")
+
+    def save_dialog(self, path):
+        p = self.p
+        p.wait("the save dialog", lambda pic: next((w for w in pic.windows if w.edits), None))
+        time.sleep(0.3)
+        p.key("ctrl+a")
+        p.type_text(path)
+        p.key("Return")
+        time.sleep(0.5)
+        pic = p.picture()
+        box = next((w for w in pic.windows if w.buttons and not w.edits and "置き換え" in w.text()), None)
+        if box is not None:   # overwrite question
+            p.answer("はい") if any("はい" in b[2] for b in box.buttons) else p.answer("Yes")
+
+    # ---- reading the main window ----
+    def values_page(self, timeout=15, settle=2.0):
+        """Chooses the result values page and returns its texts, once they have stopped changing."""
+        p = self.p
+        p.form("Modelmenu")
+        p.click("Modelmenu", PAGE_VALUES)
+
+        def texts(pic):
+            t = pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]
+            return t if any("各項目最大値" in x for x in t) else None
+        got = p.wait("the result values page", texts, timeout)
+        end = time.monotonic() + settle
+        while time.monotonic() < end:
+            time.sleep(0.3)
+            now = texts(p.picture()) or got
+            if now != got:
+                got, end = now, time.monotonic() + settle
+        return got
+
+    @staticmethod
+    def figure(texts, key):
+        for t in texts:
+            m = re.search(re.escape(key) + r"=\s*([-0-9.,]+)", t)
+            if m:
+                return float(m.group(1).replace(",", ""))
+        return None
+
+    def report_pages(self):
+        """The whole report as the main window shows it, page by page (PageDown on the preview)."""
+        p = self.p
+        p.click("Modelmenu", PAGE_REPORT)
+        first = p.wait("the whole report", lambda pic: pic.forms["Modelmenu"].pages.get("Printer2")
+                       if pic.forms["Modelmenu"].pages.get("Printer2", (0, 0))[1] > 1 else None, 60)
+        count = first[1]
+        pages = {first[0]: first[2]}
+        c = p.control("Modelmenu", "Printer2")
+        p.click_at(*c.centre)
+        for _ in range(count + 2):
+            if len(pages) >= count:
+                break
+            p.key("Next")
+            got = p.wait("the next report page", lambda pic: pic.forms["Modelmenu"].pages.get("Printer2")
+                         if pic.forms["Modelmenu"].pages["Printer2"][0] not in pages else None, 10)
+            pages[got[0]] = got[2]
+        return [pages[k] for k in sorted(pages)]
+
+    # ---- the road ----
+    def start(self):
+        p = self.p
+        p.start()
+        p.form("Ta1Ta2Menu", timeout=40)
+        p.click("Ta1Ta2Menu", "Command2")
+        main = p.form("Modelmenu")
+        if "横越流" not in main.caption:
+            raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
+
+    def enter_pond(self, case, first):
+        """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen."""
+        p = self.p
+        p.click("Modelmenu", "Label1[4]")
+        p.form("FileDialog")
+        if first:
+            p.screenshot("start-screen")
+            p.click("FileDialog", "Text4")
+            self.type_checked("FileDialog", "Text4", TITLE)
+        self.next_screen("FileDialog", "Command21", "Sekkeishurui")
+        if first:
+            p.click("Sekkeishurui", "Command3[11]")
+        self.next_screen("Sekkeishurui", "Command21", "Modelinput")
+        if first:
+            self.cell("Modelinput", "fa", 0, 3, "2.0")
+            self.cell("Modelinput", "fa", 0, 4, "0.8")
+            p.enter_field("Modelinput", "Text3", case.arrival_min)
+            p.screenshot("catchment")
+        f = self.next_screen("Modelinput", "Command21", "Tarvo2Iryuryo")
+        if first:
+            p.click("Tarvo2Iryuryo", "Option2")
+            p.control("Tarvo2Iryuryo", "Text1")
+            p.click("Tarvo2Iryuryo", "Text1")
+            self.type_checked("Tarvo2Iryuryo", "Text1", FLOOD)
+            p.key("Return")
+            for step, flow in enumerate(case.inflow):
+                if step > 0:   # the first value stands at 0 and is always 0
+                    self.cell("Tarvo2Iryuryo", "fa", step, 2, flow)
+            p.screenshot("channel-inflow")
+        else:
+            f = p.form("Tarvo2Iryuryo")
+            shown = f.controls["Text1"].text if f.controls["Text1"].visible else ""
+            self.check(shown == FLOOD, "the flood name is shown on the second pass through the chain",
+                       f"the field shows {shown!r}")
+        self.next_screen("Tarvo2Iryuryo", "Command21", "Tarvo2Isekijoken")
+        if first:
+            p.enter_field("Tarvo2Isekijoken", "Text1", case.weir_length)
+            p.click("Tarvo2Isekijoken", "Option2")
+            p.enter_field("Tarvo2Isekijoken", "Text4", 0)
+            p.click("Tarvo2Isekijoken", "Option6")
+        p.enter_field("Tarvo2Isekijoken", "Text2", case.crest)
+        p.screenshot("side-weir")
+        self.next_screen("Tarvo2Isekijoken", "Command21", "Tarvo2Ikadojoken")
+        if first:
+            F = "Tarvo2Ikadojoken"
+            p.enter_field(F, "Text1", case.pitch)
+            for row, dist in ((1, 0), (2, case.weir_length)):
+                if dist:
+                    self.cell(F, "fa", row, 2, dist)
+                for col, v in ((3, case.bed_slope), (4, case.roughness), (6, case.bed_width),
+                               (7, case.bank), (8, case.bank)):
+                    self.cell(F, "fa", row, col, v)
+            p.enter_field(F, "Text17", case.bed)
+            p.enter_field(F, "Text2", case.hwl)
+            p.click(F, "Option7")
+            p.control(F, "fb")
+            for row, (level, flow) in enumerate(case.start_table):
+                self.cell(F, "fb", row, 1, level)
+                self.cell(F, "fb", row, 2, flow)
+            p.screenshot("channel")
+        self.next_screen("Tarvo2Ikadojoken", "Command21", "horyusisetu")
+        if first:
+            F = "horyusisetu"
+            p.click(F, "Option1")
+            p.click(F, "Option7")
+            for col, v in ((1, case.orifice_sill), (4, 1.0), (5, 0.5)):
+                self.cell(F, "fa", 0, col, v)
+            for col, v in ((1, case.hwl), (4, 5), (5, 0.5)):
+                self.cell(F, "fa", 1, col, v)
+            p.screenshot("outlets")
+        self.next_screen("horyusisetu", "Command21", "hfv")
+        if first:
+            self.cell("hfv", "fa", 1, 2, case.pond_area)
+            self.cell("hfv", "fa", 2, 1, case.pond_top)
+            self.cell("hfv", "fa", 2, 2, case.pond_area)
+            p.screenshot("level-area-volume")
+        self.next_screen("hfv", "Command21", "fileout")
+        p.click("fileout", "Command6")
+        self.save_dialog(self.pond_file)
+        p.wait("the pond file", lambda pic: os.path.exists(self.pond_file), 10)
+        p.screenshot("saved")
+        p.click("fileout", "Command21")
+        p.form("Modelmenu")
+
+    def check_results(self, case, when, texts=None):
+        """The result values page against the road's routing; returns the page texts."""
+        want = expected.route(case)
+        texts = texts or self.values_page()
+        q = self.figure(texts, "Σqmax")
+        h = self.figure(texts, "Ｈmax")
+        v = self.figure(texts, "Ｖmax")
+        self.near(q, want["peak_overflow"], f"{when}: the peak overflow Σqmax")
+        self.near(h, want["max_level"], f"{when}: the pond's depth at its maximum level Ｈmax",
+                  base=case.pond_bottom)
+        self.near(v, want["max_volume"], f"{when}: the pond's largest storage Ｖmax")
+        crest = next((t for t in texts if "天端高Hc=" in t), "")
+        self.check(f"Hc={case.crest:.3f}" in crest, f"{when}: the page names the crest {case.crest:.3f}", crest)
+        return texts
+
+    def run(self):
+        p = self.p
+        t0 = time.monotonic()
+        case = expected.Case()
+        self.start()
+        self.menu("n")
+        p.control("Modelmenu", "Label1[4]")
+        p.screenshot("main-new")
+        self.enter_pond(case, first=True)
+
+        # 1. computed at once
+        time.sleep(1.0)
+        texts = self.values_page()
+        p.screenshot("results-after-menu")
+        q = self.figure(texts, "Σqmax")
+        computed = self.check(bool(q), "results are computed at once after ﾒﾆｭｰ",
+                              f"Σqmax shows {q}; result work files: {self.work_files()}")
+        if not computed:
+            # any modal box brings the activation round again; the road goes on to the later checks
+            self.version_box()
+            texts = self.values_page()
+        self.check_results(case, "first pass", texts)
+        q = self.figure(texts, "Σqmax")
+        self.check_report(case, "first pass")
+
+        # 3. edit: a lower crest
+        lower = expected.Case(**{**case.__dict__, "crest": 11.3})
+        self.enter_pond(lower, first=False)
+        time.sleep(1.0)
+        texts = self.values_page()
+        p.screenshot("results-after-edit")
+        q2 = self.figure(texts, "Σqmax")
+        self.check(q2 is not None and q is not None and abs(q2 - q) > 1e-3,
+                   "the results change at once after the edit", f"Σqmax {q} before, {q2} after")
+        self.check_results(lower, "after the edit", texts)
+        self.check(any(FLOOD in t for t in texts), "after the edit: the result page names the flood",
+                   f"no {FLOOD!r} on the page")
+        saved = self.pond_values(texts)
+
+        # save, end, start, reopen
+        self.menu("s")
+        time.sleep(1.5)
+        pic = p.picture()
+        if any(w.edits for w in pic.windows):
+            self.save_dialog(self.pond_file)
+        elif not p.no_message():
+            p.answer()
+        self.menu("x")
+        time.sleep(1.0)
+        p.screenshot("exit")
+        print("windows at exit:", [(w.title, w.text()) for w in p.picture().windows], flush=True)
+        self.answer_exit_questions()
+        try:
+            rc = p.wait_exit(20)
+        except RoadFailure:
+            p.screenshot("exit-hangs")
+            raise
+        self.check(rc == 0, "the program ends with code 0", f"code {rc}")
+        self.start()
+        self.menu("o")
+        self.save_dialog(self.pond_file)
+        time.sleep(2.0)
+        texts = self.values_page(30)
+        p.screenshot("results-after-reopen")
+        self.check(self.pond_values(texts) == saved, "reopened: the same figures",
+                   f"{saved} before, {self.pond_values(texts)} after")
+        self.check_results(lower, "reopened", texts)
+        self.check(any(FLOOD in t for t in texts), "reopened: the result page names the flood",
+                   f"no {FLOOD!r} on the page")
+
+        self.menu("x")
+        self.answer_exit_questions()
+        p.wait_exit(20)
+        print(f"run time {time.monotonic() - t0:.0f} s")
+
+    def menu(self, key):
+        """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
+        window is clicked first (on the blank left pane) so that it has the keyboard."""
+        p = self.p
+        f = p.form("Modelmenu")
+        x, y, w, h = f.rect
+        p.click_at(x + 40, y + h - 40)
+        p.key("alt+f")
+        time.sleep(0.3)
+        p.key(key)
+
+    def pond_values(self, texts):
+        return tuple(self.figure(texts, k) for k in ("Ｑimax", "Ｑomax", "Σqmax", "Ｈomax", "Ｈmax", "Ｖmax"))
+
+    def work_files(self):
+        folder = os.path.join(self.p.data_folder, "SystemData")
+        try:
+            return sorted(f for f in os.listdir(folder) if f.endswith("$$$") and f != "printdoc.$$$")
+        except OSError:
+            return []
+
+    def version_box(self):
+        p = self.p
+        p.key("alt+h")
+        p.key("v")
+        p.form("frmVersionInfo")
+        p.click("frmVersionInfo", "Command1")
+        p.form("Modelmenu")
+        time.sleep(1.0)
+
+    def answer_exit_questions(self):
+        p = self.p
+        end = time.monotonic() + 5
+        while time.monotonic() < end and p.running():
+            box = next((w for w in p.picture().windows if w.buttons), None)
+            if box is not None:
+                p.answer("いいえ") if any("いいえ" in b[2] for b in box.buttons) else p.answer()
+            time.sleep(0.2)
+
+    # ---- the report ----
+    def report_pdf(self, when):
+        """The whole design report saved as PDF from the preview window; returns its text."""
+        p = self.p
+        path = os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.pdf")
+        self.menu("p")
+        p.form("ZprintOut")
+        p.screenshot("print-content")
+        p.click("ZprintOut", "Command21")    # 設定了 brings the print and preview buttons
+        p.click("ZprintOut", "Command7")
+        try:
+            p.form("KPrinter", timeout=30)
+            self.check(True, f"{when}: the print-content screen's ﾌﾟﾚﾋﾞｭｰ opens the preview window")
+        except RoadFailure:
+            pic = p.picture()
+            self.check(False, f"{when}: the print-content screen's ﾌﾟﾚﾋﾞｭｰ opens the preview window",
+                       f"forms after ﾌﾟﾚﾋﾞｭｰ: {[n for n in pic.forms]}")
+            if "ZprintOut" in pic.forms:
+                p.click("ZprintOut", "Command4")
+            p.form("Modelmenu")
+            # the main window's whole-report page opens the same preview window
+            p.click("Modelmenu", PAGE_REPORT)
+            p.form("KPrinter", timeout=60)
+        p.wait("the report in the preview", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] > 1,
+               60)
+        p.screenshot(f"preview-{when.replace(' ', '-')}")
+        p.click("KPrinter", "Command1")
+        self.save_dialog(path)
+        p.wait("the PDF", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 90)
+        time.sleep(1.0)
+        text = roadlib.pdf_text(path)
+        if "KPrinter" in p.picture().forms:
+            p.click("KPrinter", "Cancel")
+        p.form("Modelmenu")
+        return text
+
+    def check_report(self, case, when):
+        want = expected.route(case)
+        text = self.report_pdf(when)
+        top = case.bed + case.bank
+        levels = self.section_levels(text)
+        maxima = [x for kind, x, _ in levels if kind == "section maximum"]
+        self.check(bool(maxima), f"{when}: the report lists the sections' maximum levels", "no such table")
+        outside = [(kind, x, ln) for kind, x, ln in levels if not (case.bed - 1e-3 <= x <= top + 1e-3)]
+        self.check(bool(levels) and not outside, f"{when}: every channel level in the report lies within "
+                   f"its section ({case.bed:.3f}-{top:.3f} m; {len(levels)} levels)",
+                   f"{len(outside)} outside, e.g. {outside[:3]}")
+        if maxima:
+            self.near(max(maxima), want["max_river"], f"{when}: the highest section maximum", base=case.bed)
+        main_texts = self.values_page()
+        flat = text.replace(" ", "")
+        for key in ("Σqmax", "Ｈmax", "Ｖmax"):
+            m = next((re.search(re.escape(key) + r"=[-0-9.,]+", t) for t in main_texts
+                      if re.search(re.escape(key) + r"=[-0-9.,]+", t)), None)
+            shown = m.group(0) if m else None
+            self.check(shown is not None and shown in flat, f"{when}: the PDF holds the main window's {key}",
+                       f"{shown!r} not in the PDF text")
+        self.inflow_chapter(text, case, when)
+        self.chapters(text, when)
+        with open(os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.txt"), "w") as fh:
+            fh.write(text)
+        return text
+
+    @staticmethod
+    def section_levels(text):
+        """Every channel level the report prints: the section maxima of 河道各断面の計算最大水位, the
+        levels at the most downstream section and the channel maxima of the routing table, and the
+        section levels of the time table 計算時間ごとの各河道断面水位."""
+        levels = []
+        i = text.rfind("河道各断面の計算最大水位")
+        if i >= 0:
+            for ln in text[i:].splitlines()[1:40]:
+                m = re.match(r"\s*\d+\s+[\d.]+\s+([-\d.]+)\s+\d+\s*$", ln)
+                if m:
+                    levels.append(("section maximum", float(m.group(1)), ln.strip()))
+        i = text.find("横越流式調節池の洪水調節計算結果")
+        j = text.find("計算時間ごとの各河道断面水位")
+        for ln in text[i:j].splitlines() if i >= 0 else []:
+            f = ln.split()
+            if len(f) >= 9 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
+                levels.append(("Ho", float(f[4]), ln.strip()))
+                if len(f) >= 11:   # the channel maximum is blank at the first step
+                    levels.append(("Hm", float(f[5]), ln.strip()))
+        for ln in text[j:].splitlines() if j >= 0 else []:
+            f = ln.split()
+            if len(f) > 6 and f[0].isdigit() and f[1].isdigit():
+                try:
+                    levels += [("time table", float(x), ln.strip()) for x in f[6:]]
+                except ValueError:
+                    pass
+        return levels
+
+    CHAPTERS = ("1. 計算条件", "(1)調節前流量", "越流堰の条件", "河道の条件", "2. 計算結果", "(1)各項目最大値",
+                "(2)河道各断面の計算最大水位", "3. 横越流式調節池の洪水調節計算結果", "4. 計算時間ごとの各河道断面水位",
+                "遊水池の水位－容量グラフ", "洪水調節計算（雨量・水位・流量）グラフ", "洪水調節計算(流入量・放流量)グラフ")
+
+    def chapters(self, text, when):
+        """Each chapter's title is there, and no numbered heading stands without a table under it
+        (a chapter number directly followed by its first sub-heading counts as one heading)."""
+        missing = [t for t in self.CHAPTERS if t not in text]
+        self.check(not missing, f"{when}: the PDF holds each chapter's title", f"missing {missing}")
+        lines = text.splitlines()
+        heading = re.compile(r"^\s*(\d{1,2}\.\s|\(\d\))\S")
+        marks = [i for i, ln in enumerate(lines) if heading.match(ln)]
+        empty = []
+        for k, i in enumerate(marks):
+            nxt = marks[k + 1] if k + 1 < len(marks) else len(lines)
+            rows = [ln for ln in lines[i + 1:nxt]
+                    if len(re.findall(r"\d+(?:\.\d+)?", ln)) >= 3 and re.search(r"\d\.\d", ln)]
+            sub = nxt < len(lines) and re.match(r"^\s*\d{1,2}\.\s", lines[i]) and \
+                re.match(r"^\s*\(\d\)", lines[nxt]) and nxt - i <= 3
+            if not rows and not sub:
+                empty.append(lines[i].strip())
+        self.check(bool(marks) and not empty, f"{when}: no chapter heading without its table "
+                   f"({len(marks)} headings)", f"headings without a table: {empty}")
+
+    def inflow_chapter(self, text, case, when):
+        i = text.find("調節前流量")
+        if not self.check(i >= 0, f"{when}: the PDF has the inflow chapter (1)調節前流量", "no such heading"):
+            return
+        block = text[i:i + 4000]
+        peak = f"{max(case.inflow):.4f}"
+        rows = [ln for ln in block.splitlines() if peak in ln]
+        self.check(bool(rows) and re.match(r"\s*\d+\s+90\s", rows[0]) is not None,
+                   f"{when}: the inflow chapter shows the peak at 90 min", f"rows with {peak}: {rows[:2]}")
+
+
+def road(binary, work):
+    r = Road(binary, work)
+    try:
+        r.run()
+    finally:
+        r.p.kill()
+    if r.failed:
+        raise RoadFailure(f"{len(r.failed)} of {len(r.failed) + len(r.passed)} checks failed:\n  "
+                          + "\n  ".join(r.failed))
+
+
+if __name__ == "__main__":
+    sys.exit(roadlib.main(road))
