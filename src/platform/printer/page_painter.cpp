@@ -1,9 +1,11 @@
 #include "platform/printer/page_painter.h"
 
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/vb_types.h"
@@ -104,8 +106,82 @@ void OpPainter::DrawArc(const QRectF& box, const DrawOp& op) {
   p_.drawPath(path);
 }
 
+OpPainter::~OpPainter() { Flush(); }
+
+void OpPainter::Flush() {
+  if (batchGlyphs_.isEmpty()) return;
+  p_.save();
+  // A text is filled with the pen's colour; the pen's other properties do not matter to it.
+  QPen pen = p_.pen();
+  if (pen.style() == Qt::NoPen) pen = QPen(batchColour_);
+  pen.setColor(batchColour_);
+  p_.setPen(pen);
+  p_.scale(batchScale_, batchScale_);
+  QGlyphRun run;
+  run.setRawFont(batchFont_);
+  run.setGlyphIndexes(batchGlyphs_);
+  run.setPositions(batchPositions_);
+  p_.drawGlyphRun(QPointF(0, 0), run);
+  p_.restore();
+  batchGlyphs_.clear();
+  batchPositions_.clear();
+}
+
+// `origin` is the start of the baseline in reference pixels under `scale`.
+void OpPainter::AddGlyphs(const QRawFont& font, double scale, const QColor& colour, const QGlyphRun& run,
+                          QPointF origin) {
+  if (!batchGlyphs_.isEmpty() && (batchScale_ != scale || batchColour_ != colour || !(batchFont_ == font))) Flush();
+  if (batchGlyphs_.isEmpty()) {
+    batchFont_ = font;
+    batchScale_ = scale;
+    batchColour_ = colour;
+  }
+  const QList<quint32> glyphs = run.glyphIndexes();
+  const QList<QPointF> positions = run.positions();
+  const qsizetype n = std::min(glyphs.size(), positions.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    batchGlyphs_.append(glyphs[i]);
+    batchPositions_.append(origin + positions[i]);
+  }
+}
+
+// Every text is laid out at the reference size and scaled, so it looks the same at every zoom.
+// On paper upright texts go into the batch.
 void OpPainter::DrawText(const DrawOp& op) {
   if (op.points.empty() || op.text.empty()) return;
+  // Qt places an underline under a glyph run lower than under drawn text: underlined texts (few)
+  // keep the one-by-one way.
+  const double scale = op.font.sizePt * pagemodel::kMmPerPoint * k_ / kReferencePixelSize;
+  if (options_.screen || op.angleTenths != 0 || op.font.underline || !(scale > 0)) {
+    Flush();
+    DrawTextScaled(op);
+    return;
+  }
+  const QColor colour = ToQColor(op.textColour);
+  const QPointF origin = Px(op.points[0]) / scale;
+  const double ascent = QtFontMetrics::Instance().AscentMm(op.font) / (op.font.sizePt * pagemodel::kMmPerPoint) *
+                        kReferencePixelSize;
+  const std::string_view text = op.text;
+  double y = ascent;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) {
+      for (const QGlyphRun& run : ReferenceGlyphRuns(op.font, line)) {
+        const QPointF at(origin.x(), origin.y() + y);
+        AddGlyphs(run.rawFont(), scale, colour, run, at);
+        // Bold: the same glyphs once more, a little to the right (text extraction still sees one).
+        if (op.font.bold) AddGlyphs(run.rawFont(), scale, colour, run, at + QPointF(kReferencePixelSize * 0.04, 0));
+      }
+    }
+    y += kReferencePixelSize;  // one em per line, as the metrics measure it
+    start = end + 1;
+  }
+}
+
+void OpPainter::DrawTextScaled(const DrawOp& op) {
   const QFont& font = ReferenceFont(op.font);
   const QFontMetricsF fm(font);
   const double scale = op.font.sizePt * pagemodel::kMmPerPoint * k_ / kReferencePixelSize;
@@ -133,6 +209,7 @@ void OpPainter::Draw(const DrawOp& op) {
     DrawText(op);
     return;
   }
+  Flush();
   p_.setPen(MakePen(op.pen));
   switch (op.kind) {
     case OpKind::Line:
@@ -178,7 +255,10 @@ void PaintPage(QPainter& painter, const pagemodel::Page& page, const PaintOption
   OpPainter op(painter, options);
   for (const DrawOp& d : page.ops) {
     op.Draw(d);
-    if (observer) observer(d);
+    if (observer) {
+      op.Flush();
+      observer(d);
+    }
   }
 }
 

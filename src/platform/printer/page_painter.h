@@ -3,7 +3,9 @@
 // printer, PDF, PNG and the picture box.
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <functional>
 
 #include "platform/pagemodel/page_document.h"
@@ -20,18 +22,34 @@ struct PaintOptions {
 class OpPainter {
  public:
   OpPainter(QPainter& painter, const PaintOptions& options);
+  ~OpPainter();
+  OpPainter(const OpPainter&) = delete;
+  OpPainter& operator=(const OpPainter&) = delete;
   void Draw(const pagemodel::DrawOp& op);
+  // Paints the texts still held back (the destructor does it too).
+  void Flush();
 
  private:
   QPen MakePen(const pagemodel::PenSpec& penSpec) const;
   QBrush MakeBrush(const pagemodel::BrushSpec& brushSpec) const;
   void DrawArc(const QRectF& box, const pagemodel::DrawOp& op);
   void DrawText(const pagemodel::DrawOp& op);
+  void DrawTextScaled(const pagemodel::DrawOp& op);
+  void AddGlyphs(const QRawFont& font, double scale, const QColor& colour, const QGlyphRun& run, QPointF origin);
   QPointF Px(const pagemodel::Point& p) const { return QPointF(p.x * k_, p.y * k_); }
 
   QPainter& p_;
   PaintOptions options_;
   double k_;
+  // On paper and PDF, consecutive texts of one face, size and colour are painted as one glyph
+  // run: a PDF text object each would cost more than their glyphs.
+  // Their glyphs are placed at the reference size under one scale, so the PDF writes the
+  // reference advances (whole numbers) rather than fractions of device pixels.
+  QRawFont batchFont_;
+  double batchScale_ = 1;
+  QColor batchColour_;
+  QList<quint32> batchGlyphs_;
+  QList<QPointF> batchPositions_;
 };
 
 // Paints a whole page (white paper, then every operation). `observer`, when given, is called

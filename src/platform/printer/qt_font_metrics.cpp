@@ -4,13 +4,18 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTextLayout>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
 #include "platform/runtime/vb_types.h"
+
+using namespace Qt::StringLiterals;
 
 namespace printer {
 
@@ -31,20 +36,40 @@ void EnsureGuiApplication() {
 
 namespace {
 
+// Looked up by string_view, so a lookup copies no text.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using ByText = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
 struct FontEntry {
   QFont font;
   std::unique_ptr<QFontMetricsF> metrics;
   // Advances at the reference size by text: report tables measure the same cells over and over.
-  std::unordered_map<std::string, double> advances;
+  ByText<double> advances;
+  ByText<std::vector<QGlyphRun>> runs;
 };
 
 using FontKey = std::tuple<std::string, bool, bool, bool>;
 
 FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
   static std::map<FontKey, FontEntry> cache;
+  // Texts come in long runs of one face.
+  static FontEntry* last = nullptr;
+  static FontKey lastKey;
+  if (last != nullptr && std::get<0>(lastKey) == fontSpec.name && std::get<1>(lastKey) == fontSpec.bold &&
+      std::get<2>(lastKey) == fontSpec.italic && std::get<3>(lastKey) == fontSpec.underline) {
+    return *last;
+  }
   FontKey key{fontSpec.name, fontSpec.bold, fontSpec.italic, fontSpec.underline};
   auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) {
+    last = &it->second;
+    lastKey = key;
+    return it->second;
+  }
   EnsureGuiApplication();
   const pagemodel::FaceMapping map = pagemodel::MapFaceName(fontSpec.name);
   FontEntry e;
@@ -64,7 +89,9 @@ FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
     qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), fontSpec.name.c_str(),
              got.toUtf8().constData());
   }
-  return cache.emplace(key, std::move(e)).first->second;
+  last = &cache.emplace(key, std::move(e)).first->second;
+  lastKey = key;
+  return *last;
 }
 
 double MmPerReferencePixel(const pagemodel::FontSpec& fontSpec) {
@@ -88,13 +115,52 @@ std::vector<std::string> MissingFontFamilies() {
 double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_view line) const {
   if (line.empty()) return 0;
   FontEntry& e = Entry(font);
-  auto it = e.advances.find(std::string(line));
+  auto it = e.advances.find(line);
   if (it == e.advances.end()) {
     if (e.advances.size() > 200000) e.advances.clear();
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     it = e.advances.emplace(std::string(line), e.metrics->horizontalAdvance(text)).first;
   }
   return it->second * MmPerReferencePixel(font);
+}
+
+const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line) {
+  FontEntry& e = Entry(fontSpec);
+  auto it = e.runs.find(line);
+  if (it != e.runs.end()) return it->second;
+  if (e.runs.size() > 50000) e.runs.clear();
+  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  QTextLayout layout(text, e.font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine textLine = layout.createLine();
+  if (textLine.isValid()) textLine.setNumColumns(static_cast<int>(text.size()));
+  layout.endLayout();
+  std::vector<QGlyphRun> runs;
+  if (textLine.isValid()) {
+    const double baseline = textLine.ascent();
+    for (QGlyphRun run : layout.glyphRuns()) {
+      // Spaces draw nothing, and tables pad their cells with them.
+      const QList<quint32> space = run.rawFont().glyphIndexesForString(u" "_s);
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      QList<quint32> keptGlyphs;
+      QList<QPointF> keptPositions;
+      for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
+        if (space.size() == 1 && glyphs[i] == space[0]) continue;
+        keptGlyphs.append(glyphs[i]);
+        keptPositions.append(QPointF(positions[i].x(), positions[i].y() - baseline));
+      }
+      if (keptGlyphs.isEmpty()) continue;
+      run.setGlyphIndexes(keptGlyphs);
+      run.setPositions(keptPositions);
+      runs.push_back(std::move(run));
+    }
+  }
+  return e.runs.emplace(std::string(line), std::move(runs)).first->second;
 }
 
 // A line is one em high, as the Windows faces the names stand for measure it (their ascent and

@@ -3,7 +3,10 @@
 // is laid out at one reference pixel size and scaled, so widths and glyph positions are the same
 // at every zoom and on every device.
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pagemodel/font_metrics.h"
@@ -18,6 +21,12 @@ void EnsureGuiApplication();
 
 // The Qt font of a face at the reference pixel size (unhinted, so advances are the design ones).
 const QFont& ReferenceFont(const pagemodel::FontSpec& fontSpec);
+
+// One line of text in the face at the reference size, shaped as QPainter::drawText shapes it;
+// glyph positions are relative to the start of the baseline; spaces are left out (they draw
+// nothing, and an underline is not drawn from these). Tables repeat the same cells, so the
+// shaping is kept.
+const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line);
 
 // The IPA families the face names map to that the font database does not have (empty when all
 // four are installed). Texts in a missing family print in Qt's substitute font.

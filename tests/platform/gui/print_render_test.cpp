@@ -189,6 +189,81 @@ TEST(PrintRender, PdfHasEveryPageAndExtractableJapaneseText) {
   EXPECT_GE(fontLines, 2) << fonts;
 }
 
+// On paper texts are painted in batches of glyphs rather than one by one; every text must still
+// land where the screen rendering puts it, with its size, weight, underline and lines.
+TEST(PrintRender, PdfTextsLandWhereTheScreenRenderingPutsThem) {
+  printer::ControlTarget t;
+  t.SetPaperSize(kPaperA4);
+  t.StartDoc();
+  struct Case {
+    double x, y, size;
+    const char* text;
+    bool bold = false, underline = false;
+    int colour = 0;
+    double angle = 0;
+  };
+  const Case cases[] = {
+      {20, 20, 10.5, "水位 H.W.L 12.50"},
+      {20, 40, 8, "   10.002   10.004    10.006", false, false, 9},
+      {20, 60, 14, "太字 Bold", true, false, 12},
+      {20, 80, 9, "最大 12.345", false, true},
+      {20, 100, 12, "上の行\n下の行 two"},
+      {120, 200, 10, "縦の軸", false, false, 0, 900},
+      {60, 40, 8, "10.002", false, false, 9},  // the same size and colour as the second: one batch
+  };
+  for (const Case& c : cases) {
+    t.SetFontSize(c.size);
+    t.SetFontBold(c.bold);
+    t.SetFontUnderline(c.underline);
+    t.SetTextColor(Colour::Qb(c.colour));
+    t.SetTextAngle(c.angle);
+    t.SetCurrentX(c.x);
+    t.SetCurrentY(c.y);
+    t.Text(c.text);
+    t.Line(20, c.y + 12, 100, c.y + 12);  // texts between lines, as in tables
+  }
+  t.EndDoc();
+  const auto dir = printtest::TempDir("pdftexts");
+  const std::string path = (dir / "texts.pdf").string();
+  ASSERT_TRUE(printer::SaveDocumentAsPdf(t.Doc(), path).ok);
+  const double dpi = 150;
+  printtest::Run("pdftoppm -r 150 -singlefile -png '" + path + "' '" + (dir / "texts").string() + "' 2>&1");
+  const QImage pdf(QString::fromStdString((dir / "texts.png").string()));
+  ASSERT_FALSE(pdf.isNull());
+  const QImage screen = printer::RenderPageImage(t.Doc().GetPage(0), dpi);
+  ASSERT_EQ(pdf.width(), screen.width());
+  ASSERT_NEAR(pdf.height(), screen.height(), 1);  // the two round the page height apart
+  const double px = dpi / 25.4;
+  struct Ink {
+    int n = 0;
+    double x = 0, y = 0;
+  };
+  auto ink = [](const QImage& img, int x0, int y0, int x1, int y1) {
+    Ink k;
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+        if (qGray(img.pixel(x, y)) < 160) {
+          ++k.n;
+          k.x += x;
+          k.y += y;
+        }
+    if (k.n > 0) k.x /= k.n, k.y /= k.n;
+    return k;
+  };
+  for (const Case& c : cases) {
+    // The text's box, 2 mm wider all round (the rotated one runs upwards from its origin).
+    const double w = 60, h = c.size * kMmPerPoint * 2.5;
+    const int x0 = static_cast<int>((c.x - 2) * px), x1 = static_cast<int>((c.x + (c.angle != 0 ? h : w)) * px);
+    const int y0 = static_cast<int>((c.y - (c.angle != 0 ? w : 2)) * px), y1 = static_cast<int>((c.y + (c.angle != 0 ? 2 : h)) * px);
+    const Ink a = ink(pdf, x0, y0, x1, std::min(y1, static_cast<int>((c.y + 11.5) * px)));
+    const Ink b = ink(screen, x0, y0, x1, std::min(y1, static_cast<int>((c.y + 11.5) * px)));
+    ASSERT_GT(b.n, 20) << c.text;
+    EXPECT_NEAR(a.n, b.n, 0.25 * b.n) << c.text;
+    EXPECT_NEAR(a.x, b.x, 0.3 * px) << c.text;
+    EXPECT_NEAR(a.y, b.y, 0.3 * px) << c.text;
+  }
+}
+
 TEST(PrintRender, PdfFailureLeavesTheOldFile) {
   const auto dir = printtest::TempDir("pdffail");
   EXPECT_FALSE(printer::SaveDocumentAsPdf(QtSample(), (dir / "no" / "such" / "x.pdf").string()).ok);
