@@ -6,13 +6,16 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/next_screen_standin.h"
 #include "model/data_file.h"
+#include "model/main_window_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/screen_driver.h"
@@ -43,6 +46,19 @@ inline void OnePond() {
   model::CurrentColumn = 1;
 }
 
+// The current pond's level-area table as the level-area-volume screen takes it, rows from 1.
+inline void SetLevelAreaRows(const std::vector<std::pair<double, double>>& rows) {
+  const int s = model::CurrentStage, c = model::CurrentColumn;
+  for (long r = 1; r <= 100; ++r) model::PondHfvLevel(s, c, r) = model::PondHfvArea(s, c, r) = 0;
+  long r = 0;
+  for (const auto& [level, area] : rows) {
+    ++r;
+    model::PondHfvLevel(s, c, r) = level;
+    model::PondHfvArea(s, c, r) = area;
+  }
+  model::PondHfvInputRows(s, c) = static_cast<vb::Integer>(r);
+}
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +71,18 @@ class AppTest : public ::testing::Test {
     // Most screen tests only follow the road to these screens; tests that drive them call
     // UseRealScreens().
     StandinScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
+  }
+  // No network, no current pond and nothing handed over: the main window as at a fresh start.
+  static void ResetMainWindowState() {
+    model::ResetPondGrid();
+    model::CurrentStage = model::CurrentColumn = 0;
+    model::NetworkEditState = 0;
+    model::PondClickMode = 0;
+    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
+    model::CalcContext = 0;
+    model::TimeStepMinutes = 0;
+    model::ProjectFileName.clear();
+    model::DataFileName.clear();
   }
   static void UseRealScreens() {
     for (const char* name : kRoadOnlyScreens) StandinScreens().erase(name);

@@ -10,11 +10,13 @@ storage and outflow agree, discharges are kept to 4 decimals, the trench's void 
 the storage curve between the trench's bottom and top.
 """
 import math
+import os
+import sys
 from dataclasses import dataclass, field
 
-
-def floor_round(x, scale, c=0.5):
-    return math.floor(x * scale + c) / scale
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tarvo1_expected  # noqa: E402
+from tarvo1_expected import floor_round  # noqa: E402
 
 
 def f32(x):
@@ -33,28 +35,7 @@ class Storm:
 
     def intensities(self):
         """Step intensities (mm/hr) arranged centrally, index 1..; index 0 unused."""
-        N = int(60.0 / self.step * self.hours + 0.5)
-        c = self.n / self.m
-        w, prev = [], 0.0
-        for i in range(1, N + 1):
-            t = f32(i * self.step)
-            r = self.a / (t ** c + self.b)
-            r = math.floor(r * 100000 + 0.5) / 100000
-            C = math.floor(i * r * 1000 + 0.5) / 1000
-            w.append(max(C - prev, 0.0))
-            prev = C
-        out = [0.0] * (N + 3)
-        p = N // 2 + 1
-        out[p] = w[0]
-        left, right = p - 1, p + 1
-        for g in range(2, N + 1):
-            if g % 2 == 0:
-                out[right] = w[g - 1]
-                right += 1
-            else:
-                out[left] = w[g - 1]
-                left -= 1
-        return out
+        return tarvo1_expected.hyetograph(self.a, self.b, self.n, self.m, self.hours, self.step, 2)
 
 
 @dataclass
@@ -66,32 +47,8 @@ class Catchment:
 
 def inflow(storm, catch, dt=10.0):
     """Rational-formula inflow per calculation step (m3/s), index 1.. (trapezoid response)."""
-    I = storm.intensities()
-    n = int(60.0 / storm.step * storm.hours + 0.5)
-    Tc, dr = catch.arrival, storm.step
-    NR = round(dr / dt)
-    m = int((Tc + dr) / dt + 0.5)
-    T1, T2 = min(Tc, dr), max(Tc, dr)
-    end = round(n * Tc / dt + 1) + NR
-    Q = [0.0] * (end + 2)
-    for i in range(1, n + 2):
-        P = catch.coef * (I[i] if i < len(I) else 0.0) * catch.area_ha / 360.0
-        slope = P / Tc
-        for j in range(1, m + 1):
-            k = (i - 1) * NR + j
-            if k > end:
-                break
-            if k <= 1:
-                continue
-            t = (j - 1) * dt
-            if t <= T1:
-                resp = slope * t
-            elif t <= T2:
-                resp = slope * T1
-            else:
-                resp = P - (t - dr) * slope
-            Q[k] += resp
-    return [floor_round(q, 10000) for q in Q]
+    q = tarvo1_expected.runoff(catch.area_ha, catch.coef, catch.arrival, dt, storm.intensities(), storm.step)
+    return [floor_round(v, 10000) for v in q]
 
 
 @dataclass

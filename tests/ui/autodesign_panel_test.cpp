@@ -79,6 +79,8 @@ class AutoDesignPanelTest : public ::testing::Test {
       PondMaxLevel(s, c, k) = 11.0;
       PondMaxVolume(s, c, k) = 5;
     };
+    // The routing is a stand-in: there are no results to keep in a work file.
+    Services().savePondResultWorkFile = [] {};
   }
   void TearDown() override {
     ResetServices();

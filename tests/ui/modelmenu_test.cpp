@@ -96,15 +96,7 @@ class MainWindowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    model::ResetPondGrid();
-    model::CurrentStage = model::CurrentColumn = 0;
-    model::NetworkEditState = 0;
-    model::PondClickMode = 0;
-    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
-    model::CalcContext = 0;
-    model::TimeStepMinutes = 0;
-    model::ProjectFileName.clear();
-    model::DataFileName.clear();
+    ResetMainWindowState();
     model::ProjectSaved = 0;
   }
   ModelmenuForm& Open(vb::ScreenDriver& ui) { return ui.Show(Modelmenu); }

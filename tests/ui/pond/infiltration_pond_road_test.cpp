@@ -50,15 +50,7 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     UseRealScreens();
     app::InstallModelServices();
-    model::ResetPondGrid();
-    model::CurrentStage = model::CurrentColumn = 0;
-    model::NetworkEditState = 0;
-    model::PondClickMode = 0;
-    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
-    model::CalcContext = 0;
-    model::TimeStepMinutes = 0;
-    model::ProjectFileName.clear();
-    model::DataFileName.clear();
+    ResetMainWindowState();
     model::GuidelineInfiltration = 0;  // the pond takes the default the start screen offers
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
@@ -140,13 +132,7 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
     });
     ui.OnModal<ui::HfvForm>([&](ui::HfvForm& f) {
       road_.push_back("hfv");
-      for (long r = 1; r <= 100; ++r) model::PondHfvLevel(1, 1, r) = model::PondHfvArea(1, 1, r) = 0;
-      const double rows[][2] = {{10, 1000}, {11, 1200}, {12, 1400}, {13, 1600}};
-      for (long r = 1; r <= 4; ++r) {
-        model::PondHfvLevel(1, 1, r) = rows[r - 1][0];
-        model::PondHfvArea(1, 1, r) = rows[r - 1][1];
-      }
-      model::PondHfvInputRows(1, 1) = 4;
+      apptest::SetLevelAreaRows({{10, 1000}, {11, 1200}, {12, 1400}, {13, 1600}});
       ui.Click(f.Command21);
     });
     ui.OnModal<river::KadojokenForm>([&](river::KadojokenForm& f) {

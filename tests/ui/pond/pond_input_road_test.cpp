@@ -43,15 +43,7 @@ class PondInputRoadTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     UseRealScreens();  // these tests drive the screens they lead to
     app::InstallModelServices();  // the readers' and writers' messages
-    model::ResetPondGrid();
-    model::CurrentStage = model::CurrentColumn = 0;
-    model::NetworkEditState = 0;
-    model::PondClickMode = 0;
-    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
-    model::CalcContext = 0;
-    model::TimeStepMinutes = 0;
-    model::ProjectFileName.clear();
-    model::DataFileName.clear();
+    ResetMainWindowState();
     model::DefaultGuidelineInfiltration = 1;
     model::GuidelineInfiltration = 1;  // the catchment screen without the guideline
   }
@@ -123,13 +115,7 @@ TEST_F(PondInputRoadTest, APondEnteredFromTheNetworkIsSavedAndRecalculatedFromIt
   });
   ui.OnModal<ui::HfvForm>([&](ui::HfvForm& f) {
     road.push_back("hfv");
-    for (long r = 1; r <= 100; ++r) model::PondHfvLevel(1, 1, r) = model::PondHfvArea(1, 1, r) = 0;
-    const double rows[][2] = {{10, 1000}, {11, 1200}, {12, 1400}, {13, 1600}};
-    for (long r = 1; r <= 4; ++r) {
-      model::PondHfvLevel(1, 1, r) = rows[r - 1][0];
-      model::PondHfvArea(1, 1, r) = rows[r - 1][1];
-    }
-    model::PondHfvInputRows(1, 1) = 4;
+    apptest::SetLevelAreaRows({{10, 1000}, {11, 1200}, {12, 1400}, {13, 1600}});
     ui.Click(f.Command21);
   });
   ui.OnModal<ui::FileoutForm>([&](ui::FileoutForm& f) {

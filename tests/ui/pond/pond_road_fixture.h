@@ -51,15 +51,7 @@ class PondRoadTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     UseRealScreens();
     app::InstallModelServices();
-    model::ResetPondGrid();
-    model::CurrentStage = model::CurrentColumn = 0;
-    model::NetworkEditState = 0;
-    model::PondClickMode = 0;
-    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
-    model::CalcContext = 0;
-    model::TimeStepMinutes = 0;
-    model::ProjectFileName.clear();
-    model::DataFileName.clear();
+    ResetMainWindowState();
     model::DefaultGuidelineInfiltration = 1;
     model::GuidelineInfiltration = 1;
   }
