@@ -32,6 +32,14 @@ using vb::Single;
 namespace {
 
 constexpr const char* kCircled[10] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+constexpr vb::Long kPatternTextBytes = 26;
+
+// The place name in a column of 26 bytes (CP932): a shorter one padded with blanks, a longer one
+// cut to its first 26 characters, so full-width names up to 26 characters stay whole.
+vb::String PatternCaptionText(const vb::String& place) {
+  const vb::Long bytes = vb::AnsiByteLength(place);
+  return bytes > kPatternTextBytes ? vb::Left(place, kPatternTextBytes) : place + vb::Space(kPatternTextBytes - bytes);
+}
 
 
 // year.month.day with the first dot 5th and the second 7th or 8th.
@@ -353,15 +361,22 @@ void JisekiForm::PatHyoji() {
     const bool registered = vb::FileExists(RegisteredRainfallPatternPath(RainPatternArea, n));
     patternState_[n] = registered ? 1 : 2;
     LoadRegisteredRainfallPattern(RainPatternArea, n);
-    const vb::String text = registered ? RainPatternPlace2 : vb::String("未登録");
-    Command5[n].SetCaption("降雨パターン" + vb::String(kCircled[n - 1]) + "  " + text);
+    Command5[n].SetCaption("降雨パターン" + vb::String(kCircled[n - 1]) + "  " +
+                           (registered ? PatternCaptionText(RainPatternPlace2) : "未登録" + vb::Space(20)));
   }
+  ColorCheck();
+}
+
+void JisekiForm::ColorCheck() {
+  for (Integer n = 1; n <= 10; ++n)
+    Command5[n].SetBackColor(patternState_[n] == 1 ? Command21.BackColor() : vb::QBColor(15));
 }
 
 void JisekiForm::ChoosePattern(Integer n) {
   if (n < 1 || n > 10) return;
   RainPatternNumber = n;
-  for (Integer k = 1; k <= 10; ++k) Command5[k].SetBackColor(k == n ? vb::RGB(0, 255, 0) : BackColor());
+  ColorCheck();
+  Command5[n].SetBackColor(vb::QBColor(11));
   if (LoadRegisteredRainfallPattern(RainPatternArea, n) == PatternLoadResult::Malformed) {
     Refuse("降雨パターンのファイルが読めません（内容が不完全か1000行を超えています）");
     return;

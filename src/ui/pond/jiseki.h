@@ -88,6 +88,7 @@ class JisekiForm : public vb::Form {
   void Back();
   bool PatternMode() const;
   void PatHyoji();
+  void ColorCheck();
   void ChoosePattern(vb::Integer n);
   void TimeCalculation();
   void WireFields();

@@ -204,9 +204,9 @@ TEST_F(JisekiTest, RegisteredPatternsOfBothFileForms) {
   const std::string next = Open(ui, [&](JisekiForm& f) {
     EXPECT_TRUE(f.Frame1.Visible());
     EXPECT_FALSE(f.Text1.Visible());
-    EXPECT_EQ(f.Command5[1].Caption(), "降雨パターン①  中央区");
-    EXPECT_EQ(f.Command5[2].Caption(), "降雨パターン②  津");
-    EXPECT_EQ(f.Command5[3].Caption(), "降雨パターン③  未登録");
+    EXPECT_EQ(f.Command5[1].Caption(), "降雨パターン①  中央区" + vb::Space(20));
+    EXPECT_EQ(f.Command5[2].Caption(), "降雨パターン②  津" + vb::Space(24));
+    EXPECT_EQ(f.Command5[3].Caption(), "降雨パターン③  未登録" + vb::Space(20));
     EXPECT_EQ(f.Label15.Caption(), "札幌市");
     EXPECT_EQ(f.Label16.Caption(), "2011年改訂");
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(6, 3)), "6.000");
@@ -223,6 +223,44 @@ TEST_F(JisekiTest, RegisteredPatternsOfBothFileForms) {
   EXPECT_EQ(next, "horyusisetu");
   EXPECT_EQ(model::RainPatternNumber, 1);
   EXPECT_EQ(model::PondRecordedRainRows(1, 1), 6);
+}
+
+// Place names fill 26 bytes of the code page: padded when shorter, cut at 26 characters when longer.
+// The chosen button is light cyan, the registered ones keep the button colour, the others are white.
+TEST_F(JisekiTest, PatternButtonsAlignTheirNamesAndColourTheChoice) {
+  model::InflowFormula = 1;
+  const struct {
+    const char* place;
+    std::string text;
+  } cases[] = {
+      {"中央区", "中央区" + vb::Space(20)},
+      {"厚別区東区", "厚別区東区" + vb::Space(16)},
+      {"ｷﾀｸ北区", "ｷﾀｸ北区" + vb::Space(19)},                  // half-width kana take one byte
+      {"北海道札幌市中央区南一条西十丁", "北海道札幌市中央区南一条西十丁"},  // 30 bytes, kept whole
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcd", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+  };
+  for (int n = 1; n <= 5; ++n) WritePattern(1, n, true, 2, cases[n - 1].place);
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    const char* circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+    for (int n = 1; n <= 10; ++n) {
+      const std::string text = n <= 5 ? cases[n - 1].text : "未登録" + vb::Space(20);
+      EXPECT_EQ(f.Command5[n].Caption(), "降雨パターン" + std::string(circled[n - 1]) + "  " + text) << n;
+    }
+    auto colours = [&] {
+      std::vector<vb::Long> c;
+      for (int n = 1; n <= 10; ++n) c.push_back(f.Command5[n].BackColor());
+      return c;
+    };
+    const vb::Long button = f.Command21.BackColor(), cyan = vb::QBColor(11), white = vb::QBColor(15);
+    using Colours = std::vector<vb::Long>;
+    EXPECT_EQ(colours(), (Colours{cyan, button, button, button, button, white, white, white, white, white}));
+    ui.Click(f.Command5[7]);
+    EXPECT_EQ(colours(), (Colours{button, button, button, button, button, white, cyan, white, white, white}));
+    ui.Click(f.Command5[4]);
+    EXPECT_EQ(colours(), (Colours{button, button, button, cyan, button, white, white, white, white, white}));
+    vb::ScreenDriver::SaveScreenshot(f, "jiseki_pattern_colours");
+  });
 }
 
 // Types into a grid cell through the cell editor and stores it with Enter.
