@@ -31,7 +31,5 @@ void PrintProbabilityRainfallResults(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
-void SetProbabilityChartColourStyles() {}
-void SetProbabilityChartMonochromeStyles() {}
 
 }  // namespace print

@@ -84,8 +84,4 @@ void PrintIntensityFormulaComparison(ReportTarget& t);
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
-// Line styles of the curves for colour or black-and-white output.
-void SetProbabilityChartColourStyles();
-void SetProbabilityChartMonochromeStyles();
-
 }  // namespace print

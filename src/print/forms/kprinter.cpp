@@ -382,9 +382,9 @@ void KPrinterForm::Printerprint() {
   DrawingOnPrinter = 1;
   if (CalcGroupKind == 9) {
     if (RainProbGraphColour == 1)
-      SetProbabilityChartColourStyles();
+      model::SetProbabilityChartColourStyles();
     else
-      SetProbabilityChartMonochromeStyles();
+      model::SetProbabilityChartMonochromeStyles();
   } else if (PrintInColor == 1) {
     SetColourLineStyles();
   } else {

@@ -13,6 +13,7 @@
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
+#include "model/probability_rain_file.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
 #include "model/screen_state.h"
@@ -275,6 +276,37 @@ TEST_F(KPrinterTest, NoRestoreForTheDesignReportOrAToolOfTheMenu) {
   SavedCalcGroupKind = 1;
   Show([&](print::KPrinterForm& f) { ui.Click(f.Cancel); });
   EXPECT_EQ(CalcGroupKind, 7);
+}
+
+// The probability-rainfall report draws its curves with the styles the build sets for colour or black.
+TEST_F(KPrinterTest, ProbabilityRainfallBuildSetsTheChartStyles) {
+  struct Case {
+    vb::Integer colour;
+    std::vector<vb::Long> lineColours;
+  } cases[] = {{1, {0, 10, 9, 12, 13}}, {2, {0, 0, 0, 0, 0}}};
+  const auto drawPages = print::ReportChapterObserver;
+  for (const Case& c : cases) {
+    CalcGroupKind = 9;
+    RainProbGraphColour = c.colour;
+    for (long i = 1; i <= 7; ++i) {
+      RainProbLineColour(i) = 99;
+      RainProbLineStyle(i) = 99;
+    }
+    std::vector<vb::Long> colours;
+    std::vector<vb::Integer> styles;
+    print::ReportChapterObserver = [&](std::string_view name) {
+      drawPages(name);
+      colours.clear();
+      styles.clear();
+      for (long i = 1; i <= 5; ++i) {
+        colours.push_back(RainProbLineColour(i));
+        styles.push_back(RainProbLineStyle(i));
+      }
+    };
+    Show([&](print::KPrinterForm& f) { ui.Click(f.Cancel); });
+    EXPECT_EQ(colours, c.lineColours) << c.colour;
+    EXPECT_EQ(styles, (std::vector<vb::Integer>{0, 1, 2, 3, 4})) << c.colour;
+  }
 }
 
 }  // namespace
