@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frm_version_info.h"
@@ -165,7 +166,44 @@ const Screen kScreens[] = {
            check(m, "Modelmenu automatic design " + std::to_string(++n));
          }
          p.JidoLabelTF("false");
+         // The frames' captions with the widest pond number.
+         const vb::Integer stage = model::CurrentStage, column = model::CurrentColumn;
+         model::CurrentStage = model::CurrentColumn = 10;
+         p.Jmenuno();
+         check(m, "Modelmenu automatic design pond 10-10");
+         model::CurrentStage = stage;
+         model::CurrentColumn = column;
+         p.Jmenuno();
+         // The setting frames, one at a time as their buttons show them.
+         p.Frame3.SetVisible(true);
+         check(m, "Modelmenu automatic design limits");
+         p.Frame3.SetVisible(false);
+         p.Combo3.SetListIndex(3);
+         p.Frame4.SetVisible(true);
+         check(m, "Modelmenu automatic design volume multiple");
+         p.Frame4.SetVisible(false);
+         // The result frame with the widest texts the run writes, for the orifice and the pond search.
          p.Frame2.SetVisible(false);
+         p.Frame5.SetVisible(true);
+         p.Label37.SetVisible(true);
+         p.Label47.SetVisible(true);
+         const std::pair<const char*, vb::Label*> results[] = {
+             {"9999.999", &p.Label49}, {"Over", &p.Label53},          {"9999.999", &p.Label34},
+             {"Over", &p.Label42},     {"9,999,999.99", &p.Label38}, {"9,999,999.99", &p.Label39},
+             {"Qc=999.999", &p.Label40}, {"HWL=9999.999", &p.Label41}};
+         for (const auto& [text, label] : results) label->SetCaption(text);
+         p.Label43.SetCaption("最下段ｵﾘﾌｨｽ形状");
+         p.Label44.SetCaption("φ9.999(m)(9.999×9.999)");
+         p.Label47.SetCaption("φ9.999(m)(9.999×9.999)");
+         p.Label46.SetVisible(false);
+         check(m, "Modelmenu automatic design orifice result");
+         p.Label43.SetCaption("池の水位-容量");
+         p.Label44.SetVisible(false);
+         p.Label45.SetVisible(false);
+         p.Label46.SetVisible(true);
+         p.Label47.SetCaption("条件を満たす値が見つかりません");
+         check(m, "Modelmenu automatic design pond result");
+         p.Frame5.SetVisible(false);
        }
        ui.ChooseMenu(m.mnuFileNew);
        m.Combo2.SetText(" 3");
