@@ -100,6 +100,8 @@ void Body(const ProgressCallback& progress) {
   if (run.arrival < 1) Stop("洪水到達時間が計算時間ピッチより短いため計算できません");
   if ((run.kind != 13 && run.steps < 2) || run.channelSteps > run.steps || run.arrival > run.steps)
     Stop("河道流入量の計算ステップ数が池の計算ステップ数を超えるため計算できません");
+  // The pond goes on past the channel inflow: the reports need all of its steps.
+  PondLateralAddedSteps(s, c) = std::max<vb::Long>(0, run.steps - PondLateralStepCount(s, c));
   const Single Hc = PondSideWeirCrestHeight(s, c);
   for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {
     run.k = k;

@@ -155,9 +155,9 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
                 SimpleInfilCoefK, SimpleTiUnit, SimpleArrivalPitchMinutes, SimpleRowZone, SimpleRowRunoffCoef,
                 SimpleRowMasuQ, SimpleRowTrenchQ, SimpleRowMasuCount, SimpleRowTrenchLength, SimpleFacilityNames,
                 SimpleComboArea, SimpleComboStorage, SimpleComboInfil, SimpleComboIntensity);
-  Rollback keep2(SimpleRunoffCoefAfter, SimpleRunoffCoefBefore, SimpleCriterion, SimpleRegionA1, SimpleRegionA2,
-                 SimpleRegionA3, SimpleRegionRainA1, SimpleRegionRainA2, SimpleRegionRainA3, SimpleRegionRainB1,
-                 SimpleRegionRainB2, SimpleRegionRainB3, SimpleExponentN1, SimpleExponentN2, SimpleExponentN3,
+  Rollback keep2(SimpleRunoffCoefAfter, SimpleRunoffCoefBefore, SimpleCriterion, SimpleCriterionSet, SimpleRegionA1,
+                 SimpleRegionA2, SimpleRegionA3, SimpleRegionRainA1, SimpleRegionRainA2, SimpleRegionRainA3,
+                 SimpleRegionRainB1, SimpleRegionRainB2, SimpleRegionRainB3, SimpleExponentN1, SimpleExponentN2, SimpleExponentN3,
                  SimpleExponentM1, SimpleExponentM2, SimpleExponentM3, SimpleOutletHead, SimpleOverflowDepth,
                  SimpleSpillwayBottomWidth, SimpleSpillwayTopWidth, SimpleDrainArea, SimpleDrainCoef,
                  SimpleDrainOrificeArea, SimpleDrainHeadH1, SimpleDrainHeadH2, SimpleIntensityStandard,
@@ -263,7 +263,10 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
     } else if (SimpleIntensityStandard == -1 || SimpleIntensityStandard > 2) {
       SimpleIntensityStandard = 0;
     }
-    if (SimpleFileVersion >= 2.61f && SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
+    if (SimpleFileVersion >= 2.61f) {
+      if (SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
+      SimpleCriterionSet = 1;
+    }
   }
   keep.Keep();
   keep2.Keep();

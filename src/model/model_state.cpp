@@ -27,6 +27,7 @@ vb::Integer SpecialCriteriaSet = 0;
 vb::Integer MieFlowFormula = 0;
 vb::Integer IntensityStandard = 0;
 vb::Integer SimpleCriterion = 0;
+vb::Integer SimpleCriterionSet = 0;
 vb::Integer RiverDischargeFormula = 0;
 vb::Integer PeakCutMethod = 0;
 vb::Integer StorageMethod = 0;

@@ -115,6 +115,7 @@ void ReadCriteriaLine() {
   MieFlowFormula = InI();
   IntensityStandard = InI();
   SimpleCriterion = InI();
+  SimpleCriterionSet = 1;
   InflowFormula = InI();
   RainPatternArea = InI();
   MieRainPatternUse = InI();
@@ -391,6 +392,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
       MieFlowFormula = DefaultMieFlowFormula;
       ApplyMieRainPatternDefaults();
       SimpleCriterion = DefaultSimpleCriterion;
+      SimpleCriterionSet = 1;
       InflowFormula = DefaultInflowFormula;
       RiverLevelConsidered = DefaultRiverLevelConsidered;
       RiverDischargeFormula = DefaultRiverDischargeFormula;

@@ -411,6 +411,7 @@ void ClearPondForNewInput() {
   PondCombinedUse(s, c) = 0;
   PondStepCount(s, c) = 0;
   PondDischargeLevelSteps(s, c) = 0;
+  PondHfvRecalcRowsPlusOne(s, c) = 0;
   PondHfvRecalcRows(s, c) = 0;
   PondCatchmentRowCount(s, c) = 0;
   PondCatchmentArea(s, c) = 0;
@@ -455,6 +456,8 @@ void ClearPondForNewInput() {
   PondVolumePitchMode(s, c) = 0;
   PondLevelPitch(s, c) = 0;
   PondHqvRowCount(s, c) = 0;
+  // The entered level table is cleared row by row above; its row count goes with it.
+  PondHfvInputRows(s, c) = 0;
   PondOutletCount(s, c) = 0;
   PondCaseCount(s, c) = 0;
   for (long f = 1; f <= kFacilitySlots; ++f)

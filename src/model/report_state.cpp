@@ -50,8 +50,6 @@ vb::Array<vb::Integer, 1> RainProbPrintParts = record_io::Dimensioned<vb::Intege
 
 vb::Double SimpleComboSum = 0, SimpleComboInfilTotal = 0;
 
-vb::Long LateralAddedSteps = 0;
-
 vb::Integer PrintAborted = 0;
 vb::Integer PrintWholeReportForced = 0;
 vb::Integer PrintPreviewChapter = 0;

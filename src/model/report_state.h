@@ -45,8 +45,6 @@ extern vb::Array<vb::Integer, 1> RainProbPrintParts;  // 1 To 9: 1 print, 2 not
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
 
-// Steps the lateral-overflow routing adds after the channel steps (PondLateralStepCount).
-extern vb::Long LateralAddedSteps;
 
 // Hand-over with the preview window.
 extern vb::Integer PrintAborted;            // 0 while the window is open, -1 once it closed itself

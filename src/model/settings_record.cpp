@@ -174,6 +174,7 @@ void OptionNewSet(Integer first) {
 
 void OptionSetZero() {
   SpecialCriteriaSet = 0;
+  SimpleCriterionSet = 0;
   FujiOutletCriterion = 0;
   MieFlowFormula = 0;
   MieRainPatternUse = 0;

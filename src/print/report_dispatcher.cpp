@@ -207,9 +207,8 @@ bool PrintOrder(std::vector<std::vector<Visit>>& passes) {
 void LoadPrintedPondResults(int s, int c, bool lateral) {
   const Integer caseCount = PondCaseCount(s, c);
   const long cases = caseCount == 0 ? 1 : (PondTankKind(s, c) == 2 ? 2 : caseCount);
-  long steps = std::max<long>(UpperOrZero(PondInflowSeries, 3),
-                              lateral ? static_cast<long>(At(PondLateralStepCount, s, c)) + LateralAddedSteps
-                                      : PondStepCount(s, c));
+  const long lateralSteps = static_cast<long>(At(PondLateralStepCount, s, c) + At(PondLateralAddedSteps, s, c));
+  long steps = std::max<long>(UpperOrZero(PondInflowSeries, 3), lateral ? lateralSteps : PondStepCount(s, c));
   steps = std::max<long>(steps, UpperOrZero(PondEnteredInflowSeries, 3));
   const double rainStep = At(engine::PondRainStepMinutes, s, c);
   const long spread =

@@ -321,6 +321,22 @@ TEST_F(LateralRouting, TracingOfTheWeirRunsOneStep) {
   EXPECT_LT(PondRiverLevelSeries(1, 1, 1), 14);
 }
 
+TEST_F(LateralRouting, EachPondKeepsTheStepsRoutedPastItsChannel) {
+  // A second pond of the stage keeps what its own routing found.
+  MaxColumns = 2;
+  StagePondCount(1) = 2;
+  PondLateralAddedSteps.ReDim(1, 2);
+  PondLateralAddedSteps(1, 2) = 7;
+  for (const int variant : {1, 2}) {  // direct, then by the table
+    StorageTableOption = variant;
+    PondLateralAddedSteps(1, 1) = 0;
+    Dispatch();
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(PondLateralAddedSteps(1, 1), 300 - 120) << variant;
+    EXPECT_EQ(PondLateralAddedSteps(1, 2), 7) << variant;
+  }
+}
+
 TEST_F(LateralRouting, ChannelLongerThanTheSeriesIsRefused) {
   PondStepCount(1, 1) = 100;
   StorageTableOption = 2;

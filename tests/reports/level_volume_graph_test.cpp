@@ -11,6 +11,7 @@
 #include "model/print_state.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
+#include "model/shell_state.h"
 #include "platform/pagemodel/document_target.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/qt_font_metrics.h"
@@ -97,6 +98,26 @@ TEST_F(LevelVolumeGraphTest, VolumeUnitFollowsTheMaximum) {
     print::PrintLevelVolumeGraph(target, 0, 0);
     EXPECT_TRUE(HasRichText(c.title)) << c.vmax;
   }
+}
+
+TEST_F(LevelVolumeGraphTest, SearchResultWidensTheFrameUnlessLeftByAButton) {
+  // 999 m3 fits the m3 axis; widened by 400 % (4995 m3) it takes the axis in thousands.
+  const struct {
+    vb::Integer state, leaving;
+    const char* title;
+  } cases[] = {{3, 0, "容量 V(×1000 m3)"}, {3, -1, "容量 V(m3)"}, {4, 0, "容量 V(m3)"}};
+  AutoPondWidenPercent = 400;
+  for (const auto& c : cases) {
+    target.StartDoc();
+    Table(10, 10, 999, 100, 2);
+    PondAutoCalcState(1, 1) = c.state;
+    LeavingByButton = c.leaving;
+    print::PrintLevelVolumeGraph(target, 0, 0);
+    EXPECT_TRUE(HasRichText(c.title)) << c.state << " " << c.leaving;
+  }
+  PondAutoCalcState(1, 1) = 0;
+  LeavingByButton = 0;
+  AutoPondWidenPercent = 0;
 }
 
 TEST_F(LevelVolumeGraphTest, SmallAreaUsesThousandsAndTheLevelAxisStartsAtWholeMetre) {

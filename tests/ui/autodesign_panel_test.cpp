@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "engine/pond_calculation.h"
 #include "model/pond_arrays.h"
+#include "model/report_state.h"
 #include "platform/forms/screen_driver.h"
 #include "ui/main/autodesign_panel.h"
 
@@ -198,6 +200,20 @@ TEST_F(AutoDesignPanelTest, RunMarksAndShowsTheResults) {
   ASSERT_TRUE(driver.Click(f.Command7));
   EXPECT_FALSE(f.Command7.Visible());
   EXPECT_EQ(f.Label41.Caption(), "HWL=11.000");
+}
+
+TEST_F(AutoDesignPanelTest, LevelVolumeGraphIsDrawnWithTheSearchMargin) {
+  auto& f = Open();
+  AutoPondWidenPercent = 0;
+  std::vector<vb::Single> margins;
+  f.hooks.printerprintm = [&](vb::Integer mode) {
+    if (mode == 2) margins.push_back(AutoPondWidenPercent);
+  };
+  f.Jmenuno();
+  driver.Click(f.Option5);
+  driver.Click(f.Command2);
+  EXPECT_EQ(margins, (std::vector<vb::Single>{400}));
+  f.hooks.printerprintm = nullptr;
 }
 
 TEST_F(AutoDesignPanelTest, CancelAllReturnsEveryPondToItsEnteredData) {

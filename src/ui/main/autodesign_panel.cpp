@@ -6,6 +6,7 @@
 
 #include "engine/pond_calculation.h"
 #include "model/number_format.h"
+#include "model/report_state.h"
 #include "platform/runtime/vb.h"
 
 namespace ui {
@@ -625,6 +626,8 @@ void AutoDesignPanel::Jidokeisan(Integer) {
     l->SetCaption("");
   Printer3.SetVisible(true);
   fb.SetVisible(false);
+  // The smallest-pond search may enlarge the table: its level-volume graph leaves room for that.
+  AutoPondWidenPercent = 400;
   Screen.SetMousePointer(vbHourglass);
   if (state > 1 && PondDischargePitch(s, c) < 0.1f) PondDischargePitch(s, c) = 0.1f;
   if (hooks.resetPanelPreview) hooks.resetPanelPreview();

@@ -263,7 +263,9 @@ void FileDialogForm::SETTEISET() {
     } else {
       Option6.SetEnabled(true);
       Option1.SetEnabled(true);
-      if (SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
+      // Once chosen or read, a 0 is the general criterion, not a criterion still to be defaulted.
+      if (SimpleCriterionSet != 1 && SimpleCriterion == 0) SimpleCriterion = DefaultSimpleCriterion;
+      SimpleCriterionSet = 1;
       (SimpleCriterion != 0 ? Option1 : Option6).SetValue(true);
     }
     SelectIntensityOptions(SimpleIntensityStandard, Option17, Option18, Option19);

@@ -172,6 +172,24 @@ TEST_F(FileDialogTest, SimpleMethodCriteriaByMode) {
   EXPECT_EQ(model::SimpleIntensityStandard, 1);
 }
 
+TEST_F(FileDialogTest, AChosenGeneralSimpleCriterionSurvivesTheNextShowing) {
+  model::CalcGroupKind = 2;
+  model::DesignMode = 2;
+  model::DefaultSimpleCriterion = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](FileDialogForm& f) {
+    EXPECT_TRUE(f.Option1.Value());  // unset: the default
+    ui.Click(f.Option6);
+  });
+  EXPECT_EQ(model::SimpleCriterion, 0);
+  Open(ui, [&](FileDialogForm& f) { EXPECT_TRUE(f.Option6.Value()); });
+  EXPECT_EQ(model::SimpleCriterion, 0);
+  // The main window's reset makes it unset again.
+  model::OptionSetZero();
+  Open(ui, [&](FileDialogForm& f) { EXPECT_TRUE(f.Option1.Value()); });
+  EXPECT_EQ(model::SimpleCriterion, 1);
+}
+
 TEST_F(FileDialogTest, TheSimpleMethodAskedFromTheLevelTableStartsFromThePond) {
   model::ToolCallerCode = 9;
   model::PondDesignKind(1, 1) = 6;

@@ -279,6 +279,7 @@ TEST_F(ZInputTest, OpenReadsThePondAndNewInputClearsIt) {
     EXPECT_EQ(f.Frame1.Caption(), "Ver6");
     EXPECT_EQ(f.Text4.Text(), "池その1");
     EXPECT_EQ(f.Command6.BackColor(), vb::QBColor(8));
+    EXPECT_GT(model::PondHfvInputRows(1, 1), 0);
     vb::ScreenDriver::SaveScreenshot(f, "ZInput_opened");
     Release(ui, f.Command7);
     EXPECT_EQ(f.Caption(), "厳密解法データ入力");
@@ -294,6 +295,10 @@ TEST_F(ZInputTest, OpenReadsThePondAndNewInputClearsIt) {
   EXPECT_EQ(model::PondCatchmentArea(1, 1), 0);
   EXPECT_EQ(model::PondOutletCount(1, 1), 0);
   EXPECT_EQ(model::PondDataVersion(1, 1), 0);
+  // the row counts of the level tables go with their rows
+  EXPECT_EQ(model::PondHfvInputRows(1, 1), 0);
+  EXPECT_EQ(model::PondHfvRecalcRows(1, 1), 0);
+  EXPECT_EQ(model::PondHfvRecalcRowsPlusOne(1, 1), 0);
 }
 
 TEST_F(ZInputTest, NewInputClearsTheWholeRoutingTable) {
