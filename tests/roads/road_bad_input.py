@@ -68,9 +68,7 @@ def road(binary, work):
     p.start()
     c = Checks(p)
     try:
-        p.form("Ta1Ta2Menu", timeout=60)
-        p.click("Ta1Ta2Menu", "Command1")
-        p.form("Modelmenu")
+        p.choose_mode()
         p.key("alt+f")
         p.key("n")
         p.control("Modelmenu", "Command27")
@@ -166,11 +164,7 @@ def road(binary, work):
                   lambda: p.click("fileout", "Command21"))
         path = os.path.join(p.work, "files", "bad.dat")
         p.click("fileout", "Command6")
-        p.wait("the save dialog", lambda pic: any(w.edits for w in pic.windows), 20)
-        time.sleep(0.5)
-        p.key("ctrl+a")
-        p.type_text(path)
-        p.key("Return")
+        p.fill_file_dialog(path)
         p.wait("the pond file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
         p.wait("the save screen to name the file", lambda pic: pic.forms.get("fileout") and
                "bad.dat" in pic.forms["fileout"].caption, 20)

@@ -149,11 +149,7 @@ def river(p):
 def save(p, path):
     p.form("fileout")
     p.click("fileout", "Command6")
-    p.wait("the save dialog", lambda pic: any(w.edits for w in pic.windows), 20)
-    time.sleep(0.5)
-    p.key("ctrl+a")
-    p.type_text(path)
-    p.key("Return")
+    p.fill_file_dialog(path)
     name = os.path.basename(path)
     end = time.monotonic() + 10
     while time.monotonic() < end:
@@ -237,11 +233,7 @@ def report_pdf(p, path):
     p.control("KPrinter", "Command1", timeout=120)   # enabled once the report is on the preview
     p.screenshot("preview")
     p.click("KPrinter", "Command1")
-    p.wait("the PDF dialog", lambda pic: any(w.edits for w in pic.windows), 20)
-    time.sleep(0.5)
-    p.key("ctrl+a")
-    p.type_text(path)
-    p.key("Return")
+    p.fill_file_dialog(path)
     end = time.monotonic() + 60
     while time.monotonic() < end and not (os.path.exists(path) and os.path.getsize(path) > 0):
         time.sleep(0.2)
@@ -280,9 +272,7 @@ def road(binary, work):
     p.start()
     failures = []
     try:
-        p.form("Ta1Ta2Menu", timeout=60)
-        p.click("Ta1Ta2Menu", "Command1")
-        p.form("Modelmenu")
+        p.choose_mode()
         p.key("alt+f")
         p.key("n")
         p.control("Modelmenu", "Command27")

@@ -73,11 +73,7 @@ class Road:
     def dialog(self, title, path, timeout=20):
         """Types a path into the file dialog of that title and confirms it."""
         p = self.p
-        p.wait(f"the dialog {title}", lambda pic: any(w.title == title and w.edits for w in pic.windows), timeout)
-        time.sleep(0.3)
-        p.key("ctrl+a")
-        p.type_text(path)
-        p.key("Return")
+        p.fill_file_dialog(path, title, timeout)
 
         def closed(pic):
             box = next((w for w in pic.windows if "置き換えますか" in w.text()), None)
@@ -119,9 +115,7 @@ class Road:
     def start(self):
         p = self.p
         p.start()
-        p.form("Ta1Ta2Menu", timeout=40)
-        p.click("Ta1Ta2Menu", "Command1")
-        p.form("Modelmenu")
+        p.choose_mode()
 
     def special_defaults(self):
         """基準等の設定 → 特殊基準のデフォルト値設定: the infiltration guideline not used and no
@@ -465,9 +459,7 @@ def road(binary, work):
         rc = r.exit_program()
         r.check("終了 ends the program with 0", rc == 0, f"exit code {rc}")
         p.start()
-        p.form("Ta1Ta2Menu", timeout=40)
-        p.click("Ta1Ta2Menu", "Command1")
-        p.form("Modelmenu")
+        p.choose_mode()
         r.open_project(project)
         r.compare("reopened", PONDS, want2, FINAL)
 

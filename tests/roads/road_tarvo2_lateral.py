@@ -114,11 +114,7 @@ class Road:
 
     def save_dialog(self, path):
         p = self.p
-        p.wait("the save dialog", lambda pic: next((w for w in pic.windows if w.edits), None))
-        time.sleep(0.3)
-        p.key("ctrl+a")
-        p.type_text(path)
-        p.key("Return")
+        p.fill_file_dialog(path)
         time.sleep(0.5)
         pic = p.picture()
         box = next((w for w in pic.windows if w.buttons and not w.edits and "置き換え" in w.text()), None)
@@ -175,9 +171,7 @@ class Road:
     def start(self):
         p = self.p
         p.start()
-        p.form("Ta1Ta2Menu", timeout=40)
-        p.click("Ta1Ta2Menu", "Command2")
-        main = p.form("Modelmenu")
+        main = p.choose_mode("Command2")
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 

@@ -22,8 +22,8 @@ class RoadFailure(Exception):
 
 def display_from_ctest():
     """The display CTest handed this test (scripts/with_display.sh), else $DISPLAY."""
-    spec = os.environ.get("CTEST_RESOURCE_GROUP_0_DISPLAY", "")
-    m = re.match(r"id:x(\d+)", spec)
+    group = os.environ.get("CTEST_RESOURCE_GROUP_0_DISPLAY", "")
+    m = re.match(r"id:x(\d+)", group)
     if m:
         os.environ["DISPLAY"] = ":" + m.group(1)
     return os.environ.get("DISPLAY")
@@ -237,6 +237,22 @@ class Program:
             c = f.controls.get(name) if f else None
             return c if c and c.visible and (c.enabled or not enabled) else None
         return self.wait(f"{form}.{name} shown{' and enabled' if enabled else ''}", find, timeout)
+
+    def choose_mode(self, button="Command1"):
+        """From the start screen into the main window: Command1 is TARVO1, Command2 TARVO2."""
+        self.form("Ta1Ta2Menu", timeout=60)
+        self.click("Ta1Ta2Menu", button)
+        return self.form("Modelmenu")
+
+    def fill_file_dialog(self, path, title=None, timeout=20):
+        """Waits for a file dialog (of that title, if given), types the path and confirms it."""
+        self.wait(f"the dialog {title}" if title else "the file dialog",
+                  lambda pic: any(w.edits and (title is None or w.title == title) for w in pic.windows),
+                  timeout)
+        time.sleep(0.5)
+        self.key("ctrl+a")
+        self.type_text(path)
+        self.key("Return")
 
     def click(self, form, name, double=False):
         c = self.control(form, name)
