@@ -33,12 +33,7 @@ class PrintMenusTest : public apptest::AppTest {
   void SetUp() override {
     AppTest::SetUp();
     app::InstallModelServices();
-    model::ResetPondGrid();
-    model::CurrentStage = model::CurrentColumn = 0;
-    model::NetworkEditState = 0;
-    model::PondClickMode = 0;
-    model::SkipNextRefresh = model::PrintRequest = model::PrintPart = 0;
-    model::CalcContext = 0;
+    ResetMainWindowState();
     model::PrintPreviewMaximized = 1;
     model::PrintPreview = 1;  // the preview window shows the report instead of printing it at once
     model::CalcGroupKind = 1;  // the design report of the pond network, whatever a tool left
