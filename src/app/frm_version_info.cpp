@@ -1,8 +1,8 @@
 #include "app/frm_version_info.h"
 
-#include "app/program_version.h"
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "ui/common/program_version.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/pond_grid.h"
 
 namespace app {

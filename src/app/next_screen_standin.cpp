@@ -1,12 +1,13 @@
 #include "app/next_screen_standin.h"
 
-#include "app/common_icon.h"
-#include "app/sekkeishurui.h"
-#include "app/wendle_lib.h"
-
-#include <map>
 #include <string_view>
+#include <utility>
 
+#include "app/frm_version_info.h"
+#include "app/sekkeishurui.h"
+#include "app/ta1ta2menu.h"
+#include "app/z_kizyun.h"
+#include "app/z_option.h"
 #include "river/kadojiseki.h"
 #include "river/kadokouu.h"
 #include "ui/pond/file_dialog.h"
@@ -42,31 +43,8 @@
 
 namespace app {
 
-vb::String NextScreenName;
-
-NextScreenStandinForm::NextScreenStandinForm() : vb::Form("NextScreenStandin") {
-  SetCaption("次の画面（仮）");
-  SetBorderStyle(vb::vbFixedDialog);
-  SetClientSize(6000, 1800);
-  Label1.Move(240, 240, 5520, 720);
-  Label1.SetWordWrap(true);
-  Command1.SetCaption("戻る");
-  Command1.Move(4440, 1140, 1320, 435);
-  Command1.SetDefault(true);
-  Command1.Click = [this] { Unload(); };
-}
-
-void NextScreenStandinForm::Form_Load() {
-  SetCommonIcon(*this);
-  Label1.SetCaption("次の画面は " + NextScreenName + " です。\r\nこの画面はまだありません（仮の画面）。");
-  app::CenterForm(*this);
-}
-
-namespace {
-
-// The named screens that exist: they open in place of the stand-in.
-const std::map<std::string_view, void (*)()>& BuiltScreens() {
-  static const std::map<std::string_view, void (*)()> screens = {
+void InstallScreenTable() {
+  static const std::pair<std::string_view, void (*)()> screens[] = {
       {"Kouujoken", [] { ui::Kouujoken->Show(vb::vbModal); }},
       {"jiseki", [] { ui::Jiseki->Show(vb::vbModal); }},
       {"horyusisetu", [] { ui::Horyusisetu->Show(vb::vbModal); }},
@@ -102,40 +80,14 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"Ta1Ta2Menu", [] { Ta1Ta2Menu->Show(vb::vbModal); }},
+      {"ZKizyun", [] { ZKizyun->Show(vb::vbModal); }},
+      {"ZKizyunT2", [] { ZKizyunT2->Show(vb::vbModal); }},
+      {"ZOption", [] { ZOption->Show(vb::vbModal); }},
+      {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
+      {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
   };
-  return screens;
-}
-
-}  // namespace
-
-std::set<std::string>& StandinScreens() {
-  static std::set<std::string> names;
-  return names;
-}
-
-bool ScreenBuilt(const vb::String& screenName) { return BuiltScreens().contains(screenName); }
-
-bool& StandinsReachable() {
-  static bool reachable = false;
-  return reachable;
-}
-
-void EnableTowards(vb::Control& control, const vb::String& screenName) {
-  if (!StandinsReachable() && !ScreenBuilt(screenName)) control.SetEnabled(false);
-}
-
-void EnableTowards(vb::Menu& menu, const vb::String& screenName) {
-  if (!StandinsReachable() && !ScreenBuilt(screenName)) menu.SetEnabled(false);
-}
-
-void ShowNextScreenStandin(const vb::String& screenName) {
-  NextScreenName = screenName;
-  const auto built = BuiltScreens().find(screenName);
-  if (built != BuiltScreens().end() && !StandinScreens().contains(std::string(screenName))) {
-    built->second();
-    return;
-  }
-  NextScreenStandin->Show(vb::vbModal);
+  for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }
 
 }  // namespace app

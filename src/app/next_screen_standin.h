@@ -1,42 +1,10 @@
 #pragma once
-// STAND-IN for the screens of later subsystems that the design-type screen leads to (the pond's
-// start screens and the catchment screens). It says which screen comes next and closes.
-#include <set>
-#include <string>
-
-#include "platform/forms/vbforms.h"
+// The table of the built screens that screens open by name (ui/common/next_screen.h).
+#include "ui/common/next_screen.h"
 
 namespace app {
 
-class NextScreenStandinForm : public vb::Form {
- public:
-  NextScreenStandinForm();
-
-  vb::Label Label1{*this, "Label1"};
-  vb::CommandButton Command1{*this, "Command1"};
-
- protected:
-  void Form_Load() override;
-};
-
-inline vb::FormRef<NextScreenStandinForm> NextScreenStandin;
-
-// The name of the screen the stand-in stands for, and the last one shown (tests).
-extern vb::String NextScreenName;
-// Shows the named screen modally: the built screen, or the stand-in for one not built yet.
-void ShowNextScreenStandin(const vb::String& screenName);
-// Names that open the stand-in even when their screen is built (tests that only follow the road
-// to a screen); empty in the program.
-std::set<std::string>& StandinScreens();
-
-// True when the named screen is built: the named entry opens it and no stand-in.
-bool ScreenBuilt(const vb::String& screenName);
-// Off in the program: a user never meets a stand-in, so a control that leads to a screen not built
-// yet is disabled. Tests that follow such a road to its named entry turn it on.
-bool& StandinsReachable();
-// Disables the control (its caption unchanged) when the screen it leads to is not built and
-// stand-ins are not reachable; otherwise leaves it as it is.
-void EnableTowards(vb::Control& control, const vb::String& screenName);
-void EnableTowards(vb::Menu& menu, const vb::String& screenName);
+// Enters every built screen; the program calls it before the first screen shows.
+void InstallScreenTable();
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "app/sekkeishurui.h"
 
 #include "app/next_screen_standin.h"
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 #include "model/file_names.h"

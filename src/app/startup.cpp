@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/next_screen_standin.h"
 #include "app/tarvo_gamen.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
@@ -129,24 +130,13 @@ void InstallModelServices() {
   };
 }
 
-std::function<void()>& ProgramEndHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-void EndProgram() {
-  if (ProgramEndHook())
-    ProgramEndHook()();
-  else
-    vb::End();
-}
-
 bool ExitAfterStart() {
   const char* v = std::getenv("TARVO_EXIT_AFTER_START");
   return v && vb::String(v) == "1";
 }
 
 int Main() {
+  InstallScreenTable();
   InstallModelServices();
   const vb::String documents = GetPersonalDocumentsFolder();
   model::DataFolder = documents + "/Norvan";

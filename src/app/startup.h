@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/runtime/vb_types.h"
+#include "ui/common/program_end.h"
 
 namespace app {
 
@@ -33,10 +34,6 @@ void CopyMissingFiles(const vb::String& source, const vb::String& destination);
 // Routes the data model's beeps, messages and questions, and its settings-record writer, through
 // the screens' services.
 void InstallModelServices();
-
-// Called when the main window ends the program: vb::End, unless a test put a hook in its place.
-std::function<void()>& ProgramEndHook();
-void EndProgram();
 
 // Set when TARVO_EXIT_AFTER_START=1: the start screen closes without opening the menu, so the
 // program ends after its start-up (headless runs).

@@ -1,8 +1,8 @@
 #include "app/ta1ta2menu.h"
 
 #include "ui/main/modelmenu.h"
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"

@@ -1,10 +1,10 @@
 #include "app/tarvo_gamen.h"
 
-#include "app/program_version.h"
+#include "ui/common/program_version.h"
 #include "app/startup.h"
 #include "app/ta1ta2menu.h"
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/routing_globals.h"
 #include "engine/weir_overflow.h"
 #include "model/shell_state.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/common_icon.h"
-#include "app/intensity_formula_marks.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/intensity_formula_marks.h"
+#include "platform/forms/wendle_lib.h"
 #include "app/z_option.h"
 #include "model/model_state.h"
 #include "model/settings_record.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"
 #include "model/project_file.h"

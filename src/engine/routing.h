@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/routing_globals.h"
+#include "platform/runtime/step_arithmetic.h"
 
 namespace engine {
 
@@ -23,8 +24,7 @@ void BuildLevelDischargeStorageTable();
 // River level at the discharge point for every step of the current pond.
 void ComputeRiverLevelSeries();
 
-// Whole-multiple test of a time against the calculation step.
-Integer IsNotMultipleOfStep(Single value, Single step);
+using vb::IsNotMultipleOfStep;
 
 // The procedures of the neighbouring subsystems the dispatcher calls; the calculation driver,
 // the lateral-overflow calculation and the main window install them.

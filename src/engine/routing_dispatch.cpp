@@ -10,12 +10,6 @@ DispatchHooks& RoutingHooks() {
   return hooks;
 }
 
-Integer IsNotMultipleOfStep(Single value, Single step) {
-  float q = 0.0f;
-  if (step > 0) q = value / step;
-  return q != std::floor(q) ? 1 : 0;
-}
-
 void DispatchPondRouting(Integer runMode, const ProgressCallback& progress, Integer captionFlag) {
   const int s = CurrentStage, c = CurrentColumn;
   if (!CurrentPondInArrays()) {

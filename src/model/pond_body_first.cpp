@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/routing.h"
+#include "platform/runtime/step_arithmetic.h"
 #include "model/pond_body.h"
 #include "model/pond_body_globals.h"
 #include "model/pond_body_io.h"
@@ -166,7 +166,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
       return RefuseNotCalcData(frame, 2);
     }
     Single arrival = PondArrivalTime(s, c);
-    if (engine::IsNotMultipleOfStep(arrival, oldStep) == 1) oldStep = arrival;
+    if (vb::IsNotMultipleOfStep(arrival, oldStep) == 1) oldStep = arrival;
     // Only a step the step field takes reaches the calculation.
     if (!TimeStepFieldAccepts(oldStep)) {
       result = PondBodyReadResult::Refused;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/number_format.h"

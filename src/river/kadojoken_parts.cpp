@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/design_infiltration_state.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/design_infiltration_state.h"
 #include "model/model_state.h"
 #include "model/number_format.h"

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "app/common_icon.h"
+#include "platform/forms/common_icon.h"
 #include "app/frm_version_info.h"
 #include "ui/main/modelmenu.h"
-#include "app/program_version.h"
+#include "ui/common/program_version.h"
 #include "app/ta1ta2menu.h"
 #include "app/tarvo_gamen.h"
 #include "app/z_kizyun.h"

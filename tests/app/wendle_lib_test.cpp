@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/fixed_width_format.h"
-#include "app/program_version.h"
-#include "app/wendle_lib.h"
+#include "ui/common/fixed_width_format.h"
+#include "ui/common/program_version.h"
+#include "platform/forms/wendle_lib.h"
 
 namespace {
 

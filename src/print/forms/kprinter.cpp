@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "engine/lateral_state.h"
 #include "model/file_names.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
 #include "model/project_state.h"

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
 #include "engine/outlet_facilities.h"

@@ -1,7 +1,7 @@
 #include "ui/facilities/jido_disp.h"
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "ui/facilities/autodesign_pictures.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
 // The main window: its controls, load, activation (the hub of the program), panes and exit.
 #include "ui/main/modelmenu.h"
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/startup.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "ui/common/program_end.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/pond_calculation.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"

@@ -1,9 +1,8 @@
 // The toolbar, the secondary menu commands (print and export settings, single calculations,
 // design guides, manuals, the clearing that keeps the network), the animation button and the
 // network time-step field.
-#include "app/frm_version_info.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -142,7 +141,7 @@ void WireSecondaryCommands(ModelmenuForm& f) {
   f.mnuHelpContents.Click = [self] { self->HelpViewer(ManualPath("マニュアル")); };
   f.mnuHelpSearchForHelpOn.Click = [self] { self->HelpViewer(ManualPath("設計手順")); };
   f.Question.Click = [self] { self->HelpViewer(ManualPath("質問集")); };
-  f.mnuHelpAbout.Click = [] { app::frmVersionInfo->Show(vbModal); };
+  f.mnuHelpAbout.Click = [] { app::ShowNextScreenStandin("frmVersionInfo"); };
   WireSettingsMenus(f);
 }
 

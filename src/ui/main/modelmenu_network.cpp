@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/report_state.h"

@@ -2,9 +2,6 @@
 // the automatic-design panel and the calculation command.
 #include <cmath>
 
-#include "app/ta1ta2menu.h"
-#include "app/z_kizyun.h"
-#include "app/z_option.h"
 #include "engine/pond_calculation.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
@@ -14,6 +11,7 @@
 #include "model/pond_grid.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
+#include "ui/common/next_screen.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
@@ -227,7 +225,7 @@ void ModelmenuForm::RunCalculation() {
 
 void ModelmenuForm::mnuKeisanTa1Ta2_Click() {
   mnuFileClose_Click();
-  app::Ta1Ta2Menu->Show(vbModal);
+  app::ShowNextScreenStandin("Ta1Ta2Menu");
 }
 
 void ModelmenuForm::mnuKeisanSet_Click() {
@@ -241,15 +239,15 @@ void ModelmenuForm::mnuKeisanSet_Click() {
 void WireSettingsMenus(ModelmenuForm& f) {
   f.mnuKeisanKI.Click = [] {
     if (DesignMode == 1)
-      app::ZKizyunT2->Show(vbModal);
+      app::ShowNextScreenStandin("ZKizyunT2");
     else
-      app::ZKizyun->Show(vbModal);
+      app::ShowNextScreenStandin("ZKizyun");
   };
   f.mnuKeisanOP.Click = [] {
     if (DesignMode == 1)
-      app::ZOptionT2->Show(vbModal);
+      app::ShowNextScreenStandin("ZOptionT2");
     else
-      app::ZOption->Show(vbModal);
+      app::ShowNextScreenStandin("ZOption");
   };
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
 #include "model/print_settings.h"

@@ -1,7 +1,7 @@
 #include "ui/options/zprigraph.h"
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

@@ -1,6 +1,6 @@
 // The pond choice of the print-content screen: the network diagram, its colours, the clicks on the
 // ponds, the choice buttons, the default choice and the confirmation step.
-#include "app/common_icon.h"
+#include "platform/forms/common_icon.h"
 #include "engine/driver_state.h"
 #include "engine/outflow_hydrograph.h"
 #include "model/file_names.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/print_settings.h"
 #include "model/project_state.h"
 #include "platform/runtime/vb.h"

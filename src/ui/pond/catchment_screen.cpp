@@ -1,8 +1,7 @@
 #include "ui/pond/catchment_screen.h"
 
-#include "app/next_screen_standin.h"
-#include "app/sekkeishurui.h"
-#include "app/wendle_lib.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 
 namespace ui {
 
@@ -24,7 +23,7 @@ void LeaveCatchmentScreen(CatchmentExit exit) {
     case CatchmentExit::Previous:
       LeavingByButton = -1;
       if (tarvo2) SkipNextRefresh = 1;
-      app::Sekkeishurui->Show(vb::vbModal);
+      app::ShowNextScreenStandin("Sekkeishurui");
       break;
     case CatchmentExit::Start:
       LeavingByButton = -1;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "engine/catchment_checks.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

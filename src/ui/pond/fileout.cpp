@@ -4,9 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"

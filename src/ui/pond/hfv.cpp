@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/level_volume_input.h"
 #include "engine/level_volume_table.h"
 #include "engine/outlet_facilities.h"

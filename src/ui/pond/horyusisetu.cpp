@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/outlet_facilities.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/grid_clipboard_text.h"
 #include "model/hydrograph_file.h"

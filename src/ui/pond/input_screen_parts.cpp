@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
 #include "model/date_time_entry.h"
 #include "model/model_state.h"

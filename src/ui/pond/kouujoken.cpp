@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/common_icon.h"
-#include "app/next_screen_standin.h"
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
 #include "engine/driver_state.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "engine/driver_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

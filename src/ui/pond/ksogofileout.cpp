@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "engine/outflow_hydrograph.h"
 #include "engine/routing_globals.h"

@@ -1,6 +1,6 @@
 #include "ui/pond/pond_criteria_options.h"
 
-#include "app/intensity_formula_marks.h"
+#include "ui/common/intensity_formula_marks.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/project_state.h"

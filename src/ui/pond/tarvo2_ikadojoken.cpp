@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "engine/channel_input_checks.h"
 #include "model/lateral_overflow_block.h"
 #include "model/model_state.h"

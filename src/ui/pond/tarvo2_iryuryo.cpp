@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/common_icon.h"
-#include "app/wendle_lib.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
 #include "model/channel_inflow_file.h"
 #include "model/file_names.h"
 #include "model/grid_clipboard_text.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/next_screen_standin.h"
+#include "ui/common/next_screen.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"
 #include "model/shell_state.h"

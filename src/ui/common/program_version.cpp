@@ -1,8 +1,8 @@
-#include "app/program_version.h"
+#include "ui/common/program_version.h"
 
 #include <string>
 
-#include "app/fixed_width_format.h"
+#include "ui/common/fixed_width_format.h"
 #include "platform/runtime/vb.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/intensity_formula_marks.h"
+#include "ui/common/intensity_formula_marks.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/common_icon.h"
+#include "platform/forms/common_icon.h"
 
 #include "platform/forms/form.h"
 #include "platform/runtime/folders.h"

@@ -1,8 +1,8 @@
-#include "app/fixed_width_format.h"
+#include "ui/common/fixed_width_format.h"
 
 #include <cmath>
 
-#include "app/wendle_lib.h"
+#include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/wendle_lib.h"
+#include "platform/forms/wendle_lib.h"
 
 #include <utility>
 

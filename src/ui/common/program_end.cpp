@@ -1,0 +1,19 @@
+#include "ui/common/program_end.h"
+
+#include "platform/runtime/vb.h"
+
+namespace app {
+
+std::function<void()>& ProgramEndHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void EndProgram() {
+  if (ProgramEndHook())
+    ProgramEndHook()();
+  else
+    vb::End();
+}
+
+}  // namespace app

@@ -1,0 +1,8 @@
+// The program enters its built screens at start-up; the screen tests start from the same table.
+#include "app/next_screen_standin.h"
+
+namespace {
+
+const bool kScreenTableInstalled = (app::InstallScreenTable(), true);
+
+}  // namespace
