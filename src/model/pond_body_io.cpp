@@ -7,6 +7,8 @@
 
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body_globals.h"
+#include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/ui_hooks.h"
 
@@ -120,6 +122,21 @@ Double ValOf(const String& s) {
   double v = 0;
   std::from_chars(s.data() + i, s.data() + j, v);
   return negative ? -v : v;
+}
+
+Integer SavedMieRainPatternUse() {
+  if (MieFlowFormula != 1) return 2;
+  return MieRainPatternUse == 0 ? 1 : MieRainPatternUse;
+}
+
+Integer SavedRainPatternArea() {
+  if (MieFlowFormula == 1 && (RainPatternArea < 1 || RainPatternArea > 20)) return 1;
+  return RainPatternArea;
+}
+
+Single SavedRecordedRainFactor() {
+  const bool patternSeries = PondRainWaveform(CurrentStage, CurrentColumn) == 5 && SavedMieRainPatternUse() == 1;
+  return patternSeries && RecordedRainFactor == 0 ? 1 : RecordedRainFactor;
 }
 
 }  // namespace model::pond_body_io

@@ -76,4 +76,11 @@ String LeftChars(String&& s, long n);  // the same, keeping the text itself when
 String MidChars(const String& s, long start, long n);
 Double ValOf(const String& s);  // leading number of a text, 0 when none
 
+// The rain-pattern choice as the reader derives it from the criteria it reads
+// (ApplyMieRainPatternDefaults, and the factor a pattern series takes): an unset or inactive
+// choice is written as the value it is read back with, so that a second save writes the same bytes.
+Integer SavedMieRainPatternUse();
+Integer SavedRainPatternArea();
+Single SavedRecordedRainFactor();
+
 }  // namespace model::pond_body_io

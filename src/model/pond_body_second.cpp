@@ -94,7 +94,7 @@ void ReadChannelShapeLines(Integer s, Integer c) {
 void WriteCriteriaLine() {
   const Long z = 0;
   Put({I(FujiOutletCriterion), I(MieFlowFormula), I(IntensityStandard), I(SimpleCriterion), I(InflowFormula),
-       I(RainPatternArea), I(MieRainPatternUse), L(z), L(z), I(RiverLevelConsidered), L(z), L(z), L(z),
+       I(SavedRainPatternArea()), I(SavedMieRainPatternUse()), L(z), L(z), I(RiverLevelConsidered), L(z), L(z), L(z),
        I(InitialStageCount), I(RiverDischargeFormula), L(z), L(z), L(z), L(z), L(z), L(z), I(CutOffMultiple), L(z),
        I(PeakCutMethod), L(z), I(StorageMethod), I(SimpleIntensityStandard), I(SpillwayIntensityStandard),
        I(ArrivalKadoyaIntensityStandard), L(z), L(z), L(z), L(z), L(z), L(z), L(z)});

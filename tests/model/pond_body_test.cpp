@@ -16,6 +16,7 @@
 #include "model/pond_body_globals.h"
 #include "model/pond_body_io.h"
 #include "model/ui_hooks.h"
+#include "project_test_support.h"
 #include "platform/runtime/vb.h"
 
 namespace model {
@@ -240,6 +241,38 @@ TEST_F(PondBodyTest, FilledPondRoundTripsThroughEveryBranch) {
   EXPECT_EQ(ReservedString, "予備");
   EXPECT_EQ(PondAutoCalcState(s, c), 2);  // circular orifice without a diameter
   EXPECT_EQ(Write("second.dat"), first);
+}
+
+// The rain-pattern choice is written as the reader gives it back, so a body saved, read and saved
+// again keeps its bytes whatever the choice was left at (a new pond leaves it unset).
+TEST_F(PondBodyTest, RainPatternChoiceIsSavedAsItIsReadBack) {
+  struct Case {
+    vb::Integer mieFormula, use, area;
+    vb::Integer readUse, readArea;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 2, 0},   // unset, the Mie formula off
+      {0, 1, 3, 2, 3},   // a use chosen while the formula is off is not kept by the reader
+      {0, 2, 0, 2, 0},
+      {1, 0, 0, 1, 1},   // unset under the Mie formula: used, area 1
+      {1, 2, 25, 2, 1},  // an area outside 1-20
+      {1, 1, 7, 1, 7},   // the pattern series of the fixture: its factor 0 is read back as 1
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "formula " << k.mieFormula << " use " << k.use << " area " << k.area);
+    DimensionPondArrays();
+    ASSERT_EQ(ReadFixture("body_602.dat"), PondBodyReadResult::Read);
+    MieFlowFormula = k.mieFormula;
+    MieRainPatternUse = k.use;
+    RainPatternArea = k.area;
+    const std::string first = Write("first.dat");
+    DimensionPondArrays();
+    MieRainPatternUse = RainPatternArea = 0;
+    ASSERT_EQ(Read(Temp("first.dat")), PondBodyReadResult::Read) << (messages_.empty() ? "" : messages_[0]);
+    EXPECT_EQ(MieRainPatternUse, k.readUse);
+    EXPECT_EQ(RainPatternArea, k.readArea);
+    EXPECT_EQ(test::FirstDifference(Write("second.dat"), first), "");
+  }
 }
 
 TEST_F(PondBodyTest, NegativeStepCountIsWrittenAsZero) {
