@@ -25,6 +25,7 @@
 #include "print/forms/kprinter.h"
 #include "river/kadohoryusisetu.h"
 #include "river/kadojoken.h"
+#include "tools/oorfis.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -102,6 +103,7 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
   };
   return screens;
 }
