@@ -439,4 +439,19 @@ TEST_F(OorfisTest, RecordReadWhenInputsIncomplete) {
   });
 }
 
+// A record that cannot be written is said; the screen still leaves with the result it computed.
+TEST_F(OorfisTest, UnwritableRecordIsSaid) {
+  std::filesystem::create_directory(SystemFile("Orifis.$dt"));
+  OrificeHwl = 2;
+  OrificeSillHeight = 0.5;
+  OrificeAllowableQ = 1.2;
+  OrificeC1 = 0.6;
+  OrificeShape = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](OorfisForm& f) { ui.Click(f.Command21); });
+  EXPECT_EQ(ui.MessageTexts(), Strings{"ファイルの登録ができません"});
+  EXPECT_DOUBLE_EQ(OrificeHeight, 0.731);
+  EXPECT_TRUE(std::filesystem::is_directory(SystemFile("Orifis.$dt")));
+}
+
 }  // namespace
