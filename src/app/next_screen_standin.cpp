@@ -40,6 +40,7 @@
 #include "ui/pond/ksogofileout.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
+#include "tools/oorfis.h"
 
 namespace app {
 
@@ -86,6 +87,7 @@ void InstallScreenTable() {
       {"ZOption", [] { ZOption->Show(vb::vbModal); }},
       {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
+      {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

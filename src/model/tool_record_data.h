@@ -34,4 +34,10 @@ extern vb::Single ArrivalTimeMinutes;
 extern vb::Integer ArrivalKadoyaRound;
 extern vb::Array<vb::Single, 1> ArrivalKadoyaTp;  // (1 To ArrivalKadoyaRound)
 
+// Results of the inlet orifice section beside the final size kept in its record: the first area
+// (from the head down to the sill) before and after rounding with the first size of the opening,
+// and the final area before and after rounding. They live for the run only.
+extern vb::Double OrificeAreaFirstUnrounded, OrificeAreaFirst, OrificeHeightFirst, OrificeWidthFirst;
+extern vb::Double OrificeAreaUnrounded, OrificeArea;
+
 }  // namespace model

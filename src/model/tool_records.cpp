@@ -41,6 +41,8 @@ Integer OrificeShape = 0;
 Double OrificeRatioHeight = 0, OrificeRatioWidth = 0;
 Double OrificeAllowableQ = 0, OrificeC1 = 0, OrificeSillHeight = 0, OrificeHwl = 0;
 Double OrificeHeight = 0, OrificeWidth = 0;
+Double OrificeAreaFirstUnrounded = 0, OrificeAreaFirst = 0, OrificeHeightFirst = 0, OrificeWidthFirst = 0;
+Double OrificeAreaUnrounded = 0, OrificeArea = 0;
 
 Single SpillwayFileVersion = 0;
 Integer SpillwayReturnPeriod = 0;

@@ -16,7 +16,6 @@ void PrintArrivalTimeKravenReport(ReportTarget&) {}
 void PrintArrivalTimeRzihaReport(ReportTarget&) {}
 void PrintArrivalTimeDokenReport(ReportTarget&) {}
 void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
-void PrintOrificeSectionReport(ReportTarget&) {}
 void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
 void PrintIntensityFormulaMergeReport(ReportTarget&) {}

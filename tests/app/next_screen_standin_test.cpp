@@ -27,9 +27,9 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "Oorfis"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
+  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
                            "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
@@ -51,10 +51,6 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
   };
   auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
   const Case cases[] = {
-      {"outlets: inlet section", "呑口断面概略計算",
-       button(make.operator()<ui::HoryusisetuForm>(), &ui::HoryusisetuForm::Command3)},
-      {"guideline outlets: inlet section", "呑口断面概略計算",
-       button(make.operator()<ui::HoryusisetuSintoForm>(), &ui::HoryusisetuSintoForm::Command3)},
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
       {"catchment: arrival time", nullptr,
@@ -78,6 +74,12 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
       }
     }
   }
+}
+
+// The outlet screens' inlet-section buttons lead to a built screen: enabled in the program too.
+TEST_F(StandinReachTest, InletSectionButtonsAreEnabled) {
+  EXPECT_TRUE(std::make_unique<ui::HoryusisetuForm>()->Command3.Enabled());
+  EXPECT_TRUE(std::make_unique<ui::HoryusisetuSintoForm>()->Command3.Enabled());
 }
 
 }  // namespace

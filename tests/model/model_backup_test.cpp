@@ -26,6 +26,8 @@ const std::set<std::string> kNotSetByReaders = {
     "CalcExecuted", "HydroFloodName", "SkipNextRefresh", "PrintRequest", "PrintPart", "LeavingByButton", "AppTitle",
     // results the tools hand to the screens
     "ArrivalTimeMinutes", "ArrivalKadoyaRound", "ArrivalKadoyaTp",
+    "OrificeAreaFirstUnrounded", "OrificeAreaFirst", "OrificeHeightFirst", "OrificeWidthFirst",
+    "OrificeAreaUnrounded", "OrificeArea",
     // fixed texts and chart styles
     "CircledNumbers", "RainProbGraphColour", "RainProbLineColour", "RainProbLineStyle",
     // the settings record (its own loader), and the page numbers last saved (set by saving)

@@ -54,6 +54,7 @@
 #include "ui/pond/modelinput_usui.h"
 #include "river/kadohoryusisetu.h"
 #include "river/kadojoken.h"
+#include "tools/oorfis.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -641,6 +642,22 @@ const Screen kScreens[] = {
        });
        model::InfilTestType = 2;
        Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) { check(f, "Ssintoryo model"); });
+     }},
+    {"Oorfis",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ToolCallerCode = 0;
+       model::CalcContext = 6;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       model::OrificeShape = 1;
+       Modal<tools::OorfisForm>(ui, tools::Oorfis, [&](tools::OorfisForm& f) {
+         check(f, "Oorfis rectangle");
+         ui.Click(f.Option2);
+         check(f, "Oorfis circle");
+         f.Frame13.SetVisible(true);  // the hidden preview choice, measured too
+         check(f, "Oorfis preview choice");
+       });
+       model::OrificeShape = 0;
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {

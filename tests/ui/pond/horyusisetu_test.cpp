@@ -25,7 +25,7 @@ class HoryusisetuTest : public pondtest::PondScreenTest {
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     // These tests follow the road to the start and save screens only.
     SetUpPond("pond.trv  放流施設");
-    app::StandinScreens().insert("Ssintoshurui");
+    app::StandinScreens().insert({"Ssintoshurui", "Oorfis"});
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
     model::InflowFormula = 0;
