@@ -28,6 +28,7 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/z_sonota_keisan.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -102,6 +103,7 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
   };
   return screens;
 }
