@@ -67,9 +67,8 @@ def enter(p, form, name, value):
     """Types a value into a field; a box that a field left empty raises on the way is answered and
     the value typed again."""
     for _ in range(3):
-        dismiss(p, "", 0.3)
         p.enter_field(form, name, value)
-        dismiss(p, "", 0.5)
+        dismiss(p, "", 0.25)
         shown = p.control(form, name, enabled=False).text.strip()
         try:
             if abs(float(shown) - float(value)) < 1e-9:
@@ -87,8 +86,6 @@ def save(p, path):
     end = time.monotonic() + 15
     while time.monotonic() < end:
         pic = p.picture()
-        if [w for w in pic.windows if w.buttons and not w.edits]:
-            p.answer(None)   # overwrite the file of the first pass
         f = pic.forms.get("fileout")
         if f and name in f.caption and not any(x.edits for x in pic.windows):
             break
@@ -130,7 +127,7 @@ def factors(p, t, first):
     p.click(f, "Command21")
 
 
-def through_the_tool(p, t, data, first):
+def through_the_tool(p, t, data, first, save_as=None):
     p.click("ZSonotaKeisan", "Command13")      # 設計浸透量
     p.form("FileDialog")
     if first:
@@ -150,7 +147,7 @@ def through_the_tool(p, t, data, first):
         p.enter_field("Ssintoshurui", "Text1", t.a15)
     p.click("Ssintoshurui", "Command21")
     factors(p, t, first)
-    save(p, data)
+    save(p, save_as or data)
     return wait_menu_back(p)
 
 
@@ -202,7 +199,7 @@ def road(binary, work):
         pdf(p, t, os.path.join(files, "trench.pdf"))
         # A larger bottom area: the menu follows at once.
         t2 = Trench(area=800.0)
-        through_the_tool(p, t2, data, first=False)
+        through_the_tool(p, t2, data, first=False, save_as=os.path.join(files, "trench2.dat"))
         check_menu(p, t2)
         pdf(p, t2, os.path.join(files, "trench2.pdf"))
         p.click("ZSonotaKeisan", "Command21")

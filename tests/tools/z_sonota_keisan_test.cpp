@@ -27,6 +27,7 @@
 #include "model/settings_record.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
+#include "platform/printer/document_output.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/modelmenu.h"
 
@@ -87,7 +88,10 @@ class SingleMenuTest : public apptest::AppTest {
     apptest::OnePond();
     ClearLatestResults();
     tools::ToolOpened = 0;
-    app::StandinScreens().insert("FileDialog");
+    // The screens the buttons open are only followed here, whichever of them are built.
+    for (const char* name : {"FileDialog", "Timeshurui", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "Ikyodo1",
+                             "Ikyodo2"})
+      app::StandinScreens().insert(name);
     CalcGroupKind = 1;
     CalcGroupSubKind = 1;
     PrintOrientation = 1;
@@ -529,6 +533,36 @@ TEST_F(SingleMenuTest, FiftyTestPointsInLandscapeBuildQuickly) {
           InfilTestQ(i) = 1000 + i;
         }
       });
+}
+
+// "頁印刷" keeps the menu; "全印刷" prints and closes it as "OK" does. Without a printer both say
+// so and nothing else changes.
+TEST_F(SingleMenuTest, PrintButtons) {
+  vb::ScreenDriver ui;
+  bool openAfterPagePrint = false;
+  Open(
+      ui,
+      [&](ZSonotaKeisanForm& f) {
+        ui.Click(f.Command13);
+        ASSERT_TRUE(f.Ok.Visible());
+        const bool printer = !printer::DefaultPrinterName().empty();
+        if (!printer) ui.AnswerOK();
+        ui.Click(f.PrintPage);
+        openAfterPagePrint = f.Loaded();
+        if (!printer) ui.AnswerOK();
+        ui.Click(f.Ok);
+        EXPECT_FALSE(f.Loaded());
+      },
+      [&](const std::string&) {
+        SetUpInfiltrationResult();
+        InfilA15Mode = 1;
+        InfilTestPointCount = 50;
+      });
+  EXPECT_TRUE(openAfterPagePrint);
+  EXPECT_EQ(CalcGroupKind, 1);
+  EXPECT_EQ(CalcContext, 9);
+  EXPECT_EQ(SkipNextRefresh, 0);
+  EXPECT_EQ(PrintAborted, -1);
 }
 
 TEST_F(SingleMenuTest, MainWindowOpensItWithCtrlY) {
