@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -535,7 +539,7 @@ TEST_F(SingleMenuTest, FiftyTestPointsInLandscapeBuildQuickly) {
       });
 }
 
-// "頁印刷" keeps the menu; "全印刷" prints and closes it as "OK" does. Without a printer both say
+// "頁コピー" puts the page on the clipboard; "頁印刷" keeps the menu; "全印刷" prints and closes it as "OK" does. Without a printer both say
 // so and nothing else changes.
 TEST_F(SingleMenuTest, PrintButtons) {
   vb::ScreenDriver ui;
@@ -545,6 +549,9 @@ TEST_F(SingleMenuTest, PrintButtons) {
       [&](ZSonotaKeisanForm& f) {
         ui.Click(f.Command13);
         ASSERT_TRUE(f.Ok.Visible());
+        QGuiApplication::clipboard()->clear();
+        ui.Click(f.CopyPage);
+        EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());  // the page shown, as a picture
         const bool printer = !printer::DefaultPrinterName().empty();
         if (!printer) ui.AnswerOK();
         ui.Click(f.PrintPage);
