@@ -1,6 +1,5 @@
 #include "tools/z_sonota_keisan.h"
 
-#include <algorithm>
 
 #include "app/common_icon.h"
 #include "app/next_screen_standin.h"
@@ -157,8 +156,8 @@ ZSonotaKeisanForm::ZSonotaKeisanForm() : vb::Form("ZSonotaKeisan") {
   };
   Command13.Click = [this] { OpenCalculation(9, 7, 0, "FileDialog"); };
   // Neither infiltration calculation has an input screen: their buttons stay disabled.
-  Command3.Click = [this] { OpenCalculation(17, 12, 0, "Stantou"); };
-  Command2.Click = [this] { OpenCalculation(16, 11, 0, "Sintokibo"); };
+  Command3.Click = [this] { OpenCalculation(17, 12, 0, "UnitDesignInfiltration"); };
+  Command2.Click = [this] { OpenCalculation(16, 11, 0, "InfiltrationScaleNoRouting"); };
   for (vb::CommandButton* b : {&Command14, &Command4, &Command2, &Command3})
     b->MouseUp = [this](Integer, Integer, Single, Single) { Command21.SetFocus(); };
 
