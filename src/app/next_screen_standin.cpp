@@ -41,6 +41,7 @@
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
 #include "tools/oorfis.h"
+#include "tools/z_sonota_keisan.h"
 
 namespace app {
 
@@ -88,6 +89,7 @@ void InstallScreenTable() {
       {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
       {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
+      {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/model_state.h"
@@ -27,10 +28,10 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "Oorfis"})
+  for (const char* name :
+       {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "Oorfis", "ZSonotaKeisan"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
-                           "Animation"})
+  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -59,8 +60,6 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
        button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
-      {"main window: other calculations", "厳密解法以外の計算(&Y)",
-       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::mnuAnoKeisan2)},
   };
   for (bool reachable : {false, true}) {
     app::StandinsReachable() = reachable;
@@ -80,6 +79,15 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
 TEST_F(StandinReachTest, InletSectionButtonsAreEnabled) {
   EXPECT_TRUE(std::make_unique<ui::HoryusisetuForm>()->Command3.Enabled());
   EXPECT_TRUE(std::make_unique<ui::HoryusisetuSintoForm>()->Command3.Enabled());
+}
+
+TEST_F(StandinReachTest, TheSingleCalculationsMenuIsReachable) {
+  for (bool reachable : {false, true}) {
+    app::StandinsReachable() = reachable;
+    auto m = std::make_unique<ui::ModelmenuForm>();
+    EXPECT_TRUE(m->mnuAnoKeisan2.Enabled());
+    EXPECT_EQ(m->mnuAnoKeisan2.Caption(), "厳密解法以外の計算(&Y)");
+  }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ const std::set<std::string> kNotSetByReaders = {
     "DefaultInflowFormula", "DefaultRiverLevelConsidered", "DefaultRiverDischargeFormula", "DefaultPeakCutMethod",
     "DefaultStorageMethod", "SavedPrintStartNumber", "SavedPrintFirstNumberedPage", "SavedPageNumberStyle",
     "SavedPageNumberPosition",
+    // the fitted formula handed to the formula drawings, set by the summary before it draws
+    "RainProbDrawReturnPeriod", "RainProbDrawA", "RainProbDrawB", "RainProbDrawExponent", "FormulaAnchorX",
+    "FormulaAnchorY",
 };
 
 // Headers a reader includes whose globals belong to no data file: path scratch and last-folder

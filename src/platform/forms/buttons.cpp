@@ -43,8 +43,12 @@ class PictureButton : public QPushButton {
     const int textH = text().isEmpty() ? 0 : fm.height() * (1 + static_cast<int>(text().count('\n')));
     const int shift = isDown() ? 1 : 0;
     if (picture && picture->Image()) {
-      const QImage& img = *picture->Image();
       const int areaH = inner.height() - textH;
+      // A picture taller than the room above the caption is shrunk so that the caption shows.
+      const QImage& source = *picture->Image();
+      const QImage img = textH > 0 && areaH > 0 && source.height() > areaH
+                             ? source.scaledToHeight(areaH, Qt::SmoothTransformation)
+                             : source;
       const QPoint at(inner.x() + (inner.width() - img.width()) / 2 + shift,
                       inner.y() + std::max(0, (areaH - img.height()) / 2) + shift);
       if (isEnabled()) {
