@@ -42,6 +42,9 @@
 #include "ui/pond/zike_in_kei.h"
 #include "tools/oorfis.h"
 #include "tools/z_sonota_keisan.h"
+#include "tools/timeshurui.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
 
 namespace app {
 
@@ -90,6 +93,9 @@ void InstallScreenTable() {
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
       {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
       {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
+      {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
+      {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},
+      {"Truciha", [] { tools::Truciha->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

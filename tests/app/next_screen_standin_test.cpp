@@ -28,10 +28,10 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name :
-       {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "Oorfis", "ZSonotaKeisan"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
+                           "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "Animation"})
+  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -54,13 +54,22 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
   const Case cases[] = {
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
+      {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
+       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
+  };
+  // The arrival-time tool is built: its buttons are enabled in the program too.
+  const Case built[] = {
       {"catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
       {"guideline catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
-      {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
-       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
   };
+  for (const Case& c : built) {
+    bool enabled = false;
+    std::string caption;
+    c.open(enabled, caption);
+    EXPECT_TRUE(enabled) << c.what;
+  }
   for (bool reachable : {false, true}) {
     app::StandinsReachable() = reachable;
     for (const Case& c : cases) {

@@ -60,6 +60,9 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/z_sonota_keisan.h"
+#include "tools/timeshurui.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
 #include "ui/options/gatomenu.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/options/ritprint.h"
@@ -696,6 +699,38 @@ const Screen kScreens[] = {
        model::InfilDesignQ = 0;
        model::LastSpillwayLength = 0;
        model::RainProbSelA = 0;
+     }},
+    {"Timeshurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalMethod = 1;
+       Modal<tools::TimeshuruiForm>(ui, tools::Timeshurui, [&](tools::TimeshuruiForm& f) { check(f, "Timeshurui"); });
+     }},
+    {"Ttokraben",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       for (long n = 1; n <= model::kArrivalReaches; ++n) model::ArrivalReachLength(n) = 0;
+       for (vb::Integer method : {1, 2}) {
+         model::ArrivalMethod = method;
+         model::ArrivalReachCount = 1;
+         model::ArrivalReachLength(1) = 1000;
+         model::ArrivalReachVelocity(1) = model::ArrivalReachHeight(1) = 10;
+         Modal<tools::TtokrabenForm>(ui, tools::Ttokraben, [&](tools::TtokrabenForm& f) {
+           check(f, method == 1 ? "Ttokraben uniform" : "Ttokraben Kraven");
+         });
+       }
+     }},
+    {"Truciha",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       model::ArrivalMethod = 3;
+       for (long n = 1; n <= model::kArrivalReaches; ++n) model::ArrivalReachLength(n) = 0;
+       model::ArrivalReachCount = 1;
+       model::ArrivalReachLength(1) = 1000;
+       model::ArrivalReachHeight(1) = 10;
+       model::ArrivalReachBasinKind(1) = 1;
+       Modal<tools::TrucihaForm>(ui, tools::Truciha, [&](tools::TrucihaForm& f) { check(f, "Truciha"); });
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {
