@@ -19,8 +19,6 @@ void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
 void PrintOrificeSectionReport(ReportTarget&) {}
 void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
-void PrintIntensityFormulaMergeReport(ReportTarget&) {}
-void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintInfiltrationTestReport(ReportTarget&) {}
 void PrintSpillwayCrestDesignReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
