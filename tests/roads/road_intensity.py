@@ -73,7 +73,6 @@ def expect_formula(p, form, want, what):
     got = (shown(p, form, "Label9"), shown(p, form, "Label16"), shown(p, form, "Label18"))
     exp = (f"{a:.3f}", f"{abs(b):.3f}", text)
     if got != exp:
-        p.screenshot("fault")
         raise RoadFailure(f"{what}: the screen shows a, |b|, n = {got}, expected {exp}")
 
 
@@ -85,6 +84,7 @@ def wait_formula(p, form, want, what, timeout=15):
             return
         except RoadFailure:
             if time.monotonic() > end:
+                p.screenshot("fault")
                 raise
             time.sleep(0.2)
 

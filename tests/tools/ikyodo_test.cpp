@@ -65,7 +65,7 @@ class IkyodoTest : public apptest::AppTest {
     DesignMode = 2;
     Printing(2, 2);
     WindowCaption = "data.trv  降雨条件";
-    std::filesystem::remove(SystemDataPath("TA-KYOD1.$dt"));
+    std::filesystem::remove_all(SystemDataPath("TA-KYOD1.$dt"));
     std::filesystem::remove(SystemDataPath("TA-KYOD2.$dt"));
   }
   // Screens the tools leave for record their name and close.
@@ -411,6 +411,20 @@ TEST_F(IkyodoTest, MergeOfTheWorkedExampleFromTheRainfallScreen) {
   vb::Single flag = 0;
   ReadFormulaMergeInputs(flag);
   EXPECT_EQ(RainToolA1, 6000);
+}
+
+TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
+  Merge();
+  ToolCallerCode = 61;
+  // A folder in the file's place cannot be written.
+  std::filesystem::create_directories(SystemDataPath("TA-KYOD1.$dt"));
+  vb::ScreenDriver ui;
+  Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) { ui.Click(f.Command21); });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"ファイルの登録ができません"}));
+  EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
+  EXPECT_TRUE(tools::MergeCurrent());
+  EXPECT_EQ(RainToolA, 1252.714);
+  std::filesystem::remove_all(SystemDataPath("TA-KYOD1.$dt"));
 }
 
 TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
