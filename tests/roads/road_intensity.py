@@ -64,6 +64,15 @@ def convert(d, pitch, a, b, n, m):
     return fit(tgt, ys, True)
 
 
+def type_chain(p, form, first, values):
+    """Types the values into a chain of fields: Enter in a field moves on to the next one."""
+    p.click(form, first)
+    for v in values:
+        p.key("ctrl+a")
+        p.type_text(str(v))
+        p.key("Return")
+
+
 def shown(p, form, name):
     return p.control(form, name, enabled=False).text.strip()
 
@@ -131,10 +140,8 @@ def road(binary, work):
         p.click("Ikyodo1", "Command21")
         p.form("Ikyodo1input")
         p.click("Ikyodo1input", "Option1")
-        for name, v in (("Text1", 1440), ("Text11", 180), ("Text2", 6000), ("Text3", 30), ("Text4", 3),
-                        ("Text5", 4), ("Text6", 1500), ("Text7", 10), ("Text8", 1), ("Text9", 2)):
-            p.enter_field("Ikyodo1input", name, v)
-        p.enter_field("Ikyodo1input", "Text14", 5)
+        # duration, junction, a1, b1, n1, m1, a2, b2, n2, m2 and the pitch, whose Enter computes
+        type_chain(p, "Ikyodo1input", "Text1", (1440, 180, 6000, 30, 3, 4, 1500, 10, 1, 2, 5))
         f1, f2 = (6000, 30, 3, 4), (1500, 10, 1, 2)
         want = merge(1440, 180, 5, f1, f2)
         wait_formula(p, "Ikyodo1input", want, "merge at pitch 5")
@@ -158,9 +165,7 @@ def road(binary, work):
         p.click("Kouujoken", "Command5")
         p.form("Ikyodo2")
         p.click("Ikyodo2", "Option1")
-        for name, v in (("Text1", 1440), ("Text2", 5000), ("Text3", 40), ("Text4", 2), ("Text5", 3)):
-            p.enter_field("Ikyodo2", name, v)
-        p.enter_field("Ikyodo2", "Text14", 5)
+        type_chain(p, "Ikyodo2", "Text1", (1440, 5000, 40, 2, 3, 5))
         want = convert(1440, 5, 5000, 40, 2, 3)
         wait_formula(p, "Ikyodo2", want, "conversion at pitch 5")
         p.enter_field("Ikyodo2", "Text14", 20)
