@@ -26,6 +26,9 @@
 #include "print/forms/kprinter.h"
 #include "river/kadohoryusisetu.h"
 #include "river/kadojoken.h"
+#include "tools/ikyodo1.h"
+#include "tools/ikyodo1input.h"
+#include "tools/ikyodo2.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -60,6 +63,9 @@ void InstallScreenTable() {
       {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
       {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
       {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
+      {"Ikyodo1", [] { tools::Ikyodo1->Show(vb::vbModal); }},
+      {"Ikyodo1input", [] { tools::Ikyodo1input->Show(vb::vbModal); }},
+      {"Ikyodo2", [] { tools::Ikyodo2->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

@@ -17,6 +17,72 @@ double RoundTo(double v, double scale) { return std::floor(v * scale + 0.5001) /
 
 }  // namespace
 
+const char* const kKimijimaExponentTexts[kKimijimaCandidates] = {"1.0", "4/5", "3/4", "2/3", "3/5",
+                                                                 "1/2", "2/5", "1/3", "1/4", "1/5"};
+
+double RoundFitted(double v, double scale) { return RoundTo(v, scale); }
+
+bool KimijimaFit::Complete() const {
+  if (adopted < 0) return false;
+  for (const KimijimaCandidate& c : candidates)
+    if (!c.solvable || !c.usable) return false;
+  return true;
+}
+
+KimijimaFit FitKimijimaFormula(const std::vector<double>& t, const std::vector<double>& y,
+                               ExponentPrecision precision, double bRoundScale) {
+  KimijimaFit fit;
+  const size_t count = std::min(t.size(), y.size());
+  const double bScale = bRoundScale > 0 ? bRoundScale : 1000;
+  for (int c = 0; c < kKimijimaCandidates; ++c) {
+    KimijimaCandidate& k = fit.candidates[c];
+    double p = static_cast<double>(kCandidates[c][0]) / kCandidates[c][1];
+    if (precision == ExponentPrecision::Single) p = static_cast<float>(p);
+    double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const double xp = std::pow(t[i], p);
+      s1 += y[i];
+      s2 += y[i] * y[i];
+      s3 += y[i] * y[i] * xp;
+      s4 += xp * y[i];
+    }
+    const double delta = s1 * s1 - static_cast<double>(count) * s2;
+    if (delta != 0) {
+      k.a = (s1 * s3 - s2 * s4) / delta;
+      k.b = (static_cast<double>(count) * s3 - s1 * s4) / delta;
+      k.solvable = std::isfinite(k.a) && std::isfinite(k.b);
+    }
+    k.a = RoundTo(k.a, 1000);
+    k.b = RoundTo(k.b, bScale);
+    k.n = precision == ExponentPrecision::Single ? RoundTo(p, 1000) : p;
+  }
+  double least = 0;
+  for (int c = 0; c < kKimijimaCandidates; ++c) {
+    KimijimaCandidate& k = fit.candidates[c];
+    k.intensity.assign(count, 0);
+    double e = 0;
+    k.usable = true;
+    for (size_t i = 0; i < count; ++i) {
+      const double denominator = std::pow(t[i], k.n) + k.b;
+      // A candidate that divides by zero at a sample cannot be measured: it is not chosen.
+      if (denominator == 0 || !std::isfinite(denominator)) {
+        k.usable = false;
+        break;
+      }
+      k.intensity[i] = k.a / denominator;
+      e += (y[i] - k.intensity[i]) * (y[i] - k.intensity[i]);
+    }
+    if (!std::isfinite(e)) k.usable = false;
+    if (!k.usable) continue;
+    k.sigma = e > 0 && count > 0 ? std::sqrt(e / static_cast<double>(count)) : 0;
+    if (fit.adopted < 0 || k.sigma < least) {
+      fit.adopted = c;
+      least = k.sigma;
+    }
+  }
+  return fit;
+}
+
 std::optional<double> FormulaIntensity(int standard, const IntensityFormula& f, double x) {
   if (f.m == 0) return std::nullopt;
   const double p = static_cast<double>(f.n) / f.m;
@@ -124,42 +190,12 @@ MergeResult MergeTwoFormulas(const MergeInput& in) {
     }
     y[k] = *value;
   }
-  double bestDeviation = 0;
-  bool found = false;
-  for (int c = 0; c < 10; ++c) {
-    const double p = static_cast<double>(kCandidates[c][0]) / kCandidates[c][1];
-    double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
-    for (int k = 0; k < count; ++k) {
-      const double xp = std::pow(x[k], p);
-      s1 += y[k];
-      s2 += y[k] * y[k];
-      s3 += y[k] * y[k] * xp;
-      s4 += xp * y[k];
-    }
-    const double delta = s1 * s1 - count * s2;
-    double a = 0, b = 0;
-    if (delta != 0) {
-      a = (s1 * s3 - s2 * s4) / delta;
-      b = (count * s3 - s1 * s4) / delta;
-    }
-    a = RoundTo(a, 1000);
-    b = RoundTo(b, in.bRoundScale > 0 ? in.bRoundScale : 1000);
-    double e = 0;
-    bool usable = true;
-    for (int k = 0; k < count && usable; ++k) {
-      const double denominator = std::pow(x[k], p) + b;
-      // A candidate that divides by zero at a sample cannot be measured: it is not chosen.
-      if (denominator == 0) usable = false;
-      const double w = a / denominator;
-      e += (y[k] - w) * (y[k] - w);
-    }
-    if (!usable) continue;
-    const double deviation = e > 0 ? std::sqrt(e / count) : 0;
-    if (!found || deviation < bestDeviation) {
-      found = true;
-      bestDeviation = deviation;
-      result.formula = {a, b, static_cast<float>(kCandidates[c][0]), static_cast<float>(kCandidates[c][1])};
-    }
+  const KimijimaFit fit = FitKimijimaFormula(x, y, ExponentPrecision::Double, in.bRoundScale);
+  const bool found = fit.adopted >= 0;
+  if (found) {
+    const KimijimaCandidate& k = fit.candidates[fit.adopted];
+    result.formula = {k.a, k.b, static_cast<float>(kCandidates[fit.adopted][0]),
+                      static_cast<float>(kCandidates[fit.adopted][1])};
   }
   if (!found) result.outcome = MergeOutcome::Bracket;
   return result;

@@ -2,7 +2,9 @@
 // Rainfall intensity formulas of the three standards, the checks the rainfall screens make of a
 // formula before it is used, and the least-squares merge of two formulas into one. No screen
 // state: the formulas and settings come in as arguments, so every rainfall screen can use them.
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace model {
@@ -39,6 +41,32 @@ struct IntensityTest {
 // whole number of at least 1 minute.
 IntensityTest TestFormulaIntensities(int standard, const IntensityFormula& f, double stepMinutes,
                                      double unitFactor);
+
+// Rounding of the fitted constants: Int(v x scale + 0.5001) / scale.
+double RoundFitted(double v, double scale);
+
+// The least-squares fit of I = a / (t^n + b) to sampled intensities over ten exponent candidates
+// ("1.0", "4/5" ... "1/5"), the one of least deviation adopted (ties keep the earlier candidate).
+// Single precision: the exponents are held as floats and the kept exponent is rounded to three
+// decimals after the sums; double precision keeps them exact.
+inline constexpr int kKimijimaCandidates = 10;
+extern const char* const kKimijimaExponentTexts[kKimijimaCandidates];
+enum class ExponentPrecision { Single, Double };
+struct KimijimaCandidate {
+  double a = 0, b = 0, n = 0;
+  double sigma = 0;
+  bool solvable = false;  // the normal equations have a solution (not all intensities equal)
+  bool usable = false;    // finite at every sample: t^n + b is not 0 and nothing overflows
+  std::vector<double> intensity;  // the candidate's formula at each sample
+};
+struct KimijimaFit {
+  std::array<KimijimaCandidate, kKimijimaCandidates> candidates;
+  int adopted = -1;  // 0-based; -1 when no candidate is usable
+  // Every candidate solvable and usable: the fit a tool may show.
+  bool Complete() const;
+};
+KimijimaFit FitKimijimaFormula(const std::vector<double>& t, const std::vector<double>& intensity,
+                               ExponentPrecision precision, double bRoundScale);
 
 // Sample spacing (minutes) and count of the merge over a validity range of durationMinutes.
 int MergeSampleSpacing(int durationMinutes);

@@ -137,7 +137,8 @@ void TakeOverToolFormula(double a, double b, const vb::String& exponentText) {
   if (!Empty(PondFormula1())) return;
   const auto slash = exponentText.find('/');
   const vb::String n = exponentText.substr(0, slash);
-  const vb::String m = slash == vb::String::npos ? vb::String() : exponentText.substr(slash + 1);
+  // A whole exponent ("1.0") is n over 1.
+  const vb::String m = slash == vb::String::npos ? vb::String("1") : exponentText.substr(slash + 1);
   SetPondFormula1({a, b, std::strtof(n.c_str(), nullptr), std::strtof(m.c_str(), nullptr)});
 }
 

@@ -15,8 +15,6 @@ void PrintArrivalTimeDokenReport(ReportTarget&) {}
 void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
 void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
-void PrintIntensityFormulaMergeReport(ReportTarget&) {}
-void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintSpillwayCrestDesignReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}

@@ -98,6 +98,11 @@ TEST_F(RainConditionsTest, OnlyAnEmptyFormulaTakesTheLastConfirmedOne) {
   EXPECT_EQ(PondFormula1().a, 700);
   EXPECT_EQ(PondFormula1().n, 3);
   EXPECT_EQ(PondFormula1().m, 4);
+  // The whole exponent of the first candidate is n = 1 over m = 1.
+  SetPondFormula1({});
+  TakeOverToolFormula(83.333, 0.667, "1.0");
+  EXPECT_EQ(PondFormula1().n, 1);
+  EXPECT_EQ(PondFormula1().m, 1);
 }
 
 TEST_F(RainConditionsTest, ChecksInOrderWithTheirMessages) {

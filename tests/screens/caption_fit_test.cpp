@@ -57,6 +57,9 @@
 #include "river/kadojoken.h"
 #include "tools/oorfis.h"
 #include "tools/ssintokeisu.h"
+#include "tools/ikyodo1.h"
+#include "tools/ikyodo1input.h"
+#include "tools/ikyodo2.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/z_sonota_keisan.h"
@@ -731,6 +734,36 @@ const Screen kScreens[] = {
        model::ArrivalReachHeight(1) = 10;
        model::ArrivalReachBasinKind(1) = 1;
        Modal<tools::TrucihaForm>(ui, tools::Truciha, [&](tools::TrucihaForm& f) { check(f, "Truciha"); });
+     }},
+    {"Ikyodo1",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ToolCallerCode = 0;
+       model::CalcContext = 81;
+       Modal<tools::Ikyodo1Form>(ui, tools::Ikyodo1, [&](tools::Ikyodo1Form& f) { check(f, "Ikyodo1"); });
+     }},
+    {"Ikyodo1input",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::RainMergeMethod = 1;
+       model::RainConversionDirection = 1;
+       model::RainToolDuration = 1440, model::RainToolJunction = 180, model::RainToolPitch = 5;
+       model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
+       model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](tools::Ikyodo1inputForm& f) {
+         check(f, "Ikyodo1input split");
+         ui.Click(f.Option2);
+         check(f, "Ikyodo1input hours");
+       });
+     }},
+    {"Ikyodo2",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::RainConversionDirection = 1;
+       model::RainToolDuration = 1440, model::RainToolPitch = 5;
+       model::RainToolA = 5000, model::RainToolB = 40, model::RainToolN = 2, model::RainToolM = 3;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::Ikyodo2Form>(ui, tools::Ikyodo2, [&](tools::Ikyodo2Form& f) { check(f, "Ikyodo2"); });
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {

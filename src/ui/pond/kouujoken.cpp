@@ -21,6 +21,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "tools/core/intensity_tool_state.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
@@ -480,10 +481,13 @@ void KouujokenForm::Form_Load() {
   fb.SetColWidth(0, 1400);
   fb.SetColWidth(1, 1700);
 
-  if (!River() && (ToolCallerCode == 61 || ToolCallerCode == 62)) {
-    const bool merge = ToolCallerCode == 61;
-    const Double a = merge ? RainToolA : RainToolConvA, b = merge ? RainToolB : RainToolConvB;
-    const vb::String& exponent = merge ? RainCombinedExponentText : RainConvertedExponentText;
+  // A tool hands back only a result of its current inputs; the conversion's exponent is the
+  // adopted candidate's, not the one entered.
+  const bool merged = ToolCallerCode == 61 && tools::MergeCurrent();
+  const bool converted = ToolCallerCode == 62 && tools::ConversionCurrent();
+  if (!River() && (merged || converted)) {
+    const Double a = merged ? RainToolA : RainToolConvA, b = merged ? RainToolB : RainToolConvB;
+    const vb::String exponent = merged ? RainCombinedExponentText : vb::String(tools::RainConvertResult.adoptedText);
     ShowAll(true, Label44, Label45, Label46);
     Label44.SetCaption("a=" + FormatNumberPadded(a, "#####0.000"));
     Label45.SetCaption("b=" + FormatNumberPadded(b, FormulaBFormat));

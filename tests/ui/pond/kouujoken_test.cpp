@@ -18,6 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "tools/core/intensity_tool_state.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -38,6 +39,8 @@ class KouujokenTest : public apptest::AppTest {
     for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
     // These tests follow the road to the start and save screens only.
     app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    // The formula tools are tried on their own; here they only hand results back.
+    app::StandinScreens().insert({"Ikyodo1", "Ikyodo2"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::IntensityStandard = 0;
@@ -177,20 +180,83 @@ TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
   });
 }
 
+// A merge of 6000/(t^(3/4)+30) and 1500/(t^(1/2)+10) split at 180 minutes, as its screen leaves it.
+void MergedByTheTool() {
+  model::RainMergeMethod = 1;
+  model::RainConversionDirection = 1;
+  model::RainToolDuration = 1440;
+  model::RainToolJunction = 180;
+  model::RainToolPitch = 5;
+  model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
+  model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
+  tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
+  model::RainToolA = tools::RainMergeResult.a;
+  model::RainToolB = tools::RainMergeResult.b;
+  model::RainCombinedExponentText = tools::RainMergeResult.adoptedText;
+}
+
+// 5000/(t^(2/3)+40) in minutes converted to hours, as its screen leaves it.
+void ConvertedByTheTool(double n, double m) {
+  model::RainConversionDirection = 1;
+  model::RainToolDuration = 1440;
+  model::RainToolPitch = 10;
+  model::RainToolA = 5000, model::RainToolB = 40, model::RainToolN = n, model::RainToolM = m;
+  tools::RainConvertResult = tools::ConvertFormulaUnits(tools::CurrentConversionInput());
+  model::RainToolConvA = tools::RainConvertResult.a;
+  model::RainToolConvB = tools::RainConvertResult.b;
+  model::RainConvertedExponentText = tools::RainConvertResult.enteredText;
+}
+
 TEST_F(KouujokenTest, ToolFormulaIsOfferedOnce) {
   model::ToolCallerCode = 61;
-  model::RainToolA = 700;
-  model::RainToolB = 5;
-  model::RainCombinedExponentText = "3/4";
+  MergedByTheTool();
   vb::ScreenDriver ui;
   Open(ui, [&](KouujokenForm& f) {
     EXPECT_TRUE(f.Label44.Visible());
-    EXPECT_EQ(f.Label46.Caption(), "n/m=3/4");
+    EXPECT_EQ(f.Label46.Caption(), "n/m=1/2");
   });
   EXPECT_EQ(model::ToolCallerCode, 0);
-  EXPECT_EQ(model::PondFormula1A(1, 1), 700);
-  EXPECT_EQ(model::PondExponentM1(1, 1), 4);
+  EXPECT_EQ(model::PondFormula1A(1, 1), 1252.714);
+  EXPECT_EQ(model::PondExponentM1(1, 1), 2);
   Open(ui, [&](KouujokenForm& f) { EXPECT_FALSE(f.Label44.Visible()); });
+}
+
+TEST_F(KouujokenTest, ToolHandsOverTheAdoptedExponentOfItsCurrentResult) {
+  struct Case {
+    const char* what;
+    int caller;
+    void (*tool)();
+    bool stale;
+    const char* shown;
+    double a, n, m;
+  } cases[] = {
+      // The adopted candidate's exponent; "1.0" is n = 1 over m = 1.
+      {"conversion", 62, [] { ConvertedByTheTool(2, 3); }, false, "n/m=2/3", 326.239, 2, 3},
+      {"whole exponent", 62, [] { ConvertedByTheTool(1, 1); }, false, "n/m=1.0", 83.333, 1, 1},
+      {"merge", 61, [] { MergedByTheTool(); }, false, "n/m=1/2", 1252.714, 1, 2},
+      // An input changed after the calculation: nothing is handed over.
+      {"stale merge", 61, [] { MergedByTheTool(); }, true, "", 0, 0, 0},
+      {"stale conversion", 62, [] { ConvertedByTheTool(1, 1); }, true, "", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model::SetPondFormula1({0, 0, 0, 0});
+    model::RainCheckA = model::RainCheckB = 0;
+    model::RainCheckN = model::RainCheckM = 0;
+    c.tool();
+    if (c.stale) model::RainToolPitch = 7;
+    model::ToolCallerCode = static_cast<vb::Integer>(c.caller);
+    vb::ScreenDriver ui;
+    Open(ui, [&](KouujokenForm& f) {
+      EXPECT_EQ(f.Label44.Visible(), !c.stale);
+      if (!c.stale) {
+        EXPECT_EQ(f.Label46.Caption(), c.shown);
+      }
+    });
+    EXPECT_EQ(model::PondFormula1A(1, 1), c.a);
+    EXPECT_EQ(model::PondExponentN1(1, 1), c.n);
+    EXPECT_EQ(model::PondExponentM1(1, 1), c.m);
+  }
 }
 
 TEST_F(KouujokenTest, FieldRefusalsKeepTheStoredValue) {
@@ -331,9 +397,11 @@ TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
   ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
     const bool merge = app::NextScreenName == "Ikyodo1";
     EXPECT_EQ(model::ToolCallerCode, merge ? 61 : 62);
-    (merge ? model::RainToolA : model::RainToolConvA) = 800;
-    (merge ? model::RainToolB : model::RainToolConvB) = 6;
-    (merge ? model::RainCombinedExponentText : model::RainConvertedExponentText) = "2/3";
+    if (merge) {
+      MergedByTheTool();
+    } else {
+      ConvertedByTheTool(2, 3);
+    }
     ui.Click(s.Command1);
     ui.OnModal<KouujokenForm>(back);
     ::ui::Kouujoken->Show(vb::vbModal);
@@ -342,8 +410,9 @@ TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
   ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) { ui.Click(f.Command5); });
   EXPECT_EQ(returns, 2);
   EXPECT_EQ(model::ToolCallerCode, 0);
-  EXPECT_EQ(model::PondFormula1A(1, 1), 800);
-  EXPECT_EQ(model::PondExponentN1(1, 1), 2);
+  // Formula 1 was empty for the merge only; the conversion then finds it filled.
+  EXPECT_EQ(model::PondFormula1A(1, 1), 1252.714);
+  EXPECT_EQ(model::PondExponentN1(1, 1), 1);
 }
 
 TEST_F(KouujokenTest, RecordedRainfallLeadsToTheRecordedRainfallScreen) {

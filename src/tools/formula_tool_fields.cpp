@@ -1,0 +1,72 @@
+#include "tools/formula_tool_fields.h"
+
+#include <algorithm>
+
+#include "model/number_format.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "tools/formula_tool_messages.h"
+
+namespace tools {
+
+void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
+  vb::String text = model::FormatNumberPadded(value, mask);
+  // A sign can make the padded text one wider than the box holds: a blank goes, not a digit.
+  const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
+  while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
+  box.SetText(text);
+  print::RightAlignTextBox(box);
+}
+
+void WarnToolEntry(const char* message) {
+  vb::Beep();
+  vb::MsgBox(message);
+}
+
+void WireToolField(ToolField f) {
+  vb::TextBox& box = *f.box;
+  auto ok = [f](double v) { return !f.accepted || f.accepted(v); };
+  box.GotFocus = [f, &box] {
+    ShowToolField(box, *f.value, f.mask());
+    box.SetSelStart(0);
+    box.SetSelLength(vb::Len(box.Text()));
+  };
+  box.KeyPress = [](vb::Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  box.KeyDown = [f, ok, &box](vb::Integer& key, vb::Integer) {
+    if (key != vb::vbKeyReturn) return;
+    *f.value = vb::Val(box.Text());
+    if (!ok(*f.value)) {
+      WarnToolEntry(f.message);
+      return;
+    }
+    if (f.entered) f.entered();
+    box.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    if (f.next)
+      if (vb::Control* next = f.next()) next->SetFocus();
+  };
+  box.LostFocus = [f, ok, &box] {
+    *f.value = vb::Val(box.Text());
+    ShowToolField(box, *f.value, f.mask());
+    if (!ok(*f.value)) WarnToolEntry(f.message);
+  };
+}
+
+const char* FormulaToolRefusal(FormulaToolOutcome outcome) {
+  switch (outcome) {
+    case FormulaToolOutcome::TooFew:
+      return "計算点が２点未満です\r\nＴは降雨継続時間より小さくすること";
+    case FormulaToolOutcome::TooMany:
+      return "計算点が多すぎます\r\nＴを大きくすること";
+    case FormulaToolOutcome::Undefined:
+      return "降雨強度が計算できない継続時間があります\r\n(t^(n/m)+b=0)";
+    case FormulaToolOutcome::Degenerate:
+      return "最小二乗法による近似ができません";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace tools

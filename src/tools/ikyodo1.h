@@ -1,0 +1,36 @@
+#pragma once
+// The start of the merge of two intensity formulas: what the tool does and how the two formulas
+// are combined (split at a junction duration, or averaged).
+#include "platform/forms/vbforms.h"
+
+namespace tools {
+
+class Ikyodo1Form : public vb::Form {
+ public:
+  Ikyodo1Form();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void Next();
+  void Back();
+  void Menu();
+};
+inline vb::FormRef<Ikyodo1Form> Ikyodo1;
+
+// The merge inputs in memory are complete (the computation's guard, b1 and b2 not looked at).
+bool MergeInputsInMemoryComplete();
+
+}  // namespace tools

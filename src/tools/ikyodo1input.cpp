@@ -1,0 +1,540 @@
+#include "tools/ikyodo1input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "model/tool_records.h"
+#include "platform/runtime/vb.h"
+#include "tools/core/intensity_tool_state.h"
+#include "tools/formula_tool_fields.h"
+#include "tools/formula_tool_messages.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Single;
+
+namespace {
+
+constexpr const char* kTitle = "最小二乗法による２つの降雨強度式の合成";
+constexpr const char* kDurationMask = "####0.00000";
+constexpr const char* kAMask = "#####0.000";
+constexpr const char* kExponentMask = "###0.000";
+constexpr const char* kMethodTitles[2] = {"降雨継続時間によって２つの降雨強度式を分割して計算",
+                                          "各降雨継続時間に対する２式の降雨強度を平均して計算"};
+
+// A duration, junction or pitch in the other unit: whole minutes, or hours to five decimals.
+double ToUnit(double v, Integer unit) {
+  return unit == 1 ? std::floor(v * 60 + 0.5) : std::floor(v / 60 * 100000 + 0.5001) / 100000;
+}
+
+}  // namespace
+
+Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
+  SetCaption(kTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
+  Label1.Load(1, *this);
+  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
+  Label1[1].SetFontSize(12);
+  Label1[1].Move(240, 120, 6600, 360);
+  Label2.SetCaption("条件データ入力");
+  Label2.SetBackColor(vb::RGB(128, 255, 255));
+  Label2.Move(240, 540, 2000, 300);
+
+  Label3.SetCaption("１．降雨強度式のｔｉの単位");
+  Label3.Move(240, 960, 2800, 300);
+  Frame1.Move(3120, 900, 1900, 380);
+  Option1.SetCaption("分");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("時間");
+  Option2.Move(960, 40, 850, 300);
+  Label39.Move(480, 1320, 4000, 300);
+  Label7.SetCaption("２．降雨継続時間");
+  Label7.Move(240, 1740, 1900, 300);
+  Label8.SetCaption("TK=");
+  Label8.Move(2160, 1740, 450, 300);
+  Text1.Move(2640, 1700, 1300, 330);
+  Label6.Move(4020, 1740, 700, 300);
+  Label12.SetCaption("３．降雨強度式");
+  Label12.Move(240, 2160, 1900, 300);
+
+  Label13.SetCaption("(1)降雨継続時間");
+  Label13.Move(360, 2520, 1700, 300);
+  Label21.SetCaption("0");
+  Label21.Move(2100, 2520, 200, 300);
+  Label4.SetCaption("≦ti");
+  Label4.Move(2320, 2520, 450, 300);
+  Label5.Move(2780, 2520, 500, 300);
+  Label11.SetCaption("≦");
+  Label11.Move(3300, 2520, 250, 300);
+  Text11.Move(3560, 2480, 1300, 330);
+  Label24.SetCaption("Ii1 =");
+  Label24.Move(480, 3180, 700, 300);
+  Text2.Move(1500, 2900, 1200, 330);
+  Line1.SetPoints(1260, 3260, 5000, 3260);
+  Label25.SetCaption("ti");
+  Label25.Move(1300, 3380, 260, 300);
+  Text4.Move(1580, 3300, 900, 300);
+  Label26.SetCaption("/");
+  Label26.Move(2500, 3300, 150, 300);
+  Text5.Move(2660, 3300, 900, 300);
+  Label27.SetCaption("+");
+  Label27.Move(3620, 3380, 200, 300);
+  Text3.Move(3840, 3360, 1060, 330);
+
+  Label28.SetCaption("(2)降雨継続時間");
+  Label28.Move(360, 3900, 1700, 300);
+  Label22.Move(2100, 3900, 1200, 300);
+  Label30.SetCaption("＜ti");
+  Label30.Move(3320, 3900, 450, 300);
+  Label37.Move(3780, 3900, 500, 300);
+  Label38.SetCaption("≦");
+  Label38.Move(4300, 3900, 250, 300);
+  Label23.Move(4560, 3900, 1200, 300);
+  Label29.SetCaption("Ii2 =");
+  Label29.Move(480, 4560, 700, 300);
+  Text6.Move(1500, 4280, 1200, 330);
+  Line2.SetPoints(1260, 4640, 5000, 4640);
+  Label31.SetCaption("ti");
+  Label31.Move(1300, 4760, 260, 300);
+  Text8.Move(1580, 4680, 900, 300);
+  Label32.SetCaption("/");
+  Label32.Move(2500, 4680, 150, 300);
+  Text9.Move(2660, 4680, 900, 300);
+  Label33.SetCaption("+");
+  Label33.Move(3620, 4760, 200, 300);
+  Text7.Move(3840, 4740, 1060, 330);
+
+  Label34.SetCaption("４．降雨継続時間ﾋﾟｯﾁ T=");
+  Label34.Move(240, 5280, 2500, 300);
+  Text14.Move(2760, 5240, 1300, 330);
+  Label10.Move(4140, 5280, 700, 300);
+  Command3.SetCaption("計算実行");
+  Command3.Move(4440, 5700, 1400, 480);
+
+  Label35.SetCaption("計算結果");
+  Label35.Move(240, 6300, 1200, 300);
+  Label20.SetCaption("Ii3 = ");
+  Label20.Move(480, 6900, 700, 300);
+  Label9.Move(1300, 6560, 1200, 300);
+  Line3.SetPoints(1260, 6880, 4000, 6880);
+  Label14.SetCaption("ti");
+  Label14.Move(1300, 6980, 300, 300);
+  Label18.SetFontSize(7);
+  Label18.Move(1600, 6880, 500, 220);
+  Label17.Move(2200, 6980, 200, 300);
+  Label16.Move(2440, 6980, 1075, 300);
+
+  fb.Move(6240, 600, 5300, 4560);
+
+  // Print panel.
+  Label36.SetCaption("計算結果の印刷");
+  Label36.Move(6240, 5400, 1600, 300);
+  Frame2.Move(7900, 5340, 1900, 380);
+  Option3.SetCaption("有");
+  Option3.Move(60, 40, 800, 300);
+  Option4.SetCaption("無");
+  Option4.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(6240, 5820, 5600, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 1940, 330);
+  Label40.SetCaption("ページ番号の印刷");
+  Label40.Move(6240, 6720, 1700, 300);
+  Frame4.Move(7900, 6660, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(9840, 6600, 1000, 660);
+  Text10.Move(100, 260, 700, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(10880, 6600, 1080, 660);
+  Text12.Move(100, 260, 700, 330);
+  Label41.SetCaption("Ａ４用紙の方向");
+  Label41.Move(6240, 7440, 1700, 300);
+  Frame5.Move(7900, 7380, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(9900, 7320, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  Command21.SetCaption("戻る");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(5760 + 1560 * i, 8460, 1440, 600);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  panel_ = print::AttachPrintSettingsPanel(*this);
+  WirePrintPanel();
+  WireFields();
+  Option1.Click = [this] { ChangeUnit(1); };
+  Option2.Click = [this] { ChangeUnit(2); };
+  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
+  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
+  Command3.Click = [this] {
+    if (CheckInputs()) Ikyodo1keisan(false);
+  };
+  Command21.Click = [this] { Leave(); };
+  Command20.Click = [this] { Previous(); };
+  Command4.Click = [this] { Menu(); };
+}
+
+bool Ikyodo1inputForm::FromRainfall() const { return ToolCallerCode == 61; }
+
+void Ikyodo1inputForm::WireFields() {
+  auto positive = [](double v) { return v > 0; };
+  auto mask = [](const char* m) { return [m] { return vb::String(m); }; };
+  auto bMask = [] { return FormulaBFormat; };
+  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
+  WireToolField({&Text1, mask(kDurationMask), &RainToolDuration, positive, "降雨継続時間は\r\n０より大きいこと",
+                 [this] { Label23.SetCaption(FormatNumberPadded(RainToolDuration, kDurationMask)); },
+                 [this]() -> vb::Control* { return RainMergeMethod == 1 ? static_cast<vb::Control*>(&Text11) : &Text2; }});
+  WireToolField({&Text11, mask(kDurationMask), &RainToolJunction,
+                 [](double v) { return v > 0 && v < RainToolDuration; }, "0より大きく\r\n降雨継続時間より小さいこと",
+                 [this] { ShowRange(); }, to(Text2)});
+  WireToolField({&Text2, mask(kAMask), &RainToolA1, positive, "a1＞0のこと", {}, to(Text3)});
+  WireToolField({&Text3, bMask, &RainToolB1, {}, "", {}, to(Text4)});
+  WireToolField({&Text4, mask(kExponentMask), &RainToolN1, positive, "n1＞0のこと", {}, to(Text5)});
+  WireToolField({&Text5, mask(kExponentMask), &RainToolM1, positive, "m1＞0のこと", {}, to(Text6)});
+  WireToolField({&Text6, mask(kAMask), &RainToolA2, positive, "a2＞0のこと", {}, to(Text7)});
+  WireToolField({&Text7, bMask, &RainToolB2, {}, "", {}, to(Text8)});
+  WireToolField({&Text8, mask(kExponentMask), &RainToolN2, positive, "n2＞0のこと", {}, to(Text9)});
+  WireToolField({&Text9, mask(kExponentMask), &RainToolM2, positive, "m2＞0のこと", {}, to(Text14)});
+  WireToolField({&Text14, mask(kDurationMask), &RainToolPitch, positive, "T＞0のこと", [this] { Ikyodo1keisan(false); },
+                 to(Command3)});
+}
+
+void Ikyodo1inputForm::SetIcon(const char* file) {
+  try {
+    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
+  } catch (const vb::RuntimeError&) {
+    // A missing icon file only costs the icon.
+  }
+}
+
+void Ikyodo1inputForm::WirePrintPanel() {
+  auto printOn = Option3.Click;
+  Option3.Click = [this, printOn] {
+    printOn();
+    SetIcon("NOTE14.ICO");
+    if (PrintPreviewMaximized == 1) {
+      Command21.SetCaption("印刷");
+      Command4.SetVisible(!FromRainfall());
+    } else {
+      Command4.SetVisible(false);
+      Command21.SetCaption(FromRainfall() ? "戻る" : "ﾒﾆｭｰ");
+    }
+  };
+  auto printOff = Option4.Click;
+  Option4.Click = [this, printOff] {
+    printOff();
+    if (FromRainfall()) {
+      Command4.SetVisible(false);
+      Command21.SetCaption("戻る");
+    } else if (CalcContext == 81) {
+      Command4.SetVisible(false);
+      Command21.SetCaption("ﾒﾆｭｰ");
+    }
+    SetIcon("POINT04.ICO");
+  };
+  Option3.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+}
+
+void Ikyodo1inputForm::ShowUnitTexts() {
+  const vb::String unit = MergeTimeUnitText();
+  Label39.SetCaption(RainConversionDirection == 2 ? "数値はすべて(時間)で入力のこと" : "数値はすべて(分)で入力のこと");
+  Label6.SetCaption(unit);
+  Label10.SetCaption(unit);
+  if (RainMergeMethod == 1) {
+    Label5.SetCaption(unit);
+    Label37.SetCaption(unit);
+  }
+  if (fb.Rows() > 1) fb.SetTextMatrix(1, 0, "   " + unit);
+}
+
+void Ikyodo1inputForm::ShowRange() {
+  Label22.SetCaption(FormatNumberPadded(RainToolJunction, kDurationMask));
+  Label23.SetCaption(FormatNumberPadded(RainToolDuration, kDurationMask));
+}
+
+void Ikyodo1inputForm::ChangeUnit(Integer unit) {
+  RainPreviousTimeUnit = RainConversionDirection;
+  RainConversionDirection = unit;
+  ShowUnitTexts();
+  const bool changed = RainPreviousTimeUnit != unit;
+  const bool hours = unit == 2;
+  bool junctionSet = false;
+  if (RainToolDuration == 0) {
+    RainToolDuration = hours ? 24 : 1440;
+  } else if (changed) {
+    RainToolDuration = ToUnit(RainToolDuration, unit);
+  }
+  if (hours && RainToolDuration >= 500) {
+    RainToolDuration = 24;
+    RainToolJunction = 3;
+    junctionSet = true;
+  }
+  // A junction just set to 3 hours is already in the new unit.
+  if (RainToolJunction == 0) {
+    RainToolJunction = hours ? 3 : 180;
+  } else if (changed && !junctionSet) {
+    RainToolJunction = ToUnit(RainToolJunction, unit);
+  }
+  if (RainToolPitch == 0) {
+    RainToolPitch = hours ? 0.083 : 5;
+  } else if (changed) {
+    RainToolPitch = ToUnit(RainToolPitch, unit);
+  }
+  ShowToolField(Text11, RainToolJunction, kDurationMask);
+  ShowRange();
+  ShowToolField(Text14, RainToolPitch, kDurationMask);
+}
+
+bool Ikyodo1inputForm::CheckInputs() {
+  struct Check {
+    bool ok;
+    const char* message;
+  };
+  const Check checks[] = {{RainToolDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
+                          {RainToolJunction > 0 && RainToolJunction < RainToolDuration, "0より大きく\r\n降雨継続時間より小さいこと"},
+                          {RainToolA1 > 0, "a1＞0のこと"},
+                          {RainToolN1 > 0, "n1＞0のこと"},
+                          {RainToolM1 > 0, "m1＞0のこと"},
+                          {RainToolA2 > 0, "a2＞0のこと"},
+                          {RainToolN2 > 0, "n2＞0のこと"},
+                          {RainToolM2 > 0, "m2＞0のこと"},
+                          {RainToolPitch > 0, "T＞0のこと"}};
+  for (const Check& c : checks) {
+    if (c.ok) continue;
+    WarnToolEntry(c.message);
+    return false;
+  }
+  return true;
+}
+
+bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
+  const ToolMergeResult r = MergeFormulasForTool(CurrentMergeInput());
+  if (r.outcome != FormulaToolOutcome::Done) {
+    // A refused merge leaves the earlier result on the screen.
+    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
+    return false;
+  }
+  RainMergeResult = r;
+  RainToolA = r.a;
+  RainToolB = r.b;
+  RainToolN = r.n;
+  RainCombinedExponentText = r.adoptedText;
+  Label20.SetVisible(true);
+  Label14.SetVisible(true);
+  Line3.SetVisible(true);
+  Label9.SetCaption(FormatNumberPadded(r.a, kAMask));
+  Label17.SetCaption(r.b < 0 ? "-" : "+");
+  Label16.SetCaption(FormatNumberPadded(std::fabs(r.b), FormulaBFormat));
+  Label18.SetCaption(r.adoptedText);
+  const long count = r.Count();
+  fb.SetRedraw(false);
+  fb.SetRows(count + 2);
+  const Integer row = static_cast<Integer>(fb.Row()), col = static_cast<Integer>(fb.Col());
+  const long blue = vb::RGB(0, 0, 255), plain = fb.ForeColor();
+  for (long i = 1; i <= count; ++i) {
+    const size_t k = static_cast<size_t>(i - 1);
+    const double values[4] = {r.t[k], r.i1[k], r.i2[k], r.merged[k]};
+    const bool targets[4] = {false, RainMergeMethod == 1 && r.fromFirst[k], RainMergeMethod == 1 && !r.fromFirst[k], true};
+    for (long c = 0; c < 4; ++c) {
+      fb.SetTextMatrix(i + 1, c, FormatNumberPadded(values[c], c == 0 ? kDurationMask : kAMask));
+      fb.SetRow(i + 1);
+      fb.SetCol(c);
+      fb.SetCellForeColor(targets[c] ? blue : plain);
+    }
+  }
+  fb.SetRow(row);
+  fb.SetCol(col);
+  fb.SetRedraw(true);
+  CalcExecuted = 1;
+  SkipNextRefresh = 1;
+  return true;
+}
+
+void Ikyodo1inputForm::Form_Load() {
+  Frame13.SetVisible(false);
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  const bool fourDigits = FormulaBDigits != 1;
+  const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text11, 11}, {&Text2, 10}, {&Text4, 8},
+                                                     {&Text5, 8},  {&Text6, 10},  {&Text8, 8},  {&Text9, 8},
+                                                     {&Text14, 11}, {&Text10, 5}, {&Text12, 5}};
+  for (const auto& [box, n] : widths) box->SetMaxLength(n);
+  for (vb::TextBox* b : {&Text3, &Text7}) {
+    b->SetMaxLength(fourDigits ? 10 : 9);
+    b->SetWidth(fourDigits ? 1160 : 1060);
+  }
+  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  CalcExecuted = 0;
+  Command21.SetCaption(FromRainfall() || CalcContext == 81 ? "戻る" : "実行");
+  Command1.SetVisible(false);
+  Command4.SetVisible(!FromRainfall());
+  SetCaption(FromRainfall() ? WindowCaption : vb::String(kTitle));
+  Label1[1].SetCaption(kMethodTitles[RainMergeMethod == 2 ? 1 : 0]);
+  const bool split = RainMergeMethod == 1;
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&Label21, &Label4, &Label11, &Text11, &Label5, &Label22,
+                                                            &Label30, &Label38, &Label23, &Label37})
+    c->SetVisible(split);
+  Label20.SetVisible(false);
+  Label14.SetVisible(false);
+  Line3.SetVisible(false);
+  if (RainToolDuration == 0) RainToolDuration = 1440;
+  if (RainToolJunction == 0) RainToolJunction = 180;
+  if (RainToolPitch == 0) RainToolPitch = 5;
+  if (RainConversionDirection == 0) RainConversionDirection = RainPreviousTimeUnit = 1;
+  RainPreviousTimeUnit = RainConversionDirection;
+  fb.SetCols(4);
+  fb.SetRows(2);
+  fb.SetFixedRows(2);
+  fb.SetFixedCols(0);
+  (RainConversionDirection == 2 ? Option2 : Option1).SetValue(true);
+  ShowUnitTexts();
+  if (RainConversionDirection == 2) {
+    if (RainToolDuration >= 500) {
+      RainToolDuration = 24;
+      RainToolJunction = 3;
+    }
+    if (RainToolPitch >= 10) RainToolPitch = 0.083;
+  }
+  ShowToolField(Text1, RainToolDuration, kDurationMask);
+  ShowToolField(Text2, RainToolA1, kAMask);
+  ShowToolField(Text3, RainToolB1, FormulaBFormat);
+  ShowToolField(Text4, RainToolN1, kExponentMask);
+  ShowToolField(Text5, RainToolM1, kExponentMask);
+  ShowToolField(Text6, RainToolA2, kAMask);
+  ShowToolField(Text7, RainToolB2, FormulaBFormat);
+  ShowToolField(Text8, RainToolN2, kExponentMask);
+  ShowToolField(Text9, RainToolM2, kExponentMask);
+  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  if (split) {
+    ShowToolField(Text11, RainToolJunction, kDurationMask);
+    ShowRange();
+  }
+  double points = 1;
+  if (RainToolPitch != 0) points = std::floor(RainToolDuration / RainToolPitch) + 1;
+  fb.SetRows(static_cast<long>(std::clamp(points + 2, 2.0, static_cast<double>(kToolGridRows))));
+  fb.SetColWidth(0, 1300);
+  for (long c = 1; c <= 3; ++c) fb.SetColWidth(c, 1200);
+  const char* headings[4] = {" 継続時間", "  Ii1強度", "  Ii2強度", "  Ii3強度"};
+  for (long c = 0; c < 4; ++c) {
+    fb.SetTextMatrix(0, c, headings[c]);
+    fb.SetTextMatrix(1, c, c == 0 ? "   " + vb::String(MergeTimeUnitText()) : vb::String("(mm/hr) "));
+  }
+  Ikyodo1keisan(true);
+  if (PrintRequested == 0) PrintRequested = 1;
+  (PrintRequested == 1 ? Option3 : Option4).SetValue(true);
+  print::LoadPrintSettingsPanel(panel_);
+  vb::Control* order[] = {&Option1,  &Option2,  &Text1,    &Text11,   &Text2,     &Text3,     &Text4,   &Text5,
+                          &Text6,    &Text7,    &Text8,    &Text9,    &Text14,    &Command3,  &Option3, &Option4,
+                          &Combo1,   &Combo2,   &Option5,  &Option6,  &Text10,    &Text12,    &Option9, &Option10,
+                          &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+}
+
+void Ikyodo1inputForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void Ikyodo1inputForm::Leave() {
+  // Only a merge of the inputs shown leaves the screen: changed inputs are merged first, and a
+  // refused merge keeps the screen.
+  if (!CheckInputs()) return;
+  if (!MergeCurrent()) {
+    if (!Ikyodo1keisan(false)) return;
+    Refresh();
+  }
+  CalcExecuted = 0;
+  try {
+    Single flag = 0;
+    WriteFormulaMergeInputs(flag);
+  } catch (const vb::RuntimeError&) {
+    WarnToolEntry(kToolFileWriteFailed);
+  }
+  PrintPageNumbers = 1;
+  PrintSectionNumber = 0;
+  if (FromRainfall()) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    const bool print = PrintRequested == 1;
+    Unload();
+    if (print) {
+      SavedCalcGroupKind = CalcGroupKind;
+      SavedCalcGroupSubKind = CalcGroupSubKind;
+      CalcGroupKind = 6;
+      CalcGroupSubKind = 1;
+      app::ShowNextScreenStandin("KPrinter");
+    }
+    app::ShowNextScreenStandin("Kouujoken");
+    return;
+  }
+  const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
+  if (CalcContext == 81) {
+    if (preview) {
+      SkipResultPreview = 1;
+      app::ShowNextScreenStandin("KPrinter");
+      SkipResultPreview = 0;
+      return;
+    }
+    SkipResultPreview = 0;
+    Unload();
+    return;
+  }
+  LeavingByButton = 0;
+  if (preview) {
+    CalcGroupKind = 6;
+    CalcGroupSubKind = 1;
+    app::ShowNextScreenStandin("KPrinter");
+    return;
+  }
+  Unload();
+}
+
+void Ikyodo1inputForm::Previous() {
+  if (CalcContext == 81) SkipResultPreview = 1;
+  LeavingByButton = -1;
+  if (DesignMode == 1) SkipNextRefresh = 1;
+  Unload();
+  app::ShowNextScreenStandin("Ikyodo1");
+}
+
+void Ikyodo1inputForm::Menu() {
+  if (CalcContext == 81) SkipResultPreview = 0;
+  LeavingByButton = -1;
+  Unload();
+}
+
+}  // namespace tools

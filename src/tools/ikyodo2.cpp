@@ -1,0 +1,424 @@
+#include "tools/ikyodo2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "model/tool_records.h"
+#include "platform/runtime/vb.h"
+#include "tools/core/intensity_tool_state.h"
+#include "tools/formula_tool_fields.h"
+#include "tools/formula_tool_messages.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Single;
+
+namespace {
+
+constexpr const char* kTitle = "分単位の降雨強度式と時間単位の降雨強度式の相互変換";
+constexpr const char* kDurationMask = "####0.00000";
+constexpr const char* kAMask = "#####0.000";
+constexpr const char* kExponentMask = "###0.000";
+
+vb::String Fixed(const char* mask) { return mask; }
+
+}  // namespace
+
+Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
+  SetCaption(kTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
+  Label1.SetCaption(kTitle);
+  Label1.SetBackColor(vb::RGB(128, 255, 128));
+  Label1.SetFontSize(12);
+  Label1.Move(240, 120, 6600, 360);
+
+  Label2.SetCaption("１．降雨強度式の変換");
+  Label2.Move(240, 600, 2400, 300);
+  Frame1.Move(480, 900, 3600, 700);
+  Option1.SetCaption("分単位の式→時間単位の式");
+  Option1.Move(120, 60, 3300, 300);
+  Option2.SetCaption("時間単位の式→分単位の式");
+  Option2.Move(120, 360, 3300, 300);
+  Label6.SetCaption("２．降雨継続時間");
+  Label6.Move(240, 1760, 1900, 300);
+  Text1.Move(2160, 1720, 1300, 330);
+  Label11.SetCaption("（分）");
+  Label11.Move(3540, 1760, 700, 300);
+  Label12.SetCaption("３．変換する降雨強度式");
+  Label12.Move(240, 2200, 2600, 300);
+  Label5.Move(480, 2500, 5000, 300);
+  Label4.Move(480, 2800, 4000, 300);
+  Label13.SetCaption("変換元");
+  Label13.Move(480, 3460, 700, 300);
+  Text2.Move(1500, 3060, 1200, 330);
+  Line1.SetPoints(1260, 3440, 4800, 3440);
+  Label15.SetCaption(" ti");
+  Label15.Move(1260, 3560, 360, 300);
+  Text4.Move(1620, 3460, 900, 300);
+  Label19.SetCaption("/");
+  Label19.Move(2540, 3460, 150, 300);
+  Text5.Move(2700, 3460, 900, 300);
+  Label21.SetCaption("+ b");
+  Label21.Move(3640, 3560, 400, 300);
+  Text3.Move(4060, 3540, 1060, 330);
+  Label10.SetCaption("４．降雨継続時間ﾋﾟｯﾁ Ｔ=");
+  Label10.Move(240, 4180, 2600, 300);
+  Text14.Move(2880, 4140, 1300, 330);
+  Label22.SetCaption("（分）");
+  Label22.Move(4260, 4180, 700, 300);
+  Label3.SetCaption("（参考）Ｔは､小さくすればするほど正確な強         度式が得られる。最小は１分程度に");
+  Label3.SetWordWrap(true);
+  Label3.Move(480, 4560, 5400, 520);
+  Command3.SetCaption("計算実行");
+  Command3.Move(4440, 5160, 1400, 480);
+
+  Label23.SetCaption("計算結果");
+  Label23.Move(240, 5760, 1200, 300);
+  Label7.Move(480, 6060, 4000, 300);
+  Label20.SetCaption("変換後 ");
+  Label20.Move(480, 6660, 800, 300);
+  Label9.Move(1300, 6300, 1200, 300);
+  Line3.SetPoints(1260, 6620, 4000, 6620);
+  Label14.SetCaption("ti");
+  Label14.Move(1300, 6720, 300, 300);
+  Label18.SetFontSize(7);
+  Label18.Move(1600, 6620, 500, 220);
+  Label17.Move(2200, 6720, 200, 300);
+  Label16.Move(2440, 6720, 1075, 300);
+
+  fb.Move(6240, 600, 5265, 4560);
+  Label8.Move(11540, 600, 300, 300);
+
+  // Print panel.
+  Label24.SetCaption("計算結果の印刷");
+  Label24.Move(6240, 5400, 1600, 300);
+  Frame2.Move(7900, 5340, 1900, 380);
+  Option3.SetCaption("有");
+  Option3.Move(60, 40, 800, 300);
+  Option4.SetCaption("無");
+  Option4.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(6240, 5820, 5600, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 1940, 330);
+  Label25.SetCaption("ページ番号の印刷");
+  Label25.Move(6240, 6720, 1700, 300);
+  Frame4.Move(7900, 6660, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(9840, 6600, 1000, 660);
+  Text10.Move(100, 260, 700, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(10880, 6600, 1080, 660);
+  Text11.Move(100, 260, 700, 330);
+  Label26.SetCaption("Ａ４用紙の方向");
+  Label26.Move(6240, 7440, 1700, 300);
+  Frame5.Move(7900, 7380, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(9900, 7320, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  Command21.SetCaption("戻る");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(5760 + 1560 * i, 8460, 1440, 600);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  panel_ = print::AttachPrintSettingsPanel(*this);
+  WirePrintPanel();
+  WireFields();
+  Option1.Click = [this] {
+    RainConversionDirection = 1;
+    ShowUnitTexts();
+  };
+  Option2.Click = [this] {
+    RainConversionDirection = 2;
+    ShowUnitTexts();
+  };
+  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
+  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
+  Command3.Click = [this] {
+    if (CheckInputs(true)) Ikyodo2keisan(false);
+  };
+  Command21.Click = [this] { Leave(); };
+  Command20.Click = [this] { Back(); };
+}
+
+bool Ikyodo2Form::FromRainfall() const { return ToolCallerCode == 62; }
+
+void Ikyodo2Form::WireFields() {
+  auto positive = [](double v) { return v > 0; };
+  auto mask = [](const char* m) { return [m] { return Fixed(m); }; };
+  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
+  WireToolField({&Text1, mask(kDurationMask), &RainToolDuration, positive, "降雨継続時間は\r\n０より大きいこと", {}, to(Text2)});
+  WireToolField({&Text2, mask(kAMask), &RainToolA, positive, "a1＞0のこと", {}, to(Text3)});
+  WireToolField({&Text3, [] { return FormulaBFormat; }, &RainToolB, {}, "", {}, to(Text4)});
+  WireToolField({&Text4, mask(kExponentMask), &RainToolN, positive, "n＞0のこと", {}, to(Text5)});
+  WireToolField({&Text5, mask(kExponentMask), &RainToolM, positive, "m＞0のこと", {}, to(Text14)});
+  WireToolField({&Text14, mask(kDurationMask), &RainToolPitch, positive, "T＞0のこと", [this] { Ikyodo2keisan(false); },
+                 to(Command3)});
+}
+
+void Ikyodo2Form::SetIcon(const char* file) {
+  try {
+    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
+  } catch (const vb::RuntimeError&) {
+    // A missing icon file only costs the icon.
+  }
+}
+
+void Ikyodo2Form::WirePrintPanel() {
+  auto printOn = Option3.Click;
+  Option3.Click = [this, printOn] {
+    printOn();
+    SetIcon("NOTE14.ICO");
+    if (PrintPreviewMaximized == 1) {
+      Command20.SetVisible(true);
+      Command21.SetVisible(true);
+      Command21.SetCaption("印刷");
+    } else {
+      Command21.SetCaption(FromRainfall() ? "戻る" : "ﾒﾆｭｰ");
+    }
+  };
+  auto printOff = Option4.Click;
+  Option4.Click = [this, printOff] {
+    printOff();
+    Command20.SetVisible(true);
+    Command20.SetCaption(FromRainfall() ? "戻る" : "ﾒﾆｭｰ");
+    Command21.SetVisible(false);
+    SetIcon("POINT04.ICO");
+  };
+  Option3.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+}
+
+void Ikyodo2Form::ShowUnitTexts() {
+  const vb::String source = ConversionUnitLabel(true), target = ConversionUnitLabel(false);
+  Label5.SetCaption("(" + source + "の降雨強度式の定数を入力)");
+  Label4.SetCaption("変換元の式(" + source + ")");
+  Label7.SetCaption("変換後の式(" + target + ")");
+  if (fb.Rows() > 0 && fb.Cols() >= 4) {
+    fb.SetTextMatrix(0, 0, source);
+    fb.SetTextMatrix(0, 2, target);
+  }
+}
+
+bool Ikyodo2Form::CheckInputs(bool full) {
+  struct Check {
+    bool ok;
+    const char* message;
+  };
+  const Check checks[] = {{!full || RainToolDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
+                          {RainToolA > 0, "a1＞0のこと"},
+                          {RainToolN > 0, "n＞0のこと"},
+                          {RainToolM > 0, "m＞0のこと"},
+                          {!full || RainToolPitch > 0, "T＞0のこと"}};
+  for (const Check& c : checks) {
+    if (c.ok) continue;
+    WarnToolEntry(c.message);
+    return false;
+  }
+  return true;
+}
+
+bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
+  const ConversionResult r = ConvertFormulaUnits(CurrentConversionInput());
+  if (r.outcome != FormulaToolOutcome::Done) {
+    // A refused calculation leaves the earlier result on the screen.
+    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
+    return false;
+  }
+  RainConvertResult = r;
+  RainToolConvA = r.a;
+  RainToolConvB = r.b;
+  RainConvertedExponentText = r.enteredText;
+  const long rows = r.tableRows;
+  fb.SetRows(rows);
+  fb.SetWidth(rows - 1 > 11 ? 5265 : 5050);
+  Label8.SetVisible(rows - 1 > 11);
+  Label20.SetVisible(true);
+  Label14.SetVisible(true);
+  Line3.SetVisible(true);
+  Label9.SetCaption(FormatNumberPadded(r.a, kAMask));
+  Label17.SetCaption(r.b < 0 ? "-" : "+");
+  Label16.SetCaption(FormatNumberPadded(std::fabs(r.b), FormulaBFormat));
+  Label18.SetCaption(r.adoptedText);
+  fb.SetRedraw(false);
+  for (long i = 1; i < rows; ++i) {
+    if (i <= r.Count()) {
+      const size_t k = static_cast<size_t>(i - 1);
+      fb.SetTextMatrix(i, 0, FormatNumberPadded(r.sourceT[k], kDurationMask));
+      fb.SetTextMatrix(i, 1, FormatNumberPadded(r.entered[k], kAMask));
+      fb.SetTextMatrix(i, 2, FormatNumberPadded(r.targetT[k], kDurationMask));
+      fb.SetTextMatrix(i, 3, FormatNumberPadded(r.converted[k], kAMask));
+    } else {
+      // The row beyond the last point shows nothing of an earlier run.
+      for (long c = 0; c < 4; ++c) fb.SetTextMatrix(i, c, "");
+    }
+  }
+  fb.SetRedraw(true);
+  CalcExecuted = 1;
+  SkipNextRefresh = 1;
+  return true;
+}
+
+void Ikyodo2Form::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  const bool fourDigits = FormulaBDigits != 1;
+  const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text2, 10}, {&Text4, 8},  {&Text5, 8},
+                                                     {&Text10, 5}, {&Text11, 5}, {&Text14, 11}};
+  for (const auto& [box, n] : widths) box->SetMaxLength(n);
+  Text3.SetMaxLength(fourDigits ? 10 : 9);
+  Text3.SetWidth(fourDigits ? 1160 : 1060);
+  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  Command21.SetCaption("戻る");
+  Command1.SetVisible(false);
+  Command4.SetVisible(false);
+  SetCaption(FromRainfall() ? WindowCaption : vb::String(kTitle));
+  Frame13.SetVisible(false);
+  Label20.SetVisible(false);
+  Label14.SetVisible(false);
+  Line3.SetVisible(false);
+  if (!(RainToolPitch > 0 && RainToolDuration > 0 && RainToolA > 0 && RainToolN > 0 && RainToolM > 0)) {
+    Single flag = 0;
+    try {
+      ReadFormulaUnitConversionInputs(flag);
+    } catch (const vb::RuntimeError&) {
+      // An unreadable file leaves the inputs as they were.
+    }
+  }
+  if (RainToolDuration == 0) RainToolDuration = 1440;
+  if (RainToolPitch == 0) RainToolPitch = 5;
+  if (RainConversionDirection != 2) RainConversionDirection = 1;
+  CalcExecuted = 0;
+  (RainConversionDirection == 1 ? Option1 : Option2).SetValue(true);
+  ShowToolField(Text1, RainToolDuration, kDurationMask);
+  ShowToolField(Text2, RainToolA, kAMask);
+  ShowToolField(Text3, RainToolB, FormulaBFormat);
+  ShowToolField(Text4, RainToolN, kExponentMask);
+  ShowToolField(Text5, RainToolM, kExponentMask);
+  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  const double rows = RainToolPitch > 0 ? std::floor(RainToolDuration / RainToolPitch) + 2 : 2;
+  fb.SetCols(4);
+  fb.SetRows(static_cast<long>(std::clamp(rows, 2.0, static_cast<double>(kToolGridRows))));
+  fb.SetFixedRows(1);
+  fb.SetFixedCols(0);
+  fb.SetColWidth(-1, 1260);
+  fb.SetTextMatrix(0, 1, "強度(mm/hr)");
+  fb.SetTextMatrix(0, 3, "強度(mm/hr)");
+  ShowUnitTexts();
+  Ikyodo2keisan(true);
+  if (PrintRequested == 0) PrintRequested = 1;
+  (PrintRequested == 1 ? Option3 : Option4).SetValue(true);
+  print::LoadPrintSettingsPanel(panel_);
+  vb::Control* order[] = {&Option1, &Option2, &Text1,  &Text2,   &Text3,    &Text4,    &Text5,    &Text14,
+                          &Command3, &Option3, &Option4, &Combo1, &Combo2,  &Option5,  &Option6,  &Text10,
+                          &Text11,  &Option9, &Option10, &Option11, &Option12, &Command21, &Command20, &Command4,
+                          &Command1};
+  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+}
+
+void Ikyodo2Form::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void Ikyodo2Form::Leave() {
+  // Only a result of the inputs shown leaves the screen: changed inputs are computed first, and
+  // a refused calculation keeps the screen.
+  if (!CheckInputs(true)) return;
+  if (!ConversionCurrent()) {
+    if (!Ikyodo2keisan(false)) return;
+    Refresh();
+  }
+  CalcExecuted = 0;
+  try {
+    Single flag = 0;
+    WriteFormulaUnitConversionInputs(flag);
+  } catch (const vb::RuntimeError&) {
+    WarnToolEntry(kToolFileWriteFailed);
+  }
+  PrintPageNumbers = 1;
+  PrintSectionNumber = 0;
+  if (FromRainfall()) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    const bool print = PrintRequested == 1;
+    Unload();
+    if (print) {
+      SavedCalcGroupKind = CalcGroupKind;
+      SavedCalcGroupSubKind = CalcGroupSubKind;
+      CalcGroupKind = 6;
+      CalcGroupSubKind = 2;
+      app::ShowNextScreenStandin("KPrinter");
+    }
+    app::ShowNextScreenStandin("Kouujoken");
+    return;
+  }
+  if (CalcContext == 82) {
+    if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
+      SkipResultPreview = 1;
+      CalcGroupKind = 6;
+      CalcGroupSubKind = 2;
+      app::ShowNextScreenStandin("KPrinter");
+      SkipResultPreview = 0;
+      return;
+    }
+    SkipResultPreview = 0;
+    Unload();
+    return;
+  }
+  LeavingByButton = 0;
+  if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
+    CalcGroupKind = 6;
+    CalcGroupSubKind = 2;
+    app::ShowNextScreenStandin("KPrinter");
+    return;
+  }
+  Unload();
+}
+
+void Ikyodo2Form::Back() {
+  if (FromRainfall()) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    app::ShowNextScreenStandin("Kouujoken");
+    return;
+  }
+  SkipResultPreview = 0;
+  Unload();
+}
+
+}  // namespace tools

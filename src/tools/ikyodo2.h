@@ -1,0 +1,100 @@
+#pragma once
+// The minute/hour conversion of an intensity formula: the formula to convert, the duration and
+// its pitch, the converted formula with its table, and the print panel of the single calculations.
+#include "platform/forms/vbforms.h"
+#include "print/forms/print_settings_panel.h"
+
+namespace tools {
+
+class Ikyodo2Form : public vb::Form {
+ public:
+  Ikyodo2Form();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::Label Label2{*this, "Label2"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::Label Label6{*this, "Label6"};
+  vb::TextBox Text1{*this, "Text1"};
+  vb::Label Label11{*this, "Label11"};
+  vb::Label Label12{*this, "Label12"};
+  vb::Label Label5{*this, "Label5"};
+  vb::Label Label4{*this, "Label4"};
+  vb::Label Label13{*this, "Label13"};
+  vb::TextBox Text2{*this, "Text2"};
+  vb::Line Line1{*this, "Line1"};
+  vb::Label Label15{*this, "Label15"};
+  vb::TextBox Text4{*this, "Text4"};
+  vb::Label Label19{*this, "Label19"};
+  vb::TextBox Text5{*this, "Text5"};
+  vb::Label Label21{*this, "Label21"};
+  vb::TextBox Text3{*this, "Text3"};
+  vb::Label Label10{*this, "Label10"};
+  vb::TextBox Text14{*this, "Text14"};
+  vb::Label Label22{*this, "Label22"};
+  vb::Label Label3{*this, "Label3"};
+  vb::CommandButton Command3{*this, "Command3"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Label Label7{*this, "Label7"};
+  vb::Label Label20{*this, "Label20"};
+  vb::Label Label9{*this, "Label9"};
+  vb::Line Line3{*this, "Line3"};
+  vb::Label Label14{*this, "Label14"};
+  vb::Label Label18{*this, "Label18"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Label Label16{*this, "Label16"};
+  vb::FlexGrid fb{*this, "fb"};
+  vb::Label Label8{*this, "Label8"};
+  // Print panel.
+  vb::Label Label24{*this, "Label24"};
+  vb::Frame Frame2{*this, "Frame2"};
+  vb::OptionButton Option3{Frame2, "Option3"};
+  vb::OptionButton Option4{Frame2, "Option4"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::ComboBox Combo1{Frame3, "Combo1"};
+  vb::ComboBox Combo2{Frame3, "Combo2"};
+  vb::Label Label25{*this, "Label25"};
+  vb::Frame Frame4{*this, "Frame4"};
+  vb::OptionButton Option5{Frame4, "Option5"};
+  vb::OptionButton Option6{Frame4, "Option6"};
+  vb::Frame Frame15{*this, "Frame15"};
+  vb::TextBox Text10{Frame15, "Text10"};
+  vb::Frame Frame14{*this, "Frame14"};
+  vb::TextBox Text11{Frame14, "Text11"};
+  vb::Label Label26{*this, "Label26"};
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::OptionButton Option9{Frame5, "Option9"};
+  vb::OptionButton Option10{Frame5, "Option10"};
+  vb::Frame Frame13{*this, "Frame13"};
+  vb::OptionButton Option11{Frame13, "Option11"};
+  vb::OptionButton Option12{Frame13, "Option12"};
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+  // The conversion of the current inputs with its displays; false when nothing was converted.
+  // Quiet: a refusal shows no message (the load and the pitch field's own guard).
+  bool Ikyodo2keisan(bool quiet = true);
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void WireFields();
+  void WirePrintPanel();
+  void ShowUnitTexts();
+  void SetIcon(const char* file);
+  bool CheckInputs(bool full);
+  void Leave();
+  void Back();
+  bool FromRainfall() const;
+
+  print::PrintSettingsPanel panel_;
+};
+inline vb::FormRef<Ikyodo2Form> Ikyodo2;
+
+}  // namespace tools
