@@ -17,8 +17,6 @@ void PrintArrivalTimeRzihaReport(ReportTarget&) {}
 void PrintArrivalTimeDokenReport(ReportTarget&) {}
 void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
 void PrintOrificeSectionReport(ReportTarget&) {}
-void PrintSedimentByWorkAreaReport(ReportTarget&) {}
-void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
 void PrintIntensityFormulaMergeReport(ReportTarget&) {}
 void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintInfiltrationTestReport(ReportTarget&) {}
