@@ -25,6 +25,9 @@
 #include "print/forms/kprinter.h"
 #include "river/kadohoryusisetu.h"
 #include "river/kadojoken.h"
+#include "tools/ptaisajokyo.h"
+#include "tools/ptaisakouku.h"
+#include "tools/ptaisashurui.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -102,6 +105,9 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"Ptaisashurui", [] { tools::Ptaisashurui->Show(vb::vbModal); }},
+      {"Ptaisakouku", [] { tools::Ptaisakouku->Show(vb::vbModal); }},
+      {"Ptaisajokyo", [] { tools::Ptaisajokyo->Show(vb::vbModal); }},
   };
   return screens;
 }

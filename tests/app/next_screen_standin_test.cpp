@@ -27,11 +27,19 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
+                           "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
+  for (const char* name : {"Oorfis", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
                            "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
+}
+
+// The level table's sediment button leads to a built screen: enabled in the program too.
+TEST_F(StandinReachTest, SedimentButtonOfTheLevelTableIsEnabled) {
+  auto f = std::make_unique<ui::HfvForm>();
+  EXPECT_TRUE(f->Command3.Enabled());
+  EXPECT_EQ(f->Command3.Caption(), "計画堆砂量計算m3");
 }
 
 // Each control that leads to a screen not built yet: disabled with its caption unchanged in the
@@ -56,7 +64,6 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
       {"guideline outlets: inlet section", "呑口断面概略計算",
        button(make.operator()<ui::HoryusisetuSintoForm>(), &ui::HoryusisetuSintoForm::Command3)},
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
-      {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
       {"catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
       {"guideline catchment: arrival time", nullptr,
