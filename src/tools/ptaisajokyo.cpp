@@ -387,8 +387,8 @@ void PtaisajokyoForm::Form_Load() {
   app::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
-  for (auto [small, under, dx] : {std::tuple{&Label60, &Label4, 1370.f}, std::tuple{&Label56, &Label12, 1380.f},
-                                  std::tuple{&Label57, &Label20, 1670.f}}) {
+  for (auto [small, under, dx] : {std::tuple{&Label60, &Label4, 1370.f}, std::tuple{&Label56, &Label12, 1450.f},
+                                  std::tuple{&Label57, &Label20, 1740.f}}) {
     small->SetCaption("3");
     small->SetFontSize(6);
     small->Move(under->Left() + dx, under->Top() + 20, 100, 150);
