@@ -48,6 +48,9 @@
 #include "tools/timeshurui.h"
 #include "tools/truciha.h"
 #include "tools/ttokraben.h"
+#include "tools/ptaisajokyo.h"
+#include "tools/ptaisakouku.h"
+#include "tools/ptaisashurui.h"
 
 namespace app {
 
@@ -102,6 +105,9 @@ void InstallScreenTable() {
       {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
       {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},
       {"Truciha", [] { tools::Truciha->Show(vb::vbModal); }},
+      {"Ptaisashurui", [] { tools::Ptaisashurui->Show(vb::vbModal); }},
+      {"Ptaisakouku", [] { tools::Ptaisakouku->Show(vb::vbModal); }},
+      {"Ptaisajokyo", [] { tools::Ptaisajokyo->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

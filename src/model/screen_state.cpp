@@ -23,7 +23,21 @@ vb::Integer ToolCallerCode = 0;
 vb::Integer SavedCalcGroupKind = 0;
 vb::Integer LevelVolumeToolCall = 0;
 vb::Array<vb::Double, 1> SedimentCumVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
-vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(1);
+vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
+namespace {
+vb::Array<vb::Double, 2> SedimentTable() {
+  vb::Array<vb::Double, 2> a;
+  a.ReDim(5, kSedimentCumYears);
+  return a;
+}
+}  // namespace
+vb::Array<vb::Double, 2> SedimentItemAnnualVolume = SedimentTable();
+vb::Array<vb::Double, 2> SedimentItemCumVolume = SedimentTable();
+vb::Array<vb::Double, 2> SedimentItemCumArea = SedimentTable();
+vb::Array<vb::Double, 1> SedimentTotalArea = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
+vb::Array<vb::Double, 1> SedimentCumArea = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
+vb::Double SedimentMaxAnnualVolume = 0;
+vb::Single SedimentMaxAnnualYear = 0;
 vb::Integer SavedCalcGroupSubKind = 0;
 vb::Integer GridValuesEdited = 0;
 

@@ -44,6 +44,18 @@ extern vb::Integer LevelVolumeToolCall;
 inline constexpr long kSedimentCumYears = 21;
 extern vb::Array<vb::Double, 1> SedimentCumVolume;
 extern vb::Array<vb::Double, 1> SedimentPlannedVolume;
+// The rest of the planned-sediment results (items 1 To 5, years 1 To 21): per item the annual
+// volume (entry 1 the design deposit of the yearly-removal method), the cumulative volume and
+// the cumulative opened area; per year the opened area summed over the items (entry 1 the total
+// catchment area of the yearly-removal method) and its cumulative value; the largest annual
+// total and its year.
+extern vb::Array<vb::Double, 2> SedimentItemAnnualVolume;
+extern vb::Array<vb::Double, 2> SedimentItemCumVolume;
+extern vb::Array<vb::Double, 2> SedimentItemCumArea;
+extern vb::Array<vb::Double, 1> SedimentTotalArea;
+extern vb::Array<vb::Double, 1> SedimentCumArea;
+extern vb::Double SedimentMaxAnnualVolume;
+extern vb::Single SedimentMaxAnnualYear;
 extern vb::Integer SavedCalcGroupSubKind;
 // 1 after a screen cleared a grid or inserted or deleted one of its rows.
 extern vb::Integer GridValuesEdited;

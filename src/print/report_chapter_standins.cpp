@@ -13,8 +13,6 @@ void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintArrivalTimeDokenReport(ReportTarget&) {}
 void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
-void PrintSedimentByWorkAreaReport(ReportTarget&) {}
-void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
 void PrintSpillwayCrestDesignReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}

@@ -90,7 +90,8 @@ class AppTest : public ::testing::Test {
   static void UseRealScreens(std::initializer_list<const char*> names) {
     for (const char* name : names) StandinScreens().erase(name);
   }
-  static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken"};
+  static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken",
+                                                      "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"};
   static std::set<std::string>& StandinScreens() { return app::StandinScreens(); }
   void TearDown() override {
     app::StandinScreens().clear();

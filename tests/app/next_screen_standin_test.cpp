@@ -29,10 +29,18 @@ class StandinReachTest : public ::testing::Test {
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
-                           "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha"})
+                           "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
+                           "Ptaisakouku", "Ptaisajokyo"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Ptaisashurui", "Gkaninp2", "Gkanshurui", "Animation"})
+  for (const char* name : {"Gkaninp2", "Gkanshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
+}
+
+// The level table's sediment button leads to a built screen: enabled in the program too.
+TEST_F(StandinReachTest, SedimentButtonOfTheLevelTableIsEnabled) {
+  auto f = std::make_unique<ui::HfvForm>();
+  EXPECT_TRUE(f->Command3.Enabled());
+  EXPECT_EQ(f->Command3.Caption(), "計画堆砂量計算m3");
 }
 
 // Each control that leads to a screen not built yet: disabled with its caption unchanged in the
@@ -53,7 +61,6 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
   auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
   const Case cases[] = {
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
-      {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
   };

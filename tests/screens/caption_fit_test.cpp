@@ -78,6 +78,9 @@
 #include "ui/pond/ksogofileout.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
+#include "tools/ptaisajokyo.h"
+#include "tools/ptaisakouku.h"
+#include "tools/ptaisashurui.h"
 
 namespace {
 
@@ -764,6 +767,25 @@ const Screen kScreens[] = {
        model::PrintRequested = 1;
        model::PrintPageNumbers = 1;
        Modal<tools::Ikyodo2Form>(ui, tools::Ikyodo2, [&](tools::Ikyodo2Form& f) { check(f, "Ikyodo2"); });
+     }},
+    {"Ptaisashurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SedimentCalcType = 2;
+       Modal<tools::PtaisashuruiForm>(ui, tools::Ptaisashurui, [&](tools::PtaisashuruiForm& f) { check(f, "Ptaisashurui"); });
+     }},
+    {"Ptaisakouku",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SedimentItemCount = 0;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::PtaisakoukuForm>(ui, tools::Ptaisakouku, [&](tools::PtaisakoukuForm& f) { check(f, "Ptaisakouku"); });
+     }},
+    {"Ptaisajokyo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SedimentItemCount = 0;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::PtaisajokyoForm>(ui, tools::Ptaisajokyo, [&](tools::PtaisajokyoForm& f) { check(f, "Ptaisajokyo"); });
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {

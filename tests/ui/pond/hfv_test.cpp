@@ -24,6 +24,7 @@ class HfvTest : public pondtest::PondScreenTest {
     SetUpPond("pond.trv  H-F-V");
     app::StandinScreens().insert("kadojoken");
     app::StandinScreens().insert("Kadohoryusisetu");
+    app::StandinScreens().insert("Ptaisashurui");  // the sediment tool's own tests drive it
     model::RiverLevelConsidered = 0;
     model::RiverDischargeFormula = 0;
     model::LastSimpleVolume = 0;

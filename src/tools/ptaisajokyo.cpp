@@ -1,0 +1,467 @@
+#include "tools/ptaisajokyo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/single_calc_files.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "tools/core/planned_sediment.h"
+#include "tools/ptaisashurui.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Single;
+
+namespace {
+
+constexpr const char* kVtMask = "###0.000";
+constexpr const char* kAreaSubject = "集水域内面積は";
+constexpr const char* kYearsSubject = "設計堆積年数は";
+
+void RefuseCount(bool beep = false) { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, beep); }
+
+bool InRange(double v) { return v > 0 && v < 10000; }
+
+}  // namespace
+
+PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
+  SetCaption(kSedimentCalcTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12600, 9300);
+  Label1.SetCaption("毎年堆積土砂を除去する場合");
+  Label1.SetBackColor(vb::RGB(128, 255, 128));
+  Label1.SetFontSize(12);
+  Label1.Move(240, 120, 5600, 360);
+  Label2.SetCaption("項目数");
+  Label2.Move(240, 660, 800, 300);
+  Text1.Move(1100, 620, 500, 330);
+  Label5.SetCaption("設計堆積年数 N(年)");
+  Label5.Move(2000, 660, 1900, 300);
+  Text2.Move(3900, 620, 600, 330);
+  Label4.Move(240, 1140, 6000, 300);
+
+  const Single headLeft = 240, headWidth = 3000, colLeft = 3300, colWidth = 1500, totalLeft = colLeft + 4 * colWidth;
+  const Single rows[5] = {1500, 1860, 2220, 2580, 2940};
+  auto cell = [](vb::Control& c, Single x, Single y, Single w) { c.Move(x, y, w, 360); };
+  Label23.SetBorderStyle(1);
+  cell(Label23, headLeft, rows[0], headWidth);
+  vb::Label* heads[4] = {&Label25, &Label27, &Label28, &Label29};
+  const char* headCaptions[4] = {"項目１", "項目２", "項目３", "項目４"};
+  for (int k = 0; k < 4; ++k) {
+    heads[k]->SetCaption(headCaptions[k]);
+    heads[k]->SetAlignment(vb::vbCenter);
+    heads[k]->SetBorderStyle(1);
+    cell(*heads[k], colLeft + colWidth * k, rows[0], colWidth);
+  }
+  Label30.SetCaption("　　　　　計");
+  Label30.SetBorderStyle(1);
+  cell(Label30, totalLeft, rows[0], 1700);
+  Label6.SetCaption("項目名");
+  Label12.SetCaption(" 単位堆砂量  Vt(m /ha･年)");
+  Label17.SetCaption(" 集水域内面積   A(ha)");
+  Label20.SetCaption("    設計堆積土砂量(m )");
+  vb::Label* rowHeads[4] = {&Label6, &Label12, &Label17, &Label20};
+  for (int r = 0; r < 4; ++r) {
+    rowHeads[r]->SetBorderStyle(1);
+    cell(*rowHeads[r], headLeft, rows[r + 1], headWidth);
+  }
+  vb::Label* volumes[4] = {&Label13, &Label14, &Label15, &Label16};
+  for (int k = 0; k < 4; ++k) {
+    const Single x = colLeft + colWidth * k;
+    cell(Text3.Load(k, *this), x, rows[1], colWidth);
+    cell(Text4.Load(k, *this), x, rows[2], colWidth);
+    cell(Text5.Load(k, *this), x, rows[3], colWidth);
+    volumes[k]->SetAlignment(vb::vbRightJustify);
+    volumes[k]->SetBorderStyle(1);
+    cell(*volumes[k], x, rows[4], colWidth);
+  }
+  vb::Label* totals[4] = {&Label31, &Label26, &Label24, &Label22};
+  for (int r = 0; r < 4; ++r) {
+    totals[r]->SetBorderStyle(1);
+    totals[r]->SetAlignment(vb::vbRightJustify);
+    cell(*totals[r], totalLeft, rows[r + 1], 1700);
+  }
+  Label26.SetCaption("-");
+  Label26.SetAlignment(vb::vbCenter);
+  Command2.SetCaption("計算実行");
+  Command2.Move(totalLeft, 3540, 1300, 420);
+
+  // Print panel.
+  Label21.SetCaption("計算結果の印刷");
+  Label21.Move(240, 4560, 1600, 300);
+  Frame1.Move(1900, 4500, 1900, 380);
+  Option1.SetCaption("有");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("無");
+  Option2.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(240, 5040, 5700, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 2040, 330);
+  Label11.SetCaption("ページ番号の印刷");
+  Label11.Move(240, 6000, 1700, 300);
+  Frame4.Move(1900, 5940, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(4000, 5880, 1000, 660);
+  Text7.Move(120, 260, 760, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(5100, 5880, 1100, 660);
+  Text8.Move(120, 260, 760, 330);
+  Label8.SetCaption("Ａ４用紙の方向");
+  Label8.Move(240, 6840, 1600, 300);
+  Frame5.Move(1900, 6780, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(4000, 6660, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(6000 + 1560 * i, 8520, 1440, 480);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  panel_ = print::AttachPrintSettingsPanel(*this);
+  WireOptions();
+  WireFields();
+  Command2.Click = [this] {
+    if (!Calculate()) return;
+    CalcExecuted = 1;
+    PtaisaJkeisan();
+  };
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
+  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
+  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+}
+
+// ---- fields ----
+
+void PtaisajokyoForm::WireFields() {
+  Text1.GotFocus = [this] {
+    ShowSedimentValue(Text1, SedimentItemCount, "#0");
+    Text1.SetSelStart(0);
+    Text1.SetSelLength(vb::Len(Text1.Text()));
+  };
+  Text1.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  auto readCount = [this] {
+    const double r = std::nearbyint(vb::Val(Text1.Text()));
+    if (!(r >= -32768 && r <= 32767)) return false;
+    if (SedimentItemCount != static_cast<Integer>(r)) CalcExecuted = 0;
+    SedimentItemCount = static_cast<Integer>(r);
+    return SedimentItemCountValid();
+  };
+  Text1.KeyDown = [this, readCount](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    if (!readCount()) {
+      RefuseCount();
+      SedimentItemCount = 1;
+      ShowSedimentValue(Text1, SedimentItemCount, "#0");
+      Text1.SetSelStart(0);
+      Text1.SetSelLength(vb::Len(Text1.Text()));
+      return;
+    }
+    ApplySedimentItemDefaults();
+    ShowItemColumns();
+    Text1.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    Text2.SetFocus();
+  };
+  Text1.LostFocus = [this, readCount] {
+    const bool ok = readCount();
+    ShowSedimentValue(Text1, SedimentItemCount, "#0");
+    if (!ok) RefuseCount();
+  };
+
+  SedimentField n;
+  n.box = &Text2;
+  n.mask = "##0";
+  n.whole = true;
+  n.value = [] { return SedimentDesignYears; };
+  n.store = [](double v) {
+    if (SedimentDesignYears != v) CalcExecuted = 0;
+    SedimentDesignYears = static_cast<Integer>(v);
+  };
+  n.valid = [] { return SedimentDesignYears >= 1 && SedimentDesignYears <= 50; };
+  n.subject = kYearsSubject;
+  n.rule = kSedimentYearsRule;
+  n.accepted = [this] { Text3[0].SetFocus(); };
+  WireSedimentField(n);
+
+  for (int k = 0; k < 4; ++k) {
+    const int item = k + 1;
+    WireSedimentNameField(Text3[k], item, [this, k] {
+      if (k + 1 >= SedimentItemCount)
+        Text4[0].SetFocus();
+      else
+        Text3[k + 1].SetFocus();
+    });
+    SedimentField vt;
+    vt.box = &Text4[k];
+    vt.mask = kVtMask;
+    vt.value = [item] { return SedimentUnitVolume(item); };
+    vt.store = [item](double v) {
+      if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
+      SedimentUnitVolume(item) = v;
+    };
+    vt.valid = [item] { return InRange(SedimentUnitVolume(item)); };
+    vt.subject = kSedimentVtSubject;
+    vt.rule = kSedimentRangeRule;
+    vt.accepted = [this, k] {
+      if (k + 1 >= SedimentItemCount)
+        Text5[0].SetFocus();
+      else
+        Text4[k + 1].SetFocus();
+    };
+    WireSedimentField(vt);
+    SedimentField a;
+    a.box = &Text5[k];
+    a.areaMask = true;
+    a.value = [item] { return SedimentArea(item, 1); };
+    a.store = [item](double v) {
+      if (SedimentArea(item, 1) != v) CalcExecuted = 0;
+      SedimentArea(item, 1) = v;
+    };
+    a.valid = [item] { return InRange(SedimentArea(item, 1)); };
+    a.subject = kAreaSubject;
+    a.rule = kSedimentRangeRule;
+    a.accepted = [this, k] {
+      if (k + 1 >= SedimentItemCount) {
+        ShowTotalArea();
+        Command2.SetFocus();
+      } else {
+        Text5[k + 1].SetFocus();
+      }
+    };
+    WireSedimentField(a);
+  }
+}
+
+void PtaisajokyoForm::ShowTotalArea() {
+  double total = 0;
+  for (int i = 1; i <= std::clamp<int>(SedimentItemCount, 0, 4); ++i) total += SedimentArea(i, 1);
+  SedimentArea(5, 1) = total;
+  Label24.SetCaption(FormatNumberPadded(total, AreaFormatWide));
+}
+
+void PtaisajokyoForm::ShowItemColumns() {
+  vb::Label* volumes[4] = {&Label13, &Label14, &Label15, &Label16};
+  for (int k = 1; k <= 4; ++k) {
+    const bool used = k <= SedimentItemCount;
+    Text3[k - 1].SetVisible(used);
+    Text4[k - 1].SetVisible(used);
+    Text5[k - 1].SetVisible(used);
+    if (!used) {
+      volumes[k - 1]->SetCaption("");
+      Label22.SetCaption("");
+      Label24.SetCaption("");
+      continue;
+    }
+    Text3[k - 1].SetText(SedimentLandUseNames(k));
+    ShowSedimentValue(Text4[k - 1], SedimentUnitVolume(k), kVtMask);
+    ShowSedimentValue(Text5[k - 1], SedimentArea(k, 1), AreaFormatWide);
+  }
+}
+
+// ---- calculation ----
+
+void PtaisajokyoForm::PtaisaJkeisan() {
+  tools::PtaisaJkeisan();
+  const int items = std::clamp<int>(SedimentItemCount, 0, 4);
+  vb::Label* volumes[4] = {&Label13, &Label14, &Label15, &Label16};
+  for (int i = 1; i <= 4; ++i) {
+    if (i > items) {
+      Text3[i - 1].SetText("");
+      Text4[i - 1].SetText("");
+      Text5[i - 1].SetText("");
+      continue;
+    }
+    Text3[i - 1].SetText(SedimentLandUseNames(i));
+    ShowSedimentValue(Text4[i - 1], SedimentUnitVolume(i), kVtMask);
+    ShowSedimentValue(Text5[i - 1], SedimentArea(i, 1), AreaFormatWide);
+  }
+  for (vb::Label* l : {&Label13, &Label14, &Label15, &Label16, &Label22, &Label24}) l->SetCaption("");
+  Label24.SetCaption(FormatNumberPadded(SedimentArea(5, 1), AreaFormatWide) + "  ");
+  for (int i = 1; i <= items; ++i) volumes[i - 1]->SetCaption(FormatNumberPadded(SedimentItemAnnualVolume(i, 1), "#,###,##0"));
+  Label22.SetCaption(FormatNumberPadded(SedimentPlannedVolume(1), "#,###,##0  "));
+}
+
+bool PtaisajokyoForm::Calculate() {
+  if (!SedimentItemCountValid()) {
+    RefuseCount(true);
+    return false;
+  }
+  if (SedimentDesignYears < 1 || SedimentDesignYears > 50) {
+    RefuseSedimentEntry(kYearsSubject, kSedimentYearsRule, true);
+    return false;
+  }
+  for (int i = 1; i <= SedimentItemCount; ++i) {
+    if (!InRange(SedimentUnitVolume(i))) {
+      RefuseSedimentEntry(kSedimentVtSubject, kSedimentRangeRule, true);
+      return false;
+    }
+  }
+  for (int i = 1; i <= SedimentItemCount; ++i) {
+    if (!InRange(SedimentArea(i, 1))) {
+      RefuseSedimentEntry(kAreaSubject, kSedimentRangeRule, true);
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- print options ----
+
+void PtaisajokyoForm::WireOptions() {
+  auto printOn = Option1.Click;
+  Option1.Click = [this, printOn] {
+    printOn();
+    SetNextIcon("NOTE14.ICO");
+    PrintCaptions();
+  };
+  auto printOff = Option2.Click;
+  Option2.Click = [this, printOff] {
+    printOff();
+    SetNextIcon("POINT04.ICO");
+    PrintCaptions();
+  };
+  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+  Combo1.GotFocus = [] { ComboHasFocus = 1; };
+}
+
+void PtaisajokyoForm::SetNextIcon(const char* file) {
+  try {
+    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
+  } catch (const vb::RuntimeError&) {
+    // A missing icon file only costs the icon.
+    Command21.SetPicture({});
+  }
+}
+
+void PtaisajokyoForm::PrintCaptions() {
+  if (PrintRequested == 1)
+    Command21.SetCaption("印刷");
+  else
+    Command21.SetCaption(ToolCallerCode == 5 ? "戻る" : CalcContext == 7 ? "次画面" : "実行");
+}
+
+// ---- loading and navigation ----
+
+void PtaisajokyoForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
+  for (auto [small, under, dx] : {std::tuple{&Label60, &Label4, 1370.f}, std::tuple{&Label56, &Label12, 1450.f},
+                                  std::tuple{&Label57, &Label20, 1740.f}}) {
+    small->SetCaption("3");
+    small->SetFontSize(6);
+    small->Move(under->Left() + dx, under->Top() + 20, 100, 150);
+    small->ZOrder(0);
+  }
+  Text1.SetMaxLength(2);
+  Text2.SetMaxLength(3);
+  for (int k = 0; k < 4; ++k) {
+    Text4[k].SetMaxLength(11);
+    Text5[k].SetMaxLength(11);
+  }
+  Text7.SetMaxLength(5);
+  Text8.SetMaxLength(5);
+  Frame13.SetVisible(false);
+  ShowSedimentChainTitle(*this, Command1, Command4);
+  ApplySedimentItemCountDefault();
+  ApplySedimentItemDefaults();
+  if (SedimentDesignYears == 0) SedimentDesignYears = 5;
+  CalcExecuted = 0;
+  ShowSedimentValue(Text1, SedimentItemCount, "#0");
+  ShowSedimentValue(Text2, SedimentDesignYears, "##0");
+  ShowItemColumns();
+  ShowTotalArea();
+  if (PrintRequested == 0) PrintRequested = 1;
+  if (PrintRequested == 1) Option1.SetValue(true);
+  if (PrintRequested == 2) Option2.SetValue(true);
+  refuseCountOnShow_ = !SedimentItemCountValid();
+  if (!refuseCountOnShow_) PtaisaJkeisan();
+  print::LoadPrintSettingsPanel(panel_);
+  vb::Control* order[] = {&Text1,    &Text2,    &Text3[0], &Text3[1],  &Text3[2],  &Text3[3], &Text4[0], &Text4[1],
+                          &Text4[2], &Text4[3], &Text5[0], &Text5[1],  &Text5[2],  &Text5[3], &Command2, &Option1,
+                          &Option2,  &Combo1,   &Combo2,   &Option5,   &Option6,   &Text7,    &Text8,    &Option9,
+                          &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 31; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+}
+
+void PtaisajokyoForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+  if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
+}
+
+void PtaisajokyoForm::Next() {
+  if (!SedimentItemCountValid()) {
+    RefuseCount();
+    Text1.SetFocus();
+    return;
+  }
+  if (CalcExecuted == 0) {
+    PtaisaJkeisan();
+    Refresh();
+  }
+  CalcExecuted = 0;
+  PrintSectionNumber = 0;
+  const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
+  if (ToolCallerCode == 5) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    if (preview) {
+      SavedCalcGroupKind = CalcGroupKind;
+      SavedCalcGroupSubKind = CalcGroupSubKind;
+      CalcGroupKind = 5;
+      CalcGroupSubKind = 0;
+      ShowSedimentChainScreen("KPrinter");
+    }
+    ShowSedimentChainScreen("hfv");
+    return;
+  }
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = 0;
+  Unload();
+  if (preview) ShowSedimentChainScreen("KPrinter");
+  ShowSedimentChainScreen("fileout");
+}
+
+}  // namespace tools

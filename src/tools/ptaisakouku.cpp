@@ -1,0 +1,510 @@
+#include "tools/ptaisakouku.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/single_calc_files.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+#include "print/forms/grid_cell_editor.h"
+#include "tools/core/planned_sediment.h"
+#include "tools/ptaisashurui.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+
+namespace {
+
+constexpr Long kAreaRows = 22;
+constexpr Long kYearWidth = 370;
+constexpr Long kItemWidth = 1435;
+constexpr Single kGridLeft = 1180;
+constexpr const char* kVtMask = "###0.000";
+
+void RefuseCount() { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); }
+
+}  // namespace
+
+PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
+  SetCaption(kSedimentCalcTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(15240, 9300);
+  Label1.SetCaption("工事工区面積により計算する場合");
+  Label1.SetBackColor(vb::RGB(128, 255, 128));
+  Label1.SetFontSize(12);
+  Label1.Move(240, 120, 5600, 360);
+  Label2.SetCaption("項目数");
+  Label2.Move(240, 660, 800, 300);
+  Text1.Move(1100, 620, 500, 330);
+  Label5.SetCaption("開発年数 NK(年)");
+  Label5.Move(2000, 660, 1700, 300);
+  Text2.Move(3700, 620, 600, 330);
+  Label4.Move(240, 1080, 5600, 300);
+
+  const Single itemLeft = kGridLeft + kYearWidth;
+  Label23.Move(240, 1410, itemLeft - 240, 330);
+  Label23.SetBorderStyle(1);
+  vb::Label* heads[4] = {&Label25, &Label27, &Label28, &Label29};
+  const char* headCaptions[4] = {"項目１", "項目２", "項目３", "項目４"};
+  Label6.SetCaption("項目名");
+  Label6.Move(240, 1740, itemLeft - 240, 330);
+  Label6.SetBorderStyle(1);
+  Label12.SetCaption("単位堆砂量Vt");
+  Label12.Move(240, 2070, itemLeft - 240, 330);
+  Label12.SetBorderStyle(1);
+  for (int k = 0; k < 4; ++k) {
+    const Single x = itemLeft + kItemWidth * k;
+    heads[k]->SetCaption(headCaptions[k]);
+    heads[k]->SetAlignment(vb::vbCenter);
+    heads[k]->SetBorderStyle(1);
+    heads[k]->Move(x, 1410, kItemWidth, 330);
+    Text3.Load(k, *this).Move(x, 1740, kItemWidth, 330);
+    Text4.Load(k, *this).Move(x, 2070, kItemWidth, 330);
+  }
+  Label17.SetCaption("        集水   域内   面積   A(ha)");
+  Label17.SetWordWrap(true);
+  Label17.Move(240, 2520, 520, 2400);
+  Label3.SetCaption("　   年      目");
+  Label3.SetWordWrap(true);
+  Label3.Move(780, 2520, 380, 2400);
+  fa.Move(kGridLeft, 2460, kYearWidth + 4 * kItemWidth + 300, 3700);
+  fa.SetScrollBars(vb::flexScrollBarVertical);
+  Command2.SetCaption("計算実行");
+  Command2.Move(6100, 6260, 1300, 420);
+
+  // Results.
+  Label18.SetCaption("計算結果");
+  Label18.Move(7800, 660, 1200, 300);
+  const Long yearCol = 450, pairCol = 660;
+  const Single fbLeft = 7800;
+  Label20.SetCaption("年数");
+  Label20.SetAlignment(vb::vbCenter);
+  Label20.SetBorderStyle(1);
+  Label20.Move(fbLeft, 1050, yearCol, 330);
+  for (int k = 0; k < 4; ++k) {
+    vb::Label& l = Label21.Load(k, *this);
+    l.SetAlignment(vb::vbCenter);
+    l.SetBorderStyle(1);
+    l.Move(fbLeft + yearCol + 2 * pairCol * k, 1050, 2 * pairCol, 330);
+  }
+  Label22.SetCaption("計");
+  Label22.SetAlignment(vb::vbCenter);
+  Label22.SetBorderStyle(1);
+  Label22.Move(fbLeft + yearCol + 8 * pairCol, 1050, 2 * pairCol, 330);
+  fb.Move(fbLeft, 1380, yearCol + 10 * pairCol + 90, 5300);
+  fb.SetRows(22);
+  fb.SetCols(11);
+  fb.SetFixedRows(1);
+  fb.SetFixedCols(1);
+  fb.SetRowHeight(-1, 230);  // all 21 years in view without scrolling
+  fb.SetColWidth(0, yearCol);
+  for (Long c = 1; c <= 10; ++c) {
+    fb.SetColWidth(c, pairCol);
+    fb.SetColAlignment(c, 7);
+  }
+
+  // Print panel.
+  Label32.SetCaption("計算結果の印刷");
+  Label32.Move(240, 6860, 1600, 300);
+  Frame1.Move(1900, 6800, 1900, 380);
+  Option1.SetCaption("有");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("無");
+  Option2.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(4100, 6700, 5700, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 2040, 330);
+  Label26.SetCaption("Ａ４用紙の方向");
+  Label26.Move(10000, 6860, 1600, 300);
+  Frame5.Move(11600, 6800, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Label11.SetCaption("ページ番号の印刷");
+  Label11.Move(240, 7680, 1700, 300);
+  Frame4.Move(1900, 7620, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(4100, 7500, 1000, 660);
+  Text7.Move(120, 260, 760, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(5200, 7500, 1100, 660);
+  Text8.Move(120, 260, 760, 330);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(6500, 7500, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("前画面");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(8640 + 1560 * i, 8520, 1440, 480);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  panel_ = print::AttachPrintSettingsPanel(*this);
+  WireOptions();
+  WireFields();
+  WireGrid();
+  Command2.Click = [this] {
+    if (!Calculate()) return;
+    CalcExecuted = 1;
+    PtaisaKkeisan();
+  };
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
+  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
+  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+}
+
+// ---- fields ----
+
+void PtaisakoukuForm::WireFields() {
+  Text1.GotFocus = [this] {
+    ShowSedimentValue(Text1, SedimentItemCount, "#0");
+    Text1.SetSelStart(0);
+    Text1.SetSelLength(vb::Len(Text1.Text()));
+  };
+  Text1.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  auto readCount = [this] {
+    const double r = std::nearbyint(vb::Val(Text1.Text()));
+    if (!(r >= -32768 && r <= 32767)) return false;
+    if (SedimentItemCount != static_cast<Integer>(r)) CalcExecuted = 0;
+    SedimentItemCount = static_cast<Integer>(r);
+    return SedimentItemCountValid();
+  };
+  Text1.KeyDown = [this, readCount](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    if (!readCount()) {
+      RefuseCount();
+      SedimentItemCount = 1;
+      ShowSedimentValue(Text1, SedimentItemCount, "#0");
+      Text1.SetSelStart(0);
+      Text1.SetSelLength(vb::Len(Text1.Text()));
+      return;
+    }
+    ShapeAreaGrid();
+    ApplySedimentItemDefaults();
+    ShowItemFields();
+    Text1.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    Text2.SetFocus();
+  };
+  Text1.LostFocus = [this, readCount] {
+    const bool ok = readCount();
+    ShowSedimentValue(Text1, SedimentItemCount, "#0");
+    if (!ok) RefuseCount();
+  };
+
+  SedimentField nk;
+  nk.box = &Text2;
+  nk.mask = "##0";
+  nk.whole = true;
+  nk.value = [] { return SedimentDevelopmentYears; };
+  nk.store = [](double v) {
+    if (SedimentDevelopmentYears != v) CalcExecuted = 0;
+    SedimentDevelopmentYears = static_cast<Integer>(v);
+  };
+  nk.valid = [] { return SedimentDevelopmentYears >= 1 && SedimentDevelopmentYears <= 50; };
+  nk.subject = "開発年数は";
+  nk.rule = kSedimentYearsRule;
+  nk.accepted = [this] { Text3[0].SetFocus(); };
+  WireSedimentField(nk);
+
+  for (int k = 0; k < 4; ++k) {
+    const int item = k + 1;
+    WireSedimentNameField(Text3[k], item, [this, k] {
+      if (k + 1 >= SedimentItemCount)
+        Text4[0].SetFocus();
+      else
+        Text3[k + 1].SetFocus();
+    });
+    SedimentField vt;
+    vt.box = &Text4[k];
+    vt.mask = kVtMask;
+    vt.value = [item] { return SedimentUnitVolume(item); };
+    vt.store = [item](double v) {
+      if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
+      SedimentUnitVolume(item) = v;
+    };
+    vt.valid = [item] { return SedimentUnitVolume(item) > 0 && SedimentUnitVolume(item) < 10000; };
+    vt.subject = kSedimentVtSubject;
+    vt.rule = kSedimentRangeRule;
+    vt.accepted = [this, k] {
+      if (k + 1 >= SedimentItemCount)
+        fa.SetFocus();
+      else
+        Text4[k + 1].SetFocus();
+    };
+    WireSedimentField(vt);
+  }
+}
+
+void PtaisakoukuForm::ShowItemFields() {
+  for (int k = 1; k <= 4; ++k) {
+    const bool used = k <= SedimentItemCount;
+    Text3[k - 1].SetVisible(used);
+    Text4[k - 1].SetVisible(used);
+    if (!used) continue;
+    Text3[k - 1].SetText(SedimentLandUseNames(k));
+    ShowSedimentValue(Text4[k - 1], SedimentUnitVolume(k), kVtMask);
+  }
+}
+
+// ---- the area grid ----
+
+void PtaisakoukuForm::ShapeAreaGrid() {
+  // A count the screen refuses still leaves the grid an item column to stand on.
+  const Long items = std::clamp<Long>(SedimentItemCount, 1, 4);
+  fa.SetRows(kAreaRows);
+  fa.SetCols(items + 1);
+  fa.SetFixedRows(0);
+  fa.SetFixedCols(1);
+  fa.SetColWidth(0, kYearWidth);
+  for (Long c = 1; c <= items; ++c) {
+    fa.SetColWidth(c, kItemWidth);
+    fa.SetColAlignment(c, 7);
+  }
+  for (Long r = 0; r < kAreaRows; ++r) fa.SetTextMatrix(r, 0, std::to_string(r + 1));
+}
+
+void PtaisakoukuForm::ShowAreaCell(long row, long col) {
+  fa.SetTextMatrix(row, col, FormatNumberPadded(SedimentArea(col, row + 1), areaMask_));
+}
+
+void PtaisakoukuForm::RecountYears() { SedimentDesignYears = CountSedimentZoneYears(SedimentItemCount); }
+
+void PtaisakoukuForm::WireGrid() {
+  print::GridCellEditing editing;
+  editing.committed = [this](Long row, Long col, bool) {
+    if (!SedimentItemCountValid()) {
+      // The grid's columns follow a count the area table cannot take: nothing is stored.
+      RefuseCount();
+      fa.SetTag("");
+      ShowAreaCell(row, col);
+      return false;
+    }
+    const double v = vb::Val(fa.TextMatrix(row, col));
+    if (SedimentArea(col, row + 1) != v) CalcExecuted = 0;
+    SedimentArea(col, row + 1) = v;
+    ShowAreaCell(row, col);
+    RecountYears();
+    return true;
+  };
+  editing.nextCell = [this] {
+    if (fa.Col() < SedimentItemCount) {
+      fa.SetCol(fa.Col() + 1);
+    } else if (fa.Col() == SedimentItemCount && fa.Row() < 20) {
+      fa.SetRow(fa.Row() + 1);
+      fa.SetCol(1);
+    }
+  };
+  print::WireGridCellEditor(fa, Text, editing);
+}
+
+// ---- calculation ----
+
+void PtaisakoukuForm::PtaisaKkeisan() {
+  tools::PtaisaKkeisan();
+  const int items = std::clamp<int>(SedimentItemCount, 0, 4);
+  const int years = std::clamp<int>(SedimentDesignYears, 0, kSedimentMaxZoneYears);
+  for (int i = 1; i <= 4; ++i) Label21[i - 1].SetCaption(i <= items ? SedimentLandUseNames(i) : vb::String());
+  for (Long c = 1; c <= 8; ++c) fb.SetTextMatrix(0, c, c > 2 * items ? "" : c % 2 == 1 ? "年間" : "累計");
+  for (Long r = 1; r <= 20; ++r)
+    for (Long c = 1; c <= 10; ++c) fb.SetTextMatrix(r, c, "");
+  for (int n = 1; n <= years; ++n) {
+    for (int i = 1; i <= 4; ++i) {
+      const bool used = i <= items;
+      fb.SetTextMatrix(n, 2 * i - 1, used ? FormatNumberPadded(SedimentItemAnnualVolume(i, n), "#####0 ") : vb::String());
+      fb.SetTextMatrix(n, 2 * i, used ? FormatNumberPadded(SedimentItemCumVolume(i, n), "######0") : vb::String());
+    }
+    fb.SetTextMatrix(n, 9, FormatNumberPadded(SedimentPlannedVolume(n), "#####0 "));
+    fb.SetTextMatrix(n, 10, FormatNumberPadded(SedimentCumVolume(n), "#######0"));
+  }
+}
+
+bool PtaisakoukuForm::Calculate() {
+  if (SedimentDesignYears < 1) {
+    RefuseSedimentEntry("集水域内面積の値は", "最低１個は入力のこと", true);
+    return false;
+  }
+  if (!SedimentItemCountValid()) {
+    RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, true);
+    return false;
+  }
+  if (SedimentDevelopmentYears < 1 || SedimentDevelopmentYears > 50) {
+    RefuseSedimentEntry("開発年数は", kSedimentYearsRule, true);
+    return false;
+  }
+  for (int i = 1; i <= SedimentItemCount; ++i) {
+    if (!(SedimentUnitVolume(i) > 0 && SedimentUnitVolume(i) < 10000)) {
+      RefuseSedimentEntry(kSedimentVtSubject, kSedimentRangeRule, true);
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- print options ----
+
+void PtaisakoukuForm::WireOptions() {
+  auto printOn = Option1.Click;
+  Option1.Click = [this, printOn] {
+    printOn();
+    SetNextIcon("NOTE14.ICO");
+    PrintCaptions();
+  };
+  auto printOff = Option2.Click;
+  Option2.Click = [this, printOff] {
+    printOff();
+    SetNextIcon("POINT04.ICO");
+    PrintCaptions();
+  };
+  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+  Combo1.GotFocus = [] { ComboHasFocus = 1; };
+}
+
+void PtaisakoukuForm::SetNextIcon(const char* file) {
+  try {
+    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
+  } catch (const vb::RuntimeError&) {
+    // A missing icon file only costs the icon.
+    Command21.SetPicture({});
+  }
+}
+
+void PtaisakoukuForm::PrintCaptions() {
+  if (PrintRequested == 1)
+    Command21.SetCaption("印刷");
+  else
+    Command21.SetCaption(ToolCallerCode == 5 ? "戻る" : CalcContext == 7 ? "次画面" : "実行");
+}
+
+// ---- loading and navigation ----
+
+void PtaisakoukuForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  Text7.SetMaxLength(5);
+  Text8.SetMaxLength(5);
+  Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
+  Label60.SetCaption("3");
+  Label60.SetFontSize(6);
+  Label60.Move(Label4.Left() + 1370, Label4.Top() + 20, 100, 150);
+  Label60.ZOrder(0);
+  areaMask_ = vb::Space(7) + AreaFormatWide;
+  Frame13.SetVisible(false);
+  ShowSedimentChainTitle(*this, Command1, Command4);
+  ApplySedimentItemCountDefault();
+  ApplySedimentItemDefaults();
+  if (SedimentDesignYears == 0) SedimentDesignYears = 5;
+  // A year count left by the yearly-removal method (or a file) beyond the table: counted again.
+  if (SedimentDesignYears > kSedimentMaxZoneYears) RecountYears();
+  if (SedimentDevelopmentYears == 0) SedimentDevelopmentYears = 1;
+  CalcExecuted = 0;
+  Text1.SetMaxLength(2);
+  Text2.SetMaxLength(3);
+  for (int k = 0; k < 4; ++k) Text4[k].SetMaxLength(15);
+  ShowSedimentValue(Text1, SedimentItemCount, "#0");
+  ShowSedimentValue(Text2, SedimentDevelopmentYears, "##0");
+  ShowItemFields();
+  ShapeAreaGrid();
+  const int items = std::clamp<int>(SedimentItemCount, 0, 4);
+  for (int j = 1; j <= SedimentDesignYears; ++j)
+    for (int i = 1; i <= items; ++i) ShowAreaCell(j - 1, i);
+  for (Long r = 1; r <= 21; ++r) fb.SetTextMatrix(r, 0, std::to_string(r));
+  fb.SetTextMatrix(0, 9, "年間");
+  fb.SetTextMatrix(0, 10, "累計");
+  if (PrintRequested == 0) PrintRequested = 1;
+  if (PrintRequested == 1) Option1.SetValue(true);
+  if (PrintRequested == 2) Option2.SetValue(true);
+  refuseCountOnShow_ = !SedimentItemCountValid();
+  if (!refuseCountOnShow_) PtaisaKkeisan();
+  print::LoadPrintSettingsPanel(panel_);
+  if (fa.Cols() > 1) {
+    fa.SetRow(0);
+    fa.SetCol(1);
+  }
+  vb::Control* order[] = {&Text1,    &Text2,    &Text3[0], &Text3[1], &Text3[2],  &Text3[3],  &Text4[0],
+                          &Text4[1], &Text4[2], &Text4[3], &fa,       &Command2,  &Option1,   &Option2,
+                          &Combo1,   &Combo2,   &Option5,  &Option6,  &Text7,     &Text8,     &Option9,
+                          &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 28; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+}
+
+void PtaisakoukuForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+  if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
+}
+
+void PtaisakoukuForm::Next() {
+  if (!SedimentItemCountValid()) {
+    // The four-column controls and the calculation cannot take the count: it is corrected first.
+    RefuseCount();
+    Text1.SetFocus();
+    return;
+  }
+  RecountYears();
+  if (CalcExecuted == 0) {
+    PtaisaKkeisan();
+    Refresh();
+  }
+  CalcExecuted = 0;
+  PrintSectionNumber = 0;
+  if (ToolCallerCode == 5) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    const bool print = PrintRequested == 1;
+    Unload();
+    if (print) {
+      SavedCalcGroupKind = CalcGroupKind;
+      SavedCalcGroupSubKind = CalcGroupSubKind;
+      CalcGroupKind = 5;
+      CalcGroupSubKind = 0;
+      ShowSedimentChainScreen("KPrinter");
+    }
+    ShowSedimentChainScreen("hfv");
+    return;
+  }
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = 0;
+  const bool print = PrintRequested == 1;
+  Unload();
+  if (print) ShowSedimentChainScreen("KPrinter");
+  ShowSedimentChainScreen("fileout");
+}
+
+}  // namespace tools

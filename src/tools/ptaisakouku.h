@@ -1,0 +1,99 @@
+#pragma once
+// The work-zone sediment input screen: items with their names and unit sediment volumes, the
+// development years, the area grid of the work zones opened year by year, and the annual and
+// cumulative sediment per item and in total.
+#include "platform/forms/vbforms.h"
+#include "platform/grid/flex_grid.h"
+#include "print/forms/print_settings_panel.h"
+
+namespace tools {
+
+class PtaisakoukuForm : public vb::Form {
+ public:
+  PtaisakoukuForm();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::Label Label2{*this, "Label2"};
+  vb::TextBox Text1{*this, "Text1"};
+  vb::Label Label5{*this, "Label5"};
+  vb::TextBox Text2{*this, "Text2"};
+  vb::Label Label4{*this, "Label4"};
+  vb::Label Label60{*this, "Label60"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Label Label25{*this, "Label25"};
+  vb::Label Label27{*this, "Label27"};
+  vb::Label Label28{*this, "Label28"};
+  vb::Label Label29{*this, "Label29"};
+  vb::Label Label6{*this, "Label6"};
+  vb::ControlArray<vb::TextBox> Text3{"Text3"};
+  vb::Label Label12{*this, "Label12"};
+  vb::ControlArray<vb::TextBox> Text4{"Text4"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Label Label3{*this, "Label3"};
+  vb::FlexGrid fa{*this, "fa"};
+  vb::TextBox Text{*this, "Text"};
+  vb::CommandButton Command2{*this, "Command2"};
+  // Results.
+  vb::Label Label18{*this, "Label18"};
+  vb::Label Label20{*this, "Label20"};
+  vb::ControlArray<vb::Label> Label21{"Label21"};
+  vb::Label Label22{*this, "Label22"};
+  vb::FlexGrid fb{*this, "fb"};
+  // Print panel.
+  vb::Label Label32{*this, "Label32"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::ComboBox Combo1{Frame3, "Combo1"};
+  vb::ComboBox Combo2{Frame3, "Combo2"};
+  vb::Label Label11{*this, "Label11"};
+  vb::Frame Frame4{*this, "Frame4"};
+  vb::OptionButton Option5{Frame4, "Option5"};
+  vb::OptionButton Option6{Frame4, "Option6"};
+  vb::Frame Frame15{*this, "Frame15"};
+  vb::TextBox Text7{Frame15, "Text7"};
+  vb::Frame Frame14{*this, "Frame14"};
+  vb::TextBox Text8{Frame14, "Text8"};
+  vb::Label Label26{*this, "Label26"};
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::OptionButton Option9{Frame5, "Option9"};
+  vb::OptionButton Option10{Frame5, "Option10"};
+  vb::Frame Frame13{*this, "Frame13"};
+  vb::OptionButton Option11{Frame13, "Option11"};
+  vb::OptionButton Option12{Frame13, "Option12"};
+  // Buttons.
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+  // The calculation with the result grid and the item captions.
+  void PtaisaKkeisan();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void WireFields();
+  void WireGrid();
+  void WireOptions();
+  void ShowItemFields();
+  void ShapeAreaGrid();
+  void ShowAreaCell(long row, long col);
+  void RecountYears();
+  bool Calculate();
+  void Next();
+  void SetNextIcon(const char* file);
+  void PrintCaptions();
+
+  print::PrintSettingsPanel panel_;
+  vb::String areaMask_;
+  // An item count the screen cannot take, found while loading: refused once the screen shows.
+  bool refuseCountOnShow_ = false;
+};
+inline vb::FormRef<PtaisakoukuForm> Ptaisakouku;
+
+}  // namespace tools

@@ -1,0 +1,226 @@
+#include "tools/ptaisashurui.h"
+
+#include <cmath>
+
+#include "platform/forms/common_icon.h"
+#include "ui/common/next_screen.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/single_calc_files.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+
+void ShowSedimentChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+
+void LeaveSedimentChainToStart(vb::Form& screen) {
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = -1;
+  screen.Unload();
+  ShowSedimentChainScreen("FileDialog");
+}
+
+void LeaveSedimentChainBack(vb::Form& screen) {
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = -1;
+  if (DesignMode == 1) SkipNextRefresh = 1;
+  screen.Unload();
+  ShowSedimentChainScreen("Ptaisashurui");
+}
+
+void LeaveSedimentChainToMenu(vb::Form& screen) {
+  if (CalcContext == 7) SkipResultPreview = 0;
+  LeavingByButton = -1;
+  screen.Unload();
+}
+
+void ShowSedimentChainTitle(vb::Form& screen, vb::CommandButton& start, vb::CommandButton& menu) {
+  const bool pond = ToolCallerCode == 5;
+  start.SetVisible(!pond);
+  menu.SetVisible(!pond);
+  screen.SetCaption(pond ? WindowCaption : vb::String(kSedimentCalcTitle));
+}
+
+void RefuseSedimentEntry(const char* subject, const char* rule, bool beep) {
+  if (beep) vb::Beep();
+  vb::MsgBox(vb::String(subject) + "\r\n" + rule);
+}
+
+bool SedimentItemCountValid() { return SedimentItemCount >= 1 && SedimentItemCount <= 4; }
+
+void ShowSedimentValue(vb::TextBox& box, double value, const vb::String& mask) {
+  box.SetText(FormatNumberPadded(value, mask));
+  print::RightAlignTextBox(box);
+}
+
+namespace {
+
+void SelectAll(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(vb::Len(box.Text()));
+}
+
+// Reads and stores the box's number; false when a whole number does not fit an Integer.
+bool ReadInto(const SedimentField& f) {
+  const double v = vb::Val(f.box->Text());
+  if (f.whole) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768 && r <= 32767)) return false;
+    f.store(r);
+  } else {
+    f.store(v);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace {
+vb::String MaskOf(const SedimentField& f) { return f.areaMask ? AreaFormatWide : vb::String(f.mask); }
+}  // namespace
+
+void WireSedimentField(SedimentField f) {
+  vb::TextBox& box = *f.box;
+  box.GotFocus = [f] {
+    ShowSedimentValue(*f.box, f.value(), MaskOf(f));
+    SelectAll(*f.box);
+  };
+  box.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  box.KeyDown = [f](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    if (!ReadInto(f) || !f.valid()) {
+      if (f.refusedEnter) {
+        f.refusedEnter();
+      } else {
+        RefuseSedimentEntry(f.subject, f.rule, f.beep);
+      }
+      return;
+    }
+    f.box->SetAlignment(vb::vbRightJustify);
+    key = 0;
+    if (f.accepted) f.accepted();
+  };
+  box.LostFocus = [f] {
+    const bool read = ReadInto(f);
+    ShowSedimentValue(*f.box, f.value(), MaskOf(f));
+    if (!read || !f.valid()) RefuseSedimentEntry(f.subject, f.rule, f.beep);
+  };
+}
+
+void WireSedimentNameField(vb::TextBox& box, int item, std::function<void()> accepted) {
+  vb::TextBox* b = &box;
+  box.GotFocus = [b, item] {
+    b->SetText(SedimentLandUseNames(item));
+    SelectAll(*b);
+  };
+  box.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  box.KeyDown = [b, item, accepted](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    SedimentLandUseNames(item) = b->Text();
+    CalcExecuted = 0;
+    key = 0;
+    if (accepted) accepted();
+  };
+  box.LostFocus = [b, item] {
+    if (SedimentLandUseNames(item) != b->Text()) CalcExecuted = 0;
+    SedimentLandUseNames(item) = b->Text();
+  };
+}
+
+// ---- the method choice ----
+
+PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
+  SetCaption(kSedimentCalcTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(10800, 9300);
+  const vb::Long cyan = vb::RGB(128, 255, 255);
+  Frame1.SetCaption("計算の種類");
+  Frame1.SetForeColor(vb::RGB(0, 0, 255));
+  Frame1.Move(2400, 2400, 6000, 1500);
+  Option1.SetCaption("工事工区面積により計算する場合");
+  Option1.SetBackColor(cyan);
+  Option1.Move(360, 400, 5280, 360);
+  Option2.SetCaption("毎年堆積土砂を除去する場合");
+  Option2.SetBackColor(cyan);
+  Option2.Move(360, 880, 5280, 360);
+  Command1.SetCaption("当初");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command20.SetCaption("戻る");
+  Command21.SetCaption("次画面");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+
+  Option1.Click = [] { SedimentCalcType = 1; };
+  Option2.Click = [] { SedimentCalcType = 2; };
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { Previous(); };
+  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
+  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+}
+
+void PtaisashuruiForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  Command20.SetCaption(ToolCallerCode == 5 || CalcContext == 7 ? "戻る" : "ﾒﾆｰ");
+  ShowSedimentChainTitle(*this, Command1, Command4);
+  // From a pond the result goes back unprinted unless the input screen switches printing on.
+  if (ToolCallerCode == 5) PrintRequested = 2;
+  if (SedimentCalcType == 0) SedimentCalcType = 1;
+  if (SedimentCalcType == 1) Option1.SetValue(true);
+  if (SedimentCalcType == 2) Option2.SetValue(true);
+  Option1.SetTabIndex(0);
+  Option2.SetTabIndex(1);
+  Command21.SetTabIndex(3);
+  Command20.SetTabIndex(4);
+  Command4.SetTabIndex(5);
+  Command1.SetTabIndex(6);
+}
+
+void PtaisashuruiForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void PtaisashuruiForm::Next() {
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = 0;
+  if (DesignMode == 1) SkipNextRefresh = 1;
+  const Integer type = SedimentCalcType;
+  Unload();
+  if (type == 1) ShowSedimentChainScreen("Ptaisakouku");
+  if (type == 2) ShowSedimentChainScreen("Ptaisajokyo");
+}
+
+void PtaisashuruiForm::Previous() {
+  if (ToolCallerCode == 5) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    Unload();
+    ShowSedimentChainScreen("hfv");
+  } else if (CalcContext == 7) {
+    SkipResultPreview = 0;
+    Unload();
+  } else {
+    LeavingByButton = -1;
+    Unload();
+  }
+}
+
+}  // namespace tools
