@@ -22,7 +22,6 @@ void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
 void PrintIntensityFormulaMergeReport(ReportTarget&) {}
 void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
 void PrintInfiltrationTestReport(ReportTarget&) {}
-void PrintSpillwayCrestDesignReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}
