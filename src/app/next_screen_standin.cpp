@@ -30,6 +30,7 @@
 #include "tools/ssintoshurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/z_sonota_keisan.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -106,6 +107,7 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
       {"Kouzibaki", [] { tools::Kouzibaki->Show(vb::vbModal); }},
       {"EtsuryuZeki", [] { tools::EtsuryuZeki->Show(vb::vbModal); }},
+      {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
   };
   return screens;
 }

@@ -32,6 +32,26 @@ Integer RainProbGraphColour = 0;
 vb::Array<vb::Long, 1> RainProbLineColour = Dim1<vb::Long>(7);
 vb::Array<Integer, 1> RainProbLineStyle = Dim1<Integer>(7);
 
+vb::Single RainProbDrawReturnPeriod = 0;
+vb::Double RainProbDrawA = 0;
+vb::Double RainProbDrawB = 0;
+vb::String RainProbDrawExponent;
+vb::Single FormulaAnchorX = 0;
+vb::Single FormulaAnchorY = 0;
+
+void DimensionProbabilityRainArrays(vb::Single flag) {
+  if (flag == 1) {
+    RainProbSortedDates.ReDim(kRainProbDurations, kRainProbYears);
+    RainProbSortedRainfall.ReDim(kRainProbDurations, kRainProbYears);
+    return;
+  }
+  RainProbSortedDates.ReDim(1, 1);
+  RainProbSortedRainfall.ReDim(1, 1);
+  RainProbTitle.clear();
+  RainProbOfficeName.clear();
+  RainProbFilePath.clear();
+}
+
 void ClearProbabilityRainData() {
   RainProbFileVersion = 0;
   RainProbTitle.clear();

@@ -31,6 +31,18 @@ void ClearProbabilityRainData();
 void SetProbabilityChartColourStyles();
 void SetProbabilityChartMonochromeStyles();
 
+// Flag 1 dimensions the probability rainfall working arrays; any other flag releases them (one
+// element) and empties the title, office name and file path.
+void DimensionProbabilityRainArrays(vb::Single flag);
+
+// The fitted formula handed to the formula drawings and labels, and the drawing's anchor point.
+extern vb::Single RainProbDrawReturnPeriod;
+extern vb::Double RainProbDrawA;
+extern vb::Double RainProbDrawB;
+extern vb::String RainProbDrawExponent;
+extern vb::Single FormulaAnchorX;
+extern vb::Single FormulaAnchorY;
+
 inline constexpr const char* kNotProbabilityRainData = "確率雨量・降雨強度式の計算データではありません";
 
 }  // namespace model

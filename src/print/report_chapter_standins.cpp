@@ -21,7 +21,6 @@ void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
 void PrintIntensityFormulaMergeReport(ReportTarget&) {}
 void PrintIntensityFormulaUnitConversionReport(ReportTarget&) {}
-void PrintInfiltrationTestReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}
@@ -30,5 +29,9 @@ void PrintProbabilityRainfallResults(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawKimijimaFormulaNumeric(ReportTarget&) {}
+void DrawIshiguroFormulaNumeric(ReportTarget&) {}
+void DrawShermanFormulaNumeric(ReportTarget&) {}
+void DrawTalbotFormulaNumeric(ReportTarget&) {}
 
 }  // namespace print

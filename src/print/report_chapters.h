@@ -84,4 +84,10 @@ void PrintIntensityFormulaComparison(ReportTarget& t);
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
+// The numeric forms of the fitted intensity formula (RainProbDraw* at FormulaAnchorX/Y).
+void DrawKimijimaFormulaNumeric(ReportTarget& t);
+void DrawIshiguroFormulaNumeric(ReportTarget& t);
+void DrawShermanFormulaNumeric(ReportTarget& t);
+void DrawTalbotFormulaNumeric(ReportTarget& t);
+
 }  // namespace print

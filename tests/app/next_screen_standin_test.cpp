@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/model_state.h"
@@ -27,10 +28,9 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "ZSonotaKeisan"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
-                           "Animation"})
+  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -63,8 +63,6 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
        button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
-      {"main window: other calculations", "厳密解法以外の計算(&Y)",
-       button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::mnuAnoKeisan2)},
   };
   for (bool reachable : {false, true}) {
     app::StandinsReachable() = reachable;
@@ -77,6 +75,15 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
         EXPECT_EQ(caption, c.caption) << c.what;
       }
     }
+  }
+}
+
+TEST_F(StandinReachTest, TheSingleCalculationsMenuIsReachable) {
+  for (bool reachable : {false, true}) {
+    app::StandinsReachable() = reachable;
+    auto m = std::make_unique<ui::ModelmenuForm>();
+    EXPECT_TRUE(m->mnuAnoKeisan2.Enabled());
+    EXPECT_EQ(m->mnuAnoKeisan2.Caption(), "厳密解法以外の計算(&Y)");
   }
 }
 

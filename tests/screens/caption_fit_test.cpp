@@ -27,6 +27,7 @@
 #include "model/print_settings.h"
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
+#include "model/project_state.h"
 #include "model/tool_record_data.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
@@ -60,6 +61,7 @@
 #include "tools/etsuryu_zeki.h"
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
+#include "tools/z_sonota_keisan.h"
 #include "ui/options/gatomenu.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/options/ritprint.h"
@@ -644,6 +646,42 @@ const Screen kScreens[] = {
        });
        model::InfilTestType = 2;
        Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) { check(f, "Ssintoryo model"); });
+     }},
+    {"ZSonotaKeisan",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       // The widest texts the summary shows.
+       model::LastSimpleVolume = 99999999;
+       model::LastArrivalTime = 999.9f;
+       model::OrificeShape = 1;
+       model::OrificeHeight = 9.99;
+       model::OrificeWidth = 9.99;
+       model::LastSedimentVolume = 9999999;
+       model::RainToolA = 99999.999;
+       model::RainToolB = 999.999;
+       model::RainCombinedExponentText = "3/4";
+       model::RainToolConvA = 99999.999;
+       model::RainToolConvB = 999.999;
+       model::RainConvertedExponentText = "2/3";
+       model::InfilDesignQ = 9999.999;
+       model::LastSpillwayLength = 999.9f;
+       model::LastSpillwayHead = 99.99f;
+       model::LastSpillwayMargin = 99.99f;
+       model::RainProbSelA = 99999.999f;
+       model::RainProbSelB = 99.999f;
+       model::RainProbFormulaKind = 1;
+       model::RainProbSelExponent = "3/4";
+       model::FormulaBFormat = "####0.000";
+       Modal<tools::ZSonotaKeisanForm>(ui, tools::ZSonotaKeisan, [&](tools::ZSonotaKeisanForm& f) {
+         check(f, "ZSonotaKeisan");
+       });
+       model::LastSimpleVolume = 0;
+       model::LastArrivalTime = 0;
+       model::OrificeHeight = model::OrificeWidth = 0;
+       model::LastSedimentVolume = 0;
+       model::RainToolA = model::RainToolConvA = 0;
+       model::InfilDesignQ = 0;
+       model::LastSpillwayLength = 0;
+       model::RainProbSelA = 0;
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {
