@@ -10,6 +10,7 @@ head H = EL - HWL - freeboard, and the first width of 1-50 m whose head, width a
 import math
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -70,12 +71,27 @@ def size_on_screen(p, form, inputs, weir):
     return row, h2, s2, w2
 
 
+def print_and_back(p, form):
+    """"印刷" saves the record; with the preview window set to open over the screen (the program's
+    setting) it is looked at and closed, and "ﾒﾆｭｰ" goes back to the menu, which previews the report."""
+    p.click(form, "Command21")
+    shown = p.wait("the preview or the menu", lambda pic: next(
+        (n for n in ("KPrinter", "ZSonotaKeisan") if n in pic.forms and pic.forms[n].active), None), 30)
+    if shown == "KPrinter":
+        p.screenshot(f"{form}-preview")
+        p.click("KPrinter", "Cancel")
+        p.form(form)
+        p.click(form, "Command20")
+    p.form("ZSonotaKeisan")
+
+
 def pdf_of_menu(p, name):
     """The menu's preview saved as PDF through its "PDF出力"; returns the PDF's text."""
     path = os.path.join(p.work, "files", name)
     p.click("ZSonotaKeisan", "Command1")
     p.fill_file_dialog(path)
-    p.wait(f"the PDF {path}", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
+    p.wait(f"the PDF {path}", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 30)
+    time.sleep(0.5)  # the file appears before its last page is written
     return roadlib.pdf_text(path)
 
 
@@ -102,8 +118,9 @@ def road(binary, work):
         length, row, h2, s2, w2 = sizing(inputs, False)
         wait_label(p, "Kouzibaki", "Label10", f"{length:.3f}", "the required width after the change")
         wait_label(p, "Kouzibaki", "Text12", str(row), "the adopted row after the change")
-        p.click("Kouzibaki", "Command21")  # 印刷: the record is saved, the menu previews the report
-        p.form("ZSonotaKeisan")
+        print_and_back(p, "Kouzibaki")
+        wait_label(p, "ZSonotaKeisan", "Label11[7]", f"L={row:.1f}m", "the menu's summary")
+        wait_label(p, "ZSonotaKeisan", "Label11[8]", f"H={h2:.2f}m", "the menu's summary")
         text = pdf_of_menu(p, "spillway.pdf")
         for expected in ("洪水吐きおよび非越流部天端高の設計", f"L = {row:.1f}(m)", f"H = {h2:.2f}(m)",
                          f"S = {s2:.2f}(m)", f"HHWL = {w2:.2f}(m)", f"= {length:.3f}(m)"):
@@ -118,8 +135,7 @@ def road(binary, work):
         if row != 8:
             raise RoadFailure(f"the weir's worked case adopts row 8, the road's sizing row {row}")
         p.screenshot("etsuryu_zeki")
-        p.click("EtsuryuZeki", "Command21")
-        p.form("ZSonotaKeisan")
+        print_and_back(p, "EtsuryuZeki")
         text = pdf_of_menu(p, "weir.pdf")
         length = sizing(inputs, True)[0]
         for expected in ("越流堰の幅及び水深の設計", f"L = {row:.1f}(m)", f"HHWL = {w2:.2f}(m)", f"{length:.3f}(m)"):

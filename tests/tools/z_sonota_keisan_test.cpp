@@ -88,6 +88,8 @@ class SingleMenuTest : public apptest::AppTest {
     ClearLatestResults();
     tools::ToolOpened = 0;
     app::StandinScreens().insert("FileDialog");
+    // The sizing screens are driven by their own tests; here the menu only follows their entries.
+    for (const char* name : {"Kouzibaki", "EtsuryuZeki"}) app::StandinScreens().insert(name);
     CalcGroupKind = 1;
     CalcGroupSubKind = 1;
     PrintOrientation = 1;
