@@ -28,7 +28,8 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "ZSonotaKeisan"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "ZSonotaKeisan",
+                           "Kouzibaki", "EtsuryuZeki"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
   for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
