@@ -305,6 +305,20 @@ TEST_F(OverflowSizingTest, PrintButtonSavesAndShowsThePreview) {
   });
 }
 
+TEST_F(OverflowSizingTest, ARecordThatCannotBeWrittenKeepsTheScreen) {
+  spillwaytest::WorkedExample();
+  std::filesystem::create_directories(SystemFile("Kouzibaki.$dt"));  // a folder where the file goes
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    ASSERT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(ui.MessageTexts()[0], "ファイルの登録ができません");
+    EXPECT_EQ(T(f.Label10), "6.588");
+  });
+  EXPECT_TRUE(shown_.empty());
+}
+
 TEST_F(OverflowSizingTest, DrainageTowerAndTheIntensityForms) {
   spillwaytest::WorkedExample();
   vb::ScreenDriver ui;
