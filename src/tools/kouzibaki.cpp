@@ -110,11 +110,9 @@ void KouzibakiForm::LoadTwin() {
   Frame7.Move(Frame9.Left(), Frame9.Top(), Frame7.Width(), Frame7.Height());
   Frame10.Move(Picture3.Left(), Picture3.Top() + 2580, Frame10.Width(), Frame10.Height());
   if (SpillwayType == 0) SpillwayType = 1;
-  const Integer type = SpillwayType;
-  ShowType(type);
-  (type == 1 ? Option1 : Option2).SetValue(true);
-  // A stored type other than 1 and 2 stays as it is and shows the drainage tower.
-  SpillwayType = type;
+  // A stored type other than 1 shows, and becomes, the drainage tower.
+  ShowType(SpillwayType == 1 ? 1 : 2);
+  (SpillwayType == 1 ? Option1 : Option2).SetValue(true);
 }
 
 bool KouzibakiForm::TowerShown() const { return SpillwayType != 1; }
