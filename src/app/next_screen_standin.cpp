@@ -51,6 +51,8 @@
 #include "tools/ptaisajokyo.h"
 #include "tools/ptaisakouku.h"
 #include "tools/ptaisashurui.h"
+#include "tools/kouzibaki.h"
+#include "tools/etsuryu_zeki.h"
 
 namespace app {
 
@@ -108,6 +110,8 @@ void InstallScreenTable() {
       {"Ptaisashurui", [] { tools::Ptaisashurui->Show(vb::vbModal); }},
       {"Ptaisakouku", [] { tools::Ptaisakouku->Show(vb::vbModal); }},
       {"Ptaisajokyo", [] { tools::Ptaisajokyo->Show(vb::vbModal); }},
+      {"Kouzibaki", [] { tools::Kouzibaki->Show(vb::vbModal); }},
+      {"EtsuryuZeki", [] { tools::EtsuryuZeki->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

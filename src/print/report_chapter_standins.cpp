@@ -13,7 +13,6 @@ void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintArrivalTimeDokenReport(ReportTarget&) {}
 void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
-void PrintSpillwayCrestDesignReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}

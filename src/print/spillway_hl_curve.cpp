@@ -20,8 +20,7 @@ AxisBand SpillwayLengthBand(Single l) {
   if (l <= 12) return {2, 200};
   if (l <= 24) return {3, 133.333f};
   if (l <= 48) return {5, 80};
-  // Longer tables: six 10 m ticks reach 60 m, 20 m ticks beyond.
-  if (l <= 60) return {10, 40};
+  // The printed figure's band for the longest tables: 20 m ticks at 20 twips per metre.
   return {20, 20};
 }
 

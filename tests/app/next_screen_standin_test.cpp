@@ -30,7 +30,7 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
-                           "Ptaisakouku", "Ptaisajokyo"})
+                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
   for (const char* name : {"Gkaninp2", "Gkanshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;

@@ -53,7 +53,7 @@ class SpillwayCurveTest : public ::testing::Test {
 TEST(SpillwayBands, LengthAndHeadBandsIncludingTheirUpperEdges) {
   struct Case {
     float largest, tick, scale;
-  } lengths[] = {{6, 1, 400}, {6.01f, 2, 200}, {20, 3, 133.333f}, {48, 5, 80}, {55, 10, 40}, {90, 20, 20}};
+  } lengths[] = {{6, 1, 400}, {6.01f, 2, 200}, {20, 3, 133.333f}, {48, 5, 80}, {49, 20, 20}, {50, 20, 20}, {90, 20, 20}};
   for (const Case& c : lengths) {
     EXPECT_FLOAT_EQ(print::SpillwayLengthBand(c.largest).tick, c.tick) << c.largest;
     EXPECT_FLOAT_EQ(print::SpillwayLengthBand(c.largest).scale, c.scale) << c.largest;

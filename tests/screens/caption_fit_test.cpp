@@ -62,6 +62,9 @@
 #include "tools/ikyodo2.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/etsuryu_zeki.h"
+#include "tools/kouzibaki.h"
+#include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
 #include "tools/timeshurui.h"
 #include "tools/truciha.h"
@@ -852,6 +855,28 @@ const Screen kScreens[] = {
      [](vb::ScreenDriver& ui, const Check& check) {
        model::RainProbDurationCount = 6;
        Modal<::ui::RitprintForm>(ui, ::ui::Ritprint, [&](::ui::RitprintForm& f) { check(f, "Ritprint"); });
+     }},
+    {"Kouzibaki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       spillwaytest::WorkedExample();
+       model::PrintRequested = 1;
+       Modal<tools::KouzibakiForm>(ui, tools::Kouzibaki, [&](tools::KouzibakiForm& f) {
+         check(f, "Kouzibaki general");
+         ui.Click(f.Option2);
+         check(f, "Kouzibaki tower");
+         ui.Click(f.Option32);
+         check(f, "Kouzibaki Kinki form");
+       });
+     }},
+    {"EtsuryuZeki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       spillwaytest::WorkedExample(0.35f);
+       model::PrintRequested = 1;
+       Modal<tools::EtsuryuZekiForm>(ui, tools::EtsuryuZeki, [&](tools::EtsuryuZekiForm& f) {
+         check(f, "EtsuryuZeki");
+         ui.Click(f.Option31);
+         check(f, "EtsuryuZeki Nagano form");
+       });
      }},
 };
 

@@ -1,0 +1,366 @@
+// The spillway screen and the overflow weir screen: the worked case on activation, the defaults
+// of a first opening, every field's message, the adopted row, the views, and leaving with results
+// that follow the inputs shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/kprinter.h"
+#include "tools/core/spillway_example.h"
+#include "tools/etsuryu_zeki.h"
+#include "tools/kouzibaki.h"
+
+namespace {
+
+using namespace model;
+using tools::EtsuryuZekiForm;
+using tools::KouzibakiForm;
+
+class OverflowSizingTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    spillwaytest::ClearRecord();
+    DefaultIntensityStandard = 0;
+    FormulaBDigits = 1;
+    FormulaBFormat = "####0.000";
+    CalcContext = 10;
+    CalcGroupKind = 8;
+    PrintRequested = 1;
+    PrintPreviewMaximized = 2;
+    SkipResultPreview = 0;
+  }
+  template <class F>
+  void Open(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script) {
+    ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+      shown_.push_back("KPrinter:" + std::to_string(CalcGroupKind));
+      ui.Click(k.Cancel);
+    });
+    ui.ShowModal<F>(screen, [&](F& f) {
+      script(f);
+      if (f.Loaded()) f.Unload();
+    });
+  }
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
+  static std::string T(const vb::Label& l) { return vb::Trim(l.Caption()); }
+  static std::string T(const vb::TextBox& t) { return vb::Trim(t.Text()); }
+  static vb::Long Colour(vb::FlexGrid& g, long row) {
+    g.SetRow(row);
+    g.SetCol(1);
+    return g.CellForeColor();
+  }
+  std::vector<std::string> shown_;
+};
+
+TEST_F(OverflowSizingTest, SpillwayWorkedExampleOnActivation) {
+  spillwaytest::WorkedExample();
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    EXPECT_EQ(f.Caption(), "洪水吐及び非越流部天端高の計算");
+    EXPECT_EQ(T(f.Label10), "6.588");
+    EXPECT_EQ(T(f.Label8), "100.400");
+    EXPECT_EQ(T(f.Label12), "0.400");
+    EXPECT_EQ(T(f.Label11), "0.600");
+    EXPECT_EQ(f.fb.Rows(), 27);  // the heading and rows 2 to 27
+    EXPECT_EQ(f.fb.TextMatrix(1, 0), "2");
+    EXPECT_EQ(f.fb.TextMatrix(26, 0), "27");
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(6, 2)), "0.238");
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(6, 3)), "0.384");
+    EXPECT_EQ(Colour(f.fb, 6), vb::RGB(0, 0, 255));  // row 7 fits
+    EXPECT_EQ(Colour(f.fb, 5), vb::RGB(0, 0, 0));    // row 6 is too deep
+    EXPECT_TRUE(f.Text12.Visible());
+    EXPECT_FALSE(f.Label61.Visible());
+    EXPECT_EQ(T(f.Text12), "7");
+    EXPECT_EQ(T(f.Label22), "7.0");
+    EXPECT_EQ(T(f.Label21), "0.62");
+    EXPECT_EQ(T(f.Label23), "100.38");
+    EXPECT_EQ(T(f.Label20), "0.38");
+    EXPECT_EQ(CalcDone, 1);
+    vb::ScreenDriver::SaveScreenshot(f, "kouzibaki");
+    ui.Click(f.Command3);
+    EXPECT_TRUE(f.Picture3.Visible());
+    EXPECT_FALSE(f.fb.Visible());
+    vb::ScreenDriver::SaveScreenshot(f, "kouzibaki_figure");
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+  // Closing keeps the adopted row for the menu's summary.
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 7);
+  EXPECT_FLOAT_EQ(LastSpillwayHead, 0.384f);
+  EXPECT_FLOAT_EQ(LastSpillwayMargin, 0.616f);
+}
+
+TEST_F(OverflowSizingTest, WeirWorkedExampleAndItsCoefficient) {
+  spillwaytest::WorkedExample(0.35f);
+  CalcContext = 18;
+  CalcGroupKind = 13;
+  vb::ScreenDriver ui;
+  Open<EtsuryuZekiForm>(ui, tools::EtsuryuZeki, [&](EtsuryuZekiForm& f) {
+    EXPECT_EQ(f.Caption(), "越流堰の幅と水深の設計");
+    EXPECT_EQ(T(f.Label10), "7.653");
+    EXPECT_EQ(T(f.Text12), "8");
+    EXPECT_EQ(f.fb.TextMatrix(1, 0), "3");
+    EXPECT_EQ(f.fb.TextMatrix(26, 0), "28");
+    EXPECT_EQ(f.fb.TextMatrix(0, 2), "   A");
+    EXPECT_EQ(T(f.Text9), "0.350");
+    vb::ScreenDriver::SaveScreenshot(f, "etsuryu_zeki");
+  });
+  // The spillway shows the weir's μ as its C: one variable, the default only for 0.
+  CalcContext = 10;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) { EXPECT_EQ(T(f.Text9), "0.350"); });
+}
+
+TEST_F(OverflowSizingTest, FirstOpeningTakesTheDefaultsAndComputesNothing) {
+  for (bool weir : {false, true}) {
+    spillwaytest::ClearRecord();
+    vb::ScreenDriver ui;
+    auto check = [&](tools::OverflowSizingForm& f) {
+      EXPECT_EQ(T(f.Text15), "200");
+      EXPECT_EQ(T(f.Text16), "1.0");
+      EXPECT_EQ(T(f.Text19), "1.2");
+      EXPECT_EQ(T(f.Text9), weir ? "0.350" : "1.800");
+      EXPECT_TRUE(f.Option30.Value());
+      EXPECT_TRUE(f.Option3.Value());
+      EXPECT_EQ(f.Command21.Caption(), "印刷");
+      EXPECT_EQ(f.fb.TextMatrix(0, 4), "余裕(m)");
+      EXPECT_FALSE(f.Text12.Visible());
+      EXPECT_EQ(CalcDone, 0);
+    };
+    if (weir)
+      Open<EtsuryuZekiForm>(ui, tools::EtsuryuZeki, check);
+    else
+      Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+        check(f);
+        EXPECT_TRUE(f.Option1.Value());
+        EXPECT_EQ(SpillwayType, 1);
+      });
+    EXPECT_TRUE(ui.MessageTexts().empty()) << weir;
+  }
+}
+
+TEST_F(OverflowSizingTest, EveryFieldsMessage) {
+  const std::string positive = "0より大きい正の数値を入力のこと";
+  struct Case {
+    const char* box;
+    const char* typed;
+    std::string message;
+    bool beep;
+  } cases[] = {
+      {"Text1", "0", "A＞0のこと", false},
+      {"Text6", "", "f＞0のこと", true},
+      {"Text7", "-1", "T＞0のこと", true},
+      {"Text15", "0.4", "確率年は\r\n" + positive, true},
+      {"Text15", "1E5", "確率年は\r\n" + positive, true},
+      {"Text16", "0", "倍数は\r\n" + positive, true},
+      {"Text2", "0", "a＞0のこと", true},
+      {"Text4", "0", "n＞0のこと", true},
+      {"Text5", "-2", "m＞0のこと", true},
+      {"Text8", "-0.1", "余裕≧0のこと", true},
+      {"Text9", "0", "C＞0のこと", true},
+      {"Text19", "0", "倍数は\r\n" + positive, true},
+      {"Text10", "0", "EL＞0のこと", true},
+      {"Text11", "-5", "HWL＞0のこと", true},
+      {"Text12", "0", "採用番号は\r\n0より大きい整数を入力のこと", true},
+      {"Text12", "51", "採用番号は\r\n0より大きい整数を入力のこと", true},
+      {"Text12", "99999", "採用番号は\r\n0より大きい整数を入力のこと", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    spillwaytest::WorkedExample();
+    vb::ScreenDriver ui;
+    Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+      vb::TextBox* box = nullptr;
+      for (vb::Control* ctl : f.Controls())
+        if (ctl->Name() == c.box) box = dynamic_cast<vb::TextBox*>(ctl);
+      ASSERT_NE(box, nullptr);
+      ui.ClearRecord();
+      Enter(ui, *box, c.typed);
+      ASSERT_EQ(ui.MessageTexts().size(), 1u);
+      EXPECT_EQ(ui.MessageTexts()[0], c.message);
+      EXPECT_EQ(ui.BeepCount(), c.beep ? 1 : 0);
+      EXPECT_EQ(f.ActiveControl(), box);
+      // The diagram keeps the adopted row 7 after a refused adopted row.
+      EXPECT_EQ(T(f.Label22), "7.0");
+    });
+  }
+  // A 16-bit field takes the even neighbour of a half, and keeps a value it cannot hold.
+  spillwaytest::WorkedExample();
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    Enter(ui, f.Text15, "2.5");
+    EXPECT_EQ(SpillwayReturnPeriod, 2);
+    Enter(ui, f.Text15, "3.5");
+    EXPECT_EQ(SpillwayReturnPeriod, 4);
+    Enter(ui, f.Text15, "1E5");
+    EXPECT_EQ(SpillwayReturnPeriod, 4);
+    Enter(ui, f.Text15, "100");
+    // b takes any value without a message.
+    ui.ClearRecord();
+    Enter(ui, f.Text3, "-12.5");
+    EXPECT_DOUBLE_EQ(SpillwayRainB, -12.5);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(f.ActiveControl(), &f.Text4);
+  });
+}
+
+TEST_F(OverflowSizingTest, AreaIsTestedOnlyAfterACompletedSizing) {
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    Enter(ui, f.Text1, "0");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(f.ActiveControl(), &f.Text6);
+  });
+}
+
+TEST_F(OverflowSizingTest, EnterLeadsThroughTheFieldsToTheSizing) {
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    const std::pair<vb::TextBox*, const char*> steps[] = {
+        {&f.Text1, "10"},  {&f.Text6, "0.9"},  {&f.Text7, "10"}, {&f.Text15, "200"}, {&f.Text16, "1.0"}, {&f.Text2, "5000"},
+        {&f.Text3, "40"},  {&f.Text4, "1"},    {&f.Text5, "1"},  {&f.Text8, "0.6"},  {&f.Text9, "1.8"},  {&f.Text19, "1.2"},
+        {&f.Text10, "101"}, {&f.Text11, "100"}};
+    ui.Focus(f.Text1);
+    for (const auto& [box, text] : steps) {
+      ASSERT_EQ(f.ActiveControl(), box) << box->Name();
+      ui.Retype(*box, text);
+      ui.Press(*box, vb::vbKeyReturn);
+    }
+    EXPECT_EQ(f.ActiveControl(), &f.Command1);
+    EXPECT_EQ(T(f.Label10), "6.588");
+    EXPECT_EQ(T(f.Text12), "7");
+    // Another adopted row: the diagram follows, the focus goes to the printer list.
+    Enter(ui, f.Text12, "10");
+    EXPECT_EQ(T(f.Label22), "10.0");
+    EXPECT_EQ(f.ActiveControl(), &f.Combo1);
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 10);
+}
+
+// Results leave the screen only when they follow the inputs shown.
+TEST_F(OverflowSizingTest, LeavingRecomputesAChangedInput) {
+  spillwaytest::WorkedExample();
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    Enter(ui, f.Text1, "4");  // Qd 1.2 adopts row 3
+    EXPECT_EQ(T(f.Text12), "7");
+    ui.Click(f.Command20);
+    EXPECT_FALSE(f.Loaded());
+  });
+  EXPECT_EQ(SpillwayAdoptedNo, 3);
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 3);
+
+  // A changed input the sizing refuses keeps the screen, and the menu's summary its old row.
+  spillwaytest::WorkedExample();
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    Enter(ui, f.Text10, "100.5");
+    ui.ClearRecord();
+    ui.Click(f.Command20);
+    EXPECT_TRUE(f.Loaded());
+    ASSERT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(ui.MessageTexts()[0], "(EL-HWL-基本余裕高)>0になるように\r\n高さを入力してください");
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_FALSE(std::filesystem::exists(SystemFile("Kouzibaki.$dt")));
+    f.Unload();
+  });
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 3);
+  EXPECT_EQ(SkipResultPreview, 0);
+}
+
+TEST_F(OverflowSizingTest, PrintButtonSavesAndShowsThePreview) {
+  spillwaytest::WorkedExample();
+  PrintPreviewMaximized = 1;
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());  // the preview opened over the screen, which stays
+  });
+  EXPECT_EQ(shown_, std::vector<std::string>{"KPrinter:8"});
+  EXPECT_TRUE(std::filesystem::exists(SystemFile("Kouzibaki.$dt")));
+  EXPECT_EQ(SkipResultPreview, 0);
+
+  // Printing off: "無" hides the print button and leaves only the menu button.
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    ui.Click(f.Option4);
+    EXPECT_FALSE(f.Command21.Visible());
+    EXPECT_EQ(PrintRequested, 2);
+    EXPECT_TRUE(f.Option6.Value());
+    ui.Click(f.Option3);
+    EXPECT_TRUE(f.Command21.Visible());
+    EXPECT_EQ(f.Command21.Caption(), "印刷");
+  });
+}
+
+TEST_F(OverflowSizingTest, ARecordThatCannotBeWrittenKeepsTheScreen) {
+  spillwaytest::WorkedExample();
+  std::filesystem::create_directories(SystemFile("Kouzibaki.$dt"));  // a folder where the file goes
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    ASSERT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(ui.MessageTexts()[0], "ファイルの登録ができません");
+    EXPECT_EQ(T(f.Label10), "6.588");
+  });
+  EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(OverflowSizingTest, DrainageTowerAndTheIntensityForms) {
+  spillwaytest::WorkedExample();
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    ui.Click(f.Option2);
+    EXPECT_EQ(SpillwayType, 2);
+    EXPECT_TRUE(f.Frame7.Visible());
+    EXPECT_FALSE(f.Frame9.Visible());
+    EXPECT_EQ(T(f.Text17), "101.000");
+    EXPECT_EQ(T(f.Label45), "6.588");
+    EXPECT_EQ(T(f.Label5), "7.0");
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+    // Enter in the flow multiplier leads to the tower's crest.
+    Enter(ui, f.Text19, "1.2");
+    EXPECT_EQ(f.ActiveControl(), &f.Text17);
+    vb::ScreenDriver::SaveScreenshot(f, "kouzibaki_tower");
+    ui.Click(f.Option1);
+    EXPECT_EQ(T(f.Text10), "101.000");
+
+    // Another form changes the layout but no result until the next sizing.
+    ui.Click(f.Option32);
+    EXPECT_EQ(SpillwayIntensityStandard, 2);
+    EXPECT_TRUE(f.Label34.Visible());
+    EXPECT_EQ(f.Label40.Caption(), "(√ti");
+    EXPECT_EQ(T(f.Label10), "6.588");
+    ui.Click(f.Command1);
+    EXPECT_NE(T(f.Label10), "6.588");
+  });
+}
+
+TEST_F(OverflowSizingTest, NoQualifyingRowShowsNone) {
+  spillwaytest::WorkedExample();
+  SpillwayArea = 100;
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    EXPECT_FALSE(f.Text12.Visible());
+    EXPECT_TRUE(f.Label61.Visible());
+    EXPECT_EQ(T(f.Label10), "65.881");
+    EXPECT_EQ(f.fb.Rows(), 22);
+    for (long r = 1; r <= 21; ++r) EXPECT_EQ(Colour(f.fb, r), vb::RGB(0, 0, 0)) << r;
+  });
+  EXPECT_FLOAT_EQ(SpillwayRequiredLength, 0);
+}
+
+}  // namespace
