@@ -14,8 +14,6 @@ void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintArrivalTimeUniformVelocityReport(ReportTarget&) {}
 void PrintArrivalTimeKravenReport(ReportTarget&) {}
 void PrintArrivalTimeRzihaReport(ReportTarget&) {}
-void PrintArrivalTimeDokenReport(ReportTarget&) {}
-void PrintArrivalTimeKadoyaReport(ReportTarget&) {}
 void PrintOrificeSectionReport(ReportTarget&) {}
 void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}
