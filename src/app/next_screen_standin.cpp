@@ -28,6 +28,8 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/tdoken.h"
+#include "tools/tkadoya.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -77,6 +79,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Ssintoshurui", [] { tools::Ssintoshurui->Show(vb::vbModal); }},
       {"Ssintokeisu", [] { tools::Ssintokeisu->Show(vb::vbModal); }},
       {"Ssintoryo", [] { tools::Ssintoryo->Show(vb::vbModal); }},
+      {"Tdoken", [] { tools::Tdoken->Show(vb::vbModal); }},
+      {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

@@ -57,6 +57,8 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/tdoken.h"
+#include "tools/tkadoya.h"
 #include "ui/options/gatomenu.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/options/ritprint.h"
@@ -641,6 +643,50 @@ const Screen kScreens[] = {
        });
        model::InfilTestType = 2;
        Modal<tools::SsintoryoForm>(ui, tools::Ssintoryo, [&](tools::SsintoryoForm& f) { check(f, "Ssintoryo model"); });
+     }},
+    {"Tdoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalPwriLength = 5000;
+       model::ArrivalPwriHeightDiff = 50;
+       model::ArrivalReachBasinKind(1) = 1;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::TdokenForm>(ui, tools::Tdoken, [&](tools::TdokenForm& f) {
+         ui.Click(f.Command2);
+         check(f, "Tdoken natural");
+         ui.Click(f.Option3);
+         ui.Click(f.Command2);
+         check(f, "Tdoken urbanised");
+       });
+     }},
+    {"Tkadoya",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalKadoyaDevelopedArea = 10;
+       model::ArrivalKadoyaUndevelopedArea = 30;
+       model::ArrivalKadoyaCoefDeveloped = 0.9f;
+       model::ArrivalKadoyaCoefUndeveloped = 0.5f;
+       model::ArrivalKadoyaCMode = 2;
+       model::ArrivalKadoyaC = 150;
+       model::ArrivalKadoyaA = 1000;
+       model::ArrivalKadoyaB = 10;
+       model::ArrivalKadoyaN = 3;
+       model::ArrivalKadoyaM = 4;
+       model::ArrivalKadoyaIntensityStandard = 2;
+       model::ArrivalKadoyaTiUnit = 2;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::TkadoyaForm>(ui, tools::Tkadoya, [&](tools::TkadoyaForm& f) {
+         check(f, "Tkadoya typed C, hours");
+         ui.Click(f.Option3);
+         ui.Click(f.Option8);
+         ui.Click(f.Option30);
+         ui.Click(f.Command2);
+         check(f, "Tkadoya weighted C, minutes");
+         ui.Click(f.Option7);
+         ui.Click(f.Option32);
+         ui.Click(f.Command2);
+         check(f, "Tkadoya Kinki formula, hours");
+       });
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {
