@@ -29,7 +29,10 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/tdoken.h"
+#include "tools/timeshurui.h"
 #include "tools/tkadoya.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -106,6 +109,9 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
+      {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},
+      {"Truciha", [] { tools::Truciha->Show(vb::vbModal); }},
   };
   return screens;
 }

@@ -11,9 +11,6 @@ void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
-void PrintArrivalTimeUniformVelocityReport(ReportTarget&) {}
-void PrintArrivalTimeKravenReport(ReportTarget&) {}
-void PrintArrivalTimeRzihaReport(ReportTarget&) {}
 void PrintOrificeSectionReport(ReportTarget&) {}
 void PrintSedimentByWorkAreaReport(ReportTarget&) {}
 void PrintSedimentVolumeAnnualRemovalReport(ReportTarget&) {}

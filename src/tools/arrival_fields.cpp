@@ -1,9 +1,7 @@
 #include "tools/arrival_fields.h"
 
 #include "app/wendle_lib.h"
-#include "model/model_state.h"
 #include "model/number_format.h"
-#include "model/tool_records.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 
@@ -51,17 +49,6 @@ void WireArrivalField(vb::TextBox& box, ArrivalField field) {
     ShowArrivalField(box, field.value(), field.mask);
     if (!ok) RefuseArrivalEntry(field.message, field.beep);
   };
-}
-
-void SaveArrivalTimeRecord() {
-  try {
-    vb::Single own = 0;
-    model::WriteArrivalTimeSection(own);
-  } catch (const vb::RuntimeError&) {
-    app::Ebel();
-    vb::MsgBox("ファイルの登録ができません", vb::vbOKOnly);
-  }
-  model::SkipNextRefresh = 1;
 }
 
 }  // namespace tools

@@ -30,8 +30,4 @@ void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask
 // The refusal of an entry or of a calculation's check.
 void RefuseArrivalEntry(const vb::String& message, bool beep);
 
-// The arrival-time record written to "Time.$dt" after a completed calculation, and the main
-// window told to keep its state; a failed write says so and the result stays.
-void SaveArrivalTimeRecord();
-
 }  // namespace tools

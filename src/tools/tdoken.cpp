@@ -129,9 +129,25 @@ TdokenForm::TdokenForm() : vb::Form("Tdoken") {
   for (int i = 0; i < 4; ++i) nav[i]->Move(2880 + 1620 * i, 8520, 1500, 480);
   Command21.SetStyle(vb::vbButtonGraphical);
 
-  panel_ = print::AttachPrintSettingsPanel(*this);
+  ArrivalScreenFrame::Controls c;
+  c.form = this;
+  c.next = &Command21;
+  c.previous = &Command20;
+  c.menu = &Command4;
+  c.start = &Command1;
+  c.printOn = &Option1;
+  c.printOff = &Option2;
+  c.previewGroup = &Frame13;
+  c.editMenu = &mnuEdit;
+  ArrivalScreenFrame::Hooks hooks;
+  hooks.calculateButton = [this] { Calculate(); };
+  // Leaving forward computes with the checks of "計算実行": refused inputs keep the screen.
+  hooks.calculateForLeave = [this] { return Calculate(); };
+  // The PWRI screen computes only when asked.
+  hooks.calculateOnActivate = false;
+  frame_.Attach(c, hooks);
 
-  auto stale = [] { CalcExecuted = 0; };
+  auto stale = [] { MarkArrivalResultStale(); };
   WireArrivalField(Text1, {"####0.00", [] { return ArrivalPwriLength; }, [](vb::Double v) { ArrivalPwriLength = v; },
                            LengthValid, kLengthMessage, false, [this]() -> vb::Control* { return &Text2; }, stale});
   WireArrivalField(Text2, {"##0.00", [] { return ArrivalPwriHeightDiff; },
@@ -139,29 +155,22 @@ TdokenForm::TdokenForm() : vb::Form("Tdoken") {
                            [this]() -> vb::Control* { return BasinKind() == 2 ? &Option3 : &Option4; }, stale});
   // The basin kind enters t at the next calculation; what the screen shows stays until then.
   Option4.Click = [] {
-    if (BasinKind() != 1) CalcExecuted = 0;
+    if (BasinKind() != 1) MarkArrivalResultStale();
     BasinKind() = 1;
   };
   Option3.Click = [] {
-    if (BasinKind() != 2) CalcExecuted = 0;
+    if (BasinKind() != 2) MarkArrivalResultStale();
     BasinKind() = 2;
   };
   Command2.Click = [this] { Calculate(); };
 }
 
 void TdokenForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  frame_.LoadFrame();
   Text1.SetMaxLength(8);
   Text2.SetMaxLength(6);
   Text3.SetMaxLength(5);
   Text4.SetMaxLength(5);
-  Frame13.SetVisible(false);
-  Command1.SetVisible(false);
-  const bool catchment = ToolCallerCode == 3;
-  Command4.SetVisible(!catchment);
-  SetCaption(catchment ? WindowCaption : vb::String("洪水到達時間の計算"));
   if (BasinKind() == 0) BasinKind() = 1;
   ShowArrivalField(Text1, ArrivalPwriLength, "####0.00");
   ShowArrivalField(Text2, ArrivalPwriHeightDiff, "##0.00");
@@ -170,19 +179,14 @@ void TdokenForm::Form_Load() {
   // Opening shows the inputs only: the result of this visit comes from its first calculation.
   CalcExecuted = 0;
   ShowNoResult();
-  if (PrintRequested == 0) PrintRequested = 1;
-  (PrintRequested == 1 ? Option1 : Option2).SetValue(true);
-  print::LoadPrintSettingsPanel(panel_);
+  frame_.LoadPrintPanel();
   vb::Control* order[] = {&Text1,   &Text2,   &Option4,  &Option3,  &Command2,  &Option1,  &Option2,
                           &Combo1,  &Combo2,  &Option5,  &Option6,  &Text3,     &Text4,    &Option9,
                           &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
   for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
 }
 
-void TdokenForm::Form_Activate() {
-  SetHeight(9720);
-  app::CenterForm(*this);
-}
+void TdokenForm::Form_Activate() { frame_.Activate(); }
 
 bool TdokenForm::InputsAccepted() {
   if (!LengthValid(ArrivalPwriLength)) {
@@ -199,8 +203,7 @@ bool TdokenForm::InputsAccepted() {
 bool TdokenForm::Calculate() {
   if (!InputsAccepted()) return false;
   CalcExecuted = 1;
-  Tdokenkeisan();
-  return true;
+  return Tdokenkeisan();
 }
 
 void TdokenForm::ShowNoResult() {
@@ -208,11 +211,12 @@ void TdokenForm::ShowNoResult() {
   Label4.SetCaption(kSlopeCaption);
 }
 
-void TdokenForm::Tdokenkeisan() {
+bool TdokenForm::Tdokenkeisan() {
   if (!tools::Tdokenkeisan()) {
     // Nothing of an earlier run stays beside these inputs.
+    DropArrivalResult();
     ShowNoResult();
-    return;
+    return false;
   }
   const vb::Double l = ArrivalPwriLength, h = ArrivalPwriHeightDiff, k = ArrivalPwriK;
   Label12.SetCaption(FormatNumberPadded(l, "####0.00"));
@@ -228,7 +232,8 @@ void TdokenForm::Tdokenkeisan() {
   const bool inside = PwriKInRange(k);
   Label14.SetCaption(inside ? "範囲内" : "範囲外");
   Label14.SetForeColor(vb::QBColor(inside ? 10 : 12));
-  SaveArrivalTimeRecord();
+  CompleteArrivalCalculation(ArrivalTimeMinutes);
+  return true;
 }
 
 }  // namespace tools

@@ -3,7 +3,7 @@
 // urbanised basin, t in minutes and K against the formula's range, with the print panel and the
 // navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
-#include "print/forms/print_settings_panel.h"
+#include "tools/arrival_frame.h"
 
 namespace tools {
 
@@ -64,10 +64,11 @@ class TdokenForm : public vb::Form {
   vb::CommandButton Command1{*this, "Command1"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
-  // "計算実行": the checks of L and H, then the calculation; false when a check refused.
+  // "計算実行": the checks of L and H, then the calculation; false when a check refused or no t
+  // came of it.
   bool Calculate();
-  // The calculation and its display without the checks.
-  void Tdokenkeisan();
+  // The calculation and its display without the checks; false when no t came of it.
+  bool Tdokenkeisan();
   // The checks of "計算実行" alone (messages included); true when both pass.
   bool InputsAccepted();
 
@@ -77,7 +78,7 @@ class TdokenForm : public vb::Form {
 
  private:
   void ShowNoResult();
-  print::PrintSettingsPanel panel_;
+  ArrivalScreenFrame frame_;
 };
 inline vb::FormRef<TdokenForm> Tdoken;
 

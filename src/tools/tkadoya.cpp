@@ -39,7 +39,7 @@ bool AValid(vb::Double v) { return v > 0 && v < 1000000; }
 bool BValid(vb::Double v) { return v < 100000; }
 bool ExponentValid(vb::Double v) { return v > 0 && v <= 100000; }
 
-void Stale() { CalcExecuted = 0; }
+void Stale() { MarkArrivalResultStale(); }
 
 }  // namespace
 
@@ -206,7 +206,28 @@ TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
   for (int i = 0; i < 4; ++i) nav[i]->Move(4680 + 1620 * i, 8520, 1500, 480);
   Command21.SetStyle(vb::vbButtonGraphical);
 
-  panel_ = print::AttachPrintSettingsPanel(*this);
+  ArrivalScreenFrame::Controls c;
+  c.form = this;
+  c.next = &Command21;
+  c.previous = &Command20;
+  c.menu = &Command4;
+  c.start = &Command1;
+  c.printOn = &Option1;
+  c.printOff = &Option2;
+  c.previewGroup = &Frame13;
+  c.editMenu = &mnuEdit;
+  ArrivalScreenFrame::Hooks hooks;
+  hooks.calculateButton = [this] { Calculate(); };
+  // Leaving forward computes with the checks of "計算実行": refused inputs keep the screen.
+  hooks.calculateForLeave = [this] {
+    // With a or m 0 "計算実行" computes nothing silently; leaving tells why it cannot.
+    if (ArrivalKadoyaA == 0 || ArrivalKadoyaM == 0) {
+      RefuseArrivalEntry(ArrivalKadoyaA == 0 ? kAMessage : kMMessage, true);
+      return false;
+    }
+    return Calculate();
+  };
+  frame_.Attach(c, hooks);
   WireFields();
   WireOptions();
   Command2.Click = [this] { Calculate(); };
@@ -295,9 +316,7 @@ void TkadoyaForm::WireOptions() {
 }
 
 void TkadoyaForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  frame_.LoadFrame();
   Text1.SetMaxLength(4);
   for (int i = 0; i < 2; ++i) {
     Text2[i].SetMaxLength(9);
@@ -311,11 +330,6 @@ void TkadoyaForm::Form_Load() {
   Text6.SetWidth(threeDecimals ? 1060 : 1160);
   Text7.SetMaxLength(8);
   Text8.SetMaxLength(8);
-  Frame13.SetVisible(false);
-  Command1.SetVisible(false);
-  const bool catchment = ToolCallerCode == 3;
-  Command4.SetVisible(!catchment);
-  SetCaption(catchment ? WindowCaption : vb::String("洪水到達時間の計算"));
   if (ArrivalKadoyaCMode == 0) ArrivalKadoyaCMode = 1;
   if (ArrivalKadoyaC == 0) ArrivalKadoyaC = 180;
   if (ArrivalKadoyaTiUnit == 0) ArrivalKadoyaTiUnit = 1;
@@ -340,9 +354,7 @@ void TkadoyaForm::Form_Load() {
   ShowArrivalField(Text8, ArrivalKadoyaM, "###0.000");
   Label19.SetCaption("");
   CalcExecuted = 0;
-  if (PrintRequested == 0) PrintRequested = 1;
-  (PrintRequested == 1 ? Option1 : Option2).SetValue(true);
-  print::LoadPrintSettingsPanel(panel_);
+  frame_.LoadPrintPanel();
   vb::Control* order[] = {&Option30, &Option31,  &Option32,  &Text2[0], &Text4[0], &Text2[1], &Text4[1],
                           &Option3,  &Option4,   &Text1,     &Option8,  &Option7,  &Text5,    &Text6,
                           &Text7,    &Text8,     &Command2,  &Option1,  &Option2,  &Combo1,   &Combo2,
@@ -351,11 +363,7 @@ void TkadoyaForm::Form_Load() {
   for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
 }
 
-void TkadoyaForm::Form_Activate() {
-  SetHeight(9720);
-  app::CenterForm(*this);
-  Calculate();
-}
+void TkadoyaForm::Form_Activate() { frame_.Activate(); }
 
 bool TkadoyaForm::ChecksPass() {
   const vb::Double ca1 = ArrivalKadoyaDevelopedArea, ca2 = ArrivalKadoyaUndevelopedArea;
@@ -385,6 +393,7 @@ bool TkadoyaForm::ChecksPass() {
 bool TkadoyaForm::Calculate() {
   if (ArrivalKadoyaA == 0 || ArrivalKadoyaM == 0) {
     ClearKadoyaResult();
+    DropArrivalResult();
     Label19.SetCaption("");
     return false;
   }
@@ -400,34 +409,28 @@ bool TkadoyaForm::Calculate() {
     Option4.SetValue(true);
   }
   CalcExecuted = 1;
-  Tkadoyakeisan();
-  return true;
+  return Tkadoyakeisan();
 }
 
-void TkadoyaForm::Tkadoyakeisan() {
+bool TkadoyaForm::Tkadoyakeisan() {
   const KadoyaEnd end = KadoyaIterate();
-  switch (end) {
-    case KadoyaEnd::Converged:
-      Label13.SetCaption("洪水到達時間 tp");
-      Label24.SetCaption("(" + ArrivalKadoyaTimeUnitText + ")");
-      Label19.SetCaption(FormatNumberPadded(ArrivalKadoyaTp(ArrivalKadoyaRound), resultMask_));
-      SaveArrivalTimeRecord();
-      break;
-    case KadoyaEnd::Impossible:
-    case KadoyaEnd::NoConvergence:
-      Label13.SetCaption("計算不可能");
-      Label24.SetCaption("");
-      Label19.SetCaption("");
-      SaveArrivalTimeRecord();
-      break;
-    case KadoyaEnd::Bracket:
-      Label19.SetCaption("");
-      RefuseArrivalEntry(kBracketMessage, true);
-      break;
-    case KadoyaEnd::NothingToDo:
-      Label19.SetCaption("");
-      break;
+  if (end == KadoyaEnd::Converged) {
+    Label13.SetCaption("洪水到達時間 tp");
+    Label24.SetCaption("(" + ArrivalKadoyaTimeUnitText + ")");
+    Label19.SetCaption(FormatNumberPadded(ArrivalKadoyaTp(ArrivalKadoyaRound), resultMask_));
+    CompleteArrivalCalculation(KadoyaArrivalMinutes());
+    return true;
   }
+  DropArrivalResult();
+  ArrivalKadoyaRound = 0;
+  Label19.SetCaption("");
+  if (end == KadoyaEnd::Impossible || end == KadoyaEnd::NoConvergence) {
+    Label13.SetCaption("計算不可能");
+    Label24.SetCaption("");
+  } else if (end == KadoyaEnd::Bracket) {
+    RefuseArrivalEntry(kBracketMessage, true);
+  }
+  return false;
 }
 
 }  // namespace tools

@@ -4,7 +4,7 @@
 // of one of three standards with its constants and the unit of ti, and tp by the iteration, with
 // the print panel and the navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
-#include "print/forms/print_settings_panel.h"
+#include "tools/arrival_frame.h"
 
 namespace tools {
 
@@ -99,8 +99,8 @@ class TkadoyaForm : public vb::Form {
   // "計算実行": the checks, the unit and C, then the iteration; false when a check refused or
   // there was nothing to compute (a or m 0).
   bool Calculate();
-  // The iteration and its display without the checks.
-  void Tkadoyakeisan();
+  // The iteration and its display without the checks; false when no tp came of it.
+  bool Tkadoyakeisan();
 
  protected:
   void Form_Load() override;
@@ -113,7 +113,7 @@ class TkadoyaForm : public vb::Form {
   void ShowUnit();
   void ShowC();
   bool ChecksPass();
-  print::PrintSettingsPanel panel_;
+  ArrivalScreenFrame frame_;
   vb::String resultMask_ = "##0.0";
 };
 inline vb::FormRef<TkadoyaForm> Tkadoya;

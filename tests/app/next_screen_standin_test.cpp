@@ -27,9 +27,10 @@ class StandinReachTest : public ::testing::Test {
 
 TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
-  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout"})
+  for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout", "Timeshurui",
+                           "Ttokraben", "Truciha"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "Timeshurui", "ZSonotaKeisan",
+  for (const char* name : {"Oorfis", "Ptaisashurui", "Gkaninp2", "Gkanshurui", "ZSonotaKeisan",
                            "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
@@ -57,15 +58,24 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
        button(make.operator()<ui::HoryusisetuSintoForm>(), &ui::HoryusisetuSintoForm::Command3)},
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"level table: sediment", "計画堆砂量計算m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command3)},
-      {"catchment: arrival time", nullptr,
-       button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
-      {"guideline catchment: arrival time", nullptr,
-       button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
       {"main window: other calculations", "厳密解法以外の計算(&Y)",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::mnuAnoKeisan2)},
   };
+  // The arrival-time tool is built: its buttons are enabled in the program too.
+  const Case built[] = {
+      {"catchment: arrival time", nullptr,
+       button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
+      {"guideline catchment: arrival time", nullptr,
+       button(make.operator()<ui::ModelinputUsuiForm>(), &ui::ModelinputUsuiForm::Command3)},
+  };
+  for (const Case& c : built) {
+    bool enabled = false;
+    std::string caption;
+    c.open(enabled, caption);
+    EXPECT_TRUE(enabled) << c.what;
+  }
   for (bool reachable : {false, true}) {
     app::StandinsReachable() = reachable;
     for (const Case& c : cases) {

@@ -58,7 +58,10 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/tdoken.h"
+#include "tools/timeshurui.h"
 #include "tools/tkadoya.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
 #include "ui/options/gatomenu.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/options/ritprint.h"
@@ -687,6 +690,35 @@ const Screen kScreens[] = {
          ui.Click(f.Command2);
          check(f, "Tkadoya Kinki formula, hours");
        });
+    {"Timeshurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalMethod = 1;
+       Modal<tools::TimeshuruiForm>(ui, tools::Timeshurui, [&](tools::TimeshuruiForm& f) { check(f, "Timeshurui"); });
+     }},
+    {"Ttokraben",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       for (vb::Integer method : {1, 2}) {
+         model::ArrivalMethod = method;
+         model::ArrivalReachCount = 1;
+         model::ArrivalReachLength(1) = 1000;
+         model::ArrivalReachVelocity(1) = model::ArrivalReachHeight(1) = 10;
+         Modal<tools::TtokrabenForm>(ui, tools::Ttokraben, [&](tools::TtokrabenForm& f) {
+           check(f, method == 1 ? "Ttokraben uniform" : "Ttokraben Kraven");
+         });
+       }
+     }},
+    {"Truciha",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       model::ArrivalMethod = 3;
+       model::ArrivalReachCount = 1;
+       model::ArrivalReachLength(1) = 1000;
+       model::ArrivalReachHeight(1) = 10;
+       model::ArrivalReachBasinKind(1) = 1;
+       Modal<tools::TrucihaForm>(ui, tools::Truciha, [&](tools::TrucihaForm& f) { check(f, "Truciha"); });
      }},
     {"kadojoken",
      [](vb::ScreenDriver& ui, const Check& check) {

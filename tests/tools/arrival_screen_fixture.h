@@ -1,9 +1,9 @@
 #pragma once
-// The PWRI and Kadoya screens on a user of their own: the arrival-time inputs emptied, menu mode.
+// The PWRI and Kadoya screens on the arrival-time tool's user: their inputs emptied too, menu mode.
 #include <filesystem>
 #include <string>
 
-#include "app/app_fixture.h"
+#include "tools/arrival_time_fixture.h"
 #include "tools/core/arrival_formula_example.h"
 #include "model/arrival_formula_state.h"
 #include "model/model_state.h"
@@ -17,10 +17,10 @@
 
 namespace arrivaltest {
 
-class ArrivalScreenTest : public apptest::AppTest {
+class ArrivalScreenTest : public ArrivalTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
+    ArrivalTest::SetUp();
     using namespace model;
     ArrivalMethod = 0;
     ArrivalReachBasinKind(1) = 0;
@@ -44,10 +44,10 @@ class ArrivalScreenTest : public apptest::AppTest {
     CalcGroupKind = 3;
     CalcExecuted = 0;
     SkipNextRefresh = 0;
-    PrintRequested = 2;
+    PrintRequested = 1;
     WindowCaption = "pond.dat  流域条件";
   }
-  static std::string T(const vb::Label& l) { return vb::Trim(l.Caption()); }
+  using ArrivalTest::T;
   static std::string T(const vb::TextBox& t) { return vb::Trim(t.Text()); }
   static bool RecordWritten() {
     return std::filesystem::exists(std::filesystem::path(model::DataFolder) / "SystemData" / "Time.$dt");

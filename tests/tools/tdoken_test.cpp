@@ -75,7 +75,7 @@ TEST_F(TdokenTest, WorkedExampleByBasinKind) {
     ui.Click(f.Option3);
     EXPECT_EQ(ArrivalReachBasinKind(1), 2);
     EXPECT_EQ(T(f.Label19), "195.1");
-    EXPECT_EQ(CalcExecuted, 0);
+    EXPECT_EQ(ArrivalResultCurrent, 0);
     ui.Click(f.Command2);
     EXPECT_EQ(T(f.Label19), "28.0");
     EXPECT_EQ(f.Label4.Caption(), "平均勾配 Ｓ=1/");
@@ -141,6 +141,32 @@ TEST_F(TdokenTest, FieldChecks) {
     });
     arrivaltest::PwriExample(1);
   }
+}
+
+// Leaving for the catchment screen hands over the t of the inputs shown: stale inputs are computed
+// first with the checks, refused ones keep the screen.
+TEST_F(TdokenTest, LeavingForwardHandsOverACurrentT) {
+  arrivaltest::PwriExample(1);
+  ToolCallerCode = 3;
+  PrintRequested = 2;
+  vb::ScreenDriver ui;
+  Record(ui);
+  Open(ui, [&](TdokenForm& f) {
+    EXPECT_EQ(f.Command21.Caption(), "戻る");
+    ui.Click(f.Command2);
+    ASSERT_EQ(T(f.Label19), "195.1");
+    Enter(ui, f.Text2, "1000");
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{"0＜H＜1000の数値を入力のこと"}));
+    Enter(ui, f.Text2, "80");
+    ui.Click(f.Command21);
+    EXPECT_FALSE(f.Loaded());
+  });
+  EXPECT_EQ(shown_, (arrivaltest::Strings{"Modelinput"}));
+  EXPECT_NEAR(ArrivalTimeMinutes, 165.46, 0.01);
+  EXPECT_EQ(LastArrivalTime, ArrivalTimeMinutes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/arrival_screen_fixture.h"
+#include "tools/core/arrival_kadoya.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class TkadoyaTest : public arrivaltest::ArrivalScreenTest {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-  }
-  void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Retype(box, text);
-    ui.Press(vb::vbKeyReturn);
   }
 };
 
@@ -73,7 +70,7 @@ TEST_F(TkadoyaTest, WorkedExampleOnActivation) {
     ui.Click(f.Option7);
     EXPECT_EQ(f.Label24.Caption(), "(時間)");
     EXPECT_EQ(f.Label19.Caption(), " 41.0");
-    EXPECT_EQ(CalcExecuted, 0);
+    EXPECT_EQ(ArrivalResultCurrent, 0);
     ui.Click(f.Command2);
     EXPECT_EQ(f.Label19.Caption(), " 0.497");
     EXPECT_EQ(ArrivalKadoyaRound, 3);
@@ -159,7 +156,7 @@ TEST_F(TkadoyaTest, ImpossibleShowsNoValue) {
   Open(ui, [&](TkadoyaForm& f) {
     ASSERT_EQ(f.Label19.Caption(), " 41.0");
     Enter(ui, f.Text6, "-100");
-    EXPECT_EQ(CalcExecuted, 0);
+    EXPECT_EQ(ArrivalResultCurrent, 0);
     ui.Click(f.Command2);
     EXPECT_EQ(f.Label13.Caption(), "計算不可能");
     EXPECT_EQ(f.Label24.Caption(), "");
@@ -225,6 +222,30 @@ TEST_F(TkadoyaTest, FourDecimalsOfB) {
     EXPECT_EQ(f.Text6.Width(), 1160);
     EXPECT_EQ(T(f.Text6), "12.3456");
   });
+}
+
+// With printing on, leaving for the catchment screen shows the Kadoya sheet first (group 3), and
+// the pond takes tp in minutes; a calculation that gives no tp keeps the screen.
+TEST_F(TkadoyaTest, LeavingForwardPrintsAndHandsOver) {
+  arrivaltest::KadoyaExample(0, 2);
+  ToolCallerCode = 3;
+  PrintRequested = 1;
+  vb::ScreenDriver ui;
+  Record(ui);
+  Open(ui, [&](TkadoyaForm& f) {
+    EXPECT_EQ(f.Command21.Caption(), "印刷");
+    EXPECT_FALSE(f.Command4.Visible());
+    Enter(ui, f.Text6, "-100");
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.Label13.Caption(), "計算不可能");
+    Enter(ui, f.Text6, "10");
+    ui.Click(f.Command21);
+    EXPECT_FALSE(f.Loaded());
+  });
+  EXPECT_EQ(shown_, (arrivaltest::Strings{"KPrinter:3", "Modelinput"}));
+  EXPECT_EQ(ArrivalKadoyaRound, 3);
+  EXPECT_NEAR(tools::KadoyaArrivalMinutes(), 29.847, 5e-4);
 }
 
 }  // namespace

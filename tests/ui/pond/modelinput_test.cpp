@@ -19,6 +19,7 @@ class ModelinputTest : public catchmenttest::CatchmentScreenTest<ModelinputForm>
   ModelinputTest() : CatchmentScreenTest(::ui::Modelinput, 1) {}
   void SetUp() override {
     CatchmentScreenTest::SetUp();
+    StandinScreens().insert("Timeshurui");  // the arrival-time tool is followed by name
     model::TimeStepMinutes = 5;
     model::PrintPitchMinutes = 5;
     model::WindowCaption = "厳密解法データ入力【流域貯留施設（オンサイト浸透施設）の設計】";

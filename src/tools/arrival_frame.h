@@ -1,0 +1,81 @@
+#pragma once
+// What every flood arrival time screen shares: the caller mode (a pond's catchment screen, the
+// single-calculations menu, or neither), the road back, the print option and its panel, the
+// activation that recalculates, the leaving forward with its print request, the hand-over of t
+// and the record "Time.$dt". A method screen owns one ArrivalScreenFrame and calls its steps.
+#include <functional>
+
+#include "platform/forms/vbforms.h"
+#include "print/forms/print_settings_panel.h"
+
+namespace tools {
+
+enum class ArrivalCaller { Catchment, Menu, Plain };
+// ToolCallerCode 3 first, then CalcContext 5.
+ArrivalCaller ArrivalCallerMode();
+// The catchment screen the tool returns to: RRLryuiki, Modelinput or ModelinputUsui.
+const char* ArrivalCatchmentScreen();
+// The screen of a method (1-5); "" for none.
+const char* ArrivalMethodScreen(vb::Integer method);
+// Opens a screen of the tool's road by name (modal).
+void ShowArrivalScreen(const vb::String& name);
+
+// An accepted input change: the result in memory no longer belongs to the inputs.
+void MarkArrivalResultStale();
+// A calculation that did not complete: no t is left to hand over or print.
+void DropArrivalResult();
+// A completed calculation with t (minutes): LastArrivalTime, the record "Time.$dt" (a failed
+// write is told, the result stays), SkipNextRefresh and the result current.
+void CompleteArrivalCalculation(vb::Single minutes);
+
+// The inflow time field t1 of the reach screens: mask "##0", 0 ≦ t1 < 100, stored before it is
+// checked; Enter with an accepted value moves to `next`. `changed` runs after every store.
+void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<void()> changed);
+// The refusal of t1.
+void RefuseInflowMinutes();
+
+class ArrivalScreenFrame {
+ public:
+  struct Controls {
+    vb::Form* form = nullptr;
+    vb::CommandButton* next = nullptr;      // Command21
+    vb::CommandButton* previous = nullptr;  // Command20 "前画面"
+    vb::CommandButton* menu = nullptr;      // Command4 "ﾒﾆｭｰ"
+    vb::CommandButton* start = nullptr;     // Command1 "当初", never shown
+    vb::OptionButton* printOn = nullptr;    // Option1 "有"
+    vb::OptionButton* printOff = nullptr;   // Option2 "無"
+    vb::Control* previewGroup = nullptr;    // Frame13
+    vb::Menu* editMenu = nullptr;
+  };
+  struct Hooks {
+    // The screen's "計算実行" exactly as a click (checks and messages included).
+    std::function<void()> calculateButton;
+    // Before leaving forward with no current result: the checked calculation, a refusal told;
+    // true when a current result stands.
+    std::function<bool()> calculateForLeave;
+    // An edit still open in a grid goes into its cell before any button acts.
+    std::function<void()> commitEdit;
+    bool calculateOnActivate = true;
+  };
+
+  // In the screen's constructor, after its controls exist: the print panel and the navigation.
+  void Attach(const Controls& controls, Hooks hooks);
+  // Opening, first steps: centre, icon, hidden edit menu and preview group, caption and buttons.
+  void LoadFrame();
+  // Opening, last steps: the print option (applied as a click) and the print-settings panel.
+  void LoadPrintPanel();
+  // Each activation: height, centre and, unless the screen says otherwise, "計算実行".
+  void Activate();
+
+  void Next();
+  void Previous();
+  void Menu();
+
+ private:
+  void ShowPrintCaptions(bool printing);
+  Controls c_;
+  Hooks hooks_;
+  print::PrintSettingsPanel panel_;
+};
+
+}  // namespace tools

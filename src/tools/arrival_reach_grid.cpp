@@ -1,0 +1,282 @@
+#include "tools/arrival_reach_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/arrival_results.h"
+#include "model/grid_clipboard_text.h"
+#include "model/number_format.h"
+#include "model/screen_state.h"
+#include "model/tool_record_data.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/grid_cell_editor.h"
+#include "tools/arrival_frame.h"
+#include "tools/core/arrival_reach_methods.h"
+#include "ui/pond/grid_clipboard_menu.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Long;
+
+namespace {
+
+constexpr Long kLastRow = kArrivalReaches - 1;
+
+void RefuseBasinKind() {
+  vb::Beep();
+  vb::MsgBox("流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと");
+}
+
+// Lines ended by LF alone are taken as lines too.
+vb::String WithCrLf(const vb::String& text) {
+  vb::String out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ReadBasinKind(const vb::String& text, Integer& kind) {
+  const double v = std::nearbyint(vb::Val(text));  // the default rounding is to even
+  if (!(v >= -32768 && v <= 32767)) return false;
+  kind = static_cast<Integer>(v);
+  return true;
+}
+
+Integer ArrivalReachGrid::Method() const { return p_.basinKinds ? Integer{3} : ArrivalMethod; }
+
+double ArrivalReachGrid::Value(long reach, Long col) const {
+  switch (col) {
+    case 1: return ArrivalReachLength(reach);
+    case 2: return Method() == 1 ? ArrivalReachVelocity(reach) : ArrivalReachHeight(reach);
+    default: return ArrivalReachBasinKind(reach);
+  }
+}
+
+void ArrivalReachGrid::SetValue(long reach, Long col, double v) {
+  if (Value(reach, col) != v) MarkArrivalResultStale();
+  switch (col) {
+    case 1: ArrivalReachLength(reach) = v; break;
+    case 2: (Method() == 1 ? ArrivalReachVelocity(reach) : ArrivalReachHeight(reach)) = v; break;
+    default: ArrivalReachBasinKind(reach) = static_cast<Integer>(v); break;
+  }
+}
+
+vb::String ArrivalReachGrid::Shown(long reach, Long col) const {
+  return FormatNumberPadded(Value(reach, col), col == 3 ? "0" : "####0.00");
+}
+
+void ArrivalReachGrid::Attach(const Parts& parts) {
+  p_ = parts;
+  vb::FlexGrid& g = *p_.grid;
+  print::GridCellEditing editing;
+  editing.committed = [this](Long row, Long col, bool leavingCell) { return StoreCell(row, col, leavingCell); };
+  editing.nextCell = [this, &g] {
+    const Long row = g.Row(), col = g.Col();
+    if (col < LastCol()) {
+      g.SetCol(col + 1);
+    } else if (row < kLastRow) {
+      g.SetRow(row + 1);
+      g.SetCol(1);
+    }
+  };
+  print::WireGridCellEditor(g, *p_.editor, editing);
+  auto open = g.KeyPress;
+  g.KeyPress = [&g, open](Integer& KeyAscii) {
+    GridCurrentRow = static_cast<Integer>(g.Row() + 1);
+    open(KeyAscii);
+  };
+  g.MouseUp = [&g](Integer, Integer, vb::Single, vb::Single) { GridCurrentRow = static_cast<Integer>(g.Row() + 1); };
+  p_.editItems->Load(1, *p_.editMenu, "切り取り(&T)");
+  p_.editItems->Load(2, *p_.editMenu, "コピー(&C)");
+  p_.editItems->Load(3, *p_.editMenu, "貼り付け(&P)");
+  p_.editItems->Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  g.MouseDown = [this, &g](Integer button, Integer, vb::Single, vb::Single) {
+    if (button != vb::vbRightButton) return;
+    struct Host {
+      vb::Form& form;
+      vb::Menu& mnuEdit;
+      void PopupMenu(vb::Menu& m) { form.PopupMenu(m); }
+    } host{*p_.form, *p_.editMenu};
+    ui::RunGridClipboardMenu(
+        host, g, menuChoice_, [this](Long c1, Long c2, Long r1, Long r2) { CutToClipboard(c1, c2, r1, r2); },
+        [this](Long c1, Long c2, Long r1, Long r2) { CopyToClipboard(c1, c2, r1, r2); },
+        [this](Long c, Long r) { PasteFromClipboard(c, r); });
+  };
+}
+
+void ArrivalReachGrid::Layout() {
+  vb::FlexGrid& g = *p_.grid;
+  g.Clear();
+  g.SetCols(LastCol() + 1);
+  g.SetRows(kArrivalReaches);
+  g.SetFixedRows(0);
+  g.SetFixedCols(1);
+  const Long widths[4] = {970, 1520, p_.basinKinds ? 1520 : 1600, 785};
+  for (Long c = 0; c <= LastCol(); ++c) g.SetColWidth(c, widths[c]);
+  for (Long r = 0; r <= kLastRow; ++r) g.SetTextMatrix(r, 0, std::to_string(r + 1));
+}
+
+void ArrivalReachGrid::Fill() {
+  const long n = std::clamp<long>(ArrivalReachCount, 0, kArrivalReaches);
+  for (Long col = 1; col <= LastCol(); ++col)
+    for (long i = 1; i <= n; ++i) p_.grid->SetTextMatrix(i - 1, col, Shown(i, col));
+}
+
+void ArrivalReachGrid::BlankAfterCount() {
+  const long n = std::clamp<long>(ArrivalReachCount, 0, kArrivalReaches);
+  for (Long r = n; r <= kLastRow; ++r)
+    for (Long col = 1; col <= LastCol(); ++col) p_.grid->SetTextMatrix(r, col, "");
+}
+
+bool ArrivalReachGrid::StoreCell(Long row, Long col, bool leavingCell) {
+  vb::FlexGrid& g = *p_.grid;
+  if (row < 0 || row > kLastRow || col < 1 || col > LastCol()) return true;
+  GridCurrentRow = static_cast<Integer>(row + 1);
+  const long reach = row + 1;
+  const vb::String text = g.TextMatrix(row, col);
+  if (col == 3) {
+    Integer kind = 0;
+    if (!ReadBasinKind(text, kind)) {
+      // Beyond a 16-bit integer on leaving the cell: refused, the kind stays.
+      if (leavingCell) {
+        g.SetTextMatrix(row, col, Shown(reach, col));
+        RefuseBasinKind();
+        return false;
+      }
+      kind = 1;
+    }
+    if (!leavingCell && kind != 1 && kind != 2) kind = 1;
+    SetValue(reach, col, kind);
+  } else {
+    SetValue(reach, col, vb::Val(text));
+  }
+  g.SetTextMatrix(row, col, Shown(reach, col));
+  CountArrivalReaches(Method());
+  if (p_.changed) p_.changed();
+  return true;
+}
+
+void ArrivalReachGrid::CommitOpenEdit() {
+  vb::FlexGrid& g = *p_.grid;
+  const Long row = g.Row(), col = g.Col();
+  if (print::StoreGridCellEditor(g, *p_.editor)) StoreCell(row, col, false);
+}
+
+void ArrivalReachGrid::MoveRow(long to, long from) {
+  for (Long col = 1; col <= LastCol(); ++col) SetValue(to, col, Value(from, col));
+}
+
+void ArrivalReachGrid::ClearReach(long reach) {
+  for (Long col = 1; col <= LastCol(); ++col) SetValue(reach, col, 0);
+}
+
+void ArrivalReachGrid::InsertDelete(Integer insert, Integer remove) {
+  CommitOpenEdit();
+  long k = GridCurrentRow;
+  long n = ArrivalReachCount;
+  if (n >= k) {
+    if (k <= 0) k = GridCurrentRow = 1;
+    if (insert == 1) {
+      if (n >= kArrivalReaches) {
+        vb::Beep();
+        vb::MsgBox("区間は50までです\r\n行を追加できません");
+        p_.grid->SetFocus();
+        return;
+      }
+      ++n;
+      for (long j = n; j >= k + 1; --j) MoveRow(j, j - 1);
+      ClearReach(k);
+      ArrivalReachCount = static_cast<Integer>(n);
+    } else if (remove == 1 && n >= 1) {
+      for (long j = k; j <= n - 1; ++j) MoveRow(j, j + 1);
+      --n;
+      ArrivalReachCount = static_cast<Integer>(n);
+      ClearReach(n + 1);
+    }
+    if (p_.changed) p_.changed();
+    p_.display(1);
+  }
+  p_.grid->SetFocus();
+}
+
+void ArrivalReachGrid::ClearValues() {
+  CommitOpenEdit();
+  vb::FlexGrid& g = *p_.grid;
+  for (Long r = 0; r <= kLastRow; ++r)
+    for (Long col = 0; col <= LastCol(); ++col) g.SetTextMatrix(r, col, "");
+  const long n = std::clamp<long>(ArrivalReachCount, 0, kArrivalReaches);
+  for (long i = 1; i <= n; ++i) ClearReach(i);
+  if (p_.changed) p_.changed();
+  g.SetCol(1);
+  g.SetRow(0);
+}
+
+void ArrivalReachGrid::CopyToClipboard(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < 1) return;
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(ui::GridBlockText(*p_.grid, c1, c2, r1, r2));
+}
+
+void ArrivalReachGrid::CutToClipboard(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < 1) return;
+  CopyToClipboard(c1, c2, r1, r2);
+  for (Long r = r1; r <= std::min(r2, kLastRow); ++r) {
+    for (Long col = c1; col <= std::min(c2, LastCol()); ++col) {
+      p_.grid->SetTextMatrix(r, col, "");
+      SetValue(r + 1, col, 0);
+    }
+  }
+  if (p_.changed) p_.changed();
+  p_.display(2);
+}
+
+void ArrivalReachGrid::PasteFromClipboard(Long c, Long r) {
+  if (c < 1) return;
+  const ClipboardBlock block = SplitClipboardBlock(WithCrLf(vb::Clipboard.GetText()));
+  if (block.rows == 0) return;
+  // Reaches past the 50th would be lost: nothing of the block is taken.
+  if (r + block.rows - 1 > kLastRow) {
+    vb::Beep();
+    vb::MsgBox("貼り付ける区間は50までです\r\n貼り付けできません");
+    return;
+  }
+  const Long lastRow = r + block.rows - 1;
+  const Long lastCol = std::min<Long>(c + block.cols - 1, LastCol());
+  if (lastCol >= 3) {
+    for (Long row = r; row <= lastRow; ++row) {
+      Integer kind = 0;
+      if (!ReadBasinKind(block.Field(3 - c + 1, row - r + 1), kind)) {
+        RefuseBasinKind();
+        return;
+      }
+    }
+  }
+  vb::FlexGrid& g = *p_.grid;
+  for (Long row = r; row <= lastRow; ++row) {
+    for (Long col = c; col <= lastCol; ++col) {
+      g.SetTextMatrix(row, col, block.Field(col - c + 1, row - r + 1));
+      const vb::String text = g.TextMatrix(row, col);
+      if (col == 3) {
+        Integer kind = 0;
+        ReadBasinKind(text, kind);
+        SetValue(row + 1, col, kind);
+      } else {
+        SetValue(row + 1, col, vb::Val(text));
+      }
+    }
+  }
+  g.SetCol(lastCol);
+  g.SetRow(lastRow);
+  if (p_.changed) p_.changed();
+  p_.display(2);
+}
+
+}  // namespace tools

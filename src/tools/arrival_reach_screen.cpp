@@ -1,0 +1,271 @@
+#include "tools/arrival_reach_screen.h"
+
+#include <iterator>
+#include <string>
+
+#include "model/arrival_results.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/screen_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+using vb::Single;
+
+ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName,
+                                       bool rziha)
+    : vb::Form(formName), Hint(*this, hintName), Orientation(*this, orientationName), rziha_(rziha) {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
+  Label1.Load(1, *this);
+  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
+  Label1[1].SetFontSize(12);
+  Label1[1].Move(240, 120, 6000, 360);
+  Label2.Move(240, 660, 1800, 300);
+  Text1.Move(2100, 620, 600, 330);
+  Hint.SetCaption(" (0≦t1≦30)");
+  Hint.Move(2760, 660, 1300, 300);
+  Label3.Move(240, 1140, 7200, 300);
+  // Headings over the grid columns.
+  const Single top = 1500, gridLeft = 240;
+  Label27.SetCaption("河道区間(Ｎｏ)");
+  Label28.SetWordWrap(true);
+  Label29.SetWordWrap(true);
+  Label6.SetWordWrap(true);
+  Label27.SetWordWrap(true);
+  Label27.Move(gridLeft, top, 970, 480);
+  Label28.Move(gridLeft + 970, top, 1520, 480);
+  Label29.Move(gridLeft + 970 + 1520, top, rziha ? 1520 : 1600, 480);
+  Label6.SetCaption(" 1.自然 2.都市");
+  Label6.Move(gridLeft + 970 + 1520 + 1520, top, 785, 480);
+  Label6.SetVisible(rziha);
+  fa.Move(gridLeft, top + 540, rziha ? 5080 : 4400, 6000);
+  Text.SetVisible(false);
+  Command8.SetCaption("一行追加");
+  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  Command9.SetCaption("一行削除");
+  Command9.SetToolTipText("カーソルのある行が削除される");
+  Command10.SetCaption("数値消去");
+  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  vb::CommandButton* rows[3] = {&Command8, &Command9, &Command10};
+  for (int i = 0; i < 3; ++i) rows[i]->Move(gridLeft + 1300 * i, 8160, 1200, 420);
+
+  // Results.
+  const Single rx = 5700;
+  Label5.SetCaption("計算結果");
+  Label5.Move(rx, 660, 1400, 300);
+  Label10.SetCaption("水路延長  Ｌ(m)=");
+  Label10.Move(rx + 240, 1020, 1900, 300);
+  Label12.Move(rx + 2200, 1020, 1300, 300);
+  Label13.SetCaption("洪水到達時間 ｔ(分)");
+  Label13.Move(rx + 240, 1440, 2400, 300);
+  vb::Label* names[3] = {&Label14, &Label15, &Label16};
+  vb::Label* values[3] = {&Label17, &Label18, &Label19};
+  const char* captions[3] = {"流入時間 t1=", "流下時間 t2=", "t1+t2="};
+  for (int i = 0; i < 3; ++i) {
+    names[i]->SetCaption(captions[i]);
+    names[i]->SetAlignment(vb::vbRightJustify);
+    names[i]->Move(rx + 480, 1800 + 360 * i, 1700, 300);
+    values[i]->Move(rx + 2200, 1800 + 360 * i, 1000, 300);
+  }
+  Command2.SetCaption("計算実行");
+  Command2.Move(rx + 3900, 1740, 1300, 600);
+
+  // Print panel.
+  const Single px = 5700;
+  Label21.SetCaption("計算結果の印刷");
+  Label21.Move(px, 3240, 1700, 300);
+  Frame1.Move(px + 1800, 3180, 1900, 380);
+  Option1.SetCaption("有");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("無");
+  Option2.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(px, 3660, 5900, 720);
+  Combo1.Move(120, 300, 3500, 330);
+  Combo2.Move(3720, 300, 2040, 330);
+  Label23.SetCaption("ページ番号の印刷");
+  Label23.Move(px, 4560, 1700, 300);
+  Frame4.Move(px + 1800, 4500, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(px + 240, 4980, 1300, 660);
+  Text3.Move(120, 270, 1000, 300);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(px + 1700, 4980, 1300, 660);
+  Text4.Move(120, 270, 1000, 300);
+  Orientation.SetCaption("Ａ４用紙の方向");
+  Orientation.Move(px, 5880, 1700, 300);
+  Frame5.Move(px + 1800, 5820, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(px, 6300, 1900, 600);
+  Option11.SetCaption("有");
+  Option11.Move(60, 240, 800, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 240, 800, 300);
+
+  // Navigation.
+  Command21.SetCaption("戻る");
+  Command20.SetCaption("前画面");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command1.SetCaption("当初");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(5700 + 1560 * i, 8400, 1440, 600);
+
+  Command2.Click = [this] { CalculateButton(); };
+  Command8.Click = [this] { grid_.InsertDelete(1, 0); };
+  Command9.Click = [this] { grid_.InsertDelete(0, 1); };
+  Command10.Click = [this] { grid_.ClearValues(); };
+  WireInflowMinutesField(Text1, fa, [this] {
+    if (ArrivalResultCurrent != 1) ShowNoResult();
+  });
+  ArrivalReachGrid::Parts parts;
+  parts.form = this;
+  parts.grid = &fa;
+  parts.editor = &Text;
+  parts.editMenu = &mnuEdit;
+  parts.editItems = &mniED;
+  parts.basinKinds = rziha;
+  parts.display = [this](Single mode) { Display(mode); };
+  parts.changed = [this] {
+    if (ArrivalResultCurrent != 1) ShowNoResult();
+  };
+  grid_.Attach(parts);
+  ArrivalScreenFrame::Controls c;
+  c.form = this;
+  c.next = &Command21;
+  c.previous = &Command20;
+  c.menu = &Command4;
+  c.start = &Command1;
+  c.printOn = &Option1;
+  c.printOff = &Option2;
+  c.previewGroup = &Frame13;
+  c.editMenu = &mnuEdit;
+  ArrivalScreenFrame::Hooks hooks;
+  hooks.calculateButton = [this] { CalculateButton(); };
+  hooks.calculateForLeave = [this] { return CalculateForLeave(); };
+  hooks.commitEdit = [this] { grid_.CommitOpenEdit(); };
+  frame_.Attach(c, hooks);
+}
+
+Integer ArrivalReachScreen::Method() const { return rziha_ ? Integer{3} : ArrivalMethod; }
+
+void ArrivalReachScreen::Form_Load() {
+  loading_ = true;
+  frame_.LoadFrame();
+  Text1.SetMaxLength(3);
+  Text3.SetMaxLength(5);
+  Text4.SetMaxLength(5);
+  ShowMethodTexts();
+  if (ArrivalReachCount == 0) ArrivalReachCount = 50;
+  CalcExecuted = 0;
+  print::ShowFieldValue(Text1, ArrivalInflowMinutes, "##0");
+  ShowNoResult();
+  grid_.Layout();
+  Display(1);
+  frame_.LoadPrintPanel();
+  fa.SetRow(0);
+  fa.SetCol(1);
+  vb::Control* order[] = {&Text1,    &fa,      &Command2, &Option1,  &Option2,  &Combo1,   &Combo2,
+                          &Option5,  &Option6, &Text3,    &Text4,    &Option9,  &Option10, &Option11,
+                          &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+  loading_ = false;
+}
+
+void ArrivalReachScreen::Form_Activate() { frame_.Activate(); }
+
+void ArrivalReachScreen::Display(Single mode) {
+  if (mode != 1) CountArrivalReaches(Method());
+  grid_.Fill();
+  if (mode != 1) return;
+  Calculate(false);
+  grid_.BlankAfterCount();
+}
+
+void ArrivalReachScreen::ShowNoResult() {
+  for (vb::Label* l : {&Label12, &Label17, &Label18, &Label19}) l->SetCaption("");
+}
+
+void ArrivalReachScreen::TellStop(const ReachRun& run) {
+  const std::string reach = "区間No." + std::to_string(run.reach) + "の";
+  std::string message;
+  switch (run.stop) {
+    case ReachStop::EmptyReach:
+      message = Method() == 1 ? reach + "平均流速は\r\n0より大きい数値を入力のこと"
+                              : reach + "区間距離は\r\n0でない数値を入力のこと";
+      break;
+    case ReachStop::NegativeVelocity: message = reach + "平均流速は\r\n0より大きい数値を入力のこと"; break;
+    case ReachStop::NoSlope: message = reach + "標高差は\r\n勾配H/Lが0より大きくなるよう入力のこと"; break;
+    case ReachStop::BadKind: message = reach + "流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと"; break;
+    case ReachStop::None: return;
+  }
+  vb::Beep();
+  vb::MsgBox(message);
+}
+
+bool ArrivalReachScreen::Calculate(bool tellEmpty) {
+  const ReachRun run = ComputeReachArrival(Method());
+  if (!run.Completed()) {
+    DropArrivalResult();
+    ShowNoResult();
+    // The load's calculation keeps quiet: the activation that follows tells it over the screen.
+    if (!loading_ && (tellEmpty || run.stop != ReachStop::EmptyReach)) TellStop(run);
+    return false;
+  }
+  Label12.SetCaption(FormatNumberPadded(ArrivalTotalLength, "####0.00"));
+  Label17.SetCaption(FormatNumberPadded(ArrivalInflowMinutes, "##0.0"));
+  Label18.SetCaption(FormatNumberPadded(ArrivalFlowMinutes, "##0.0"));
+  Label19.SetCaption(FormatNumberPadded(ArrivalTimeMinutes, "##0.0"));
+  CompleteArrivalCalculation(ArrivalTimeMinutes);
+  return true;
+}
+
+void ArrivalReachScreen::CalculateButton() {
+  grid_.CommitOpenEdit();
+  CountArrivalReaches(Method());
+  if (!InflowMinutesAccepted(ArrivalInflowMinutes)) {
+    RefuseInflowMinutes();
+    return;
+  }
+  if (ArrivalReachCount > 0) {
+    CalcExecuted = 1;
+    Calculate(false);
+    return;
+  }
+  vb::Beep();
+  vb::MsgBox(NoReachMessage());
+}
+
+bool ArrivalReachScreen::CalculateForLeave() {
+  CountArrivalReaches(Method());
+  if (!InflowMinutesAccepted(ArrivalInflowMinutes)) {
+    RefuseInflowMinutes();
+    return false;
+  }
+  if (ArrivalReachCount <= 0) {
+    vb::Beep();
+    vb::MsgBox(NoReachMessage());
+    return false;
+  }
+  CalcExecuted = 1;
+  return Calculate(true);
+}
+
+}  // namespace tools

@@ -1,0 +1,104 @@
+#pragma once
+// The screen shared by the reach-based arrival-time methods (uniform velocity and Kraven on
+// Ttokraben, Rziha on Truciha): t1, the reach grid, the results t1, t2, t and the total length,
+// the print panel and the navigation of the frame.
+#include "platform/forms/vbforms.h"
+#include "tools/arrival_frame.h"
+#include "tools/arrival_reach_grid.h"
+#include "tools/core/arrival_reach_methods.h"
+
+namespace tools {
+
+class ArrivalReachScreen : public vb::Form {
+ public:
+  // hintName, orientationName: the names of the t1 hint and the paper orientation label.
+  ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName, bool rziha);
+
+  vb::ControlArray<vb::Label> Label1{"Label1"};
+  vb::Label Label2{*this, "Label2"};
+  vb::TextBox Text1{*this, "Text1"};
+  vb::Label Hint;
+  vb::Label Label3{*this, "Label3"};
+  vb::Label Label27{*this, "Label27"};
+  vb::Label Label28{*this, "Label28"};
+  vb::Label Label29{*this, "Label29"};
+  vb::Label Label6{*this, "Label6"};  // the basin kind column (Rziha)
+  vb::FlexGrid fa{*this, "fa"};
+  vb::TextBox Text{*this, "Text"};
+  vb::CommandButton Command8{*this, "Command8"};
+  vb::CommandButton Command9{*this, "Command9"};
+  vb::CommandButton Command10{*this, "Command10"};
+  vb::Label Label5{*this, "Label5"};
+  vb::Label Label10{*this, "Label10"};
+  vb::Label Label12{*this, "Label12"};
+  vb::Label Label13{*this, "Label13"};
+  vb::Label Label14{*this, "Label14"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Label Label15{*this, "Label15"};
+  vb::Label Label18{*this, "Label18"};
+  vb::Label Label16{*this, "Label16"};
+  vb::Label Label19{*this, "Label19"};
+  vb::CommandButton Command2{*this, "Command2"};
+  // Print panel.
+  vb::Label Label21{*this, "Label21"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::ComboBox Combo1{Frame3, "Combo1"};
+  vb::ComboBox Combo2{Frame3, "Combo2"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Frame Frame4{*this, "Frame4"};
+  vb::OptionButton Option5{Frame4, "Option5"};
+  vb::OptionButton Option6{Frame4, "Option6"};
+  vb::Frame Frame15{*this, "Frame15"};
+  vb::TextBox Text3{Frame15, "Text3"};
+  vb::Frame Frame14{*this, "Frame14"};
+  vb::TextBox Text4{Frame14, "Text4"};
+  vb::Label Orientation;
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::OptionButton Option9{Frame5, "Option9"};
+  vb::OptionButton Option10{Frame5, "Option10"};
+  vb::Frame Frame13{*this, "Frame13"};
+  vb::OptionButton Option11{Frame13, "Option11"};
+  vb::OptionButton Option12{Frame13, "Option12"};
+  // Navigation.
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  vb::MenuArray mniED{"mniED"};
+
+  // The display routine: mode 1 fills the grid, calculates and blanks the rows after the count;
+  // another mode recounts and fills.
+  void Display(vb::Single mode);
+  // The method's calculation with its result display; tellEmpty: a reach left empty before the
+  // count is told too. True when it completed.
+  bool Calculate(bool tellEmpty);
+  // "計算実行".
+  void CalculateButton();
+  void InsertDelete(vb::Integer insert, vb::Integer remove) { grid_.InsertDelete(insert, remove); }
+  ArrivalReachGrid& Grid() { return grid_; }
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  vb::Integer Method() const;
+  // Titles and headings of the method.
+  virtual void ShowMethodTexts() = 0;
+  // The message when no reach is complete.
+  virtual const char* NoReachMessage() const = 0;
+
+ private:
+  bool CalculateForLeave();
+  void ShowNoResult();
+  void TellStop(const ReachRun& run);
+
+  bool rziha_;
+  bool loading_ = false;
+  ArrivalScreenFrame frame_;
+  ArrivalReachGrid grid_;
+};
+
+}  // namespace tools

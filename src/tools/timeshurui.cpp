@@ -1,0 +1,118 @@
+#include "tools/timeshurui.h"
+
+#include "app/common_icon.h"
+#include "app/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "model/tool_records.h"
+#include "model/record_io.h"
+#include "platform/runtime/folders.h"
+#include "platform/runtime/vb.h"
+#include "tools/arrival_frame.h"
+
+namespace tools {
+
+using namespace model;
+using vb::Integer;
+
+TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(7200, 9300);
+  Frame1.SetCaption("計算式の種類");
+  Frame1.Move(1200, 720, 4800, 4200);
+  vb::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
+  const char* captions[5] = {"等流流速法", "ｸﾗｰﾍﾝ公式", "ルチハ公式", "土研公式", "角屋公式"};
+  for (int i = 0; i < 5; ++i) {
+    options[i]->SetCaption(captions[i]);
+    options[i]->Move(600, 480 + 720 * i, 3600, 420);
+    options[i]->SetFontSize(12);
+    const Integer method = static_cast<Integer>(i + 1);
+    options[i]->Click = [method] { ArrivalMethod = method; };
+  }
+  Command21.SetCaption("次画面");
+  Command20.SetCaption("戻る");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command1.SetCaption("当初");
+  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(480 + 1620 * i, 8400, 1500, 540);
+  Command21.Click = [this] { Next(); };
+  Command20.Click = [this] { Back(); };
+  Command4.Click = [this] { Menu(); };
+  Command1.Click = [] {};
+}
+
+void TimeshuruiForm::Form_Load() {
+  app::CenterForm(*this);
+  app::SetCommonIcon(*this);
+  mnuEdit.SetVisible(false);
+  const ArrivalCaller mode = ArrivalCallerMode();
+  Command20.SetCaption(mode == ArrivalCaller::Plain ? "ﾒﾆｭｰ" : "戻る");
+  Command1.SetVisible(false);
+  if (mode == ArrivalCaller::Catchment) {
+    Command4.SetVisible(false);
+    SetCaption(WindowCaption);
+  } else {
+    Command4.SetVisible(true);
+    SetCaption("洪水到達時間の計算");
+  }
+  // The record is read only while none has been loaded in this run (from it or a project file).
+  if (ArrivalMethod == 0 && vb::FileExists(record_io::SystemDataPath("Time.$dt"))) {
+    try {
+      vb::Single own = 0;
+      ReadArrivalTimeSection(own);
+    } catch (const vb::RuntimeError&) {
+      // An unreadable record leaves the inputs in memory as they were.
+    }
+  }
+  if (ArrivalMethod == 0) ArrivalMethod = 1;
+  vb::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
+  if (ArrivalMethod >= 1 && ArrivalMethod <= 5) options[ArrivalMethod - 1]->SetValue(true);
+  vb::Control* order[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 9; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+}
+
+void TimeshuruiForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void TimeshuruiForm::Next() {
+  LeavingByButton = 0;
+  Unload();
+  SkipNextRefresh = DesignMode == 1 ? 1 : 0;
+  if (CalcContext == 5) SkipResultPreview = 1;
+  ShowArrivalScreen(ArrivalMethodScreen(ArrivalMethod));
+}
+
+void TimeshuruiForm::Back() {
+  switch (ArrivalCallerMode()) {
+    case ArrivalCaller::Catchment:
+      if (DesignMode == 1) SkipNextRefresh = 1;
+      Unload();
+      ShowArrivalScreen(ArrivalCatchmentScreen());
+      break;
+    case ArrivalCaller::Menu:
+      SkipResultPreview = 0;
+      Unload();
+      break;
+    case ArrivalCaller::Plain:
+      LeavingByButton = -1;
+      Unload();
+      break;
+  }
+}
+
+void TimeshuruiForm::Menu() {
+  if (CalcContext == 5) SkipResultPreview = 0;
+  LeavingByButton = -1;
+  if (ToolCallerCode == 3) ToolCallerCode = 0;
+  Unload();
+}
+
+}  // namespace tools

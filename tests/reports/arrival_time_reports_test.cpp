@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "model/arrival_results.h"
+#include "model/tool_record_data.h"
+#include "print/report_chapters.h"
+#include "report_test_support.h"
+#include "tools/core/arrival_reach_methods.h"
+
+namespace {
+
+using namespace model;
+
+class ArrivalTimeReportTest : public reporttest::ChapterTest {
+ protected:
+  void SetUp() override {
+    ChapterTest::SetUp();
+    model::DimensionPageTable(53);
+    PrintPageNumbers = 2;
+    for (long n = 1; n <= kArrivalReaches; ++n) {
+      ArrivalReachLength(n) = ArrivalReachVelocity(n) = ArrivalReachHeight(n) = ArrivalReachSlope(n) = 0;
+      ArrivalReachTime(n) = 0;
+      ArrivalReachBasinKind(n) = 0;
+    }
+  }
+  // n reaches of the method, calculated as the screens do.
+  static void Reaches(vb::Integer method, long n, double length, double second, vb::Integer kind, vb::Single t1) {
+    ArrivalMethod = method;
+    for (long i = 1; i <= n; ++i) {
+      ArrivalReachLength(i) = length;
+      (method == 1 ? ArrivalReachVelocity(i) : ArrivalReachHeight(i)) = second;
+      ArrivalReachBasinKind(i) = kind;
+    }
+    ArrivalReachCount = static_cast<vb::Integer>(n);
+    ArrivalInflowMinutes = t1;
+    ASSERT_TRUE(tools::ComputeReachArrival(method).Completed());
+  }
+  // The lines (from PrintTopY, 5 mm apart) on which a text stands on a page.
+  double Line(const std::string& text, int page = 0) const {
+    const auto hits = target.FindText(text, page);
+    return hits.empty() ? -1 : (hits[0].y - PrintTopY) / 5;
+  }
+  int Count(const std::string& text, int page) const { return static_cast<int>(target.FindText(text, page).size()); }
+};
+
+TEST_F(ArrivalTimeReportTest, UniformVelocitySheetOfOneBlock) {
+  // Five reaches of 300 m at 1 m/s: 5.0 min each; t1 10 gives t2 25.0 and t 35.0.
+  Reaches(1, 5, 300, 1, 0, 10);
+  print::PrintArrivalTimeUniformVelocityReport(target);
+  EXPECT_TRUE(Has("等流流速法による洪水到達時間計算"));
+  EXPECT_TRUE(Has("1.流入時間 t1= 10.0分"));
+  EXPECT_TRUE(Has("2.流下時間 t2(分)"));
+  EXPECT_TRUE(Has("計"));
+  EXPECT_TRUE(Has(" 1500.00"));
+  EXPECT_TRUE(Has("3.洪水到達時間 t1 + t2= 10.0 + 25.0 = 35.0 = 35 (分)"));
+  // The table starts at line 8; two headings, five reaches and the total: the closing line 18.
+  EXPECT_NEAR(Line("3.洪水到達時間 t1 + t2= 10.0 + 25.0 = 35.0 = 35 (分)") - Line("2.流下時間 t2(分)"), 18 - 5, 1e-3);
+  EXPECT_EQ(target.PageCount(), 1);
+}
+
+TEST_F(ArrivalTimeReportTest, WorkedClosingLine) {
+  // t1 10, t2 25.3: 253 reaches of... one reach of 1518 m at 1 m/s is 25.3 min.
+  Reaches(1, 1, 1518, 1, 0, 10);
+  print::PrintArrivalTimeUniformVelocityReport(target);
+  EXPECT_TRUE(Has("3.洪水到達時間 t1 + t2= 10.0 + 25.3 = 35.3 = 35 (分)"));
+}
+
+TEST_F(ArrivalTimeReportTest, FiftyReachesGoOnInBlocksWithTheirHeadings) {
+  // Portrait: the first block closes after 35 rows (35 + 10 + 3 = 48).
+  for (vb::Integer orientation : {1, 2}) {
+    SCOPED_TRACE(orientation);
+    target.StartDoc();
+    SetPrintPageFrame(orientation);
+    Reaches(1, 50, 60, 1, 0, 5);
+    print::PrintArrivalTimeUniformVelocityReport(target);
+    int headings = 0, rows = 0;
+    for (int p = 0; p < target.PageCount(); ++p) {
+      headings += Count(" 区間距離 ", p);
+      rows += Count("  1.0", p);
+    }
+    EXPECT_GE(headings, 2);
+    EXPECT_EQ(rows, 50);
+    EXPECT_EQ(static_cast<int>(target.FindTextContaining("3.洪水到達時間").size()), 1);
+    reporttest::ExpectInsidePages(target);
+    if (orientation == 1) {
+      // Reach 35 closes the first block, reach 36 opens the second beside it at line 8.
+      const auto r35 = target.FindText("35");
+      const auto r36 = target.FindText("36");
+      ASSERT_FALSE(r35.empty());
+      ASSERT_FALSE(r36.empty());
+      EXPECT_GT(r36[0].x, r35[0].x + 20);
+      EXPECT_LT(r36[0].y, r35[0].y);
+    }
+  }
+}
+
+TEST_F(ArrivalTimeReportTest, KravenSheet) {
+  // Slope 1/150: V 3.0; 1000/3/60 = 5.6 min.
+  Reaches(2, 1, 1500, 10, 0, 10);
+  print::PrintArrivalTimeKravenReport(target);
+  EXPECT_TRUE(Has("クラーヘン公式による洪水到達時間計算"));
+  EXPECT_TRUE(Has("1.流入時間 t1= 10.0分"));
+  EXPECT_TRUE(Has("    クラーヘンの経験流速"));
+  EXPECT_TRUE(Has("    V=3.5(m/s)"));
+  EXPECT_TRUE(Has("1/ 150"));
+  EXPECT_TRUE(Has("  3.00"));
+  EXPECT_TRUE(Has("3.洪水到達時間 t1 + t2 = 10.0 + 8.3 = 18.3 = 18 (分)"));
+  // Table line 17, two headings, one reach and the total.
+  EXPECT_NEAR(Line("3.洪水到達時間 t1 + t2 = 10.0 + 8.3 = 18.3 = 18 (分)") - Line("2.流下時間 t2(分)"), 17 + 2 + 4 - 5, 1e-3);
+}
+
+TEST_F(ArrivalTimeReportTest, KravenFlatReachHasNoReciprocal) {
+  Reaches(2, 2, 1000, 10, 0, 0);
+  ArrivalReachHeight(2) = 0;
+  ASSERT_TRUE(tools::ComputeKravenArrival().Completed());
+  print::PrintArrivalTimeKravenReport(target);
+  EXPECT_EQ(target.FindTextContaining("1/").size(), 1u);
+  EXPECT_TRUE(Has("1/ 100"));
+}
+
+TEST_F(ArrivalTimeReportTest, RzihaSheet) {
+  Reaches(3, 2, 1000, 10, 1, 10);
+  ArrivalReachBasinKind(2) = 2;
+  ASSERT_TRUE(tools::ComputeRzihaArrival().Completed());
+  print::PrintArrivalTimeRzihaReport(target);
+  EXPECT_TRUE(Has("ルチハ式による洪水到達時間算定表"));
+  EXPECT_TRUE(Has("1.流入時間 t1= 10.0(分)"));
+  EXPECT_TRUE(Has("自然流域　"));
+  EXPECT_TRUE(Has("都市化流域"));
+  EXPECT_TRUE(Has("0.0100"));
+  EXPECT_TRUE(Has(" 13.2"));
+  EXPECT_TRUE(Has("  3.6"));
+  EXPECT_TRUE(Has(" 2000.00"));
+  EXPECT_TRUE(Has("3.洪水到達時間 t1 + t2= 10.0 + 16.8 = 26.8 = 27 (分)"));
+  EXPECT_EQ(target.FindText(" (分)").size(), 2u);
+}
+
+TEST_F(ArrivalTimeReportTest, FiftyReachesToPdfUnderASecond) {
+  Reaches(3, 50, 1000, 10, 1, 10);
+  // The first document of the run also loads the fonts: not part of the report's time.
+  reporttest::SaveChapterForReview("arrival_rziha_50", [](pagemodel::PrintTarget& t) { print::PrintArrivalTimeRzihaReport(t); });
+  const auto start = std::chrono::steady_clock::now();
+  reporttest::SaveChapterForReview("arrival_rziha_50", [](pagemodel::PrintTarget& t) { print::PrintArrivalTimeRzihaReport(t); });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 1.0);
+}
+
+// The sheet drawn with the real font metrics on A4 in the orientation, saved for review.
+void SaveSheet(const std::string& stem, vb::Integer orientation, void (*report)(print::ReportTarget&)) {
+  pagemodel::DocumentTarget t(printer::QtFontMetrics::Instance());
+  PrintTarget = &t;
+  PrintFontScale = 0.926f;
+  PrintPenWidth = 0.1f;
+  PrintOrientation = orientation;
+  SetPrintPageFrame(orientation);
+  t.SetPaperSize(9);
+  t.SetOrientation(orientation == 2 ? pagemodel::PageOrientation::Landscape : pagemodel::PageOrientation::Portrait);
+  t.StartDoc();
+  DimensionPageTable(53);
+  report(t);
+  t.EndDoc();
+  PrintTarget = nullptr;
+  EXPECT_GE(t.PageCount(), 1);
+  printer::SaveReviewPngs(t.Doc(), stem);
+}
+
+TEST_F(ArrivalTimeReportTest, SheetsForReview) {
+  for (vb::Integer orientation : {1, 2}) {
+    const std::string suffix = orientation == 1 ? "" : "_landscape";
+    Reaches(1, 40, 300, 1.5, 0, 10);
+    SaveSheet("arrival_uniform" + suffix, orientation, print::PrintArrivalTimeUniformVelocityReport);
+    Reaches(2, 12, 800, 6, 0, 10);
+    SaveSheet("arrival_kraven" + suffix, orientation, print::PrintArrivalTimeKravenReport);
+    Reaches(3, 12, 1000, 10, 1, 10);
+    SaveSheet("arrival_rziha" + suffix, orientation, print::PrintArrivalTimeRzihaReport);
+  }
+}
+
+}  // namespace

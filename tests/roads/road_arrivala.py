@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""A pond's flood arrival time by the uniform flow velocity method, as a new user finds it: TARVO1,
+a new network, the pond's input chain to the catchment screen, its button "洪水到達時間計算", the
+method choice, two reaches typed on the method screen; t shown must agree with the road's own
+sum of reach times, follow a changed velocity at once, reach the sheet saved as PDF through the
+preview window, and come back as the pond's arrival time."""
+import math
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roadlib  # noqa: E402
+from roadlib import RoadFailure  # noqa: E402
+
+T1 = 10
+REACHES = [(600.0, 2.0), (900.0, 1.5)]     # length (m), mean velocity (m/s)
+CHANGED_V2 = 1.0
+
+
+def tenth_up(x):
+    return math.floor(x * 10 + 0.5) / 10
+
+
+def expected(reaches, t1):
+    """t2 is the sum of the reach times L / V / 60, each rounded half up to 0.1 min."""
+    t2 = sum(tenth_up(length / v / 60) for length, v in reaches)
+    return t2, tenth_up(t1) + t2, sum(length for length, _ in reaches)
+
+
+def label(p, form, name):
+    return p.control(form, name, enabled=False).text.strip()
+
+
+def wait_label(p, form, name, want, what):
+    try:
+        p.wait(f"{what}: {form}.{name} = {want}", lambda pic: pic.forms.get(form) and
+               pic.forms[form].controls.get(name) and pic.forms[form].controls[name].text.strip() == want, 15)
+    except RoadFailure:
+        raise RoadFailure(f"{what}: {form}.{name} shows {label(p, form, name)!r}, the road computes {want!r}")
+
+
+def to_catchment(p):
+    p.choose_mode()
+    p.key("alt+f")
+    p.key("n")
+    p.control("Modelmenu", "Command27")
+    p.click("Modelmenu", "Command27")
+    pond = p.control("Modelmenu", "Label1[4]")
+    p.click_at(*pond.centre)
+    p.form("ZikeInKei")
+    p.click("ZikeInKei", "Command3")
+    p.form("ZInput")
+    if not p.value("ZInput", "Option7"):
+        p.click("ZInput", "Option7")          # the infiltration guideline not used
+    p.click("ZInput", "Command21")
+    p.form("Sekkeishurui")
+    p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
+    time.sleep(0.3)
+    single = p.picture().forms["Sekkeishurui"].controls.get("Option5")
+    if single and single.visible and single.extra.get("value") != "1":
+        p.click("Sekkeishurui", "Option5")    # single pond
+    p.click("Sekkeishurui", "Command21")
+    p.form("Modelinput")
+
+
+def road(binary, work):
+    started = time.monotonic()
+    p = roadlib.Program(binary, work)
+    p.start()
+    try:
+        to_catchment(p)
+        if label(p, "Modelinput", "Text3") not in ("", "0"):
+            raise RoadFailure(f"a new pond has the arrival time {label(p, 'Modelinput', 'Text3')!r}")
+        p.screenshot("catchment")
+        p.click("Modelinput", "Command3")
+
+        p.form("Timeshurui")
+        p.screenshot("timeshurui")
+        p.click("Timeshurui", "Option1")
+        p.click("Timeshurui", "Command21")
+
+        f = "Ttokraben"
+        p.form(f)
+        if not p.value(f, "Option1"):
+            p.click(f, "Option1")             # print the results
+        p.enter_field(f, "Text1", T1)
+        for row, (length, v) in enumerate(REACHES):
+            p.enter_cell(f, "fa", row, 1, length)
+            p.enter_cell(f, "fa", row, 2, v)
+        p.click(f, "Command2")
+        t2, t, total = expected(REACHES, T1)
+        wait_label(p, f, "Label19", f"{t:.1f}", "t after 計算実行")
+        wait_label(p, f, "Label18", f"{t2:.1f}", "t2")
+        wait_label(p, f, "Label12", f"{total:.2f}", "total length")
+        p.screenshot("uniform-velocity")
+
+        # A changed velocity: the result is gone at once and comes back recomputed.
+        p.enter_cell(f, "fa", 1, 2, CHANGED_V2)
+        wait_label(p, f, "Label19", "", "t after an input changed")
+        reaches = [REACHES[0], (REACHES[1][0], CHANGED_V2)]
+        t2, t, total = expected(reaches, T1)
+        p.click(f, "Command2")
+        wait_label(p, f, "Label19", f"{t:.1f}", "t after the change")
+        if p.control(f, "Command21").text != "印刷":
+            raise RoadFailure(f"the forward button reads {p.control(f, 'Command21').text!r} with printing on")
+
+        # The sheet through the preview window as PDF.
+        p.click(f, "Command21")
+        p.form("KPrinter", timeout=60)
+        p.control("KPrinter", "Command1", timeout=60)
+        p.screenshot("preview")
+        pdf = os.path.join(p.work, "files", "arrival.pdf")
+        p.click("KPrinter", "Command1")
+        p.fill_file_dialog(pdf)
+        end = time.monotonic() + 30
+        while time.monotonic() < end and not (os.path.exists(pdf) and os.path.getsize(pdf) > 0):
+            time.sleep(0.2)
+        if not os.path.exists(pdf):
+            raise RoadFailure("the preview window wrote no PDF")
+        time.sleep(1)
+        text = roadlib.pdf_text(pdf)
+        closing = f"3.洪水到達時間 t1 + t2= {T1:.1f} + {t2:.1f} = {t:.1f} = {math.floor(t + 0.5)} (分)"
+        flat = " ".join(text.split())
+        for want in ("等流流速法による洪水到達時間計算", " ".join(closing.split()), f"{total:.2f}"):
+            if want not in flat:
+                raise RoadFailure(f"the PDF has no {want!r}:\n{text}")
+        p.click("KPrinter", "Cancel")
+
+        # Back on the catchment screen: t shown and taken as the pond's arrival time.
+        p.form("Modelinput", timeout=30)
+        wait_label(p, "Modelinput", "Label34[1]", f"{t:.1f}(分)", "the hand-over")
+        wait_label(p, "Modelinput", "Text3", str(math.floor(t + 0.5)), "the pond's arrival time")
+        p.screenshot("catchment-after")
+        if not p.running():
+            raise RoadFailure("the program ended")
+    finally:
+        p.kill()
+        print(f"ran {time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    sys.exit(roadlib.main(road))

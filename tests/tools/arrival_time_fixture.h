@@ -1,0 +1,103 @@
+#pragma once
+// The flood arrival time screens on a user with one pond: the arrival-time variables cleared,
+// the screens outside the tool (catchment screens, preview, the other helper's method screens)
+// recorded by name.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/arrival_results.h"
+#include "model/model_state.h"
+#include "model/pond_body_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/project_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "tools/timeshurui.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
+
+namespace arrivaltest {
+
+using Strings = std::vector<std::string>;
+
+class ArrivalTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    apptest::OnePond();
+    for (const char* name : {"KPrinter", "Modelinput", "ModelinputUsui", "RRLryuiki", "Tdoken", "Tkadoya"})
+      app::StandinScreens().insert(name);
+    using namespace model;
+    for (long n = 1; n <= kArrivalReaches; ++n) {
+      ArrivalReachLength(n) = ArrivalReachVelocity(n) = ArrivalReachHeight(n) = ArrivalReachSlope(n) = 0;
+      ArrivalReachTime(n) = 0;
+      ArrivalReachBasinKind(n) = 0;
+    }
+    ArrivalMethod = 1;
+    ArrivalReachCount = 0;
+    ArrivalInflowMinutes = 0;
+    ArrivalTimeMinutes = ArrivalFlowMinutes = 0;
+    ArrivalTotalLength = 0;
+    ArrivalResultCurrent = 0;
+    LastArrivalTime = 0;
+    ToolCallerCode = 0;
+    CalcContext = 0;
+    CalcGroupKind = 1;
+    CalcGroupSubKind = 0;
+    CalcExecuted = 0;
+    GridCurrentRow = 0;
+    SkipResultPreview = 0;
+    SkipNextRefresh = 0;
+    LeavingByButton = 99;
+    InflowFormula = 1;
+    GuidelineInfiltration = 1;
+    PrintRequested = 2;
+    PrintPreviewMaximized = 1;
+    WindowCaption = "data.trv  集水域";
+  }
+  // Screens outside the tool record their name (KPrinter with the calculation group) and close.
+  void Record(vb::ScreenDriver& ui) {
+    shown_.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
+      shown_.push_back(app::NextScreenName == "KPrinter" ? "KPrinter:" + std::to_string(model::CalcGroupKind)
+                                                         : std::string(app::NextScreenName));
+      ui.Click(s.Command1);
+    });
+  }
+  // The tool's own screens record their name and close, unless a test drives them.
+  void RecordToolScreens(vb::ScreenDriver& ui) {
+    ui.OnModal<tools::TimeshuruiForm>([&](tools::TimeshuruiForm& s) {
+      shown_.push_back("Timeshurui");
+      s.Unload();
+    });
+    ui.OnModal<tools::TtokrabenForm>([&](tools::TtokrabenForm& s) {
+      shown_.push_back("Ttokraben");
+      s.Unload();
+    });
+    ui.OnModal<tools::TrucihaForm>([&](tools::TrucihaForm& s) {
+      shown_.push_back("Truciha");
+      s.Unload();
+    });
+  }
+  static void Reach(long n, double length, double second, vb::Integer kind = 0) {
+    model::ArrivalReachLength(n) = length;
+    (model::ArrivalMethod == 1 ? model::ArrivalReachVelocity(n) : model::ArrivalReachHeight(n)) = second;
+    model::ArrivalReachBasinKind(n) = kind;
+  }
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
+  static std::string T(const vb::Label& l) { return vb::Trim(l.Caption()); }
+  Strings shown_;
+};
+
+}  // namespace arrivaltest
