@@ -22,9 +22,9 @@ void WireArrivalField(vb::TextBox& box, ArrivalField field) {
     const vb::Double before = field.value();
     const vb::Double v = vb::Val(box.Text());
     field.store(v);
-    const bool ok = field.valid(v);
-    if (ok && v != before && field.changed) field.changed();
-    return ok;
+    // A refused value stays stored too: the result no longer belongs to the inputs either way.
+    if (v != before && field.changed) field.changed();
+    return field.valid(v);
   };
   box.GotFocus = [&box, field] {
     ShowArrivalField(box, field.value(), field.mask);

@@ -3,7 +3,7 @@
 // stored first (a refused value stays stored), Enter with an accepted value right-justifies the
 // box and moves on, leaving shows the stored value again under its mask and checks it again; a
 // refusal is an OK box of the field's lines with the program's own title, a beep first where the
-// field has one. An accepted value that differs from the one before marks the screen's result
+// field has one. A stored value that differs from the one before marks the screen's result
 // stale.
 #include <functional>
 
@@ -19,7 +19,7 @@ struct ArrivalField {
   vb::String message;  // lines joined by CR LF
   bool beep = true;
   std::function<vb::Control*()> next;
-  std::function<void()> changed;  // an accepted value other than the one before
+  std::function<void()> changed;  // a stored value other than the one before
 };
 
 void WireArrivalField(vb::TextBox& box, ArrivalField field);

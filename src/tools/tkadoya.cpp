@@ -54,33 +54,35 @@ TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
   Label1.Move(240, 120, 5200, 400);
 
   Frame30.SetCaption("降雨強度式の選択");
-  Frame30.Move(240, 600, 10920, 900);
+  Frame30.Move(240, 600, 10920, 1000);
   const char* standards[3] = {"一般基準r=", "長野県基準r=", "近畿地方整備局基準r="};
   const char* denominators[3] = {"ti   + b", "(ti+ b)", "(  ti + b)"};
   vb::OptionButton* options[3] = {&Option30, &Option31, &Option32};
   const vb::Single optionLeft[3] = {120, 3600, 7080}, optionWidth[3] = {1500, 1700, 2500};
+  // Where the exponent stands after the denominator's start, and the root over ti (Kinki).
+  const vb::Single exponentAt[3] = {200, 600, 760};
   for (int i = 0; i < 3; ++i) {
     options[i]->SetCaption(standards[i]);
-    options[i]->Move(optionLeft[i], 380, optionWidth[i], 300);
+    options[i]->Move(optionLeft[i], 420, optionWidth[i], 300);
     const vb::Single x = optionLeft[i] + optionWidth[i] + 60;
     vb::Label& a = Label30.Load(i, Frame30);
     a.SetCaption("a");
     a.SetAlignment(vb::vbCenter);
-    a.Move(x, 240, 1000, 240);
+    a.Move(x, 250, 900, 280);
     vb::Line& bar = Line30.Load(i, Frame30);
-    bar.SetPoints(x, 500, x + 1000, 500);
+    bar.SetPoints(x, 540, x + 900, 540);
     vb::Label& d = Label31.Load(i, Frame30);
     d.SetCaption(denominators[i]);
-    d.SetAlignment(vb::vbCenter);
-    d.Move(x, 540, 1000, 240);
+    d.SetBackStyle(0);
+    d.Move(x + 40, 600, 900, 300);
     vb::Label& e = Label32.Load(i, Frame30);
     e.SetCaption("n/m");
     e.SetFontSize(7);
-    const vb::Single ex[3] = {x + 460, x + 900, x + 900};
-    e.Move(ex[i], 440, 420, 200);
+    e.SetBackStyle(0);
+    e.Move(x + 40 + exponentAt[i], 570, 380, 200);
   }
-  // The root over ti of the Kinki formula.
-  Line31.SetPoints(optionLeft[2] + optionWidth[2] + 60 + 260, 560, optionLeft[2] + optionWidth[2] + 60 + 600, 560);
+  const vb::Single kinki = optionLeft[2] + optionWidth[2] + 60 + 40;
+  Line31.SetPoints(kinki + 110, 630, kinki + 330, 630);
 
   Label2.SetCaption("１．流域条件");
   Label2.Move(240, 1680, 2000, 300);
@@ -120,13 +122,15 @@ TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
   Label10.Move(6120, 2220, 600, 300);
   Label12.SetCaption(" a");
   Label12.SetAlignment(vb::vbCenter);
-  Label12.Move(6720, 2020, 1300, 260);
-  Line1.SetPoints(6720, 2320, 8020, 2320);
-  Label11.SetAlignment(vb::vbCenter);
-  Label11.Move(6720, 2360, 1300, 260);
+  Label12.Move(6720, 1980, 1200, 300);
+  Line1.SetPoints(6720, 2320, 7920, 2320);
+  // The denominator starts where the exponent offsets of the standards expect its ti.
+  Label11.SetBackStyle(0);
+  Label11.Move(6760, 2380, 1200, 300);
   Label26.SetCaption("n/m");
   Label26.SetFontSize(7);
-  Label26.Move(Label8.Left() + 1080, 2240, 420, 200);
+  Label26.SetBackStyle(0);
+  Label26.Move(Label8.Left() + 1080, 2350, 380, 200);
   vb::Label* constLabels[4] = {&Label45, &Label46, &Label47, &Label48};
   vb::TextBox* constFields[4] = {&Text5, &Text6, &Text7, &Text8};
   const char* constCaptions[4] = {"a=", "b=", "n=", "m="};

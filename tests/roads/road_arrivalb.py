@@ -88,22 +88,40 @@ def to_catchment(p):
     set_option(p, "ZInput", "Option7")        # no infiltration guideline: the plain catchment screen
     p.click("ZInput", "Command21")
     p.form("Sekkeishurui")
-    p.click("Sekkeishurui", "Command3[1]")
-    set_option(p, "Sekkeishurui", "Option5")
+    p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
+    time.sleep(0.3)
+    single = p.picture().forms["Sekkeishurui"].controls.get("Option5")
+    if single and single.visible and single.extra.get("value") != "1":
+        p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
     p.form("Modelinput")
+
+
+def settled(p, form):
+    """Waits until the form stands still: its activation sizes and centres it again."""
+    last = None
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        rect = p.form(form).rect
+        if rect == last:
+            return
+        last = rect
+        time.sleep(0.4)
 
 
 def to_method(p, option, screen):
     p.click("Modelinput", "Command3")         # 洪水到達時間計算
     p.form("Timeshurui")
+    settled(p, "Timeshurui")
     p.click("Timeshurui", option)
     p.click("Timeshurui", "Command21")
     p.form(screen)
+    settled(p, screen)
 
 
 def arrival_taken(p, minutes, pond_minutes):
     p.form("Modelinput")
+    settled(p, "Modelinput")
     wait_label(p, "Modelinput", "Label34[1]", minutes, "the catchment screen's arrival-time note")
     shown = p.control("Modelinput", "Text3", enabled=False).text.strip()
     if shown != str(pond_minutes):
@@ -122,13 +140,15 @@ def road(binary, work):
         p.click("Modelmenu", "Command27")
         p.control("Modelmenu", "Label1[4]")
         to_catchment(p)
+        settled(p, "Modelinput")
         p.screenshot("catchment")
 
         # PWRI, natural basin, no printing: back to the catchment screen with t.
         to_method(p, "Option4", "Tdoken")
-        set_option(p, "Tdoken", "Option2")
+        # L first: the field has the focus, and leaving it empty is refused.
         fields(p, "Tdoken", (("Text1", 5000), ("Text2", 50)))
         set_option(p, "Tdoken", "Option4")
+        set_option(p, "Tdoken", "Option2")    # no printing: "戻る" goes back to the pond
         p.click("Tdoken", "Command2")
         wait_label(p, "Tdoken", "Label19", pwri_minutes(5000, 50), "PWRI t")
         if label(p, "Tdoken", "Label14") != "範囲内":
@@ -175,10 +195,13 @@ def road(binary, work):
         if not os.path.exists(pdf):
             raise RoadFailure("the preview window wrote no PDF")
         time.sleep(1)
-        text = roadlib.pdf_text(pdf)
-        want = f"計算結果より tp= {tp:.1f}={math.floor(tp + 0.5)}"
-        if "角屋式による洪水到達時間算定表" not in text or want not in text:
-            raise RoadFailure(f"the Kadoya sheet lacks {want!r}:\n{text[:1500]}")
+        flat = " ".join(roadlib.pdf_text(pdf).split())
+        for want in ("角屋式による洪水到達時間算定表", f"計算結果より tp= {tp:.1f}={math.floor(tp + 0.5)} (分)"):
+            if want not in flat:
+                raise RoadFailure(f"the Kadoya sheet has no {want!r}:\n{flat[:1500]}")
+        p.click("KPrinter", "Cancel")
+        p.form("Modelinput", timeout=30)
+        settled(p, "Modelinput")
         arrival_taken(p, tp, pond)
         p.screenshot("kadoya-taken")
         if not p.running():

@@ -690,6 +690,7 @@ const Screen kScreens[] = {
          ui.Click(f.Command2);
          check(f, "Tkadoya Kinki formula, hours");
        });
+     }},
     {"Timeshurui",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::ArrivalMethod = 1;

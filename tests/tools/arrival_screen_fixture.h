@@ -47,8 +47,6 @@ class ArrivalScreenTest : public ArrivalTest {
     PrintRequested = 1;
     WindowCaption = "pond.dat  流域条件";
   }
-  using ArrivalTest::T;
-  static std::string T(const vb::TextBox& t) { return vb::Trim(t.Text()); }
   static bool RecordWritten() {
     return std::filesystem::exists(std::filesystem::path(model::DataFolder) / "SystemData" / "Time.$dt");
   }

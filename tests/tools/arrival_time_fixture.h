@@ -97,6 +97,7 @@ class ArrivalTest : public apptest::AppTest {
     ui.Press(box, vb::vbKeyReturn);
   }
   static std::string T(const vb::Label& l) { return vb::Trim(l.Caption()); }
+  static std::string T(const vb::TextBox& t) { return vb::Trim(t.Text()); }
   Strings shown_;
 };
 

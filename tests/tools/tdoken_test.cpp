@@ -27,8 +27,8 @@ TEST_F(TdokenTest, OpensWithTheInputsAndNoResult) {
   struct Case {
     int caller;
     const char* caption;
-    bool menu;
-  } cases[] = {{0, "洪水到達時間の計算", true}, {3, "pond.dat  流域条件", false}};
+    bool menu;  // printing on shows "ﾒﾆｭｰ" in the catchment mode too
+  } cases[] = {{0, "洪水到達時間の計算", true}, {3, "pond.dat  流域条件", true}};
   for (const auto& c : cases) {
     ToolCallerCode = static_cast<vb::Integer>(c.caller);
     vb::ScreenDriver ui;
@@ -159,7 +159,9 @@ TEST_F(TdokenTest, LeavingForwardHandsOverACurrentT) {
     ui.ClearRecord();
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{"0＜H＜1000の数値を入力のこと"}));
+    // Leaving the field refuses it, and so does the forward button's calculation.
+    ASSERT_FALSE(ui.MessageTexts().empty());
+    for (const auto& m : ui.MessageTexts()) EXPECT_EQ(m, "0＜H＜1000の数値を入力のこと");
     Enter(ui, f.Text2, "80");
     ui.Click(f.Command21);
     EXPECT_FALSE(f.Loaded());

@@ -70,7 +70,9 @@ TEST_F(TtokrabenTest, WorkedValuesOfBothMethods) {
       EXPECT_EQ(Cell(f, static_cast<long>(c.reaches.size()), 1), "");
       EXPECT_FALSE(f.Frame13.Visible());
       EXPECT_FALSE(f.Command1.Visible());
-      if (c.method == 1 && c.reaches.size() == 3) EXPECT_EQ(T(f.Text1), "12");
+      if (c.method == 1 && c.reaches.size() == 3) {
+        EXPECT_EQ(T(f.Text1), "12");
+      }
       vb::ScreenDriver::SaveScreenshot(f, c.method == 1 ? "ttokraben_uniform" : "ttokraben_kraven");
     });
     EXPECT_EQ(static_cast<size_t>(ArrivalReachCount), c.reaches.size());
