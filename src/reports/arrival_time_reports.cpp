@@ -144,6 +144,8 @@ vb::Single ReachTable(ReportTarget& t, Member m) {
 
 void ArrivalTimeSheet(ReportTarget& t, Member m) {
   PrintTarget = &t;
+  // A result that does not follow the inputs in memory (or none) is not printed as one.
+  if (ArrivalResultCurrent != 1) return;
   PrintCurrentLine = 0;
   const char* titles[3] = {"等流流速法による洪水到達時間計算", "クラーヘン公式による洪水到達時間計算",
                            "ルチハ式による洪水到達時間算定表"};

@@ -221,7 +221,15 @@ void ArrivalScreenFrame::Next() {
       LeavingByButton = 0;
       const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
       f.Unload();
-      if (preview) ShowArrivalScreen("KPrinter");
+      if (preview) {
+        // No menu chose the group: the preview shows this sheet, and the group is given back.
+        const Integer kind = CalcGroupKind, subKind = CalcGroupSubKind;
+        CalcGroupKind = 3;
+        CalcGroupSubKind = 0;
+        ShowArrivalScreen("KPrinter");
+        CalcGroupKind = kind;
+        CalcGroupSubKind = subKind;
+      }
       ShowArrivalScreen("Timeshurui");
       break;
     }

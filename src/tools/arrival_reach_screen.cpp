@@ -31,21 +31,24 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
   Text1.Move(2100, 620, 600, 330);
   Hint.SetCaption(" (0≦t1≦30)");
   Hint.Move(2760, 660, 1300, 300);
-  Label3.Move(240, 1140, 7200, 300);
+  // The Rziha heading is long: two lines within the grid's width.
+  Label3.SetWordWrap(true);
+  Label3.Move(240, 1080, 5300, 540);
   // Headings over the grid columns.
-  const Single top = 1500, gridLeft = 240;
+  const Single top = 1620, gridLeft = 240;
   Label27.SetCaption("河道区間(Ｎｏ)");
   Label28.SetWordWrap(true);
   Label29.SetWordWrap(true);
   Label6.SetWordWrap(true);
   Label27.SetWordWrap(true);
-  Label27.Move(gridLeft, top, 970, 480);
-  Label28.Move(gridLeft + 970, top, 1520, 480);
-  Label29.Move(gridLeft + 970 + 1520, top, rziha ? 1520 : 1600, 480);
+  // Narrow enough that the headings break at their blanks, into two lines.
+  Label27.Move(gridLeft + 60, top, 800, 480);
+  Label28.Move(gridLeft + 970 + 200, top, 1200, 480);
+  Label29.Move(gridLeft + 970 + 1520 + 200, top, 1200, 480);
   Label6.SetCaption(" 1.自然 2.都市");
-  Label6.Move(gridLeft + 970 + 1520 + 1520, top, 785, 480);
+  Label6.Move(gridLeft + 970 + 1520 + 1520 + 60, top, 700, 480);
   Label6.SetVisible(rziha);
-  fa.Move(gridLeft, top + 540, rziha ? 5080 : 4400, 6000);
+  fa.Move(gridLeft, top + 540, rziha ? 5080 : 4400, 5880);
   Text.SetVisible(false);
   Command8.SetCaption("一行追加");
   Command8.SetToolTipText("カーソルのある行の上に１行挿入される");

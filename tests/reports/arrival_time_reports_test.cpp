@@ -36,6 +36,7 @@ class ArrivalTimeReportTest : public reporttest::ChapterTest {
     ArrivalReachCount = static_cast<vb::Integer>(n);
     ArrivalInflowMinutes = t1;
     ASSERT_TRUE(tools::ComputeReachArrival(method).Completed());
+    ArrivalResultCurrent = 1;
   }
   // The lines (from PrintTopY, 5 mm apart) on which a text stands on a page.
   double Line(const std::string& text, int page = 0) const {
@@ -58,6 +59,13 @@ TEST_F(ArrivalTimeReportTest, UniformVelocitySheetOfOneBlock) {
   // The table starts at line 8; two headings, five reaches and the total: the closing line 18.
   EXPECT_NEAR(Line("3.洪水到達時間 t1 + t2= 10.0 + 25.0 = 35.0 = 35 (分)") - Line("2.流下時間 t2(分)"), 18 - 5, 1e-3);
   EXPECT_EQ(target.PageCount(), 1);
+}
+
+TEST_F(ArrivalTimeReportTest, NoCurrentResultPrintsNothing) {
+  Reaches(1, 5, 300, 1, 0, 10);
+  ArrivalResultCurrent = 0;
+  print::PrintArrivalTimeUniformVelocityReport(target);
+  EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(ArrivalTimeReportTest, WorkedClosingLine) {

@@ -700,6 +700,7 @@ const Screen kScreens[] = {
      [](vb::ScreenDriver& ui, const Check& check) {
        model::PrintRequested = 1;
        model::PrintPageNumbers = 1;
+       for (long n = 1; n <= model::kArrivalReaches; ++n) model::ArrivalReachLength(n) = 0;
        for (vb::Integer method : {1, 2}) {
          model::ArrivalMethod = method;
          model::ArrivalReachCount = 1;
@@ -715,6 +716,7 @@ const Screen kScreens[] = {
        model::PrintRequested = 1;
        model::PrintPageNumbers = 1;
        model::ArrivalMethod = 3;
+       for (long n = 1; n <= model::kArrivalReaches; ++n) model::ArrivalReachLength(n) = 0;
        model::ArrivalReachCount = 1;
        model::ArrivalReachLength(1) = 1000;
        model::ArrivalReachHeight(1) = 10;

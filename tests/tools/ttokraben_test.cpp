@@ -58,6 +58,7 @@ TEST_F(TtokrabenTest, WorkedValuesOfBothMethods) {
     ArrivalMethod = c.method;
     for (size_t i = 0; i < c.reaches.size(); ++i) Reach(static_cast<long>(i) + 1, c.reaches[i].first, c.reaches[i].second);
     ArrivalInflowMinutes = c.t1;
+    ArrivalReachCount = static_cast<vb::Integer>(c.reaches.size());
     vb::ScreenDriver ui;
     Open(ui, [&](TtokrabenForm& f) {
       EXPECT_EQ(f.Label1[1].Caption(), c.title);
@@ -85,6 +86,21 @@ TEST_F(TtokrabenTest, WorkedValuesOfBothMethods) {
   EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), 3.5);
   EXPECT_DOUBLE_EQ(ArrivalReachVelocity(2), 3.0);
   EXPECT_DOUBLE_EQ(ArrivalReachVelocity(3), 2.1);
+}
+
+TEST_F(TtokrabenTest, RecordThatCannotBeWrittenKeepsTheResult) {
+  std::filesystem::create_directories(SystemFile("Time.$dt"));
+  ToolCallerCode = 3;
+  Reach(1, 100, 1);
+  vb::ScreenDriver ui;
+  Open(ui, [&](TtokrabenForm& f) {
+    EXPECT_EQ(T(f.Label19), "1.7");
+    ui.Click(f.Command21);
+  });
+  ASSERT_FALSE(ui.MessageTexts().empty());
+  EXPECT_EQ(ui.MessageTexts().back(), "ファイルの登録ができません");
+  EXPECT_FLOAT_EQ(ArrivalTimeMinutes, 1.7f);
+  EXPECT_EQ(shown_, (Strings{"Modelinput"}));
 }
 
 TEST_F(TtokrabenTest, FreshScreenHasFiftyReachesAndNoResult) {
@@ -323,7 +339,7 @@ TEST_F(TtokrabenTest, ClipboardCopyCutAndPaste) {
     Menu(ui, f, "貼り付け(&P)");
     EXPECT_EQ(ui.MessageTexts(), (Strings{"貼り付ける区間は50までです\r\n貼り付けできません"}));
     EXPECT_DOUBLE_EQ(ArrivalReachLength(46), 0);
-    EXPECT_EQ(Cell(f, 45, 1), "");
+    EXPECT_EQ(Cell(f, 45, 1), "0.00");  // as the fresh list of 50 showed it
     // Cut: values to 0, shown again within the count.
     f.fa.Select(3, 1, 3, 2);
     Menu(ui, f, "切り取り(&T)");

@@ -60,7 +60,9 @@ TEST_F(ArrivalReachTest, WorkedReachTimes) {
     ASSERT_TRUE(run.Completed());
     EXPECT_FLOAT_EQ(ArrivalReachTime(1), minutes);
     EXPECT_FLOAT_EQ(ArrivalTimeMinutes, minutes);
-    if (velocity != 0) EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), velocity);
+    if (velocity != 0) {
+      EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), velocity);
+    }
   }
 }
 
