@@ -53,6 +53,8 @@
 #include "tools/ptaisashurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/tdoken.h"
+#include "tools/tkadoya.h"
 
 namespace app {
 
@@ -112,6 +114,8 @@ void InstallScreenTable() {
       {"Ptaisajokyo", [] { tools::Ptaisajokyo->Show(vb::vbModal); }},
       {"Kouzibaki", [] { tools::Kouzibaki->Show(vb::vbModal); }},
       {"EtsuryuZeki", [] { tools::EtsuryuZeki->Show(vb::vbModal); }},
+      {"Tdoken", [] { tools::Tdoken->Show(vb::vbModal); }},
+      {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

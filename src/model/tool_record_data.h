@@ -32,7 +32,7 @@ inline constexpr vb::Single kRainProbFileVersion = 1.6f;
 // methods 1-4, and for the Kadoya formula the last round of its iteration and the time of each round.
 extern vb::Single ArrivalTimeMinutes;
 extern vb::Integer ArrivalKadoyaRound;
-extern vb::Array<vb::Single, 1> ArrivalKadoyaTp;  // (1 To ArrivalKadoyaRound)
+extern vb::Array<vb::Double, 1> ArrivalKadoyaTp;  // (1 To 50) in the unit of ti; rounds 1 To ArrivalKadoyaRound
 
 // Results of the inlet orifice section beside the final size kept in its record: the first area
 // (from the head down to the sill) before and after rounding with the first size of the opening,

@@ -19,7 +19,7 @@ using vb::String;
 Integer ArrivalMethod = 0;
 vb::Single ArrivalTimeMinutes = 0;
 Integer ArrivalKadoyaRound = 0;
-vb::Array<vb::Single, 1> ArrivalKadoyaTp;
+vb::Array<Double, 1> ArrivalKadoyaTp = Dimensioned<Double>(50);
 Integer ArrivalReachCount = 0;
 Single ArrivalInflowMinutes = 0;
 vb::Array<Double, 1> ArrivalReachLength = Dimensioned<Double>(kArrivalReaches);

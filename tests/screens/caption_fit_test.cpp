@@ -66,7 +66,9 @@
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
+#include "tools/tdoken.h"
 #include "tools/timeshurui.h"
+#include "tools/tkadoya.h"
 #include "tools/truciha.h"
 #include "tools/ttokraben.h"
 #include "ui/options/gatomenu.h"
@@ -708,6 +710,50 @@ const Screen kScreens[] = {
        model::InfilDesignQ = 0;
        model::LastSpillwayLength = 0;
        model::RainProbSelA = 0;
+     }},
+    {"Tdoken",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalPwriLength = 5000;
+       model::ArrivalPwriHeightDiff = 50;
+       model::ArrivalReachBasinKind(1) = 1;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::TdokenForm>(ui, tools::Tdoken, [&](tools::TdokenForm& f) {
+         ui.Click(f.Command2);
+         check(f, "Tdoken natural");
+         ui.Click(f.Option3);
+         ui.Click(f.Command2);
+         check(f, "Tdoken urbanised");
+       });
+     }},
+    {"Tkadoya",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::ArrivalKadoyaDevelopedArea = 10;
+       model::ArrivalKadoyaUndevelopedArea = 30;
+       model::ArrivalKadoyaCoefDeveloped = 0.9f;
+       model::ArrivalKadoyaCoefUndeveloped = 0.5f;
+       model::ArrivalKadoyaCMode = 2;
+       model::ArrivalKadoyaC = 150;
+       model::ArrivalKadoyaA = 1000;
+       model::ArrivalKadoyaB = 10;
+       model::ArrivalKadoyaN = 3;
+       model::ArrivalKadoyaM = 4;
+       model::ArrivalKadoyaIntensityStandard = 2;
+       model::ArrivalKadoyaTiUnit = 2;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       Modal<tools::TkadoyaForm>(ui, tools::Tkadoya, [&](tools::TkadoyaForm& f) {
+         check(f, "Tkadoya typed C, hours");
+         ui.Click(f.Option3);
+         ui.Click(f.Option8);
+         ui.Click(f.Option30);
+         ui.Click(f.Command2);
+         check(f, "Tkadoya weighted C, minutes");
+         ui.Click(f.Option7);
+         ui.Click(f.Option32);
+         ui.Click(f.Command2);
+         check(f, "Tkadoya Kinki formula, hours");
+       });
      }},
     {"Timeshurui",
      [](vb::ScreenDriver& ui, const Check& check) {

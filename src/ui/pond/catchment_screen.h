@@ -14,6 +14,7 @@
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/arrival_formula_state.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/vbforms.h"
 #include "platform/runtime/vb.h"
@@ -135,7 +136,9 @@ void TakeArrivalToolResult(F& f) {
     vb::Single value = 0;
     if (model::ArrivalMethod == 5) {
       const long round = model::ArrivalKadoyaRound;
-      if (round != 0 && model::ArrivalKadoyaTp.Contains(round)) value = model::ArrivalKadoyaTp(round);
+      // tp is kept in the unit of the intensity formula's ti; the pond takes minutes.
+      if (round != 0 && model::ArrivalKadoyaTp.Contains(round))
+        value = static_cast<vb::Single>(model::ArrivalKadoyaTp(round) * model::ArrivalKadoyaTimeDivisor);
     } else {
       value = model::ArrivalTimeMinutes;
     }

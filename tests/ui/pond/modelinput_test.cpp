@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/sekkeishurui.h"
+#include "model/arrival_formula_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "ui/pond/catchment_fixture.h"
 
@@ -335,7 +336,7 @@ TEST_F(ModelinputTest, ArrivalToolResultIsTakenOverOnTheReturn) {
       model::ArrivalMethod = c.method;
       if (c.method == 5) {
         model::ArrivalKadoyaRound = 2;
-        model::ArrivalKadoyaTp.ReDim(2);
+        model::ArrivalKadoyaTimeDivisor = 1;
         model::ArrivalKadoyaTp(2) = c.result;
       } else {
         model::ArrivalTimeMinutes = c.result;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/arrival_formula_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "ui/pond/catchment_fixture.h"
 
@@ -236,8 +237,9 @@ TEST_F(ModelinputUsuiTest, KadoyaResultAndPitchAreTakenOnLoading) {
   model::ToolCallerCode = 3;
   model::ArrivalMethod = 5;
   model::ArrivalKadoyaRound = 1;
-  model::ArrivalKadoyaTp.ReDim(1);
-  model::ArrivalKadoyaTp(1) = 12.4f;
+  // tp in hours of an intensity formula in hours: the pond takes minutes.
+  model::ArrivalKadoyaTimeDivisor = 60;
+  model::ArrivalKadoyaTp(1) = 12.4 / 60;
   model::PrintPitchMinutes = 0;
   model::PondOutletCount(1, 1) = 4;
   vb::ScreenDriver ui;

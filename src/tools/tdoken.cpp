@@ -1,0 +1,239 @@
+#include "tools/tdoken.h"
+
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/arrival_formula_state.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/print_settings.h"
+#include "model/screen_state.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "tools/arrival_fields.h"
+#include "tools/core/arrival_pwri.h"
+
+#include <iterator>
+
+namespace tools {
+
+using namespace model;
+
+namespace {
+
+constexpr const char* kLengthMessage = "0＜L＜100000の数値を入力のこと";
+constexpr const char* kHeightMessage = "0＜H＜1000の数値を入力のこと";
+constexpr const char* kSlopeCaption = "平均勾配  Ｓ=1/";
+
+bool LengthValid(vb::Double l) { return l > 0 && l < 100000; }
+bool HeightValid(vb::Double h) { return h > 0 && h < 1000; }
+
+vb::Integer& BasinKind() { return ArrivalReachBasinKind(1); }
+
+}  // namespace
+
+TdokenForm::TdokenForm() : vb::Form("Tdoken") {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(9600, 9300);
+
+  Label1.SetCaption("土研式による洪水到達時間の計算");
+  Label1.SetFontSize(12);
+  Label1.SetBackColor(vb::RGB(128, 255, 128));
+  Label1.Move(240, 120, 5200, 400);
+  Label2.SetCaption("１．懸案地点から流域最遠点までの距離 L(m)=");
+  Label2.Move(240, 720, 4800, 300);
+  Text1.Move(5160, 680, 1300, 330);
+  Label3.SetCaption("２．懸案地点と流域最遠点の標高差 H(m)=");
+  Label3.Move(240, 1140, 4800, 300);
+  Text2.Move(5160, 1100, 1300, 330);
+  Label15.SetCaption("３．自然流域・都市化流域の選択");
+  Label15.Move(240, 1560, 3600, 300);
+  Frame2.SetBorderStyle(0);
+  Frame2.Move(3960, 1500, 3400, 380);
+  Option4.SetCaption("自然流域");
+  Option4.Move(60, 40, 1500, 300);
+  Option3.SetCaption("都市化流域");
+  Option3.Move(1680, 40, 1600, 300);
+  Command2.SetCaption("計算実行");
+  Command2.Move(7800, 1080, 1440, 600);
+
+  Label5.SetCaption("計算結果");
+  Label5.Move(240, 2160, 1200, 300);
+  const vb::Single capLeft = 480, valueLeft = 2700, row = 2520, step = 360;
+  vb::Label* captions[4] = {&Label10, &Label4, &Label13, &Label9};
+  vb::Label* values[4] = {&Label12, &Label6, &Label19, &Label11};
+  for (int i = 0; i < 4; ++i) {
+    captions[i]->Move(capLeft, row + step * i, 2160, 300);
+    values[i]->Move(valueLeft, row + step * i, 1300, 300);
+    values[i]->SetAlignment(vb::vbRightJustify);
+  }
+  Label10.SetCaption("流路延長  Ｌ(m)=");
+  Label4.SetCaption(kSlopeCaption);
+  Label13.SetCaption("洪水到達時間 ｔ(分)=");
+  Label9.SetCaption("L/SQR(S)=");
+  Label7.SetCaption("土研式の運用範囲");
+  Label7.Move(4320, row, 2000, 300);
+  Label8.SetCaption("4000≦L/SQR(S)≦400000");
+  Label8.Move(4320, row + step, 2700, 300);
+  Label14.SetFontBold(true);
+  Label14.Move(4320, row + step * 2, 1200, 300);
+
+  // Print panel.
+  Label21.SetCaption("計算結果の印刷");
+  Label21.Move(240, 4260, 1600, 300);
+  Frame1.Move(1920, 4200, 1900, 380);
+  Option1.SetCaption("有");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("無");
+  Option2.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(240, 4680, 5700, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 2040, 330);
+  Label23.SetCaption("ページ番号の印刷");
+  Label23.Move(240, 5640, 1700, 300);
+  Frame4.Move(1920, 5580, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(3960, 5460, 1000, 660);
+  Text3.Move(120, 260, 760, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(5040, 5460, 1100, 660);
+  Text4.Move(120, 260, 760, 330);
+  Label17.SetCaption("Ａ４用紙の方向");
+  Label17.Move(240, 6420, 1600, 300);
+  Frame5.Move(1920, 6360, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(3960, 6240, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command21.SetCaption("戻る");
+  Command20.SetCaption("前画面");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command1.SetCaption("当初");
+  vb::CommandButton* nav[4] = {&Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(2880 + 1620 * i, 8520, 1500, 480);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  ArrivalScreenFrame::Controls c;
+  c.form = this;
+  c.next = &Command21;
+  c.previous = &Command20;
+  c.menu = &Command4;
+  c.start = &Command1;
+  c.printOn = &Option1;
+  c.printOff = &Option2;
+  c.previewGroup = &Frame13;
+  c.editMenu = &mnuEdit;
+  ArrivalScreenFrame::Hooks hooks;
+  hooks.calculateButton = [this] { Calculate(); };
+  // Leaving forward computes with the checks of "計算実行": refused inputs keep the screen.
+  hooks.calculateForLeave = [this] { return Calculate(); };
+  // The PWRI screen computes only when asked.
+  hooks.calculateOnActivate = false;
+  frame_.Attach(c, hooks);
+
+  auto stale = [] { MarkArrivalResultStale(); };
+  WireArrivalField(Text1, {"####0.00", [] { return ArrivalPwriLength; }, [](vb::Double v) { ArrivalPwriLength = v; },
+                           LengthValid, kLengthMessage, false, [this]() -> vb::Control* { return &Text2; }, stale});
+  WireArrivalField(Text2, {"##0.00", [] { return ArrivalPwriHeightDiff; },
+                           [](vb::Double v) { ArrivalPwriHeightDiff = v; }, HeightValid, kHeightMessage, true,
+                           [this]() -> vb::Control* { return BasinKind() == 2 ? &Option3 : &Option4; }, stale});
+  // The basin kind enters t at the next calculation; what the screen shows stays until then.
+  Option4.Click = [] {
+    if (BasinKind() != 1) MarkArrivalResultStale();
+    BasinKind() = 1;
+  };
+  Option3.Click = [] {
+    if (BasinKind() != 2) MarkArrivalResultStale();
+    BasinKind() = 2;
+  };
+  Command2.Click = [this] { Calculate(); };
+}
+
+void TdokenForm::Form_Load() {
+  frame_.LoadFrame();
+  Text1.SetMaxLength(8);
+  Text2.SetMaxLength(6);
+  Text3.SetMaxLength(5);
+  Text4.SetMaxLength(5);
+  if (BasinKind() == 0) BasinKind() = 1;
+  ShowArrivalField(Text1, ArrivalPwriLength, "####0.00");
+  ShowArrivalField(Text2, ArrivalPwriHeightDiff, "##0.00");
+  if (BasinKind() == 1) Option4.SetValue(true);
+  if (BasinKind() == 2) Option3.SetValue(true);
+  // Opening shows the inputs only: the result of this visit comes from its first calculation.
+  CalcExecuted = 0;
+  ShowNoResult();
+  frame_.LoadPrintPanel();
+  vb::Control* order[] = {&Text1,   &Text2,   &Option4,  &Option3,  &Command2,  &Option1,  &Option2,
+                          &Combo1,  &Combo2,  &Option5,  &Option6,  &Text3,     &Text4,    &Option9,
+                          &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
+}
+
+void TdokenForm::Form_Activate() { frame_.Activate(); }
+
+bool TdokenForm::InputsAccepted() {
+  if (!LengthValid(ArrivalPwriLength)) {
+    RefuseArrivalEntry(kLengthMessage, false);
+    return false;
+  }
+  if (!HeightValid(ArrivalPwriHeightDiff)) {
+    RefuseArrivalEntry(kHeightMessage, true);
+    return false;
+  }
+  return true;
+}
+
+bool TdokenForm::Calculate() {
+  if (!InputsAccepted()) return false;
+  CalcExecuted = 1;
+  return Tdokenkeisan();
+}
+
+void TdokenForm::ShowNoResult() {
+  for (vb::Label* l : {&Label12, &Label6, &Label19, &Label11, &Label14}) l->SetCaption("");
+  Label4.SetCaption(kSlopeCaption);
+}
+
+bool TdokenForm::Tdokenkeisan() {
+  if (!tools::Tdokenkeisan()) {
+    // Nothing of an earlier run stays beside these inputs.
+    DropArrivalResult();
+    ShowNoResult();
+    return false;
+  }
+  const vb::Double l = ArrivalPwriLength, h = ArrivalPwriHeightDiff, k = ArrivalPwriK;
+  Label12.SetCaption(FormatNumberPadded(l, "####0.00"));
+  Label19.SetCaption(FormatNumberPadded(ArrivalTimeMinutes, "##0.0"));
+  Label11.SetCaption(FormatNumberPadded(k, "#####0"));
+  if (BasinKind() == 1) {
+    Label4.SetCaption("落差　   H(m)=");
+    Label6.SetCaption(FormatNumberPadded(h, "##0.00"));
+  } else {
+    Label4.SetCaption("平均勾配 Ｓ=1/");
+    Label6.SetCaption(FormatNumberPadded(l / h, "####0.00"));
+  }
+  const bool inside = PwriKInRange(k);
+  Label14.SetCaption(inside ? "範囲内" : "範囲外");
+  Label14.SetForeColor(vb::QBColor(inside ? 10 : 12));
+  CompleteArrivalCalculation(ArrivalTimeMinutes);
+  return true;
+}
+
+}  // namespace tools

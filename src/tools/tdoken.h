@@ -1,0 +1,85 @@
+#pragma once
+// The flood arrival time by the PWRI formula: the distance L and height difference H, natural or
+// urbanised basin, t in minutes and K against the formula's range, with the print panel and the
+// navigation of the arrival-time method screens.
+#include "platform/forms/vbforms.h"
+#include "tools/arrival_frame.h"
+
+namespace tools {
+
+class TdokenForm : public vb::Form {
+ public:
+  TdokenForm();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::Label Label2{*this, "Label2"};
+  vb::TextBox Text1{*this, "Text1"};
+  vb::Label Label3{*this, "Label3"};
+  vb::TextBox Text2{*this, "Text2"};
+  vb::Label Label15{*this, "Label15"};
+  vb::Frame Frame2{*this, "Frame2"};
+  vb::OptionButton Option4{Frame2, "Option4"};
+  vb::OptionButton Option3{Frame2, "Option3"};
+  vb::CommandButton Command2{*this, "Command2"};
+  // Result.
+  vb::Label Label5{*this, "Label5"};
+  vb::Label Label10{*this, "Label10"};
+  vb::Label Label12{*this, "Label12"};
+  vb::Label Label4{*this, "Label4"};
+  vb::Label Label6{*this, "Label6"};
+  vb::Label Label13{*this, "Label13"};
+  vb::Label Label19{*this, "Label19"};
+  vb::Label Label9{*this, "Label9"};
+  vb::Label Label11{*this, "Label11"};
+  vb::Label Label7{*this, "Label7"};
+  vb::Label Label8{*this, "Label8"};
+  vb::Label Label14{*this, "Label14"};
+  // Print panel.
+  vb::Label Label21{*this, "Label21"};
+  vb::Frame Frame1{*this, "Frame1"};
+  vb::OptionButton Option1{Frame1, "Option1"};
+  vb::OptionButton Option2{Frame1, "Option2"};
+  vb::Frame Frame3{*this, "Frame3"};
+  vb::ComboBox Combo1{Frame3, "Combo1"};
+  vb::ComboBox Combo2{Frame3, "Combo2"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Frame Frame4{*this, "Frame4"};
+  vb::OptionButton Option5{Frame4, "Option5"};
+  vb::OptionButton Option6{Frame4, "Option6"};
+  vb::Frame Frame15{*this, "Frame15"};
+  vb::TextBox Text3{Frame15, "Text3"};
+  vb::Frame Frame14{*this, "Frame14"};
+  vb::TextBox Text4{Frame14, "Text4"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Frame Frame5{*this, "Frame5"};
+  vb::OptionButton Option9{Frame5, "Option9"};
+  vb::OptionButton Option10{Frame5, "Option10"};
+  vb::Frame Frame13{*this, "Frame13"};
+  vb::OptionButton Option11{Frame13, "Option11"};
+  vb::OptionButton Option12{Frame13, "Option12"};
+  // Navigation.
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+  // "計算実行": the checks of L and H, then the calculation; false when a check refused or no t
+  // came of it.
+  bool Calculate();
+  // The calculation and its display without the checks; false when no t came of it.
+  bool Tdokenkeisan();
+  // The checks of "計算実行" alone (messages included); true when both pass.
+  bool InputsAccepted();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void ShowNoResult();
+  ArrivalScreenFrame frame_;
+};
+inline vb::FormRef<TdokenForm> Tdoken;
+
+}  // namespace tools

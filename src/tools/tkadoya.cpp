@@ -1,0 +1,440 @@
+#include "tools/tkadoya.h"
+
+#include <iterator>
+
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/arrival_formula_state.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/pond_body_state.h"
+#include "model/print_settings.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "tools/arrival_fields.h"
+#include "tools/core/arrival_kadoya.h"
+
+namespace tools {
+
+using namespace model;
+
+namespace {
+
+constexpr const char* kAreaMessage = "流域面積は\r\n0より大きい正数値";
+constexpr const char* kCoefMessage = "流出係数は0～2未満の数値";
+constexpr const char* kCoefZeroMessage = "流出係数は0より大きいこと";
+constexpr const char* kCMessage = "0＜C＜500の数値を入力のこと";
+constexpr const char* kAMessage = "0＜a＜1000000の数値を入力のこと";
+constexpr const char* kBMessage = "b＜100000の数値を入力のこと";
+constexpr const char* kNMessage = "0＜n≦100000の数値を入力のこと";
+constexpr const char* kMMessage = "0＜m≦100000の数値を入力のこと";
+constexpr const char* kBracketMessage = "この降雨強度式は\r\n括弧の中が負の値になっています";
+
+bool AreaValid(vb::Double v) { return v >= 0; }
+bool CoefValid(vb::Double v) { return v >= 0 && v < 2; }
+bool CValid(vb::Double v) { return v > 0 && v < 500; }
+bool AValid(vb::Double v) { return v > 0 && v < 1000000; }
+bool BValid(vb::Double v) { return v < 100000; }
+bool ExponentValid(vb::Double v) { return v > 0 && v <= 100000; }
+
+void Stale() { MarkArrivalResultStale(); }
+
+}  // namespace
+
+TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(11400, 9300);
+
+  Label1.SetCaption("角屋式による洪水到達時間の計算");
+  Label1.SetFontSize(12);
+  Label1.SetBackColor(vb::RGB(128, 255, 128));
+  Label1.Move(240, 120, 5200, 400);
+
+  Frame30.SetCaption("降雨強度式の選択");
+  Frame30.Move(240, 600, 10920, 1000);
+  const char* standards[3] = {"一般基準r=", "長野県基準r=", "近畿地方整備局基準r="};
+  const char* denominators[3] = {"ti   + b", "(ti+ b)", "(  ti + b)"};
+  vb::OptionButton* options[3] = {&Option30, &Option31, &Option32};
+  const vb::Single optionLeft[3] = {120, 3600, 7080}, optionWidth[3] = {1500, 1700, 2500};
+  // Where the exponent stands after the denominator's start, and the root over ti (Kinki).
+  const vb::Single exponentAt[3] = {200, 600, 760};
+  for (int i = 0; i < 3; ++i) {
+    options[i]->SetCaption(standards[i]);
+    options[i]->Move(optionLeft[i], 420, optionWidth[i], 300);
+    const vb::Single x = optionLeft[i] + optionWidth[i] + 60;
+    vb::Label& a = Label30.Load(i, Frame30);
+    a.SetCaption("a");
+    a.SetAlignment(vb::vbCenter);
+    a.Move(x, 250, 900, 280);
+    vb::Line& bar = Line30.Load(i, Frame30);
+    bar.SetPoints(x, 540, x + 900, 540);
+    vb::Label& d = Label31.Load(i, Frame30);
+    d.SetCaption(denominators[i]);
+    d.SetBackStyle(0);
+    d.Move(x + 40, 600, 900, 300);
+    vb::Label& e = Label32.Load(i, Frame30);
+    e.SetCaption("n/m");
+    e.SetFontSize(7);
+    e.SetBackStyle(0);
+    e.Move(x + 40 + exponentAt[i], 570, 380, 200);
+  }
+  const vb::Single kinki = optionLeft[2] + optionWidth[2] + 60 + 40;
+  Line31.SetPoints(kinki + 110, 630, kinki + 330, 630);
+
+  Label2.SetCaption("１．流域条件");
+  Label2.Move(240, 1680, 2000, 300);
+  Label40.SetCaption("項　目");
+  Label41.SetCaption("流域面積(ha)");
+  Label42.SetCaption("流出係数");
+  Label43.SetCaption("開発流域");
+  Label44.SetCaption("非開発流域");
+  Label40.Move(480, 2040, 1300, 300);
+  Label41.Move(1860, 2040, 1400, 300);
+  Label42.Move(3360, 2040, 1400, 300);
+  Label43.Move(480, 2420, 1300, 300);
+  Label44.Move(480, 2800, 1300, 300);
+  for (int i = 0; i < 2; ++i) {
+    Text2.Load(i, *this).Move(1860, 2380 + 380 * i, 1300, 330);
+    Text4.Load(i, *this).Move(3360, 2380 + 380 * i, 1300, 330);
+  }
+
+  Label3.SetCaption("２．係数（Ｃ）");
+  Label3.Move(240, 3360, 2000, 300);
+  Frame2.SetBorderStyle(0);
+  Frame2.Move(480, 3680, 3000, 380);
+  Option3.SetCaption("加重平均");
+  Option3.Move(0, 40, 1400, 300);
+  Option4.SetCaption("定数入力");
+  Option4.Move(1500, 40, 1400, 300);
+  Label7.SetCaption("係数Ｃ=");
+  Label7.Move(3600, 3720, 900, 300);
+  Text1.Move(4500, 3680, 800, 330);
+  Label6.SetCaption("注）加重平均：非開発流域（Ｃ＝１８０）\r\n開発流域（Ｃ＝６０）\r\nの流域面積による加重平均");
+  Label6.SetWordWrap(true);
+  Label6.Move(720, 4100, 4600, 780);
+
+  Label8.SetCaption("３．降雨強度の定数");
+  Label8.Move(5880, 1680, 2400, 300);
+  Label10.SetCaption("ri  =");
+  Label10.Move(6120, 2220, 600, 300);
+  Label12.SetCaption(" a");
+  Label12.SetAlignment(vb::vbCenter);
+  Label12.Move(6720, 1980, 1200, 300);
+  Line1.SetPoints(6720, 2320, 7920, 2320);
+  // The denominator starts where the exponent offsets of the standards expect its ti.
+  Label11.SetBackStyle(0);
+  Label11.Move(6760, 2380, 1200, 300);
+  Label26.SetCaption("n/m");
+  Label26.SetFontSize(7);
+  Label26.SetBackStyle(0);
+  Label26.Move(Label8.Left() + 1080, 2350, 380, 200);
+  vb::Label* constLabels[4] = {&Label45, &Label46, &Label47, &Label48};
+  vb::TextBox* constFields[4] = {&Text5, &Text6, &Text7, &Text8};
+  const char* constCaptions[4] = {"a=", "b=", "n=", "m="};
+  for (int i = 0; i < 4; ++i) {
+    constLabels[i]->SetCaption(constCaptions[i]);
+    constLabels[i]->Move(6120, 2800 + 380 * i + 40, 400, 300);
+    constFields[i]->Move(6540, 2800 + 380 * i, 1300, 330);
+  }
+  Label9.SetCaption("ｔｉの単位");
+  Label9.Move(8400, 2840, 1200, 300);
+  Frame5.SetBorderStyle(0);
+  Frame5.Move(8400, 3180, 2400, 380);
+  Option8.SetCaption("分");
+  Option8.Move(0, 40, 900, 300);
+  Option7.SetCaption("時間");
+  Option7.Move(1000, 40, 1000, 300);
+  Command2.SetCaption("計算実行");
+  Command2.Move(8400, 3840, 1440, 600);
+
+  Label5.SetCaption("計算結果");
+  Label5.Move(5880, 4500, 1200, 300);
+  Label13.SetCaption("洪水到達時間 ｔp");
+  Label13.Move(6120, 4860, 2000, 300);
+  Label16.SetCaption("tp=");
+  Label16.Move(8160, 4860, 400, 300);
+  Label19.SetAlignment(vb::vbRightJustify);
+  Label19.Move(8580, 4860, 900, 300);
+  Label24.Move(9540, 4860, 900, 300);
+
+  // Print panel.
+  Label21.SetCaption("計算結果の印刷");
+  Label21.Move(240, 5340, 1600, 300);
+  Frame1.Move(1920, 5280, 1900, 380);
+  Option1.SetCaption("有");
+  Option1.Move(60, 40, 800, 300);
+  Option2.SetCaption("無");
+  Option2.Move(960, 40, 800, 300);
+  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
+  Frame3.Move(240, 5760, 5700, 720);
+  Combo1.Move(120, 300, 3300, 330);
+  Combo2.Move(3540, 300, 2040, 330);
+  Label23.SetCaption("ページ番号の印刷");
+  Label23.Move(240, 6720, 1700, 300);
+  Frame4.Move(1920, 6660, 1900, 380);
+  Option5.SetCaption("有");
+  Option5.Move(60, 40, 800, 300);
+  Option6.SetCaption("無");
+  Option6.Move(960, 40, 800, 300);
+  Frame15.SetCaption("開始番号");
+  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
+  Frame15.Move(3960, 6540, 1000, 660);
+  Text3.Move(120, 260, 760, 330);
+  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
+  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
+  Frame14.Move(5040, 6540, 1100, 660);
+  Text9.Move(120, 260, 760, 330);
+  Label17.SetCaption("Ａ４用紙の方向");
+  Label17.Move(240, 7500, 1600, 300);
+  Frame7.Move(1920, 7440, 1900, 380);
+  Option9.SetCaption("縦");
+  Option9.Move(60, 40, 800, 300);
+  Option10.SetCaption("横");
+  Option10.Move(960, 40, 800, 300);
+  Frame13.SetCaption("プレビュー");
+  Frame13.SetToolTipText("印刷のすべてを画面で表示");
+  Frame13.Move(3960, 7320, 1900, 660);
+  Option11.SetCaption("有");
+  Option11.Move(120, 280, 700, 300);
+  Option12.SetCaption("無");
+  Option12.Move(960, 280, 700, 300);
+
+  Command21.SetCaption("戻る");
+  Command20.SetCaption("前画面");
+  Command4.SetCaption("ﾒﾆｭｰ");
+  Command1.SetCaption("当初");
+  vb::CommandButton* nav[4] = {&Command21, &Command20, &Command4, &Command1};
+  for (int i = 0; i < 4; ++i) nav[i]->Move(4680 + 1620 * i, 8520, 1500, 480);
+  Command21.SetStyle(vb::vbButtonGraphical);
+
+  ArrivalScreenFrame::Controls c;
+  c.form = this;
+  c.next = &Command21;
+  c.previous = &Command20;
+  c.menu = &Command4;
+  c.start = &Command1;
+  c.printOn = &Option1;
+  c.printOff = &Option2;
+  c.previewGroup = &Frame13;
+  c.editMenu = &mnuEdit;
+  ArrivalScreenFrame::Hooks hooks;
+  hooks.calculateButton = [this] { Calculate(); };
+  // Leaving forward computes with the checks of "計算実行": refused inputs keep the screen.
+  hooks.calculateForLeave = [this] {
+    // With a or m 0 "計算実行" computes nothing silently; leaving tells why it cannot.
+    if (ArrivalKadoyaA == 0 || ArrivalKadoyaM == 0) {
+      RefuseArrivalEntry(ArrivalKadoyaA == 0 ? kAMessage : kMMessage, true);
+      return false;
+    }
+    return Calculate();
+  };
+  frame_.Attach(c, hooks);
+  WireFields();
+  WireOptions();
+  Command2.Click = [this] { Calculate(); };
+}
+
+void TkadoyaForm::WireFields() {
+  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
+  auto area = [](vb::Double& v) { return [&v](vb::Double x) { v = x; }; };
+  auto single = [](vb::Single& v) { return [&v](vb::Double x) { v = static_cast<vb::Single>(x); }; };
+  WireArrivalField(Text2[0], {"#####0.00", [] { return ArrivalKadoyaDevelopedArea; },
+                              area(ArrivalKadoyaDevelopedArea), AreaValid, kAreaMessage, true, to(Text4[0]), Stale});
+  WireArrivalField(Text4[0], {"####0.000", [] { return static_cast<vb::Double>(ArrivalKadoyaCoefDeveloped); },
+                              single(ArrivalKadoyaCoefDeveloped), CoefValid, kCoefMessage, true, to(Text2[1]), Stale});
+  WireArrivalField(Text2[1], {"#####0.00", [] { return ArrivalKadoyaUndevelopedArea; },
+                              area(ArrivalKadoyaUndevelopedArea), AreaValid, kAreaMessage, true, to(Text4[1]), Stale});
+  WireArrivalField(Text4[1], {"####0.000", [] { return static_cast<vb::Double>(ArrivalKadoyaCoefUndeveloped); },
+                              single(ArrivalKadoyaCoefUndeveloped), CoefValid, kCoefMessage, true,
+                              [this]() -> vb::Control* { return ArrivalKadoyaCMode == 2 ? &Option4 : &Option3; },
+                              Stale});
+  WireArrivalField(Text1, {"###0", [] { return static_cast<vb::Double>(ArrivalKadoyaC); }, single(ArrivalKadoyaC),
+                           CValid, kCMessage, true,
+                           [this]() -> vb::Control* { return ArrivalKadoyaTiUnit == 2 ? &Option7 : &Option8; }, Stale});
+  WireArrivalField(Text5, {"#####0.000", [] { return ArrivalKadoyaA; }, area(ArrivalKadoyaA), AValid, kAMessage, true,
+                           to(Text6), Stale});
+  WireArrivalField(Text6, {FormulaBFormat, [] { return ArrivalKadoyaB; }, area(ArrivalKadoyaB), BValid, kBMessage,
+                           true, to(Text7), Stale});
+  WireArrivalField(Text7, {"###0.000", [] { return ArrivalKadoyaN; }, area(ArrivalKadoyaN), ExponentValid, kNMessage,
+                           true, to(Text8), Stale});
+  WireArrivalField(Text8, {"###0.000", [] { return ArrivalKadoyaM; }, area(ArrivalKadoyaM), ExponentValid, kMMessage,
+                           true, to(Command2), Stale});
+}
+
+void TkadoyaForm::ShowStandard(int standard) {
+  static const char* const denominators[3] = {"ti       + b", "(ti + b)", "(√ti + b)"};
+  static const vb::Single offsets[3] = {1080, 1520, 1640};
+  if (ArrivalKadoyaIntensityStandard != standard) Stale();
+  ArrivalKadoyaIntensityStandard = static_cast<vb::Integer>(standard);
+  Label11.SetCaption(denominators[standard]);
+  Label26.SetLeft(Label8.Left() + offsets[standard]);
+}
+
+void TkadoyaForm::ShowUnit() {
+  const bool minutes = ArrivalKadoyaTiUnit == 1;
+  SetKadoyaTimeUnit();
+  resultMask_ = minutes ? "##0.0" : "#0.000";
+  Label24.SetCaption(minutes ? "(分)" : "(時間)");
+}
+
+void TkadoyaForm::ShowC() { ShowArrivalField(Text1, ArrivalKadoyaC, "###0"); }
+
+void TkadoyaForm::WireOptions() {
+  Option3.Click = [this] {
+    if (ArrivalKadoyaCMode != 1) Stale();
+    ArrivalKadoyaCMode = 1;
+    Label7.SetVisible(false);
+    Text1.SetVisible(false);
+  };
+  Option4.Click = [this] {
+    if (ArrivalKadoyaCMode != 2) Stale();
+    ArrivalKadoyaCMode = 2;
+    Label7.SetVisible(true);
+    Text1.SetVisible(true);
+  };
+  Option3.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) {
+    (ArrivalKadoyaTiUnit == 2 ? Option7 : Option8).SetFocus();
+  };
+  Option4.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) { Text1.SetFocus(); };
+  auto unit = [this](vb::Integer u) {
+    if (ArrivalKadoyaTiUnit != u) Stale();
+    ArrivalKadoyaTiUnit = u;
+    ShowUnit();
+  };
+  Option8.Click = [unit] { unit(1); };
+  Option7.Click = [unit] { unit(2); };
+  Option8.MouseUp = Option7.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) { Text5.SetFocus(); };
+  vb::OptionButton* standards[3] = {&Option30, &Option31, &Option32};
+  for (int i = 0; i < 3; ++i) {
+    standards[i]->Click = [this, i] { ShowStandard(i); };
+    standards[i]->MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) {
+      if (Text2[0].EffectivelyVisible())
+        Text2[0].SetFocus();
+      else
+        Command21.SetFocus();
+    };
+  }
+}
+
+void TkadoyaForm::Form_Load() {
+  frame_.LoadFrame();
+  Text1.SetMaxLength(4);
+  for (int i = 0; i < 2; ++i) {
+    Text2[i].SetMaxLength(9);
+    Text4[i].SetMaxLength(9);
+  }
+  Text3.SetMaxLength(5);
+  Text9.SetMaxLength(5);
+  Text5.SetMaxLength(10);
+  const bool threeDecimals = FormulaBDigits == 1;
+  Text6.SetMaxLength(threeDecimals ? 9 : 10);
+  Text6.SetWidth(threeDecimals ? 1060 : 1160);
+  Text7.SetMaxLength(8);
+  Text8.SetMaxLength(8);
+  if (ArrivalKadoyaCMode == 0) ArrivalKadoyaCMode = 1;
+  if (ArrivalKadoyaC == 0) ArrivalKadoyaC = 180;
+  if (ArrivalKadoyaTiUnit == 0) ArrivalKadoyaTiUnit = 1;
+  if (ArrivalKadoyaIntensityStandard < 0 || ArrivalKadoyaIntensityStandard > 2)
+    ArrivalKadoyaIntensityStandard = DefaultIntensityStandard >= 0 && DefaultIntensityStandard <= 2
+                                         ? DefaultIntensityStandard
+                                         : vb::Integer{0};
+  vb::OptionButton* standards[3] = {&Option30, &Option31, &Option32};
+  standards[ArrivalKadoyaIntensityStandard]->SetValue(true);
+  ShowStandard(ArrivalKadoyaIntensityStandard);
+  for (int i = 0; i < 2; ++i) {
+    ShowArrivalField(Text2[i], i == 0 ? ArrivalKadoyaDevelopedArea : ArrivalKadoyaUndevelopedArea, "#####0.00");
+    ShowArrivalField(Text4[i], i == 0 ? ArrivalKadoyaCoefDeveloped : ArrivalKadoyaCoefUndeveloped, "####0.000");
+  }
+  (ArrivalKadoyaCMode == 2 ? Option4 : Option3).SetValue(true);
+  ShowC();
+  (ArrivalKadoyaTiUnit == 2 ? Option7 : Option8).SetValue(true);
+  ShowUnit();
+  ShowArrivalField(Text5, ArrivalKadoyaA, "#####0.000");
+  ShowArrivalField(Text6, ArrivalKadoyaB, FormulaBFormat);
+  ShowArrivalField(Text7, ArrivalKadoyaN, "###0.000");
+  ShowArrivalField(Text8, ArrivalKadoyaM, "###0.000");
+  Label19.SetCaption("");
+  CalcExecuted = 0;
+  frame_.LoadPrintPanel();
+  vb::Control* order[] = {&Option30, &Option31,  &Option32,  &Text2[0], &Text4[0], &Text2[1], &Text4[1],
+                          &Option3,  &Option4,   &Text1,     &Option8,  &Option7,  &Text5,    &Text6,
+                          &Text7,    &Text8,     &Command2,  &Option1,  &Option2,  &Combo1,   &Combo2,
+                          &Option5,  &Option6,   &Text3,     &Text9,    &Option9,  &Option10, &Option11,
+                          &Option12, &Command21, &Command20, &Command4, &Command1};
+  for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
+}
+
+void TkadoyaForm::Form_Activate() { frame_.Activate(); }
+
+bool TkadoyaForm::ChecksPass() {
+  const vb::Double ca1 = ArrivalKadoyaDevelopedArea, ca2 = ArrivalKadoyaUndevelopedArea;
+  const vb::Single f1 = ArrivalKadoyaCoefDeveloped, f2 = ArrivalKadoyaCoefUndeveloped;
+  const char* refused = nullptr;
+  if (ca1 < 0 || ca2 < 0)
+    refused = kAreaMessage;
+  else if (!CoefValid(f1) || !CoefValid(f2))
+    refused = kCoefMessage;
+  else if ((ca1 != 0 && f1 == 0) || (ca2 != 0 && f2 == 0))
+    refused = kCoefZeroMessage;
+  // A weighted C with one sub-area empty takes that sub-area's C below: only a typed C is checked.
+  else if (ArrivalKadoyaCMode == 2 && !CValid(ArrivalKadoyaC))
+    refused = kCMessage;
+  else if (!AValid(ArrivalKadoyaA))
+    refused = kAMessage;
+  else if (!BValid(ArrivalKadoyaB))
+    refused = kBMessage;
+  else if (!ExponentValid(ArrivalKadoyaN))
+    refused = kNMessage;
+  else if (!ExponentValid(ArrivalKadoyaM))
+    refused = kMMessage;
+  if (refused) RefuseArrivalEntry(refused, true);
+  return refused == nullptr;
+}
+
+bool TkadoyaForm::Calculate() {
+  if (ArrivalKadoyaA == 0 || ArrivalKadoyaM == 0) {
+    ClearKadoyaResult();
+    DropArrivalResult();
+    Label19.SetCaption("");
+    return false;
+  }
+  if (!ChecksPass()) return false;
+  ShowUnit();
+  const vb::Double ca1 = ArrivalKadoyaDevelopedArea, ca2 = ArrivalKadoyaUndevelopedArea;
+  if ((ca1 == 0) != (ca2 == 0) && ArrivalKadoyaCMode == 1) {
+    // The weighted mean of one kind of basin is that kind's C; it is shown as the typed constant.
+    ArrivalKadoyaC = ca1 == 0 ? 180.0f : 60.0f;
+    Option4.SetValue(true);
+    ShowC();
+  } else if (ca1 == 0 || ca2 == 0) {
+    Option4.SetValue(true);
+  }
+  CalcExecuted = 1;
+  return Tkadoyakeisan();
+}
+
+bool TkadoyaForm::Tkadoyakeisan() {
+  const KadoyaEnd end = KadoyaIterate();
+  if (end == KadoyaEnd::Converged) {
+    Label13.SetCaption("洪水到達時間 tp");
+    Label24.SetCaption("(" + ArrivalKadoyaTimeUnitText + ")");
+    Label19.SetCaption(FormatNumberPadded(ArrivalKadoyaTp(ArrivalKadoyaRound), resultMask_));
+    CompleteArrivalCalculation(KadoyaArrivalMinutes());
+    return true;
+  }
+  DropArrivalResult();
+  ArrivalKadoyaRound = 0;
+  Label19.SetCaption("");
+  if (end == KadoyaEnd::Impossible || end == KadoyaEnd::NoConvergence) {
+    Label13.SetCaption("計算不可能");
+    Label24.SetCaption("");
+  } else if (end == KadoyaEnd::Bracket) {
+    RefuseArrivalEntry(kBracketMessage, true);
+  }
+  return false;
+}
+
+}  // namespace tools
