@@ -28,6 +28,8 @@
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -102,6 +104,8 @@ const std::map<std::string_view, void (*)()>& BuiltScreens() {
       {"Kadojiseki", [] { river::Kadojiseki->Show(vb::vbModal); }},
       {"Modelinput", [] { ui::Modelinput->Show(vb::vbModal); }},
       {"ModelinputUsui", [] { ui::ModelinputUsui->Show(vb::vbModal); }},
+      {"RRLryuiki", [] { tools::RRLryuiki->Show(vb::vbModal); }},
+      {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
   };
   return screens;
 }

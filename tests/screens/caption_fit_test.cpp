@@ -55,6 +55,8 @@
 #include "river/kadohoryusisetu.h"
 #include "river/kadojoken.h"
 #include "tools/ssintokeisu.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "ui/options/gatomenu.h"
@@ -707,6 +709,25 @@ const Screen kScreens[] = {
      [](vb::ScreenDriver& ui, const Check& check) {
        model::RainProbDurationCount = 6;
        Modal<::ui::RitprintForm>(ui, ::ui::Ritprint, [&](::ui::RitprintForm& f) { check(f, "Ritprint"); });
+     }},
+    {"RRLryuiki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InflowFormula = 2;
+       model::PondDesignKind(1, 1) = 9;
+       Modal<tools::RrlRyuikiForm>(ui, tools::RRLryuiki, [&](tools::RrlRyuikiForm& f) {
+         check(f, "RRLryuiki");
+         ui.Click(f.Option3);
+         check(f, "RRLryuiki step change");
+       });
+       model::InflowFormula = 0;
+     }},
+    {"RRLsyusei",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InflowFormula = 2;
+       model::TimeStepMinutes = 5;
+       model::PondArrivalTime(1, 1) = 30;
+       Modal<tools::RrlSyuseiForm>(ui, tools::RRLsyusei, [&](tools::RrlSyuseiForm& f) { check(f, "RRLsyusei"); });
+       model::InflowFormula = 0;
      }},
 };
 

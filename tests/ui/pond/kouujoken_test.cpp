@@ -18,6 +18,8 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -71,6 +73,14 @@ class KouujokenTest : public apptest::AppTest {
     ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
       app::NextScreenName = "ModelinputUsui";
       ui.Click(m.Command4);
+    });
+    ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& m) {
+      app::NextScreenName = "RRLryuiki";
+      m.Unload();
+    });
+    ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
+      app::NextScreenName = "RRLsyusei";
+      m.Unload();
     });
     ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) {
       script(f);
