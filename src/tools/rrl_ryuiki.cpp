@@ -239,7 +239,7 @@ void RrlRyuikiForm::LayOut() {
   Place(Label2[1], 1320, 4320, 2760, 255, "２．許容放流量(無=0)  Qc=");
   Text2.Move(4080, 4320, 700, 285);
   Place(Label4, 4800, 4320, 600, 255, "(m /s)");
-  Place(Label60, 4800 + 310, 4320 + 30, 90, 150, "3");
+  Place(Label60, 4800 + 200, 4320 + 30, 90, 150, "3");
   Label60.SetFontSize(6);
   Label60.ZOrder(0);
   Place(Label2[2], 1320, 4800, 2760, 255, "３．洪水到達時間　     t=");
