@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "model/data_file.h"
 #include "model/model_state.h"
+#include "model/pond_body.h"
+#include "model/pond_body_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
@@ -180,6 +186,46 @@ TEST_F(RrlPond, IsochroneBandsByArrivalTimeAndStep) {
   PondArrivalTime(1, 1) = 490;
   EXPECT_EQ(tools::DeriveRrlIsochroneBands(), "");
   EXPECT_EQ(PondRrlIsochroneCount(1, 1), 49);
+}
+
+TEST_F(RrlPond, ConditionsTableAndBandsComeBackFromThePondFile) {
+  // A pond of the modified RRL method with its catchment block, as the two screens leave it.
+  InflowFormula = 2;
+  DesignMode = 2;
+  TimeStepMinutes = 5;
+  PondArrivalTime(1, 1) = 30;
+  PondDesignKind(1, 1) = 9;
+  UserRows({{10, 2}, {12, 3}});
+  tools::ComputeRrlStorageTable();
+  tools::DeriveRrlIsochroneBands();
+  PondRrlIsochroneArea(1, 1, 3) = 2.5f;
+  PondCatchmentRowCount(1, 1) = 1;
+  PondRowDivision(1, 1, 1) = 1;
+  PondLandUseName(1, 1, 1) = "宅地";
+  PondRowArea(1, 1, 1) = 10;
+  PondRowPavingUnitInfil(1, 1, 1) = 5;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("rrl_pond_" + std::to_string(::getpid()) + ".dat")).string();
+  OpenDataFile(kDataSlot, path, DataFileMode::Output);
+  WritePondBody();
+  CloseDataFile(kDataSlot);
+  DimensionPondArrays();
+  OpenDataFile(kDataSlot, path, DataFileMode::Input);
+  const PondBodyReadResult read = ReadPondBody(PondBodyReadFrame{path, "全データ", false});
+  AbandonDataFile(kDataSlot);
+  std::filesystem::remove(path);
+  InflowFormula = 0;
+  ASSERT_EQ(read, PondBodyReadResult::Read);
+  EXPECT_EQ(PondRrlStorageK(1, 1), 0.522f);
+  EXPECT_EQ(PondRrlS2RowCount(1, 1), 2);
+  EXPECT_EQ(PondRrlS2TableQ(1, 1, 2), 12);
+  EXPECT_EQ(PondRrlSqRowCount(1, 1), 41);
+  EXPECT_FLOAT_EQ(Sum(12), 5.972f);
+  EXPECT_EQ(PondRrlIsochroneCount(1, 1), 6);
+  EXPECT_EQ(PondRrlIsochroneTime(1, 1, 6), 30);
+  EXPECT_EQ(PondRrlIsochroneArea(1, 1, 3), 2.5f);
+  EXPECT_EQ(PondLandUseName(1, 1, 1), "宅地");
+  EXPECT_EQ(PondRowPavingUnitInfil(1, 1, 1), 5);
 }
 
 // ---- blocks ----
