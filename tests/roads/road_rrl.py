@@ -4,7 +4,7 @@ pond's conditions screen, the catchment blocks (an identity first broken, then m
 the storage-runoff conditions with their surface-storage table and isochrone areas, and the save.
 The saved pond file must hold the typed values and the storage-runoff table the road computes
 itself from K, N, S1max and the S2 points; after 前画面 and a new K the table saved again follows;
-前画面 then walks the chain back to the design-type screen."""
+前画面 then walks the chain back to the design-type screen, and the main window computes the pond."""
 import math
 import os
 import struct
@@ -277,6 +277,20 @@ def road(binary, work):
         p.form("Sekkeishurui")
         p.screenshot("back")
         p.click("Sekkeishurui", "Command4")
+        # the pond menu, then the main window computes the saved pond
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command4")
+
+        def computed(pic):
+            f = pic.forms.get("Modelmenu")
+            page = f.pages.get("Printer2") if f and f.active else None
+            texts = page[2] if page else []
+            qi = [t.strip() for t in texts if t.strip().startswith("Qi=")]
+            return qi if qi and "rrl-k05.dat" in " ".join(texts) else None
+        qi = p.wait("the main window's runoff diagram of the pond", computed, 30)
+        if not numbers(qi[0][3:].split("(")[0]) or numbers(qi[0][3:].split("(")[0])[0] <= 0:
+            raise RoadFailure(f"the main window shows {qi}")
+        p.screenshot("main-window")
         if not p.running():
             raise RoadFailure("the program ended")
     finally:
