@@ -55,6 +55,8 @@
 #include "tools/etsuryu_zeki.h"
 #include "tools/tdoken.h"
 #include "tools/tkadoya.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 
 namespace app {
 
@@ -116,6 +118,8 @@ void InstallScreenTable() {
       {"EtsuryuZeki", [] { tools::EtsuryuZeki->Show(vb::vbModal); }},
       {"Tdoken", [] { tools::Tdoken->Show(vb::vbModal); }},
       {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
+      {"RRLryuiki", [] { tools::RRLryuiki->Show(vb::vbModal); }},
+      {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

@@ -316,7 +316,8 @@ void SekkeishuruiForm::GoNext() {
   Unload();
   model::LeavingByButton = 0;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
-  if (model::InflowFormula == 2)
+  // A lateral-overflow pond (kind 13) keeps the plain catchment table under any inflow method.
+  if (model::InflowFormula == 2 && model::PondDesignKind(CurrentStage, CurrentColumn) != 13)
     ShowNextScreenStandin("RRLryuiki");
   else if (model::GuidelineInfiltration == 2)
     ui::ModelinputUsui->Show(vb::vbModal);

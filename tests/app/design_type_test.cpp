@@ -12,6 +12,7 @@
 #include "model/result_work_file.h"
 #include "model/shell_state.h"
 #include "ui/pond/modelinput.h"
+#include "tools/rrl_ryuiki.h"
 #include "ui/pond/modelinput_usui.h"
 
 namespace {
@@ -54,6 +55,10 @@ class DesignTypeTest : public AppTest {
     });
     ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& s) {
       NextScreenName = "ModelinputUsui";
+      s.Unload();
+    });
+    ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& s) {
+      NextScreenName = "RRLryuiki";
       s.Unload();
     });
     ui.ShowModal<SekkeishuruiForm>(Sekkeishurui, [&](SekkeishuruiForm& f) {
@@ -278,6 +283,29 @@ TEST_F(DesignTypeTest, NavigationLeadsToTheNextScreens) {
     EXPECT_EQ(model::LeavingByButton, c.leaving);
     EXPECT_EQ(model::SkipNextRefresh, c.skip);
     EXPECT_FALSE(Sekkeishurui.Loaded());
+  }
+}
+
+TEST_F(DesignTypeTest, ALateralOverflowPondKeepsThePlainCatchmentUnderTheModifiedRrlMethod) {
+  model::DesignMode = 1;
+  model::InflowFormula = 2;
+  for (vb::Integer kind : {13, 11}) {
+    vb::ScreenDriver ui;
+    NextScreenName.clear();
+    ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& s) {
+      NextScreenName = "Modelinput";
+      s.Unload();
+    });
+    ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& s) {
+      NextScreenName = "RRLryuiki";
+      s.Unload();
+    });
+    // The screen makes an unset kind its first one; a lateral-overflow kind comes with the data.
+    ui.ShowModal<SekkeishuruiForm>(Sekkeishurui, [&](SekkeishuruiForm& f) {
+      Kind() = kind;
+      ui.Click(f.Command21);
+    });
+    EXPECT_EQ(NextScreenName, kind == 13 ? "Modelinput" : "RRLryuiki");
   }
 }
 

@@ -60,6 +60,8 @@
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/etsuryu_zeki.h"
@@ -923,6 +925,25 @@ const Screen kScreens[] = {
          ui.Click(f.Option31);
          check(f, "EtsuryuZeki Nagano form");
        });
+     }},
+    {"RRLryuiki",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InflowFormula = 2;
+       model::PondDesignKind(1, 1) = 9;
+       Modal<tools::RrlRyuikiForm>(ui, tools::RRLryuiki, [&](tools::RrlRyuikiForm& f) {
+         check(f, "RRLryuiki");
+         ui.Click(f.Option3);
+         check(f, "RRLryuiki step change");
+       });
+       model::InflowFormula = 0;
+     }},
+    {"RRLsyusei",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::InflowFormula = 2;
+       model::TimeStepMinutes = 5;
+       model::PondArrivalTime(1, 1) = 30;
+       Modal<tools::RrlSyuseiForm>(ui, tools::RRLsyusei, [&](tools::RrlSyuseiForm& f) { check(f, "RRLsyusei"); });
+       model::InflowFormula = 0;
      }},
 };
 

@@ -26,6 +26,7 @@ class HoryusisetuTest : public pondtest::PondScreenTest {
     // These tests follow the road to the start and save screens only.
     SetUpPond("pond.trv  放流施設");
     app::StandinScreens().insert({"Ssintoshurui", "Oorfis"});
+    app::StandinScreens().insert("RRLsyusei");  // only the road back to it is followed
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
     model::InflowFormula = 0;

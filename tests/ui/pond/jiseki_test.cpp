@@ -21,6 +21,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "tools/rrl_syusei.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
@@ -71,6 +72,10 @@ class JisekiTest : public apptest::AppTest {
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
       app::NextScreenName = "Kouujoken";
       ui.Click(k.Command4);
+    });
+    ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
+      app::NextScreenName = "RRLsyusei";
+      m.Unload();
     });
     ui.ShowModal<JisekiForm>(::ui::Jiseki, [&](JisekiForm& f) {
       script(f);

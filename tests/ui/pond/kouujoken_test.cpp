@@ -19,6 +19,8 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "tools/core/intensity_tool_state.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/jiseki.h"
@@ -74,6 +76,14 @@ class KouujokenTest : public apptest::AppTest {
     ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
       app::NextScreenName = "ModelinputUsui";
       ui.Click(m.Command4);
+    });
+    ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& m) {
+      app::NextScreenName = "RRLryuiki";
+      m.Unload();
+    });
+    ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
+      app::NextScreenName = "RRLsyusei";
+      m.Unload();
     });
     ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) {
       script(f);
