@@ -6,6 +6,7 @@
 
 #include "engine/driver_state.h"
 #include "model/arrival_formula_state.h"
+#include "model/arrival_results.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
 #include "model/print_state.h"
@@ -121,6 +122,8 @@ void IterationTable(ReportTarget& t, int rounds) {
 
 void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
   PrintTarget = &t;
+  // Only a result that follows the inputs is printed beside them.
+  if (ArrivalResultCurrent != 1) return;
   const vb::Double ca = ArrivalKadoyaTotalArea, ca1 = ArrivalKadoyaDevelopedArea, ca2 = ArrivalKadoyaUndevelopedArea;
   const vb::Single f1 = ArrivalKadoyaCoefDeveloped, f2 = ArrivalKadoyaCoefUndeveloped;
   const vb::String unit = ArrivalKadoyaTimeUnitText;

@@ -1,6 +1,7 @@
 // The calculation sheet of the flood arrival time by the PWRI formula: L and H, the mean slope,
 // the time of the chosen basin kind in hours and minutes, and K against the formula's range.
 #include "model/arrival_formula_state.h"
+#include "model/arrival_results.h"
 #include "model/print_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -36,6 +37,8 @@ void RootFraction(ReportTarget& t, const vb::String& lhs, const vb::String& numb
 
 void PrintArrivalTimeDokenReport(ReportTarget& t) {
   PrintTarget = &t;
+  // Only a result that follows the inputs is printed beside them.
+  if (ArrivalResultCurrent != 1) return;
   const vb::Double l = ArrivalPwriLength, h = ArrivalPwriHeightDiff, s = ArrivalPwriSlope, k = ArrivalPwriK;
   const vb::Integer kind = ArrivalReachBasinKind(1);
   const vb::Single tc = ArrivalTimeMinutes;

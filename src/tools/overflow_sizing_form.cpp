@@ -247,9 +247,8 @@ void OverflowSizingForm::Attach() {
   Option30.Click = [kind] { kind(0); };
   Option31.Click = [kind] { kind(1); };
   Option32.Click = [kind] { kind(2); };
-  // The general form moves the focus on like the other two.
+  // Only the Nagano and Kinki forms move the focus on; the general form leaves it on its button.
   auto onward = [this](Integer, Integer, Single, Single) { AfterIntensityKind().SetFocus(); };
-  Option30.MouseUp = onward;
   Option31.MouseUp = onward;
   Option32.MouseUp = onward;
 

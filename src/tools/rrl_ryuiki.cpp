@@ -610,7 +610,12 @@ void RrlRyuikiForm::RRLryuikiGridPasteFromClipboard(Long c1, Long r1) {
   const model::ClipboardBlock block = model::SplitClipboardBlock(WithCrLfLineEnds(Clipboard.GetText()));
   if (block.rows == 0) return;
   const Long lastRow = fa.Rows() - 1, lastCol = fa.Cols() - 1;
-  const Long rows = std::min<Long>(block.rows, lastRow - r1 + 1), cols = std::min<Long>(block.cols, lastCol - c1 + 1);
+  // Lines past the tenth block would be lost: the paste is refused whole.
+  if (r1 + block.rows - 1 > lastRow) {
+    ui::RefuseInput("貼り付けるブロックは10までです\r\n貼り付けできません");
+    return;
+  }
+  const Long rows = block.rows, cols = std::min<Long>(block.cols, lastCol - c1 + 1);
   for (Long i = 1; i <= rows; ++i)
     for (Long j = 1; j <= cols; ++j) {
       const Long r = r1 + i - 1, col = c1 + j - 1;

@@ -407,7 +407,12 @@ void RrlSyuseiForm::RRLsyuseiGridPasteFromClipboard(FlexGrid& g, Long c1, Long r
   const model::ClipboardBlock block = model::SplitClipboardBlock(WithCrLfLineEnds(Clipboard.GetText()));
   if (block.rows == 0) return;
   const Long lastRow = g.Rows() - 1, lastCol = g.Cols() - 1;
-  const Long rows = std::min<Long>(block.rows, lastRow - r1 + 1), cols = std::min<Long>(block.cols, lastCol - c1 + 1);
+  // Lines past the table's last row would be lost: the paste is refused whole.
+  if (r1 + block.rows - 1 > lastRow) {
+    ui::RefuseInput("貼り付ける行は" + std::to_string(lastRow - g.FixedRows() + 1) + "行までです\r\n貼り付けできません");
+    return;
+  }
+  const Long rows = block.rows, cols = std::min<Long>(block.cols, lastCol - c1 + 1);
   // A negative Q or S2 refuses the whole paste.
   if (&g == &fa)
     for (Long i = 1; i <= rows; ++i)

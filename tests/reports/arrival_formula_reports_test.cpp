@@ -6,6 +6,7 @@
 
 #include "tools/core/arrival_formula_example.h"
 #include "model/arrival_formula_state.h"
+#include "model/arrival_results.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
 #include "model/print_settings.h"
@@ -27,6 +28,7 @@ class ArrivalReportTest : public reporttest::ChapterTest {
   void SetUp() override {
     ChapterTest::SetUp();
     DimensionPageTable(53);
+    ArrivalResultCurrent = 1;  // as the screen leaves a completed calculation
     FormulaBFormat = "####0.000";
   }
   // y of the only text equal to s.
@@ -46,7 +48,24 @@ class ArrivalReportTest : public reporttest::ChapterTest {
     ASSERT_EQ(tools::KadoyaIterate(), tools::KadoyaEnd::Converged);
     print::PrintArrivalTimeKadoyaReport(target);
   }
+  void TearDown() override {
+    ArrivalResultCurrent = 0;
+    ChapterTest::TearDown();
+  }
 };
+
+// A result the inputs no longer give (stale, or a calculation that did not complete) is not printed.
+TEST_F(ArrivalReportTest, NoCurrentResultPrintsNeitherSheet) {
+  arrivaltest::PwriExample(1);
+  ASSERT_TRUE(tools::Tdokenkeisan());
+  arrivaltest::KadoyaExample(0, 1);
+  ASSERT_EQ(tools::KadoyaIterate(), tools::KadoyaEnd::Converged);
+  ArrivalResultCurrent = 0;
+  print::PrintArrivalTimeDokenReport(target);
+  print::PrintArrivalTimeKadoyaReport(target);
+  EXPECT_TRUE(target.FindText("土研式による洪水到達時間算定表").empty());
+  EXPECT_TRUE(target.FindText("角屋式による洪水到達時間算定表").empty());
+}
 
 TEST_F(ArrivalReportTest, PwriWorkedExample) {
   Pwri(5000, 50, 1);

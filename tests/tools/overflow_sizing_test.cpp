@@ -346,6 +346,13 @@ TEST_F(OverflowSizingTest, DrainageTowerAndTheIntensityForms) {
     EXPECT_EQ(T(f.Label10), "6.588");
     ui.Click(f.Command1);
     EXPECT_NE(T(f.Label10), "6.588");
+
+    // The Nagano and Kinki forms move the focus on to the spillway type; the general form does not.
+    ui.Click(f.Option31);
+    EXPECT_EQ(f.ActiveControl(), &f.Option1);
+    ui.Click(f.Option30);
+    EXPECT_EQ(SpillwayIntensityStandard, 0);
+    EXPECT_EQ(f.ActiveControl(), &f.Option30);
   });
 }
 

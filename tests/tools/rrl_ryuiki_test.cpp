@@ -428,8 +428,17 @@ TEST_F(RrlRyuikiTest, ClipboardCutCopyPaste) {
     EXPECT_EQ(PondRowArea(1, 1, 1), 2.5);
     EXPECT_EQ(f.fa.Row(), 0);
     EXPECT_EQ(f.fa.Col(), 3);
-    // Three rows at grid row 8: rows 8 and 9 only. A short second line empties its cell.
+    // Three rows at grid row 8 would run past the tenth block: refused whole, nothing stored.
+    const std::string name9 = PondLandUseName(1, 1, 9), cell9 = f.fa.TextMatrix(8, 2);
     vb::Clipboard.SetText("2\t甲\r\n2\r\n2\t丙\r\n");
+    f.fa.Select(8, 1);
+    Popup(ui, f, "貼り付け(&P)");
+    ASSERT_FALSE(ui.MessageTexts().empty());
+    EXPECT_EQ(ui.MessageTexts().back(), "貼り付けるブロックは10までです\r\n貼り付けできません");
+    EXPECT_EQ(PondLandUseName(1, 1, 9), name9);
+    EXPECT_EQ(f.fa.TextMatrix(8, 2), cell9);
+    // Two rows at grid row 8 fill blocks 9 and 10; a short second line empties its cell.
+    vb::Clipboard.SetText("2\t甲\r\n2\r\n");
     f.fa.Select(8, 1);
     Popup(ui, f, "貼り付け(&P)");
     EXPECT_EQ(PondLandUseName(1, 1, 9), "甲");

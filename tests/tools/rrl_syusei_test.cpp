@@ -209,11 +209,17 @@ TEST_F(RrlSyuseiTest, ClipboardCutCopyPaste) {
     EXPECT_EQ(ui.MessageTexts(), Strings{"地表面貯留S2は\r\n0か､0より大きい数値を入力のこと"});
     EXPECT_EQ(PondRrlS2TableQ(1, 1, 1), 1.5f);
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(2, 1)), "3.000");
-    // Sixty lines fill rows 1-49.
+    // Sixty lines would run past row 49: refused whole; forty-nine fill rows 1-49.
     std::string many;
     for (int i = 1; i <= 60; ++i) many += std::to_string(i) + "\t1\r\n";
     vb::Clipboard.SetText(many);
     f.fa.Select(1, 1);
+    Popup(ui, f.fa, "貼り付け(&P)");
+    EXPECT_EQ(ui.MessageTexts().back(), "貼り付ける行は49行までです\r\n貼り付けできません");
+    EXPECT_EQ(PondRrlS2TableQ(1, 1, 1), 1.5f);
+    many.clear();
+    for (int i = 1; i <= 49; ++i) many += std::to_string(i) + "\t1\r\n";
+    vb::Clipboard.SetText(many);
     Popup(ui, f.fa, "貼り付け(&P)");
     EXPECT_EQ(PondRrlS2TableQ(1, 1, 49), 49);
     EXPECT_EQ(PondRrlS2TableQ(1, 1, 50), 0);
