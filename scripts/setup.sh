@@ -8,7 +8,7 @@ packages=(build-essential g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   poppler-utils xdg-utils locales cups printer-driver-cups-pdf ghostscript
-  xvfb openbox x11-utils xdotool imagemagick util-linux python3)
+  xvfb openbox x11-utils xdotool imagemagick util-linux python3 ffmpeg)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()

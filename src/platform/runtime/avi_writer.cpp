@@ -1,0 +1,279 @@
+#include "platform/runtime/avi_writer.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/runtime/vb.h"
+
+namespace vb {
+
+namespace {
+
+struct WriterState {
+  AviStreamInfo defaults;
+  bool initialised = false;
+  AviProgressBar* bar = nullptr;
+  AviProgressCaption* caption = nullptr;
+  Long style = kAviProgressCount;
+  Long maximum = 0;
+  std::function<void()> yield;
+  std::uint64_t riffLimit = AviFileWriter::kDefaultRiffLimit;
+};
+
+WriterState& State() {
+  static WriterState state;
+  return state;
+}
+
+void Yield() {
+  if (State().yield) State().yield();
+}
+
+String WithoutTrailingSlash(std::string_view path) {
+  String p = Trim(path);
+  if (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+std::uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The bitmap's pixel offset and its format block (information header and colour table).
+bool ReadBitmapHead(std::FILE* f, std::uint32_t& offBits, std::string& block) {
+  unsigned char head[14];
+  if (std::fread(head, 1, 14, f) != 14) return false;
+  offBits = U32(head + 10);
+  if (offBits < 14 + 40 || offBits > (1u << 20)) return false;
+  block.assign(offBits - 14, '\0');
+  return std::fread(block.data(), 1, block.size(), f) == block.size();
+}
+
+}  // namespace
+
+bool InitAviWriter() {
+  WriterState& s = State();
+  if (s.initialised) return false;
+  s.bar = nullptr;
+  s.caption = nullptr;
+  s.defaults = AviStreamInfo{};
+  s.defaults.fccType = "vids";
+  s.defaults.scale = 1;
+  s.defaults.rate = 1;
+  s.defaults.quality = -1;
+  s.defaults.name = "ビデオ" + String(61, ' ');
+  s.initialised = true;
+  return true;
+}
+
+bool SetAviProgressControls(AviProgressBar* bar, AviProgressCaption* caption, Long style) {
+  WriterState& s = State();
+  if (bar) s.bar = bar;
+  if (caption) s.caption = caption;
+  s.style = style;
+  return true;
+}
+
+void DetachAviProgressControls() {
+  State().bar = nullptr;
+  State().caption = nullptr;
+}
+
+void SetAviYield(std::function<void()> yield) { State().yield = std::move(yield); }
+
+AviStreamInfo GetDefaultAviStreamInfo() { return State().defaults; }
+
+void SetAviRiffLimit(std::uint64_t bytes) { State().riffLimit = bytes; }
+
+bool UpdateAviProgress(int action, Long value) {
+  WriterState& s = State();
+  bool ok = true;
+  switch (action) {
+    case 0:
+      if (s.bar && !s.bar->SetMinimum(1)) {
+        ok = false;
+        break;
+      }
+      if (s.caption && !s.caption->SetCaption("")) ok = false;
+      break;
+    case 1:
+      if (s.bar && !s.bar->SetMaximum(value > 1 ? value : 2)) {
+        ok = false;
+        break;
+      }
+      s.maximum = value;
+      if (s.caption && !s.caption->SetCaption(s.style == kAviProgressPercent ? String("(0%)")
+                                                                           : "(0/" + std::to_string(value) + ")")) {
+        ok = false;
+      }
+      break;
+    case 2: {
+      if (s.bar && !s.bar->SetValue(value)) {
+        ok = false;
+        break;
+      }
+      String text;
+      if (s.style == kAviProgressPercent) {
+        const Double percent = s.maximum != 0 ? Round(static_cast<Double>(value) / s.maximum * 100.0) : 0.0;
+        text = "(" + std::to_string(static_cast<long long>(percent)) + "%)";
+      } else {
+        text = "(" + std::to_string(value) + "/" + std::to_string(s.maximum) + ")";
+      }
+      if (s.caption && !s.caption->SetCaption(text)) ok = false;
+      break;
+    }
+    default:
+      ok = false;
+  }
+  Yield();
+  return ok;
+}
+
+bool HasListedExtension(std::string_view name, std::string_view extensions) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 >= name.size()) return false;
+  const String ext = UCase(name.substr(dot + 1));
+  return UCase(extensions).find("|" + ext + "|") != String::npos;
+}
+
+bool ProbePathExists(std::string_view path, bool& isFile) {
+  const String p = WithoutTrailingSlash(path);
+  if (p.empty()) return false;
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) return false;
+  isFile = !S_ISDIR(st.st_mode);
+  return true;
+}
+
+bool ListFilesByExtension(std::string_view folder, std::vector<String>& files, std::string_view extensions) {
+  files.clear();
+  const String dir = WithoutTrailingSlash(folder);
+  if (dir.empty()) return false;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return false;
+  while (const dirent* e = ::readdir(d)) {
+    const String name = Trim(e->d_name);
+    if (name.empty() || name == "." || name == "..") continue;
+    const String full = dir + "/" + name;
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (extensions.empty() || HasListedExtension(name, extensions)) files.push_back(full);
+  }
+  ::closedir(d);
+  return true;
+}
+
+bool ShellSortStrings(std::vector<String>& texts, Long count) {
+  if (count > static_cast<Long>(texts.size())) count = static_cast<Long>(texts.size());
+  for (Long gap = count / 2; gap > 0; gap /= 2) {
+    Long limit = count - gap;
+    Long last;
+    do {
+      last = 0;
+      for (Long i = 0; i < limit; ++i) {
+        if (texts[i] > texts[i + gap]) {
+          std::swap(texts[i], texts[i + gap]);
+          last = i + 1;
+        }
+      }
+      limit = last - gap;
+    } while (last > 0);
+  }
+  return true;
+}
+
+bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, std::string_view aviPath,
+                            AviStreamInfo& info, bool /*compress*/, bool perFrameFormats) {
+  if (files.empty()) return false;
+  const Long first = 0;
+  Long last = static_cast<Long>(files.size()) - 1;
+  if (frameLimit != 0 && frameLimit < static_cast<Long>(files.size())) last = first + frameLimit - 1;
+  UpdateAviProgress(0, 0);
+  const String path = Trim(aviPath);
+  if (path.empty() || !State().initialised) return false;
+  UpdateAviProgress(1, first == last ? last + 1 : last);
+
+  std::string kept;
+  std::uint32_t offBits = 0;
+  {
+    File f(std::fopen(files[first].c_str(), "rb"));
+    if (!f || !ReadBitmapHead(f.get(), offBits, kept)) return false;
+  }
+  const auto i32 = [](const std::string& block, std::size_t at) {
+    std::int32_t v;
+    std::memcpy(&v, block.data() + at, 4);
+    return v;
+  };
+  AviFileWriter avi;
+  avi.SetRiffLimit(State().riffLimit);
+  info.fccType = "vids";
+  if (info.rate < 1 || info.rate > 30) info.rate = 1;
+  info.length = last - first + 1;
+  info.suggestedBufferSize = i32(kept, 20);
+  info.frameLeft = 0;
+  info.frameTop = 0;
+  info.frameRight = i32(kept, 4);
+  info.frameBottom = i32(kept, 8);
+  if (!avi.Create(path, info)) return false;
+
+  bool ok = true;
+  bool haveFormat = false;
+  std::vector<char> bits;
+  for (Long i = first; ok && i <= last; ++i) {
+    Yield();
+    UpdateAviProgress(2, i - first);
+    bool isFile = false;
+    if (!ProbePathExists(files[i], isFile) || !isFile) continue;
+    File f(std::fopen(files[i].c_str(), "rb"));
+    std::string block;
+    if (!f || !ReadBitmapHead(f.get(), offBits, block)) {
+      ok = false;
+      break;
+    }
+    if (!perFrameFormats) {
+      if (!haveFormat) kept = block;
+      block = kept;
+    }
+    haveFormat = true;
+    if (!avi.SetFormat(i - first, block)) {
+      ok = false;
+      break;
+    }
+    const std::int32_t size = i32(block, 20);
+    if (size <= 0) {
+      ok = false;
+      break;
+    }
+    bits.resize(static_cast<std::size_t>(size));
+    if (::fseeko(f.get(), static_cast<off_t>(offBits), SEEK_SET) != 0 ||
+        std::fread(bits.data(), 1, bits.size(), f.get()) != bits.size() ||
+        !avi.WriteFrame(i - first, bits.data(), bits.size(), true)) {
+      ok = false;
+    }
+  }
+  if (!avi.Close()) ok = false;
+  if (!ok) ::remove(path.c_str());
+  return ok;
+}
+
+bool MakeAviFromBitmapFolder(std::string_view folder, std::string_view aviPath, AviStreamInfo& info,
+                             bool compress, bool perFrameFormats) {
+  const String dir = Trim(folder);
+  bool isFile = false;
+  if (dir.empty() || !ProbePathExists(dir, isFile) || isFile) return false;
+  std::vector<String> files;
+  if (!ListFilesByExtension(dir, files, "|BMP|") || files.empty()) return false;
+  ShellSortStrings(files, static_cast<Long>(files.size()));
+  return WriteAviFromBitmapList(static_cast<Long>(files.size()), files, aviPath, info, compress, perFrameFormats);
+}
+
+}  // namespace vb

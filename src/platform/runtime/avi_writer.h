@@ -1,0 +1,68 @@
+#pragma once
+// Turns a folder of equally sized bitmap files into an AVI video of one uncompressed stream, one
+// key frame per bitmap, with progress on an attached bar and caption. One writer for the program
+// run; the caller attaches its displays through the two small interfaces below.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/avi_file.h"
+#include "platform/runtime/vb_types.h"
+
+namespace vb {
+
+class AviProgressBar {
+ public:
+  virtual ~AviProgressBar() = default;
+  // False when the bar refuses the value (for example one below its minimum).
+  virtual bool SetMinimum(Long value) = 0;
+  virtual bool SetMaximum(Long value) = 0;
+  virtual bool SetValue(Long value) = 0;
+};
+
+class AviProgressCaption {
+ public:
+  virtual ~AviProgressCaption() = default;
+  virtual bool SetCaption(const String& text) = 0;
+};
+
+// Caption styles: "(n/N)" or "(p%)".
+constexpr Long kAviProgressCount = 0;
+constexpr Long kAviProgressPercent = 1;
+
+// First call of the run: detaches the progress displays, fills the default stream header and
+// gives true; later calls change nothing and give false.
+bool InitAviWriter();
+// Attaches the displays that are given (null leaves that slot as it was) and stores the style.
+bool SetAviProgressControls(AviProgressBar* bar, AviProgressCaption* caption, Long style);
+// Detaches both displays (a window that owned them closes).
+void DetachAviProgressControls();
+// The message-loop yield called before every frame and after every progress update.
+void SetAviYield(std::function<void()> yield);
+AviStreamInfo GetDefaultAviStreamInfo();
+
+// Lists the folder's ".BMP" files, sorts them by name and writes them as frames. compress is
+// accepted but frames stay uncompressed (no compressors here). True when the video was written;
+// a video that failed is removed.
+bool MakeAviFromBitmapFolder(std::string_view folder, std::string_view aviPath, AviStreamInfo& info,
+                             bool compress, bool perFrameFormats);
+// Writes the listed bitmaps (at most frameLimit, 0 = all) as frames at their list positions.
+bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, std::string_view aviPath,
+                            AviStreamInfo& info, bool compress, bool perFrameFormats);
+
+// Fills files with folder + "/" + name of every file (not folder) whose extension is in the list
+// ("|BMP|"; empty accepts every file). False when the folder cannot be searched.
+bool ListFilesByExtension(std::string_view folder, std::vector<String>& files, std::string_view extensions);
+bool HasListedExtension(std::string_view name, std::string_view extensions);
+// True when the path exists; isFile tells a file from a folder (untouched when not found).
+bool ProbePathExists(std::string_view path, bool& isFile);
+// Sorts the first count entries ascending by exact byte comparison.
+bool ShellSortStrings(std::vector<String>& texts, Long count);
+// action 0 reset, 1 set maximum, 2 set value. False when a display refused the update.
+bool UpdateAviProgress(int action, Long value);
+
+// The RIFF size limit of written videos (tests lower it to reach the extension chunks).
+void SetAviRiffLimit(std::uint64_t bytes);
+
+}  // namespace vb

@@ -1,0 +1,327 @@
+#include "platform/runtime/avi_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/avi_file.h"
+#include "platform/runtime/scratch_folder.h"
+
+namespace {
+
+void PutU16(std::string& s, std::uint32_t v) {
+  s += static_cast<char>(v & 0xff);
+  s += static_cast<char>((v >> 8) & 0xff);
+}
+void PutU32(std::string& s, std::uint32_t v) {
+  PutU16(s, v & 0xffff);
+  PutU16(s, v >> 16);
+}
+
+// A bottom-up bitmap file whose pixel bytes all hold fill; bits 8 carries a 256-entry palette.
+// imageSize < 0 writes the true size into the header.
+std::string Bitmap(int width, int height, int bits, unsigned char fill, long imageSize = -1) {
+  const int stride = ((width * bits + 31) / 32) * 4;
+  const std::uint32_t size = static_cast<std::uint32_t>(stride * height);
+  const std::uint32_t palette = bits == 8 ? 1024 : 0;
+  const std::uint32_t offBits = 14 + 40 + palette;
+  std::string s = "BM";
+  PutU32(s, offBits + size);
+  PutU32(s, 0);
+  PutU32(s, offBits);
+  PutU32(s, 40);
+  PutU32(s, static_cast<std::uint32_t>(width));
+  PutU32(s, static_cast<std::uint32_t>(height));
+  PutU16(s, 1);
+  PutU16(s, static_cast<std::uint32_t>(bits));
+  PutU32(s, 0);
+  PutU32(s, imageSize < 0 ? size : static_cast<std::uint32_t>(imageSize));
+  PutU32(s, 2835);
+  PutU32(s, 2835);
+  PutU32(s, 0);
+  PutU32(s, 0);
+  for (std::uint32_t i = 0; i < palette / 4; ++i) PutU32(s, i * 0x010101u);
+  s.append(size, static_cast<char>(fill));
+  return s;
+}
+
+std::string FrameName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Movie%05d.BMP", n);
+  return name;
+}
+
+class FakeBar : public vb::AviProgressBar {
+ public:
+  bool SetMinimum(vb::Long v) override {
+    minimum = v;
+    return true;
+  }
+  bool SetMaximum(vb::Long v) override {
+    maximum = v;
+    return true;
+  }
+  // Like a real bar: a value outside its range is refused.
+  bool SetValue(vb::Long v) override {
+    if (v < minimum || v > maximum) return false;
+    value = v;
+    return true;
+  }
+  vb::Long minimum = 0, maximum = 100, value = -1;
+};
+
+class FakeCaption : public vb::AviProgressCaption {
+ public:
+  bool SetCaption(const vb::String& text) override {
+    caption = text;
+    return true;
+  }
+  vb::String caption = "untouched";
+};
+
+class AviWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vb::InitAviWriter();
+    vb::SetAviProgressControls(&bar_, &caption_, vb::kAviProgressCount);
+    vb::SetAviRiffLimit(vb::AviFileWriter::kDefaultRiffLimit);
+  }
+  void TearDown() override {
+    vb::DetachAviProgressControls();
+    vb::SetAviYield(nullptr);
+    vb::SetAviRiffLimit(vb::AviFileWriter::kDefaultRiffLimit);
+  }
+  std::string Frames(int count, int width = 6, int height = 4, int bits = 24) {
+    for (int n = 1; n <= count; ++n) dir_.Put("Anime/" + FrameName(n), Bitmap(width, height, bits, static_cast<unsigned char>(n)));
+    return dir_ / "Anime";
+  }
+  vb::AviFileInfo Read(const std::string& path) {
+    vb::AviFileInfo info;
+    vb::String why;
+    EXPECT_TRUE(vb::ReadAviFileInfo(path, &info, &why)) << why;
+    return info;
+  }
+  std::vector<unsigned char> FirstBytes(const std::string& path, const vb::AviFileInfo& info) {
+    const std::string bytes = Slurp(path);
+    std::vector<unsigned char> out;
+    for (std::uint64_t at : info.frameOffsets) out.push_back(static_cast<unsigned char>(bytes[at]));
+    return out;
+  }
+
+  ScratchFolder dir_;
+  FakeBar bar_;
+  FakeCaption caption_;
+};
+
+TEST(AviWriterNames, ExtensionListAndShellSort) {
+  struct Case {
+    const char* name;
+    bool listed;
+  } cases[] = {{"Movie00001.BMP", true}, {"movie00001.bmp", true}, {"a.b.Bmp", true}, {"Movie.avi", false},
+               {"Movie", false},         {"Movie.", false},        {"Movie.BMPX", false}};
+  for (const Case& c : cases) EXPECT_EQ(vb::HasListedExtension(c.name, "|BMP|"), c.listed) << c.name;
+  EXPECT_TRUE(vb::HasListedExtension("x.avi", "|bmp|avi|"));
+
+  std::vector<vb::String> texts = {"Movie00010.BMP", "Movie00002.BMP", "Movie00001.BMP", "b", "a"};
+  vb::ShellSortStrings(texts, 3);  // only the first three
+  EXPECT_EQ(texts, (std::vector<vb::String>{"Movie00001.BMP", "Movie00002.BMP", "Movie00010.BMP", "b", "a"}));
+  std::vector<vb::String> many;
+  for (int n = 40; n >= 1; --n) many.push_back(FrameName(n * 7 % 41));
+  vb::ShellSortStrings(many, static_cast<vb::Long>(many.size()));
+  EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+}
+
+TEST_F(AviWriterTest, ListsOnlyFilesWithTheExtension) {
+  dir_.Put("f/Movie00001.BMP");
+  dir_.Put("f/lower.bmp");
+  dir_.Put("f/Movie.avi");
+  dir_.Put("f/noext");
+  dir_.MakeFolder("f/Folder.BMP");
+  std::vector<vb::String> files;
+  ASSERT_TRUE(vb::ListFilesByExtension(dir_ / "f/", files, "|BMP|"));
+  vb::ShellSortStrings(files, static_cast<vb::Long>(files.size()));
+  EXPECT_EQ(files, (std::vector<vb::String>{dir_ / "f/Movie00001.BMP", dir_ / "f/lower.bmp"}));
+  EXPECT_FALSE(vb::ListFilesByExtension(dir_ / "missing", files, "|BMP|"));
+  EXPECT_TRUE(files.empty());
+  bool isFile = true;
+  EXPECT_TRUE(vb::ProbePathExists(dir_ / "f/", isFile));
+  EXPECT_FALSE(isFile);
+  EXPECT_TRUE(vb::ProbePathExists(dir_ / "f/noext", isFile));
+  EXPECT_TRUE(isFile);
+}
+
+TEST_F(AviWriterTest, FramesFollowTheirNumbersNotTheListing) {
+  dir_.Put("Anime/" + FrameName(2), Bitmap(6, 4, 24, 2));
+  dir_.Put("Anime/" + FrameName(10), Bitmap(6, 4, 24, 10));
+  dir_.Put("Anime/" + FrameName(1), Bitmap(6, 4, 24, 1));
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  const std::string avi = dir_ / "Movie.avi";
+  ASSERT_TRUE(vb::MakeAviFromBitmapFolder(dir_ / "Anime", avi, info, false, false));
+  const vb::AviFileInfo got = Read(avi);
+  EXPECT_EQ(FirstBytes(avi, got), (std::vector<unsigned char>{1, 2, 10}));
+  EXPECT_EQ(got.frameChunks, 3);
+  EXPECT_EQ(got.oldIndexKeyFrames, 3);
+  EXPECT_EQ(got.streamLength, 3);
+  EXPECT_EQ(got.fccType, "vids");
+  EXPECT_EQ(got.name, "ビデオ");
+  EXPECT_EQ(info.length, 3);
+  EXPECT_EQ(info.frameRight, 6);
+  EXPECT_EQ(info.frameBottom, 4);
+}
+
+TEST_F(AviWriterTest, OneBitmapGivesOneKeyFrameAndAProgressOfTwo) {
+  const std::string folder = Frames(1);
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+  EXPECT_EQ(bar_.minimum, 1);
+  EXPECT_EQ(bar_.maximum, 2);
+  // The first value, 0, lies below the bar's minimum: bar and caption stay as they were.
+  EXPECT_EQ(bar_.value, -1);
+  EXPECT_EQ(caption_.caption, "(0/1)");
+  const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+  EXPECT_EQ(got.frameChunks, 1);
+  EXPECT_EQ(got.oldIndexKeyFrames, 1);
+  EXPECT_EQ(got.stdIndexKeyFrames, 1);
+}
+
+TEST_F(AviWriterTest, CaptionEndsAtTheLastIndexInBothStyles) {
+  const std::string folder = Frames(10);
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+  EXPECT_EQ(caption_.caption, "(9/9)");
+  EXPECT_EQ(bar_.value, 9);
+  vb::SetAviProgressControls(nullptr, nullptr, vb::kAviProgressPercent);
+  ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, true, false));
+  EXPECT_EQ(caption_.caption, "(100%)");
+  // Halves go to the even number: 1/8 is 12.5 %.
+  vb::UpdateAviProgress(1, 8);
+  vb::UpdateAviProgress(2, 1);
+  EXPECT_EQ(caption_.caption, "(12%)");
+  vb::UpdateAviProgress(2, 3);
+  EXPECT_EQ(caption_.caption, "(38%)");
+}
+
+TEST_F(AviWriterTest, RateOutsideOneToThirtyBecomesOne) {
+  const std::string folder = Frames(2);
+  for (const auto& [rate, written] : std::vector<std::pair<vb::Long, vb::Long>>{{0, 1}, {31, 1}, {30, 30}, {5, 5}}) {
+    vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+    info.rate = rate;
+    ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+    const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+    EXPECT_EQ(got.rate, written) << rate;
+    EXPECT_EQ(got.scale, 1);
+    EXPECT_EQ(got.microSecPerFrame, 1000000 / written);
+  }
+}
+
+TEST_F(AviWriterTest, FormatBlockIsTheHeaderAndColourTable) {
+  for (const auto& [bits, block] : std::vector<std::pair<int, vb::Long>>{{8, 1064}, {24, 40}}) {
+    std::filesystem::remove_all(dir_ / "Anime");
+    const std::string folder = Frames(2, 8, 3, bits);
+    vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+    ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+    const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+    EXPECT_EQ(got.formatSize, block) << bits;
+    EXPECT_EQ(got.formatBitCount, bits);
+    EXPECT_EQ(got.formatWidth, 8);
+    EXPECT_EQ(got.formatHeight, 3);
+  }
+}
+
+TEST_F(AviWriterTest, AFrameThatVanishedStaysAnEmptyPosition) {
+  dir_.Put("Anime/" + FrameName(1), Bitmap(6, 4, 24, 1));
+  dir_.Put("Anime/" + FrameName(3), Bitmap(6, 4, 24, 3));
+  const std::vector<vb::String> files = {dir_ / ("Anime/" + FrameName(1)), dir_ / ("Anime/" + FrameName(2)),
+                                         dir_ / ("Anime/" + FrameName(3))};
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  ASSERT_TRUE(vb::WriteAviFromBitmapList(0, files, dir_ / "Movie.avi", info, false, false));
+  const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+  EXPECT_EQ(got.frameChunks, 3);
+  EXPECT_EQ(got.emptyFrames, 1);
+  EXPECT_EQ(got.streamLength, 3);
+  // A frame limit keeps the first frames only.
+  ASSERT_TRUE(vb::WriteAviFromBitmapList(1, files, dir_ / "Movie.avi", info, false, false));
+  EXPECT_EQ(Read(dir_ / "Movie.avi").frameChunks, 1);
+}
+
+TEST_F(AviWriterTest, FailuresLeaveNoHalfVideo) {
+  const std::string folder = Frames(2);
+  dir_.Put("plain.txt");
+  dir_.MakeFolder("empty");
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  const std::string avi = dir_ / "Movie.avi";
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder("  ", avi, info, false, false));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(dir_ / "missing", avi, info, false, false));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(dir_ / "plain.txt", avi, info, false, false));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(dir_ / "empty", avi, info, false, false));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, "  ", info, false, false));
+  EXPECT_FALSE(vb::WriteAviFromBitmapList(0, {}, avi, info, false, false));
+  EXPECT_FALSE(vb::WriteAviFromBitmapList(0, {dir_ / "missing.BMP"}, avi, info, false, false));
+  EXPECT_FALSE(std::filesystem::exists(avi));
+  // A frame format without an image size, or a later frame cut short, fails the video, which is
+  // removed.
+  dir_.Put("Anime/" + FrameName(1), Bitmap(6, 4, 24, 1, 0));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, avi, info, false, false));
+  EXPECT_FALSE(std::filesystem::exists(avi));
+  dir_.Put("Anime/" + FrameName(1), Bitmap(6, 4, 24, 1));
+  dir_.Put("Anime/" + FrameName(2), Bitmap(6, 4, 24, 2).substr(0, 70));
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, avi, info, false, false));
+  EXPECT_FALSE(std::filesystem::exists(avi));
+  // A folder in the video's place cannot be written over.
+  dir_.Put("Anime/" + FrameName(2), Bitmap(6, 4, 24, 2));
+  dir_.MakeFolder("Taken.avi");
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Taken.avi", info, false, false));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Taken.avi"));
+}
+
+TEST_F(AviWriterTest, ALongVideoGoesOnInExtensionChunks) {
+  const int count = 40;
+  const std::string folder = Frames(count, 10, 10);  // 320 bytes a frame
+  vb::SetAviRiffLimit(4000);
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  info.rate = 10;
+  ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+  const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+  EXPECT_GT(got.riffCount, 2);
+  EXPECT_EQ(got.superIndexEntries, got.riffCount);
+  EXPECT_EQ(got.frameChunks, count);
+  EXPECT_EQ(got.stdIndexEntries, count);
+  EXPECT_EQ(got.stdIndexKeyFrames, count);
+  EXPECT_TRUE(got.stdIndexOffsetsMatch);
+  EXPECT_EQ(got.odmlFrames, count);
+  EXPECT_EQ(got.streamLength, count);
+  EXPECT_LT(got.headerFrames, count);
+  EXPECT_EQ(got.oldIndexEntries, got.headerFrames);
+  std::vector<unsigned char> expected;
+  for (int n = 1; n <= count; ++n) expected.push_back(static_cast<unsigned char>(n));
+  EXPECT_EQ(FirstBytes(dir_ / "Movie.avi", got), expected);
+  EXPECT_LE(std::filesystem::file_size(dir_ / "Movie.avi") / static_cast<std::uintmax_t>(got.riffCount), 4000u);
+}
+
+// Another reader than ours: ffprobe counts the frames and reads rate and size.
+TEST_F(AviWriterTest, FfprobeReadsTheVideo) {
+  if (std::system("command -v ffprobe >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffprobe is not installed";
+  const int count = 30;
+  const std::string folder = Frames(count, 16, 8);
+  for (const std::uint64_t limit : {vb::AviFileWriter::kDefaultRiffLimit, std::uint64_t{3000}}) {
+    vb::SetAviRiffLimit(limit);
+    vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+    info.rate = 31;
+    ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, false, false));
+    const std::string out = dir_ / "probe.txt";
+    const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                "stream=nb_read_frames,r_frame_rate,width,height -of csv=p=0 '" +
+                                (dir_ / "Movie.avi") + "' > '" + out + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
+    EXPECT_EQ(Slurp(out), "16,8,1/1,30\n") << "limit " << limit;
+  }
+}
+
+}  // namespace
