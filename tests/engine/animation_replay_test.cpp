@@ -8,7 +8,9 @@
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
+#include "model/project_state.h"
 #include "model/result_work_file.h"
+#include "model/record_test_support.h"
 
 namespace engine {
 namespace {
@@ -243,6 +245,134 @@ TEST_F(AnimationNetworkTest, ArrowExtents) {
   RightwardArrowExtent(canvas_, 1, 4);
   EXPECT_DOUBLE_EQ(canvas_.arrowX1, 30);
   EXPECT_DOUBLE_EQ(canvas_.arrowX2, -2000);
+}
+
+// A calculated two-stage network: two ponds at positions 4 and 6 over the final pond at 5, each
+// with a result work file of distinct values.
+class AnimationLoadTest : public model::test::RecordFileTest {
+ protected:
+  void SetUp() override {
+    RecordFileTest::SetUp();
+    ResetPondGrid();
+    DesignMode = 2;
+    RiverLevelConsidered = 2;
+    InflowFormula = 0;
+    StageCount = 2;
+    StagePondCount(1) = 2;
+    StagePondCount(2) = 1;
+    MaxColumns = 2;
+    DimensionPondArrays();
+    StorageTableOption = 1;
+    FujiOutletCriterion = 0;
+    GuidelineInfiltration = 0;
+    TimeStepMinutes = 10;
+    PrintPitchMinutes = 20;
+    const int stageOf[] = {1, 1, 2}, columnOf[] = {1, 2, 1}, positionOf[] = {4, 6, 5};
+    for (int k = 0; k < 3; ++k) {
+      const long s = stageOf[k], c = columnOf[k];
+      PondPositionOfIndex(s, c) = static_cast<vb::Integer>(positionOf[k]);
+      PondIndexAtPosition(s, positionOf[k]) = static_cast<vb::Integer>(c);
+      PondFileNames(s, c) = Path("p" + std::to_string(s) + std::to_string(c) + ".dat");
+      PondDesignKind(s, c) = 1;
+      PondTankKind(s, c) = 1;
+      PondCaseCount(s, c) = 1;
+      PondOutletCount(s, c) = 1;
+      PondStepCount(s, c) = 5;
+      PondCaseEndStep(s, c, 1) = 3 + k;  // 3, 4, 5
+      PondHqvRowCount(s, c) = 3;
+      for (long r = 1; r <= 3; ++r) {
+        PondRouteLevel(s, c, r) = 10 + r + k;
+        PondRouteVolume(s, c, r) = 100.0 * (r - 1) * (k + 1);
+      }
+      PondHfvInputRows(s, c) = 1;
+      PondHfvLevel(s, c, 1) = static_cast<float>(12 + k + 0.0004);  // row 2 to the millimetre
+      CurrentStage = static_cast<vb::Integer>(s);
+      CurrentColumn = static_cast<vb::Integer>(c);
+      DataFileName = PondFileNames(s, c);
+      RouteStorageSeries.ReDim(5, 1);
+      RouteAreaSeries.ReDim(5, 1);
+      RouteLevelSeries.ReDim(5, 1);
+      RouteTableValues.ReDim(1, 2, 7, 2);
+      RouteTableLevelSeries.ReDim(1, 2);
+      RouteTableStorageSeries.ReDim(1, 2);
+      RouteOutflowItems.ReDim(7, 5, 1);
+      for (long step = 1; step <= 5; ++step) {
+        RouteLevelSeries(step, 1) = 10 + step + 100 * k;
+        RouteStorageSeries(step, 1) = 1000 * (k + 1) + step;
+        for (long i = 1; i <= 7; ++i) RouteOutflowItems(i, step, 1) = k == 1 && i == 6 ? 0 : i * 10 + step + k / 10.0;
+      }
+      ASSERT_TRUE(SavePondResultWorkFile()) << k;
+    }
+    CurrentStage = 2;
+    CurrentColumn = 1;
+  }
+  void TearDown() override {
+    DesignMode = 2;
+    ResetPondGrid();
+    RecordFileTest::TearDown();
+  }
+};
+
+TEST_F(AnimationLoadTest, CopiesEveryPondsSeriesAndPutsTheReadersContextBack) {
+  DataFileName = Path("project.trv");
+  CalcContext = 3;
+  CalcGroupKind = 0;
+  CalcGroupSubKind = 0;
+  AnimationReplay replay;
+  ASSERT_TRUE(LoadAnimationReplay(replay));
+  EXPECT_EQ(DataFileName, Path("project.trv"));
+  EXPECT_EQ(CalcContext, 3);
+  EXPECT_EQ(CalcGroupKind, 0);
+  EXPECT_EQ(CalcGroupSubKind, 0);
+  EXPECT_EQ(CurrentStage, 2);
+  EXPECT_EQ(CurrentColumn, 1);
+  EXPECT_EQ(replay.lastStep, 5);
+  EXPECT_EQ(replay.pondsWithData, 3);
+  EXPECT_EQ(replay.outputInterval, 2);
+  EXPECT_EQ(replay.bitmapsPerPass, 3 * 3);  // steps 0, 2, 4
+  const int stageOf[] = {1, 1, 2}, columnOf[] = {1, 2, 1};
+  for (int k = 0; k < 3; ++k) {
+    const long s = stageOf[k], c = columnOf[k];
+    SCOPED_TRACE(k);
+    for (long step = 1; step <= 3 + k; ++step) {
+      EXPECT_DOUBLE_EQ(replay.pondLevel(s, c, step), 10 + step + 100 * k);
+      EXPECT_DOUBLE_EQ(replay.pondVolume(s, c, step), 1000 * (k + 1) + step);
+      EXPECT_DOUBLE_EQ(replay.outflowItems(s, c, 6, step), k == 1 ? 0 : 60 + step + k / 10.0);
+    }
+    // Steps behind the pond's routing end stay empty.
+    EXPECT_DOUBLE_EQ(replay.pondLevel(s, c, 4 + k), 0);
+    EXPECT_EQ(replay.lastPitchStep(s, c), k == 2 ? 5 : 3);  // steps at 0, 20, 40 minutes
+    EXPECT_EQ(replay.hasDischarge(s, c), k == 1 ? 0 : 1);
+    EXPECT_EQ(replay.hasInfiltration(s, c), 1);
+    EXPECT_EQ(replay.topRow(s, c), 2);
+    EXPECT_EQ(replay.pondDrawable(s, c), 1);
+    EXPECT_DOUBLE_EQ(replay.levelRange(s, c, 1), 11 + k);
+    EXPECT_DOUBLE_EQ(replay.levelRange(s, c, 2), 12 + k);
+    EXPECT_DOUBLE_EQ(replay.volumeRange(s, c, 2), 100.0 * (k + 1));
+  }
+  EXPECT_DOUBLE_EQ(replay.maxDepth, 1);
+  EXPECT_EQ(replay.maxMeanArea, 300);
+  EXPECT_EQ(replay.stageFirstPond(1), 1);
+  EXPECT_EQ(replay.stageLastPond(1), 2);
+  EXPECT_EQ(replay.pondInSpan(1, 2), 1);
+}
+
+TEST_F(AnimationLoadTest, APondWithoutTopRowOrWorkFileIsKeptOutOfTheDrawing) {
+  PondHfvLevel(1, 2, 1) = 99;  // no routing row at that level
+  std::filesystem::remove_all(Path("SystemData"));
+  std::filesystem::create_directories(Path("SystemData"));
+  AnimationReplay replay;
+  ASSERT_TRUE(LoadAnimationReplay(replay));
+  EXPECT_DOUBLE_EQ(replay.pondLevel(1, 1, 1), 0);  // no work file: nothing read
+  EXPECT_EQ(replay.topRow(1, 2), 0);
+  EXPECT_EQ(replay.pondDrawable(1, 2), 2);
+  EXPECT_DOUBLE_EQ(replay.levelRange(1, 2, 2), replay.levelRange(1, 2, 1));
+  EXPECT_EQ(replay.stageLastPond(1), 1);
+  EXPECT_EQ(replay.pondInSpan(1, 2), 2);
+  // A run ending past the scroll bar's range is cut at 32000 steps.
+  PondCaseEndStep(1, 1, 1) = 40000;
+  ASSERT_TRUE(LoadAnimationReplay(replay));
+  EXPECT_EQ(replay.lastStep, 32000);
 }
 
 }  // namespace
