@@ -1,0 +1,36 @@
+#pragma once
+// What an export or a replay of the animation draws, the frame folder it draws into, the room it
+// needs, and the playing of the finished video with the desktop's default opener. No Qt.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/vb_types.h"
+
+namespace engine {
+
+inline constexpr int kAnimationExport = 1;
+inline constexpr int kAnimationReplay = 2;
+inline constexpr int kAnimationPlay = 3;
+
+// Steps one pass draws: first to last at the interval, then the first step once more so that
+// every pass ends on the state it began with.
+std::vector<vb::Long> AnimationPassSteps(vb::Long first, vb::Long last, vb::Long interval);
+// 2 when the frames are drawn in one loop (every export, a replay of more than 1000 steps), 1 when
+// the timer replays them; 0 for other modes.
+int AnimationRunKind(int mode, vb::Long lastStep);
+// "Movie" + five-digit number + ".BMP".
+vb::String AnimationFrameFileName(vb::Long number);
+// Bytes of one 24-bit frame bitmap file of width x height pixels.
+std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
+
+// Makes the folder when it is missing and deletes its frame bitmaps (and, with videosToo, its
+// videos). False with the reason when the folder cannot be made or emptied.
+bool PrepareAnimationFolder(std::string_view folder, bool videosToo, vb::String* whyNot = nullptr);
+// True when the folder's file system has room for bytes more.
+bool AnimationFolderHasRoom(std::string_view folder, std::uint64_t bytes);
+
+// Opens the video with the default opener. Empty when it was started, else the message to show.
+vb::String PlayAnimationVideo(std::string_view videoPath);
+
+}  // namespace engine
