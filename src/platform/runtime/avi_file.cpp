@@ -298,8 +298,9 @@ bool AviFileWriter::Close() {
   if (!file_) return false;
   bool ok = !failed_;
   if (ok && !headerWritten_) {
-    // A file without frames still gets its headers when a format is known.
-    if (!format_.empty()) ok = WriteHeaders();
+    // A file without frames still gets its headers when a format is known; without one it
+    // cannot be a video.
+    ok = !format_.empty() && WriteHeaders();
   }
   if (ok && headerWritten_) {
     ok = EndSegment();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -274,6 +275,17 @@ TEST_F(AviWriterTest, FailuresLeaveNoHalfVideo) {
   dir_.Put("Anime/" + FrameName(2), Bitmap(6, 4, 24, 2).substr(0, 70));
   EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, avi, info, false, false));
   EXPECT_FALSE(std::filesystem::exists(avi));
+  // A video without any frame format is no video.
+  vb::AviFileWriter bare;
+  ASSERT_TRUE(bare.Create(avi, info));
+  EXPECT_FALSE(bare.Close());
+  vb::AviFileWriter noFrames;
+  ASSERT_TRUE(noFrames.Create(avi, info));
+  ASSERT_TRUE(noFrames.SetFormat(0, Bitmap(6, 4, 24, 1).substr(14, 40)));
+  EXPECT_FALSE(noFrames.SetFormat(1, Bitmap(8, 4, 24, 1).substr(14, 40)));  // no change of format
+  EXPECT_TRUE(noFrames.Close());
+  EXPECT_EQ(Read(avi).frameChunks, 0);
+  std::filesystem::remove(avi);
   // A folder in the video's place cannot be written over.
   dir_.Put("Anime/" + FrameName(2), Bitmap(6, 4, 24, 2));
   dir_.MakeFolder("Taken.avi");
@@ -322,6 +334,28 @@ TEST_F(AviWriterTest, FfprobeReadsTheVideo) {
     ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
     EXPECT_EQ(Slurp(out), "16,8,1/1,30\n") << "limit " << limit;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// 500 frames of the normal window's size (680 x 550 at 24 bits, 1.1 MB each) are written well
+// inside the export's time budget; the writer streams them and holds none.
+TEST_F(AviWriterTest, FiveHundredWindowFramesAreWrittenQuickly) {
+  const std::string frame = dir_.Put("Anime/" + FrameName(1), Bitmap(680, 550, 24, 7));
+  const std::vector<vb::String> files(500, frame);
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  info.rate = 10;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(vb::WriteAviFromBitmapList(0, files, dir_ / "Movie.avi", info, false, false));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 5.0);
+  const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+  EXPECT_EQ(got.frameChunks, 500);
+  EXPECT_EQ(got.riffCount, 1);  // 560 MB stay in the first RIFF
+  EXPECT_EQ(got.width, 680);
+  EXPECT_EQ(got.height, 550);
 }
 
 }  // namespace
