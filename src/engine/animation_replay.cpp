@@ -96,6 +96,7 @@ bool LoadAnimationReplay(AnimationReplay& r) {
   r.marginSteps = std::max<Long>(r.marginSteps, 0);
   Long maxSteps = 0, maxOutlets = 0, lastStep = 0;
   r.pondsWithData = 0;
+  r.pondsWithoutResults = 0;
   for (Long s = 1; s <= stages; ++s) {
     for (Long c = 1; c <= PondsOf(s); ++c) {
       if (!HasDataFile(s, c)) continue;
@@ -151,7 +152,7 @@ bool LoadAnimationReplay(AnimationReplay& r) {
         const vb::Integer ks = CurrentStage, kc = CurrentColumn;
         CurrentStage = static_cast<vb::Integer>(s);
         CurrentColumn = static_cast<vb::Integer>(c);
-        LoadPondResultWorkFile();
+        if (!LoadPondResultWorkFile()) ++r.pondsWithoutResults;
         CurrentStage = ks;
         CurrentColumn = kc;
         const Long end = std::min<Long>(PondCaseEndStep(s, c, 1), r.stepBound);

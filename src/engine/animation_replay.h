@@ -15,6 +15,7 @@ struct AnimationReplay {
   vb::Long outletBound = 0;
   vb::Long outputInterval = 1;  // steps between two frames of an export
   vb::Long pondsWithData = 0;
+  vb::Long pondsWithoutResults = 0;  // ponds with a data file whose result work file could not be read
   vb::Long bitmapsPerPass = 0;
   vb::Array<vb::Double, 3> pondLevel;         // (stage, column, step)
   vb::Array<vb::Double, 3> inflowTankLevel;   // (stage, column, step)
@@ -61,7 +62,8 @@ vb::Long AnimationFramesPerPass(vb::Long firstStep, vb::Long lastStep, vb::Long 
 // Copies the results of every pond with a data file into the replay and computes the ranges,
 // the drawable flags and the rainfall scale. Reads each pond's result work file; the calculation
 // context, group kinds and data file name it sets for the reader are put back afterwards.
-// False (replay still filled as far as it could be) when the network has no pond with a data file.
+// False (replay still filled as far as it could be) when the network has no pond with a data file;
+// replay.pondsWithoutResults counts the ponds whose work file is missing or does not match.
 bool LoadAnimationReplay(AnimationReplay& replay);
 
 // The schematic's size values and each pond's rectangle for a window state (0 normal,

@@ -328,6 +328,7 @@ TEST_F(AnimationLoadTest, CopiesEveryPondsSeriesAndPutsTheReadersContextBack) {
   EXPECT_EQ(CurrentColumn, 1);
   EXPECT_EQ(replay.lastStep, 5);
   EXPECT_EQ(replay.pondsWithData, 3);
+  EXPECT_EQ(replay.pondsWithoutResults, 0);
   EXPECT_EQ(replay.outputInterval, 2);
   EXPECT_EQ(replay.bitmapsPerPass, 3 * 3);  // steps 0, 2, 4
   const int stageOf[] = {1, 1, 2}, columnOf[] = {1, 2, 1};
@@ -364,6 +365,7 @@ TEST_F(AnimationLoadTest, APondWithoutTopRowOrWorkFileIsKeptOutOfTheDrawing) {
   AnimationReplay replay;
   ASSERT_TRUE(LoadAnimationReplay(replay));
   EXPECT_DOUBLE_EQ(replay.pondLevel(1, 1, 1), 0);  // no work file: nothing read
+  EXPECT_EQ(replay.pondsWithoutResults, 3);
   EXPECT_EQ(replay.topRow(1, 2), 0);
   EXPECT_EQ(replay.pondDrawable(1, 2), 2);
   EXPECT_DOUBLE_EQ(replay.levelRange(1, 2, 2), replay.levelRange(1, 2, 1));
