@@ -6,6 +6,7 @@
 
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
+#include "platform/runtime/vb.h"
 
 namespace engine {
 
@@ -35,6 +36,25 @@ String AnimationFrameFileName(Long number) {
 std::uint64_t AnimationFrameFileBytes(Long width, Long height) {
   const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 24 + 31) / 32 * 4;
   return 54 + stride * static_cast<std::uint64_t>(height);
+}
+
+String AnimationStepCaption(vb::Single timeStep, Long step, Long lastStep) {
+  const vb::Double h = static_cast<vb::Double>(timeStep) * step / 60;
+  const vb::Double total = static_cast<vb::Double>(timeStep) * lastStep / 60;
+  return "(" + vb::Format(h, "####0") + "/" + vb::Format(total, "####0") + "hr , (" + std::to_string(step) + "/" +
+         std::to_string(lastStep) + "Step)";
+}
+
+String AnimationExportCaption(Long counter, Long total) {
+  return "(" + std::to_string(counter) + "/" + std::to_string(total) + "Step)";
+}
+
+vb::Double AnimationCursorX(vb::Double originX, vb::Double axisLength, Long minimum, Long maximum, Long step,
+                            bool onScreen) {
+  const Long range = maximum - minimum + 1;
+  if (range <= 0) return originX;
+  const vb::Double x = originX + axisLength / range * (step - 1);
+  return onScreen && range > 10000 ? x * 0.99 : x;
 }
 
 bool PrepareAnimationFolder(std::string_view folder, bool videosToo, String* whyNot) {

@@ -24,6 +24,15 @@ vb::String AnimationFrameFileName(vb::Long number);
 // Bytes of one 24-bit frame bitmap file of width x height pixels.
 std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
 
+// The step caption of the replay: "(h/Hhr , (n/NStep)" (hours as whole numbers), and that of an
+// export: "(counter/totalStep)".
+vb::String AnimationStepCaption(vb::Single timeStep, vb::Long step, vb::Long lastStep);
+vb::String AnimationExportCaption(vb::Long counter, vb::Long total);
+// x of the time cursor at the step for a scroll range minimum..maximum. On screen a range of more
+// than 10000 values is drawn at 0.99 of it; the frame bitmaps take the exact place.
+vb::Double AnimationCursorX(vb::Double originX, vb::Double axisLength, vb::Long minimum, vb::Long maximum,
+                            vb::Long step, bool onScreen);
+
 // Makes the folder when it is missing and deletes its frame bitmaps (and, with videosToo, its
 // videos). False with the reason when the folder cannot be made or emptied.
 bool PrepareAnimationFolder(std::string_view folder, bool videosToo, vb::String* whyNot = nullptr);

@@ -79,6 +79,21 @@ TEST(AnimationExportPlan, PassStepsRunKindsAndFrameNames) {
   EXPECT_EQ(AnimationFrameFileBytes(3, 2), 54u + 12u * 2u);
 }
 
+TEST(AnimationExportPlan, CaptionsAndTimeCursor) {
+  EXPECT_EQ(AnimationStepCaption(10, 5, 144), "(1/24hr , (5/144Step)");
+  EXPECT_EQ(AnimationStepCaption(10, 0, 144), "(0/24hr , (0/144Step)");
+  EXPECT_EQ(AnimationStepCaption(10, 144, 144), "(24/24hr , (144/144Step)");
+  EXPECT_EQ(AnimationExportCaption(7, 29), "(7/29Step)");
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 1, true), 500);
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 144, true), 500 + 9000.0 / 145 * 143);
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 0, true), 500 - 9000.0 / 145);
+  // A range of 20001 values: 0.99 of the place on screen, origin included; exact in the frames.
+  const double exact = 500 + 9000.0 / 20001 * 99;
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 20000, 100, false), exact);
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 20000, 100, true), exact * 0.99);
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 9999, 100, true), 500 + 9000.0 / 10000 * 99);
+}
+
 TEST(AnimationExportFolder, PreparingRemovesOldFramesAndOnOpeningVideos) {
   TempFolder dir;
   const std::string anime = dir / "Anime";
