@@ -57,6 +57,13 @@ vb::Double AnimationCursorX(vb::Double originX, vb::Double axisLength, Long mini
   return onScreen && range > 10000 ? x * 0.99 : x;
 }
 
+std::uint64_t AnimationExportBytes(Long frames, Long width, Long height) {
+  if (frames <= 0) return 0;
+  // Per frame in the video: its chunk header and three index entries at most.
+  const std::uint64_t perFrame = 2 * AnimationFrameFileBytes(width, height) + 8 + 40;
+  return static_cast<std::uint64_t>(frames) * perFrame + (1u << 16);
+}
+
 bool PrepareAnimationFolder(std::string_view folder, bool videosToo, String* whyNot) {
   try {
     vb::MkDirIfMissing(folder);

@@ -23,6 +23,8 @@ int AnimationRunKind(int mode, vb::Long lastStep);
 vb::String AnimationFrameFileName(vb::Long number);
 // Bytes of one 24-bit frame bitmap file of width x height pixels.
 std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
+// Disk bytes an export of that many frames needs: the bitmaps and the video that holds them again.
+std::uint64_t AnimationExportBytes(vb::Long frames, vb::Long width, vb::Long height);
 
 // The step caption of the replay: "(h/Hhr , (n/NStep)" (hours as whole numbers), and that of an
 // export: "(counter/totalStep)".

@@ -77,6 +77,9 @@ TEST(AnimationExportPlan, PassStepsRunKindsAndFrameNames) {
   EXPECT_EQ(AnimationFrameFileName(99999), "Movie99999.BMP");
   EXPECT_EQ(AnimationFrameFileBytes(680, 550), 54u + 2040u * 550u);  // about 1.1 MB
   EXPECT_EQ(AnimationFrameFileBytes(3, 2), 54u + 12u * 2u);
+  // The long run of 2,175 frames of the normal window needs about 4.9 GB.
+  EXPECT_EQ(AnimationExportBytes(2175, 680, 550), 2175ull * (2 * (54 + 2040 * 550) + 48) + 65536);
+  EXPECT_EQ(AnimationExportBytes(0, 680, 550), 0u);
 }
 
 TEST(AnimationExportPlan, CaptionsAndTimeCursor) {

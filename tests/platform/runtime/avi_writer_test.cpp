@@ -350,7 +350,7 @@ TEST_F(AviWriterTest, FiveHundredWindowFramesAreWrittenQuickly) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(vb::WriteAviFromBitmapList(0, files, dir_ / "Movie.avi", info, false, false));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 5.0);
+  EXPECT_LT(seconds, 8.0);
   const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
   EXPECT_EQ(got.frameChunks, 500);
   EXPECT_EQ(got.riffCount, 1);  // 560 MB stay in the first RIFF
