@@ -379,3 +379,42 @@ TEST_F(AnimationLoadTest, APondWithoutTopRowOrWorkFileIsKeptOutOfTheDrawing) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The single pond of a lateral-overflow design replays the levels and storage left in memory by
+// its calculation; no work file is read.
+TEST_F(AnimationNetworkTest, LateralDesignReplaysTheSeriesInMemory) {
+  ResetPondGrid();
+  DesignMode = 1;
+  StageCount = 1;
+  StagePondCount(1) = 1;
+  MaxColumns = 1;
+  DimensionPondArrays();
+  PondPositionOfIndex(1, 1) = 5;
+  PondIndexAtPosition(1, 5) = 1;
+  PondFileNames(1, 1) = "lateral.dat";
+  PondTankKind(1, 1) = 1;
+  PondStepCount(1, 1) = 3;
+  PondCaseEndStep(1, 1, 1) = 3;
+  RouteStorageSeries.ReDim(3, 1);
+  PondLevelSeries.ReDimPreserve(3);  // as the calculation leaves it
+  for (long k = 1; k <= 3; ++k) {
+    PondLevelSeries(1, 1, k) = 20 + k;
+    RouteStorageSeries(k, 1) = 500 + k;
+  }
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  AnimationReplay replay;
+  ASSERT_TRUE(LoadAnimationReplay(replay));
+  EXPECT_EQ(replay.pondsWithoutResults, 0);
+  for (long k = 1; k <= 3; ++k) {
+    EXPECT_DOUBLE_EQ(replay.pondLevel(1, 1, k), 20 + k);
+    EXPECT_DOUBLE_EQ(replay.pondVolume(1, 1, k), 500 + k);
+  }
+  EXPECT_DOUBLE_EQ(replay.outflowItems(1, 1, 5, 1), 0);
+}
+
+}  // namespace
+}  // namespace engine
