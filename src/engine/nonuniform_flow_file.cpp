@@ -19,6 +19,7 @@ Integer NonUniformSectionShape = 0;
 Integer NonUniformStartKind = 0;
 Integer NonUniformDepthKind = 0;
 Single NonUniformFroudeLimit = 0, NonUniformTolerance = 0, NonUniformVelocityHeadChoice = 0, NonUniformStartLevel = 0;
+Single NonUniformVelocityHeadCoef = 0;
 VbArray<String, 1> NonUniformSectionName;
 VbArray<Single, 1> NonUniformDistance, NonUniformRoughness, NonUniformBedHeight, NonUniformWidthB, NonUniformSlopeDL,
     NonUniformSlopeDR, NonUniformHeightHL, NonUniformHeightHR, NonUniformWidthBL, NonUniformWidthBR, NonUniformSlopeUL,
@@ -128,6 +129,8 @@ NonUniformFileResult ReadNonUniformFlowFile(Single flag) {
     for (int i = 0; i < 7; ++i) ReadDataField<Single>(kDataSlot);
     const long n = vb::array_detail::ToIndex(count);
     if (n < 0 || n > kMaxSections) vb::Raise(vb::ErrBadRecordLength);
+    // The window picks its lists by these values: one outside them is no data of the tool.
+    if ((velocity != 1 && velocity != 2) || startKind < 1 || startKind > 3) vb::Raise(vb::ErrBadRecordLength);
     sections.resize(static_cast<size_t>(n));
     for (Section& sec : sections) {
       ReadDataField(kDataSlot, sec.name);

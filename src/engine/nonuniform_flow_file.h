@@ -10,6 +10,7 @@ extern Integer NonUniformSectionShape;  // 1 single, 2 compound
 extern Integer NonUniformStartKind;     // 1 normal depth, 2 critical depth, 3 entered level
 extern Integer NonUniformDepthKind;     // 1 area / surface width, 2 hydraulic radius
 extern Single NonUniformFroudeLimit, NonUniformTolerance, NonUniformVelocityHeadChoice, NonUniformStartLevel;
+extern Single NonUniformVelocityHeadCoef;  // alpha of the last calculation (1.0 or 1.1)
 
 // Per-section arrays, all of equal bounds.
 extern VbArray<String, 1> NonUniformSectionName;
