@@ -75,15 +75,12 @@ NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
   const String folder = NonUniformFileName.substr(0, NonUniformFileName.size() - name.size());
   const std::size_t dot = name.rfind('.');
   const String path = vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
-  NonUniformFileName = path;
   const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
   if (n < 0 || n > NonUniformDistance.UBound(1) || n > NonUniformSectionName.UBound(1)) {
     UiMessage("断面数が入力された断面の数を超えています");
     return NonUniformFileResult::Refused;
   }
   try {
-    SplitPathIntoFolderAndName(path);
-    WriteLastFolderRecord(kLastFolderNonUniform, PathHead, PathTail);
     OpenDataFile(kDataSlot, path, DataFileMode::Output);
     const Single z = 0;
     WriteDataLine(kDataSlot, {Integer{1}, NonUniformSectionCount, NonUniformSectionShape, NonUniformFroudeLimit,
@@ -98,12 +95,16 @@ NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
       WriteDataLine(kDataSlot, {NonUniformDischarge(i), z, z, z, z});
     }
     CloseDataFile(kDataSlot);
+    // The record names only a file that was written; a failed write keeps the current name.
+    SplitPathIntoFolderAndName(path);
+    WriteLastFolderRecord(kLastFolderNonUniform, PathHead, PathTail);
   } catch (const vb::RuntimeError&) {
     AbandonDataFile(kDataSlot);
     UiBeep();
     UiMessage("ファイルの登録ができません");
     return NonUniformFileResult::Failed;
   }
+  NonUniformFileName = path;
   return NonUniformFileResult::Done;
 }
 

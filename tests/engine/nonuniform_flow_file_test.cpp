@@ -149,6 +149,19 @@ TEST_F(NonUniformFile, ValuesOutsideTheWindowsListsAreRefused) {
   EXPECT_EQ(NonUniformStartKind, 2);
 }
 
+TEST_F(NonUniformFile, FailedWriteKeepsTheNameAndTheRecord) {
+  NonUniformFileName = (dir / "kept.fut").string();
+  ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
+  const std::string record = Bytes(dir / "Data" / "SystemData" / "Futo.dir");
+  messages.clear();
+  NonUniformFileName = (dir / "no such folder" / "Lost.fut").string();
+  EXPECT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Failed);
+  EXPECT_EQ(NonUniformFileName, (dir / "no such folder" / "Lost.fut").string());
+  EXPECT_EQ(Bytes(dir / "Data" / "SystemData" / "Futo.dir"), record);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "ファイルの登録ができません");
+}
+
 TEST_F(NonUniformFile, FlagsAndMissingFiles) {
   NonUniformFileName = (dir / "none.fut").string();
   EXPECT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Missing);
