@@ -67,14 +67,17 @@ struct Section {
 void DimensionNonUniformFlowSectionArrays(Integer size) { SizeAll(size, false); }
 void ResizeNonUniformFlowSectionArrays(Integer size) { SizeAll(size, true); }
 
+String NonUniformWrittenPath(const String& path) {
+  const String name = vb::LastPathElement(path);
+  const String folder = path.substr(0, path.size() - name.size());
+  const std::size_t dot = name.rfind('.');
+  return vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
+}
+
 NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
   using namespace model;
   if (flag != 0) return NonUniformFileResult::Skipped;
-  // The extension of the file name (not of a folder) becomes "fut"; only the name is lower-cased.
-  const String name = vb::LastPathElement(NonUniformFileName);
-  const String folder = NonUniformFileName.substr(0, NonUniformFileName.size() - name.size());
-  const std::size_t dot = name.rfind('.');
-  const String path = vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
+  const String path = NonUniformWrittenPath(NonUniformFileName);
   const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
   if (n < 0 || n > NonUniformDistance.UBound(1) || n > NonUniformSectionName.UBound(1)) {
     UiMessage("断面数が入力された断面の数を超えています");

@@ -28,6 +28,10 @@ void ResizeNonUniformFlowSectionArrays(Integer size);
 // Outcome of writing or reading the data file.
 enum class NonUniformFileResult { Done, Skipped, Missing, Refused, Failed };
 
+// The path the writer saves under for name: the extension of the file name (not of a folder)
+// becomes "fut" and the file name is lower-cased.
+String NonUniformWrittenPath(const String& name);
+
 // flag 0 writes the tool's inputs to NonUniformFileName (its extension forced to "fut", the file
 // name lower-cased) and records the folder in SystemData/Futo.dir; any other flag does nothing.
 NonUniformFileResult WriteNonUniformFlowFile(Single flag);
