@@ -19,6 +19,7 @@ Integer NonUniformSectionShape = 0;
 Integer NonUniformStartKind = 0;
 Integer NonUniformDepthKind = 0;
 Single NonUniformFroudeLimit = 0, NonUniformTolerance = 0, NonUniformVelocityHeadChoice = 0, NonUniformStartLevel = 0;
+Single NonUniformVelocityHeadCoef = 0;
 VbArray<String, 1> NonUniformSectionName;
 VbArray<Single, 1> NonUniformDistance, NonUniformRoughness, NonUniformBedHeight, NonUniformWidthB, NonUniformSlopeDL,
     NonUniformSlopeDR, NonUniformHeightHL, NonUniformHeightHR, NonUniformWidthBL, NonUniformWidthBR, NonUniformSlopeUL,
@@ -66,23 +67,23 @@ struct Section {
 void DimensionNonUniformFlowSectionArrays(Integer size) { SizeAll(size, false); }
 void ResizeNonUniformFlowSectionArrays(Integer size) { SizeAll(size, true); }
 
+String NonUniformWrittenPath(const String& path) {
+  const String name = vb::LastPathElement(path);
+  const String folder = path.substr(0, path.size() - name.size());
+  const std::size_t dot = name.rfind('.');
+  return vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
+}
+
 NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
   using namespace model;
   if (flag != 0) return NonUniformFileResult::Skipped;
-  // The extension of the file name (not of a folder) becomes "fut"; only the name is lower-cased.
-  const String name = vb::LastPathElement(NonUniformFileName);
-  const String folder = NonUniformFileName.substr(0, NonUniformFileName.size() - name.size());
-  const std::size_t dot = name.rfind('.');
-  const String path = vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
-  NonUniformFileName = path;
+  const String path = NonUniformWrittenPath(NonUniformFileName);
   const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
   if (n < 0 || n > NonUniformDistance.UBound(1) || n > NonUniformSectionName.UBound(1)) {
     UiMessage("断面数が入力された断面の数を超えています");
     return NonUniformFileResult::Refused;
   }
   try {
-    SplitPathIntoFolderAndName(path);
-    WriteLastFolderRecord(kLastFolderNonUniform, PathHead, PathTail);
     OpenDataFile(kDataSlot, path, DataFileMode::Output);
     const Single z = 0;
     WriteDataLine(kDataSlot, {Integer{1}, NonUniformSectionCount, NonUniformSectionShape, NonUniformFroudeLimit,
@@ -97,12 +98,16 @@ NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
       WriteDataLine(kDataSlot, {NonUniformDischarge(i), z, z, z, z});
     }
     CloseDataFile(kDataSlot);
+    // The record names only a file that was written; a failed write keeps the current name.
+    SplitPathIntoFolderAndName(path);
+    WriteLastFolderRecord(kLastFolderNonUniform, PathHead, PathTail);
   } catch (const vb::RuntimeError&) {
     AbandonDataFile(kDataSlot);
     UiBeep();
     UiMessage("ファイルの登録ができません");
     return NonUniformFileResult::Failed;
   }
+  NonUniformFileName = path;
   return NonUniformFileResult::Done;
 }
 
@@ -128,6 +133,8 @@ NonUniformFileResult ReadNonUniformFlowFile(Single flag) {
     for (int i = 0; i < 7; ++i) ReadDataField<Single>(kDataSlot);
     const long n = vb::array_detail::ToIndex(count);
     if (n < 0 || n > kMaxSections) vb::Raise(vb::ErrBadRecordLength);
+    // The window picks its lists by these values: one outside them is no data of the tool.
+    if ((velocity != 1 && velocity != 2) || startKind < 1 || startKind > 3) vb::Raise(vb::ErrBadRecordLength);
     sections.resize(static_cast<size_t>(n));
     for (Section& sec : sections) {
       ReadDataField(kDataSlot, sec.name);

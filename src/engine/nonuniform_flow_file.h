@@ -10,6 +10,7 @@ extern Integer NonUniformSectionShape;  // 1 single, 2 compound
 extern Integer NonUniformStartKind;     // 1 normal depth, 2 critical depth, 3 entered level
 extern Integer NonUniformDepthKind;     // 1 area / surface width, 2 hydraulic radius
 extern Single NonUniformFroudeLimit, NonUniformTolerance, NonUniformVelocityHeadChoice, NonUniformStartLevel;
+extern Single NonUniformVelocityHeadCoef;  // alpha of the last calculation (1.0 or 1.1)
 
 // Per-section arrays, all of equal bounds.
 extern VbArray<String, 1> NonUniformSectionName;
@@ -26,6 +27,10 @@ void ResizeNonUniformFlowSectionArrays(Integer size);
 
 // Outcome of writing or reading the data file.
 enum class NonUniformFileResult { Done, Skipped, Missing, Refused, Failed };
+
+// The path the writer saves under for name: the extension of the file name (not of a folder)
+// becomes "fut" and the file name is lower-cased.
+String NonUniformWrittenPath(const String& name);
 
 // flag 0 writes the tool's inputs to NonUniformFileName (its extension forced to "fut", the file
 // name lower-cased) and records the folder in SystemData/Futo.dir; any other flag does nothing.

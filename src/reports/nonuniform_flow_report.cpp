@@ -105,7 +105,7 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
   condition(vb::String("○河道断面=") + (compound ? "複断面" : "単断面"));
   condition("○射流判別フルード数 Fr=" + vb::Format(NonUniformFroudeLimit, "0.00") +
             (NonUniformDepthKind == 1 ? "{水深=水理水深(断面積/水面積)}" : "{水深=径深}"));
-  condition("○流速水頭の補正係数=" + vb::Format(NonUniformVelocityHeadChoice, "0.00"));
+  condition("○流速水頭の補正係数=" + vb::Format(NonUniformVelocityHeadCoef, "0.00"));
   const vb::String start = NonUniformStartKind == 1   ? vb::String("常流水深")
                            : NonUniformStartKind == 2 ? vb::String("限界水深")
                                                       : vb::Format(NonUniformStartLevel, "###0.000") + "(m)";

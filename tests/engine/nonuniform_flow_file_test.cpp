@@ -115,6 +115,53 @@ TEST_F(NonUniformFile, ShortFileIsRefusedAndLeavesTheData) {
   EXPECT_EQ(messages[0], "'short.fut'は不等流計算データではありません");
 }
 
+TEST_F(NonUniformFile, ValuesOutsideTheWindowsListsAreRefused) {
+  // Velocity-head choice (last of line 1), start kind (second of line 2), section count.
+  struct Case {
+    const char* head;
+    const char* conditions;
+  } const cases[] = {
+      {"1,1,1,1,.001,3", "12,1,1"}, {"1,1,1,1,.001,0", "12,1,1"}, {"1,1,1,1,.001,1", "12,4,1"},
+      {"1,1,1,1,.001,1", "12,0,1"}, {"1,40000,1,1,.001,1", "12,1,1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.head) + " / " + c.conditions);
+    messages.clear();
+    NonUniformFileName = (dir / "odd.fut").string();
+    {
+      std::ofstream out(NonUniformFileName, std::ios::binary);
+      out << c.head << "\r\n" << c.conditions << ",0,0,0,0,0,0,0\r\n"
+          << "\"A\",0,.03,10,0,5,1,1,2\r\n2,0,0,0,0,0,0\r\n10,0,0,0,0\r\n";
+    }
+    EXPECT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Refused);
+    EXPECT_FLOAT_EQ(NonUniformSectionCount, 3);
+    EXPECT_FLOAT_EQ(NonUniformVelocityHeadChoice, 2);
+    EXPECT_EQ(NonUniformStartKind, 3);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "'odd.fut'は不等流計算データではありません");
+  }
+  // The same file with values in the lists is read.
+  {
+    std::ofstream out(NonUniformFileName, std::ios::binary);
+    out << "1,1,1,1,.001,1\r\n12,2,1,0,0,0,0,0,0,0\r\n\"A\",0,.03,10,0,5,1,1,2\r\n2,0,0,0,0,0,0\r\n10,0,0,0,0\r\n";
+  }
+  EXPECT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Done);
+  EXPECT_EQ(NonUniformStartKind, 2);
+}
+
+TEST_F(NonUniformFile, FailedWriteKeepsTheNameAndTheRecord) {
+  NonUniformFileName = (dir / "kept.fut").string();
+  ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
+  const std::string record = Bytes(dir / "Data" / "SystemData" / "Futo.dir");
+  messages.clear();
+  NonUniformFileName = (dir / "no such folder" / "Lost.fut").string();
+  EXPECT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Failed);
+  EXPECT_EQ(NonUniformFileName, (dir / "no such folder" / "Lost.fut").string());
+  EXPECT_EQ(Bytes(dir / "Data" / "SystemData" / "Futo.dir"), record);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "ファイルの登録ができません");
+}
+
 TEST_F(NonUniformFile, FlagsAndMissingFiles) {
   NonUniformFileName = (dir / "none.fut").string();
   EXPECT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Missing);
@@ -128,6 +175,11 @@ TEST_F(NonUniformFile, FlagsAndMissingFiles) {
   fs::create_directories(dir / "ver.2");
   ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
   EXPECT_EQ(NonUniformFileName, (dir / "ver.2" / "long.fut").string());
+  // Only the last extension is replaced: "A.B.fut" does not become "a.fut".
+  NonUniformFileName = (dir / "A.B.fut").string();
+  ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
+  EXPECT_EQ(NonUniformFileName, (dir / "a.b.fut").string());
+  EXPECT_FALSE(fs::exists(dir / "a.fut"));
   DimensionNonUniformFlowSectionArrays(50);
   ASSERT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Done);
   EXPECT_EQ(NonUniformDistance.UBound(1), 60);

@@ -22,7 +22,8 @@ void SetUpReach(int n, int shape) {
   NonUniformSectionShape = shape;
   NonUniformFroudeLimit = 1;
   NonUniformDepthKind = 1;
-  NonUniformVelocityHeadChoice = 1.1f;
+  NonUniformVelocityHeadChoice = 2;
+  NonUniformVelocityHeadCoef = 1.1f;  // the report prints the coefficient, not the choice
   NonUniformStartKind = 3;
   NonUniformStartLevel = 12.5f;
   DimensionNonUniformFlowSectionArrays(static_cast<vb::Integer>(n));
