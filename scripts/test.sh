@@ -11,7 +11,8 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # The precompiled headers are made in the build just before the sources that read them.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 jobs=${TARVO_JOBS:-$(nproc)}
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON \
+  -DTARVO_FULL_DEBUG_INFO=OFF
 cmake --build build/test -j "$jobs"
 if [ "${TARVO_HEADLESS:-0}" = 1 ]; then
   QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
