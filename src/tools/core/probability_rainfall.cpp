@@ -1,6 +1,7 @@
 #include "tools/core/probability_rainfall.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -477,8 +478,13 @@ void FitIntensityFormulas(const ProbRainInput& in, ProbRainResult& r) {
     if (kind == 1) r.exponentByPeriod[static_cast<size_t>(m - 1)][static_cast<size_t>(k)] = r.exponentTexts[static_cast<size_t>(e - 1)];
     char buf[40];
     for (int t = 1; t <= kRainProbCurveMinutes; ++t) {
-      std::snprintf(buf, sizeof buf, "%.15G", Formula(kind, fit.a, fit.b, fit.exponent, t));
-      r.curveTable[static_cast<size_t>(k)][static_cast<size_t>(t - 1)] = buf;
+      // Up to 15 significant digits, an exponent written as "E".
+      const auto end = std::to_chars(buf, buf + sizeof buf, Formula(kind, fit.a, fit.b, fit.exponent, t),
+                                     std::chars_format::general, 15).ptr;
+      std::string& text = r.curveTable[static_cast<size_t>(k)][static_cast<size_t>(t - 1)];
+      text.assign(buf, end);
+      for (char& c : text)
+        if (c == 'e') c = 'E';
     }
   }
 }
@@ -684,6 +690,74 @@ ProbRainInput ProbRainInputFromModel() {
     in.gumbelStdDev.push_back(RainProbGumbelStdDevTable(i));
   }
   return in;
+}
+
+}  // namespace tools
+
+#include "model/probability_rain_file.h"
+
+namespace tools {
+
+namespace {
+ProbRainCheck Refuse(bool beep, std::vector<std::string> lines, int duration = 0) {
+  ProbRainCheck c;
+  c.ok = false;
+  c.beep = beep;
+  c.lines = std::move(lines);
+  c.currentDuration = duration;
+  return c;
+}
+std::string UnitText() { return model::RainProbDurationUnitKind == 1 ? "分" : "時間"; }
+}  // namespace
+
+ProbRainCheck CheckProbabilityRainInputs() {
+  using namespace model;
+  if (RainProbDurationCount < 1) return Refuse(true, {"継続時間数は", "少なくとも1以上の数値を入力のこと"});
+  const long d = std::min<long>(RainProbDurationCount, kRainProbDurations);
+  for (long j = d + 1; j <= kRainProbDurations; ++j) RainProbDurations(j) = 0;
+  for (long j = 1; j <= d; ++j)
+    if (RainProbDurations(j) == 0) return Refuse(true, {"継続時間の一部が未入力"});
+  const long n = std::clamp<long>(RainProbYearCount, 0, kRainProbYears);
+  for (long j = 1; j <= d; ++j) {
+    for (long i = n + 1; i <= kRainProbYears; ++i) {
+      RainProbDates(j, i).clear();
+      RainProbRainfall(j, i) = 0;
+    }
+  }
+  for (long j = 1; j <= d; ++j) {
+    for (long i = 1; i <= n; ++i) {
+      if (RainProbRainfall(j, i) == 0 || RainProbDates(j, i).empty())
+        return Refuse(true, {"継続時間" + std::to_string(RainProbDurations(j)) + UnitText() + "における", "降雨データの一部が未入力"},
+                      static_cast<int>(j));
+    }
+  }
+  if ((RainProbMethod == 1 || RainProbMethod == 3) && RainProbYearCount < 15)
+    return Refuse(false, {"ガンベル法の場合､年数が１５年未満は計算不可能", "公式の再選択を行って下さい"});
+  return {};
+}
+
+ProbRainCheck RunProbabilityRainfall() {
+  using namespace model;
+  ProbRainCheck check = CheckProbabilityRainInputs();
+  if (!check.ok) return check;
+  ProbRainResult r = ComputeProbabilityRainfall(ProbRainInputFromModel());
+  if (r.outcome == ProbRainOutcome::Degenerate) {
+    const long j = r.failedDuration;
+    return Refuse(true, {"継続時間" + std::to_string(RainProbDurations(j)) + UnitText() + "における",
+                         "降雨データから統計値が求められません"},
+                  static_cast<int>(j));
+  }
+  for (size_t j = 0; j < r.sortedRainfall.size(); ++j) {
+    for (size_t i = 0; i < r.sortedRainfall[j].size(); ++i) {
+      const long jj = static_cast<long>(j) + 1, ii = static_cast<long>(i) + 1;
+      if (RainProbSortedRainfall.Contains(jj, ii)) RainProbSortedRainfall(jj, ii) = r.sortedRainfall[j][i];
+      if (RainProbSortedDates.Contains(jj, ii)) RainProbSortedDates(jj, ii) = r.sortedDates[j][i];
+    }
+  }
+  if (model::RainProbPointMode == 1) model::RainProbTopPoints = static_cast<vb::Integer>(r.topPoints);
+  RainProbLastResult = std::move(r);
+  RainProbResultCurrent = true;
+  return check;
 }
 
 }  // namespace tools

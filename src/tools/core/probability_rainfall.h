@@ -118,3 +118,24 @@ extern ProbRainResult RainProbLastResult;
 extern bool RainProbResultCurrent;
 
 }  // namespace tools
+
+namespace tools {
+
+// What the input screen's "next" tells the user when the data cannot be computed.
+struct ProbRainCheck {
+  bool ok = true;
+  bool beep = false;
+  std::vector<std::string> lines;  // the message box's lines
+  int currentDuration = 0;         // the duration (index from 1) to show, 0 to keep the current one
+};
+
+// The checks of the input screen's "next", in order, on the data model; on the way the durations
+// above the count and the cells of the used durations above the years are cleared.
+ProbRainCheck CheckProbabilityRainInputs();
+// The checks, then the run; a result that can be formed is handed on as current and the sorted
+// record is copied to the model's arrays.
+ProbRainCheck RunProbabilityRainfall();
+// An edit of the data after the run: the results no longer belong to it.
+inline void MarkProbabilityRainStale() { RainProbResultCurrent = false; }
+
+}  // namespace tools

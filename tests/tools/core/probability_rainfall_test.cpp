@@ -9,6 +9,8 @@
 #include <numeric>
 
 #include "model/probability_paper.h"
+#include "model/probability_rain_file.h"
+#include "model/tool_record_data.h"
 
 namespace {
 
@@ -435,6 +437,84 @@ TEST(ProbabilityRainBenchmark, FullSizeRunIsQuick) {
   // The sanitized build runs several times slower than the program.
   EXPECT_LT(seconds, 0.5);
   RecordProperty("seconds", std::to_string(seconds));
+}
+
+}  // namespace
+
+namespace {
+
+// Two durations (10 and 20 minutes) of fifteen years in the data model.
+void FifteenInModel() {
+  using namespace model;
+  ClearProbabilityRainData();
+  DimensionProbabilityRainArrays(1);
+  RitTeisu();
+  RainProbDurationCount = 2;
+  RainProbDurationUnitKind = 1;
+  RainProbYearCount = 15;
+  RainProbCalendar = 1;
+  RainProbMethod = 1;
+  RainProbPlotting = 1;
+  RainProbPointMode = 1;
+  RainProbFormulaKind = 4;
+  for (long j = 1; j <= 2; ++j) {
+    RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
+    for (long i = 1; i <= 15; ++i) {
+      RainProbRainfall(j, i) = kFifteen[static_cast<size_t>(i - 1)] * static_cast<float>(j) / 4;
+      RainProbDates(j, i) = "S" + std::to_string(39 + i) + ".07.01";
+    }
+  }
+}
+
+TEST(ProbabilityRainRun, ChecksOfNextInTheirOrder) {
+  using namespace model;
+  struct Case {
+    const char* what;
+    void (*change)();
+    bool beep;
+    std::vector<std::string> lines;
+    int duration;
+  };
+  const Case cases[] = {
+      {"no duration", [] { RainProbDurationCount = 0; }, true, {"継続時間数は", "少なくとも1以上の数値を入力のこと"}, 0},
+      {"a duration missing", [] { RainProbDurations(2) = 0; }, true, {"継続時間の一部が未入力"}, 0},
+      {"a rainfall missing", [] { RainProbRainfall(2, 7) = 0; }, true, {"継続時間20分における", "降雨データの一部が未入力"}, 2},
+      {"a date missing", [] { RainProbDates(1, 15).clear(); }, true, {"継続時間10分における", "降雨データの一部が未入力"}, 1},
+      {"Gumbel under 15 years", [] { RainProbYearCount = 14; }, false, {"ガンベル法の場合､年数が１５年未満は計算不可能", "公式の再選択を行って下さい"}, 0},
+      {"identical maxima", [] { for (long i = 1; i <= 15; ++i) RainProbRainfall(2, i) = 30; }, true,
+       {"継続時間20分における", "降雨データから統計値が求められません"}, 2},
+  };
+  for (const Case& c : cases) {
+    FifteenInModel();
+    tools::RainProbResultCurrent = false;
+    c.change();
+    const tools::ProbRainCheck got = tools::RunProbabilityRainfall();
+    EXPECT_FALSE(got.ok) << c.what;
+    EXPECT_EQ(got.beep, c.beep) << c.what;
+    EXPECT_EQ(got.lines, c.lines) << c.what;
+    EXPECT_EQ(got.currentDuration, c.duration) << c.what;
+    EXPECT_FALSE(tools::RainProbResultCurrent) << c.what;
+  }
+}
+
+TEST(ProbabilityRainRun, ARunHandsOnACurrentResultAndClearsUnusedCells) {
+  using namespace model;
+  FifteenInModel();
+  RainProbDurations(3) = 30;  // beyond the count
+  RainProbRainfall(1, 16) = 99;  // beyond the years
+  RainProbDates(1, 16) = "S55.01.01";
+  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  EXPECT_TRUE(tools::RainProbResultCurrent);
+  EXPECT_EQ(RainProbDurations(3), 0);
+  EXPECT_EQ(RainProbRainfall(1, 16), 0);
+  EXPECT_TRUE(RainProbDates(1, 16).empty());
+  EXPECT_EQ(RainProbTopPoints, 15);
+  EXPECT_FLOAT_EQ(RainProbSortedRainfall(1, 1), 168.4f / 4);
+  EXPECT_EQ(RainProbSortedDates(1, 1), "S53.07.01 ");
+  EXPECT_EQ(tools::RainProbLastResult.methodCount, 5);
+  EXPECT_EQ(tools::RainProbLastResult.firstYear, "昭和40年");
+  tools::MarkProbabilityRainStale();
+  EXPECT_FALSE(tools::RainProbResultCurrent);
 }
 
 }  // namespace
