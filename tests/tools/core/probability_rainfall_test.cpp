@@ -98,13 +98,17 @@ TEST(ProbabilityRainNormal, IntegrationOfAHugeRangeEnds) {
 TEST(ProbabilityRainGumbel, ReducedMomentsFromTableAndDefinition) {
   struct Case {
     int n;
-    float yn, sn;
+    float yn, sn, tol;
   };
-  // 15 and 60 are rows of the table; 61 averages 60 and 62; beyond 100 they are computed.
-  const Case cases[] = {{15, 0.5128f, 1.0206f},
-                        {61, (0.5521f + 0.5527f) / 2, (1.1747f + 1.1770f) / 2},
-                        {100, 0.5600f, 1.2065f},
-                        {150, 0.5646f, 1.2253f}};
+  // Rows of the table (19, 35 and 53 among them, once mistyped); 61 averages 60 and 62; beyond
+  // 100 they are computed.
+  const Case cases[] = {{15, 0.5128f, 1.0206f, 1e-6f},
+                        {19, 0.5220f, 1.0565f, 1e-6f},
+                        {35, 0.5403f, 1.1285f, 1e-6f},
+                        {53, 0.5497f, 1.1653f, 1e-6f},
+                        {61, (0.5521f + 0.5527f) / 2, (1.1747f + 1.1770f) / 2, 1e-6f},
+                        {100, 0.5600f, 1.2065f, 1e-6f},
+                        {150, 0.5646f, 1.2253f, 1e-4f}};
   for (const Case& c : cases) {
     ProbRainInput in = BaseInput();
     in.method = 3;
@@ -113,8 +117,8 @@ TEST(ProbabilityRainGumbel, ReducedMomentsFromTableAndDefinition) {
     AddDuration(in, 60, v);
     const ProbRainResult r = ComputeProbabilityRainfall(in);
     ASSERT_EQ(r.outcome, ProbRainOutcome::Done) << c.n;
-    EXPECT_NEAR(r.gumbelYn, c.yn, 1e-4) << c.n;
-    EXPECT_NEAR(r.gumbelSigmaN, c.sn, 1e-4) << c.n;
+    EXPECT_NEAR(r.gumbelYn, c.yn, c.tol) << c.n;
+    EXPECT_NEAR(r.gumbelSigmaN, c.sn, c.tol) << c.n;
   }
   // The definition reproduces the table where they meet.
   double mean = 0, sd = 0;
