@@ -141,19 +141,4 @@ bool LoadProbabilityRainFile(String& path, const TextBoxSetter& titleBox, const 
   return true;
 }
 
-void SetProbabilityChartColourStyles() {
-  static const vb::Long kColours[5] = {0, 10, 9, 12, 13};
-  for (long i = 1; i <= 5; ++i) {
-    RainProbLineColour(i) = kColours[i - 1];
-    RainProbLineStyle(i) = static_cast<Integer>(i - 1);
-  }
-}
-
-void SetProbabilityChartMonochromeStyles() {
-  for (long i = 1; i <= 5; ++i) {
-    RainProbLineColour(i) = 0;
-    RainProbLineStyle(i) = static_cast<Integer>(i - 1);
-  }
-}
-
 }  // namespace model

@@ -18,6 +18,7 @@ extern vb::String RainProbOpenedPath;  // path of the file last opened by the lo
 extern vb::Integer RainProbGraphColour;           // 1 graphs in colour, otherwise black
 extern vb::Array<vb::Long, 1> RainProbLineColour;  // (1 To 7) palette index per method
 extern vb::Array<vb::Integer, 1> RainProbLineStyle;  // (1 To 7) pen style per method
+extern vb::Array<vb::Integer, 1> RainProbLineWidth;  // (1 To 7) pen width per method
 
 // Text boxes of the start screen that show the title and the office name.
 using TextBoxSetter = std::function<void(const vb::String&)>;

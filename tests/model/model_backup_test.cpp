@@ -29,7 +29,7 @@ const std::set<std::string> kNotSetByReaders = {
     "OrificeAreaFirstUnrounded", "OrificeAreaFirst", "OrificeHeightFirst", "OrificeWidthFirst",
     "OrificeAreaUnrounded", "OrificeArea",
     // fixed texts and chart styles
-    "CircledNumbers", "RainProbGraphColour", "RainProbLineColour", "RainProbLineStyle",
+    "CircledNumbers", "RainProbGraphColour", "RainProbLineColour", "RainProbLineStyle", "RainProbLineWidth",
     // the settings record (its own loader), and the page numbers last saved (set by saving)
     "StorageTableOption", "DefaultFujiOutletCriterion", "DefaultMieFlowFormula", "DefaultSimpleCriterion",
     "DefaultInflowFormula", "DefaultRiverLevelConsidered", "DefaultRiverDischargeFormula", "DefaultPeakCutMethod",

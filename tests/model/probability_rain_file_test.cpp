@@ -2,6 +2,7 @@
 
 #include "model/file_names.h"
 #include "model/pond_body_state.h"
+#include "model/print_state.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "record_test_support.h"
@@ -129,17 +130,23 @@ TEST_F(ProbabilityRainFileTest, ClearingSetsDatesToTheTextZero) {
 }
 
 TEST_F(ProbabilityRainFileTest, ChartLineStyles) {
+  const vb::Single pen = PrintPenWidth;
+  PrintPenWidth = 2.5f;  // a whole number, halves to even
   SetProbabilityChartColourStyles();
   const vb::Long colours[] = {0, 10, 9, 12, 13};
   for (long i = 1; i <= 5; ++i) {
     EXPECT_EQ(RainProbLineColour(i), colours[i - 1]);
     EXPECT_EQ(RainProbLineStyle(i), i - 1);
+    EXPECT_EQ(RainProbLineWidth(i), 2);
   }
+  PrintPenWidth = 3.4f;
   SetProbabilityChartMonochromeStyles();
   for (long i = 1; i <= 5; ++i) {
     EXPECT_EQ(RainProbLineColour(i), 0);
     EXPECT_EQ(RainProbLineStyle(i), i - 1);
+    EXPECT_EQ(RainProbLineWidth(i), 3);
   }
+  PrintPenWidth = pen;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The pens of the five method curves of the probability charts, in colour or in black.
+#include <cmath>
+
+#include "model/print_state.h"
+#include "model/probability_rain_file.h"
+
+namespace model {
+
+vb::Array<vb::Integer, 1> RainProbLineWidth = [] {
+  vb::Array<vb::Integer, 1> a;
+  a.ReDim(7);
+  return a;
+}();
+
+namespace {
+void SetStyles(const vb::Long (&colours)[5]) {
+  for (long i = 1; i <= 5; ++i) {
+    RainProbLineColour(i) = colours[i - 1];
+    RainProbLineStyle(i) = static_cast<vb::Integer>(i - 1);
+    RainProbLineWidth(i) = static_cast<vb::Integer>(std::nearbyint(PrintPenWidth));
+  }
+}
+}  // namespace
+
+void SetProbabilityChartColourStyles() { SetStyles({0, 10, 9, 12, 13}); }
+void SetProbabilityChartMonochromeStyles() { SetStyles({0, 0, 0, 0, 0}); }
+
+}  // namespace model
