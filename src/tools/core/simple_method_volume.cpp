@@ -120,7 +120,10 @@ bool TwoPositiveRoots() {
 // the default choice.
 SimpleStop FormCandidates(VolumeAt volumeAt) {
   double v = 0;
-  if (!volumeAt(EvaluationTi(), v)) return SimpleStop::Bracket;
+  if (!volumeAt(EvaluationTi(), v)) {
+    SimpleNoMaximum = 1;
+    return SimpleStop::Bracket;
+  }
   SimpleVolume = Floor(v);
   SimpleMaxVi = SimpleReportedVolume(SimpleVolume);
   if (SimpleRecalcTi == 1) {
@@ -142,7 +145,10 @@ SimpleStop FormCandidates(VolumeAt volumeAt) {
     for (int i = 0; i < 2; ++i) {
       tis[i] = SimpleRound3(std::pow(roots[i], 1 / Exponent()));
       double vi = 0;
-      if (!volumeAt(tis[i], vi)) return SimpleStop::Bracket;
+      if (!volumeAt(tis[i], vi)) {
+        SimpleNoMaximum = 1;
+        return SimpleStop::Bracket;
+      }
       volumes[i] = Floor(vi + 0.5);
     }
     SimpleCandidateCount = 2;

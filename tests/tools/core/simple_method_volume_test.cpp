@@ -284,6 +284,14 @@ TEST(SimpleMethodVolume, VolumeIsFlooredAndReportedToTheHundredFrom10000) {
     EXPECT_DOUBLE_EQ(SimpleCandidateVolumeRounded(1), c.reported);
     EXPECT_DOUBLE_EQ(LastSimpleVolume, c.volume);
   }
+  // A ti typed at the formula's pole stops with its message instead of a volume of NaN.
+  StorageRecord(1000, -10, 1, 1, 0.5f);
+  SimpleCandidateCount = 1;
+  SimpleRecalcTi = 1;
+  SimpleMaxTi = 10;
+  EXPECT_EQ(tools::EvaluateSimpleStorageVolume(), SimpleStop::Bracket);
+  EXPECT_EQ(SimpleNoMaximum, 1);
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, -1);
   EXPECT_DOUBLE_EQ(tools::SimpleReportedVolume(8765), 8765);
   EXPECT_DOUBLE_EQ(tools::SimpleReportedVolume(23457), 23500);
 }
