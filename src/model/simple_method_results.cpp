@@ -1,0 +1,32 @@
+#include "model/simple_method_results.h"
+
+namespace model {
+
+namespace {
+template <typename T>
+vb::Array<T, 1> Candidates() {
+  vb::Array<T, 1> a;
+  a.ReDim(kSimpleCandidates);
+  return a;
+}
+}  // namespace
+
+vb::Integer SimpleNoMaximum = 0;
+vb::Single SimpleTiUnitFactor = 1;
+vb::Integer SimpleRecalcRc = 2, SimpleRecalcTi = 2, SimpleTiChangeStarted = 0;
+vb::Double SimpleRcc = 0, SimpleFc = 0, SimpleDurationTiUnits = 0;
+vb::Single SimpleRc = 0, SimpleCutIntensity = 0, SimpleVolumeFactor = 0, SimpleInfilQ = 0;
+vb::Double SimpleQuadA = 0, SimpleQuadB = 0, SimpleQuadC = 0;
+vb::Integer WorkStateFlag = 0;
+vb::String SimpleRootSign;
+vb::Double SimpleVolume = 0;
+vb::Integer SimpleCandidateCount = 0, SimpleRecalcValueChoice = 1;
+vb::Array<vb::Double, 1> SimpleCandidateRoot = Candidates<vb::Double>(),
+                         SimpleCandidateTi = Candidates<vb::Double>(),
+                         SimpleCandidateVolume = Candidates<vb::Double>(),
+                         SimpleCandidateVolumeRounded = Candidates<vb::Double>();
+vb::Array<vb::String, 1> SimpleCandidateSign = Candidates<vb::String>();
+vb::Single SimpleTableDurationMinutes = 0;
+vb::Integer SimplePitchRows = 0;
+
+}  // namespace model

@@ -1,0 +1,37 @@
+#pragma once
+// Working values and results of the simple method's volume calculation (storage kinds and the
+// infiltration pond alone). The input screen sets the recalculation items and the unit factor;
+// the calculation writes the rest; the screen and the report only read them.
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+inline constexpr long kSimpleCandidates = 2;
+
+extern vb::Integer SimpleNoMaximum;         // 1 when the last search was refused with a message
+extern vb::Single SimpleTiUnitFactor;       // minutes per unit of ti: 1 or 60
+extern vb::Integer SimpleRecalcRc;          // 1 the entered rc is kept, 2 rc from Qc
+extern vb::Integer SimpleRecalcTi;          // 1 evaluate at the entered ti, 2 at the maximum
+extern vb::Integer SimpleTiChangeStarted;   // 1 once the user chose a ti recalculation
+extern vb::Double SimpleRcc, SimpleFc;      // mm/hr, kinds with combined infiltration
+extern vb::Double SimpleDurationTiUnits;    // T in the unit of ti
+extern vb::Single SimpleRc;                 // mm/hr
+extern vb::Single SimpleCutIntensity;       // C = rc/Z + Fc
+extern vb::Single SimpleVolumeFactor;       // K = f·A/6
+extern vb::Single SimpleInfilQ;             // infiltration pond: Q (m³/s)
+extern vb::Double SimpleQuadA, SimpleQuadB, SimpleQuadC;
+extern vb::Integer WorkStateFlag;           // 1 two roots, 2 a double root
+extern vb::String SimpleRootSign;           // "+" or "-"
+extern vb::Double SimpleVolume;             // whole m³ at the adopted ti
+extern vb::Integer SimpleCandidateCount;    // 1 or 2
+extern vb::Integer SimpleRecalcValueChoice; // the chosen candidate, 1 or 2
+// Per candidate (1 To 2): root X, its sign, ti, volume and the volume as reported.
+extern vb::Array<vb::Double, 1> SimpleCandidateRoot, SimpleCandidateTi, SimpleCandidateVolume,
+    SimpleCandidateVolumeRounded;
+extern vb::Array<vb::String, 1> SimpleCandidateSign;
+// The per-pitch volume table: its duration (min) and its row count.
+extern vb::Single SimpleTableDurationMinutes;
+extern vb::Integer SimplePitchRows;
+
+}  // namespace model
