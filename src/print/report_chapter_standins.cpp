@@ -5,7 +5,6 @@
 namespace print {
 
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
-void PrintDisasterPreventionPondCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
 void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}

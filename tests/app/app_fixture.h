@@ -91,7 +91,7 @@ class AppTest : public ::testing::Test {
     for (const char* name : names) StandinScreens().erase(name);
   }
   static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken",
-                                                      "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"};
+                                                      "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2"};
   static std::set<std::string>& StandinScreens() { return app::StandinScreens(); }
   void TearDown() override {
     app::StandinScreens().clear();

@@ -65,6 +65,7 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/gkaninp2.h"
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
@@ -925,6 +926,14 @@ const Screen kScreens[] = {
          ui.Click(f.Option31);
          check(f, "EtsuryuZeki Nagano form");
        });
+     }},
+    {"Gkaninp2",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SimpleCriterion = 1;
+       model::SimpleRegionA1 = 5, model::SimpleRegionA2 = 1, model::SimpleRegionA3 = 0.5;
+       model::SimpleOutletHead = 2, model::SimpleOverflowDepth = 0.5f;
+       model::SimpleSpillwayBottomWidth = 3.07f, model::SimpleSpillwayTopWidth = 4.07f;
+       Modal<tools::Gkaninp2Form>(ui, tools::Gkaninp2, [&](tools::Gkaninp2Form& f) { check(f, "Gkaninp2"); });
      }},
     {"RRLryuiki",
      [](vb::ScreenDriver& ui, const Check& check) {
