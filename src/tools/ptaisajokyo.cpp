@@ -171,42 +171,10 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
 // ---- fields ----
 
 void PtaisajokyoForm::WireFields() {
-  Text1.GotFocus = [this] {
-    ShowSedimentValue(Text1, SedimentItemCount, "#0");
-    Text1.SetSelStart(0);
-    Text1.SetSelLength(vb::Len(Text1.Text()));
-  };
-  Text1.KeyPress = [](Integer& k) {
-    if (k == vb::vbKeyReturn) k = 0;
-  };
-  auto readCount = [this] {
-    const double r = std::nearbyint(vb::Val(Text1.Text()));
-    if (!(r >= -32768 && r <= 32767)) return false;
-    if (SedimentItemCount != static_cast<Integer>(r)) CalcExecuted = 0;
-    SedimentItemCount = static_cast<Integer>(r);
-    return SedimentItemCountValid();
-  };
-  Text1.KeyDown = [this, readCount](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (!readCount()) {
-      RefuseCount();
-      SedimentItemCount = 1;
-      ShowSedimentValue(Text1, SedimentItemCount, "#0");
-      Text1.SetSelStart(0);
-      Text1.SetSelLength(vb::Len(Text1.Text()));
-      return;
-    }
+  WireSedimentItemCountField(Text1, Text2, [this] {
     ApplySedimentItemDefaults();
     ShowItemColumns();
-    Text1.SetAlignment(vb::vbRightJustify);
-    key = 0;
-    Text2.SetFocus();
-  };
-  Text1.LostFocus = [this, readCount] {
-    const bool ok = readCount();
-    ShowSedimentValue(Text1, SedimentItemCount, "#0");
-    if (!ok) RefuseCount();
-  };
+  });
 
   SedimentField n;
   n.box = &Text2;

@@ -61,6 +61,47 @@ void RefuseSedimentEntry(const char* subject, const char* rule, bool beep) {
 
 bool SedimentItemCountValid() { return SedimentItemCount >= 1 && SedimentItemCount <= 4; }
 
+void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::function<void()> accepted) {
+  auto refuse = [] { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); };
+  auto select = [&count] {
+    count.SetSelStart(0);
+    count.SetSelLength(vb::Len(count.Text()));
+  };
+  count.GotFocus = [&count, select] {
+    ShowSedimentValue(count, SedimentItemCount, "#0");
+    select();
+  };
+  count.KeyPress = [](Integer& k) {
+    if (k == vb::vbKeyReturn) k = 0;
+  };
+  auto read = [&count] {
+    const double r = std::nearbyint(vb::Val(count.Text()));
+    if (!(r >= -32768 && r <= 32767)) return false;
+    if (SedimentItemCount != static_cast<Integer>(r)) CalcExecuted = 0;
+    SedimentItemCount = static_cast<Integer>(r);
+    return SedimentItemCountValid();
+  };
+  count.KeyDown = [&count, &next, read, refuse, select, accepted](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn) return;
+    if (!read()) {
+      refuse();
+      SedimentItemCount = 1;
+      ShowSedimentValue(count, SedimentItemCount, "#0");
+      select();
+      return;
+    }
+    accepted();
+    count.SetAlignment(vb::vbRightJustify);
+    key = 0;
+    next.SetFocus();
+  };
+  count.LostFocus = [&count, read, refuse] {
+    const bool ok = read();
+    ShowSedimentValue(count, SedimentItemCount, "#0");
+    if (!ok) refuse();
+  };
+}
+
 void ShowSedimentValue(vb::TextBox& box, double value, const vb::String& mask) {
   box.SetText(FormatNumberPadded(value, mask));
   print::RightAlignTextBox(box);

@@ -76,5 +76,9 @@ inline constexpr const char* kSedimentRangeRule = "0より大きく10000より�
 inline constexpr const char* kSedimentYearsRule = "１～５０までの整数を入力のこと";
 // Whether the item count is one the calculations and the four-column controls can take.
 bool SedimentItemCountValid();
+// The item-count field of both input screens: shown and selected on focus; Enter with a count of
+// 1-4 calls accepted (defaults and columns for the count) and moves on to next; a refused count
+// is said and becomes 1; leaving stores the count and says a refused one.
+void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::function<void()> accepted);
 
 }  // namespace tools

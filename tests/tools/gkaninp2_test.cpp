@@ -138,6 +138,11 @@ TEST_F(Gkaninp2Test, ChangedFieldIsRecalculatedOnNext) {
 }
 
 TEST_F(Gkaninp2Test, FieldRulesAndMessages) {
+  {
+    // A new data set's first showing fills the formula defaults the cases start from.
+    vb::ScreenDriver first;
+    Open(first, [](Gkaninp2Form&) {});
+  }
   WorkedExample();
   SimpleSpillwayBottomWidth = 3.07f;
   SimpleSpillwayTopWidth = 4.07f;
