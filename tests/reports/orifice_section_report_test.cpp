@@ -125,6 +125,8 @@ TEST(OrificeSectionReportPages, SavedForReview) {
     PrintOrientation = 1;
     reporttest::SaveChapterForReview(shape == 1 ? "orifice_section_rectangle" : "orifice_section_circle",
                                      [](pagemodel::PrintTarget& t) { print::PrintOrificeSectionReport(t); });
+    reporttest::SaveLandscapeChapterForReview(shape == 1 ? "orifice_section_rectangle" : "orifice_section_circle",
+                                              [](pagemodel::PrintTarget& t) { print::PrintOrificeSectionReport(t); });
   }
 }
 

@@ -136,4 +136,17 @@ inline void SaveChapterForReview(const std::string& stem, const std::function<vo
   printer::SaveReviewPngs(target.Doc(), stem);
 }
 
+// The same on landscape paper, with the report frame of landscape pages; portrait again after.
+inline void SaveLandscapeChapterForReview(const std::string& stem,
+                                          const std::function<void(pagemodel::PrintTarget&)>& draw) {
+  model::PrintOrientation = 2;
+  SaveChapterForReview(stem + "_landscape", [&](pagemodel::PrintTarget& t) {
+    model::SetPrintPageFrame(2);
+    t.SetOrientation(pagemodel::PageOrientation::Landscape);
+    draw(t);
+  });
+  model::PrintOrientation = 1;
+  model::SetPrintPageFrame(1);
+}
+
 }  // namespace reporttest

@@ -194,6 +194,9 @@ TEST_F(SedimentReportTest, ReviewPages) {
   reporttest::SaveChapterForReview("sediment_work_area", [](pagemodel::PrintTarget& t) {
     print::PrintSedimentByWorkAreaReport(t);
   });
+  reporttest::SaveLandscapeChapterForReview("sediment_work_area", [](pagemodel::PrintTarget& t) {
+    print::PrintSedimentByWorkAreaReport(t);
+  });
   SedimentCalcType = 2;
   SedimentItemCount = 3;
   tools::PtaisaJkeisan();

@@ -240,6 +240,10 @@ TEST(SpillwayReportPage, SavedForReview) {
     Sized(13, 0.35f);
     print::PrintSpillwayCrestDesignReport(target);
   });
+  reporttest::SaveLandscapeChapterForReview("spillway_report", [](pagemodel::PrintTarget& target) {
+    Sized(8, 1.8f);
+    print::PrintSpillwayCrestDesignReport(target);
+  });
 }
 
 }  // namespace
