@@ -315,38 +315,7 @@ bool PtaisajokyoForm::Calculate() {
 
 // ---- print options ----
 
-void PtaisajokyoForm::WireOptions() {
-  auto printOn = Option1.Click;
-  Option1.Click = [this, printOn] {
-    printOn();
-    SetNextIcon("NOTE14.ICO");
-    PrintCaptions();
-  };
-  auto printOff = Option2.Click;
-  Option2.Click = [this, printOff] {
-    printOff();
-    SetNextIcon("POINT04.ICO");
-    PrintCaptions();
-  };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
-  Combo1.GotFocus = [] { ComboHasFocus = 1; };
-}
-
-void PtaisajokyoForm::SetNextIcon(const char* file) {
-  try {
-    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the icon.
-    Command21.SetPicture({});
-  }
-}
-
-void PtaisajokyoForm::PrintCaptions() {
-  if (PrintRequested == 1)
-    Command21.SetCaption("印刷");
-  else
-    Command21.SetCaption(ToolCallerCode == 5 ? "戻る" : CalcContext == 7 ? "次画面" : "実行");
-}
+void PtaisajokyoForm::WireOptions() { WireSedimentPrintOptions(Option1, Option2, Combo1, Command21); }
 
 // ---- loading and navigation ----
 

@@ -85,8 +85,6 @@ class PtaisajokyoForm : public vb::Form {
   void ShowTotalArea();
   bool Calculate();
   void Next();
-  void SetNextIcon(const char* file);
-  void PrintCaptions();
 
   print::PrintSettingsPanel panel_;
   bool refuseCountOnShow_ = false;

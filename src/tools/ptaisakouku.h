@@ -86,8 +86,6 @@ class PtaisakoukuForm : public vb::Form {
   void RecountYears();
   bool Calculate();
   void Next();
-  void SetNextIcon(const char* file);
-  void PrintCaptions();
 
   print::PrintSettingsPanel panel_;
   vb::String areaMask_;

@@ -61,6 +61,34 @@ void RefuseSedimentEntry(const char* subject, const char* rule, bool beep) {
 
 bool SedimentItemCountValid() { return SedimentItemCount >= 1 && SedimentItemCount <= 4; }
 
+void WireSedimentPrintOptions(vb::OptionButton& printOn, vb::OptionButton& printOff, vb::ComboBox& printer,
+                              vb::CommandButton& next) {
+  auto show = [&next](const char* icon) {
+    try {
+      next.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + icon));
+    } catch (const vb::RuntimeError&) {
+      // A missing icon file only costs the icon.
+      next.SetPicture({});
+    }
+    if (PrintRequested == 1)
+      next.SetCaption("印刷");
+    else
+      next.SetCaption(ToolCallerCode == 5 ? "戻る" : CalcContext == 7 ? "次画面" : "実行");
+  };
+  auto on = printOn.Click;
+  printOn.Click = [on, show] {
+    on();
+    show("NOTE14.ICO");
+  };
+  auto off = printOff.Click;
+  printOff.Click = [off, show] {
+    off();
+    show("POINT04.ICO");
+  };
+  printOn.MouseUp = [&printer](Integer, Integer, vb::Single, vb::Single) { printer.SetFocus(); };
+  printer.GotFocus = [] { ComboHasFocus = 1; };
+}
+
 void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::function<void()> accepted) {
   auto refuse = [] { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); };
   auto select = [&count] {

@@ -79,6 +79,10 @@ bool SedimentItemCountValid();
 // The item-count field of both input screens: shown and selected on focus; Enter with a count of
 // 1-4 calls accepted (defaults and columns for the count) and moves on to next; a refused count
 // is said and becomes 1; leaving stores the count and says a refused one.
+// The print choice of both input screens: "有"/"無" set the next button's icon and caption
+// ("印刷", or "戻る"/"次画面"/"実行" by where the tool was opened from).
+void WireSedimentPrintOptions(vb::OptionButton& printOn, vb::OptionButton& printOff, vb::ComboBox& printer,
+                              vb::CommandButton& next);
 void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::function<void()> accepted);
 
 }  // namespace tools
