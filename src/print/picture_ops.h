@@ -9,6 +9,8 @@
 
 namespace print {
 
+inline constexpr vb::Long kForeColour = -1;
+
 struct PictureOp {
   enum class Kind {
     Cls,        // clear the box
@@ -24,11 +26,13 @@ struct PictureOp {
     Circle,     // centre (x1, y1), radius value, colour, aspect x2
     Text,       // text at (x1, y1): the line ends unless stay
     Markup,     // percent-code text at (x1, y1)
+    PointStep,  // a dot at the offset (x2, y2) from the current position, which moves there
+    LineStep,   // a line from the current position by the offset (x2, y2), which moves to its end
   };
   Kind kind = Kind::Cls;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double value = 0;
-  vb::Long colour = 0;  // QBColor index 0-15
+  vb::Long colour = 0;  // QBColor index 0-15; kForeColour: the box's fore colour
   std::string text;
   bool stay = false;  // Text: the position stays at the end of the text (a trailing ";")
 };
@@ -57,6 +61,8 @@ class PictureOps {
   // A text that continues where the previous one stopped (value 1).
   void TextHere(std::string text, bool stay = false) { Add(Op(K::Text, 0, 0, 0, 0, 1, 0, std::move(text), stay)); }
   void Markup(double x, double y, std::string text) { Add(Op(K::Markup, x, y, 0, 0, 0, 0, std::move(text))); }
+  void PointStep(double dx, double dy, vb::Long c) { Add(Op(K::PointStep, 0, 0, dx, dy, 0, c)); }
+  void LineStep(double dx, double dy, vb::Long c) { Add(Op(K::LineStep, 0, 0, dx, dy, 0, c)); }
   const std::vector<PictureOp>& Ops() const { return ops_; }
   // Only the operations of one kind.
   std::vector<PictureOp> OfKind(PictureOp::Kind kind) const;

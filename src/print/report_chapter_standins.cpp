@@ -18,9 +18,5 @@ void PrintProbabilityRainfallResults(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
-void DrawKimijimaFormulaNumeric(ReportTarget&) {}
-void DrawIshiguroFormulaNumeric(ReportTarget&) {}
-void DrawShermanFormulaNumeric(ReportTarget&) {}
-void DrawTalbotFormulaNumeric(ReportTarget&) {}
 
 }  // namespace print

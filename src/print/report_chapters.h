@@ -57,6 +57,9 @@ void PrintInfiltrationPondVolumeReport(ReportTarget& t);
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t);
 void PrintCombinedFacilityReductionReport(ReportTarget& t);
 void PrintDisasterPreventionPondReport(ReportTarget& t);
+// The runoff system diagram of the mixed-area method with its results, from the top y (mm), on the
+// current print target; y comes back 11 mm lower, under the title. The figure takes 88 mm below y.
+void PrintRunoffSystemDiagram(vb::Single& y);
 
 // Single calculations.
 void PrintArrivalTimeUniformVelocityReport(ReportTarget& t);
@@ -84,10 +87,16 @@ void PrintIntensityFormulaComparison(ReportTarget& t);
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
-// The numeric forms of the fitted intensity formula (RainProbDraw* at FormulaAnchorX/Y).
-void DrawKimijimaFormulaNumeric(ReportTarget& t);
-void DrawIshiguroFormulaNumeric(ReportTarget& t);
-void DrawShermanFormulaNumeric(ReportTarget& t);
-void DrawTalbotFormulaNumeric(ReportTarget& t);
+// The fitted intensity formulas as fractions at (x, y) mm, 4 mm high: the symbolic forms with
+// their letters, the numeric ones from RainProbDrawA, RainProbDrawB and RainProbDrawExponent.
+// They leave the texts in PrintFormulaLhs, PrintFormulaNumerator and PrintFormulaDenominator.
+void PrintKimijimaFormulaSymbolic(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintIshiguroFormulaSymbolic(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintShermanFormulaSymbolic(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintTalbotFormulaSymbolic(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintKimijimaFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintIshiguroFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintShermanFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
+void PrintTalbotFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 
 }  // namespace print

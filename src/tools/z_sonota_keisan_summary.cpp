@@ -15,9 +15,9 @@
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/printer/document_output.h"
-#include "platform/printer/picture_box_target.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/formula_drawings.h"
 #include "print/forms/kprinter.h"
 #include "print/print_primitives.h"
 #include "print/report_dispatcher.h"
@@ -128,14 +128,7 @@ void ZSonotaKeisanForm::ICALMM() {
     FormulaAnchorX = 300;
     FormulaAnchorY = 80;
     Picture1.Cls();
-    printer::PictureBoxTarget box(Picture1);
-    switch (RainProbFormulaKind) {
-      case 1: print::DrawKimijimaFormulaNumeric(box.Target()); break;
-      case 2: print::DrawIshiguroFormulaNumeric(box.Target()); break;
-      case 3: print::DrawShermanFormulaNumeric(box.Target()); break;
-      case 4: print::DrawTalbotFormulaNumeric(box.Target()); break;
-      default: break;
-    }
+    print::DrawRainFormulaNumeric(Picture1, RainProbFormulaKind);
   }
 }
 

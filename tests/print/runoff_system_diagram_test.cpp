@@ -10,6 +10,7 @@
 #include "model/project_state.h"
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
+#include "mixed_area_results.h"
 
 using namespace model;
 using print::PictureOp;
@@ -23,22 +24,7 @@ class RunoffSystemDiagramTest : public ::testing::Test {
     DrawingOnPrinter = 0;
     PrintInColor = 1;
     ScreenLineWidth = 1;
-    SimpleInfilArea = 12345;
-    SimpleDirectArea = 5000;
-    SimpleComboAreaTotal = 17345;
-    SimpleInfilAreaRunoffCoef = 0.11f;
-    SimpleDirectAreaRunoffCoef = 0.9f;
-    SimpleMixedRunoffCoef = 0.338f;
-    SimpleOutflow1 = 0.5f;
-    SimpleInfilFlow = 0.1f;
-    SimpleOutflow2 = 0.4f;
-    SimpleOutflow3 = 0.2f;
-    SimpleOutflow4 = 0.6f;
-    SimpleAllowableDischarge = 0.3f;
-    SimplePondNeeded = 1;
-    SimpleVolume1 = 100;
-    SimpleVolume2 = 250;
-    SimpleMaxVi = 350;
+    printtest::FillMixedAreaResults();
     SimpleMixedVolumeTable(3, 1) = 200;  // Vn - V2 is negative
   }
   std::vector<std::string> Texts(const print::PictureOps& ops) const {

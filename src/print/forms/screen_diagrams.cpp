@@ -1,5 +1,7 @@
 #include "print/forms/screen_diagrams.h"
 
+#include <optional>
+
 #include "platform/forms/colors.h"
 #include "print/forms/picture_markup.h"
 #include "print/runoff_control_model_diagram.h"
@@ -11,7 +13,8 @@ namespace print {
 void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
   using K = PictureOp::Kind;
   for (const PictureOp& op : ops.Ops()) {
-    const vb::Long colour = vb::QBColor(static_cast<int>(op.colour & 15));
+    const std::optional<vb::Long> colour =
+        op.colour == kForeColour ? std::nullopt : std::optional<vb::Long>(vb::QBColor(static_cast<int>(op.colour & 15)));
     switch (op.kind) {
       case K::Cls:
         box.Cls();
@@ -32,7 +35,7 @@ void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
         box.SetFontSize(static_cast<vb::Single>(op.value));
         break;
       case K::ForeColor:
-        box.SetForeColor(colour);
+        if (colour) box.SetForeColor(*colour);
         break;
       case K::Line:
         box.Line(op.x1, op.y1, op.x2, op.y2, colour);
@@ -58,6 +61,20 @@ void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
         box.SetCurrentY(op.y1);
         vb::String text = op.text;
         PrintMarkupText(box, text);
+        break;
+      }
+      case K::PointStep: {
+        const double x = box.CurrentX() + op.x2, y = box.CurrentY() + op.y2;
+        box.PSet(x, y, colour);
+        box.SetCurrentX(x);
+        box.SetCurrentY(y);
+        break;
+      }
+      case K::LineStep: {
+        const double x1 = box.CurrentX(), y1 = box.CurrentY();
+        box.Line(x1, y1, x1 + op.x2, y1 + op.y2, colour);
+        box.SetCurrentX(x1 + op.x2);
+        box.SetCurrentY(y1 + op.y2);
         break;
       }
     }
