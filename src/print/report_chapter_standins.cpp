@@ -10,10 +10,6 @@ void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
-void PrintProbabilityRainfallCover(ReportTarget&) {}
-void PrintAnnualMaxRawTable(ReportTarget&) {}
-void PrintAnnualMaxSortedTable(ReportTarget&) {}
-void PrintThomasHazenTable(ReportTarget&) {}
 void PrintProbabilityRainfallResults(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
