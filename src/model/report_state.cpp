@@ -47,6 +47,7 @@ vb::Integer PrintAnyPondSelected = 0;
 vb::Integer PrintHvTableWithGraph = 0;
 vb::Integer PrintLevelDecimals = 3;
 vb::Array<vb::Integer, 1> RainProbPrintParts = record_io::Dimensioned<vb::Integer>(9);
+vb::Integer ReportLoopIndex = 0;
 
 vb::Double SimpleComboSum = 0, SimpleComboInfilTotal = 0;
 

@@ -41,6 +41,8 @@ extern vb::Integer PrintAnyPondSelected;   // 1 some pond selected, 2 none
 extern vb::Integer PrintHvTableWithGraph;  // 1 the level-volume table beside the H-V graph, 2 not
 extern vb::Integer PrintLevelDecimals;     // decimals of the levels in the result time tables, 2-6
 extern vb::Array<vb::Integer, 1> RainProbPrintParts;  // 1 To 9: 1 print, 2 not
+// The duration (from 1) a probability-rainfall chart page is printed for.
+extern vb::Integer ReportLoopIndex;
 
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;

@@ -10,7 +10,7 @@ void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
-void PrintProbabilityRainfallResults(ReportTarget&) {}
+void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}

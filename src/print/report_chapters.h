@@ -86,6 +86,8 @@ void PrintProbabilityRainfallResults(ReportTarget& t);
 void PrintIntensityFormulaComparison(ReportTarget& t);
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
+// One page: the exceedance-probability chart of RainProbCurrentDuration.
+void PrintExceedanceProbabilityChart(ReportTarget& t);
 
 // The fitted intensity formulas as fractions at (x, y) mm, 4 mm high: the symbolic forms with
 // their letters, the numeric ones from RainProbDrawA, RainProbDrawB and RainProbDrawExponent.
