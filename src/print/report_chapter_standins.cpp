@@ -11,7 +11,6 @@ void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintExceedanceProbabilityChart(ReportTarget&) {}
-void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 
