@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/file_names.h"
+#include "model/model_state.h"
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/probability_rain_screens.h"
@@ -18,6 +19,7 @@ namespace reporttest {
 
 inline void ComputeProbabilityRainRecord(int durations, int years, int method = 1) {
   using namespace model;
+  CalcGroupKind = 9;  // the report of the probability rainfall
   ClearProbabilityRainData();
   DimensionProbabilityRainArrays(1);
   RitTeisu();
