@@ -287,6 +287,39 @@ TEST_F(PondVolumeSheetTest, HoursAddTheFactorSixty) {
   EXPECT_TRUE(HasPart(" = " + F(SimpleResultTime, "##,##0.000 ") + "時間"));
 }
 
+TEST_F(PondVolumeSheetTest, UnitOfTiChoosesFormulaOne) {
+  struct Case {
+    int unit;
+    const char* formula;  // "" when none is printed
+  } cases[] = {{1, "  Vi=(ri-rc/Z)･60･ti･ft･A/360  ･････････(1)"},
+               {2, "  Vi=(ri-rc/Z)･60･ti･ft･A/360･60 ･･･････(1)"},
+               {0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    Storage(1, 10, 0, c.unit == 2 ? 2 : 1);
+    SimpleTiUnit = static_cast<vb::Integer>(c.unit);
+    Print();
+    EXPECT_EQ(HasPart("･(1)"), *c.formula != 0);
+    if (*c.formula) {
+      EXPECT_TRUE(Has(c.formula));
+    }
+    // Without formula (1) the lines below move up by one.
+    EXPECT_EQ(LineOf("  ････････････････････(2)"), *c.formula ? 4 : 3);
+  }
+}
+
+// With the per-pitch table the sheet ends its page; the table (or the combined-facility sheet)
+// starts on the next one.
+TEST_F(PondVolumeSheetTest, PerPitchTableStartsANewPage) {
+  for (int perPitch : {1, 2}) {
+    SCOPED_TRACE(perPitch);
+    Storage(1, 10);
+    SimplePrintPerPitch = static_cast<vb::Integer>(perPitch);
+    Print();
+    EXPECT_EQ(target.PageCount(), perPitch == 1 ? 2 : 1);
+  }
+}
+
 TEST_F(PondVolumeSheetTest, LargeVolumeOfAPondAloneIsRoundedToTheHundred) {
   struct Case {
     int kind;
