@@ -4,7 +4,6 @@
 
 namespace print {
 
-void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
