@@ -8,8 +8,6 @@ void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
 void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
-void PrintCombinedFacilityReductionReport(ReportTarget&) {}
-void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}

@@ -17,6 +17,7 @@
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/pagemodel/document_target.h"
+#include "print/print_text.h"
 
 using namespace model;
 
@@ -171,6 +172,28 @@ TEST_F(DispatcherTest, SingleCalculationsChooseTheirChapters) {
   EXPECT_TRUE(Names().empty());
   Run(0);
   EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(DispatcherTest, CombinedFacilityChapterStartsBelowNothingOfTheChapterBefore) {
+  SimpleCriterion = 0;
+  SimpleCalcType = 4;
+  SimpleComboSum = 500;
+  SimpleComboInfilTotal = 0;
+  // The pond-volume chapter's per-pitch table ends its last page without a new one.
+  print::ReportChapterObserver = [](std::string_view name) {
+    if (name == "PrintSimpleMethodPondVolumeReport") print::PrintTextAt(PrintLeftX, PrintTopY, 0, "tiとViの関係", 0, 4, 0);
+  };
+  Run(2);
+  const auto table = target.FindText("tiとViの関係");
+  const auto chapter = target.FindTextContaining("併用施設による容量低減量の計算");
+  ASSERT_EQ(table.size(), 1u);
+  ASSERT_EQ(chapter.size(), 1u);
+  EXPECT_EQ(chapter[0].page, table[0].page + 1);
+  // A page left empty by the chapter before is used as it is.
+  target.StartDoc();
+  print::ReportChapterObserver = nullptr;
+  Run(2);
+  EXPECT_EQ(target.FindTextContaining("併用施設による容量低減量の計算")[0].page, 0);
 }
 
 TEST_F(DispatcherTest, ProbabilityRainfallPartsAndSections) {
