@@ -194,6 +194,12 @@ TEST_F(DispatcherTest, CombinedFacilityChapterStartsBelowNothingOfTheChapterBefo
   print::ReportChapterObserver = nullptr;
   Run(2);
   EXPECT_EQ(target.FindTextContaining("併用施設による容量低減量の計算")[0].page, 0);
+  // Combined infiltration facilities alone (type 5) have no reduction chapter of their own.
+  target.StartDoc();
+  SimpleCalcType = 5;
+  SimpleComboInfilTotal = 0.07;
+  Run(2);
+  EXPECT_TRUE(target.FindTextContaining("併用施設による容量低減量の計算").empty());
 }
 
 TEST_F(DispatcherTest, ProbabilityRainfallPartsAndSections) {
