@@ -102,11 +102,6 @@ class CombinedFacilitySheetTest : public reporttest::ChapterTest {
     WorkedExample();
   }
   void Print() { print::PrintCombinedFacilityReductionReport(target); }
-  int LineOf(const std::string& part) const {
-    const auto hits = target.FindTextContaining(part);
-    if (hits.empty()) return -100;
-    return static_cast<int>(std::lround((hits[0].op->points[0].y + hits[0].op->heightMm - PrintTopY) / 5));
-  }
   // A page-table cell by column and row.
   static const std::string& Cell(int column, int row) { return PrintTableCells(row, column); }
   // The page table's heading cells of row 1, left to right.

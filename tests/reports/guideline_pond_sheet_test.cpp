@@ -94,11 +94,6 @@ class GuidelinePondSheetTest : public reporttest::ChapterTest {
     const auto hits = target.FindTextContaining(part);
     return hits.empty() ? nullptr : hits[0].op;
   }
-  // Line number of a text on its page.
-  int LineOf(const std::string& part) const {
-    const auto* op = Op(part);
-    return op ? static_cast<int>(std::lround((op->points[0].y + op->heightMm - PrintTopY) / 5)) : -100;
-  }
 };
 
 TEST_F(GuidelinePondSheetTest, WorkedExampleWithTooNarrowSpillway) {
