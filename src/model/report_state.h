@@ -46,8 +46,6 @@ extern vb::Integer ReportLoopIndex;
 
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
-// Which combined facilities take part: 1 storage only, 2 infiltration only, 3 both.
-extern vb::Integer SimpleComboKind;
 
 
 // Hand-over with the preview window.

@@ -9,7 +9,6 @@ namespace {
 vb::Array<vb::Double, 1> Rows() { return record_io::Dimensioned<vb::Double>(kSimpleRows); }
 }  // namespace
 
-vb::Single SimpleDrainTimeMinutes = 0;
 vb::Array<vb::Double, 1> SimpleRowPavingQ = Rows(), SimpleRowPavingArea = Rows();
 vb::Array<vb::Double, 1> SimpleRowMasuInfil = Rows(), SimpleRowTrenchInfil = Rows(), SimpleRowPavingInfil = Rows(),
                          SimpleRowInfilTotal = Rows();

@@ -4,11 +4,11 @@
 // the drainage time and the infiltration-treated rows of the on-site facility table.
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
+#include "model/simple_combo_results.h"
 #include "model/simple_method_results.h"
 
 namespace model {
 
-extern vb::Single SimpleDrainTimeMinutes;  // to 0.01 min, 0 when the formula gives less
 
 // On-site infiltration rows (1 To 20): paving Q and area, Q×N per kind and in all (m³/hr), and
 // the column totals.

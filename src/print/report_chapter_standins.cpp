@@ -5,8 +5,6 @@
 namespace print {
 
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
-void PrintCombinedFacilityReductionReport(ReportTarget&) {}
-void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
