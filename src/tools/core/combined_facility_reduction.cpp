@@ -11,6 +11,7 @@
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
+#include "tools/core/drainage_time.h"
 
 namespace tools {
 
@@ -227,6 +228,11 @@ ComboReduction RunCombinedFacilityReduction() {
   SimpleComboVolumeRounded = r.volumeRounded;
   SimpleComboStale = 0;
   return r;
+}
+
+void RefreshCombinedFacilityResults() {
+  if (SimpleCalcType == 4 && SimpleCombinedRows > 0) RunCombinedFacilityReduction();
+  if (SimpleDrainStale != 0) RunDrainageTime();
 }
 
 long CountInfiltrationFacilityRows() {

@@ -66,6 +66,9 @@ double ComboRoundedVolume(double v);
 // The model's facility table and inputs, reduced into the model's results. Writes nothing on a
 // refused row; clears the stale mark when the volumes are current.
 ComboReduction RunCombinedFacilityReduction();
+// Before the results are printed: the reduction of calculation type 4 and the drainage time again
+// from the inputs as they stand (a file read or a screen may have changed them since).
+void RefreshCombinedFacilityResults();
 // The used rows of the storage table: the last row whose area or storable volume is not 0.
 long CountStorageFacilityRows();
 
