@@ -160,6 +160,7 @@ TEST_F(GteigenryosTest, NavigationBothWays) {
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(LeavingByButton, c.leaving);
     EXPECT_EQ(SkipResultPreview, c.skip);
+    EXPECT_EQ(SimpleComboInfil(2), 300);
     if (c.button == 21) {
       EXPECT_EQ(SimpleComboArea(4), 0);
       EXPECT_DOUBLE_EQ(SimpleComboInfilTotal, 600);  // the main screen gets the totals of the open entry
