@@ -754,6 +754,15 @@ TEST_F(FutoryuKeisanTest, FileCommandsSaveUnderTheWrittenNameAndOpenIt) {
     EXPECT_EQ(ui.MessageTexts(), (Strings{"data.fut は既に存在します｡\r\n上書きしますか?",
                                           "data.fut は既に存在します｡\r\n上書きしますか?"}));
 
+    // A file that cannot be written says so; the current file and its caption stay.
+    std::filesystem::create_directories(Folder() / "busy.fut");
+    ui.ClearRecord();
+    ui.AnswerFile((Folder() / "busy.fut").string());
+    ui.Click(f.Command6);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"ファイルの登録ができません"});
+    EXPECT_EQ(f.Frame2.Caption(), "data.fut");
+    EXPECT_EQ(NonUniformFileName, (Folder() / "data.fut").string());
+
     // Clearing keeps names and discharges.
     ui.Click(f.Command10);
     EXPECT_EQ(NonUniformWidthB(2), 0);
