@@ -57,6 +57,7 @@
 #include "tools/ptaisashurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/futoryu_keisan.h"
 #include "tools/tdoken.h"
 #include "tools/tkadoya.h"
 #include "tools/rrl_ryuiki.h"
@@ -115,6 +116,7 @@ void InstallScreenTable() {
       {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
       {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
+      {"FutoryuKeisan", [] { tools::FutoryuKeisan->Show(vb::vbModal); }},
       {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
       {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
       {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},

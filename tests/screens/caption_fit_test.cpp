@@ -66,6 +66,8 @@
 #include "tools/ssintoshurui.h"
 #include "tools/etsuryu_zeki.h"
 #include "tools/ghaisui.h"
+#include "tools/futoryu_keisan.h"
+#include "engine/nonuniform_flow_file.h"
 #include "tools/gkaninp2.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
@@ -681,6 +683,25 @@ const Screen kScreens[] = {
          check(f, "Oorfis preview choice");
        });
        model::OrificeShape = 0;
+     }},
+    {"FutoryuKeisan",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcContext = 15;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       model::PrintPreviewMaximized = 1;
+       engine::NonUniformSectionCount = 12;
+       engine::NonUniformStartKind = 3;
+       Modal<tools::FutoryuKeisanForm>(ui, tools::FutoryuKeisan, [&](tools::FutoryuKeisanForm& f) {
+         check(f, "FutoryuKeisan");
+         ui.Click(f.Command3);
+         check(f, "FutoryuKeisan single section");
+         ui.Click(f.Option4);
+         check(f, "FutoryuKeisan compound section");
+       });
+       engine::NonUniformSectionCount = 0;
+       engine::NonUniformStartKind = 0;
+       engine::NonUniformSectionShape = 0;
      }},
     {"ZSonotaKeisan",
      [](vb::ScreenDriver& ui, const Check& check) {

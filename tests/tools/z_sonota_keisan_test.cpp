@@ -226,6 +226,7 @@ TEST_F(SingleMenuTest, ButtonsTowardsScreensNotBuiltAreDisabledInTheProgram) {
     EXPECT_EQ(f.Command10.Enabled(), app::ScreenBuilt("Oorfis"));
     EXPECT_EQ(f.Command14.Enabled(), app::ScreenBuilt("Kouzibaki"));
     EXPECT_EQ(f.Command4.Enabled(), app::ScreenBuilt("EtsuryuZeki"));
+    EXPECT_TRUE(f.Command17.Enabled());  // the non-uniform flow window is there
     EXPECT_FALSE(ui.Click(f.Command3));
   });
   app::StandinsReachable() = reachable;
