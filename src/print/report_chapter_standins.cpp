@@ -18,6 +18,12 @@ void PrintProbabilityRainfallResults(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawExceedanceProbabilityChart(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawKimijimaFormulaSymbolic(ReportTarget&) {}
+void DrawIshiguroFormulaSymbolic(ReportTarget&) {}
+void DrawShermanFormulaSymbolic(ReportTarget&) {}
+void DrawTalbotFormulaSymbolic(ReportTarget&) {}
 void DrawKimijimaFormulaNumeric(ReportTarget&) {}
 void DrawIshiguroFormulaNumeric(ReportTarget&) {}
 void DrawShermanFormulaNumeric(ReportTarget&) {}

@@ -84,6 +84,16 @@ void PrintIntensityFormulaComparison(ReportTarget& t);
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 
+// The probability-rainfall graphs of the results screen: the drawing sets the graph's title, the
+// duration or period shown and its heading.
+void DrawExceedanceProbabilityChart(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
+void DrawIntensityDurationCurves(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
+// The symbolic forms of the four intensity formulas (at FormulaAnchorX/Y).
+void DrawKimijimaFormulaSymbolic(ReportTarget& t);
+void DrawIshiguroFormulaSymbolic(ReportTarget& t);
+void DrawShermanFormulaSymbolic(ReportTarget& t);
+void DrawTalbotFormulaSymbolic(ReportTarget& t);
+
 // The numeric forms of the fitted intensity formula (RainProbDraw* at FormulaAnchorX/Y).
 void DrawKimijimaFormulaNumeric(ReportTarget& t);
 void DrawIshiguroFormulaNumeric(ReportTarget& t);
