@@ -303,6 +303,11 @@ void RitInputForm::Form_Activate() {
   if (RainProbAnnualMaxAdjust == 0) RainProbAnnualMaxAdjust = 2;
   if (RainProbFormulaKind < 1 || RainProbFormulaKind > 4) RainProbFormulaKind = 1;
   if (RainProbMethod < 1 || RainProbMethod > 6) RainProbMethod = 1;
+  // New data hold "0" for a date not entered: shown and checked as the empty date it stands for,
+  // so that the next year's date is written after Enter.
+  for (long j = 1; j <= kRainProbDurations; ++j)
+    for (long i = 1; i <= kRainProbYears; ++i)
+      if (RainProbDates(j, i) == "0") RainProbDates(j, i).clear();
   // Selecting runs the click even when the option is already on.
   (RainProbDurationUnitKind == 2 ? Option2 : Option1).SetValue(false);
   (RainProbDurationUnitKind == 2 ? Option2 : Option1).SetValue(true);
@@ -419,6 +424,11 @@ void RitInputForm::StepDuration(int step) {
   if (cur < fa.Rows()) fa.SetRow(cur);
   ShowCurrentDuration();
   Hyoji();
+  // Each duration's record starts at its first year.
+  if (fb.Rows() > 1) {
+    fb.Select(1, 1);
+    fb.SetTopRow(1);
+  }
 }
 
 // ---- counts ----
@@ -543,10 +553,12 @@ void RitInputForm::WireGrids() {
   print::GridCellEditing ea;
   ea.committed = [this](Long row, Long, bool) { return CommitDuration(row); };
   ea.nextCell = [this] { FaNext(); };
+  ea.enterOpens = true;
   print::WireGridCellEditor(fa, Text, ea);
   print::GridCellEditing eb;
   eb.committed = [this](Long row, Long col, bool) { return CommitYearCell(row, col); };
   eb.nextCell = [this] { FbNext(); };
+  eb.enterOpens = true;
   print::WireGridCellEditor(fb, Text5, eb);
   fa.MouseUp = [this](Integer, Integer, Single, Single) {
     const Long r = fa.Row();

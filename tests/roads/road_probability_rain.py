@@ -82,9 +82,15 @@ def inputs(p, data):
     p.click(f, "Command2")
     p.wait("duration 2 on screen", lambda pic: pic.forms[f].controls["Label8"].text.strip() == "60分", 10)
     type_record(p, "S40.7.1", data[1])
+    p.click(f, "Command1")                # back to the first duration, at its first year
+    p.wait("duration 1 on screen", lambda pic: pic.forms[f].controls["Label8"].text.strip() == "10分", 10)
     got = p.cell(f, "fb", 1, 2)[1]
-    if abs(number(got) - data[1][0]) > 1e-6:
-        raise RoadFailure(f"year 1 of duration 2 shows {got!r}")
+    if abs(number(got) - data[0][0]) > 1e-6:
+        raise RoadFailure(f"year 1 of duration 1 shows {got!r}")
+    for r, want in ((1, "S40.07.01"), (2, "S41.07.01"), (12, "S51.07.01")):
+        got = p.cell(f, "fb", r, 1)[1].strip()
+        if got != want:
+            raise RoadFailure(f"the date of year {r} reads {got!r}, expected {want}")
     p.screenshot("input-typed")
     p.click(f, "Command21")
 
@@ -147,8 +153,9 @@ def road(binary, work):
         p.screenshot("print-options")
         p.click("Ritprint", "Command21")
         text = preview_pdf(p, os.path.join(files, "probability.pdf"))
-        if "- 1 -" not in text and "1" not in text:
-            raise RoadFailure(f"the PDF holds no page of the landed print: {text[:400]!r}")
+        # the chapters are named entries that print nothing yet: one page with its number
+        if text.split() != ["1"]:
+            raise RoadFailure(f"the PDF should hold the numbered page of the landed print only: {text[:400]!r}")
         p.form("fileout")
         p.click("fileout", "Command6")
         p.fill_file_dialog(os.path.join(files, "gumbel.rid"))
@@ -163,7 +170,8 @@ def road(binary, work):
         got = p.wait("the adopted formula on the menu", summary, 60)
         ga = float(got.split(",")[0][2:])
         gb = float(got.split(",b=")[1])
-        if abs(ga - float(want_a[2:])) > 0.002 or abs(gb - b) > 0.002:
+        # the fit's sums are single precision: a of thousands agrees to a few thousandths
+        if abs(ga - float(want_a[2:])) > 0.002 + 1e-5 * abs(a) or abs(gb - b) > 0.002:
             raise RoadFailure(f"the menu shows {got!r}, computed a={a:.3f} b={b:.3f}")
         p.screenshot("menu")
     finally:

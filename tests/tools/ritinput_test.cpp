@@ -39,9 +39,7 @@ class RitInputTest : public apptest::AppTest {
     RainProbCaption = "確率雨量  new.rid";
     RainProbPlotting = 1;
     RitTeisu();
-    ClearProbabilityRainData();
-    for (long j = 1; j <= kRainProbDurations; ++j)
-      for (long i = 1; i <= kRainProbYears; ++i) RainProbDates(j, i).clear();
+    ClearProbabilityRainData();  // new data: every date "0"
     RainProbMethod = RainProbPointMode = RainProbTopPoints = RainProbAnnualMaxAdjust = RainProbFormulaKind = 0;
     RainProbDurationUnitKind = RainProbCalendar = 0;
     RainProbCurrentDuration = 0;
@@ -98,6 +96,9 @@ TEST_F(RitInputTest, ANewInputOpensWithTheDefaults) {
               EXPECT_EQ(f.fb.TextMatrix(0, 2), "雨量(mm)");
               EXPECT_EQ(f.fb.TextMatrix(10, 0), "10");
               EXPECT_EQ(f.fb.TextMatrix(1, 2), "      0.00");
+              // The "0" of a date not entered reads as no date.
+              EXPECT_EQ(f.fb.TextMatrix(1, 1), "          ");
+              EXPECT_EQ(RainProbDates(2, 200), "");
               EXPECT_TRUE(f.Label5.Visible());
               EXPECT_FALSE(f.Label6.Visible());
               EXPECT_EQ(f.Combo1.Text(), "５公式計算･偏差最小選択");
@@ -170,6 +171,21 @@ TEST_F(RitInputTest, EnterRhythmThroughCountsDurationsDatesAndAmounts) {
     EXPECT_EQ(f.fb.Col(), 2);
     Edit(ui, f.fb, 3, 2, "abc");
     EXPECT_FLOAT_EQ(RainProbRainfall(1, 3), 0);
+    // The next duration starts at its first year; the next year's date is confirmed with Enter.
+    ui.Click(f.Command2);
+    EXPECT_EQ(RainProbCurrentDuration, 2);
+    EXPECT_EQ(f.fb.Row(), 1);
+    Edit(ui, f.fb, 1, 1, "S40.7.1");
+    ui.Type(f.fb, "3");
+    ui.Press(vb::vbKeyReturn);
+    ui.Press(f.fb, vb::vbKeyReturn);
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(f.fb.Col(), 2);
+    ui.Type(f.fb, "4");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(RainProbDates(2, 2), "S41.07.01");
+    EXPECT_FLOAT_EQ(RainProbRainfall(2, 2), 4);
+    EXPECT_EQ(RainProbDates(2, 3), "S42.07.01");
   });
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
