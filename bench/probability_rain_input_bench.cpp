@@ -6,6 +6,7 @@
 
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
+#include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "tools/core/probability_rainfall.h"
 
