@@ -45,8 +45,8 @@ long Index(Single v) { return v == std::floor(v) && v >= 1 ? static_cast<long>(v
 
 RitkotaeForm::RitkotaeForm() : Form("Ritkotae") {
   LayOut();
-  Command2.Click = [this] { ToggleExceedance(); };
-  Command3.Click = [this] { ToggleCurves(); };
+  Command2.Click = [this] { ToggleGraph(1); };
+  Command3.Click = [this] { ToggleGraph(2); };
   Command5.Click = [this] { Step(-1); };
   Command6.Click = [this] { Step(1); };
   Command20.Click = [this] { Leave(-1, "RitInput"); };
@@ -294,39 +294,28 @@ void RitkotaeForm::DrawGraph() {
   Label7.SetCaption(heading.caption);
 }
 
-void RitkotaeForm::ToggleExceedance() {
+// The two graph buttons toggle between the numbers and their graph; pressing one while the other
+// graph is shown replaces that graph at once.
+void RitkotaeForm::ToggleGraph(Integer kind) {
   using namespace model;
-  RainProbCurvesShown = 1;
-  Command3.SetCaption("降雨強度式グラフ");
-  if (RainProbExceedanceShown == 1) {
-    RainProbExceedanceShown = 2;
-    Command2.SetCaption("数値表示");
-    RainProbGraphKind = 1;
+  Integer& shown = kind == 1 ? RainProbExceedanceShown : RainProbCurvesShown;
+  Integer& other = kind == 1 ? RainProbCurvesShown : RainProbExceedanceShown;
+  CommandButton& button = kind == 1 ? Command2 : Command3;
+  CommandButton& otherButton = kind == 1 ? Command3 : Command2;
+  const char* caption = kind == 1 ? "確率雨量のグラフ" : "降雨強度式グラフ";
+  other = 1;
+  otherButton.SetCaption(kind == 1 ? "降雨強度式グラフ" : "確率雨量のグラフ");
+  if (shown == 1) {
+    shown = 2;
+    button.SetCaption("数値表示");
+    RainProbGraphKind = kind;
     ShowGraph();
-    if (RainProbCurrentDuration < 1 || RainProbCurrentDuration > D()) RainProbCurrentDuration = 1;
+    if (kind == 1 && (RainProbCurrentDuration < 1 || RainProbCurrentDuration > D())) RainProbCurrentDuration = 1;
+    if (kind == 2 && (RainProbGraphPeriod < 1 || RainProbGraphPeriod > 26)) RainProbGraphPeriod = 1;
     DrawGraph();
   } else {
-    RainProbExceedanceShown = 1;
-    Command2.SetCaption("確率雨量のグラフ");
-    ShowTables();
-    Refresh();
-  }
-}
-
-void RitkotaeForm::ToggleCurves() {
-  using namespace model;
-  RainProbExceedanceShown = 1;
-  Command2.SetCaption("確率雨量のグラフ");
-  if (RainProbCurvesShown == 1) {
-    RainProbCurvesShown = 2;
-    Command3.SetCaption("数値表示");
-    RainProbGraphKind = 2;
-    ShowGraph();
-    if (RainProbGraphPeriod < 1 || RainProbGraphPeriod > 26) RainProbGraphPeriod = 1;
-    DrawGraph();
-  } else {
-    RainProbCurvesShown = 1;
-    Command3.SetCaption("降雨強度式グラフ");
+    shown = 1;
+    button.SetCaption(caption);
     ShowTables();
     Refresh();
   }

@@ -42,8 +42,7 @@ class RitkotaeForm : public vb::Form {
   void ShowTables();
   void ShowGraph();
   void DrawGraph();
-  void ToggleExceedance();
-  void ToggleCurves();
+  void ToggleGraph(vb::Integer kind);
   void Step(int step);
   void Leave(vb::Integer leaving, const char* next);
 };
