@@ -194,11 +194,9 @@ void RitInputForm::LayOut() {
   Command4.SetToolTipText("年月日の欄のみすべてを空白にします");
   Command5.SetCaption("年月日整理");
   Command5.SetToolTipText("年月日を同じ文字数に整理します");
-  Single left = 2700;
-  for (CommandButton* b : {&Command3, &Command4, &Command5}) {
-    b->Move(left, 5460, 1380, 375);
-    left += 1440;
-  }
+  Command3.Move(2700, 5460, 1560, 375);
+  Command4.Move(4320, 5460, 1320, 375);
+  Command5.Move(5700, 5460, 1320, 375);
   Label12.SetCaption("最初の年月日を元に年だけを+1し月日は最初と同じものが無条件で入力されますので要注意");
   Label12.SetWordWrap(true);
   Label12.SetFontSize(8);
