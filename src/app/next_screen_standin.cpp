@@ -60,6 +60,8 @@
 #include "tools/futoryu_keisan.h"
 #include "tools/tdoken.h"
 #include "tools/tkadoya.h"
+#include "tools/ritinput.h"
+#include "tools/ritkotae.h"
 #include "tools/rrl_ryuiki.h"
 #include "tools/rrl_syusei.h"
 
@@ -97,6 +99,8 @@ void InstallScreenTable() {
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
       {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
       {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"RitInput", [] { tools::RitInput->Show(vb::vbModal); }},
+      {"Ritkotae", [] { tools::Ritkotae->Show(vb::vbModal); }},
       {"ZikeInKei", [] { ui::ZikeInKei->Show(vb::vbModal); }},
       {"ZInput", [] { ui::ZInput->Show(vb::vbModal); }},
       {"Sekkeishurui", [] { Sekkeishurui->Show(vb::vbModal); }},
