@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "animation/animation.h"
+#include "animation/animation_fixture.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -953,6 +955,15 @@ const Screen kScreens[] = {
        model::PondArrivalTime(1, 1) = 30;
        Modal<tools::RrlSyuseiForm>(ui, tools::RRLsyusei, [&](tools::RrlSyuseiForm& f) { check(f, "RRLsyusei"); });
        model::InflowFormula = 0;
+     }},
+    {"Animation",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       animtest::CalculatedNetwork({{{4}, {6}}, {{5}}}, 12);
+       Modal<animation::AnimationForm>(ui, animation::Animation, [&](animation::AnimationForm& f) {
+         check(f, "Animation");
+         ui.Scroll(f.HScroll1, 6);
+         check(f, "Animation step 6");
+       });
      }},
 };
 
