@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QTimer>
+
 #include "animation/animation_fixture.h"
 #include "app/next_screen_standin.h"
 #include "model/model_state.h"
@@ -209,8 +211,18 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
     // Bitmaps of an earlier, longer export do not end up in the video.
     std::ofstream(Anime("Movie00040.BMP")) << "old";
     ui.Choose(f.Combo1, 4);  // 5 frames a second
+    // Events that arrive while the export draws: a timer tick, a scroll and a replay request.
+    bool sawBusy = false;
+    QTimer::singleShot(0, [&] {
+      sawBusy = f.Busy();
+      f.Timer1.Tick();
+      f.HScroll1.UserScroll(3);
+      f.CreateOrPlayAnimationAvi(2);
+    });
     ui.AnswerOK();
     ui.Click(f.Command1[0]);
+    EXPECT_TRUE(sawBusy);
+    EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(ui.MessageTexts().back(), "AVIファイルを作成しました。");
     EXPECT_TRUE(vb::FileExists(Anime("Movie00001.BMP")));
     EXPECT_TRUE(vb::FileExists(Anime("Movie00030.BMP")));
