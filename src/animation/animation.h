@@ -6,6 +6,7 @@
 
 #include "engine/animation_graph.h"
 #include "engine/animation_replay.h"
+#include "engine/array_guard.h"
 #include "platform/forms/vbforms.h"
 
 namespace animation {
@@ -37,6 +38,8 @@ class AnimationForm : public vb::Form {
   void TakeReplay(std::unique_ptr<engine::AnimationReplay> replay) { replay_ = std::move(replay); }
   const engine::AnimationReplay& Replay() const { return *replay_; }
   const engine::AnimationCanvas& Canvas() const { return canvas_; }
+  // Drawn height of a pond's partition crest (or side-weir crest) above its bottom line.
+  vb::Double CrestHeight(vb::Long stage, vb::Long pond) const { return engine::At(crestHeight_, stage, pond); }
 
   // Mode 1 export, 2 on-screen replay, 3 play the video.
   void CreateOrPlayAnimationAvi(int mode);

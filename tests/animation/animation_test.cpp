@@ -179,6 +179,19 @@ TEST_F(AnimationWindowTest, TheLateralPondShowsRiverPondAndGate) {
   });
 }
 
+// Each two-tank pond keeps the crest of its own partition, not that of the pond drawn last.
+TEST_F(AnimationWindowTest, TwoTankPondsKeepTheirOwnPartitionCrests) {
+  Network({{{4, 2}, {6, 2}}, {{5}}}, 12);
+  model::PondSideWeirCrestHeight(1, 1) = 11;    // 1 m over its bottom of 10
+  model::PondSideWeirCrestHeight(1, 2) = 12.5;  // 1.5 m over its bottom of 11
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    const double unit = f.Canvas().unit;  // both ponds 2 m deep
+    EXPECT_DOUBLE_EQ(f.CrestHeight(1, 1), 1.0 * unit / 2);
+    EXPECT_DOUBLE_EQ(f.CrestHeight(1, 2), 1.5 * unit / 2);
+  });
+}
+
 TEST_F(AnimationWindowTest, TheTimerReplaysOnceAndEndsOnTheBackground) {
   Network({{{4}, {6}}, {{5}}}, 12);
   vb::ScreenDriver ui;
