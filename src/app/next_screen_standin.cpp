@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "animation/animation.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -134,6 +135,7 @@ void InstallScreenTable() {
       {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
       {"RRLryuiki", [] { tools::RRLryuiki->Show(vb::vbModal); }},
       {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
+      {"Animation", [] { animation::ShowAnimation(); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

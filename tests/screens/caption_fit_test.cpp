@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "animation/animation.h"
+#include "animation/animation_fixture.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -1050,6 +1052,15 @@ const Screen kScreens[] = {
          check(f, "Ritkotae");
          ui.Click(f.Command2);
          check(f, "Ritkotae graph");
+       });
+     }},
+    {"Animation",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       animtest::CalculatedNetwork({{{4}, {6}}, {{5}}}, 12);
+       Modal<animation::AnimationForm>(ui, animation::Animation, [&](animation::AnimationForm& f) {
+         check(f, "Animation");
+         ui.Scroll(f.HScroll1, 6);
+         check(f, "Animation step 6");
        });
      }},
 };
