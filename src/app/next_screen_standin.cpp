@@ -29,7 +29,9 @@
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
+#include "tools/gkaninp.h"
 #include "tools/gkaninp2.h"
+#include "tools/gkanshurui.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -77,6 +79,8 @@ void InstallScreenTable() {
       {"Ikyodo1input", [] { tools::Ikyodo1input->Show(vb::vbModal); }},
       {"Ikyodo2", [] { tools::Ikyodo2->Show(vb::vbModal); }},
       {"Gkaninp2", [] { tools::Gkaninp2->Show(vb::vbModal); }},
+      {"Gkanshurui", [] { tools::Gkanshurui->Show(vb::vbModal); }},
+      {"Gkaninp", [] { tools::Gkaninp->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

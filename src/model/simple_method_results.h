@@ -34,4 +34,20 @@ extern vb::Array<vb::String, 1> SimpleCandidateSign;
 extern vb::Single SimpleTableDurationMinutes;
 extern vb::Integer SimplePitchRows;
 
+// The input screen's state: not in the data file, kept for the run.
+extern vb::Integer SimpleInputKind;         // 1 storage kinds (Qc, Z), 2 infiltration pond (a', K)
+extern vb::String SimpleDurationUnitText;   // "　分" or "時間"
+extern vb::Integer SimplePrintPerPitch;     // 1 print the volume at every pitch, 2 not, 0 unset
+extern vb::Single SimplePitchMinutes;       // PCH (min)
+extern vb::Array<vb::Double, 1> SimplePitchVolumes;  // (1 To SimplePitchRows + 41), m³
+extern vb::Integer SimpleRcChangeStarted;   // 1 once the user chose an rc recalculation
+extern vb::Single SimpleSavedRc;            // rc as computed, before the user's
+extern vb::Double SimpleSavedTi, SimpleSavedTiRounded;  // the chosen ti as computed, and rounded
+extern vb::Integer SimpleLongResultTime;    // 1 when the entered ti differs from the computed one
+extern vb::Integer IntensityCheckState;     // 0 valid, 1 some ri < 0, 2 a bracket not positive
+extern vb::Single SimpleDrainTimeMinutes;   // from the drainage-time screen
+// Kind 3: the infiltration of the infiltration-treated zone left by the sub-area grid (its area
+// is SimpleInfilArea).
+extern vb::Double SimpleInfilZoneQ;
+
 }  // namespace model

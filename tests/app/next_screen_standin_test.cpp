@@ -30,9 +30,10 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
-                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2"})
+                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
+                           "Gkanshurui", "Gkaninp"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Gkanshurui", "Animation"})
+  for (const char* name : {"Gteigenryo", "Ghaisui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -60,12 +61,12 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
   };
   auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
   const Case cases[] = {
-      {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
   };
   // The arrival-time tool is built: its buttons are enabled in the program too.
   const Case built[] = {
+      {"level table: rough volume", nullptr, button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
       {"guideline catchment: arrival time", nullptr,
