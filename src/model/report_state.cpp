@@ -49,6 +49,7 @@ vb::Integer PrintLevelDecimals = 3;
 vb::Array<vb::Integer, 1> RainProbPrintParts = record_io::Dimensioned<vb::Integer>(9);
 
 vb::Double SimpleComboSum = 0, SimpleComboInfilTotal = 0;
+vb::Integer SimpleComboKind = 0;
 
 vb::Integer PrintAborted = 0;
 vb::Integer PrintWholeReportForced = 0;

@@ -44,6 +44,8 @@ extern vb::Array<vb::Integer, 1> RainProbPrintParts;  // 1 To 9: 1 print, 2 not
 
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
+// Which combined facilities take part: 1 storage only, 2 infiltration only, 3 both.
+extern vb::Integer SimpleComboKind;
 
 
 // Hand-over with the preview window.

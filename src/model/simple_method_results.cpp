@@ -28,18 +28,14 @@ vb::Array<vb::Double, 1> SimpleCandidateRoot = Candidates<vb::Double>(),
 vb::Array<vb::String, 1> SimpleCandidateSign = Candidates<vb::String>();
 vb::Single SimpleTableDurationMinutes = 0;
 vb::Integer SimplePitchRows = 0;
-
-vb::Integer SimpleInputKind = 0;
-vb::String SimpleDurationUnitText = "　分";
-vb::Integer SimplePrintPerPitch = 0;
 vb::Single SimplePitchMinutes = 0;
 vb::Array<vb::Double, 1> SimplePitchVolumes;
+
+vb::Integer SimpleInputKind = 0;
 vb::Integer SimpleRcChangeStarted = 0;
 vb::Single SimpleSavedRc = 0;
-vb::Double SimpleSavedTi = 0, SimpleSavedTiRounded = 0;
-vb::Integer SimpleLongResultTime = 0;
+vb::Double SimpleSavedTiRounded = 0;
 vb::Integer IntensityCheckState = 0;
-vb::Single SimpleDrainTimeMinutes = 0;
 vb::Double SimpleInfilZoneQ = 0;
 
 }  // namespace model

@@ -2,6 +2,7 @@
 // Working values and results of the simple method's volume calculation (storage kinds and the
 // infiltration pond alone). The input screen sets the recalculation items and the unit factor;
 // the calculation writes the rest; the screen and the report only read them.
+#include "model/simple_sheet_values.h"
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
 
@@ -33,19 +34,17 @@ extern vb::Array<vb::String, 1> SimpleCandidateSign;
 // The per-pitch volume table: its duration (min) and its row count.
 extern vb::Single SimpleTableDurationMinutes;
 extern vb::Integer SimplePitchRows;
+// The pitch PCH (min) of the per-pitch table and the volume at every pitch (1 To
+// SimplePitchRows + 41; 0 no volume there). Its printing option is in simple_sheet_values.h.
+extern vb::Single SimplePitchMinutes;
+extern vb::Array<vb::Double, 1> SimplePitchVolumes;
 
 // The input screen's state: not in the data file, kept for the run.
 extern vb::Integer SimpleInputKind;         // 1 storage kinds (Qc, Z), 2 infiltration pond (a', K)
-extern vb::String SimpleDurationUnitText;   // "　分" or "時間"
-extern vb::Integer SimplePrintPerPitch;     // 1 print the volume at every pitch, 2 not, 0 unset
-extern vb::Single SimplePitchMinutes;       // PCH (min)
-extern vb::Array<vb::Double, 1> SimplePitchVolumes;  // (1 To SimplePitchRows + 41), m³
 extern vb::Integer SimpleRcChangeStarted;   // 1 once the user chose an rc recalculation
 extern vb::Single SimpleSavedRc;            // rc as computed, before the user's
-extern vb::Double SimpleSavedTi, SimpleSavedTiRounded;  // the chosen ti as computed, and rounded
-extern vb::Integer SimpleLongResultTime;    // 1 when the entered ti differs from the computed one
+extern vb::Double SimpleSavedTiRounded;     // SimpleSavedTi rounded to a whole number
 extern vb::Integer IntensityCheckState;     // 0 valid, 1 some ri < 0, 2 a bracket not positive
-extern vb::Single SimpleDrainTimeMinutes;   // from the drainage-time screen
 // Kind 3: the infiltration of the infiltration-treated zone left by the sub-area grid (its area
 // is SimpleInfilArea).
 extern vb::Double SimpleInfilZoneQ;

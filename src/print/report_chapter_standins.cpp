@@ -4,12 +4,10 @@
 
 namespace print {
 
-void PrintSimpleMethodCoverPage(ReportTarget&) {}
-void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
-void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
+void PrintDurationVolumeTable(ReportTarget&) {}
 void PrintProbabilityRainfallCover(ReportTarget&) {}
 void PrintAnnualMaxRawTable(ReportTarget&) {}
 void PrintAnnualMaxSortedTable(ReportTarget&) {}

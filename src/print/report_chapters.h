@@ -57,6 +57,8 @@ void PrintInfiltrationPondVolumeReport(ReportTarget& t);
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t);
 void PrintCombinedFacilityReductionReport(ReportTarget& t);
 void PrintDisasterPreventionPondReport(ReportTarget& t);
+// The volume at every calculation pitch, after a simple-method sheet.
+void PrintDurationVolumeTable(ReportTarget& t);
 
 // Single calculations.
 void PrintArrivalTimeUniformVelocityReport(ReportTarget& t);

@@ -16,6 +16,7 @@
 #include "model/simple_method_results.h"
 #include "model/settings_record.h"
 #include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"

@@ -109,7 +109,7 @@ class DispatcherTest : public ::testing::Test {
 TEST_F(DispatcherTest, PageTableOfTheCommonRuleAndTheKindsOfTheirOwn) {
   struct Case {
     vb::Integer kind, orientation, expected;
-  } cases[] = {{7, 1, 48}, {7, 2, 31}, {9, 1, 96}, {9, 2, 62}, {3, 1, 53}};
+  } cases[] = {{7, 1, 48}, {7, 2, 31}, {9, 1, 96}, {9, 2, 62}, {3, 1, 53}, {2, 1, 48}, {2, 2, 31}};
   for (const Case& c : cases) {
     PrintOrientation = c.orientation;
     SetPrintPageFrame(c.orientation);
@@ -171,6 +171,30 @@ TEST_F(DispatcherTest, SingleCalculationsChooseTheirChapters) {
   EXPECT_TRUE(Names().empty());
   Run(0);
   EXPECT_TRUE(Names().empty());
+}
+
+// The simple method's cover comes first under the general criterion, then the chapters of the type.
+TEST_F(DispatcherTest, SimpleMethodChaptersByCalculationType) {
+  using V = std::vector<std::string>;
+  const struct Case {
+    vb::Integer type, onSite;
+    V chapters;
+  } cases[] = {
+      {1, 1, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {1, 0, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {2, 0, {"PrintSimpleMethodCoverPage", "PrintInfiltrationPondVolumeReport"}},
+      {3, 1, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {3, 0, {"PrintSimpleMethodCoverPage"}},
+      {5, 0, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {0, 0, {"PrintSimpleMethodCoverPage"}},
+  };
+  SimpleCriterion = 0;
+  for (const Case& c : cases) {
+    SimpleCalcType = c.type;
+    SimpleOnSite = c.onSite;
+    Run(2);
+    EXPECT_EQ(Names(), c.chapters) << c.type << " " << c.onSite;
+  }
 }
 
 TEST_F(DispatcherTest, ProbabilityRainfallPartsAndSections) {

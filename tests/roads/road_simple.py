@@ -131,8 +131,10 @@ def road(binary, work):
         p.screenshot("print-options")
         p.click("Gatomenu", "Command21")          # 印刷
         text = preview_pdf(p, os.path.join(files, "simple.pdf"))
-        if f"{volume:,}" not in text and str(volume) not in text:
-            raise RoadFailure(f"the PDF does not say the volume {volume}:\n{text[:1500]}")
+        reported = volume if volume < 10000 else math.floor(volume / 100 + 0.5) * 100
+        for want in (f"{volume:,}", f"{reported:,}", "調節池の必要調節容量"):
+            if want not in text:
+                raise RoadFailure(f"the PDF does not say {want!r}:\n{text[:1500]}")
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

@@ -19,6 +19,7 @@
 #include "model/shell_state.h"
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 
