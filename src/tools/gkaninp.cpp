@@ -86,12 +86,6 @@ struct Field {
   std::function<vb::Control*()> next;
 };
 
-// A value beyond its variable's type reads as no value.
-bool Read(const vb::TextBox& box, bool single, double& v) {
-  v = vb::Val(box.Text());
-  return std::isfinite(v) && !(single && std::fabs(v) > 3.4e38);
-}
-
 }  // namespace
 
 GkaninpForm::GkaninpForm() : vb::Form("Gkaninp") {
@@ -264,24 +258,16 @@ void GkaninpForm::Layout() {
 }
 
 void GkaninpForm::WireFields() {
-  auto dbl = [](vb::Double& v) {
-    return std::make_pair(std::function<double()>([&v] { return v; }),
-                          std::function<void(double)>([&v](double x) { v = x; }));
-  };
-  auto sgl = [](vb::Single& v) {
-    return std::make_pair(std::function<double()>([&v] { return static_cast<double>(v); }),
-                          std::function<void(double)>([&v](double x) { v = static_cast<vb::Single>(x); }));
-  };
   auto mask = [](const char* m) { return std::function<vb::String()>([m] { return vb::String(m); }); };
   std::vector<Field> fields;
   auto add = [&](vb::TextBox& box, std::function<vb::String()> m,
-                 std::pair<std::function<double()>, std::function<void(double)>> gs, std::function<bool(double)> valid,
+                 FieldVariable gs, std::function<bool(double)> valid,
                  const char* message, bool single) -> Field& {
     Field f;
     f.box = &box;
     f.mask = std::move(m);
-    f.get = gs.first;
-    f.set = gs.second;
+    f.get = gs.get;
+    f.set = gs.set;
     f.valid = std::move(valid);
     f.enterMessage = f.leaveMessage = message;
     f.single = single;
@@ -289,21 +275,21 @@ void GkaninpForm::WireFields() {
     return fields.back();
   };
   auto next = [](vb::Control& c) { return [&c] { return &c; }; };
-  add(Text2, mask("####0.000"), dbl(SimpleArea), [](double v) { return v > 0; }, kAreaMessage, false).enterMessage =
+  add(Text2, mask("####0.000"), VariableOf(SimpleArea), [](double v) { return v > 0; }, kAreaMessage, false).enterMessage =
       "流域面積(ha)は\r\n0より大きく極端に大きすぎない数値を入力のこと";
   fields.back().next = next(Text3);
-  add(Text3, mask("0.000"), sgl(SimpleRunoffCoef), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true).next =
+  add(Text3, mask("0.000"), VariableOf(SimpleRunoffCoef), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true).next =
       [this]() -> vb::Control* { return SimpleTiUnit == 1 ? &Option1 : &Option2; };
-  add(Text4, mask("#####0.000"), dbl(SimpleRainA), [](double v) { return v > 0 && v < 1000000; }, kAMessage, false)
+  add(Text4, mask("#####0.000"), VariableOf(SimpleRainA), [](double v) { return v > 0 && v < 1000000; }, kAMessage, false)
       .next = next(Text5);
-  add(Text5, [] { return FormulaBFormat; }, dbl(SimpleRainB), [](double v) { return v < 100000; },
+  add(Text5, [] { return FormulaBFormat; }, VariableOf(SimpleRainB), [](double v) { return v < 100000; },
       "b＜100000の数値を入力のこと", false)
       .next = next(Text6);
-  add(Text6, mask("###0.000"), sgl(SimpleExponentN), [](double v) { return v > 0 && v < 10000; }, kNMessage, true)
+  add(Text6, mask("###0.000"), VariableOf(SimpleExponentN), [](double v) { return v > 0 && v < 10000; }, kNMessage, true)
       .next = next(Text7);
-  add(Text7, mask("###0.000"), sgl(SimpleExponentM), [](double v) { return v > 0 && v < 10000; }, kMMessage, true)
+  add(Text7, mask("###0.000"), VariableOf(SimpleExponentM), [](double v) { return v > 0 && v < 10000; }, kMMessage, true)
       .next = next(Text8);
-  add(Text8, mask("####0.000"), sgl(SimpleDurationMinutes), [](double v) { return v > 0; }, kTMessage, true).next =
+  add(Text8, mask("####0.000"), VariableOf(SimpleDurationMinutes), [](double v) { return v > 0; }, kTMessage, true).next =
       next(Text9);
   // Text9 and Text10 carry the storage kinds' Qc and Z or the infiltration pond's a' and K.
   {
@@ -339,10 +325,10 @@ void GkaninpForm::WireFields() {
     f.next = [this]() -> vb::Control* { return SimplePrintPerPitch == 1 ? &Option3 : &Option4; };
     fields.push_back(std::move(f));
   }
-  add(Text11, mask("##0"), sgl(SimplePitchMinutes), [](double v) { return v > 0; },
+  add(Text11, mask("##0"), VariableOf(SimplePitchMinutes), [](double v) { return v > 0; },
       "計算ピッチは\r\n0より大きい数値を入力のこと", true)
       .next = next(Option6);
-  Field& rc = add(Text1, mask("##0.000"), sgl(SimpleRc), [](double v) { return v > 0; }, kRcMessage, true);
+  Field& rc = add(Text1, mask("##0.000"), VariableOf(SimpleRc), [](double v) { return v > 0; }, kRcMessage, true);
   rc.recalc = true;
   rc.active = [] { return SimpleInputKind != 2; };
   rc.next = next(Option8);
@@ -384,7 +370,7 @@ void GkaninpForm::WireFields() {
     // stored all the same) or does not fit the variable at all (the old value stays).
     auto store = [this, f](bool leaving) {
       double v = 0;
-      if (!Read(*f.box, f.single, v)) return false;
+      if (!ReadFieldNumber(*f.box, f.single, v)) return false;
       const double before = f.get();
       f.set(v);
       const bool ok = f.valid(v);
@@ -392,14 +378,7 @@ void GkaninpForm::WireFields() {
       if (f.get() != before) (f.recalc ? recalcStale_ : inputsStale_) = true;
       return ok;
     };
-    box.GotFocus = [f, &box] {
-      ShowToolField(box, f.get(), f.mask());
-      box.SetSelStart(0);
-      box.SetSelLength(vb::Len(box.Text()));
-    };
-    box.KeyPress = [](vb::Integer& key) {
-      if (key == vb::vbKeyReturn) key = 0;
-    };
+    WireFieldFocus(box, f.get, f.mask);
     box.KeyDown = [this, f, store, message, &box](vb::Integer& key, vb::Integer) {
       if (key != vb::vbKeyReturn) return;
       if (f.active && !f.active()) return;
