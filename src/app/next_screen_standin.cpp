@@ -34,6 +34,8 @@
 #include "tools/gkaninp2.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
+#include "tools/gkaninp.h"
+#include "tools/gkanshurui.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -87,6 +89,8 @@ void InstallScreenTable() {
       {"Gteigenryo", [] { tools::Gteigenryo->Show(vb::vbModal); }},
       {"Gteigenryos", [] { tools::Gteigenryos->Show(vb::vbModal); }},
       {"Ghaisui", [] { tools::Ghaisui->Show(vb::vbModal); }},
+      {"Gkanshurui", [] { tools::Gkanshurui->Show(vb::vbModal); }},
+      {"Gkaninp", [] { tools::Gkaninp->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

@@ -38,4 +38,11 @@ vb::Double SimpleResultTime = 0;
 vb::String SimpleExponentText, SimpleInverseExponentText;
 vb::Integer SimpleExponentTextBytes = 0;
 
+vb::Integer SimpleInputKind = 0;
+vb::Integer SimpleRcChangeStarted = 0;
+vb::Single SimpleSavedRc = 0;
+vb::Double SimpleSavedTiRounded = 0;
+vb::Integer IntensityCheckState = 0;
+vb::Double SimpleInfilZoneQ = 0;
+
 }  // namespace model

@@ -49,4 +49,14 @@ extern vb::Double SimpleResultTime;
 extern vb::String SimpleExponentText, SimpleInverseExponentText;
 extern vb::Integer SimpleExponentTextBytes;
 
+// The input screen's state: not in the data file, kept for the run.
+extern vb::Integer SimpleInputKind;         // 1 storage kinds (Qc, Z), 2 infiltration pond (a', K)
+extern vb::Integer SimpleRcChangeStarted;   // 1 once the user chose an rc recalculation
+extern vb::Single SimpleSavedRc;            // rc as computed, before the user's
+extern vb::Double SimpleSavedTiRounded;     // SimpleSavedTi rounded to a whole number
+extern vb::Integer IntensityCheckState;     // 0 valid, 1 some ri < 0, 2 a bracket not positive
+// Kind 3: the infiltration of the infiltration-treated zone left by the sub-area grid (its area
+// is SimpleInfilArea).
+extern vb::Double SimpleInfilZoneQ;
+
 }  // namespace model

@@ -1,6 +1,7 @@
 #include "tools/formula_tool_fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/number_format.h"
 #include "platform/runtime/vb.h"
@@ -18,22 +19,39 @@ void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
   print::RightAlignTextBox(box);
 }
 
+FieldVariable VariableOf(vb::Double& v) {
+  return {[&v] { return v; }, [&v](double x) { v = x; }};
+}
+
+FieldVariable VariableOf(vb::Single& v) {
+  return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<vb::Single>(x); }};
+}
+
+bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v) {
+  v = vb::Val(box.Text());
+  return std::isfinite(v) && !(single && std::fabs(v) > 3.4e38);
+}
+
 void WarnToolEntry(const char* message) {
   vb::Beep();
   vb::MsgBox(message);
 }
 
-void WireToolField(ToolField f) {
-  vb::TextBox& box = *f.box;
-  auto ok = [f](double v) { return !f.accepted || f.accepted(v); };
-  box.GotFocus = [f, &box] {
-    ShowToolField(box, *f.value, f.mask());
+void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask) {
+  box.GotFocus = [&box, value = std::move(value), mask = std::move(mask)] {
+    ShowToolField(box, value(), mask());
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
   };
   box.KeyPress = [](vb::Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
+}
+
+void WireToolField(ToolField f) {
+  vb::TextBox& box = *f.box;
+  auto ok = [f](double v) { return !f.accepted || f.accepted(v); };
+  WireFieldFocus(box, [f] { return *f.value; }, f.mask);
   box.KeyDown = [f, ok, &box](vb::Integer& key, vb::Integer) {
     if (key != vb::vbKeyReturn) return;
     *f.value = vb::Val(box.Text());

@@ -18,9 +18,23 @@ struct ToolField {
   std::function<vb::Control*()> next;
 };
 
+// A variable of either precision, read and written as a double.
+struct FieldVariable {
+  std::function<double()> get;
+  std::function<void(double)> set;
+};
+FieldVariable VariableOf(vb::Double& v);
+FieldVariable VariableOf(vb::Single& v);
+// The box's number (its leading numeric part, 0 without one); false when the number is beyond
+// what its variable holds (a Single when `single`).
+bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v);
+
 // The value under the mask, padded on the left to the box's maximum length.
 void ShowToolField(vb::TextBox& box, double value, const vb::String& mask);
 void WireToolField(ToolField field);
+// On focus the value under its mask, right-aligned and all selected; Enter swallowed on key
+// press, so that it gives no beep.
+void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask);
 // A beep and an OK box of the message, under the program's title.
 void WarnToolEntry(const char* message);
 

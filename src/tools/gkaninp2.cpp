@@ -17,6 +17,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/formula_tool_fields.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -33,25 +34,9 @@ vb::Double* RainB[3] = {&SimpleRegionRainB1, &SimpleRegionRainB2, &SimpleRegionR
 vb::Single* RainN[3] = {&SimpleExponentN1, &SimpleExponentN2, &SimpleExponentN3};
 vb::Single* RainM[3] = {&SimpleExponentM1, &SimpleExponentM2, &SimpleExponentM3};
 
-void ShowValue(vb::TextBox& box, double value, const vb::String& mask) {
-  vb::String text = FormatNumberPadded(value, mask);
-  // A value wider than its field drops leading blanks, never digits.
-  const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
-  while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
-  box.SetText(text);
-  print::RightAlignTextBox(box);
-}
-
 void Warn(const char* message, bool beep) {
   if (beep) vb::Beep();
   vb::MsgBox(message);
-}
-
-// A number beyond what its variable holds is refused like any other invalid value.
-double Read(const vb::TextBox& box, bool single) {
-  const double v = vb::Val(box.Text());
-  if (!std::isfinite(v) || (single && std::fabs(v) > 3.4e38)) return NAN;
-  return v;
 }
 
 struct Field {
@@ -169,65 +154,57 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
 }
 
 void Gkaninp2Form::WireFields() {
-  auto plain = [](vb::Double& v) {
-    return std::make_pair(std::function<double()>([&v] { return v; }),
-                          std::function<void(double)>([&v](double x) { v = x; }));
-  };
-  auto single = [](vb::Single& v) {
-    return std::make_pair(std::function<double()>([&v] { return static_cast<double>(v); }),
-                          std::function<void(double)>([&v](double x) { v = static_cast<vb::Single>(x); }));
-  };
   auto mask = [](const char* m) { return std::function<vb::String()>([m] { return vb::String(m); }); };
   std::vector<Field> fields;
-  auto add = [&](vb::TextBox& box, const char* m, std::pair<std::function<double()>, std::function<void(double)>> gs,
+  auto add = [&](vb::TextBox& box, const char* m, FieldVariable gs,
                  std::function<bool(double)> valid, const char* message, bool isSingle) {
     Field f;
     f.box = &box;
     f.mask = mask(m);
-    f.get = gs.first;
-    f.set = gs.second;
+    f.get = gs.get;
+    f.set = gs.set;
     f.valid = std::move(valid);
     f.message = message;
     f.single = isSingle;
     fields.push_back(std::move(f));
   };
-  add(Text1, "###0.0000", plain(SimpleRegionA1), [](double v) { return v > 0; }, "A1＞0の数値を入力のこと", false);
-  add(Text2, "###0.0000", plain(SimpleRegionA2), [](double v) { return v >= 0; }, "A2≧0の数値を入力のこと", false);
+  add(Text1, "###0.0000", VariableOf(SimpleRegionA1), [](double v) { return v > 0; }, "A1＞0の数値を入力のこと", false);
+  add(Text2, "###0.0000", VariableOf(SimpleRegionA2), [](double v) { return v >= 0; }, "A2≧0の数値を入力のこと", false);
   fields.back().beep = false;
-  add(Text3, "###0.0000", plain(SimpleRegionA3), [](double v) { return v >= 0; }, "A3≧0の数値を入力のこと", false);
-  add(Text13, "#0.000", single(SimpleRunoffCoefAfter), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
-  add(Text14, "#0.000", single(SimpleRunoffCoefBefore), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
+  add(Text3, "###0.0000", VariableOf(SimpleRegionA3), [](double v) { return v >= 0; }, "A3≧0の数値を入力のこと", false);
+  add(Text13, "#0.000", VariableOf(SimpleRunoffCoefAfter), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
+  add(Text14, "#0.000", VariableOf(SimpleRunoffCoefBefore), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
   for (int i = 0; i < 3; ++i) {
-    add(Text4[i], "#####0.000", plain(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
+    add(Text4[i], "#####0.000", VariableOf(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
         "0＜a＜1000000の数値を入力のこと", false);
     fields.back().focused = [i] { SimpleRainA = *RainA[i]; };
     fields.back().accepted = [i] { *RainA[i] = SimpleRainA; };
     Field b;
     b.box = &Text5[i];
     b.mask = [] { return FormulaBFormat; };
-    b.get = plain(SimpleRainB).first;
-    b.set = plain(SimpleRainB).second;
+    b.get = VariableOf(SimpleRainB).get;
+    b.set = VariableOf(SimpleRainB).set;
     b.valid = [](double v) { return v < 100000; };
     b.message = "b＜100000の数値を入力のこと";
     b.focused = [i] { SimpleRainB = *RainB[i]; };
     b.accepted = [i] { *RainB[i] = SimpleRainB; };
     fields.push_back(std::move(b));
-    add(Text6[i], "###0.000", single(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
+    add(Text6[i], "###0.000", VariableOf(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
         "0＜n＜10000の数値を入力のこと", true);
     fields.back().focused = [i] { SimpleExponentN = *RainN[i]; };
     fields.back().accepted = [i] { *RainN[i] = SimpleExponentN; };
-    add(Text7[i], "###0.000", single(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
+    add(Text7[i], "###0.000", VariableOf(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
         "0＜m＜10000の数値を入力のこと", true);
     fields.back().focused = [i] { SimpleExponentM = *RainM[i]; };
     fields.back().accepted = [i] { *RainM[i] = SimpleExponentM; };
   }
-  add(Text8, "####0.000", single(SimpleDurationMinutes), [](double v) { return v > 0; }, "0＜tiの数値を入力のこと", true);
-  add(Text9, "##0.000", single(SimpleOutletHead), [](double v) { return v > 0; }, "高低差h＞0の数値を入力のこと", true);
-  add(Text10, "##0.000", single(SimpleOverflowDepth), [](double v) { return v > 0; },
+  add(Text8, "####0.000", VariableOf(SimpleDurationMinutes), [](double v) { return v > 0; }, "0＜tiの数値を入力のこと", true);
+  add(Text9, "##0.000", VariableOf(SimpleOutletHead), [](double v) { return v > 0; }, "高低差h＞0の数値を入力のこと", true);
+  add(Text10, "##0.000", VariableOf(SimpleOverflowDepth), [](double v) { return v > 0; },
       "越流水深hh＞0の数値を入力のこと", true);
-  add(Text12, "##0.000", single(SimpleSpillwayBottomWidth), [](double v) { return v > 0; }, "B0＞0の数値を入力のこと",
+  add(Text12, "##0.000", VariableOf(SimpleSpillwayBottomWidth), [](double v) { return v > 0; }, "B0＞0の数値を入力のこと",
       true);
-  add(Text15, "##0.000", single(SimpleSpillwayTopWidth), [](double v) { return v > 0; }, "B1＞0の数値を入力のこと",
+  add(Text15, "##0.000", VariableOf(SimpleSpillwayTopWidth), [](double v) { return v > 0; }, "B1＞0の数値を入力のこと",
       true);
   fields[3].accepted = [] { SimpleRunoffCoef = SimpleRunoffCoefAfter; };
   for (size_t k = 0; k + 1 < fields.size(); ++k) {
@@ -244,12 +221,13 @@ void Gkaninp2Form::WireFields() {
     // Reads the text into the variable; false when it breaks the rule. A value that breaks
     // the rule stays in a plain field's variable; a formula's variable keeps its last valid one.
     auto store = [this, f, isF1](bool onLeave) {
-      const double v = Read(*f.box, f.single);
-      const bool ok = !std::isnan(v) && f.valid(v);
-      if (!std::isnan(v)) {
+      double v = 0;
+      const bool read = ReadFieldNumber(*f.box, f.single, v);
+      const bool ok = read && f.valid(v);
+      if (read) {
         const double before = f.get();
         f.set(v);
-        if (onLeave) ShowValue(*f.box, f.get(), f.mask());
+        if (onLeave) ShowToolField(*f.box, f.get(), f.mask());
         if (f.get() != before) current_ = false;
       }
       if (ok && f.accepted && (!isF1 || onLeave)) {
@@ -258,15 +236,13 @@ void Gkaninp2Form::WireFields() {
       }
       return ok;
     };
-    box.GotFocus = [f, &box] {
-      if (f.focused) f.focused();
-      ShowValue(box, f.get(), f.mask());
-      box.SetSelStart(0);
-      box.SetSelLength(vb::Len(box.Text()));
-    };
-    box.KeyPress = [](vb::Integer& key) {
-      if (key == vb::vbKeyReturn) key = 0;
-    };
+    WireFieldFocus(
+        box,
+        [f] {
+          if (f.focused) f.focused();
+          return f.get();
+        },
+        f.mask);
     box.KeyDown = [this, f, store, last, &box](vb::Integer& key, vb::Integer) {
       if (key != vb::vbKeyReturn) return;
       if (!store(false)) {
@@ -355,26 +331,26 @@ void Gkaninp2Form::Form_Load() {
 }
 
 void Gkaninp2Form::ShowFields() {
-  ShowValue(Text1, SimpleRegionA1, "###0.0000");
-  ShowValue(Text2, SimpleRegionA2, "###0.0000");
-  ShowValue(Text3, SimpleRegionA3, "###0.0000");
-  ShowValue(Text13, SimpleRunoffCoefAfter, "#0.000");
-  ShowValue(Text14, SimpleRunoffCoefBefore, "#0.000");
+  ShowToolField(Text1, SimpleRegionA1, "###0.0000");
+  ShowToolField(Text2, SimpleRegionA2, "###0.0000");
+  ShowToolField(Text3, SimpleRegionA3, "###0.0000");
+  ShowToolField(Text13, SimpleRunoffCoefAfter, "#0.000");
+  ShowToolField(Text14, SimpleRunoffCoefBefore, "#0.000");
   for (int i = 0; i < 3; ++i) {
     SimpleRainA = *RainA[i];
     SimpleRainB = *RainB[i];
     SimpleExponentN = *RainN[i];
     SimpleExponentM = *RainM[i];
-    ShowValue(Text4[i], SimpleRainA, "#####0.000");
-    ShowValue(Text5[i], SimpleRainB, FormulaBFormat);
-    ShowValue(Text6[i], SimpleExponentN, "###0.000");
-    ShowValue(Text7[i], SimpleExponentM, "###0.000");
+    ShowToolField(Text4[i], SimpleRainA, "#####0.000");
+    ShowToolField(Text5[i], SimpleRainB, FormulaBFormat);
+    ShowToolField(Text6[i], SimpleExponentN, "###0.000");
+    ShowToolField(Text7[i], SimpleExponentM, "###0.000");
   }
-  ShowValue(Text8, SimpleDurationMinutes, "####0.000");
-  ShowValue(Text9, SimpleOutletHead, "##0.000");
-  ShowValue(Text10, SimpleOverflowDepth, "##0.000");
-  ShowValue(Text12, SimpleSpillwayBottomWidth, "##0.000");
-  ShowValue(Text15, SimpleSpillwayTopWidth, "##0.000");
+  ShowToolField(Text8, SimpleDurationMinutes, "####0.000");
+  ShowToolField(Text9, SimpleOutletHead, "##0.000");
+  ShowToolField(Text10, SimpleOverflowDepth, "##0.000");
+  ShowToolField(Text12, SimpleSpillwayBottomWidth, "##0.000");
+  ShowToolField(Text15, SimpleSpillwayTopWidth, "##0.000");
 }
 
 void Gkaninp2Form::ChooseUnit(int unit) {

@@ -95,7 +95,8 @@ class AppTest : public ::testing::Test {
     for (const char* name : names) StandinScreens().erase(name);
   }
   static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken",
-                                                      "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2"};
+                                                      "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2",
+                                                      "Gkanshurui", "Gkaninp"};
   static std::set<std::string>& StandinScreens() { return app::StandinScreens(); }
   void TearDown() override {
     app::StandinScreens().clear();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -32,9 +33,9 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
                            "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
                            "Gteigenryo", "Gteigenryos", "Ghaisui", "FutoryuKeisan", "RitInput", "Ritkotae",
-                           "Animation"})
+                           "Animation", "Gkanshurui", "Gkaninp"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Gkanshurui"})
+  for (const char* name : {"Gteigenryoff", "Gkaninpoff", "Gkanoffgraph"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -61,13 +62,15 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
     };
   };
   auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
-  const Case cases[] = {
-      {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
-  };
-  // The arrival-time tool and the simulation are built: their buttons are enabled in the program too.
+  // Towards screens not built yet (none on the main road now).
+  const std::vector<Case> cases;
+
+  // The arrival-time tool, the simulation and the rough volume are built: their buttons are enabled
+  // in the program too.
   const Case built[] = {
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
+      {"level table: rough volume", nullptr, button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
       {"catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
       {"guideline catchment: arrival time", nullptr,

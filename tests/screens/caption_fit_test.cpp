@@ -27,6 +27,7 @@
 #include "model/main_window_state.h"
 #include "model/model_state.h"
 #include "model/print_settings.h"
+#include "model/simple_method_results.h"
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
 #include "model/project_state.h"
@@ -81,6 +82,8 @@
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/combo_facility_fixture.h"
+#include "tools/gkaninp.h"
+#include "tools/gkanshurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
@@ -983,6 +986,30 @@ const Screen kScreens[] = {
          ui.Click(f.Option31);
          check(f, "EtsuryuZeki Nagano form");
        });
+     }},
+    {"Gkanshurui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SimpleCalcType = 3;
+       model::SimpleOnSite = 1;
+       Modal<tools::GkanshuruiForm>(ui, tools::Gkanshurui,
+                                    [&](tools::GkanshuruiForm& f) { check(f, "Gkanshurui"); });
+     }},
+    {"Gkaninp",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SimpleCriterion = 0;
+       model::SimpleCalcType = 1;
+       model::SimpleOnSite = 1;
+       model::SimpleArea = 10, model::SimpleRunoffCoef = 0.9f;
+       model::SimpleRainA = 5000, model::SimpleRainB = 40, model::SimpleExponentN = model::SimpleExponentM = 1;
+       model::SimpleDurationMinutes = 120, model::SimpleAllowableDischarge = 1, model::SimpleZ = 1.25f;
+       model::SimpleTiUnit = 1, model::SimplePrintPerPitch = 1, model::SimplePitchMinutes = 5;
+       Modal<tools::GkaninpForm>(ui, tools::Gkaninp, [&](tools::GkaninpForm& f) { check(f, "Gkaninp"); });
+       // The infiltration pond's captions, and the intensity table over the results.
+       model::SimpleCalcType = 2;
+       model::SimpleInfilBottomArea = 500, model::SimpleInfilCoefK = 0.01f;
+       model::SimpleRainB = -1.5;
+       Modal<tools::GkaninpForm>(ui, tools::Gkaninp, [&](tools::GkaninpForm& f) { check(f, "Gkaninp infiltration"); });
+       model::SimpleRainB = 40;
      }},
     {"Gkaninp2",
      [](vb::ScreenDriver& ui, const Check& check) {

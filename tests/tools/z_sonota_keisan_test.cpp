@@ -220,6 +220,7 @@ TEST_F(SingleMenuTest, ButtonsTowardsScreensNotBuiltAreDisabledInTheProgram) {
   vb::ScreenDriver ui;
   Open(ui, [&](ZSonotaKeisanForm& f) {
     EXPECT_TRUE(f.Command13.Enabled());  // the design infiltration tool is there
+    EXPECT_TRUE(f.Command8.Enabled());   // and the simple method
     EXPECT_FALSE(f.Command3.Enabled());
     EXPECT_FALSE(f.Command2.Enabled());
     EXPECT_EQ(f.Command3.Caption(), "単位設計\r\n浸透量");

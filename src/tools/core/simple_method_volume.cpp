@@ -197,22 +197,35 @@ double SimpleReportedVolume(double volume) {
   return volume >= 10000 ? Floor(volume / 100 + 0.5) * 100 : volume;
 }
 
-bool SimpleIntensityAt(double ti, double& ri) {
+namespace {
+// The formula's denominator at ti; false where a bracket is not positive (its power has no
+// real value, or divides by zero).
+bool IntensityDenominator(double ti, double& denominator) {
   const double x = Exponent();
-  double denominator = 0;
   switch (SimpleIntensityStandard) {
-    case 0: denominator = std::pow(ti, x) + SimpleRainB; break;
+    case 0: denominator = std::pow(ti, x) + SimpleRainB; return std::isfinite(denominator);
     case 1:
     case 2: {
-      // A power of a bracket that is not positive has no real value (or divides by zero).
       const double bracket = (SimpleIntensityStandard == 1 ? ti : std::sqrt(ti)) + SimpleRainB;
       if (!(bracket > 0)) return false;
       denominator = std::pow(bracket, x);
-      break;
+      return std::isfinite(denominator);
     }
     default: return false;
   }
-  if (!(denominator > 0) || !std::isfinite(denominator)) return false;
+}
+}  // namespace
+
+bool SimpleIntensityAt(double ti, double& ri) {
+  double denominator = 0;
+  if (!IntensityDenominator(ti, denominator) || !(denominator > 0)) return false;
+  ri = SimpleRainA / denominator;
+  return std::isfinite(ri);
+}
+
+bool SimpleFormulaIntensity(double ti, double& ri) {
+  double denominator = 0;
+  if (!IntensityDenominator(ti, denominator) || denominator == 0) return false;
   ri = SimpleRainA / denominator;
   return std::isfinite(ri);
 }

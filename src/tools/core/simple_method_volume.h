@@ -42,6 +42,9 @@ SimpleStop EvaluateSimpleInfiltrationVolume();
 // The intensity ri (mm/hr) of the simple-method formula at ti (unit of ti); false when the
 // formula cannot be evaluated there.
 bool SimpleIntensityAt(double ti, double& ri);
+// The same where the formula gives a negative ri (a negative denominator of the first form):
+// false only where it has no value at all.
+bool SimpleFormulaIntensity(double ti, double& ri);
 
 // The rows of the per-pitch volume table for the pitch PCH (min): the longer of the chosen
 // candidate's ti and the rain duration, in pitches, plus 10, at most 1600.

@@ -385,3 +385,23 @@ TEST(SimpleMethodVolume, PitchTableRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The intensity table shows negative intensities that the volume refuses; neither evaluates a
+// zero denominator or a bracket that is not positive.
+TEST(SimpleMethodVolume, FormulaIntensityKeepsNegativeValues) {
+  StorageRecord(1000, -1.5, 1, 1, 0.5f);
+  double ri = 0;
+  EXPECT_FALSE(tools::SimpleIntensityAt(1, ri));
+  ASSERT_TRUE(tools::SimpleFormulaIntensity(1, ri));
+  EXPECT_DOUBLE_EQ(ri, -2000);
+  SimpleRainB = -2;
+  EXPECT_FALSE(tools::SimpleFormulaIntensity(2, ri));
+  SimpleIntensityStandard = 1;
+  EXPECT_FALSE(tools::SimpleFormulaIntensity(1, ri));
+  EXPECT_TRUE(tools::SimpleFormulaIntensity(3, ri));
+  EXPECT_DOUBLE_EQ(ri, 1000);
+}
+
+}  // namespace
