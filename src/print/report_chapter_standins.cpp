@@ -10,9 +10,6 @@ void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
-void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaComparison(ReportTarget&) {}
-void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
-void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 
 }  // namespace print

@@ -88,6 +88,13 @@ void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 // One page: the exceedance-probability chart of RainProbCurrentDuration.
 void PrintExceedanceProbabilityChart(ReportTarget& t);
+// The label of one intensity curve at (x, y) mm: "(T)" = the formula in RainProbDraw*, as a
+// fraction PrintTableFontSize high; by RainProbFormulaKind's codes 1-4.
+void DrawFormulaLabel(ReportTarget& t, vb::Integer formulaType, vb::Single x, vb::Single y);
+void DrawKimijimaFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawIshiguroFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawShermanFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawTalbotFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
 
 // The fitted intensity formulas as fractions at (x, y) mm, 4 mm high: the symbolic forms with
 // their letters, the numeric ones from RainProbDrawA, RainProbDrawB and RainProbDrawExponent.
