@@ -10,7 +10,6 @@
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/probability_rain_screens.h"
-#include "model/project_state.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -24,7 +23,7 @@ using vb::String;
 
 namespace {
 
-constexpr double kPaperBottom = 350;
+constexpr double kPaperLeft = 150, kPaperRight = 510, kPaperTop = 19.4, kPaperBottom = 350;
 constexpr int kAxisValues = 30;
 
 const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
@@ -60,22 +59,43 @@ std::vector<int> MethodsDrawn() {
   return {m};
 }
 
-// Feeds the samples of one method line: the first placed sample, one below the paper and the
-// first Gumbel tick only start the line.
+// Cuts the segment to the paper (1 to 1000 mm, the 10000-year line to the 0.1 % line); false when
+// nothing of it is on the paper.
+bool ClipToPaper(double& u1, double& v1, double& u2, double& v2) {
+  double t0 = 0, t1 = 1;
+  const double du = u2 - u1, dv = v2 - v1;
+  // Each edge as p * t <= q.
+  const double p[] = {-du, du, -dv, dv};
+  const double q[] = {u1 - kPaperLeft, kPaperRight - u1, v1 - kPaperTop, kPaperBottom - v1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  u2 = u1 + t1 * du, v2 = v1 + t1 * dv;
+  u1 += t0 * du, v1 += t0 * dv;
+  return true;
+}
+
+bool OnPaper(double u, double v) { return u >= kPaperLeft && u <= kPaperRight && v >= kPaperTop && v <= kPaperBottom; }
+
+// Feeds the samples of one method line: the first placed sample and the first Gumbel tick only
+// start the line; what lies off the paper is cut away.
 class LineWalk {
  public:
   LineWalk(int method, ExceedanceChartSink& sink) : method_(method), sink_(sink) {}
   void Place(double u, double v, bool start) {
-    if (v <= kPaperBottom) {
-      if (start || !have_) {
-        sink_.Dot(u, v);
-      } else {
-        double u1 = pu_, v1 = pv_;
-        if (v1 > kPaperBottom) {  // cut at the bottom edge
-          u1 = pu_ + (u - pu_) * (v1 - kPaperBottom) / (v1 - v);
-          v1 = kPaperBottom;
-        }
-        sink_.Segment(method_, u1, v1, u, v);
+    if (start || !have_) {
+      if (OnPaper(u, v)) sink_.Dot(u, v);
+    } else {
+      double u1 = pu_, v1 = pv_, u2 = u, v2 = v;
+      if (ClipToPaper(u1, v1, u2, v2)) {
+        sink_.Segment(method_, u1, v1, u2, v2);
         if (!legend_) sink_.Legend(method_, MethodLegend(method_));
         legend_ = true;
       }
@@ -304,7 +324,9 @@ void TraceIntensityCurves(int setting, bool selectedOnly, IntensityCurveSink& si
 void AddRainFormulaLabel(PictureOps& ops, vb::Integer formulaType, double x, double y, double fontSize) {
   if (formulaType < 1 || formulaType > 4) return;
   const String sign = RainProbDrawB >= 0 ? "+" : "-";
-  const String b = FormatNumberPadded(std::fabs(RainProbDrawB), FormulaBFormat);
+  // b without the mask's leading blanks: padded, the denominator runs past its bar into the next
+  // column of labels.
+  const String b = vb::Format(std::fabs(RainProbDrawB), FormulaBFormat);
   const String period = "(" + FormatNumberPadded(RainProbDrawReturnPeriod, "##0") + ")";
   static constexpr double kPeriodX[] = {-320, -400, -320, -320};
   static constexpr double kBarFrom[] = {70, -50, 150, 70};

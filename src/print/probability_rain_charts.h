@@ -17,8 +17,8 @@ struct ChartCaptions {
 double ExceedancePaperU(double rainfall);
 double ExceedancePaperV(double z);
 
-// What the exceedance chart is made of; a point below the paper (v > 350) is never passed on, a
-// segment from one is cut at the paper's bottom edge.
+// What the exceedance chart is made of; lines are cut to the paper (150 <= u <= 510,
+// 19.4 <= v <= 350) and a point off it is not passed on.
 class ExceedanceChartSink {
  public:
   virtual ~ExceedanceChartSink() = default;

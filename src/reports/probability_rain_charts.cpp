@@ -12,7 +12,6 @@
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/probability_rain_screens.h"
-#include "model/project_state.h"
 #include "model/report_state.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
@@ -242,7 +241,6 @@ void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption&, ReportCaption
   Text(left - 20, top + 80, "(mm/hr)", 3);
 
   PrintTableFontSize = portrait ? 3.0f : 4.0f;
-  DrawingOnPrinter = 1;
   PaperCurves curves(t, left, bottom, sx, sy);
   TraceIntensityCurves(1, true, curves);
 

@@ -412,6 +412,29 @@ TEST_F(ExceedanceChartTest, A500YearRainfallBeyondTheAxisEndsAtTheLastAxisValue)
   EXPECT_NEAR(rightmost, PrintLeftX + 30 + 120, 1e-3);  // 1000 mm
 }
 
+// A line whose last axis value lies beyond the 10000-year line, or whose first lies below the
+// 0.1 % line, is cut at the paper's edge.
+TEST_F(ExceedanceChartTest, MethodLinesStayOnThePaper) {
+  const double left = PrintLeftX + 30, right = left + 120, top = Top(), bottom = Top() + 130;
+  bool reachesTop = false;
+  for (int d = 1; d <= 7; ++d) {
+    target.StartDoc();
+    Chart(d);
+    for (int m = 2; m <= 5; ++m) {  // the plotting line is as black as the grid
+      for (const DrawOp* op : LinesIn(pagemodel::Colour::Qb(static_cast<int>(RainProbLineColour(m))))) {
+        for (const auto& p : op->points) {
+          ASSERT_GE(p.x, left - 1e-3);
+          ASSERT_LE(p.x, right + 1e-3);
+          ASSERT_GE(p.y, top - 1e-3) << d << " " << m;
+          ASSERT_LE(p.y, bottom + 1e-3) << d << " " << m;
+          reachesTop |= std::fabs(p.y - top) < 1e-3;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(reachesTop);
+}
+
 TEST_F(ExceedanceChartTest, LandscapeAndMonochrome) {
   Landscape();
   SetProbabilityChartMonochromeStyles();
