@@ -28,6 +28,8 @@ struct PictureOp {
     Markup,     // percent-code text at (x1, y1)
     PointStep,  // a dot at the offset (x2, y2) from the current position, which moves there
     LineStep,   // a line from the current position by the offset (x2, y2), which moves to its end
+    Dot,        // a dot at (x1, y1) in colour; the current position moves there
+    Fill,       // fill colour and fill style (value) of the circles that follow
   };
   Kind kind = Kind::Cls;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -63,6 +65,8 @@ class PictureOps {
   void Markup(double x, double y, std::string text) { Add(Op(K::Markup, x, y, 0, 0, 0, 0, std::move(text))); }
   void PointStep(double dx, double dy, vb::Long c) { Add(Op(K::PointStep, 0, 0, dx, dy, 0, c)); }
   void LineStep(double dx, double dy, vb::Long c) { Add(Op(K::LineStep, 0, 0, dx, dy, 0, c)); }
+  void Dot(double x, double y, vb::Long c) { Add(Op(K::Dot, x, y, 0, 0, 0, c)); }
+  void Fill(vb::Long c, int style) { Add(Op(K::Fill, 0, 0, 0, 0, style, c)); }
   const std::vector<PictureOp>& Ops() const { return ops_; }
   // Only the operations of one kind.
   std::vector<PictureOp> OfKind(PictureOp::Kind kind) const;

@@ -5,10 +5,5 @@
 namespace print {
 
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
-void PrintExceedanceProbabilityChart(ReportTarget&) {}
-void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
-void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
-void DrawExceedanceProbabilityChart(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
-void DrawIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 
 }  // namespace print

@@ -88,6 +88,13 @@ void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t);
 void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption& c1, ReportCaption& c2, ReportCaption& c3);
 // One page: the exceedance-probability chart of RainProbCurrentDuration.
 void PrintExceedanceProbabilityChart(ReportTarget& t);
+// The label of one intensity curve at (x, y) mm: "(T)" = the formula in RainProbDraw*, as a
+// fraction PrintTableFontSize high; by RainProbFormulaKind's codes 1-4.
+void DrawFormulaLabel(ReportTarget& t, vb::Integer formulaType, vb::Single x, vb::Single y);
+void DrawKimijimaFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawIshiguroFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawShermanFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
+void DrawTalbotFormulaLabel(ReportTarget& t, vb::Single x, vb::Single y);
 
 // The fitted intensity formulas as fractions at (x, y) mm, 4 mm high: the symbolic forms with
 // their letters, the numeric ones from RainProbDrawA, RainProbDrawB and RainProbDrawExponent.
@@ -100,10 +107,5 @@ void PrintKimijimaFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintIshiguroFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintShermanFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintTalbotFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
-
-// The probability-rainfall graphs of the results screen: the drawing sets the graph's title, the
-// duration or period shown and its heading.
-void DrawExceedanceProbabilityChart(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
-void DrawIntensityDurationCurves(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
 
 }  // namespace print

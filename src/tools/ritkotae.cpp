@@ -13,8 +13,8 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
-#include "platform/printer/picture_box_target.h"
 #include "print/forms/formula_drawings.h"
+#include "print/forms/probability_chart_drawings.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/report_chapters.h"
@@ -273,15 +273,13 @@ void RitkotaeForm::ShowGraph() {
 void RitkotaeForm::DrawGraph() {
   using namespace model;
   Refresh();
-  Picture3.Cls();
-  printer::PictureBoxTarget box(Picture3);
   print::ReportCaption title{Label1[0].Caption()}, shown{Label8.Caption()}, heading{Label7.Caption()};
   if (RainProbGraphKind == 1) {
     Screen.SetMousePointer(vbHourglass);
-    print::DrawExceedanceProbabilityChart(box.Target(), title, shown, heading);
+    print::DrawExceedanceProbabilityChart(Picture3, title, shown, heading);
     Screen.SetMousePointer(vbDefault);
   } else if (RainProbGraphKind == 2) {
-    print::DrawIntensityDurationCurves(box.Target(), title, shown, heading);
+    print::DrawIntensityDurationCurves(Picture3, title, shown, heading);
   }
   Label1[0].SetCaption(title.caption);
   Label8.SetCaption(shown.caption);

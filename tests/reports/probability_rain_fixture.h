@@ -1,51 +1,15 @@
 #pragma once
-// A probability-rainfall record in the data model, computed as the input screen's next button
-// does: n durations of 10, 20, ... minutes over N years of era dates from S35 on, maxima that
-// differ by year and grow with the duration.
+// The probability-rainfall record of probability_rain_record.h, its run asserted.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "model/file_names.h"
 #include "model/model_state.h"
-#include "model/probability_paper.h"
-#include "model/probability_rain_file.h"
-#include "model/probability_rain_screens.h"
-#include "model/report_state.h"
-#include "model/tool_record_data.h"
-#include "tools/core/probability_rainfall.h"
+#include "probability_rain_record.h"
 
 namespace reporttest {
 
 inline void ComputeProbabilityRainRecord(int durations, int years, int method = 1) {
-  using namespace model;
-  CalcGroupKind = 9;  // the report of the probability rainfall
-  ClearProbabilityRainData();
-  DimensionProbabilityRainArrays(1);
-  RitTeisu();
-  RainProbDurationCount = static_cast<vb::Integer>(durations);
-  RainProbDurationUnitKind = 1;
-  RainProbYearCount = static_cast<vb::Integer>(years);
-  RainProbCalendar = 1;
-  RainProbMethod = static_cast<vb::Integer>(method);
-  RainProbPlotting = 1;
-  RainProbPointMode = 1;
-  RainProbFormulaKind = 1;
-  RainProbTitle = "観測所Ａの年最大雨量";
-  RainProbOfficeName = "○○県土木部";
-  RainProbFileName = "kansoku.rid";
-  for (long j = 1; j <= durations; ++j) {
-    RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
-    for (long i = 1; i <= years; ++i) {
-      const float spread = static_cast<float>((i * 37) % 23) + 0.25f * static_cast<float>(i % 7);
-      RainProbRainfall(j, i) = (20 + spread) * (1 + 0.6f * static_cast<float>(j - 1));
-      const long year = 35 + (i - 1) % 29;  // S35..S63, then again
-      RainProbDates(j, i) = "S" + std::to_string(year) + ".0" + std::to_string(1 + i % 9) + ".15";
-    }
-  }
-  FillRainProbMethodNames();
-  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
-  for (long part = 1; part <= 9; ++part) RainProbPrintParts(part) = 1;
+  model::CalcGroupKind = 9;  // the report of the probability rainfall
+  ASSERT_TRUE(FillProbabilityRainRecord(durations, years, method));
 }
 
 }  // namespace reporttest

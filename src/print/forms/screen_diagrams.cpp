@@ -70,6 +70,13 @@ void DrawPictureOps(vb::PictureBox& box, const PictureOps& ops) {
         box.SetCurrentY(y);
         break;
       }
+      case K::Dot:
+        box.PSet(op.x1, op.y1, colour);
+        break;
+      case K::Fill:
+        if (colour) box.SetFillColor(*colour);
+        box.SetFillStyle(static_cast<vb::Integer>(op.value));
+        break;
       case K::LineStep: {
         const double x1 = box.CurrentX(), y1 = box.CurrentY();
         box.Line(x1, y1, x1 + op.x2, y1 + op.y2, colour);

@@ -1,0 +1,82 @@
+// The largest probability-rainfall report: 30 durations, 200 years, all five methods, every part
+// and every return period, through the report dispatcher onto the recording target and saved as
+// PDF (budgets 1 s and 3 s).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../tests/reports/probability_rain_record.h"
+#include "model/model_state.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/probability_paper.h"
+#include "model/probability_rain_file.h"
+#include "model/probability_rain_screens.h"
+#include "model/report_state.h"
+#include "model/tool_record_data.h"
+#include "platform/pagemodel/document_target.h"
+#include "platform/printer/document_output.h"
+#include "platform/printer/print_preview.h"
+#include "print/report_chapters.h"
+#include "print/report_dispatcher.h"
+#include "tools/core/probability_rainfall.h"
+
+namespace {
+
+using namespace model;
+
+bool ComputeLargestRecord() {
+  if (!reporttest::FillProbabilityRainRecord(30, 200)) return false;
+  RainProbSelectedPeriodCount = 25;
+  for (long i = 1; i <= 25; ++i) RainProbPeriodSelected(i) = 1;
+  RainProbShowFormula = 1;
+  SetProbabilityChartColourStyles();
+  CalcGroupKind = 9;
+  return true;
+}
+
+void DrawReport(pagemodel::DocumentTarget& t) {
+  PrintTarget = &t;
+  PrintFontScale = 0.926f;
+  PrintPenWidth = 0.1f;
+  PrintOrientation = 1;
+  SetPrintPageFrame(1);
+  t.SetPaperSize(9);
+  t.StartDoc();
+  print::ReportCaption caption;
+  print::PrintSelectedCalculationReport(t, caption, 0);
+  t.EndDoc();
+  PrintTarget = nullptr;
+}
+
+void BM_LargestProbabilityRainReportRecorded(benchmark::State& state) {
+  if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
+  int pages = 0;
+  for (auto _ : state) {
+    pagemodel::RecordingTarget t;
+    DrawReport(t);
+    pages = t.PageCount();
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LargestProbabilityRainReportRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_LargestProbabilityRainReportToPdf(benchmark::State& state) {
+  if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_probability_rain_bench.pdf").string();
+  int pages = 0;
+  for (auto _ : state) {
+    printer::ControlTarget t;
+    DrawReport(t);
+    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
+    if (!r.ok) state.SkipWithError(r.message.c_str());
+    pages = t.PageCount();
+  }
+  state.counters["pages"] = pages;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LargestProbabilityRainReportToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
