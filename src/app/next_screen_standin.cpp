@@ -29,7 +29,10 @@
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
+#include "tools/ghaisui.h"
 #include "tools/gkaninp2.h"
+#include "tools/gteigenryo.h"
+#include "tools/gteigenryos.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -77,6 +80,9 @@ void InstallScreenTable() {
       {"Ikyodo1input", [] { tools::Ikyodo1input->Show(vb::vbModal); }},
       {"Ikyodo2", [] { tools::Ikyodo2->Show(vb::vbModal); }},
       {"Gkaninp2", [] { tools::Gkaninp2->Show(vb::vbModal); }},
+      {"Gteigenryo", [] { tools::Gteigenryo->Show(vb::vbModal); }},
+      {"Gteigenryos", [] { tools::Gteigenryos->Show(vb::vbModal); }},
+      {"Ghaisui", [] { tools::Ghaisui->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},

@@ -30,7 +30,8 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
-                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2"})
+                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
+                           "Gteigenryo", "Gteigenryos", "Ghaisui"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
   for (const char* name : {"Gkanshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;

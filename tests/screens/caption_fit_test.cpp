@@ -65,7 +65,11 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/ghaisui.h"
 #include "tools/gkaninp2.h"
+#include "tools/gteigenryo.h"
+#include "tools/gteigenryos.h"
+#include "tools/combo_facility_fixture.h"
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
@@ -934,6 +938,29 @@ const Screen kScreens[] = {
        model::SimpleOutletHead = 2, model::SimpleOverflowDepth = 0.5f;
        model::SimpleSpillwayBottomWidth = 3.07f, model::SimpleSpillwayTopWidth = 4.07f;
        Modal<tools::Gkaninp2Form>(ui, tools::Gkaninp2, [&](tools::Gkaninp2Form& f) { check(f, "Gkaninp2"); });
+     }},
+    {"Gteigenryo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::WorkedExample();
+       Modal<tools::GteigenryoForm>(ui, tools::Gteigenryo, [&](tools::GteigenryoForm& f) { check(f, "Gteigenryo"); });
+       combotest::ClearTable();
+     }},
+    {"Gteigenryos",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::ClearTable();
+       model::SimpleFacilityNames(1) = "浸透トレンチ";
+       model::SimpleComboArea(1) = 1.5, model::SimpleComboStorage(1) = 200, model::SimpleComboInfil(1) = 300;
+       model::SimpleCombinedRows = 1;
+       Modal<tools::GteigenryosForm>(ui, tools::Gteigenryos, [&](tools::GteigenryosForm& f) { check(f, "Gteigenryos"); });
+       combotest::ClearTable();
+     }},
+    {"Ghaisui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::DrainageExample();
+       Modal<tools::GhaisuiForm>(ui, tools::Ghaisui, [&](tools::GhaisuiForm& f) {
+         ui.Click(f.Command2);
+         check(f, "Ghaisui");
+       });
      }},
     {"RRLryuiki",
      [](vb::ScreenDriver& ui, const Check& check) {
