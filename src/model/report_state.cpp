@@ -50,7 +50,6 @@ vb::Array<vb::Integer, 1> RainProbPrintParts = record_io::Dimensioned<vb::Intege
 vb::Integer ReportLoopIndex = 0;
 
 vb::Double SimpleComboSum = 0, SimpleComboInfilTotal = 0;
-vb::Integer SimpleComboKind = 0;
 
 vb::Integer PrintAborted = 0;
 vb::Integer PrintWholeReportForced = 0;

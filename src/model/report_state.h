@@ -46,7 +46,7 @@ extern vb::Integer ReportLoopIndex;
 
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
-// Which combined facilities take part: 1 storage only, 2 infiltration only, 3 both.
+// Which combined facilities take part (defined with the reduction's results).
 extern vb::Integer SimpleComboKind;
 
 

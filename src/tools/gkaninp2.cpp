@@ -17,6 +17,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/simple_entry_fields.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -32,41 +33,6 @@ vb::Double* RainA[3] = {&SimpleRegionRainA1, &SimpleRegionRainA2, &SimpleRegionR
 vb::Double* RainB[3] = {&SimpleRegionRainB1, &SimpleRegionRainB2, &SimpleRegionRainB3};
 vb::Single* RainN[3] = {&SimpleExponentN1, &SimpleExponentN2, &SimpleExponentN3};
 vb::Single* RainM[3] = {&SimpleExponentM1, &SimpleExponentM2, &SimpleExponentM3};
-
-void ShowValue(vb::TextBox& box, double value, const vb::String& mask) {
-  vb::String text = FormatNumberPadded(value, mask);
-  // A value wider than its field drops leading blanks, never digits.
-  const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
-  while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
-  box.SetText(text);
-  print::RightAlignTextBox(box);
-}
-
-void Warn(const char* message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
-
-// A number beyond what its variable holds is refused like any other invalid value.
-double Read(const vb::TextBox& box, bool single) {
-  const double v = vb::Val(box.Text());
-  if (!std::isfinite(v) || (single && std::fabs(v) > 3.4e38)) return NAN;
-  return v;
-}
-
-struct Field {
-  vb::TextBox* box = nullptr;
-  std::function<vb::String()> mask;
-  std::function<double()> get;
-  std::function<void(double)> set;       // into the field's (working) variable
-  std::function<bool(double)> valid;
-  const char* message = "";
-  bool beep = true;
-  bool single = false;
-  std::function<void()> accepted;        // a valid value: on into the formula's variable
-  std::function<void()> focused;         // the formula's value into the working variable
-  std::function<vb::Control*()> next;
-};
 
 }  // namespace
 
@@ -169,27 +135,12 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
 }
 
 void Gkaninp2Form::WireFields() {
-  auto plain = [](vb::Double& v) {
-    return std::make_pair(std::function<double()>([&v] { return v; }),
-                          std::function<void(double)>([&v](double x) { v = x; }));
-  };
-  auto single = [](vb::Single& v) {
-    return std::make_pair(std::function<double()>([&v] { return static_cast<double>(v); }),
-                          std::function<void(double)>([&v](double x) { v = static_cast<vb::Single>(x); }));
-  };
-  auto mask = [](const char* m) { return std::function<vb::String()>([m] { return vb::String(m); }); };
-  std::vector<Field> fields;
-  auto add = [&](vb::TextBox& box, const char* m, std::pair<std::function<double()>, std::function<void(double)>> gs,
-                 std::function<bool(double)> valid, const char* message, bool isSingle) {
-    Field f;
-    f.box = &box;
-    f.mask = mask(m);
-    f.get = gs.first;
-    f.set = gs.second;
-    f.valid = std::move(valid);
-    f.message = message;
-    f.single = isSingle;
-    fields.push_back(std::move(f));
+  auto plain = DoubleAccess;
+  auto single = SingleAccess;
+  std::vector<SimpleField> fields;
+  auto add = [&](vb::TextBox& box, const char* m, SimpleFieldAccess gs, std::function<bool(double)> valid,
+                 const char* message, bool isSingle) {
+    fields.push_back(MakeSimpleField(box, FixedMask(m), std::move(gs), std::move(valid), message, isSingle));
   };
   add(Text1, "###0.0000", plain(SimpleRegionA1), [](double v) { return v > 0; }, "A1＞0の数値を入力のこと", false);
   add(Text2, "###0.0000", plain(SimpleRegionA2), [](double v) { return v >= 0; }, "A2≧0の数値を入力のこと", false);
@@ -202,7 +153,7 @@ void Gkaninp2Form::WireFields() {
         "0＜a＜1000000の数値を入力のこと", false);
     fields.back().focused = [i] { SimpleRainA = *RainA[i]; };
     fields.back().accepted = [i] { *RainA[i] = SimpleRainA; };
-    Field b;
+    SimpleField b;
     b.box = &Text5[i];
     b.mask = [] { return FormulaBFormat; };
     b.get = plain(SimpleRainB).first;
@@ -236,53 +187,9 @@ void Gkaninp2Form::WireFields() {
   }
   fields.back().next = [this] { return static_cast<vb::Control*>(&Command21); };
 
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const Field f = fields[k];
-    const bool last = k + 1 == fields.size();
-    const bool isF1 = k == 3;
-    vb::TextBox& box = *f.box;
-    // Reads the text into the variable; false when it breaks the rule. A value that breaks
-    // the rule stays in a plain field's variable; a formula's variable keeps its last valid one.
-    auto store = [this, f, isF1](bool onLeave) {
-      const double v = Read(*f.box, f.single);
-      const bool ok = !std::isnan(v) && f.valid(v);
-      if (!std::isnan(v)) {
-        const double before = f.get();
-        f.set(v);
-        if (onLeave) ShowValue(*f.box, f.get(), f.mask());
-        if (f.get() != before) current_ = false;
-      }
-      if (ok && f.accepted && (!isF1 || onLeave)) {
-        f.accepted();
-        current_ = false;
-      }
-      return ok;
-    };
-    box.GotFocus = [f, &box] {
-      if (f.focused) f.focused();
-      ShowValue(box, f.get(), f.mask());
-      box.SetSelStart(0);
-      box.SetSelLength(vb::Len(box.Text()));
-    };
-    box.KeyPress = [](vb::Integer& key) {
-      if (key == vb::vbKeyReturn) key = 0;
-    };
-    box.KeyDown = [this, f, store, last, &box](vb::Integer& key, vb::Integer) {
-      if (key != vb::vbKeyReturn) return;
-      if (!store(false)) {
-        Warn(f.message, f.beep);
-        return;
-      }
-      box.SetAlignment(vb::vbRightJustify);
-      key = 0;
-      if (last) Gkeisan();
-      if (Loaded())
-        if (vb::Control* next = f.next()) next->SetFocus();
-    };
-    box.LostFocus = [f, store] {
-      if (!store(true)) Warn(f.message, f.beep);
-    };
-  }
+  fields[3].acceptOnLeaveOnly = true;
+  fields.back().entered = [this] { Gkeisan(); };
+  WireSimpleFields(*this, fields, [this] { current_ = false; });
 }
 
 void Gkaninp2Form::Form_Load() {
@@ -355,26 +262,26 @@ void Gkaninp2Form::Form_Load() {
 }
 
 void Gkaninp2Form::ShowFields() {
-  ShowValue(Text1, SimpleRegionA1, "###0.0000");
-  ShowValue(Text2, SimpleRegionA2, "###0.0000");
-  ShowValue(Text3, SimpleRegionA3, "###0.0000");
-  ShowValue(Text13, SimpleRunoffCoefAfter, "#0.000");
-  ShowValue(Text14, SimpleRunoffCoefBefore, "#0.000");
+  ShowSimpleValue(Text1, SimpleRegionA1, "###0.0000");
+  ShowSimpleValue(Text2, SimpleRegionA2, "###0.0000");
+  ShowSimpleValue(Text3, SimpleRegionA3, "###0.0000");
+  ShowSimpleValue(Text13, SimpleRunoffCoefAfter, "#0.000");
+  ShowSimpleValue(Text14, SimpleRunoffCoefBefore, "#0.000");
   for (int i = 0; i < 3; ++i) {
     SimpleRainA = *RainA[i];
     SimpleRainB = *RainB[i];
     SimpleExponentN = *RainN[i];
     SimpleExponentM = *RainM[i];
-    ShowValue(Text4[i], SimpleRainA, "#####0.000");
-    ShowValue(Text5[i], SimpleRainB, FormulaBFormat);
-    ShowValue(Text6[i], SimpleExponentN, "###0.000");
-    ShowValue(Text7[i], SimpleExponentM, "###0.000");
+    ShowSimpleValue(Text4[i], SimpleRainA, "#####0.000");
+    ShowSimpleValue(Text5[i], SimpleRainB, FormulaBFormat);
+    ShowSimpleValue(Text6[i], SimpleExponentN, "###0.000");
+    ShowSimpleValue(Text7[i], SimpleExponentM, "###0.000");
   }
-  ShowValue(Text8, SimpleDurationMinutes, "####0.000");
-  ShowValue(Text9, SimpleOutletHead, "##0.000");
-  ShowValue(Text10, SimpleOverflowDepth, "##0.000");
-  ShowValue(Text12, SimpleSpillwayBottomWidth, "##0.000");
-  ShowValue(Text15, SimpleSpillwayTopWidth, "##0.000");
+  ShowSimpleValue(Text8, SimpleDurationMinutes, "####0.000");
+  ShowSimpleValue(Text9, SimpleOutletHead, "##0.000");
+  ShowSimpleValue(Text10, SimpleOverflowDepth, "##0.000");
+  ShowSimpleValue(Text12, SimpleSpillwayBottomWidth, "##0.000");
+  ShowSimpleValue(Text15, SimpleSpillwayTopWidth, "##0.000");
 }
 
 void Gkaninp2Form::ChooseUnit(int unit) {

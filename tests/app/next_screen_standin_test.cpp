@@ -31,7 +31,7 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
                            "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
-                           "Gteigenryo", "Gteigenryos", "Ghaisui"})
+                           "Gteigenryo", "Gteigenryos", "Ghaisui", "Gkaninpoff", "Gkanoffgraph"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
   for (const char* name : {"Gkanshurui", "Animation"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;

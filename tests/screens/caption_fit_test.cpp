@@ -28,6 +28,8 @@
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
 #include "model/project_state.h"
+#include "model/simple_method_results.h"
+#include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
@@ -67,6 +69,8 @@
 #include "tools/etsuryu_zeki.h"
 #include "tools/ghaisui.h"
 #include "tools/gkaninp2.h"
+#include "tools/gkaninpoff.h"
+#include "tools/gkanoffgraph.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/combo_facility_fixture.h"
@@ -938,6 +942,20 @@ const Screen kScreens[] = {
        model::SimpleOutletHead = 2, model::SimpleOverflowDepth = 0.5f;
        model::SimpleSpillwayBottomWidth = 3.07f, model::SimpleSpillwayTopWidth = 4.07f;
        Modal<tools::Gkaninp2Form>(ui, tools::Gkaninp2, [&](tools::Gkaninp2Form& f) { check(f, "Gkaninp2"); });
+     }},
+    {"Gkaninpoff",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SimpleCriterion = 0, model::SimpleOnSite = 2, model::SimpleIntensityStandard = 0;
+       model::SimpleComboAreaTotal = 10000, model::SimpleInfilArea = 5000, model::SimpleDirectArea = 5000;
+       model::SimpleMixedRunoffCoef = 0.7f, model::SimpleInfilAreaRunoffCoef = 0.9f;
+       model::SimpleDirectAreaRunoffCoef = 0.5f, model::SimpleFc = 5;
+       model::SimpleRainA = 5000, model::SimpleRainB = 40, model::SimpleExponentN = 1, model::SimpleExponentM = 1;
+       model::SimpleAllowableDischarge = 0.05f;
+       Modal<tools::GkaninpoffForm>(ui, tools::Gkaninpoff, [&](tools::GkaninpoffForm& f) { check(f, "Gkaninpoff"); });
+       Modal<tools::GkanoffgraphForm>(ui, tools::Gkanoffgraph,
+                                      [&](tools::GkanoffgraphForm& f) { check(f, "Gkanoffgraph"); });
+       model::SimpleComboAreaTotal = model::SimpleInfilArea = model::SimpleDirectArea = 0;
+       model::SimpleRainA = 0, model::SimpleExponentN = model::SimpleExponentM = 0;
      }},
     {"Gteigenryo",
      [](vb::ScreenDriver& ui, const Check& check) {
