@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "animation/animation.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -59,8 +60,11 @@
 #include "tools/ptaisashurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/futoryu_keisan.h"
 #include "tools/tdoken.h"
 #include "tools/tkadoya.h"
+#include "tools/ritinput.h"
+#include "tools/ritkotae.h"
 #include "tools/rrl_ryuiki.h"
 #include "tools/rrl_syusei.h"
 
@@ -100,6 +104,8 @@ void InstallScreenTable() {
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
       {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
       {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"RitInput", [] { tools::RitInput->Show(vb::vbModal); }},
+      {"Ritkotae", [] { tools::Ritkotae->Show(vb::vbModal); }},
       {"ZikeInKei", [] { ui::ZikeInKei->Show(vb::vbModal); }},
       {"ZInput", [] { ui::ZInput->Show(vb::vbModal); }},
       {"Sekkeishurui", [] { Sekkeishurui->Show(vb::vbModal); }},
@@ -119,6 +125,7 @@ void InstallScreenTable() {
       {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
       {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
+      {"FutoryuKeisan", [] { tools::FutoryuKeisan->Show(vb::vbModal); }},
       {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
       {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
       {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},
@@ -132,6 +139,7 @@ void InstallScreenTable() {
       {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
       {"RRLryuiki", [] { tools::RRLryuiki->Show(vb::vbModal); }},
       {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
+      {"Animation", [] { animation::ShowAnimation(); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

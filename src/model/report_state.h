@@ -46,8 +46,6 @@ extern vb::Integer ReportLoopIndex;
 
 // Column sums of the simple method's combined-facility table.
 extern vb::Double SimpleComboSum, SimpleComboInfilTotal;
-// Which combined facilities take part (defined with the reduction's results).
-extern vb::Integer SimpleComboKind;
 
 
 // Hand-over with the preview window.

@@ -4,12 +4,11 @@
 
 namespace print {
 
-void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
-void PrintCombinedFacilityReductionReport(ReportTarget&) {}
-void PrintDisasterPreventionPondReport(ReportTarget&) {}
 void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawExceedanceProbabilityChart(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 
 }  // namespace print

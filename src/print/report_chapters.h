@@ -101,4 +101,9 @@ void PrintIshiguroFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintShermanFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintTalbotFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 
+// The probability-rainfall graphs of the results screen: the drawing sets the graph's title, the
+// duration or period shown and its heading.
+void DrawExceedanceProbabilityChart(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
+void DrawIntensityDurationCurves(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
+
 }  // namespace print

@@ -6,6 +6,7 @@
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/report_state.h"
+#include "model/simple_combo_results.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"

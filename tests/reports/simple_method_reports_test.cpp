@@ -13,6 +13,7 @@
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/report_state.h"
+#include "model/simple_combo_results.h"
 #include "model/settings_record.h"
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
