@@ -34,6 +34,7 @@
 #include "tools/gkaninp2.h"
 #include "tools/gkaninpoff.h"
 #include "tools/gkanoffgraph.h"
+#include "tools/gteigenryoff.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/ssintokeisu.h"
@@ -88,6 +89,7 @@ void InstallScreenTable() {
       {"Gkaninp2", [] { tools::Gkaninp2->Show(vb::vbModal); }},
       {"Gkaninpoff", [] { tools::Gkaninpoff->Show(vb::vbModal); }},
       {"Gkanoffgraph", [] { tools::Gkanoffgraph->Show(vb::vbModal); }},
+      {"Gteigenryoff", [] { tools::Gteigenryoff->Show(vb::vbModal); }},
       {"Gteigenryo", [] { tools::Gteigenryo->Show(vb::vbModal); }},
       {"Gteigenryos", [] { tools::Gteigenryos->Show(vb::vbModal); }},
       {"Ghaisui", [] { tools::Ghaisui->Show(vb::vbModal); }},

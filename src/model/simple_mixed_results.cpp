@@ -3,6 +3,8 @@
 namespace model {
 
 vb::Double SimpleInfilArea = 0, SimpleDirectArea = 0, SimpleComboAreaTotal = 0;
+vb::Double SimpleMasuCountTotal = 0, SimpleTrenchLengthTotal = 0, SimplePavingAreaTotal = 0;
+vb::Integer AreaTotalsDone = 0;
 vb::Single SimpleInfilAreaRunoffCoef = 0, SimpleDirectAreaRunoffCoef = 0, SimpleMixedRunoffCoef = 0;
 vb::Single SimpleOutflow1 = 0, SimpleInfilFlow = 0, SimpleOutflow2 = 0, SimpleOutflow3 = 0, SimpleOutflow4 = 0;
 vb::Integer SimplePondNeeded = 0;

@@ -8,6 +8,10 @@
 namespace model {
 
 extern vb::Double SimpleInfilArea, SimpleDirectArea, SimpleComboAreaTotal;  // m²
+// Condition 1's zone-1 column totals (masu count, trench m, paving m²) and whether the table's
+// totals stand (1: A not 0).
+extern vb::Double SimpleMasuCountTotal, SimpleTrenchLengthTotal, SimplePavingAreaTotal;
+extern vb::Integer AreaTotalsDone;
 extern vb::Single SimpleInfilAreaRunoffCoef, SimpleDirectAreaRunoffCoef, SimpleMixedRunoffCoef;
 // Outflows (m³/s): ① of A1, the infiltration, ② = ① - infiltration, ③ of A2, ④ = ② + ③.
 extern vb::Single SimpleOutflow1, SimpleInfilFlow, SimpleOutflow2, SimpleOutflow3, SimpleOutflow4;

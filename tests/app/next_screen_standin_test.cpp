@@ -32,7 +32,7 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
                            "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
                            "Gteigenryo", "Gteigenryos", "Ghaisui", "FutoryuKeisan", "RitInput", "Ritkotae",
-                           "Animation", "Gkaninpoff", "Gkanoffgraph"})
+                           "Animation", "Gkaninpoff", "Gkanoffgraph", "Gteigenryoff"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
   for (const char* name : {"Gkanshurui"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;

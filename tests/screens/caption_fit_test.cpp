@@ -82,6 +82,7 @@
 #include "tools/gkaninp2.h"
 #include "tools/gkaninpoff.h"
 #include "tools/gkanoffgraph.h"
+#include "tools/gteigenryoff.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/combo_facility_fixture.h"
@@ -1009,6 +1010,24 @@ const Screen kScreens[] = {
                                       [&](tools::GkanoffgraphForm& f) { check(f, "Gkanoffgraph"); });
        model::SimpleComboAreaTotal = model::SimpleInfilArea = model::SimpleDirectArea = 0;
        model::SimpleRainA = 0, model::SimpleExponentN = model::SimpleExponentM = 0;
+     }},
+    {"Gteigenryoff",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::ClearTable();
+       model::SimpleCalcType = 3;
+       for (vb::Integer onSite : {2, 1}) {
+         model::SimpleOnSite = onSite;
+         model::SimpleFacilityNames(1) = "宅地";
+         model::SimpleRowZone(1) = 1, model::SimpleComboArea(1) = 5000, model::SimpleRowRunoffCoef(1) = 0.9f;
+         model::SimpleRowMasuQ(1) = 0.5, model::SimpleRowMasuCount(1) = 10;
+         model::SimpleCombinedRows = 1;
+         Modal<tools::GteigenryoffForm>(ui, tools::Gteigenryoff, [&](tools::GteigenryoffForm& f) {
+           check(f, onSite == 2 ? "Gteigenryoff off site" : "Gteigenryoff on site");
+         });
+       }
+       model::SimpleRowZone(1) = 0, model::SimpleRowRunoffCoef(1) = 0, model::SimpleRowMasuQ(1) = 0;
+       model::SimpleRowMasuCount(1) = 0;
+       combotest::ClearTable();
      }},
     {"Gteigenryo",
      [](vb::ScreenDriver& ui, const Check& check) {
