@@ -30,8 +30,9 @@ constexpr const char* kNegativeIntensity =
     "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます\r\n正確な計算ができません";
 constexpr const char* kBracketMessage = "この降雨強度式は\r\n括弧の中が負の値になっています";
 
-// The shared names the flow-system diagram reads. The report's copy of the totals and the run
-// (its own publishing step) belongs here too once it exists.
+// The shared names the flow-system diagram reads, after every run that got as far as the flows.
+// The report's hand-over of the rows, the totals and the roots (tools::PublishMixedResults, with
+// the same arguments the run had) is to be called here too once it is on this branch.
 void HandOnMixedResults(const MixedVolumeResult& r) {
   SimpleOutflow1 = r.zoneFlow;
   SimpleInfilFlow = r.infilDischarge;

@@ -13,7 +13,6 @@
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/simple_sheet_values.h"
-#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
@@ -29,7 +28,7 @@ namespace {
 constexpr long kRows = kSimpleRows;
 const std::vector<Long> kWidths = {455, 575, 1435, 965, 665, 940, 660, 940, 660, 940, 660};
 constexpr Single kGridLeft = 1560, kHeadTop = 1800, kLine = 330, kGridTop = kHeadTop + 3 * kLine;
-constexpr Single kGridHeight = 3600;
+constexpr Single kGridHeight = 3300;
 const Long kInput = RGB(0, 255, 0);
 
 bool OnSite() { return SimpleOnSite == 1; }
@@ -48,16 +47,7 @@ GteigenryoffForm::GteigenryoffForm() : Form("Gteigenryoff") {
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);
   Command21.Click = [this] { Next(); };
-  // The table stays in the shared variables: an entry still open goes with it.
-  auto back = [this](bool skip, const char* next) {
-    return [this, skip, next] {
-      grid_.CommitOpenEdit();
-      LeaveSimpleScreen(*this, skip, -1, next);
-    };
-  };
-  Command20.Click = back(true, "Gkanshurui");
-  Command1.Click = back(false, "FileDialog");
-  Command4.Click = back(false, nullptr);
+  grid_.WireBackButtons(Command20, Command1, Command4, "Gkanshurui");
   for (int i = 0; i < 2; ++i)
     Option11[i].Click = [this, i] {
       SimpleFcFormula = static_cast<Integer>(i);
@@ -120,9 +110,9 @@ void GteigenryoffForm::LayOut() {
     PlaceSimpleLabel(Label33[i], "", ColumnLeft(11), top, 300, kLine);
     Label33[i].SetBorderStyle(1);
   }
-  PlaceSimpleLabel(Label50, "２．Ｆcの計算式", 240, 6900, 3000);
+  PlaceSimpleLabel(Label50, "２．Ｆcの計算式", 240, 7260, 3000);
   Label50.SetBackColor(RGB(128, 255, 255));
-  Frame8.Move(240, 7260, 5200, 900);
+  Frame8.Move(240, 7620, 5200, 900);
   const char* formulas[2] = {"Fc=Q/(10・A)　　雨水浸透施設技術指針", "Fc=Q/(10・f・A)  防災調節池等技術基準"};
   for (int i = 0; i < 2; ++i) {
     Option11.Load(i, Frame8);
@@ -130,7 +120,7 @@ void GteigenryoffForm::LayOut() {
     Option11[i].Move(160, 120 + 360 * i, 4900, 300);
   }
   // The sketch of the runoff system: the areas drain through the facility into the pond.
-  Frame1.Move(5700, 6840, 3300, 1560);
+  Frame1.Move(5700, 7260, 3300, 1500);
   auto box = [](Label& l, const char* caption, Single left, Single top, Single width) {
     PlaceSimpleLabel(l, caption, left, top, width, kLine);
     l.SetBorderStyle(1);
@@ -139,8 +129,8 @@ void GteigenryoffForm::LayOut() {
   box(Label4, "浸透処理区域", 120, 180, 1300);
   box(Label5, "浸透施設", 120, 630, 1300);
   box(Label3, "直接流出域", 1800, 180, 1300);
-  box(Label2, "調整池", 960, 1100, 1300);
-  box(Label37, "調整池", 120, 1100, 1300);
+  box(Label2, "調整池", 960, 1060, 1300);
+  box(Label37, "調整池", 120, 1060, 1300);
   PlaceFacilityRowButtons(Command8, Command9, Command10, 240, kGridTop);
   PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
 }

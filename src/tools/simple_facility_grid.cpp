@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <tuple>
@@ -16,9 +17,9 @@
 #include "model/screen_state.h"
 #include "model/simple_mixed_results.h"
 #include "model/simple_sheet_values.h"
-#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/combined_facility_reduction.h"
@@ -76,6 +77,12 @@ const FacilityGridKind& InfiltrationFacilityGrid() {
 }
 
 namespace {
+
+// A number its cell's type cannot hold keeps the value before, with a word to the user.
+void RefuseTooLarge() {
+  vb::Beep();
+  vb::MsgBox("入力された数値が大きすぎます");
+}
 
 bool OnSite() { return model::SimpleOnSite == 1; }
 
@@ -199,6 +206,19 @@ void FacilityGrid::WireRowButtons(CommandButton& insert, CommandButton& remove, 
   clear.Click = [this] { ClearValues(); };
 }
 
+void FacilityGrid::WireBackButtons(CommandButton& back, CommandButton& start, CommandButton& menu,
+                                   const char* previous) {
+  auto leave = [this](bool skip, const char* next) {
+    return [this, skip, next] {
+      CommitOpenEdit();
+      LeaveSimpleScreen(form_, skip, -1, next);
+    };
+  };
+  back.Click = leave(true, previous);
+  start.Click = leave(false, "FileDialog");
+  menu.Click = leave(false, nullptr);
+}
+
 void FacilityGrid::SetUp(const std::vector<Long>& widths) {
   widths_ = widths;
   grid_.Clear();
@@ -273,10 +293,16 @@ void FacilityGrid::StoreText(long row, long col, const String& text, bool fromEd
       (*c.names)(row) = text.empty() && fromEditor ? kind_.namePrefix + std::to_string(row) : text;
       break;
     case FacilityGridColumn::Number: (*c.numbers)(row) = Val(text); break;
-    case FacilityGridColumn::SingleNumber: (*c.singles)(row) = static_cast<vb::Single>(Val(text)); break;
+    case FacilityGridColumn::SingleNumber: {
+      const double v = Val(text);
+      if (std::fabs(v) > std::numeric_limits<vb::Single>::max()) return RefuseTooLarge();
+      (*c.singles)(row) = static_cast<vb::Single>(v);
+      break;
+    }
     case FacilityGridColumn::Zone: {
       const double z = std::nearbyint(Val(text));
-      if (z >= -32768 && z <= 32767) (*c.zones)(row) = static_cast<Integer>(z);
+      if (!(z >= -32768 && z <= 32767)) return RefuseTooLarge();
+      (*c.zones)(row) = static_cast<Integer>(z);
       break;
     }
     default: break;

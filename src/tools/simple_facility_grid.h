@@ -47,6 +47,10 @@ class FacilityGrid {
   void Wire(Hooks hooks);
   // "一行追加", "一行削除" and "数値消去".
   void WireRowButtons(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear);
+  // "前画面" (to `previous`), "当初" and "ﾒﾆｭｰ": the table stays in the shared variables, so an
+  // entry still open goes with it.
+  void WireBackButtons(vb::CommandButton& back, vb::CommandButton& start, vb::CommandButton& menu,
+                       const char* previous);
   // On load: centred, the common icon, the popup menu hidden, the simple method's caption, no
   // "当初" and "ﾒﾆｭｰ" where the chain hides them, and the grid laid out.
   void LoadScreen(vb::CommandButton& start, vb::CommandButton& menu, const std::vector<vb::Long>& widths);

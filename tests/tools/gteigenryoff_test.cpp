@@ -182,6 +182,26 @@ TEST_F(GteigenryoffTest, ClearingAndRowEditsRecomputeTheTotals) {
   });
 }
 
+// A number the cell's type cannot hold is refused with a word and the value before stays.
+TEST_F(GteigenryoffTest, NumbersBeyondTheCellTypeAreRefused) {
+  Row(1, 2, 5000, 0.5f);
+  const struct {
+    long col;
+    const char* text;
+  } cases[] = {{1, "40000"}, {1, "-40000"}, {4, "1e39"}, {4, "-1e39"}};
+  for (const auto& c : cases) {
+    vb::ScreenDriver ui;
+    Open(ui, [&](GteigenryoffForm& f) {
+      Edit(ui, f, 0, c.col, c.text);
+      EXPECT_EQ(SimpleRowZone(1), 2) << c.text;
+      EXPECT_FLOAT_EQ(SimpleRowRunoffCoef(1), 0.5f) << c.text;
+      EXPECT_EQ(f.fa.TextMatrix(0, c.col), c.col == 1 ? "2" : "0.500") << c.text;
+      EXPECT_EQ(f.Label6[1].Caption(), "    5000") << c.text;
+    });
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"入力された数値が大きすぎます"}) << c.text;
+  }
+}
+
 TEST_F(GteigenryoffTest, FcFormulaChoiceRecomputesAtOnce) {
   Row(1, 1, 10000, 0.5f, 10, 10);  // Q = 100 m³/hr over 1 ha
   vb::ScreenDriver ui;
