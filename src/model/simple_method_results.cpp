@@ -28,5 +28,9 @@ vb::Array<vb::Double, 1> SimpleCandidateRoot = Candidates<vb::Double>(),
 vb::Array<vb::String, 1> SimpleCandidateSign = Candidates<vb::String>();
 vb::Single SimpleTableDurationMinutes = 0;
 vb::Integer SimplePitchRows = 0;
+vb::Integer SimplePrintPerPitch = 2;
+vb::String SimpleDurationUnitText = "分";
+vb::String SimpleExponentText, SimpleInverseExponentText;
+vb::Integer SimpleExponentTextBytes = 0;
 
 }  // namespace model

@@ -33,5 +33,10 @@ extern vb::Array<vb::String, 1> SimpleCandidateSign;
 // The per-pitch volume table: its duration (min) and its row count.
 extern vb::Single SimpleTableDurationMinutes;
 extern vb::Integer SimplePitchRows;
+extern vb::Integer SimplePrintPerPitch;  // 1 the duration-volume table follows the chapter
+// Texts of the report: the duration's unit, n/m and m/n (set by the chapter that prints first).
+extern vb::String SimpleDurationUnitText;
+extern vb::String SimpleExponentText, SimpleInverseExponentText;
+extern vb::Integer SimpleExponentTextBytes;
 
 }  // namespace model

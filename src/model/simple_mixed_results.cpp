@@ -1,5 +1,8 @@
 #include "model/simple_mixed_results.h"
 
+#include "model/record_io.h"
+#include "model/tool_record_data.h"
+
 namespace model {
 
 vb::Double SimpleInfilArea = 0, SimpleDirectArea = 0, SimpleComboAreaTotal = 0;
@@ -12,5 +15,31 @@ vb::Array<vb::Double, 2> SimpleMixedVolumeTable = [] {
   a.ReDim(3, 3);
   return a;
 }();
+
+namespace {
+template <typename T>
+vb::Array<T, 2> ZoneRoots() {
+  vb::Array<T, 2> a;
+  a.ReDim(2, 2);
+  return a;
+}
+}  // namespace
+
+vb::Single SimpleMixedR = 0, SimpleMixedQoPlain = 0;
+vb::Array<vb::Double, 1> SimpleRowPavingQ = record_io::Dimensioned<vb::Double>(kSimpleRows),
+                         SimpleRowPavingArea = record_io::Dimensioned<vb::Double>(kSimpleRows),
+                         SimpleRowMasuInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
+                         SimpleRowTrenchInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
+                         SimpleRowPavingInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
+                         SimpleRowInfilTotal = record_io::Dimensioned<vb::Double>(kSimpleRows);
+vb::Double SimpleMasuInfilTotal = 0, SimpleTrenchInfilTotal = 0, SimplePavingInfilTotal = 0, SimpleInfilTotal = 0;
+vb::Array<vb::Single, 1> SimpleAreaRc = record_io::Dimensioned<vb::Single>(2), SimpleAreaCutIntensity = record_io::Dimensioned<vb::Single>(2),
+                         SimpleAreaVolumeFactor = record_io::Dimensioned<vb::Single>(2);
+vb::Array<vb::Double, 1> SimpleZoneQuadA = record_io::Dimensioned<vb::Double>(2), SimpleZoneQuadB = record_io::Dimensioned<vb::Double>(2),
+                         SimpleZoneQuadC = record_io::Dimensioned<vb::Double>(2);
+vb::Array<vb::Integer, 1> SimpleAreaRootCount = record_io::Dimensioned<vb::Integer>(2), SimpleAreaAdoptedRoot = record_io::Dimensioned<vb::Integer>(2);
+vb::Array<vb::String, 2> SimpleAreaRootText = ZoneRoots<vb::String>(), SimpleAreaRootSign = ZoneRoots<vb::String>();
+vb::Array<vb::Double, 2> SimpleAreaRootTime = ZoneRoots<vb::Double>();
+vb::Integer SimpleLongResultTime = 0;
 
 }  // namespace model

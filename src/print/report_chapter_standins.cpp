@@ -7,9 +7,9 @@ namespace print {
 void PrintSimpleMethodCoverPage(ReportTarget&) {}
 void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
 void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
-void PrintMixedInfiltrationAreaVolumeReport(ReportTarget&) {}
 void PrintCombinedFacilityReductionReport(ReportTarget&) {}
 void PrintDisasterPreventionPondReport(ReportTarget&) {}
+void PrintDurationVolumeTable(ReportTarget&) {}
 void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}

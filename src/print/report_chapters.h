@@ -57,6 +57,8 @@ void PrintInfiltrationPondVolumeReport(ReportTarget& t);
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t);
 void PrintCombinedFacilityReductionReport(ReportTarget& t);
 void PrintDisasterPreventionPondReport(ReportTarget& t);
+// The volume at every calculation pitch ("tiとViの関係"), on the page in progress.
+void PrintDurationVolumeTable(ReportTarget& t);
 // The runoff system diagram of the mixed-area method with its results, from the top y (mm), on the
 // current print target; y comes back 11 mm lower, under the title. The figure takes 88 mm below y.
 void PrintRunoffSystemDiagram(vb::Single& y);
