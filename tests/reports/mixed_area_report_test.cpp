@@ -184,6 +184,24 @@ TEST_F(MixedAreaReportTest, TalbotRootsAndTheAdoptedDuration) {
   EXPECT_FALSE(HasPart("(降雨継続時間)<"));  // within T: no note
 }
 
+// Two usable roots: both are named and the adopted one's sign, duration and volume follow.
+TEST_F(MixedAreaReportTest, TwoRootsNameBothAndFollowTheAdopted) {
+  run.Run();
+  SimpleAreaRootCount(1) = 2;
+  SimpleAreaRootText(1, 1) = "12.5";
+  SimpleAreaRootText(1, 2) = "3.25";
+  SimpleAreaRootSign(1, 1) = "+";
+  SimpleAreaRootSign(1, 2) = "-";
+  SimpleAreaAdoptedRoot(1) = 2;
+  SimpleAreaRootTime(1, 2) = 3.25;
+  SimpleMixedVolumeTable(1, 2) = 77.5;
+  print::PrintMixedInfiltrationAreaVolumeReport(target);
+  EXPECT_TRUE(Has("２値存在(X=12.500､3.250)するため、X=3.250を採用"));
+  EXPECT_TRUE(HasPart(F(-SimpleZoneQuadB(1), "######0.000") + "-"));  // the "-" root's formula
+  EXPECT_TRUE(HasPart("= 3.250 分"));
+  EXPECT_TRUE(Has(Rec(std::string(7, ' ') + " = 77.500 (m3)")));
+}
+
 TEST_F(MixedAreaReportTest, DurationPastTheRainTakesTOrKeepsTheRoot) {
   run.in.durationMinutes = 5;
   Print();
