@@ -25,7 +25,7 @@ vb::Array<T, 2> ZoneRoots() {
 }
 }  // namespace
 
-vb::Single SimpleMixedR = 0, SimpleMixedQoPlain = 0;
+vb::Single SimpleArrivalIntensity = 0, SimpleDistrictOutflowNoFacility = 0;
 vb::Array<vb::Double, 1> SimpleRowPavingQ = record_io::Dimensioned<vb::Double>(kSimpleRows),
                          SimpleRowPavingArea = record_io::Dimensioned<vb::Double>(kSimpleRows),
                          SimpleRowMasuInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
@@ -37,9 +37,9 @@ vb::Array<vb::Single, 1> SimpleAreaRc = record_io::Dimensioned<vb::Single>(2), S
                          SimpleAreaVolumeFactor = record_io::Dimensioned<vb::Single>(2);
 vb::Array<vb::Double, 1> SimpleZoneQuadA = record_io::Dimensioned<vb::Double>(2), SimpleZoneQuadB = record_io::Dimensioned<vb::Double>(2),
                          SimpleZoneQuadC = record_io::Dimensioned<vb::Double>(2);
-vb::Array<vb::Integer, 1> SimpleAreaRootCount = record_io::Dimensioned<vb::Integer>(2), SimpleAreaAdoptedRoot = record_io::Dimensioned<vb::Integer>(2);
-vb::Array<vb::String, 2> SimpleAreaRootText = ZoneRoots<vb::String>(), SimpleAreaRootSign = ZoneRoots<vb::String>();
-vb::Array<vb::Double, 2> SimpleAreaRootTime = ZoneRoots<vb::Double>();
+vb::Array<vb::Integer, 1> SimpleZoneRootCase = record_io::Dimensioned<vb::Integer>(2), SimpleZoneRootChoice = record_io::Dimensioned<vb::Integer>(2);
+vb::Array<vb::String, 2> SimpleZoneRootText = ZoneRoots<vb::String>(), SimpleZoneRootSignText = ZoneRoots<vb::String>();
+vb::Array<vb::Double, 2> SimpleZoneTime = ZoneRoots<vb::Double>();
 vb::Integer SimpleLongResultTime = 0;
 
 }  // namespace model

@@ -333,7 +333,7 @@ String FlowText(double q) { return Plain(q, "####0.000"); }
 
 void ZoneFlowFraction(ReportTarget& t, const String& lhs, const String& symbols, Single f, double area, double q) {
   Fraction(t, PrintLeftX, LineY(), Blanks(5) + lhs, symbols, "360");
-  Continued(t, " = ", Plain(f, "0.000") + "×" + FlowText(SimpleMixedR) + "×" + Plain(area / 10000, " ###0.0000"), "360");
+  Continued(t, " = ", Plain(f, "0.000") + "×" + FlowText(SimpleArrivalIntensity) + "×" + Plain(area / 10000, " ###0.0000"), "360");
   Rich(" = " + FlowText(q) + " (m3/s)", PrintGraphWidth);
 }
 
@@ -364,7 +364,7 @@ void NecessityOfPond(ReportTarget& t) {
     const String time = Plain(static_cast<double>(tc) / SimpleTiUnitFactor, "####0.000");
     NumericIntensity(t, PrintGraphWidth, PrintGraphHeight, " = ", AText(), time, " ", time, "");
     if (SimpleIntensityStandard == 2) Advance(1);
-    PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, " = " + FlowText(SimpleMixedR), 0, 4, 0);
+    PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, " = " + FlowText(SimpleArrivalIntensity), 0, 4, 0);
   }
 
   ReserveLines(t, 8, -2);
@@ -412,7 +412,7 @@ void NecessityOfPond(ReportTarget& t) {
   Rich(Blanks(2) + "3) 地区末端の流量 Qo(m3/s)");
   Advance(2);
   Rich(Blanks(5) + "Qo= Qo1 + Qo2 = " + FlowText(SimpleOutflow1) + " + " + FlowText(SimpleOutflow3) + " = " +
-       FlowText(SimpleMixedQoPlain) + " (m3/s)");
+       FlowText(SimpleDistrictOutflowNoFacility) + " (m3/s)");
 }
 
 // ---- 3. the required volume ----
@@ -489,11 +489,11 @@ bool Maximisation(ReportTarget& t, int i) {
     Rich(line2, PrintLeftX + 10);
   }
 
-  const int k = SimpleAreaAdoptedRoot(i);
-  const auto root = [&](int n) { return Plain(vb::Val(SimpleAreaRootText(i, n)), "####0.000"); };
+  const int k = SimpleZoneRootChoice(i);
+  const auto root = [&](int n) { return Plain(vb::Val(SimpleZoneRootText(i, n)), "####0.000"); };
   line1 = Blanks(5) + "２次方程式より、V" + idx + "が最大となるt" + idx + "の値は、";
   Advance(2);
-  const int count = SimpleAreaRootCount(i);
+  const int count = SimpleZoneRootCase(i);
   if (count == 0) {
     Text(line1 + "(Xの２値のうち２つとも負の値で不適)");
   } else if (count == 1 || count == 2) {
@@ -513,11 +513,11 @@ bool Maximisation(ReportTarget& t, int i) {
     return false;
   }
 
-  const double tk = SimpleAreaRootTime(i, k);
+  const double tk = SimpleZoneTime(i, k);
   ReserveLines(t, 6, -2);
   Advance(2);
   const String rootValues = " = " + root(k) + "^^" + inverse + " = " + Plain(tk, "##,##0.000 ") + unit;
-  ThreeBar(t, PrintLeftX, LineY(), Blanks(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleAreaRootSign(i, k),
+  ThreeBar(t, PrintLeftX, LineY(), Blanks(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleZoneRootSignText(i, k),
            "(" + Plain(qb, "####0.000") + ")**2 -4×(" + Plain(qa, "###0.000") + ")×(" + Plain(qc, "########0.000") + ")",
            "", "2×" + Plain(qa, "###0.000"), 1);
   const String closing = " ｝^^" + inverse + " ";
@@ -611,7 +611,7 @@ bool AreaVolume(ReportTarget& t, int i) {
       ReserveLines(t, 3, -2);
       Advance(2);
       Rich(Blanks(5) + "V" + idx + "が最大となるt" + idx + "とV" + idx + "の値は､t" + idx + "=" +
-           Plain(SimpleAreaRootTime(i, 1), "####,##0") + SimpleDurationUnitText + "､V" + idx + "=" +
+           Plain(SimpleZoneTime(i, 1), "####,##0") + SimpleDurationUnitText + "､V" + idx + "=" +
            Plain(SimpleMixedVolumeTable(i, 3), "##,###,##0.000") + " (m3)である。");
     }
     return true;
@@ -677,8 +677,8 @@ void ReferenceCase(ReportTarget& t) {
   // The searched durations are whole units.
   const bool whole = (SimpleIntensityStandard == 1 && SimpleCriterion == 0) || SimpleIntensityStandard == 2;
   const char* mask = whole ? "##,###,##0" : "##,###,##0.000";
-  const int k = SimpleAreaAdoptedRoot(2) == 2 ? 2 : 1;
-  const String t2 = Plain(SimpleAreaRootTime(2, k), mask);
+  const int k = SimpleZoneRootChoice(2) == 2 ? 2 : 1;
+  const String t2 = Plain(SimpleZoneTime(2, k), mask);
   String note = Blanks(5) + "ここで、先に求めた直接流出域の値 t= " + t2 + SimpleDurationUnitText +
                 "をVの式に代入すると、調整池の容量は、";
   Single size = 5;

@@ -187,13 +187,13 @@ TEST_F(MixedAreaReportTest, TalbotRootsAndTheAdoptedDuration) {
 // Two usable roots: both are named and the adopted one's sign, duration and volume follow.
 TEST_F(MixedAreaReportTest, TwoRootsNameBothAndFollowTheAdopted) {
   run.Run();
-  SimpleAreaRootCount(1) = 2;
-  SimpleAreaRootText(1, 1) = "12.5";
-  SimpleAreaRootText(1, 2) = "3.25";
-  SimpleAreaRootSign(1, 1) = "+";
-  SimpleAreaRootSign(1, 2) = "-";
-  SimpleAreaAdoptedRoot(1) = 2;
-  SimpleAreaRootTime(1, 2) = 3.25;
+  SimpleZoneRootCase(1) = 2;
+  SimpleZoneRootText(1, 1) = "12.5";
+  SimpleZoneRootText(1, 2) = "3.25";
+  SimpleZoneRootSignText(1, 1) = "+";
+  SimpleZoneRootSignText(1, 2) = "-";
+  SimpleZoneRootChoice(1) = 2;
+  SimpleZoneTime(1, 2) = 3.25;
   SimpleMixedVolumeTable(1, 2) = 77.5;
   print::PrintMixedInfiltrationAreaVolumeReport(target);
   EXPECT_TRUE(Has("２値存在(X=12.500､3.250)するため、X=3.250を採用"));

@@ -15,11 +15,11 @@ namespace {
 void ClearZone(int i) {
   SimpleAreaRc(i) = SimpleAreaCutIntensity(i) = SimpleAreaVolumeFactor(i) = 0;
   SimpleZoneQuadA(i) = SimpleZoneQuadB(i) = SimpleZoneQuadC(i) = 0;
-  SimpleAreaRootCount(i) = SimpleAreaAdoptedRoot(i) = 0;
+  SimpleZoneRootCase(i) = SimpleZoneRootChoice(i) = 0;
   for (int k = 1; k <= 2; ++k) {
-    SimpleAreaRootText(i, k).clear();
-    SimpleAreaRootSign(i, k).clear();
-    SimpleAreaRootTime(i, k) = 0;
+    SimpleZoneRootText(i, k).clear();
+    SimpleZoneRootSignText(i, k).clear();
+    SimpleZoneTime(i, k) = 0;
   }
   for (int k = 1; k <= 3; ++k) SimpleMixedVolumeTable(i, k) = 0;
 }
@@ -64,13 +64,13 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
   SimpleDurationTiUnits = r.durationInTiUnit;
 
   const bool flows = stop != MixedVolumeStop::NotReady && stop != MixedVolumeStop::Bracket;
-  SimpleMixedR = flows ? r.arrivalIntensity : 0;
+  SimpleArrivalIntensity = flows ? r.arrivalIntensity : 0;
   SimpleOutflow1 = flows ? r.zoneFlow : 0;
   SimpleInfilFlow = flows ? r.infilDischarge : 0;
   SimpleOutflow2 = flows ? r.infilZoneOutflow : 0;
   SimpleOutflow3 = flows ? r.directZoneOutflow : 0;
   SimpleOutflow4 = flows ? r.districtOutflow : 0;
-  SimpleMixedQoPlain = flows ? r.districtOutflowNoFacility : 0;
+  SimpleDistrictOutflowNoFacility = flows ? r.districtOutflowNoFacility : 0;
   SimplePondNeeded = flows ? r.pondNeeded : 0;
 
   ClearZone(1);
@@ -96,19 +96,19 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
     SimpleZoneQuadC(i) = r.quadC[z];
     if (!complete && i == lastZone) break;  // stopped here: no root to hand on
     const bool searched = in.standard == 1 || in.standard == 2;
-    SimpleAreaRootCount(i) = searched ? 1 : r.rootCase[z];
-    SimpleAreaAdoptedRoot(i) = searched ? 1 : r.rootChoice[z];
+    SimpleZoneRootCase(i) = searched ? 1 : r.rootCase[z];
+    SimpleZoneRootChoice(i) = searched ? 1 : r.rootChoice[z];
     // The run writes only the roots it found and the volume at T only where it took T.
     const int roots = searched ? 2 : std::clamp<int>(r.rootCase[z], 0, 2);
     for (int k = 1; k <= roots; ++k) {
       if (!searched) {
-        SimpleAreaRootText(i, k) = r.rootText[z][k - 1];
-        SimpleAreaRootSign(i, k) = r.rootSignText[z][k - 1];
+        SimpleZoneRootText(i, k) = r.rootText[z][k - 1];
+        SimpleZoneRootSignText(i, k) = r.rootSignText[z][k - 1];
       }
-      SimpleAreaRootTime(i, k) = r.time[z][k - 1];
+      SimpleZoneTime(i, k) = r.time[z][k - 1];
       SimpleMixedVolumeTable(i, k) = r.volume[z][k - 1];
     }
-    const int adopted = SimpleAreaAdoptedRoot(i) == 2 ? 1 : 0;
+    const int adopted = SimpleZoneRootChoice(i) == 2 ? 1 : 0;
     if (searched || (r.time[z][adopted] > r.durationInTiUnit && in.longResultTime == 1))
       SimpleMixedVolumeTable(i, 3) = r.volume[z][2];
   }

@@ -57,21 +57,21 @@ TEST(PublishMixedResults, RowsTotalsFlowsAndZones) {
   EXPECT_DOUBLE_EQ(SimpleInfilTotal, 25);
   EXPECT_DOUBLE_EQ(SimpleFc, 5);
   EXPECT_EQ(SimpleRowZone(3), 0);  // rows past the table are cleared
-  EXPECT_FLOAT_EQ(SimpleMixedR, 100);
+  EXPECT_FLOAT_EQ(SimpleArrivalIntensity, 100);
   EXPECT_FLOAT_EQ(SimpleOutflow1, run.result.zoneFlow);
   EXPECT_FLOAT_EQ(SimpleOutflow4, run.result.districtOutflow);
-  EXPECT_FLOAT_EQ(SimpleMixedQoPlain, run.result.zoneFlow + run.result.directZoneOutflow);
+  EXPECT_FLOAT_EQ(SimpleDistrictOutflowNoFacility, run.result.zoneFlow + run.result.directZoneOutflow);
   EXPECT_EQ(SimplePondNeeded, 1);
   EXPECT_EQ(SimpleDurationUnitText, "分");
   for (int i = 1; i <= 2; ++i) {
     const int z = i - 1, k = run.result.rootChoice[z];
-    EXPECT_EQ(SimpleAreaAdoptedRoot(i), k);
-    EXPECT_EQ(SimpleAreaRootCount(i), run.result.rootCase[z]);
+    EXPECT_EQ(SimpleZoneRootChoice(i), k);
+    EXPECT_EQ(SimpleZoneRootCase(i), run.result.rootCase[z]);
     EXPECT_FLOAT_EQ(SimpleAreaCutIntensity(i), run.result.cut[z]);
     EXPECT_DOUBLE_EQ(SimpleZoneQuadB(i), run.result.quadB[z]);
-    EXPECT_DOUBLE_EQ(SimpleAreaRootTime(i, k), run.result.time[z][k - 1]);
+    EXPECT_DOUBLE_EQ(SimpleZoneTime(i, k), run.result.time[z][k - 1]);
     EXPECT_DOUBLE_EQ(SimpleMixedVolumeTable(i, k), run.result.volume[z][k - 1]);
-    EXPECT_EQ(SimpleAreaRootSign(i, k), run.result.rootSignText[z][k - 1]);
+    EXPECT_EQ(SimpleZoneRootSignText(i, k), run.result.rootSignText[z][k - 1]);
   }
   EXPECT_DOUBLE_EQ(SimpleMixedVolumeTable(3, 1), run.result.volume[2][0]);
   EXPECT_DOUBLE_EQ(SimpleMaxVi, SimpleVolume1 + SimpleVolume2);
@@ -90,8 +90,8 @@ TEST(PublishMixedResults, StopsClearWhatTheRunDidNotReach) {
   ASSERT_EQ(noPond.stop, MixedVolumeStop::NoPond);
   EXPECT_EQ(SimplePondNeeded, 2);
   EXPECT_EQ(SimpleMaxVi, 0);
-  EXPECT_EQ(SimpleAreaAdoptedRoot(1), 0);
-  EXPECT_EQ(SimpleAreaRootTime(2, 1), 0);
+  EXPECT_EQ(SimpleZoneRootChoice(1), 0);
+  EXPECT_EQ(SimpleZoneTime(2, 1), 0);
   EXPECT_EQ(SimpleMixedVolumeTable(3, 1), 0);
   EXPECT_FLOAT_EQ(SimpleOutflow1, noPond.result.zoneFlow);  // the flows stand
 
@@ -101,10 +101,10 @@ TEST(PublishMixedResults, StopsClearWhatTheRunDidNotReach) {
   zone2.Go();
   ASSERT_EQ(zone2.stop, MixedVolumeStop::NoRoot);
   ASSERT_EQ(zone2.zone, 2);
-  EXPECT_EQ(SimpleAreaAdoptedRoot(1), zone2.result.rootChoice[0]);
-  EXPECT_EQ(SimpleAreaAdoptedRoot(2), 0);
-  EXPECT_EQ(SimpleAreaRootCount(2), 0);
-  EXPECT_EQ(SimpleAreaRootText(2, 1), "");
+  EXPECT_EQ(SimpleZoneRootChoice(1), zone2.result.rootChoice[0]);
+  EXPECT_EQ(SimpleZoneRootChoice(2), 0);
+  EXPECT_EQ(SimpleZoneRootCase(2), 0);
+  EXPECT_EQ(SimpleZoneRootText(2, 1), "");
   EXPECT_EQ(SimpleMaxVi, 0);
 
   // The volume at T only where the run took T.
@@ -126,8 +126,8 @@ TEST(PublishMixedResults, SearchFormsAdoptTheSearchedDuration) {
   run.Go();
   ASSERT_EQ(run.stop, MixedVolumeStop::None);
   EXPECT_EQ(SimpleDurationUnitText, "時間");
-  EXPECT_EQ(SimpleAreaAdoptedRoot(1), 1);
-  EXPECT_DOUBLE_EQ(SimpleAreaRootTime(1, 1), run.result.maxTi == 0 ? 0 : run.result.time[0][0]);
+  EXPECT_EQ(SimpleZoneRootChoice(1), 1);
+  EXPECT_DOUBLE_EQ(SimpleZoneTime(1, 1), run.result.maxTi == 0 ? 0 : run.result.time[0][0]);
   EXPECT_DOUBLE_EQ(SimpleMixedVolumeTable(2, 3), run.result.volume[1][2]);
 }
 
