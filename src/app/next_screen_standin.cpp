@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "animation/animation.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -29,7 +30,10 @@
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
+#include "tools/ghaisui.h"
 #include "tools/gkaninp2.h"
+#include "tools/gteigenryo.h"
+#include "tools/gteigenryos.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -54,8 +58,11 @@
 #include "tools/ptaisashurui.h"
 #include "tools/kouzibaki.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/futoryu_keisan.h"
 #include "tools/tdoken.h"
 #include "tools/tkadoya.h"
+#include "tools/ritinput.h"
+#include "tools/ritkotae.h"
 #include "tools/rrl_ryuiki.h"
 #include "tools/rrl_syusei.h"
 
@@ -77,6 +84,9 @@ void InstallScreenTable() {
       {"Ikyodo1input", [] { tools::Ikyodo1input->Show(vb::vbModal); }},
       {"Ikyodo2", [] { tools::Ikyodo2->Show(vb::vbModal); }},
       {"Gkaninp2", [] { tools::Gkaninp2->Show(vb::vbModal); }},
+      {"Gteigenryo", [] { tools::Gteigenryo->Show(vb::vbModal); }},
+      {"Gteigenryos", [] { tools::Gteigenryos->Show(vb::vbModal); }},
+      {"Ghaisui", [] { tools::Ghaisui->Show(vb::vbModal); }},
       {"Tarvo2Ikadojoken", [] { ui::Tarvo2Ikadojoken->Show(vb::vbModal); }},
       {"Tarvo2Iryuryo", [] { ui::Tarvo2Iryuryo->Show(vb::vbModal); }},
       {"Tarvo2Isekijoken", [] { ui::Tarvo2Isekijoken->Show(vb::vbModal); }},
@@ -90,6 +100,8 @@ void InstallScreenTable() {
       {"ZprintOut", [] { ui::ZprintOut->Show(vb::vbModal); }},
       {"Gatomenu", [] { ui::Gatomenu->Show(vb::vbModal); }},
       {"Ritprint", [] { ui::Ritprint->Show(vb::vbModal); }},
+      {"RitInput", [] { tools::RitInput->Show(vb::vbModal); }},
+      {"Ritkotae", [] { tools::Ritkotae->Show(vb::vbModal); }},
       {"ZikeInKei", [] { ui::ZikeInKei->Show(vb::vbModal); }},
       {"ZInput", [] { ui::ZInput->Show(vb::vbModal); }},
       {"Sekkeishurui", [] { Sekkeishurui->Show(vb::vbModal); }},
@@ -109,6 +121,7 @@ void InstallScreenTable() {
       {"ZOptionT2", [] { ZOptionT2->Show(vb::vbModal); }},
       {"frmVersionInfo", [] { frmVersionInfo->Show(vb::vbModal); }},
       {"Oorfis", [] { tools::Oorfis->Show(vb::vbModal); }},
+      {"FutoryuKeisan", [] { tools::FutoryuKeisan->Show(vb::vbModal); }},
       {"ZSonotaKeisan", [] { tools::ZSonotaKeisan->Show(vb::vbModal); }},
       {"Timeshurui", [] { tools::Timeshurui->Show(vb::vbModal); }},
       {"Ttokraben", [] { tools::Ttokraben->Show(vb::vbModal); }},
@@ -122,6 +135,7 @@ void InstallScreenTable() {
       {"Tkadoya", [] { tools::Tkadoya->Show(vb::vbModal); }},
       {"RRLryuiki", [] { tools::RRLryuiki->Show(vb::vbModal); }},
       {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
+      {"Animation", [] { animation::ShowAnimation(); }},
   };
   for (const auto& [name, show] : screens) RegisterScreen(name, show);
 }

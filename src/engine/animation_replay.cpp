@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/array_guard.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -20,11 +21,6 @@ using vb::Long;
 using vb::Single;
 
 namespace {
-
-template <typename A, typename... I>
-auto At(const A& a, I... idx) -> std::remove_cvref_t<decltype(a(idx...))> {
-  return a.Contains(idx...) ? a(idx...) : std::remove_cvref_t<decltype(a(idx...))>{};
-}
 
 Long Stages() { return std::clamp<Long>(StageBound(), 0, kMaxStages); }
 Long PondsOf(Long s) { return std::clamp<Long>(At(StagePondCount, s), 0, kMaxPondsPerStage); }
@@ -55,6 +51,9 @@ bool DrawnInSpan(const AnimationReplay& r, Long s, Long pond) {
 
 
 }  // namespace
+
+Long AnimationStages() { return Stages(); }
+Long AnimationStagePonds(Long stage) { return PondsOf(stage); }
 
 AnimationReplay::AnimationReplay() {
   topRow.ReDim(kMaxStages, kMaxPondsPerStage);

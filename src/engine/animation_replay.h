@@ -51,6 +51,10 @@ struct AnimationCanvas {
   vb::Double arrowX1 = 0, arrowX2 = 0;
 };
 
+// Stages of the network and ponds of a stage, within the replay's fixed 10 x 10.
+vb::Long AnimationStages();
+vb::Long AnimationStagePonds(vb::Long stage);
+
 // Steps of the margin added behind the routing end, from the current pond's arrival time and
 // rainfall block.
 vb::Long AnimationMarginSteps(vb::Single timeStep, vb::Single arrivalMinutes, vb::Single rainBlockMinutes);

@@ -1,10 +1,18 @@
 #pragma once
 // Checks and growth of the arrays a routing run writes, so that a run never addresses outside them.
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/routing_globals.h"
 
 namespace engine {
+
+// The element, or zero when the index lies outside the array (a table the drawing reads need not
+// reach every pond or step).
+template <typename A, typename... I>
+auto At(const A& a, I... idx) -> std::remove_cvref_t<decltype(a(idx...))> {
+  return a.Contains(idx...) ? a(idx...) : std::remove_cvref_t<decltype(a(idx...))>{};
+}
 
 // Grows the last dimension to at least need, keeping the contents; an array never dimensioned
 // stops the calculation.

@@ -53,8 +53,6 @@ void SizeAll(long size, bool keep) {
   for (auto* a : kResults) Size(*a, size, keep);
 }
 
-// The largest section count a file may give: a count beyond it is taken for a damaged file.
-constexpr long kMaxSections = 10000;
 
 struct Section {
   String name;
@@ -132,7 +130,7 @@ NonUniformFileResult ReadNonUniformFlowFile(Single flag) {
     ReadDataField(kDataSlot, depthKind);
     for (int i = 0; i < 7; ++i) ReadDataField<Single>(kDataSlot);
     const long n = vb::array_detail::ToIndex(count);
-    if (n < 0 || n > kMaxSections) vb::Raise(vb::ErrBadRecordLength);
+    if (n < 0 || n > kNonUniformMaxSections) vb::Raise(vb::ErrBadRecordLength);
     // The window picks its lists by these values: one outside them is no data of the tool.
     if ((velocity != 1 && velocity != 2) || startKind < 1 || startKind > 3) vb::Raise(vb::ErrBadRecordLength);
     sections.resize(static_cast<size_t>(n));

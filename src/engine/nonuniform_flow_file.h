@@ -39,6 +39,9 @@ NonUniformFileResult WriteNonUniformFlowFile(Single flag);
 // sections is refused with a message and leaves the tool's data as they were.
 NonUniformFileResult ReadNonUniformFlowFile(Single flag);
 
+// The most sections a reach may have: the window addresses them by a 16-bit index.
+inline constexpr long kNonUniformMaxSections = 32767;
+
 inline constexpr const char* kNotNonUniformData = "は不等流計算データではありません";
 
 }  // namespace engine

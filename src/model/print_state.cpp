@@ -78,6 +78,7 @@ vb::Single PrintPageCounter = 0;
 vb::Integer PrintPendingChapter = 0;
 vb::Array<vb::Integer, 1> PrintChapterStartPages = Sized<vb::Integer>(10);
 vb::Integer PrintSectionNumber = 0;
+vb::Integer PrintLegendLine = 0;
 vb::Integer PrintLastPartNo = 0;
 
 vb::Integer ReportGraphKind = 0;

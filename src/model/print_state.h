@@ -67,6 +67,8 @@ extern vb::Single PrintPageCounter;
 extern vb::Integer PrintPendingChapter;                     // 1-10, 0 none
 extern vb::Array<vb::Integer, 1> PrintChapterStartPages;    // 1 To 10
 extern vb::Integer PrintSectionNumber;
+// Line of the legend column beside the formulas of the simple-method sheets.
+extern vb::Integer PrintLegendLine;
 extern vb::Integer PrintLastPartNo;
 
 // Per-pond print state for the chapters: the variant of the rainfall-level-discharge graph

@@ -29,7 +29,12 @@ vb::Array<vb::String, 1> SimpleCandidateSign = Candidates<vb::String>();
 vb::Single SimpleTableDurationMinutes = 0;
 vb::Integer SimplePitchRows = 0;
 vb::Integer SimplePrintPerPitch = 2;
-vb::String SimpleDurationUnitText = "分";
+vb::Single SimplePitchMinutes = 0;
+vb::Array<vb::Double, 1> SimplePitchVolumes;
+vb::String SimpleDurationUnitText = "　分";
+vb::Integer SimpleLongResultTime = 0;
+vb::Double SimpleSavedTi = 0;
+vb::Double SimpleResultTime = 0;
 vb::String SimpleExponentText, SimpleInverseExponentText;
 vb::Integer SimpleExponentTextBytes = 0;
 

@@ -33,9 +33,19 @@ extern vb::Array<vb::String, 1> SimpleCandidateSign;
 // The per-pitch volume table: its duration (min) and its row count.
 extern vb::Single SimpleTableDurationMinutes;
 extern vb::Integer SimplePitchRows;
-extern vb::Integer SimplePrintPerPitch;  // 1 the duration-volume table follows the chapter
-// Texts of the report: the duration's unit, n/m and m/n (set by the chapter that prints first).
+// The per-pitch printing option (1 print, 2 not), its pitch PCH (min) and the volume at every
+// pitch (1 To SimplePitchRows + 41; 0 no volume there).
+extern vb::Integer SimplePrintPerPitch;
+extern vb::Single SimplePitchMinutes;
+extern vb::Array<vb::Double, 1> SimplePitchVolumes;
+// The unit word of ti for labels and reports: "　分" or "時間".
 extern vb::String SimpleDurationUnitText;
+// 1 when the t entered for a recalculation differs from the computed one; that computed ti.
+extern vb::Integer SimpleLongResultTime;
+extern vb::Double SimpleSavedTi;
+// The ti the last printed sheet substituted (unit of ti).
+extern vb::Double SimpleResultTime;
+// n/m and m/n as the sheets print them, set by the sheet that prints first for the ones after it.
 extern vb::String SimpleExponentText, SimpleInverseExponentText;
 extern vb::Integer SimpleExponentTextBytes;
 

@@ -1,7 +1,6 @@
 #include "model/simple_mixed_results.h"
 
 #include "model/record_io.h"
-#include "model/tool_record_data.h"
 
 namespace model {
 
@@ -26,13 +25,6 @@ vb::Array<T, 2> ZoneRoots() {
 }  // namespace
 
 vb::Single SimpleArrivalIntensity = 0, SimpleDistrictOutflowNoFacility = 0;
-vb::Array<vb::Double, 1> SimpleRowPavingQ = record_io::Dimensioned<vb::Double>(kSimpleRows),
-                         SimpleRowPavingArea = record_io::Dimensioned<vb::Double>(kSimpleRows),
-                         SimpleRowMasuInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
-                         SimpleRowTrenchInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
-                         SimpleRowPavingInfil = record_io::Dimensioned<vb::Double>(kSimpleRows),
-                         SimpleRowInfilTotal = record_io::Dimensioned<vb::Double>(kSimpleRows);
-vb::Double SimpleMasuInfilTotal = 0, SimpleTrenchInfilTotal = 0, SimplePavingInfilTotal = 0, SimpleInfilTotal = 0;
 vb::Array<vb::Single, 1> SimpleAreaRc = record_io::Dimensioned<vb::Single>(2), SimpleAreaCutIntensity = record_io::Dimensioned<vb::Single>(2),
                          SimpleAreaVolumeFactor = record_io::Dimensioned<vb::Single>(2);
 vb::Array<vb::Double, 1> SimpleZoneQuadA = record_io::Dimensioned<vb::Double>(2), SimpleZoneQuadB = record_io::Dimensioned<vb::Double>(2),
@@ -40,6 +32,5 @@ vb::Array<vb::Double, 1> SimpleZoneQuadA = record_io::Dimensioned<vb::Double>(2)
 vb::Array<vb::Integer, 1> SimpleZoneRootCase = record_io::Dimensioned<vb::Integer>(2), SimpleZoneRootChoice = record_io::Dimensioned<vb::Integer>(2);
 vb::Array<vb::String, 2> SimpleZoneRootText = ZoneRoots<vb::String>(), SimpleZoneRootSignText = ZoneRoots<vb::String>();
 vb::Array<vb::Double, 2> SimpleZoneTime = ZoneRoots<vb::Double>();
-vb::Integer SimpleLongResultTime = 0;
 
 }  // namespace model

@@ -19,10 +19,6 @@ extern vb::Array<vb::Double, 2> SimpleMixedVolumeTable;
 // What the mixed-area report prints beside the diagram's values, left by the last run.
 extern vb::Single SimpleArrivalIntensity;           // r at the flood arrival time (mm/hr)
 extern vb::Single SimpleDistrictOutflowNoFacility;  // ① + ③: the outflow without facilities (m³/s)
-// Per sub-area row (1 To 20): paving has no record field, so these live for the run only.
-extern vb::Array<vb::Double, 1> SimpleRowPavingQ, SimpleRowPavingArea;
-extern vb::Array<vb::Double, 1> SimpleRowMasuInfil, SimpleRowTrenchInfil, SimpleRowPavingInfil, SimpleRowInfilTotal;
-extern vb::Double SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal;  // m³/hr
 // Per zone (1 To 2): rc, the cut intensity, f·A/6 and the quadratic in X = t^(n/m).
 extern vb::Array<vb::Single, 1> SimpleAreaRc, SimpleAreaCutIntensity, SimpleAreaVolumeFactor;
 extern vb::Array<vb::Double, 1> SimpleZoneQuadA, SimpleZoneQuadB, SimpleZoneQuadC;
@@ -31,6 +27,5 @@ extern vb::Array<vb::Integer, 1> SimpleZoneRootChoice;  // 1 or 2; 0 none
 // (1 To 2 zone, 1 To 2 root): the root as text, the sign before its square root, its duration.
 extern vb::Array<vb::String, 2> SimpleZoneRootText, SimpleZoneRootSignText;
 extern vb::Array<vb::Double, 2> SimpleZoneTime;
-extern vb::Integer SimpleLongResultTime;  // 1 a duration past T is replaced by T
 
 }  // namespace model

@@ -4,14 +4,10 @@
 
 namespace print {
 
-void PrintSimpleMethodCoverPage(ReportTarget&) {}
-void PrintSimpleMethodPondVolumeReport(ReportTarget&) {}
-void PrintInfiltrationPondVolumeReport(ReportTarget&) {}
-void PrintCombinedFacilityReductionReport(ReportTarget&) {}
-void PrintDisasterPreventionPondReport(ReportTarget&) {}
-void PrintDurationVolumeTable(ReportTarget&) {}
 void PrintExceedanceProbabilityChart(ReportTarget&) {}
 void PrintIntensityFormulaTableByReturnPeriod(ReportTarget&) {}
 void PrintIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawExceedanceProbabilityChart(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
+void DrawIntensityDurationCurves(ReportTarget&, ReportCaption&, ReportCaption&, ReportCaption&) {}
 
 }  // namespace print

@@ -57,8 +57,6 @@ void PrintInfiltrationPondVolumeReport(ReportTarget& t);
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t);
 void PrintCombinedFacilityReductionReport(ReportTarget& t);
 void PrintDisasterPreventionPondReport(ReportTarget& t);
-// The volume at every calculation pitch ("tiとViの関係"), on the page in progress.
-void PrintDurationVolumeTable(ReportTarget& t);
 // The runoff system diagram of the mixed-area method with its results, from the top y (mm), on the
 // current print target; y comes back 11 mm lower, under the title. The figure takes 88 mm below y.
 void PrintRunoffSystemDiagram(vb::Single& y);
@@ -102,5 +100,10 @@ void PrintKimijimaFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintIshiguroFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintShermanFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
 void PrintTalbotFormulaNumeric(ReportTarget& t, vb::Single x, vb::Single y);
+
+// The probability-rainfall graphs of the results screen: the drawing sets the graph's title, the
+// duration or period shown and its heading.
+void DrawExceedanceProbabilityChart(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
+void DrawIntensityDurationCurves(ReportTarget& t, ReportCaption& title, ReportCaption& shown, ReportCaption& heading);
 
 }  // namespace print

@@ -71,7 +71,11 @@ void PrintSimpleMethod(ReportTarget& t) {
       break;
     case 4:
       RUN(PrintSimpleMethodPondVolumeReport, t);
-      if (SimpleComboSum != 0 || SimpleComboInfilTotal != 0) RUN(PrintCombinedFacilityReductionReport, t);
+      if (SimpleComboSum != 0 || SimpleComboInfilTotal != 0) {
+        // The per-pitch volume table ends its last page without starting another.
+        if (!t.PageInProgressEmpty()) t.NewPage();
+        RUN(PrintCombinedFacilityReductionReport, t);
+      }
       break;
     default:
       break;

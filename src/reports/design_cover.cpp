@@ -106,14 +106,7 @@ void PrintComprehensiveDesignCoverPage(ReportTarget& t, vb::Integer pondKind) {
   }
 
   if (finalPond || PrintStagePassCount == 1) {
-    const vb::Single footY = PrintTopY + (portrait ? 190.0f : 125.0f);
-    const vb::Single centre = (PrintLeftX + PrintRightX) / 2;
-    const vb::String office = Get(PondOfficeName, s, c);
-    PrintTextAt(centre - 1.875f * static_cast<vb::Single>(vb::Len(office)), footY, 0, office, 0, 4.0f, 0);
-    if (PrintCoverDate == 1) {
-      const vb::String date = vb::FormatDateTime(vb::Now(), "ddddd");
-      PrintTextAt(centre - static_cast<vb::Single>(vb::Len(date)), footY + 10, 0, date, 0, 4.0f, 0);
-    }
+    reports::PrintCoverFoot(reports::Get(PondOfficeName, s, c), PrintTopY + (portrait ? 190.0f : 125.0f));
   }
   const vb::Single inset = portrait ? 25.0f : 60.0f, top = portrait ? 40.0f : 23.0f, bottom = portrait ? 105.0f : 40.0f;
   PrintRectangleOutline(PrintLeftX + inset, PrintTopY + top, PrintRightX - inset - 5, PrintBottomY - bottom, 0.4f, 0, 0);

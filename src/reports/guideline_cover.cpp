@@ -49,14 +49,7 @@ void PrintDisasterPreventionPondCoverPage(ReportTarget& t) {
     PrintCurrentLine += c.advance;
   }
   const vb::Single d = portrait ? 190.0f : 125.0f;
-  const vb::Single centre = (PrintLeftX + PrintRightX) / 2;
-  PrintText = SimpleOfficeName;
-  PrintTextAt(centre - 1.875f * static_cast<vb::Single>(vb::Len(SimpleOfficeName)), PrintTopY + d, 0, PrintText, 0,
-              4.0f, 0);
-  if (PrintCoverDate == 1) {
-    PrintText = vb::FormatDateTime(vb::Now(), "ddddd");
-    PrintTextAt(centre - static_cast<vb::Single>(vb::Len(PrintText)), PrintTopY + d + 10, 0, PrintText, 0, 4.0f, 0);
-  }
+  reports::PrintCoverFoot(SimpleOfficeName, PrintTopY + d);
   const vb::Single m2 = portrait ? 25.0f : 60.0f, top = portrait ? 40.0f : 23.0f, bottom = portrait ? 105.0f : 40.0f;
   PrintRectangleOutline(PrintLeftX + m2, PrintTopY + top, PrintRightX - m2 - 5, PrintBottomY - bottom, 0.4f, 0, 0);
   reports::EndPage(t);

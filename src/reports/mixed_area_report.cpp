@@ -11,6 +11,7 @@
 #include "model/settings_record.h"
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/pagemodel/print_target.h"
 #include "platform/runtime/vb.h"
@@ -20,33 +21,35 @@
 #include "print/report_chapters.h"
 #include "reports/conditions_chapter.h"
 #include "reports/report_common.h"
+#include "reports/simple_method_lines.h"
+#include "reports/simple_method_sheets.h"
 
 namespace print {
 
 using namespace model;
 using reports::ReserveLines;
+using reports::simple::Advance;
+using reports::simple::FacilityInfiltrations;
+using reports::simple::FacilityInfiltrationTotals;
+using reports::simple::FacilityUnitsAndCounts;
+using reports::simple::Fraction;
+using reports::simple::FractionAtEnd;
+using reports::simple::Line;
+using reports::simple::LineY;
+using reports::simple::Padded;
+using reports::simple::Plain;
+using reports::simple::RichAtEnd;
+using reports::simple::RichLine;
+using reports::simple::TextAtEnd;
+using vb::Space;
 using vb::Single;
 using vb::String;
 
 namespace {
 
-Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-String Blanks(int n) { return String(static_cast<size_t>(n), ' '); }
-String Plain(double v, const char* mask) { return vb::Format(v, mask); }
-String Padded(double v, const char* mask) { return FormatNumberPadded(v, mask); }
-void Text(const String& s, Single x = PrintLeftX) { PrintTextAt(x, LineY(), 0, s, 0, 4, 0); }
-void Rich(const String& s, Single x = PrintLeftX) { PrintRichTextAt(x, LineY(), 0, s, 0, 4, 0); }
-void Advance(int n) { PrintCurrentLine += static_cast<Single>(n); }
 bool Landscape() { return PrintOrientation == 2; }
 String Ha(double m2) { return Plain(m2 / 10000, "###0.0000"); }
 
-void Fraction(ReportTarget& t, Single x, Single y, const String& lhs, const String& num, const String& den) {
-  PrintFractionFormula(t, x, y, lhs, num, den, 4);
-}
-// Continues the current formula line where the last piece ended.
-void Continued(ReportTarget& t, const String& lhs, const String& num, const String& den) {
-  Fraction(t, PrintGraphWidth, LineY(), lhs, num, den);
-}
 void ThreeBar(ReportTarget& t, Single x, Single y, const String& lhs, String lead, const String& radicand,
               const String& tail, const String& lower, vb::Integer layout = 2) {
   PrintThreeBarFormula(t, x, y, lhs, lead, radicand, "", "", "", tail, lower, "", 4, 1, layout);
@@ -65,7 +68,7 @@ void SymbolicIntensity(ReportTarget& t, const String& lhs, const String& time) {
   if (SimpleIntensityStandard == 2) {
     ThreeBar(t, PrintLeftX, y, lhs, "(", time, "+ b)**n/m", "a");
   } else if (KnownForm()) {
-    Fraction(t, PrintLeftX, y, lhs, "a", BracketForm() ? "(" + time + " + b)**n/m" : time + "**n/m + b");
+    Fraction(t, PrintLeftX, lhs, "a", BracketForm() ? "(" + time + " + b)**n/m" : time + "**n/m + b");
   }
   PrintGraphHeight = y;
 }
@@ -83,7 +86,7 @@ bool NumericIntensity(ReportTarget& t, Single x, Single y, const String& lhs, co
   if (!KnownForm()) return false;
   const String den = BracketForm() ? "(" + time + gap + BSign() + BText() + ")^^" + exponent
                                    : time + "^^" + exponent + gap + BSign() + BText();
-  Fraction(t, x, y, lhs, a, den);
+  PrintFractionFormula(t, x, y, lhs, a, den, 4);
   PrintGraphHeight = y;
   return true;
 }
@@ -91,7 +94,7 @@ bool NumericIntensity(ReportTarget& t, Single x, Single y, const String& lhs, co
 // ri = a/(...) in symbols and with a and b, the duration kept as the symbol ti.
 void IntensityFormula(ReportTarget& t) {
   if (!KnownForm()) return;
-  SymbolicIntensity(t, Blanks(5) + "ri= ", "ti");
+  SymbolicIntensity(t, Space(5) + "ri= ", "ti");
   NumericIntensity(t, PrintGraphWidth, PrintGraphHeight, " = ", AText(), "ti", " ", "ti", "");
   if (SimpleIntensityStandard == 2) Advance(1);  // the root form is a line taller
 }
@@ -103,33 +106,13 @@ void EndOfChapter(ReportTarget& t) {
     return;
   }
   reports::EndPage(t);
-  PrintDurationVolumeTable(t);
-}
-
-void SetExponentTexts() {
-  SimpleExponentText = vb::NumText(SimpleExponentN) + "/" + vb::NumText(SimpleExponentM);
-  SimpleExponentTextBytes = static_cast<vb::Integer>(vb::AnsiByteLength(SimpleExponentText));
-  SimpleInverseExponentText = vb::NumText(SimpleExponentM) + "/" + vb::NumText(SimpleExponentN);
+  reports::PrintDurationVolumeTable(t);
 }
 
 // ---- 1. design conditions ----
 
 bool RowShown(long i) {
   return (SimpleRowZone(i) == 1 || SimpleRowZone(i) == 2) && SimpleComboArea(i) > 0 && SimpleRowRunoffCoef(i) > 0;
-}
-
-String UnitsAndCounts(long i) {
-  return Padded(SimpleRowMasuQ(i), "###0.000 ") + Padded(SimpleRowMasuCount(i), "####0 ") +
-         Padded(SimpleRowTrenchQ(i), "###0.000 ") + Padded(SimpleRowTrenchLength(i), "####0 ") +
-         Padded(SimpleRowPavingQ(i), "###0.000 ") + Padded(SimpleRowPavingArea(i), "####0 ");
-}
-String Infiltrations(double masu, double trench, double paving, double total) {
-  return Padded(masu, "#####0.000 ") + Padded(trench, "#####0.000 ") + Padded(paving, "#####0.000 ") +
-         Padded(total, "#####0.000");
-}
-
-String RowInfiltrations(long i) {
-  return Infiltrations(SimpleRowMasuInfil(i), SimpleRowTrenchInfil(i), SimpleRowPavingInfil(i), SimpleRowInfilTotal(i));
 }
 
 void PrintTable(Single leftOffset, long head, long rows, long closing) {
@@ -175,8 +158,7 @@ void AreaHeadings() {
 
 void SubAreaTables(ReportTarget& t) {
   const long rows = std::clamp<long>(SimpleCombinedRows, 0, kSimpleRows);
-  const String totals = Infiltrations(SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal,
-                                      SimpleInfilTotal);
+  const String totals = FacilityInfiltrationTotals();
   if (Landscape()) {
     ReserveLines(t, static_cast<int>(3 + rows + 3), 0);  // a table never runs past the foot
     AreaHeadings();
@@ -189,8 +171,8 @@ void SubAreaTables(ReportTarget& t) {
     FillAreaColumns(rows, true, 3);
     for (long i = 1; i <= rows; ++i) {
       if (!RowShown(i) || SimpleRowZone(i) != 1) continue;
-      PrintTableCells(3 + i, 5) = UnitsAndCounts(i);
-      PrintTableCells(3 + i, 6) = RowInfiltrations(i);
+      PrintTableCells(3 + i, 5) = FacilityUnitsAndCounts(i);
+      PrintTableCells(3 + i, 6) = FacilityInfiltrations(i);
     }
     PrintTableCells(rows + 4, 6) = totals;
     PrintTable(4, 3, rows, 3);
@@ -205,7 +187,7 @@ void SubAreaTables(ReportTarget& t) {
   PrintTableCells(3, 5) = "  (m3/hr･個)  (個) (m3/hr･m)   (m) (m3/hr･m2)  (m2) ";
   FillAreaColumns(rows, true, 3);
   for (long i = 1; i <= rows; ++i)
-    if (RowShown(i) && SimpleRowZone(i) == 1) PrintTableCells(3 + i, 5) = UnitsAndCounts(i);
+    if (RowShown(i) && SimpleRowZone(i) == 1) PrintTableCells(3 + i, 5) = FacilityUnitsAndCounts(i);
   PrintTable(5, 3, rows, 3);
   ClearPageTable();
   Advance(static_cast<int>(3 + rows + 3 + 1));
@@ -218,7 +200,7 @@ void SubAreaTables(ReportTarget& t) {
   PrintTableCells(3, 3) = "  (m3/hr)    (m3/hr)     (m3/hr)    (m3/hr)";
   FillAreaColumns(rows, false, 2);
   for (long i = 1; i <= rows; ++i)
-    if (RowShown(i) && SimpleRowZone(i) == 1) PrintTableCells(3 + i, 3) = RowInfiltrations(i);
+    if (RowShown(i) && SimpleRowZone(i) == 1) PrintTableCells(3 + i, 3) = FacilityInfiltrations(i);
   PrintTableCells(rows + 4, 3) = totals;
   PrintTable(5, 3, rows, 2);
   Advance(static_cast<int>(3 + rows + 2));
@@ -226,16 +208,16 @@ void SubAreaTables(ReportTarget& t) {
 
 void InfiltrationIntensity(ReportTarget& t) {
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(3) + "浸透降雨強度　Fc(mm/hr)=", "総浸透量(m3/hr)×1000", "f1×集水面積(m2)");
+  Fraction(t, PrintLeftX, Space(3) + "浸透降雨強度　Fc(mm/hr)=", "総浸透量(m3/hr)×1000", "f1×集水面積(m2)");
   const String area = Plain(SimpleInfilArea, "#######0");
-  Continued(t, " = ", Plain(SimpleInfilTotal, "#####0.000  ") + "×1000",
+  FractionAtEnd(t, " = ", Plain(SimpleInfilTotal, "#####0.000  ") + "×1000",
             SimpleFcFormula == 1 ? Plain(SimpleInfilAreaRunoffCoef, "0.000") + "×" + area : area);
   const String fc = Plain(SimpleFc, "####0.000") + " (mm/hr)";
   if (Landscape()) {
-    Text(" = " + fc, PrintGraphWidth);
+    TextAtEnd(" = " + fc);
   } else {
     Advance(2);
-    Text(Blanks(26) + "= " + fc);
+    Line(Space(26) + "= " + fc);
     Advance(1);
   }
   ReserveLines(t, 6, -2);
@@ -243,38 +225,38 @@ void InfiltrationIntensity(ReportTarget& t) {
 }
 
 void VolumeFormula(ReportTarget& t, const String& lhs, const String& tail) {
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + lhs, "rc", Plain(SimpleZ, "0.00"));
-  Continued(t, tail, "1", "360");
+  Fraction(t, PrintLeftX, Space(5) + lhs, "rc", Plain(SimpleZ, "0.00"));
+  FractionAtEnd(t, tail, "1", "360");
 }
 
 void HydrologicalConditions(ReportTarget& t) {
-  Text("(2) 水文水理等の条件");
+  Line("(2) 水文水理等の条件");
   Advance(2);
-  Text(Blanks(2) + "1) 必要調節容量算定式");
+  Line(Space(2) + "1) 必要調節容量算定式");
   Advance(2);
-  Text(Blanks(4) + "V = V1 + V2   ");
+  Line(Space(4) + "V = V1 + V2   ");
   ReserveLines(t, 6, -2);
   Advance(2);
-  Text(Blanks(4) + "○浸透施設と貯留施設を併用した場合");
+  Line(Space(4) + "○浸透施設と貯留施設を併用した場合");
   Advance(2);
   VolumeFormula(t, "V1=(ri-", " -Fc)×60×t1×f1×A1×");
   ReserveLines(t, 6, -2);
   Advance(2);
-  Text(Blanks(4) + "○貯留施設のみの場合");
+  Line(Space(4) + "○貯留施設のみの場合");
   Advance(2);
   VolumeFormula(t, "V2=(ri-", ")×60×t2×f2×A2×");
   ReserveLines(t, 6, -2);
   Advance(2);
-  Text(Blanks(2) + "2) 降雨強度式");
+  Line(Space(2) + "2) 降雨強度式");
   Advance(2);
   IntensityFormula(t);
   ReserveLines(t, 6, -2);
   Advance(2);
-  Text(Blanks(2) + "3) 降雨継続時間" + Padded(SimpleDurationMinutes, "####0") + "分");
+  Line(Space(2) + "3) 降雨継続時間" + Padded(SimpleDurationMinutes, "####0") + "分");
   Advance(2);
-  Text(Blanks(2) + "4) 洪水到達時間 tc=" + Padded(SimpleArrivalPitchMinutes, "##0") + "分");
+  Line(Space(2) + "4) 洪水到達時間 tc=" + Padded(SimpleArrivalPitchMinutes, "##0") + "分");
   Advance(2);
-  Rich(Blanks(2) + "5) 下流許容放流量 Qc=" + Padded(SimpleAllowableDischarge, "##0.0000") + " (m3/s)");
+  RichLine(Space(2) + "5) 下流許容放流量 Qc=" + Padded(SimpleAllowableDischarge, "##0.0000") + " (m3/s)");
 }
 
 void ConditionSymbols(ReportTarget& t) {
@@ -313,12 +295,12 @@ void DesignConditions(ReportTarget& t) {
                           "下流許容放流量の値まで浸透処理できるか、つまり、調整池が必要性を確認し、",
                           "もし、調整池が必要であれば、必要調節容量計算を行う。"};
   for (int k = 0; k < 4; ++k) {
-    Text(intro[k]);
+    Line(intro[k]);
     Advance(k < 3 ? 1 : 2);
   }
-  Text(Padded(PrintSectionNumber, "0") + ". 設計条件");
+  Line(Padded(PrintSectionNumber, "0") + ". 設計条件");
   Advance(2);
-  Text("(1) 浸透処理区域及び直接流出域の諸元");
+  Line("(1) 浸透処理区域及び直接流出域の諸元");
   Advance(1);
   ClearPageTable();
   SubAreaTables(t);
@@ -332,9 +314,9 @@ void DesignConditions(ReportTarget& t) {
 String FlowText(double q) { return Plain(q, "####0.000"); }
 
 void ZoneFlowFraction(ReportTarget& t, const String& lhs, const String& symbols, Single f, double area, double q) {
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + lhs, symbols, "360");
-  Continued(t, " = ", Plain(f, "0.000") + "×" + FlowText(SimpleArrivalIntensity) + "×" + Plain(area / 10000, " ###0.0000"), "360");
-  Rich(" = " + FlowText(q) + " (m3/s)", PrintGraphWidth);
+  Fraction(t, PrintLeftX, Space(5) + lhs, symbols, "360");
+  FractionAtEnd(t, " = ", Plain(f, "0.000") + "×" + FlowText(SimpleArrivalIntensity) + "×" + Plain(area / 10000, " ###0.0000"), "360");
+  RichAtEnd(" = " + FlowText(q) + " (m3/s)");
 }
 
 void NecessityOfPond(ReportTarget& t) {
@@ -348,18 +330,18 @@ void NecessityOfPond(ReportTarget& t) {
   ReserveLines(t, 18, -2);
   PrintSectionNumber += 1;
   Advance(2);
-  Text(Padded(PrintSectionNumber, "0") + ". 調整池の必要性の確認");
+  Line(Padded(PrintSectionNumber, "0") + ". 調整池の必要性の確認");
   Advance(2);
-  Text("(1) 浸透施設を設置する場合");
+  Line("(1) 浸透施設を設置する場合");
   Advance(2);
   const Single tc = SimpleArrivalPitchMinutes;
   const String tail = SimpleTiUnitFactor != 60 ? ")" : " = " + Padded(tc / 60.0, "####0.000") + "時間)";
-  Rich(Blanks(2) + "1) 浸透処理区域の流量 Qi(m3/s)  (t=" + Padded(tc, "###0") + "分" + tail);
+  RichLine(Space(2) + "1) 浸透処理区域の流量 Qi(m3/s)  (t=" + Padded(tc, "###0") + "分" + tail);
   Advance(2);
   ZoneFlowFraction(t, "Qi= ", "f1×r×A1", SimpleInfilAreaRunoffCoef, SimpleInfilArea, SimpleOutflow1);
   Advance(2);
 
-  SymbolicIntensity(t, Blanks(5) + " r= ", "t");
+  SymbolicIntensity(t, Space(5) + " r= ", "t");
   if (SimpleTiUnitFactor > 0 && KnownForm()) {
     const String time = Plain(static_cast<double>(tc) / SimpleTiUnitFactor, "####0.000");
     NumericIntensity(t, PrintGraphWidth, PrintGraphHeight, " = ", AText(), time, " ", time, "");
@@ -369,49 +351,49 @@ void NecessityOfPond(ReportTarget& t) {
 
   ReserveLines(t, 8, -2);
   Advance(2);
-  Rich(Blanks(2) + "2) 浸透処理効果 Qo1(m3/s) {浸透量 Ir(m3/s)}");
+  RichLine(Space(2) + "2) 浸透処理効果 Qo1(m3/s) {浸透量 Ir(m3/s)}");
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "Ir= ", "fc×A1", "360");
-  Continued(t, " = ", FlowText(SimpleFc) + "×" + Plain(SimpleInfilArea / 10000, " ###0.0000"), "360");
-  Rich(" = " + FlowText(SimpleInfilFlow) + " (m3/s)", PrintGraphWidth);
+  Fraction(t, PrintLeftX, Space(5) + "Ir= ", "fc×A1", "360");
+  FractionAtEnd(t, " = ", FlowText(SimpleFc) + "×" + Plain(SimpleInfilArea / 10000, " ###0.0000"), "360");
+  RichAtEnd(" = " + FlowText(SimpleInfilFlow) + " (m3/s)");
   Advance(2);
-  Rich(Blanks(5) + "Qo1= Qi - Ir = " + FlowText(SimpleOutflow1) + " - " + FlowText(SimpleInfilFlow) + " = " +
+  RichLine(Space(5) + "Qo1= Qi - Ir = " + FlowText(SimpleOutflow1) + " - " + FlowText(SimpleInfilFlow) + " = " +
        FlowText(SimpleOutflow2) + " (m3/s)");
   ReserveLines(t, 6, -2);
   Advance(2);
-  Rich(Blanks(2) + "3) 直接流出域からの流量 Qo2(m3/s)");
+  RichLine(Space(2) + "3) 直接流出域からの流量 Qo2(m3/s)");
   Advance(2);
   ZoneFlowFraction(t, "Qo2= ", "f2×r×A2", SimpleDirectAreaRunoffCoef, SimpleDirectArea, SimpleOutflow3);
 
   const bool needed = SimplePondNeeded == 1;
   ReserveLines(t, 6, -2);
   Advance(2);
-  Rich(Blanks(2) + "4) 地区末端の流量  Qo(m3/s)");
+  RichLine(Space(2) + "4) 地区末端の流量  Qo(m3/s)");
   Advance(2);
-  Rich(Blanks(5) + "Qo=Qo1+Qo2 = " + FlowText(SimpleOutflow2) + " + " + FlowText(SimpleOutflow3) + " = " +
+  RichLine(Space(5) + "Qo=Qo1+Qo2 = " + FlowText(SimpleOutflow2) + " + " + FlowText(SimpleOutflow3) + " = " +
        FlowText(SimpleOutflow4) + " (m3/s) " + (needed ? "＞ (許容放流量)" : "≦ (許容放流量)") +
        Plain(SimpleAllowableDischarge, " ####0.000") + " (m3/s)");
   Advance(2);
-  Text(Blanks(5) + (needed ? "末端流量が、許容放流量より大きので、調整池の併用について検討する。"
+  Line(Space(5) + (needed ? "末端流量が、許容放流量より大きので、調整池の併用について検討する。"
                            : "末端流量≦許容放流量を満たすので、末端の調整池は必要ない。"));
 
   ReserveLines(t, 8, -2);
   Advance(2);
-  Text("(2)（参考）浸透施設を設置しない場合");
+  Line("(2)（参考）浸透施設を設置しない場合");
   Advance(2);
-  Rich(Blanks(2) + "1) 浸透処理区域の流量 Qo1(m3/s)");
+  RichLine(Space(2) + "1) 浸透処理区域の流量 Qo1(m3/s)");
   Advance(2);
   ZoneFlowFraction(t, "Qo1= ", "f1×r×A1", SimpleInfilAreaRunoffCoef, SimpleInfilArea, SimpleOutflow1);
   ReserveLines(t, 6, -2);
   Advance(2);
-  Rich(Blanks(2) + "2) 直接流出域からの流量 Qo2(m3/s)");
+  RichLine(Space(2) + "2) 直接流出域からの流量 Qo2(m3/s)");
   Advance(2);
   ZoneFlowFraction(t, "Qo2= ", "f2×r×A2", SimpleDirectAreaRunoffCoef, SimpleDirectArea, SimpleOutflow3);
   ReserveLines(t, 4, -2);
   Advance(2);
-  Rich(Blanks(2) + "3) 地区末端の流量 Qo(m3/s)");
+  RichLine(Space(2) + "3) 地区末端の流量 Qo(m3/s)");
   Advance(2);
-  Rich(Blanks(5) + "Qo= Qo1 + Qo2 = " + FlowText(SimpleOutflow1) + " + " + FlowText(SimpleOutflow3) + " = " +
+  RichLine(Space(5) + "Qo= Qo1 + Qo2 = " + FlowText(SimpleOutflow1) + " + " + FlowText(SimpleOutflow3) + " = " +
        FlowText(SimpleDistrictOutflowNoFacility) + " (m3/s)");
 }
 
@@ -419,12 +401,12 @@ void NecessityOfPond(ReportTarget& t) {
 
 void CalculationConditions(ReportTarget& t) {
   Advance(2);
-  Text(Blanks(1) + "(1) 計算条件");
+  Line(Space(1) + "(1) 計算条件");
   Advance(2);
-  Text(Blanks(2) + "○流域面積及び流出係数");
+  Line(Space(2) + "○流域面積及び流出係数");
   ClearPageTable();
   const String cells[3][4] = {
-      {Blanks(10), " 浸透処理区域 ", "  直接流出域  ", "   合　　計   "},
+      {Space(10), " 浸透処理区域 ", "  直接流出域  ", "   合　　計   "},
       {"面積(ha)", "A1= " + Ha(SimpleInfilArea), "A2= " + Ha(SimpleDirectArea), " A= " + Ha(SimpleComboAreaTotal)},
       {"流出係数", Padded(SimpleInfilAreaRunoffCoef, "0.000"), Padded(SimpleDirectAreaRunoffCoef, "0.000"),
        Padded(SimpleMixedRunoffCoef, "0.000")}};
@@ -435,24 +417,24 @@ void CalculationConditions(ReportTarget& t) {
 
   ReserveLines(t, 8, -2);
   Advance(2);
-  Rich(Blanks(2) + "○下流許容放流量 Qc= " + Plain(SimpleAllowableDischarge, "##0.0000") + " (m3/s)");
+  RichLine(Space(2) + "○下流許容放流量 Qc= " + Plain(SimpleAllowableDischarge, "##0.0000") + " (m3/s)");
   Advance(2);
-  Text(Blanks(2) + "○降雨強度曲線のt1､t2における平均降雨強度 ri(mm/hr)");
+  Line(Space(2) + "○降雨強度曲線のt1､t2における平均降雨強度 ri(mm/hr)");
   Advance(2);
   IntensityFormula(t);
 
   ReserveLines(t, 9, -2);
   Advance(2);
-  Text(Blanks(2) + "○下流許容放流量Qcに対応する浸透処理区域及び直接流出域での降雨強度 rc(mm/hr)");
+  Line(Space(2) + "○下流許容放流量Qcに対応する浸透処理区域及び直接流出域での降雨強度 rc(mm/hr)");
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "rc= ", "360×Qc", "f×A");
-  Continued(t, " = ", "360×" + Plain(SimpleAllowableDischarge, "##0.0000"),
+  Fraction(t, PrintLeftX, Space(5) + "rc= ", "360×Qc", "f×A");
+  FractionAtEnd(t, " = ", "360×" + Plain(SimpleAllowableDischarge, "##0.0000"),
             Plain(SimpleMixedRunoffCoef, "0.000") + "×" + Ha(SimpleComboAreaTotal));
-  Text(" = " + Plain(SimpleAreaRc(1), "##0.000") + " (mm/hr)", PrintGraphWidth);
+  TextAtEnd(" = " + Plain(SimpleAreaRc(1), "##0.000") + " (mm/hr)");
   Advance(2);
-  Text(Blanks(2) + "○浸透量(降雨換算) Fc(mm/hr)");
+  Line(Space(2) + "○浸透量(降雨換算) Fc(mm/hr)");
   Advance(2);
-  Text(Blanks(5) + "Fc= " + Plain(SimpleFc, "####0.000") + " (mm/hr)");
+  Line(Space(5) + "Fc= " + Plain(SimpleFc, "####0.000") + " (mm/hr)");
 }
 
 String Minutes60() { return SimpleTiUnit == 2 ? "× 60" : ""; }
@@ -466,45 +448,45 @@ bool Maximisation(ReportTarget& t, int i) {
   const String unit = SimpleDurationUnitText;
   ReserveLines(t, 10, -2);
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "y =(", AText(), "t" + idx + "^^" + exponent + BSign() + BText());
-  Continued(t, " -" + cut + ")×t" + idx + " とおき、", "dy", "dt" + idx);
-  Text(" = 0 として微分すると､", PrintGraphWidth);
+  Fraction(t, PrintLeftX, Space(5) + "y =(", AText(), "t" + idx + "^^" + exponent + BSign() + BText());
+  FractionAtEnd(t, " -" + cut + ")×t" + idx + " とおき、", "dy", "dt" + idx);
+  TextAtEnd(" = 0 として微分すると､");
   Advance(3);
   const String power = "t" + idx + "^^" + exponent;
-  Fraction(t, PrintLeftX, LineY(), Blanks(5),
+  Fraction(t, PrintLeftX, Space(5),
            AText() + "×｛(" + power + BSign() + BText() + ")-(" + exponent + ")×" + power + " ｝",
            "(" + power + BSign() + BText() + ")**2 ");
-  Text(" -" + cut + " = 0", PrintGraphWidth);
+  TextAtEnd(" -" + cut + " = 0");
 
   const double qa = SimpleZoneQuadA(i), qb = SimpleZoneQuadB(i), qc = SimpleZoneQuadC(i);
-  String line1 = Blanks(5) + "となり、t" + idx + "^^" + exponent + " = X とおいて上式を整理すると、";
+  String line1 = Space(5) + "となり、t" + idx + "^^" + exponent + " = X とおいて上式を整理すると、";
   String line2 = Plain(qa, "###0.000 ") + "X**2 " + (qb < 0 ? "" : "+") + Padded(qb, "####0.000 ") + "X" +
                  (qc < 0 ? "" : "+") + Padded(qc, "#,###,##0.000") + " = 0";
   Advance(2);
   if (Landscape()) {
-    Rich(line1 + line2);
+    RichLine(line1 + line2);
   } else {
-    Rich(line1);
+    RichLine(line1);
     Advance(2);
-    Rich(line2, PrintLeftX + 10);
+    RichLine(line2, 10);
   }
 
   const int k = SimpleZoneRootChoice(i);
   const auto root = [&](int n) { return Plain(vb::Val(SimpleZoneRootText(i, n)), "####0.000"); };
-  line1 = Blanks(5) + "２次方程式より、V" + idx + "が最大となるt" + idx + "の値は、";
+  line1 = Space(5) + "２次方程式より、V" + idx + "が最大となるt" + idx + "の値は、";
   Advance(2);
   const int count = SimpleZoneRootCase(i);
   if (count == 0) {
-    Text(line1 + "(Xの２値のうち２つとも負の値で不適)");
+    Line(line1 + "(Xの２値のうち２つとも負の値で不適)");
   } else if (count == 1 || count == 2) {
     line2 = count == 1 ? String("(Xは1値のみ、または、Xの２値のうち１つは負の値で不適)")
                        : "２値存在(X=" + root(1) + "､" + root(2) + ")するため、X=" + root(k == 2 ? 2 : 1) + "を採用";
     if (Landscape()) {
-      Text(line1 + line2);
+      Line(line1 + line2);
     } else {
-      Text(line1);
+      Line(line1);
       Advance(2);
-      Text(line2, PrintLeftX + 10);
+      Line(line2, 10);
     }
   }
   if (k != 1 && k != 2) {
@@ -517,7 +499,7 @@ bool Maximisation(ReportTarget& t, int i) {
   ReserveLines(t, 6, -2);
   Advance(2);
   const String rootValues = " = " + root(k) + "^^" + inverse + " = " + Plain(tk, "##,##0.000 ") + unit;
-  ThreeBar(t, PrintLeftX, LineY(), Blanks(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleZoneRootSignText(i, k),
+  ThreeBar(t, PrintLeftX, LineY(), Space(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleZoneRootSignText(i, k),
            "(" + Plain(qb, "####0.000") + ")**2 -4×(" + Plain(qa, "###0.000") + ")×(" + Plain(qc, "########0.000") + ")",
            "", "2×" + Plain(qa, "###0.000"), 1);
   const String closing = " ｝^^" + inverse + " ";
@@ -526,13 +508,13 @@ bool Maximisation(ReportTarget& t, int i) {
   } else {
     PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, closing, 0, 4, 0);
     Advance(3);
-    Rich(Blanks(static_cast<int>(idx.size()) + 5) + rootValues);
+    RichLine(Space(static_cast<int>(idx.size()) + 5) + rootValues);
   }
 
   const double T = SimpleDurationTiUnits;
   const bool longer = tk > T, takeT = longer && SimpleLongResultTime == 1;
   if (longer) {
-    String note = Blanks(4) + Plain(T, "####,##0.000") + unit + "(降雨継続時間)<" + Plain(tk, "##,###,##0.000") + unit +
+    String note = Space(4) + Plain(T, "####,##0.000") + unit + "(降雨継続時間)<" + Plain(tk, "##,###,##0.000") + unit +
                   (takeT ? "より、t=" + Plain(T, "####,##0.000") : "であるが、t=" + Plain(tk, "####,##0.000")) + unit +
                   "を採用する。";
     ReserveLines(t, 4, -2);
@@ -543,20 +525,19 @@ bool Maximisation(ReportTarget& t, int i) {
 
   ReserveLines(t, 8, -2);
   Advance(2);
-  Text(Blanks(5) + "この時の必要調節容量(V" + idx + ")は、");
+  Line(Space(5) + "この時の必要調節容量(V" + idx + ")は、");
   Advance(2);
   const double tStar = takeT ? T : tk;
   const double vStar = SimpleMixedVolumeTable(i, takeT ? 3 : k);
   const String tText = Plain(tStar, "######0.000");
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "V" + idx + " = (", Plain(SimpleRainA, "####0.000"),
+  Fraction(t, PrintLeftX, Space(5) + "V" + idx + " = (", Plain(SimpleRainA, "####0.000"),
            tText + "^^" + exponent + BSign() + BText());
   const String volume = " = " + Plain(vStar, "##,###,##0.000") + " (m3)";
-  Text(" -" + cut + "）×" + Plain(SimpleAreaVolumeFactor(i), "##0.000") + "×" + tText + Minutes60() +
-           (Landscape() ? volume : ""),
-       PrintGraphWidth);
+  TextAtEnd(" -" + cut + "）×" + Plain(SimpleAreaVolumeFactor(i), "##0.000") + "×" + tText + Minutes60() +
+           (Landscape() ? volume : ""));
   if (!Landscape()) {
     Advance(2);
-    Rich(Blanks(static_cast<int>(idx.size()) + 6) + volume);
+    RichLine(Space(static_cast<int>(idx.size()) + 6) + volume);
   }
   return true;
 }
@@ -566,39 +547,39 @@ bool AreaVolume(ReportTarget& t, int i) {
   const String idx = i == 1 ? "1" : "2";
   if (i == 1) {
     Advance(2);
-    Text(Blanks(2) + "1) 浸透処理区域に対する必要調節容量");
+    Line(Space(2) + "1) 浸透処理区域に対する必要調節容量");
   } else {
     ReserveLines(t, 8, -2);
     Advance(2);
-    Text(Blanks(2) + "2) 直接流出域に対する必要調節容量");
+    Line(Space(2) + "2) 直接流出域に対する必要調節容量");
   }
   if ((i == 1 ? SimpleInfilArea : SimpleDirectArea) == 0) {
     Advance(2);
-    Text(Blanks(5) + " 流域がないので、必要調節容量 V" + idx + "= 0");
+    Line(Space(5) + " 流域がないので、必要調節容量 V" + idx + "= 0");
     return true;
   }
   const Single f = i == 1 ? SimpleInfilAreaRunoffCoef : SimpleDirectAreaRunoffCoef;
   const double area = i == 1 ? SimpleInfilArea : SimpleDirectArea;
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "V" + idx + "=(ri-", "rc", "Z");
-  Continued(t, (i == 1 ? " -Fc" : "") + String(")×60×t") + idx + "×f" + idx + "×A" + idx + "×", "1", "360");
+  Fraction(t, PrintLeftX, Space(5) + "V" + idx + "=(ri-", "rc", "Z");
+  FractionAtEnd(t, (i == 1 ? " -Fc" : "") + String(")×60×t") + idx + "×f" + idx + "×A" + idx + "×", "1", "360");
   Advance(2);
-  Text(Blanks(5) + "上式各項の値を以下のとおりとして最大の容量を計算する。");
+  Line(Space(5) + "上式各項の値を以下のとおりとして最大の容量を計算する。");
 
   ReserveLines(t, 8, -2);
   Advance(2);
   const String time = "t" + idx, two = SimpleIntensityStandard == 2 ? idx : "";
-  if (NumericIntensity(t, PrintLeftX, LineY(), Blanks(5) + "V" + idx + "=(", AText(), time, "", "t", two)) {
-    Fraction(t, PrintGraphWidth, PrintGraphHeight, " - ", Plain(SimpleAreaRc(i), "##0.000"), Plain(SimpleZ, "0.00"));
-    Fraction(t, PrintGraphWidth, PrintGraphHeight,
-             (i == 1 ? " - " + Plain(SimpleFc, "####0.000") : String()) + ")×60×t" + idx + "×" + Plain(f, "0.000") +
-                 "×" + Ha(area) + "×",
-             "1", "360");
+  if (NumericIntensity(t, PrintLeftX, LineY(), Space(5) + "V" + idx + "=(", AText(), time, "", "t", two)) {
+    PrintFractionFormula(t, PrintGraphWidth, PrintGraphHeight, " - ", Plain(SimpleAreaRc(i), "##0.000"), Plain(SimpleZ, "0.00"), 4);
+    PrintFractionFormula(t, PrintGraphWidth, PrintGraphHeight,
+                         (i == 1 ? " - " + Plain(SimpleFc, "####0.000") : String()) + ")×60×t" + idx + "×" +
+                             Plain(f, "0.000") + "×" + Ha(area) + "×",
+                         "1", "360", 4);
     if (SimpleTiUnit == 2) PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, "× 60", 0, 4, 0);
     if (SimpleIntensityStandard == 2) Advance(1);
   }
   Advance(2);
-  if (NumericIntensity(t, PrintLeftX, LineY(), Blanks(7) + "=(", AText(), time, "", "t", two)) {
+  if (NumericIntensity(t, PrintLeftX, LineY(), Space(7) + "=(", AText(), time, "", "t", two)) {
     PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0,
                 " -" + Plain(SimpleAreaCutIntensity(i), "##0.000") + ")×" +
                     Plain(SimpleAreaVolumeFactor(i), "##0.000") + "×t" + idx + Minutes60(),
@@ -610,7 +591,7 @@ bool AreaVolume(ReportTarget& t, int i) {
     if (SimpleCriterion == 0) {
       ReserveLines(t, 3, -2);
       Advance(2);
-      Rich(Blanks(5) + "V" + idx + "が最大となるt" + idx + "とV" + idx + "の値は､t" + idx + "=" +
+      RichLine(Space(5) + "V" + idx + "が最大となるt" + idx + "とV" + idx + "の値は､t" + idx + "=" +
            Plain(SimpleZoneTime(i, 1), "####,##0") + SimpleDurationUnitText + "､V" + idx + "=" +
            Plain(SimpleMixedVolumeTable(i, 3), "##,###,##0.000") + " (m3)である。");
     }
@@ -625,21 +606,21 @@ bool RequiredVolume(ReportTarget& t) {
   ReserveLines(t, 9, -2);
   PrintSectionNumber += 1;
   Advance(2);
-  Text(Padded(PrintSectionNumber, "0") + ". 簡便法による調整池の必要調節容量計算");
+  Line(Padded(PrintSectionNumber, "0") + ". 簡便法による調整池の必要調節容量計算");
   CalculationConditions(t);
   ReserveLines(t, 10, -2);
   Advance(2);
-  Text(Blanks(1) + "(2) 浸透施設を設置した場合");
+  Line(Space(1) + "(2) 浸透施設を設置した場合");
   for (int i = 1; i <= 2; ++i)
     if (!AreaVolume(t, i)) return false;
   ReserveLines(t, 6, -2);
   Advance(2);
-  Text(Blanks(2) + "3) 調整池の必要調節容量");
+  Line(Space(2) + "3) 調整池の必要調節容量");
   Advance(2);
-  Text(Blanks(5) + "以上より、調整池の必要調節容量(V)は、以下のようになる。");
+  Line(Space(5) + "以上より、調整池の必要調節容量(V)は、以下のようになる。");
   Advance(2);
   const char* m = "##,###,##0.000";
-  Rich(Blanks(5) + "V = V1 + V2 = " + Plain(SimpleVolume1, m) + " + " + Plain(SimpleVolume2, m) + " = " +
+  RichLine(Space(5) + "V = V1 + V2 = " + Plain(SimpleVolume1, m) + " + " + Plain(SimpleVolume2, m) + " = " +
        Plain(SimpleMaxVi, m) + "(m3)");
   return true;
 }
@@ -649,17 +630,18 @@ bool RequiredVolume(ReportTarget& t) {
 void ReferenceCase(ReportTarget& t) {
   ReserveLines(t, 14, -2);
   Advance(2);
-  Text(Blanks(1) + "(3) (参考)浸透施設を設置しない場合");
+  Line(Space(1) + "(3) (参考)浸透施設を設置しない場合");
   Advance(2);
-  Fraction(t, PrintLeftX, LineY(), Blanks(5) + "V=(ri-", "rc", "Z");
-  Continued(t, ")×60×t×f×A×", "1", "360");
+  Fraction(t, PrintLeftX, Space(5) + "V=(ri-", "rc", "Z");
+  FractionAtEnd(t, ")×60×t×f×A×", "1", "360");
 
   const bool root = SimpleIntensityStandard == 2;
   Advance(2);
-  if (NumericIntensity(t, PrintLeftX, LineY(), Blanks(5) + "V=（", AText(), "t", "", "t", "")) {
-    Fraction(t, PrintGraphWidth, PrintGraphHeight, " - ", Plain(SimpleAreaRc(2), "##0.000"), Plain(SimpleZ, "0.00"));
-    Fraction(t, PrintGraphWidth, PrintGraphHeight,
-             "）×60×t×" + Plain(SimpleMixedRunoffCoef, "0.000") + "×" + Ha(SimpleComboAreaTotal) + "×", "1", "360");
+  if (NumericIntensity(t, PrintLeftX, LineY(), Space(5) + "V=（", AText(), "t", "", "t", "")) {
+    PrintFractionFormula(t, PrintGraphWidth, PrintGraphHeight, " - ", Plain(SimpleAreaRc(2), "##0.000"), Plain(SimpleZ, "0.00"), 4);
+    PrintFractionFormula(t, PrintGraphWidth, PrintGraphHeight,
+                         "）×60×t×" + Plain(SimpleMixedRunoffCoef, "0.000") + "×" + Ha(SimpleComboAreaTotal) + "×", "1",
+                         "360", 4);
     if (SimpleTiUnit == 2) PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, "× 60", 0, 4, 0);
     if (root) Advance(1);
   }
@@ -667,7 +649,7 @@ void ReferenceCase(ReportTarget& t) {
   Advance(2);
   const double fr = std::floor(SimpleMixedRunoffCoef * SimpleComboAreaTotal / 10000 / 6 * 1000 + 0.5) / 1000;
   const String reduced = " -" + Plain(SimpleAreaCutIntensity(2), "##0.000") + "）×" + Plain(fr, "##0.000") + "×";
-  if (NumericIntensity(t, PrintLeftX, LineY(), Blanks(6) + "=（", AText(), "t", "", "t", "")) {
+  if (NumericIntensity(t, PrintLeftX, LineY(), Space(6) + "=（", AText(), "t", "", "t", "")) {
     PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, reduced + "t" + Minutes60(), 0, 4, 0);
     if (root) Advance(1);
   }
@@ -679,18 +661,18 @@ void ReferenceCase(ReportTarget& t) {
   const char* mask = whole ? "##,###,##0" : "##,###,##0.000";
   const int k = SimpleZoneRootChoice(2) == 2 ? 2 : 1;
   const String t2 = Plain(SimpleZoneTime(2, k), mask);
-  String note = Blanks(5) + "ここで、先に求めた直接流出域の値 t= " + t2 + SimpleDurationUnitText +
+  String note = Space(5) + "ここで、先に求めた直接流出域の値 t= " + t2 + SimpleDurationUnitText +
                 "をVの式に代入すると、調整池の容量は、";
   Single size = 5;
   PrintWrappedNote(note, size);
 
   Advance(2);
-  if (NumericIntensity(t, PrintLeftX, LineY(), Blanks(5) + "V=（", AText(), t2, "", t2, "")) {
+  if (NumericIntensity(t, PrintLeftX, LineY(), Space(5) + "V=（", AText(), t2, "", t2, "")) {
     PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, reduced + t2 + Minutes60(), 0, 4, 0);
   }
   Advance(2);
   PrintGraphHeight = LineY();
-  Rich(Blanks(6) + "= " + Plain(SimpleMixedVolumeTable(3, 1), "##,###,##0.000 ") + " (m3)");
+  RichLine(Space(6) + "= " + Plain(SimpleMixedVolumeTable(3, 1), "##,###,##0.000 ") + " (m3)");
   if (root) Advance(1);
 }
 
@@ -716,9 +698,9 @@ void SectionSymbols(ReportTarget& t) {
   for (int k = 0; k < 15; ++k) {
     if (k > 0) Advance(1);
     if (k < 2 || k == 14)
-      Rich(lines[k], PrintLeftX + 10);
+      RichLine(lines[k], 10);
     else
-      Text(lines[k], PrintLeftX + 10);
+      Line(lines[k], 10);
   }
 }
 
@@ -726,7 +708,7 @@ void SectionSymbols(ReportTarget& t) {
 
 void PrintMixedInfiltrationAreaVolumeReport(ReportTarget& t) {
   PrintSectionNumber = 1;
-  SetExponentTexts();
+  reports::SetSimpleExponentTexts();
   PrintCurrentLine = 0;
   DesignConditions(t);
   NecessityOfPond(t);

@@ -11,12 +11,21 @@
 #include "model/report_state.h"
 #include "platform/runtime/vb.h"
 #include "print/page_table.h"
+#include "print/print_text.h"
 
 namespace reports {
 
 using namespace model;
 
 bool NoAllowableDischarge(double q) { return q == 100 || q <= 0; }
+
+void PrintCoverFoot(const vb::String& office, vb::Single y) {
+  const vb::Single centre = (PrintLeftX + PrintRightX) / 2;
+  print::PrintTextAt(centre - 1.875f * static_cast<vb::Single>(vb::Len(office)), y, 0, office, 0, 4.0f, 0);
+  if (PrintCoverDate != 1) return;
+  const vb::String date = vb::FormatDateTime(vb::Now(), "ddddd");
+  print::PrintTextAt(centre - static_cast<vb::Single>(vb::Len(date)), y + 10, 0, date, 0, 4.0f, 0);
+}
 
 void EndPage(print::ReportTarget& t) {
   vb::Integer mode = 1;

@@ -24,6 +24,10 @@ void EndChapter(print::ReportTarget& t, int chapter);
 // "   2段目③(pond3.dat)": the pond's place in the network.
 vb::String PondPlaceHeading(int s, int c);
 
+// The foot of a report cover: the office name centred on y (3.75 mm a character) and, when
+// covers carry the date, today's short date 10 mm below it.
+void PrintCoverFoot(const vb::String& office, vb::Single y);
+
 // Ends the page of a graph: the report's last chapter only numbers it; a page shown alone
 // (PrintPart singlePart) and the preview keep it open.
 void EndGraphPage(print::ReportTarget& t, int chapter, int singlePart);

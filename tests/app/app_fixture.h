@@ -20,6 +20,7 @@
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/scratch_folder.h"
+#include "tools/core/probability_rainfall.h"
 
 namespace apptest {
 
@@ -71,6 +72,9 @@ class AppTest : public ::testing::Test {
     // Most screen tests only follow the road to these screens; tests that drive them call
     // UseRealScreens().
     StandinScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
+    // No probability-rainfall run of an earlier test is current, none of its edits pending.
+    tools::RainProbResultCurrent = false;
+    tools::RainProbAdoptionStale = false;
   }
   // No network, no current pond and nothing handed over: the main window as at a fresh start.
   static void ResetMainWindowState() {

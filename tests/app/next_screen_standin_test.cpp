@@ -30,9 +30,11 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
   // the catchment screens are reached back from the channel-inflow screen
   for (const char* name : {"Modelinput", "ModelinputUsui", "Kouujoken", "horyusisetu", "hfv", "fileout",
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
-                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2"})
+                           "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
+                           "Gteigenryo", "Gteigenryos", "Ghaisui", "FutoryuKeisan", "RitInput", "Ritkotae",
+                           "Animation"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Gkanshurui", "Animation"})
+  for (const char* name : {"Gkanshurui"})
     EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
@@ -61,11 +63,11 @@ TEST_F(StandinReachTest, ControlsTowardsScreensNotBuiltAreDisabled) {
   auto make = []<class F>() { return [] { return std::make_unique<F>(); }; };
   const Case cases[] = {
       {"level table: rough volume", "概略容量m3", button(make.operator()<ui::HfvForm>(), &ui::HfvForm::Command5)},
+  };
+  // The arrival-time tool and the simulation are built: their buttons are enabled in the program too.
+  const Case built[] = {
       {"main window: simulation", "ｼﾐｭﾚｰｼｮﾝ",
        button(make.operator()<ui::ModelmenuForm>(), &ui::ModelmenuForm::Command6)},
-  };
-  // The arrival-time tool is built: its buttons are enabled in the program too.
-  const Case built[] = {
       {"catchment: arrival time", nullptr,
        button(make.operator()<ui::ModelinputForm>(), &ui::ModelinputForm::Command3)},
       {"guideline catchment: arrival time", nullptr,

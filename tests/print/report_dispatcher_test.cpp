@@ -17,6 +17,7 @@
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/pagemodel/document_target.h"
+#include "print/print_text.h"
 
 using namespace model;
 
@@ -109,7 +110,7 @@ class DispatcherTest : public ::testing::Test {
 TEST_F(DispatcherTest, PageTableOfTheCommonRuleAndTheKindsOfTheirOwn) {
   struct Case {
     vb::Integer kind, orientation, expected;
-  } cases[] = {{7, 1, 48}, {7, 2, 31}, {9, 1, 96}, {9, 2, 62}, {3, 1, 53}};
+  } cases[] = {{7, 1, 48}, {7, 2, 31}, {9, 1, 96}, {9, 2, 62}, {3, 1, 53}, {2, 1, 48}, {2, 2, 31}};
   for (const Case& c : cases) {
     PrintOrientation = c.orientation;
     SetPrintPageFrame(c.orientation);
@@ -171,6 +172,66 @@ TEST_F(DispatcherTest, SingleCalculationsChooseTheirChapters) {
   EXPECT_TRUE(Names().empty());
   Run(0);
   EXPECT_TRUE(Names().empty());
+}
+
+// The simple method's cover comes first under the general criterion, then the chapters of the type.
+TEST_F(DispatcherTest, SimpleMethodChaptersByCalculationType) {
+  using V = std::vector<std::string>;
+  const struct Case {
+    vb::Integer type, onSite;
+    V chapters;
+  } cases[] = {
+      {1, 1, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {1, 0, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {2, 0, {"PrintSimpleMethodCoverPage", "PrintInfiltrationPondVolumeReport"}},
+      {3, 1, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {3, 0, {"PrintSimpleMethodCoverPage"}},
+      {5, 0, {"PrintSimpleMethodCoverPage", "PrintSimpleMethodPondVolumeReport"}},
+      {0, 0, {"PrintSimpleMethodCoverPage"}},
+  };
+  SimpleCriterion = 0;
+  for (const Case& c : cases) {
+    SimpleCalcType = c.type;
+    SimpleOnSite = c.onSite;
+    Run(2);
+    EXPECT_EQ(Names(), c.chapters) << c.type << " " << c.onSite;
+  }
+}
+
+TEST_F(DispatcherTest, CombinedFacilityChapterStartsBelowNothingOfTheChapterBefore) {
+  SimpleCriterion = 0;
+  SimpleCalcType = 4;
+  SimpleComboSum = 500;
+  SimpleComboInfilTotal = 0;
+  // The pond-volume chapter's per-pitch table ends its last page without a new one.
+  print::ReportChapterObserver = [](std::string_view name) {
+    if (name == "PrintSimpleMethodPondVolumeReport") print::PrintTextAt(PrintLeftX, PrintTopY, 0, "tiとViの関係", 0, 4, 0);
+  };
+  Run(2);
+  const auto table = target.FindText("tiとViの関係");
+  const auto chapter = target.FindTextContaining("併用施設による容量低減量の計算");
+  ASSERT_EQ(table.size(), 1u);
+  ASSERT_FALSE(chapter.empty());
+  // The chapter's heading is the first text of a page of its own, after the table's page.
+  const int page = chapter.back().page;
+  EXPECT_GT(page, table[0].page);
+  const auto texts = target.OpsOfKind(page, pagemodel::OpKind::Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(texts.front()->text.find("併用施設による容量低減量の計算"), std::string::npos) << texts.front()->text;
+  // A page left empty by the chapter before is used as it is.
+  target.StartDoc();
+  print::ReportChapterObserver = nullptr;
+  Run(2);
+  const auto again = target.FindTextContaining("併用施設による容量低減量の計算");
+  ASSERT_FALSE(again.empty());
+  ASSERT_GT(again.back().page, 0);
+  EXPECT_FALSE(target.Ops(again.back().page - 1).empty());  // no empty page before the chapter
+  // Combined infiltration facilities alone (type 5) have no reduction chapter of their own.
+  target.StartDoc();
+  SimpleCalcType = 5;
+  SimpleComboInfilTotal = 0.07;
+  Run(2);
+  EXPECT_TRUE(target.FindTextContaining("併用施設による容量低減量の計算").empty());
 }
 
 TEST_F(DispatcherTest, ProbabilityRainfallPartsAndSections) {

@@ -178,7 +178,7 @@ TEST_F(MixedAreaReportTest, TalbotRootsAndTheAdoptedDuration) {
     EXPECT_TRUE(HasPart("２次方程式より、V" + idx + "が最大となるt" + idx + "の値は、"));
     // X^(m/n) = t: the raised exponent is a piece of its own.
     EXPECT_TRUE(HasPart(std::string(6, ' ') + " = " + F(std::stod(r.rootText[z][k - 1]), "####0.000")));
-    EXPECT_TRUE(HasPart("= " + F(r.time[z][k - 1], "##,##0.000 ") + "分"));
+    EXPECT_TRUE(HasPart("= " + F(r.time[z][k - 1], "##,##0.000 ") + "　分"));
     EXPECT_TRUE(Has(Rec(std::string(7, ' ') + " = " + F(r.volume[z][k - 1], "##,###,##0.000") + " (m3)")));
   }
   EXPECT_FALSE(HasPart("(降雨継続時間)<"));  // within T: no note
@@ -198,7 +198,7 @@ TEST_F(MixedAreaReportTest, TwoRootsNameBothAndFollowTheAdopted) {
   print::PrintMixedInfiltrationAreaVolumeReport(target);
   EXPECT_TRUE(Has("２値存在(X=12.500､3.250)するため、X=3.250を採用"));
   EXPECT_TRUE(HasPart(F(-SimpleZoneQuadB(1), "######0.000") + "-"));  // the "-" root's formula
-  EXPECT_TRUE(HasPart("= 3.250 分"));
+  EXPECT_TRUE(HasPart("= 3.250 　分"));
   EXPECT_TRUE(Has(Rec(std::string(7, ' ') + " = 77.500 (m3)")));
 }
 
@@ -209,14 +209,14 @@ TEST_F(MixedAreaReportTest, DurationPastTheRainTakesTOrKeepsTheRoot) {
   const int k = r.rootChoice[0];
   ASSERT_GT(r.time[0][k - 1], 5);
   const std::string tk = F(r.time[0][k - 1], "##,###,##0.000");
-  EXPECT_TRUE(HasPart("5.000分(降雨継続時間)<" + tk + "分より、t=5.000分を採用する。"));
+  EXPECT_TRUE(HasPart("5.000　分(降雨継続時間)<" + tk + "　分より、t=5.000　分を採用する。"));
   EXPECT_TRUE(HasPart(Rec(" = " + F(r.volume[0][2], "##,###,##0.000") + " (m3)")));
 
   target.StartDoc();
   run.in.longResultTime = 2;
   Print();
   const auto& kept = run.result;
-  EXPECT_TRUE(HasPart("であるが、t=" + F(kept.time[0][kept.rootChoice[0] - 1], "####,##0.000") + "分を採用する。"));
+  EXPECT_TRUE(HasPart("であるが、t=" + F(kept.time[0][kept.rootChoice[0] - 1], "####,##0.000") + "　分を採用する。"));
 }
 
 TEST_F(MixedAreaReportTest, NoPondWhenTheOutflowEqualsTheAllowable) {
@@ -273,10 +273,10 @@ TEST_F(MixedAreaReportTest, IntensityForms) {
     } else {
       // The search's duration in whole units and its volume, no derivation.
       EXPECT_FALSE(HasPart("とおき、"));
-      const std::string summary = Rec("V1が最大となるt1とV1の値は､t1=" + F(run.result.time[0][0], "####,##0") + "分､V1=" +
+      const std::string summary = Rec("V1が最大となるt1とV1の値は､t1=" + F(run.result.time[0][0], "####,##0") + "　分､V1=" +
                               F(run.result.volume[0][2], "##,###,##0.000") + " (m3)である。");
       EXPECT_TRUE(HasPart(summary)) << summary;
-      EXPECT_TRUE(HasPart("先に求めた直接流出域の値 t= " + F(run.result.time[1][0], "##,###,##0") + "分"));
+      EXPECT_TRUE(HasPart("先に求めた直接流出域の値 t= " + F(run.result.time[1][0], "##,###,##0") + "　分"));
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "model/print_state.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
+#include "tools/core/nonuniform_profile.h"
 
 namespace {
 
@@ -81,6 +82,40 @@ TEST_F(NonUniformReportTest, CompoundColumnsAndLongTablesStayInside) {
 TEST(NonUniformReportPage, SavedForReview) {
   reporttest::SaveChapterForReview("nonuniform_flow", [](pagemodel::PrintTarget& target) {
     SetUpReach(40, 2);
+    print::PrintNonUniformFlowReport(target);
+  });
+}
+
+// A rectangular reach computed by the solver from its normal depth, on both paper directions.
+void ComputeRectangularReach() {
+  model::CalcGroupKind = 10;
+  NonUniformSectionCount = 12;
+  NonUniformSectionShape = 1;
+  NonUniformFroudeLimit = 1;
+  NonUniformDepthKind = 1;
+  NonUniformVelocityHeadChoice = 1;
+  NonUniformStartKind = 1;
+  NonUniformTolerance = 0.001f;
+  DimensionNonUniformFlowSectionArrays(50);
+  for (int i = 1; i <= 12; ++i) {
+    NonUniformSectionName(i) = i == 1 ? "下流端" : i == 12 ? "上流端" : "No." + std::to_string(i);
+    NonUniformDistance(i) = 100.0f * (i - 1);
+    NonUniformBedHeight(i) = 10 + 0.1f * (i - 1);
+    NonUniformRoughness(i) = 0.03f;
+    NonUniformDischarge(i) = 20;
+    NonUniformWidthB(i) = 10;
+    NonUniformHeightHL(i) = NonUniformHeightHR(i) = 3;
+  }
+  ASSERT_EQ(tools::FutoKeisan(), tools::NonUniformStop::None);
+}
+
+TEST(NonUniformReportPage, ComputedReachSavedForReview) {
+  reporttest::SaveChapterForReview("nonuniform_flow_computed", [](pagemodel::PrintTarget& target) {
+    ComputeRectangularReach();
+    print::PrintNonUniformFlowReport(target);
+  });
+  reporttest::SaveLandscapeChapterForReview("nonuniform_flow_computed", [](pagemodel::PrintTarget& target) {
+    ComputeRectangularReach();
     print::PrintNonUniformFlowReport(target);
   });
 }

@@ -3,6 +3,7 @@
 // document saved as PNG (TARVO_REPORT_PNG_DIR).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -100,6 +101,12 @@ class ChapterTest : public printtest::PrintFixture {
   }
   bool Has(const std::string& s) const { return !target.FindText(s).empty(); }
   bool HasPart(const std::string& s) const { return !target.FindTextContaining(s).empty(); }
+  // The line on its page of the first text holding `part` (bottom edge on the line); -100 when none.
+  int LineOf(const std::string& part) const {
+    const auto hits = target.FindTextContaining(part);
+    if (hits.empty()) return -100;
+    return static_cast<int>(std::lround((hits[0].op->points[0].y + hits[0].op->heightMm - model::PrintTopY) / 5));
+  }
   bool Underlined(const std::string& s) const {
     const auto hits = target.FindText(s);
     return !hits.empty() && hits[0].op->font.underline;

@@ -132,6 +132,7 @@ class Program:
         os.chmod(os.path.join(self.work, "runtime"), 0o700)
         self.proc = None
         self.shot_no = 0
+        self.opener = ""   # the desktop's default opener the program is given (none)
 
     @property
     def data_folder(self):
@@ -143,7 +144,7 @@ class Program:
         env.pop("TARVO_EXIT_AFTER_START", None)
         env.update(TARVO_DOCUMENTS_DIR=os.path.join(self.work, "Documents"),
                    XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"),
-                   TARVO_UI_DUMP=os.path.join(self.work, "dump"), TARVO_OPENER="",
+                   TARVO_UI_DUMP=os.path.join(self.work, "dump"), TARVO_OPENER=self.opener,
                    ASAN_OPTIONS=env.get("ASAN_OPTIONS", "detect_leaks=0"))
         dump = os.path.join(self.work, "dump", "ui.txt")
         if os.path.exists(dump):

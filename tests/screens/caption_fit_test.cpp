@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "animation/animation.h"
+#include "animation/animation_fixture.h"
 #include "app/frm_version_info.h"
 #include "app/sekkeishurui.h"
 #include "app/ta1ta2menu.h"
@@ -29,6 +31,11 @@
 #include "model/screen_state.h"
 #include "model/project_state.h"
 #include "model/tool_record_data.h"
+#include "model/print_option_state.h"
+#include "model/probability_paper.h"
+#include "model/probability_rain_file.h"
+#include "model/probability_rain_screens.h"
+#include "tools/core/probability_rainfall.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/rain_conditions.h"
@@ -61,11 +68,19 @@
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
 #include "tools/rrl_ryuiki.h"
+#include "tools/ritinput.h"
+#include "tools/ritkotae.h"
 #include "tools/rrl_syusei.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/ghaisui.h"
+#include "tools/futoryu_keisan.h"
+#include "engine/nonuniform_flow_file.h"
 #include "tools/gkaninp2.h"
+#include "tools/gteigenryo.h"
+#include "tools/gteigenryos.h"
+#include "tools/combo_facility_fixture.h"
 #include "tools/kouzibaki.h"
 #include "tools/core/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
@@ -143,6 +158,29 @@ void Modal(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<voi
     states(f);
     if (f.Loaded()) f.Unload();
   });
+}
+
+// A probability-rainfall record of d durations of 15 years.
+void ProbabilityRainRecord(int d) {
+  using namespace model;
+  CalcGroupKind = 9;
+  RainProbCaption = "確率雨量  tokyo.rid";
+  RainProbPlotting = 1;
+  RitTeisu();
+  ClearProbabilityRainData();
+  DimensionProbabilityRainArrays(1);
+  RainProbMethod = RainProbCalendar = RainProbDurationUnitKind = RainProbPointMode = RainProbFormulaKind = 1;
+  RainProbDurationUnit = "分";
+  RainProbDurationCount = static_cast<vb::Integer>(d);
+  RainProbYearCount = 15;
+  RainProbCurrentDuration = 1;
+  for (long j = 1; j <= d; ++j) {
+    RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
+    for (long i = 1; i <= 15; ++i) {
+      RainProbDates(j, i) = "S" + std::to_string(44 + i) + ".07.01";
+      RainProbRainfall(j, i) = static_cast<float>(8 * j + 3 * j * ((i * 7) % 15) + i % 4);
+    }
+  }
 }
 
 struct Screen {
@@ -678,6 +716,25 @@ const Screen kScreens[] = {
        });
        model::OrificeShape = 0;
      }},
+    {"FutoryuKeisan",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::CalcContext = 15;
+       model::PrintRequested = 1;
+       model::PrintPageNumbers = 1;
+       model::PrintPreviewMaximized = 1;
+       engine::NonUniformSectionCount = 12;
+       engine::NonUniformStartKind = 3;
+       Modal<tools::FutoryuKeisanForm>(ui, tools::FutoryuKeisan, [&](tools::FutoryuKeisanForm& f) {
+         check(f, "FutoryuKeisan");
+         ui.Click(f.Command3);
+         check(f, "FutoryuKeisan single section");
+         ui.Click(f.Option4);
+         check(f, "FutoryuKeisan compound section");
+       });
+       engine::NonUniformSectionCount = 0;
+       engine::NonUniformStartKind = 0;
+       engine::NonUniformSectionShape = 0;
+     }},
     {"ZSonotaKeisan",
      [](vb::ScreenDriver& ui, const Check& check) {
        // The widest texts the summary shows.
@@ -935,6 +992,29 @@ const Screen kScreens[] = {
        model::SimpleSpillwayBottomWidth = 3.07f, model::SimpleSpillwayTopWidth = 4.07f;
        Modal<tools::Gkaninp2Form>(ui, tools::Gkaninp2, [&](tools::Gkaninp2Form& f) { check(f, "Gkaninp2"); });
      }},
+    {"Gteigenryo",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::WorkedExample();
+       Modal<tools::GteigenryoForm>(ui, tools::Gteigenryo, [&](tools::GteigenryoForm& f) { check(f, "Gteigenryo"); });
+       combotest::ClearTable();
+     }},
+    {"Gteigenryos",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::ClearTable();
+       model::SimpleFacilityNames(1) = "浸透トレンチ";
+       model::SimpleComboArea(1) = 1.5, model::SimpleComboStorage(1) = 200, model::SimpleComboInfil(1) = 300;
+       model::SimpleCombinedRows = 1;
+       Modal<tools::GteigenryosForm>(ui, tools::Gteigenryos, [&](tools::GteigenryosForm& f) { check(f, "Gteigenryos"); });
+       combotest::ClearTable();
+     }},
+    {"Ghaisui",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::DrainageExample();
+       Modal<tools::GhaisuiForm>(ui, tools::Ghaisui, [&](tools::GhaisuiForm& f) {
+         ui.Click(f.Command2);
+         check(f, "Ghaisui");
+       });
+     }},
     {"RRLryuiki",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::InflowFormula = 2;
@@ -953,6 +1033,35 @@ const Screen kScreens[] = {
        model::PondArrivalTime(1, 1) = 30;
        Modal<tools::RrlSyuseiForm>(ui, tools::RRLsyusei, [&](tools::RrlSyuseiForm& f) { check(f, "RRLsyusei"); });
        model::InflowFormula = 0;
+     }},
+    {"RitInput",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       ProbabilityRainRecord(3);
+       Modal<tools::RitInputForm>(ui, tools::RitInput, [&](tools::RitInputForm& f) {
+         check(f, "RitInput era");
+         ui.Click(f.Option5);
+         ui.Click(f.Option4);
+         check(f, "RitInput Western, top points");
+       });
+     }},
+    {"Ritkotae",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       ProbabilityRainRecord(4);
+       tools::RunProbabilityRainfall();
+       Modal<tools::RitkotaeForm>(ui, tools::Ritkotae, [&](tools::RitkotaeForm& f) {
+         check(f, "Ritkotae");
+         ui.Click(f.Command2);
+         check(f, "Ritkotae graph");
+       });
+     }},
+    {"Animation",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       animtest::CalculatedNetwork({{{4}, {6}}, {{5}}}, 12);
+       Modal<animation::AnimationForm>(ui, animation::Animation, [&](animation::AnimationForm& f) {
+         check(f, "Animation");
+         ui.Scroll(f.HScroll1, 6);
+         check(f, "Animation step 6");
+       });
      }},
 };
 

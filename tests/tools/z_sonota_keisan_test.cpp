@@ -33,6 +33,7 @@
 #include "model/tool_record_data.h"
 #include "platform/printer/document_output.h"
 #include "platform/runtime/vb.h"
+#include "tools/core/probability_rainfall.h"
 #include "ui/main/modelmenu.h"
 
 namespace {
@@ -62,6 +63,7 @@ void ClearLatestResults() {
   LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0;
   RainProbSelA = RainProbSelB = 0;
   RainProbFormulaKind = 0;
+  tools::RainProbAdoptionStale = false;
 }
 
 // A design infiltration result of a typed a15 for the preview: QD = 0.0082 m3/s.
@@ -226,6 +228,7 @@ TEST_F(SingleMenuTest, ButtonsTowardsScreensNotBuiltAreDisabledInTheProgram) {
     EXPECT_EQ(f.Command10.Enabled(), app::ScreenBuilt("Oorfis"));
     EXPECT_EQ(f.Command14.Enabled(), app::ScreenBuilt("Kouzibaki"));
     EXPECT_EQ(f.Command4.Enabled(), app::ScreenBuilt("EtsuryuZeki"));
+    EXPECT_TRUE(f.Command17.Enabled());  // the non-uniform flow window is there
     EXPECT_FALSE(ui.Click(f.Command3));
   });
   app::StandinsReachable() = reachable;
@@ -368,6 +371,18 @@ TEST_F(SingleMenuTest, SummaryFieldsAndHandOver) {
   EXPECT_EQ(LastInletShape, 2);
   EXPECT_EQ(FormulaAnchorX, 300);
   EXPECT_EQ(RainProbDrawA, 500);
+}
+
+// A formula adopted before the tool's data were edited belongs to other data: not shown.
+TEST_F(SingleMenuTest, AStaleAdoptedFormulaIsNotSummarised) {
+  RainProbSelA = 500;
+  RainProbSelB = 2.5f;
+  RainProbFormulaKind = 4;
+  tools::MarkProbabilityRainStale();
+  vb::ScreenDriver ui;
+  Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), ""); });
+  tools::RainProbAdoptionStale = false;
+  Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), "a=500.000,b=2.500"); });
 }
 
 TEST_F(SingleMenuTest, HandOverNeverOverwritesAndNeedsAPond) {

@@ -63,6 +63,8 @@ class PrintTarget {
   void KillDoc();
   void NewPage();
   bool InDocument() const { return inDocument_; }
+  // Whether the page in progress holds anything drawn yet.
+  bool PageInProgressEmpty() const { return !inDocument_ || CurrentPageEmpty(); }
   virtual int PageCount() const = 0;
 
   // ---- page set-up; a change applies to the next page (and to the current one while it is

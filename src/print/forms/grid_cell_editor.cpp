@@ -71,8 +71,8 @@ void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing
     if (e->stored) e->stored(row, col);
     return true;
   };
-  grid.KeyPress = [open](vb::Integer& KeyAscii) {
-    if (KeyAscii == 13) return;
+  grid.KeyPress = [open, e](vb::Integer& KeyAscii) {
+    if (KeyAscii == 13 && !e->enterOpens) return;
     open(KeyAscii);
   };
   grid.DblClick = [open] { open(32); };

@@ -33,6 +33,9 @@ struct GridCellEditing {
   // when the grid is about to leave the cell, false when it took the focus back. Returning false
   // (the screen refused the value) skips the move after Enter and keeps the grid's Tag.
   std::function<bool(vb::Long row, vb::Long col, bool leavingCell)> committed = nullptr;
+  // Enter on the grid opens the editor with the cell's text (a prefilled cell is confirmed with
+  // two Enters); otherwise Enter on the grid does nothing.
+  bool enterOpens = false;
 };
 
 // Installs the grid's KeyPress, DblClick, GotFocus and LeaveCell and the editor's KeyDown and

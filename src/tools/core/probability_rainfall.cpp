@@ -649,6 +649,7 @@ ProbRainResult ComputeProbabilityRainfall(const ProbRainInput& in) {
 
 }  // namespace tools
 
+#include "model/print_option_state.h"
 #include "model/probability_paper.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
@@ -657,6 +658,7 @@ namespace tools {
 
 ProbRainResult RainProbLastResult;
 bool RainProbResultCurrent = false;
+bool RainProbAdoptionStale = false;
 
 ProbRainInput ProbRainInputFromModel() {
   using namespace model;
@@ -710,6 +712,12 @@ ProbRainCheck Refuse(bool beep, std::vector<std::string> lines, int duration = 0
 std::string UnitText() { return model::RainProbDurationUnitKind == 1 ? "分" : "時間"; }
 }  // namespace
 
+std::string ProbRainCheckMessage(const ProbRainCheck& check) {
+  std::string text;
+  for (const std::string& line : check.lines) text += (text.empty() ? "" : "\r\n") + line;
+  return text;
+}
+
 ProbRainCheck CheckProbabilityRainInputs() {
   using namespace model;
   if (RainProbDurationCount < 1) return Refuse(true, {"継続時間数は", "少なくとも1以上の数値を入力のこと"});
@@ -736,6 +744,31 @@ ProbRainCheck CheckProbabilityRainInputs() {
   return {};
 }
 
+namespace {
+// The fits as the print options and the reports read them (slot, period, candidate from 1).
+void HandOverFits(const ProbRainResult& r) {
+  using namespace model;
+  const long candidates = std::max(1, r.exponentCount);
+  RainProbFitA.ReDim(kRainProbMaxSlots, kRainProbPeriods, candidates);
+  RainProbFitB.ReDim(kRainProbMaxSlots, kRainProbPeriods, candidates);
+  RainProbExponentByPeriod.ReDim(kRainProbMaxSlots, kRainProbPeriods);
+  for (long k = 1; k <= kRainProbPeriods; ++k) {
+    const size_t kk = static_cast<size_t>(k - 1);
+    RainProbChosenMethod(k) = static_cast<vb::Single>(r.chosenMethod[kk]);
+    RainProbChosenExponent(k) = static_cast<vb::Single>(r.chosenExponent[kk]);
+    for (long m = 1; m <= kRainProbMaxSlots; ++m) {
+      const size_t mm = static_cast<size_t>(m - 1);
+      RainProbExponentByPeriod(m, k) = r.exponentByPeriod[mm][kk];
+      const auto& fits = r.fits[mm][kk];
+      for (long e = 1; e <= candidates && e <= static_cast<long>(fits.size()); ++e) {
+        RainProbFitA(m, k, e) = fits[static_cast<size_t>(e - 1)].a;
+        RainProbFitB(m, k, e) = fits[static_cast<size_t>(e - 1)].b;
+      }
+    }
+  }
+}
+}  // namespace
+
 ProbRainCheck RunProbabilityRainfall() {
   using namespace model;
   ProbRainCheck check = CheckProbabilityRainInputs();
@@ -755,6 +788,7 @@ ProbRainCheck RunProbabilityRainfall() {
     }
   }
   if (model::RainProbPointMode == 1) model::RainProbTopPoints = static_cast<vb::Integer>(r.topPoints);
+  HandOverFits(r);
   RainProbLastResult = std::move(r);
   RainProbResultCurrent = true;
   return check;

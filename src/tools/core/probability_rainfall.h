@@ -129,13 +129,21 @@ struct ProbRainCheck {
   int currentDuration = 0;         // the duration (index from 1) to show, 0 to keep the current one
 };
 
+// The lines of a refusal joined for its message box.
+std::string ProbRainCheckMessage(const ProbRainCheck& check);
 // The checks of the input screen's "next", in order, on the data model; on the way the durations
 // above the count and the cells of the used durations above the years are cleared.
 ProbRainCheck CheckProbabilityRainInputs();
 // The checks, then the run; a result that can be formed is handed on as current and the sorted
 // record is copied to the model's arrays.
 ProbRainCheck RunProbabilityRainfall();
-// An edit of the data after the run: the results no longer belong to it.
-inline void MarkProbabilityRainStale() { RainProbResultCurrent = false; }
+// The adopted formula (RainProbSel*) belongs to data edited since: the menu does not show it.
+extern bool RainProbAdoptionStale;
+// An edit of the data after the run: the results and the formula adopted from them no longer
+// belong to it.
+inline void MarkProbabilityRainStale() {
+  RainProbResultCurrent = false;
+  RainProbAdoptionStale = true;
+}
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 
 namespace tools {
@@ -59,8 +60,8 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
   SimpleFc = totals.fc;
 
   SimpleTiUnitFactor = in.tiUnitFactor;
-  SimpleDurationUnitText = in.tiUnitFactor == 60 ? "時間" : "分";
-  SimpleLongResultTime = in.longResultTime == 1 ? 1 : 0;
+  SimpleDurationUnitText = in.tiUnitFactor == 60 ? "時間" : "　分";
+  SimpleLongResultTime = in.longResultTime;
   SimpleDurationTiUnits = r.durationInTiUnit;
 
   const bool flows = stop != MixedVolumeStop::NotReady && stop != MixedVolumeStop::Bracket;

@@ -202,7 +202,7 @@ void ModelmenuForm::LayOut() {
   Ok.Move(6960, 8400, 855, 345);
   Command6.SetCaption("ｼﾐｭﾚｰｼｮﾝ");
   Command6.SetToolTipText("池段数は５段､横の池数は５個まで実行可能");
-  Command6.Move(1800, 6650, 1300, 345);
+  Command6.Move(4635, 8400, 1200, 345);  // beside the case button, clear of the automatic-design menu
   Progress1.Move(0, 8900, 3150, 240);
   Label27.SetCaption(
       "入力手順　　　　　　　　　　　　"
@@ -646,6 +646,7 @@ void ModelmenuForm::Form_Resize() {
   attempt([&] { CopyPage.Move(PrintPage.Left() + 960, pBottom + 30, 855, 345); });
   attempt([&] { Ok.Move(CopyPage.Left() + 960, pBottom + 30, 855, 345); });
   attempt([&] { Command5.Move(Printer2.Left(), pBottom + 30, 1335, 345); });
+  attempt([&] { Command6.Move(Command5.Left() + 1395, pBottom + 30, 1200, 345); });
   attempt([&] { Progress1.Move(Ok.Left() + 960, pBottom + 80, 2000, 240); });
 }
 

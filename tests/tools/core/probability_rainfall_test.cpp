@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "model/print_option_state.h"
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/tool_record_data.h"
@@ -519,6 +520,30 @@ TEST(ProbabilityRainRun, ARunHandsOnACurrentResultAndClearsUnusedCells) {
   EXPECT_EQ(tools::RainProbLastResult.firstYear, "昭和40年");
   tools::MarkProbabilityRainStale();
   EXPECT_FALSE(tools::RainProbResultCurrent);
+}
+
+// The print options and the reports read the fits from the model: the chosen slot and candidate
+// of every period and their a, b as the run left them.
+TEST(ProbabilityRainRun, TheFitsAreHandedToTheModel) {
+  using namespace model;
+  FifteenInModel();
+  RainProbFormulaKind = 1;
+  RainProbFitA.ReDim(1, 1, 1);  // as an earlier run or file may have left them
+  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  const tools::ProbRainResult& r = tools::RainProbLastResult;
+  ASSERT_TRUE(RainProbFitA.Contains(5, 25, 10));
+  for (long k = 1; k <= 25; ++k) {
+    const size_t kk = static_cast<size_t>(k - 1);
+    const long m = r.chosenMethod[kk], e = r.chosenExponent[kk];
+    ASSERT_GE(m, 1) << k;
+    EXPECT_EQ(RainProbChosenMethod(k), static_cast<float>(m)) << k;
+    EXPECT_EQ(RainProbChosenExponent(k), static_cast<float>(e)) << k;
+    EXPECT_EQ(RainProbFitA(m, k, e), r.fits[static_cast<size_t>(m - 1)][kk][static_cast<size_t>(e - 1)].a) << k;
+    EXPECT_EQ(RainProbFitB(m, k, e), r.fits[static_cast<size_t>(m - 1)][kk][static_cast<size_t>(e - 1)].b) << k;
+    EXPECT_EQ(RainProbExponentByPeriod(m, k), r.exponentTexts[static_cast<size_t>(e - 1)]) << k;
+  }
+  tools::MarkProbabilityRainStale();
+  EXPECT_TRUE(tools::RainProbAdoptionStale);
 }
 
 }  // namespace

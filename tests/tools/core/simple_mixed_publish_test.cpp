@@ -5,6 +5,7 @@
 
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "tools/core/simple_mixed_publish.h"
 
@@ -62,7 +63,7 @@ TEST(PublishMixedResults, RowsTotalsFlowsAndZones) {
   EXPECT_FLOAT_EQ(SimpleOutflow4, run.result.districtOutflow);
   EXPECT_FLOAT_EQ(SimpleDistrictOutflowNoFacility, run.result.zoneFlow + run.result.directZoneOutflow);
   EXPECT_EQ(SimplePondNeeded, 1);
-  EXPECT_EQ(SimpleDurationUnitText, "分");
+  EXPECT_EQ(SimpleDurationUnitText, "　分");
   for (int i = 1; i <= 2; ++i) {
     const int z = i - 1, k = run.result.rootChoice[z];
     EXPECT_EQ(SimpleZoneRootChoice(i), k);

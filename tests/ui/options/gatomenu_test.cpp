@@ -145,6 +145,7 @@ TEST_F(GatomenuTest, PreviousScreenByTheKindOfCalculation) {
   }
   SimpleToolCaller = 9;  // a tool of the level-volume screen: no start or menu button either
   SimpleCalcType = 4;
+  app::StandinScreens().insert("Gteigenryo");  // only the road back is followed
   Open([&](Form& f) {
     EXPECT_FALSE(f.Command3.Visible());
     ui.Click(f.Command20);

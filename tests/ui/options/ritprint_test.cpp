@@ -63,6 +63,8 @@ class RitprintTest : public apptest::AppTest {
     RainProbFitA(2, 10, 3) = 0.12349995;  // just under half a unit: up with 0.5001
     RainProbFitB(2, 10, 3) = 12.3455;
     RainProbExponentByPeriod(2, 10) = "0.75";
+    // The results screen has its own tests: only the way back to it is followed here.
+    app::StandinScreens().insert("Ritkotae");
     ui.OnModal<app::NextScreenStandinForm>([this](app::NextScreenStandinForm& s) {
       shown.push_back(app::NextScreenName);
       ui.Click(s.Command1);

@@ -37,7 +37,7 @@ class FileDialogTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();
-    app::StandinScreens().insert({"Sekkeishurui", "hfv"});
+    app::StandinScreens().insert({"Sekkeishurui", "hfv", "RitInput"});
     apptest::OnePond();
     model::OptionSetZero();
     model::CalcGroupKind = 2;

@@ -1,0 +1,69 @@
+// The simulation window: an export of about 500 frames of the normal window drawn, saved and
+// written as a video (budget 10 s), and one replay step of 25 ponds drawn (budget 40 ms, so that the
+// timer's fastest speed holds).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../tests/animation/calculated_network.h"
+#include "animation/animation.h"
+#include "model/model_state.h"
+#include "platform/dialogs/ui_service.h"
+
+namespace {
+
+void Application() {
+  static int argc = 1;
+  static char name[] = "animation_bench";
+  static char* argv[] = {name, nullptr};
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QApplication app(argc, argv);
+  // No person to answer the export's closing message.
+  vb::UiService::Instance().SetScripted(true);
+}
+
+std::string DataFolder() {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/animation_bench_XXXXXX";
+    const std::string dir = ::mkdtemp(pattern);
+    std::filesystem::create_directories(dir + "/SystemData");
+    return dir;
+  }();
+  return folder;
+}
+
+std::vector<animtest::PondSpec> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
+
+// One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
+void BM_ExportFiveHundredFrames(benchmark::State& state) {
+  Application();
+  model::DataFolder = DataFolder();
+  animtest::CalculatedNetwork({Row5()}, 100);
+  animation::AnimationForm::FramesPerSecond = 10;
+  animation::AnimationForm::RepeatCount = 1;
+  auto& f = animation::Animation.Get();
+  f.Show();
+  for (auto _ : state) f.CreateOrPlayAnimationAvi(1);
+  state.counters["frames"] = static_cast<double>(f.FrameCaptionTotal + 1);
+  animation::Animation.Unload();
+}
+BENCHMARK(BM_ExportFiveHundredFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReplayStepOfTwentyFivePonds(benchmark::State& state) {
+  Application();
+  model::DataFolder = DataFolder();
+  animtest::CalculatedNetwork({Row5(), Row5(), Row5(), Row5(), Row5()}, 144);
+  auto& f = animation::Animation.Get();
+  f.Show();
+  vb::Long step = 1, unused = 0;
+  for (auto _ : state) {
+    f.DrawAndSaveAnimationFrame(step, 0, unused);
+    step = step % 144 + 1;
+  }
+  animation::Animation.Unload();
+}
+BENCHMARK(BM_ReplayStepOfTwentyFivePonds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

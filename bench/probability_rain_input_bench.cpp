@@ -1,0 +1,51 @@
+// The input screen's recomputation after one changed amount at full size: 30 durations of 200
+// years, all five methods and Kimijima's formula, checks and hand-over included (budget 100 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/probability_paper.h"
+#include "model/probability_rain_file.h"
+#include "model/settings_record.h"
+#include "model/tool_record_data.h"
+#include "tools/core/probability_rainfall.h"
+
+namespace {
+
+using namespace model;
+
+void FullRecord() {
+  RitTeisu();
+  DimensionProbabilityRainArrays(1);
+  RainProbDurationCount = kRainProbDurations;
+  RainProbYearCount = kRainProbYears;
+  RainProbDurationUnitKind = 1;
+  RainProbCalendar = 2;
+  RainProbMethod = 1;
+  RainProbPlotting = 1;
+  RainProbPointMode = 1;
+  RainProbAnnualMaxAdjust = 2;
+  RainProbFormulaKind = 1;
+  FormulaBRoundScale = 1000;
+  for (long j = 1; j <= kRainProbDurations; ++j) {
+    RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
+    for (long i = 1; i <= kRainProbYears; ++i) {
+      RainProbDates(j, i) = std::to_string(1800 + i) + ".07.01";
+      RainProbRainfall(j, i) = static_cast<float>(5 * j + ((i * 37) % 101) * 0.3 * j + i % 7);
+    }
+  }
+}
+
+void BM_RecomputeAfterOneChangedCell(benchmark::State& state) {
+  FullRecord();
+  float bump = 0;
+  for (auto _ : state) {
+    RainProbRainfall(7, 123) = 40 + (bump += 0.25f);
+    tools::MarkProbabilityRainStale();
+    const tools::ProbRainCheck c = tools::RunProbabilityRainfall();
+    benchmark::DoNotOptimize(c.ok);
+  }
+}
+BENCHMARK(BM_RecomputeAfterOneChangedCell)->Unit(benchmark::kMillisecond);
+
+}  // namespace

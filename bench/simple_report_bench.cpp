@@ -1,0 +1,92 @@
+// The longest simple-method report: the infiltration pond's cover and sheet followed by the
+// volume at each of 1,600 calculation pitches, drawn on the recording target and saved as PDF.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/pond_body_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/settings_record.h"
+#include "model/simple_method_results.h"
+#include "model/tool_record_data.h"
+#include "platform/pagemodel/document_target.h"
+#include "platform/printer/document_output.h"
+#include "platform/printer/print_preview.h"
+#include "print/report_chapters.h"
+#include "tools/core/simple_method_volume.h"
+
+namespace {
+
+using namespace model;
+
+constexpr long kPitches = 1600;
+
+void SetUpInfiltrationPond() {
+  SimpleCalcType = 2;
+  SimpleTiUnit = 1;
+  SimpleTiUnitFactor = 1;
+  SimpleDurationUnitText = "　分";
+  SimpleIntensityStandard = 0;
+  SimpleRainA = 3000;
+  SimpleRainB = -12.5;
+  SimpleExponentN = 3;
+  SimpleExponentM = 4;
+  FormulaBFormat = "##0.000";
+  SimpleRunoffCoef = 0.9f;
+  SimpleArea = 10;
+  SimpleInfilCoefK = 0.01f;
+  SimpleInfilBottomArea = 500;
+  SimpleDurationMinutes = 60;
+  tools::FindSimpleInfiltrationMaximum();
+  tools::EvaluateSimpleInfiltrationVolume();
+  SimplePrintPerPitch = 1;
+  SimplePitchMinutes = 1;
+  SimplePitchRows = kPitches;
+  SimplePitchVolumes.ReDim(kPitches + 41);
+  for (long i = 1; i <= kPitches; ++i) SimplePitchVolumes(i) = 25.5 * i;
+}
+
+int DrawReport(pagemodel::DocumentTarget& t) {
+  PrintTarget = &t;
+  PrintFontScale = 0.926f;
+  PrintOrientation = 1;
+  SetPrintPageFrame(1);
+  t.SetPaperSize(9);
+  t.StartDoc();
+  DimensionPageTable(PrintLinesPerPage);
+  print::PrintSimpleMethodCoverPage(t);
+  print::PrintInfiltrationPondVolumeReport(t);
+  t.EndDoc();
+  PrintTarget = nullptr;
+  return t.PageCount();
+}
+
+void BM_SimpleReport1600PitchesRecorded(benchmark::State& state) {
+  SetUpInfiltrationPond();
+  int pages = 0;
+  for (auto _ : state) {
+    pagemodel::RecordingTarget t;
+    pages = DrawReport(t);
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_SimpleReport1600PitchesRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_SimpleReport1600PitchesToPdf(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_simple_report_bench.pdf").string();
+  SetUpInfiltrationPond();
+  int pages = 0;
+  for (auto _ : state) {
+    printer::ControlTarget t;
+    pages = DrawReport(t);
+    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
+    if (!r.ok) state.SkipWithError(r.message.c_str());
+  }
+  state.counters["pages"] = pages;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SimpleReport1600PitchesToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

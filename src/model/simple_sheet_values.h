@@ -1,0 +1,19 @@
+#pragma once
+// What the simple-method sheets print beyond the volume calculation's results (the unit word of
+// ti, the per-pitch option, the result times and the exponent texts are in simple_method_results.h):
+// the drainage time and the infiltration-treated rows of the on-site facility table.
+#include "platform/runtime/vb_array.h"
+#include "platform/runtime/vb_types.h"
+#include "model/simple_combo_results.h"
+#include "model/simple_method_results.h"
+
+namespace model {
+
+
+// On-site infiltration rows (1 To 20): paving Q and area, Q×N per kind and in all (m³/hr), and
+// the column totals.
+extern vb::Array<vb::Double, 1> SimpleRowPavingQ, SimpleRowPavingArea;
+extern vb::Array<vb::Double, 1> SimpleRowMasuInfil, SimpleRowTrenchInfil, SimpleRowPavingInfil, SimpleRowInfilTotal;
+extern vb::Double SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal;
+
+}  // namespace model

@@ -1,0 +1,65 @@
+#include "reports/simple_method_lines.h"
+
+#include "engine/driver_state.h"
+#include "model/number_format.h"
+#include "model/print_state.h"
+#include "model/simple_sheet_values.h"
+#include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
+#include "print/print_formulas.h"
+#include "print/print_text.h"
+
+namespace reports::simple {
+
+using namespace model;
+
+vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+void Advance(int lines) { PrintCurrentLine += static_cast<vb::Single>(lines); }
+
+void TextAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour) {
+  PrintText = text;
+  print::PrintTextAt(x, y, 0, PrintText, 0, size, colour);
+}
+void Line(const vb::String& text, vb::Single dx) { TextAt(PrintLeftX + dx, LineY(), text); }
+void RichAt(vb::Single x, vb::Single y, const vb::String& text) {
+  PrintText = text;
+  print::PrintRichTextAt(x, y, 0, PrintText, 0, 4.0f, 0);
+}
+void RichLine(const vb::String& text, vb::Single dx) { RichAt(PrintLeftX + dx, LineY(), text); }
+
+void Fraction(print::ReportTarget& t, vb::Single x, const vb::String& lhs, const vb::String& numerator,
+              const vb::String& denominator, vb::Single size) {
+  print::PrintFractionFormula(t, x, LineY(), lhs, numerator, denominator, size);
+}
+void FractionAtEnd(print::ReportTarget& t, const vb::String& lhs, const vb::String& numerator,
+                   const vb::String& denominator, vb::Single size) {
+  Fraction(t, PrintGraphWidth, lhs, numerator, denominator, size);
+}
+void TextAtEnd(const vb::String& text, vb::Single size) { TextAt(PrintGraphWidth, LineY(), text, size); }
+void RichAtEnd(const vb::String& text) { RichAt(PrintGraphWidth, LineY(), text); }
+
+vb::String Plain(double value, std::string_view mask) { return vb::Format(value, mask); }
+vb::String Padded(double value, const vb::String& mask) { return FormatNumberPadded(value, mask); }
+
+vb::String FacilityUnitsAndCounts(long i) {
+  return Padded(SimpleRowMasuQ(i), "###0.000 ") + Padded(SimpleRowMasuCount(i), "####0 ") +
+         Padded(SimpleRowTrenchQ(i), "###0.000 ") + Padded(SimpleRowTrenchLength(i), "####0 ") +
+         Padded(SimpleRowPavingQ(i), "###0.000 ") + Padded(SimpleRowPavingArea(i), "####0 ");
+}
+vb::String FacilityInfiltrations(double masu, double trench, double paving, double total) {
+  return Padded(masu, "#####0.000 ") + Padded(trench, "#####0.000 ") + Padded(paving, "#####0.000 ") +
+         Padded(total, "#####0.000");
+}
+vb::String FacilityInfiltrations(long i) {
+  return FacilityInfiltrations(SimpleRowMasuInfil(i), SimpleRowTrenchInfil(i), SimpleRowPavingInfil(i),
+                               SimpleRowInfilTotal(i));
+}
+vb::String FacilityInfiltrationTotals() {
+  return FacilityInfiltrations(SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal);
+}
+
+vb::String DurationUnitText() { return SimpleTiUnit == 2 ? "時間" : "　分"; }
+
+vb::String ExponentText(vb::Single n, vb::Single m) { return engine::PlainNumber(n) + "/" + engine::PlainNumber(m); }
+
+}  // namespace reports::simple

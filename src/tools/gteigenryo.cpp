@@ -1,0 +1,179 @@
+#include "tools/gteigenryo.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/report_state.h"
+#include "model/screen_state.h"
+#include "model/simple_combo_results.h"
+#include "model/simple_method_results.h"
+#include "model/simple_mixed_results.h"
+#include "model/tool_record_data.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "tools/core/combined_facility_reduction.h"
+#include "ui/pond/input_screen_parts.h"
+
+namespace tools {
+
+using namespace vb;
+using model::FormatNumberPadded;
+
+namespace {
+
+constexpr const char* kGothic = "ＭＳ ゴシック";
+// The name column leaves the vertical scroll bar its room inside the grid.
+const std::vector<Long> kWidths = {475, 2045, 1055, 1535, 950, 1075};
+
+}  // namespace
+
+GteigenryoForm::GteigenryoForm() : Form("Gteigenryo") {
+  SetUpSimpleScreen(*this, 12975, 9390);
+  LayOut();
+  grid_.WireRowButtons(Command8, Command9, Command10);
+  Command21.Click = [this] { Command21_Click(); };
+  Command20.Click = [this] { Leave(-1, "Gkaninp"); };
+  Command1.Click = [this] { Leave(-1, "FileDialog"); };
+  Command4.Click = [this] { Leave(-1, nullptr); };
+  FacilityGrid::Hooks hooks;
+  hooks.redisplay = [this](Single mode) { Gdisp1(mode); };
+  hooks.committed = [this] {
+    teikeisan();
+    ShowIntensities();
+  };
+  grid_.Wire(hooks);
+}
+
+void GteigenryoForm::LayOut() {
+  PlaceSimpleLabel(Label1, "併用施設による容量計算(貯留施設を併用)", 480, 120, 6615, 375);
+  Label1.SetFontName("ＭＳ 明朝");
+  Label1.SetFontSize(14);
+  PlaceSimpleLabel(Label26, "２．併用施設による容量低減量", 2040, 1080, 3600);
+  PlaceInputLegend(Label11, 6360, 1140);
+  const std::tuple<Label*, const char*, Single, Single, bool> headings[] = {
+      {&Label23, "No", 2520, 475, false},          {&Label25, "施設名", 2995, 2045, true},
+      {&Label27, "集水面積(ha)", 5040, 1055, true}, {&Label28, "貯留可能容量   (m )", 6095, 1535, true},
+      {&Label29, "浸透量  (m /s)", 7630, 950, true}, {&Label30, "浸透強度(mm/hr)", 8580, 1075, false}};
+  for (auto [l, caption, left, width, input] : headings) PlaceGridHeading(*l, caption, left, 1500, width, 480, input);
+  Label29.SetFontSize(7);  // one line in its narrow column, so that the raised digit finds its place
+  PlaceRaisedThree(measure_, Label49, Label28, "貯留可能容量   (m", true);
+  PlaceRaisedThree(measure_, Label50, Label29, "浸透量  (m", true);
+
+  fa.Move(2520, 1980, 7485, 2415);
+  fa.SetFontName(kGothic);
+  fa.SetFontSize(9);
+  Text.SetVisible(false);
+  Text.SetFontName("ＭＳ 明朝");
+
+  const std::tuple<Label*, const char*, Single, Single> totals[] = {
+      {&Label6, "", 2520, 475}, {&Label7, "計", 2995, 2045},        {&Label8, "", 5040, 1055},
+      {&Label9, "", 6095, 1535}, {&Label31, "加重平均", 7630, 950}, {&Label10, "", 8580, 1075}};
+  for (auto [l, caption, left, width] : totals) {
+    PlaceSimpleLabel(*l, caption, left, 4650, width, 330);  // room for the border around one line
+    l->SetBorderStyle(1);
+    l->SetAlignment(l == &Label7 || l == &Label31 ? vbCenter : vbRightJustify);
+  }
+
+  PlaceSimpleLabel(Label5, "計算結果", 10080, 1545, 1815, 405);
+  Label5.SetAlignment(vbCenter);
+  Label5.SetBorderStyle(1);
+  PlaceSimpleLabel(Label12, "", 10080, 1920, 1815, 2505);
+  Label12.SetBorderStyle(1);
+  PlaceSimpleLabel(Label14, "各施設の低減量", 10200, 2160, 1600);
+  PlaceSimpleLabel(Label15, "１．貯留分(Vc1)", 10200, 2520, 1600);
+  PlaceSimpleLabel(Label18, "", 10320, 2760, 1400);
+  PlaceSimpleLabel(Label16, "２．浸透分(Vc2)", 10200, 3120, 1600);
+  PlaceSimpleLabel(Label19, "", 10320, 3360, 1400);
+  PlaceSimpleLabel(Label17, "３．総低減量(Vc)", 10200, 3720, 1600);
+  PlaceSimpleLabel(Label20, "", 10320, 3960, 1400);
+  for (Label* l : {&Label18, &Label19, &Label20}) l->SetAlignment(vbRightJustify);
+  for (Label* l : {&Label14, &Label15, &Label18, &Label16, &Label19, &Label17, &Label20}) l->ZOrder(0);
+
+  PlaceSimpleLabel(Label2, "３．必要調節容量の概算値", 2040, 5280, 3600);
+  const std::tuple<Label*, Label*, Label*, Label*, const char*, Single> volumes[] = {
+      {&Label3, &Label21, &Label34, &Label46, "①単独調節容量（Ｖ’）", 5640},
+      {&Label4, &Label22, &Label36, &Label47, "②併用施設による総低減容量（Ｖｃ）", 6000},
+      {&Label13, &Label24, &Label37, &Label48, "③必要概算容量（Ｖ=Ｖ’－Ｖｃ）", 6360}};
+  for (auto [caption, value, unit, three, text, top] : volumes) {
+    PlaceSimpleLabel(*caption, text, 2280, top, 3100);
+    PlaceSimpleLabel(*value, "", 5400, top, 1600);
+    value->SetAlignment(vbRightJustify);
+    PlaceSimpleLabel(*unit, "(m )", 7080, top, 600);
+    PlaceRaisedThree(measure_, *three, *unit, "(m", false);
+  }
+  PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
+  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+}
+
+void GteigenryoForm::Form_Load() {
+  grid_.LoadScreen(Command1, Command4, kWidths);
+  SetKeyPreview(true);
+  // The row buttons act on the cursor row from the start.
+  grid_.PlaceCursorAndTabs(Command21, Command20, Command4, Command1);
+}
+
+void GteigenryoForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+  Gdisp1(1);
+}
+
+void GteigenryoForm::Gdisp1(Single dispn) {
+  using model::SimpleCombinedRows;
+  if (dispn != 1) SimpleCombinedRows = static_cast<Integer>(CountStorageFacilityRows());
+  const long rows = std::clamp<long>(SimpleCombinedRows, 0, model::kSimpleRows);
+  grid_.ShowRows(rows);
+  if (dispn != 1) return;
+  teikeisan();
+  ShowIntensities();
+  grid_.BlankRowsFrom(rows);
+}
+
+void GteigenryoForm::ShowIntensities() {
+  const long rows = std::clamp<long>(model::SimpleCombinedRows, 0, model::kSimpleRows);
+  for (long n = 1; n <= rows; ++n) fa.SetTextMatrix(n - 1, 5, FormatNumberPadded(model::SimpleComboIntensity(n), "###0.000"));
+}
+
+bool GteigenryoForm::teikeisan() {
+  using namespace model;
+  const ComboReduction r = RunCombinedFacilityReduction();
+  Label* results[] = {&Label8, &Label9, &Label10, &Label18, &Label19, &Label20, &Label21, &Label22, &Label24};
+  // Every run sets every label: a value the run did not reach would be a stale one.
+  for (Label* l : results) l->SetCaption("");
+  if (!r.HasTotals()) {
+    ui::RefuseInput(ComboStopMessage(r.stop, r.row));
+    return false;
+  }
+  const String message = ComboStopMessage(r.stop, r.row);
+  const bool storage = r.kind == 1 || r.kind == 3, infiltration = r.kind == 2 || r.kind == 3;
+  Label8.SetCaption(FormatNumberPadded(SimpleComboAreaTotal, "####0.000"));
+  if (storage) Label9.SetCaption(FormatNumberPadded(SimpleComboSum, "#########0.00"));
+  Label10.SetCaption(FormatNumberPadded(SimpleComboMeanIntensity, "##0.000"));
+  if (storage) Label18.SetCaption(FormatNumberPadded(SimpleComboSum, "##,###,##0"));
+  if (infiltration) Label19.SetCaption(FormatNumberPadded(SimpleComboInfilReduction, "##,###,##0"));
+  Label20.SetCaption(FormatNumberPadded(SimpleComboReduction, "##,###,##0"));
+  const long choice = std::clamp<long>(SimpleRecalcValueChoice, 1, kSimpleCandidates);
+  Label21.SetCaption(FormatNumberPadded(SimpleCandidateVolume(choice), "##,###,##0"));
+  Label22.SetCaption(FormatNumberPadded(SimpleComboReduction, "##,###,##0"));
+  Label24.SetCaption(FormatNumberPadded(SimpleComboVolume, "##,###,##0"));
+  if (!message.empty()) ui::RefuseInput(message);
+  return true;
+}
+
+void GteigenryoForm::Command21_Click() {
+  grid_.DropRowsBehind();
+  for (long n = model::SimpleCombinedRows + 1; n <= model::kSimpleRows; ++n) model::SimpleComboIntensity(n) = 0;
+  // The print options get the reduction of the table as it stands.
+  if (!teikeisan()) return;
+  Leave(0, "Gatomenu");
+}
+
+void GteigenryoForm::Leave(Integer leaving, const char* next) {
+  if (leaving == -1) grid_.CommitOpenEdit();
+  const bool skip = next && std::string(next) != "FileDialog";
+  LeaveSimpleScreen(*this, skip, leaving, next);
+}
+
+}  // namespace tools

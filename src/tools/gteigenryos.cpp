@@ -1,0 +1,110 @@
+#include "tools/gteigenryos.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/report_state.h"
+#include "model/screen_state.h"
+#include "model/simple_mixed_results.h"
+#include "model/tool_record_data.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "tools/core/combined_facility_reduction.h"
+
+namespace tools {
+
+using namespace vb;
+using model::FormatNumberPadded;
+
+namespace {
+
+const std::vector<Long> kWidths = {475, 2275, 1075, 1555, 1075};
+
+}  // namespace
+
+GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
+  SetUpSimpleScreen(*this, 12975, 9390);
+  LayOut();
+  grid_.WireRowButtons(Command8, Command9, Command10);
+  Command21.Click = [this] { Command21_Click(); };
+  // The table stays in the shared variables: an entry still open goes with it.
+  auto back = [this](bool skip, const char* next) {
+    return [this, skip, next] {
+      grid_.CommitOpenEdit();
+      LeaveSimpleScreen(*this, skip, -1, next);
+    };
+  };
+  Command20.Click = back(true, "Gkanshurui");
+  Command1.Click = back(false, "FileDialog");
+  Command4.Click = back(false, nullptr);
+  FacilityGrid::Hooks hooks;
+  hooks.redisplay = [this](Single mode) { Gdisp3(mode); };
+  hooks.committed = [this] { ShowTotals(); };
+  grid_.Wire(hooks);
+}
+
+void GteigenryosForm::LayOut() {
+  PlaceSimpleLabel(Label1, "併用施設による容量計算(浸透施設を併用)", 480, 120, 6615, 375);
+  Label1.SetFontName("ＭＳ 明朝");
+  Label1.SetFontSize(14);
+  PlaceSimpleLabel(Label26, "浸透施設の諸元", 2040, 1080, 3600);
+  PlaceInputLegend(Label11, 6360, 1140);
+  const std::tuple<Label*, const char*, Single, Single, bool> headings[] = {
+      {&Label23, "No", 2520, 475, false},           {&Label25, "施設名", 2995, 2275, true},
+      {&Label27, "集水面積Ai(ha)", 5270, 1075, true}, {&Label28, "単位設計浸透量fc(ι/hr･m)", 6345, 1555, true},
+      {&Label29, "設置量  L(m)", 7900, 1075, true}};
+  for (auto [l, caption, left, width, input] : headings) PlaceGridHeading(*l, caption, left, 1500, width, 480, input);
+  fa.Move(2520, 1980, 6795, 2415);  // the columns and the vertical scroll bar
+  fa.SetFontName("ＭＳ ゴシック");
+  fa.SetFontSize(9);
+  Text.SetVisible(false);
+  Text.SetFontName("ＭＳ 明朝");
+  const std::tuple<Label*, const char*, Single, Single> totals[] = {
+      {&Label6, "", 2520, 475}, {&Label7, "計", 2995, 2275}, {&Label8, "", 5270, 1075},
+      {&Label9, "", 6345, 1555}, {&Label31, "", 7900, 1075}};
+  for (auto [l, caption, left, width] : totals) {
+    PlaceSimpleLabel(*l, caption, left, 4650, width, 330);  // room for the border around one line
+    l->SetBorderStyle(1);
+    l->SetAlignment(l == &Label7 ? vbCenter : vbRightJustify);
+  }
+  PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
+  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+}
+
+void GteigenryosForm::Form_Load() {
+  grid_.LoadScreen(Command1, Command4, kWidths);
+  Gdisp3(1);
+  grid_.PlaceCursorAndTabs(Command21, Command20, Command4, Command1);
+}
+
+void GteigenryosForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void GteigenryosForm::Gdisp3(Single mode) {
+  using model::SimpleCombinedRows;
+  if (mode != 1) SimpleCombinedRows = static_cast<Integer>(CountInfiltrationFacilityRows());
+  const long rows = std::clamp<long>(SimpleCombinedRows, 0, model::kSimpleRows);
+  grid_.ShowRows(rows);
+  if (mode != 1) return;
+  grid_.BlankRowsFrom(rows);
+  ShowTotals();
+}
+
+void GteigenryosForm::ShowTotals() {
+  TotalInfiltrationFacilities();
+  Label8.SetCaption(FormatNumberPadded(model::SimpleComboAreaTotal, "####0.000"));
+  Label31.SetCaption(FormatNumberPadded(model::SimpleComboInfilTotal, "####0.000"));
+}
+
+void GteigenryosForm::Command21_Click() {
+  grid_.DropRowsBehind();
+  // The main screen computes with these totals.
+  ShowTotals();
+  LeaveSimpleScreen(*this, true, 0, "Gkaninp");
+}
+
+}  // namespace tools

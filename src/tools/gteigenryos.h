@@ -1,0 +1,60 @@
+#pragma once
+// Combined infiltration facilities of the simple method (calculation type 5): up to 20
+// facilities with their catchment area Ai, unit design infiltration fc and installed quantity L;
+// the row intensities and the totals that the main simple-method screen turns into its
+// infiltration intensity follow every change of the table. On to the main screen.
+#include "platform/forms/vbforms.h"
+#include "tools/simple_facility_grid.h"
+
+namespace tools {
+
+class GteigenryosForm : public vb::Form {
+ public:
+  GteigenryosForm();
+
+  vb::Label Label1{*this, "Label1"};
+  vb::Label Label26{*this, "Label26"};
+  vb::Label Label11{*this, "Label11"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Label Label25{*this, "Label25"};
+  vb::Label Label27{*this, "Label27"};
+  vb::Label Label28{*this, "Label28"};
+  vb::Label Label29{*this, "Label29"};
+  vb::FlexGrid fa{*this, "fa"};
+  vb::TextBox Text{*this, "Text"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  vb::MenuArray mniED{"mniED"};
+  vb::Label Label6{*this, "Label6"};
+  vb::Label Label7{*this, "Label7"};
+  vb::Label Label8{*this, "Label8"};
+  vb::Label Label9{*this, "Label9"};
+  vb::Label Label31{*this, "Label31"};
+  vb::CommandButton Command8{*this, "Command8"};
+  vb::CommandButton Command9{*this, "Command9"};
+  vb::CommandButton Command10{*this, "Command10"};
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+
+  // Fills the grid from the table; 1 also computes the totals and blanks the rows behind.
+  void Gdisp3(vb::Single mode);
+  void InsertDelete(vb::Integer insertFlag, vb::Integer deleteFlag) { grid_.InsertDelete(insertFlag, deleteFlag); }
+  void CutInfiltrationReductionGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) { grid_.Cut(c1, c2, r1, r2); }
+  void CopyInfiltrationReductionGridCells(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) { grid_.Copy(c1, c2, r1, r2); }
+  void PasteInfiltrationReductionGridCells(vb::Long c1, vb::Long r1) { grid_.Paste(c1, r1); }
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void LayOut();
+  void ShowTotals();
+  void Command21_Click();
+
+  FacilityGrid grid_{InfiltrationFacilityGrid(), *this, fa, Text, mnuEdit, mniED};
+};
+inline vb::FormRef<GteigenryosForm> Gteigenryos;
+
+}  // namespace tools

@@ -1,0 +1,427 @@
+#include "tools/simple_facility_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <tuple>
+
+#include "model/grid_clipboard_text.h"
+#include "platform/forms/common_icon.h"
+#include "platform/forms/wendle_lib.h"
+#include "model/model_state.h"
+#include "model/print_option_state.h"
+#include "model/shell_state.h"
+#include "model/number_format.h"
+#include "model/screen_state.h"
+#include "model/tool_record_data.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/grid_cell_editor.h"
+#include "tools/core/combined_facility_reduction.h"
+#include "tools/core/rrl_storage.h"
+#include "ui/pond/grid_clipboard_menu.h"
+#include "ui/common/next_screen.h"
+#include "ui/pond/input_screen_parts.h"
+
+namespace tools {
+
+using namespace vb;
+using model::FormatNumberPadded;
+using model::GridCurrentRow;
+
+namespace {
+
+constexpr long kRows = model::kSimpleRows;
+constexpr Long kIntensityColour = 0xFFFF80;  // QBColor(11), light cyan
+
+FacilityGridColumn NameColumn() { return {FacilityGridColumn::Name, &model::SimpleFacilityNames}; }
+FacilityGridColumn NumberColumn(vb::Array<Double, 1>& values, const char* mask) {
+  FacilityGridColumn c;
+  c.kind = FacilityGridColumn::Number;
+  c.numbers = &values;
+  c.mask = mask;
+  return c;
+}
+FacilityGridColumn ShownColumn() { return {}; }
+
+// A grid adapter for the shared edit-menu runner: the menu and the form that pops it up.
+struct MenuOwner {
+  vb::Form& form;
+  vb::Menu& mnuEdit;
+  void PopupMenu(vb::Menu& menu) { form.PopupMenu(menu); }
+};
+
+}  // namespace
+
+const FacilityGridKind& StorageFacilityGrid() {
+  static const FacilityGridKind kind{"施設-",
+                                     {NameColumn(), NumberColumn(model::SimpleComboArea, "####0.000"),
+                                      NumberColumn(model::SimpleComboStorage, "#########0.00"),
+                                      NumberColumn(model::SimpleComboInfil, "##0.000"), ShownColumn()},
+                                     &CountStorageFacilityRows};
+  return kind;
+}
+
+const FacilityGridKind& InfiltrationFacilityGrid() {
+  static const FacilityGridKind kind{"施設-",
+                                     {NameColumn(), NumberColumn(model::SimpleComboArea, "####0.000"),
+                                      NumberColumn(model::SimpleComboStorage, "#########0.000"),
+                                      NumberColumn(model::SimpleComboInfil, "####0.000")},
+                                     &CountInfiltrationFacilityRows};
+  return kind;
+}
+
+FacilityGrid::FacilityGrid(const FacilityGridKind& kind, vb::Form& form, FlexGrid& grid, TextBox& editor,
+                           Menu& menu, MenuArray& items)
+    : kind_(kind), form_(form), grid_(grid), editor_(editor), menu_(menu), items_(items) {}
+
+void FacilityGrid::Wire(Hooks hooks) {
+  hooks_ = std::move(hooks);
+  print::GridCellEditing editing;
+  editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
+  editing.nextCell = [this] { EnterMove(); };
+  editing.editable = [this](Long, Long col) {
+    return col >= 1 && col <= static_cast<Long>(kind_.columns.size()) &&
+           kind_.columns[col - 1].kind != FacilityGridColumn::Shown;
+  };
+  print::WireGridCellEditor(grid_, editor_, editing);
+  grid_.KeyPress = [this, open = grid_.KeyPress](Integer& keyAscii) {
+    GridCurrentRow = static_cast<Integer>(grid_.Row() + 1);
+    open(keyAscii);
+  };
+  grid_.MouseUp = [this](Integer, Integer, Single, Single) { GridCurrentRow = static_cast<Integer>(grid_.Row() + 1); };
+  grid_.MouseDown = [this](Integer button, Integer, Single, Single) {
+    if (button != vbRightButton) return;
+    CommitOpenEdit();
+    MenuOwner owner{form_, menu_};
+    ui::RunGridClipboardMenu(
+        owner, grid_, menuChoice_, [this](Long c1, Long c2, Long r1, Long r2) { Cut(c1, c2, r1, r2); },
+        [this](Long c1, Long c2, Long r1, Long r2) { Copy(c1, c2, r1, r2); },
+        [this](Long c1, Long r1) { Paste(c1, r1); });
+  };
+  ui::LoadGridEditMenu(menu_, items_, menuChoice_);
+}
+
+void FacilityGrid::LoadScreen(CommandButton& start, CommandButton& menu, const std::vector<Long>& widths) {
+  app::CenterForm(form_);
+  app::SetCommonIcon(form_);
+  menu_.SetVisible(false);
+  form_.SetCaption(model::SimpleWindowCaption);
+  const bool hide = SimpleChainHidesStart();
+  start.SetVisible(!hide);
+  menu.SetVisible(!hide);
+  SetUp(widths);
+}
+
+void FacilityGrid::PlaceCursorAndTabs(CommandButton& next, CommandButton& previous, CommandButton& menu,
+                                      CommandButton& start) {
+  grid_.Select(0, 1);
+  GridCurrentRow = static_cast<Integer>(grid_.Row() + 1);
+  Control* order[] = {&grid_, &next, &previous, &menu, &start};
+  for (Integer i = 0; i < 5; ++i) order[i]->SetTabIndex(i);
+}
+
+void FacilityGrid::WireRowButtons(CommandButton& insert, CommandButton& remove, CommandButton& clear) {
+  insert.Click = [this] { InsertDelete(1, 0); };
+  remove.Click = [this] { InsertDelete(0, 1); };
+  clear.Click = [this] { ClearValues(); };
+}
+
+void FacilityGrid::SetUp(const std::vector<Long>& widths) {
+  widths_ = widths;
+  grid_.Clear();
+  grid_.SetCols(static_cast<Long>(kind_.columns.size()) + 1);
+  grid_.SetRows(kRows);
+  grid_.SetFixedRows(0);
+  grid_.SetFixedCols(1);
+  for (Long col = 0; col < static_cast<Long>(widths.size()) && col < grid_.Cols(); ++col)
+    grid_.SetColWidth(col, widths[col]);
+  NumberRows();
+  for (Long col = 1; col < grid_.Cols(); ++col)
+    if (kind_.columns[col - 1].kind == FacilityGridColumn::Shown)
+      grid_.Cell(flexcpBackColor, 0, col, kRows - 1, col) = kIntensityColour;
+  editor_.SetVisible(false);
+}
+
+void FacilityGrid::NumberRows() {
+  for (Long r = grid_.FixedRows(); r < grid_.Rows(); ++r)
+    grid_.SetTextArray(print::GridCellIndex(grid_, r, 0), std::to_string(r + 1));
+}
+
+String FacilityGrid::CellText(long row, long col) const {
+  const FacilityGridColumn& c = kind_.columns[col - 1];
+  switch (c.kind) {
+    case FacilityGridColumn::Name: return (*c.names)(row);
+    case FacilityGridColumn::Number: return FormatNumberPadded((*c.numbers)(row), c.mask);
+    case FacilityGridColumn::SingleNumber: return FormatNumberPadded((*c.singles)(row), c.mask);
+    case FacilityGridColumn::Zone: return FormatNumberPadded((*c.zones)(row), c.mask ? c.mask : "0");
+    default: return "";
+  }
+}
+
+void FacilityGrid::ShowRows(long rows) {
+  for (long col = 1; col <= static_cast<long>(kind_.columns.size()); ++col) {
+    if (kind_.columns[col - 1].kind == FacilityGridColumn::Shown) continue;
+    for (long n = 1; n <= rows; ++n) grid_.SetTextMatrix(n - 1, col, CellText(n, col));
+  }
+}
+
+void FacilityGrid::BlankRowsFrom(long rows) {
+  for (long r = std::max(0L, rows); r < kRows; ++r)
+    for (Long col = 1; col < grid_.Cols(); ++col) grid_.SetTextMatrix(r, col, "");
+}
+
+void FacilityGrid::ClearRow(long row) {
+  for (const FacilityGridColumn& c : kind_.columns) {
+    if (c.names) (*c.names)(row) = "";
+    if (c.numbers) (*c.numbers)(row) = 0;
+    if (c.singles) (*c.singles)(row) = 0;
+    if (c.zones) (*c.zones)(row) = 0;
+  }
+}
+
+void FacilityGrid::ClearRows(long first) {
+  for (long row = std::max(1L, first); row <= kRows; ++row) ClearRow(row);
+}
+
+void FacilityGrid::MoveRow(long to, long from) {
+  for (const FacilityGridColumn& c : kind_.columns) {
+    if (c.names) (*c.names)(to) = (*c.names)(from);
+    if (c.numbers) (*c.numbers)(to) = (*c.numbers)(from);
+    if (c.singles) (*c.singles)(to) = (*c.singles)(from);
+    if (c.zones) (*c.zones)(to) = (*c.zones)(from);
+  }
+}
+
+void FacilityGrid::StoreText(long row, long col, const String& text, bool fromEditor) {
+  const FacilityGridColumn& c = kind_.columns[col - 1];
+  switch (c.kind) {
+    case FacilityGridColumn::Name:
+      (*c.names)(row) = text.empty() && fromEditor ? kind_.namePrefix + std::to_string(row) : text;
+      break;
+    case FacilityGridColumn::Number: (*c.numbers)(row) = Val(text); break;
+    case FacilityGridColumn::SingleNumber: (*c.singles)(row) = static_cast<vb::Single>(Val(text)); break;
+    case FacilityGridColumn::Zone: {
+      const double z = std::nearbyint(Val(text));
+      if (z >= -32768 && z <= 32767) (*c.zones)(row) = static_cast<Integer>(z);
+      break;
+    }
+    default: break;
+  }
+}
+
+bool FacilityGrid::StoreCell(Long gridRow, Long col) {
+  const long row = gridRow + 1;
+  GridCurrentRow = static_cast<Integer>(row);
+  if (col < 1 || col > static_cast<Long>(kind_.columns.size())) return true;
+  if (kind_.columns[col - 1].kind == FacilityGridColumn::Shown) return true;
+  StoreText(row, col, grid_.TextMatrix(gridRow, col), true);
+  grid_.SetTextMatrix(gridRow, col, CellText(row, col));
+  model::SimpleCombinedRows = static_cast<Integer>(kind_.countRows());
+  if (hooks_.committed) hooks_.committed();
+  return true;
+}
+
+void FacilityGrid::EnterMove() {
+  const Long row = grid_.Row(), col = grid_.Col();
+  Long last = 0;  // the last input column
+  for (Long c = 1; c <= static_cast<Long>(kind_.columns.size()); ++c)
+    if (kind_.columns[c - 1].kind != FacilityGridColumn::Shown) last = c;
+  if (col >= 1 && col < last)
+    grid_.SetCol(col + 1);
+  else if (col == last && row < grid_.Rows() - 1)
+    grid_.Select(row + 1, 1);
+}
+
+void FacilityGrid::ClearValues() {
+  CommitOpenEdit();
+  const long rows = std::clamp<long>(model::SimpleCombinedRows, 0, kRows);
+  for (long n = 1; n <= rows; ++n) ClearRow(n);
+  SetUp(std::vector<Long>(widths_));
+  model::SimpleCombinedRows = static_cast<Integer>(kind_.countRows());
+  if (hooks_.committed) hooks_.committed();
+  grid_.Select(0, 1);
+}
+
+void FacilityGrid::DropRowsBehind() {
+  CommitOpenEdit();
+  model::SimpleCombinedRows = static_cast<Integer>(kind_.countRows());
+  ClearRows(model::SimpleCombinedRows + 1);
+}
+
+bool FacilityGrid::CommitOpenEdit() {
+  const Long row = grid_.Row(), col = grid_.Col();
+  if (!print::StoreGridCellEditor(grid_, editor_)) return false;
+  StoreCell(row, col);
+  return true;
+}
+
+void FacilityGrid::InsertDelete(Integer insertFlag, Integer deleteFlag) {
+  using model::SimpleCombinedRows;
+  CommitOpenEdit();
+  if (GridCurrentRow <= SimpleCombinedRows) {
+    if (GridCurrentRow <= 0) GridCurrentRow = 1;
+    const long at = GridCurrentRow;
+    if (insertFlag == 1) {
+      if (SimpleCombinedRows >= kRows) {
+        ui::RefuseInput(kFacilityRowsFullMessage);
+        grid_.SetFocus();
+        return;
+      }
+      ++SimpleCombinedRows;
+      for (long k = SimpleCombinedRows; k >= at + 1; --k) MoveRow(k, k - 1);
+      ClearRow(at);
+    }
+    if (deleteFlag == 1 && SimpleCombinedRows > 0) {
+      for (long k = at; k <= SimpleCombinedRows - 1; ++k) MoveRow(k, k + 1);
+      ClearRow(SimpleCombinedRows);
+      --SimpleCombinedRows;
+    }
+    if (hooks_.redisplay) hooks_.redisplay(1);
+  }
+  grid_.SetFocus();
+}
+
+void FacilityGrid::Copy(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < grid_.FixedCols() || r1 < grid_.FixedRows()) return;
+  Clipboard.Clear();
+  Clipboard.SetText(ui::GridBlockText(grid_, c1, c2, r1, r2));
+}
+
+void FacilityGrid::Cut(Long c1, Long c2, Long r1, Long r2) {
+  if (c1 < grid_.FixedCols() || r1 < grid_.FixedRows()) return;
+  Copy(c1, c2, r1, r2);
+  for (Long r = r1; r <= r2; ++r)
+    for (Long col = c1; col <= c2; ++col) {
+      grid_.SetTextMatrix(r, col, "");
+      if (col > static_cast<Long>(kind_.columns.size())) continue;
+      const FacilityGridColumn& c = kind_.columns[col - 1];
+      if (c.kind == FacilityGridColumn::Name)
+        (*c.names)(r + 1) = kind_.namePrefix + std::to_string(r + 1);
+      else if (c.kind == FacilityGridColumn::Zone)
+        (*c.zones)(r + 1) = model::SimpleOnSite == 1 ? 1 : 2;
+      else
+        StoreText(r + 1, col, "", false);
+    }
+  if (hooks_.redisplay) hooks_.redisplay(2);
+  if (hooks_.committed) hooks_.committed();
+}
+
+void FacilityGrid::Paste(Long c1, Long r1) {
+  if (c1 < grid_.FixedCols() || r1 < grid_.FixedRows()) return;
+  const model::ClipboardBlock block = model::SplitClipboardBlock(WithCrLfLineEnds(Clipboard.GetText()));
+  if (block.rows == 0) return;
+  const Long lastRow = grid_.Rows() - 1, lastCol = grid_.Cols() - 1;
+  // Rows past the twentieth would be lost: the paste is refused whole.
+  if (r1 + block.rows - 1 > lastRow) {
+    ui::RefuseInput(kFacilityPasteTooLongMessage);
+    return;
+  }
+  const Long cols = std::min<Long>(block.cols, lastCol - c1 + 1);
+  for (Long i = 1; i <= block.rows; ++i)
+    for (Long j = 1; j <= cols; ++j) {
+      const Long r = r1 + i - 1, col = c1 + j - 1;
+      grid_.SetTextMatrix(r, col, block.Field(j, i));
+      StoreText(r + 1, col, block.Field(j, i), false);
+    }
+  grid_.Select(r1 + block.rows - 1, c1 + cols - 1);
+  if (hooks_.redisplay) hooks_.redisplay(2);
+  if (hooks_.committed) hooks_.committed();
+}
+
+}  // namespace tools
+
+namespace tools {
+
+void SetUpSimpleScreen(vb::Form& form, Single width, Single height) {
+  form.SetBorderStyle(vbFixedSingle);
+  form.SetMaxButton(false);
+  form.SetClientSize(width, height);
+  form.SetFontName("ＭＳ Ｐゴシック");
+  form.SetFontSize(9);
+}
+
+void PlaceSimpleLabel(Label& label, const char* caption, Single left, Single top, Single width, Single height) {
+  label.Move(left, top, width, height);
+  label.SetCaption(caption);
+  label.SetFontName("ＭＳ Ｐゴシック");
+}
+
+void PlaceFacilityRowButtons(CommandButton& insert, CommandButton& remove, CommandButton& clear, Single left,
+                             Single top) {
+  const std::tuple<CommandButton*, const char*, const char*, Single> buttons[] = {
+      {&insert, "一行追加", "カーソルのある行の上に１行挿入される", 495},
+      {&remove, "一行削除", "カーソルのある行が削除される", 495},
+      {&clear, "数値消去", "データをすべて０にします。誤って必要なデータを消さないように！", 615}};
+  for (auto [b, caption, tip, height] : buttons) {
+    b->Move(left, top, 615, height);
+    b->SetCaption(caption);
+    b->SetToolTipText(tip);
+    b->SetFontSize(7);
+    top += 480;
+  }
+  remove.SetBackColor(0x8080FF);
+  clear.SetBackColor(0x8080FF);
+}
+
+void PlaceGridHeading(Label& label, const char* caption, Single left, Single top, Single width, Single height,
+                      bool input) {
+  label.Move(left, top, width, height);
+  label.SetCaption(caption);
+  label.SetBorderStyle(1);
+  label.SetAlignment(vbCenter);
+  label.SetWordWrap(true);
+  label.SetFontSize(8);
+  if (input) label.SetBackColor(RGB(0, 255, 0));
+}
+
+void PlaceInputLegend(Label& label, Single left, Single top) {
+  label.Move(left, top, 1500, 225);
+  label.SetCaption("この色部分を入力");
+  label.SetBackColor(RGB(0, 255, 0));
+  label.SetFontSize(8);
+}
+
+void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, const char* before, bool centred) {
+  measure.SetVisible(false);
+  measure.SetFontName(under.FontName());
+  measure.SetFontSize(under.FontSize());
+  Single x = measure.TextWidth(before);
+  if (centred) x += (under.Width() - measure.TextWidth(under.Caption())) / 2;
+  three.SetCaption("3");
+  three.SetFontSize(6);
+  three.SetBackStyle(0);
+  // Inside a heading's border; raised above the baseline of a plain unit.
+  three.Move(under.Left() + x, under.Top() + (centred ? 15 : -30), 100, 150);
+  three.ZOrder(0);
+}
+
+void PlaceFacilityNavigation(CommandButton& start, CommandButton& menu, CommandButton& previous,
+                             CommandButton& next) {
+  const std::pair<CommandButton*, const char*> nav[] = {
+      {&start, "当初"}, {&menu, "ﾒﾆｭｰ"}, {&previous, "前画面"}, {&next, "次画面"}};
+  Single left = 9120;
+  for (auto [b, caption] : nav) {
+    b->SetCaption(caption);
+    b->Move(left, 8520, 855, 615);
+    left += 960;
+  }
+  previous.SetStyle(1);
+  previous.SetPicture(StockPicture(StockImage::HandLeft));
+  next.SetStyle(1);
+  next.SetPicture(StockPicture(StockImage::HandRight));
+}
+
+bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9 || model::SimpleToolCaller == 9; }
+
+bool SimpleChainHidesStart() { return model::CalcContext == 4 || SimpleFromLevelTable(); }
+
+void LeaveSimpleScreen(vb::Form& screen, bool skip, Integer leaving, const char* next) {
+  if (skip && model::CalcContext == 4) model::SkipResultPreview = 1;
+  model::LeavingByButton = leaving;
+  screen.Unload();
+  if (next) app::ShowNextScreenStandin(next);
+}
+
+}  // namespace tools

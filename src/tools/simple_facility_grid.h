@@ -1,0 +1,126 @@
+#pragma once
+// The row editing and clipboard of the simple method's facility grids: the cell editor, the
+// cursor row, inserting and deleting a row, and cut, copy and paste of a block of cells as tab-
+// and line-separated text. One machine serves every facility grid; a grid tells only its columns,
+// its default-name prefix and how it counts its rows (FacilityGridKind).
+#include <functional>
+#include <vector>
+
+#include "platform/forms/vbforms.h"
+#include "platform/runtime/vb_array.h"
+
+namespace tools {
+
+// One column of a facility grid (grid columns 1 on), bound to a row array of the shared table.
+struct FacilityGridColumn {
+  enum Kind { Name, Number, SingleNumber, Zone, Shown };
+  Kind kind = Shown;
+  vb::Array<vb::String, 1>* names = nullptr;    // Name
+  vb::Array<vb::Double, 1>* numbers = nullptr;  // Number
+  vb::Array<vb::Single, 1>* singles = nullptr;  // SingleNumber
+  vb::Array<vb::Integer, 1>* zones = nullptr;   // Zone
+  const char* mask = nullptr;                   // display mask of a number
+};
+
+struct FacilityGridKind {
+  const char* namePrefix;                   // default name of a cut or empty name cell
+  std::vector<FacilityGridColumn> columns;  // grid columns 1 to columns.size()
+  long (*countRows)();                      // the rows in use by the grid's own rule
+};
+const FacilityGridKind& StorageFacilityGrid();       // name, Si, Vci, Qcsi, rci (shown only)
+const FacilityGridKind& InfiltrationFacilityGrid();  // name, Ai, fc, L
+
+class FacilityGrid {
+ public:
+  struct Hooks {
+    std::function<void(vb::Single mode)> redisplay;  // 1 full (with totals), 2 values only
+    std::function<void()> committed;                 // after a stored cell: recount and recompute
+  };
+  FacilityGrid(const FacilityGridKind& kind, vb::Form& form, vb::FlexGrid& grid, vb::TextBox& editor,
+               vb::Menu& menu, vb::MenuArray& items);
+  // Installs the editor, the cursor-row tracking and the right-button menu.
+  void Wire(Hooks hooks);
+  // "一行追加", "一行削除" and "数値消去".
+  void WireRowButtons(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear);
+  // On load: centred, the common icon, the popup menu hidden, the simple method's caption, no
+  // "当初" and "ﾒﾆｭｰ" where the chain hides them, and the grid laid out.
+  void LoadScreen(vb::CommandButton& start, vb::CommandButton& menu, const std::vector<vb::Long>& widths);
+  // Then the cursor on the first name (and the row buttons' row with it) and the tab order.
+  void PlaceCursorAndTabs(vb::CommandButton& next, vb::CommandButton& previous, vb::CommandButton& menu,
+                          vb::CommandButton& start);
+  // Layout of the grid on load: 20 rows, no fixed row, one fixed column of row numbers.
+  void SetUp(const std::vector<vb::Long>& widths);
+  void NumberRows();
+
+  // A cell's text from its row array ("" for a column with no array).
+  vb::String CellText(long row, long col) const;
+  // Shows rows 1 to `rows` in the input columns.
+  void ShowRows(long rows);
+  // Blanks the grid rows from `rows` on (the table rows behind the last one in use).
+  void BlankRowsFrom(long rows);
+  // Empties the table rows first..20 (names "", numbers 0).
+  void ClearRows(long first);
+
+  // "数値消去": empties the rows in use and the grid (its row numbers and colours stay) and
+  // recomputes, so that no result of the old table is handed on.
+  void ClearValues();
+  // Before "次画面": stores an open edit, recounts and empties the rows behind the last one.
+  void DropRowsBehind();
+  // Commits an edit still open (a button pressed while typing); true when it stored.
+  bool CommitOpenEdit();
+  // Inserts an empty row at the cursor row or deletes that row; a 21st row is refused.
+  void InsertDelete(vb::Integer insertFlag, vb::Integer deleteFlag);
+  void Copy(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void Cut(vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+  void Paste(vb::Long c1, vb::Long r1);
+
+ private:
+  void StoreText(long row, long col, const vb::String& text, bool fromEditor);
+  bool StoreCell(vb::Long gridRow, vb::Long col);
+  void EnterMove();
+  void ClearRow(long row);
+  void MoveRow(long to, long from);
+
+  const FacilityGridKind& kind_;
+  vb::Form& form_;
+  vb::FlexGrid& grid_;
+  vb::TextBox& editor_;
+  vb::Menu& menu_;
+  vb::MenuArray& items_;
+  Hooks hooks_;
+  vb::Integer menuChoice_ = 0;
+  std::vector<vb::Long> widths_;
+};
+
+// The window of a simple-method screen (fixed frame, its size in twips, the labels' font) and a
+// label placed with its caption in that font.
+void SetUpSimpleScreen(vb::Form& form, vb::Single width, vb::Single height);
+void PlaceSimpleLabel(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width,
+                      vb::Single height = 255);
+// Screen parts the facility grid screens share: the row buttons left of the grid, the heading
+// labels (bright green where the user fills in), the legend and the four navigation buttons.
+void PlaceFacilityRowButtons(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
+                             vb::Single left, vb::Single top);
+void PlaceGridHeading(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width,
+                      vb::Single height, bool input);
+void PlaceInputLegend(vb::Label& label, vb::Single left, vb::Single top);
+// The raised "3" of a unit "m3" in `under`'s caption, right after the text `before` (measured in
+// `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
+void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,
+                      bool centred);
+void PlaceFacilityNavigation(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& previous,
+                             vb::CommandButton& next);
+// Started for a pond's level-volume table.
+bool SimpleFromLevelTable();
+// Started from the other-calculations menu or for a pond's level-volume table: no "当初", no "ﾒﾆｭｰ".
+bool SimpleChainHidesStart();
+// Leaves a simple-method screen by a button: SkipResultPreview under the other-calculations
+// menu (when `skip`), LeavingByButton, the screen unloaded, then the named screen (none: back to
+// where the chain started).
+void LeaveSimpleScreen(vb::Form& screen, bool skip, vb::Integer leaving, const char* next);
+
+// Messages of the grids.
+inline constexpr const char* kFacilityRowsFullMessage = "施設は20行までです\r\nこれ以上行を追加できません";
+inline constexpr const char* kFacilityPasteTooLongMessage = "貼り付ける行が20行目を超えます\r\n貼り付けできません";
+
+}  // namespace tools

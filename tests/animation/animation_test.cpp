@@ -1,0 +1,301 @@
+#include "animation/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QTimer>
+
+#include "animation/animation_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/shell_state.h"
+#include "platform/forms/colors.h"
+#include "platform/runtime/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using animation::AnimationForm;
+using animtest::PondSpec;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Pixels of the drawing in the colour (the water of the ponds is light cyan).
+int CountColour(const vb::PictureBox& p, vb::Long colour) {
+  const QImage& image = p.Canvas();
+  const QRgb want = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
+  return n;
+}
+
+// The drawing as a PNG for review (TARVO_SCREENSHOT_DIR).
+void SaveForReview(const vb::PictureBox& p, const std::string& name) {
+  if (const char* dir = std::getenv("TARVO_SCREENSHOT_DIR"); dir && *dir)
+    vb::SavePicture(const_cast<vb::PictureBox&>(p).Image(), std::string(dir) + "/" + name + ".png");
+}
+
+class AnimationWindowTest : public animtest::AnimationTest {
+ protected:
+  // Opens the window through the main window's named entry and runs the script in it.
+  void Open(vb::ScreenDriver& ui, const std::function<void(AnimationForm&)>& script) {
+    ui.OnModal<AnimationForm>([&](AnimationForm& f) {
+      script(f);
+      if (f.Loaded()) f.Unload();
+    });
+    ui.Run([] { app::ShowNextScreenStandin("Animation"); });
+  }
+  std::string Anime(const std::string& name = {}) const {
+    return model::DataFolder + "/Anime" + (name.empty() ? "" : "/" + name);
+  }
+  static int Bitmaps(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".BMP") ++n;
+    return n;
+  }
+};
+
+TEST_F(AnimationWindowTest, OpensWithItsSettingsAndAnEmptiedFrameFolderAndPutsTheContextBack) {
+  Network({{{5}}}, 144);
+  fs::create_directories(Anime());
+  std::ofstream(Anime("Movie00099.BMP")) << "old";
+  std::ofstream(Anime("Movie.avi")) << "old";
+  std::ofstream(Anime("notes.txt")) << "kept";
+  model::CalcContext = 3;
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    EXPECT_EQ(f.Caption(), "シミュレーション");
+    EXPECT_FALSE(vb::FileExists(Anime("Movie00099.BMP")));
+    EXPECT_FALSE(vb::FileExists(Anime("Movie.avi")));
+    EXPECT_TRUE(vb::FileExists(Anime("notes.txt")));
+    EXPECT_EQ(f.Combo1.ListCount(), 30);
+    EXPECT_EQ(f.Combo1.ListIndex(), 9);
+    EXPECT_EQ(f.Combo2.ListCount(), 10);
+    EXPECT_EQ(f.Combo2.ListIndex(), 0);
+    EXPECT_EQ(f.Label1.Caption().rfind("印刷ピッチ=", 0), 0u);
+    EXPECT_NE(f.Label1.Caption().find("10分ごとに出力します"), std::string::npos);
+    EXPECT_EQ(f.HScroll1.Min(), 0);
+    EXPECT_EQ(f.HScroll1.Max(), 144);
+    // The reader's context does not outlive the loading.
+    EXPECT_EQ(model::CalcContext, 3);
+    EXPECT_EQ(model::DataFileName, model::DataFolder + "/project.trv");
+    ui.Scroll(f.HScroll1, 5);
+    EXPECT_EQ(f.Label7.Caption(), "(1/24hr , (5/144Step)");
+    ui.Scroll(f.HScroll1, 144);
+    EXPECT_EQ(f.Label7.Caption(), "(24/24hr , (144/144Step)");
+    ui.Scroll(f.HScroll1, 0, true);
+    EXPECT_EQ(f.Label7.Caption(), "(0/24hr , (0/144Step)");
+    ui.Choose(f.Combo1, 19);
+    ui.Choose(f.Combo2, 2);
+  });
+  // The next opening shows the last choice.
+  Open(ui, [&](AnimationForm& f) {
+    EXPECT_EQ(f.Combo1.ListIndex(), 19);
+    EXPECT_EQ(f.Combo2.ListIndex(), 2);
+    ui.SaveScreenshot(f, "animation_window");
+  });
+  AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = 0;
+}
+
+TEST_F(AnimationWindowTest, MissingResultsGiveAMessageAndOpenNothing) {
+  Network({{{4}, {6}}, {{5}}}, 20);
+  for (const auto& e : fs::directory_iterator(SystemFile("")))
+    if (e.path().extension() == ".$$$") fs::remove(e.path());
+  model::CalcContext = 3;
+  vb::ScreenDriver ui;
+  bool opened = false;
+  Open(ui, [&](AnimationForm&) { opened = true; });
+  EXPECT_FALSE(opened);
+  ASSERT_FALSE(ui.MessageTexts().empty());
+  EXPECT_NE(ui.MessageTexts().back().find("計算"), std::string::npos);
+  EXPECT_EQ(model::CalcContext, 3);
+  EXPECT_EQ(model::DataFileName, model::DataFolder + "/project.trv");
+  // A network that was never calculated either.
+  Network({{{5}}}, 0);
+  ui.ClearRecord();
+  Open(ui, [&](AnimationForm&) { opened = true; });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(ui.MessageTexts().size(), 1u);
+}
+
+// The frames of the networks the window has to draw: water only from step 1 on, and the drawing
+// saved for review at the peak of the run.
+TEST_F(AnimationWindowTest, FramesShowTheWaterOfEveryNetwork) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<PondSpec>> net;
+  } cases[] = {
+      {"one_stage", {{{5}}}},
+      {"three_by_five", {Row5(), Row5(), Row5()}},
+      {"two_tank", {{{4, 2}, {6, 2, 0.05}}, {{5}}}},
+      {"two_stages_infiltration", {{{3}, {5, 1, 0.05}, {7}}, {{5}}}},
+  };
+  for (const Case& c : cases) {
+    Network(c.net, 20);
+    vb::ScreenDriver ui;
+    Open(ui, [&](AnimationForm& f) {
+      ui.Scroll(f.HScroll1, 3);
+      ui.Scroll(f.HScroll1, 0, true);
+      // Step 0 shows no water (an infiltration band is all the cyan there is).
+      const int bare = CountColour(f.Picture1, vb::QBColor(11));
+      ui.Scroll(f.HScroll1, 10);
+      EXPECT_GT(CountColour(f.Picture1, vb::QBColor(11)), bare + 100) << c.name;
+      SaveForReview(f.Picture1, std::string("animation_frame_") + c.name);
+      // Back to step 0: the water is wiped again.
+      ui.Scroll(f.HScroll1, 0, true);
+      EXPECT_EQ(CountColour(f.Picture1, vb::QBColor(11)), bare) << c.name;
+    });
+  }
+}
+
+// The lateral-overflow pond: the river and the pond beside the side weir, the gate open while the
+// pond drains, the warnings of the run's maxima.
+TEST_F(AnimationWindowTest, TheLateralPondShowsRiverPondAndGate) {
+  animtest::LateralPond(20);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    ui.Scroll(f.HScroll1, 3);
+    ui.Scroll(f.HScroll1, 0, true);
+    EXPECT_EQ(CountColour(f.Picture1, vb::QBColor(11)), 0);
+    ui.Scroll(f.HScroll1, 10);
+    EXPECT_GT(CountColour(f.Picture1, vb::QBColor(11)), 1000);
+    SaveForReview(f.Picture1, "animation_frame_lateral");
+    ui.Scroll(f.HScroll1, 16);
+    SaveForReview(f.Picture1, "animation_frame_lateral_draining");
+    ui.Scroll(f.HScroll1, 0, true);
+    EXPECT_EQ(CountColour(f.Picture1, vb::QBColor(11)), 0);
+  });
+}
+
+// Each two-tank pond keeps the crest of its own partition, not that of the pond drawn last.
+TEST_F(AnimationWindowTest, TwoTankPondsKeepTheirOwnPartitionCrests) {
+  Network({{{4, 2}, {6, 2}}, {{5}}}, 12);
+  model::PondSideWeirCrestHeight(1, 1) = 11;    // 1 m over its bottom of 10
+  model::PondSideWeirCrestHeight(1, 2) = 12.5;  // 1.5 m over its bottom of 11
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    const double unit = f.Canvas().unit;  // both ponds 2 m deep
+    EXPECT_DOUBLE_EQ(f.CrestHeight(1, 1), 1.0 * unit / 2);
+    EXPECT_DOUBLE_EQ(f.CrestHeight(1, 2), 1.5 * unit / 2);
+  });
+}
+
+TEST_F(AnimationWindowTest, TheTimerReplaysOnceAndEndsOnTheBackground) {
+  Network({{{4}, {6}}, {{5}}}, 12);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    f.Timer1.SetInterval(60000);  // only the test's ticks
+    ui.Click(f.Command2);
+    EXPECT_TRUE(f.Timer1.Enabled());
+    for (int k = 0; k <= 6; ++k) ui.Tick(f.Timer1);
+    EXPECT_EQ(f.HScroll1.Value(), 6);
+    EXPECT_EQ(f.Label7.Caption(), "(1/2hr , (6/12Step)");
+    EXPECT_GT(CountColour(f.Picture1, vb::QBColor(11)), 0);
+    for (int k = 7; k <= 13; ++k) ui.Tick(f.Timer1);
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_EQ(f.HScroll1.Value(), 0);
+    EXPECT_EQ(CountColour(f.Picture1, vb::QBColor(11)), 0);
+    // A new start runs again from the first step.
+    ui.Click(f.Command2);
+    ui.Tick(f.Timer1);
+    EXPECT_EQ(f.HScroll1.Value(), 0);
+    ui.Tick(f.Timer1);
+    EXPECT_EQ(f.HScroll1.Value(), 1);
+  });
+}
+
+TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
+  // Steps 0 to 8 and the first once more: ten drawings of three ponds.
+  Network({{{4}, {6}}, {{5}}}, 8);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    // Bitmaps of an earlier, longer export do not end up in the video.
+    std::ofstream(Anime("Movie00040.BMP")) << "old";
+    ui.Choose(f.Combo1, 4);  // 5 frames a second
+    // Events that arrive while the export draws: a timer tick, a scroll and a replay request.
+    bool sawBusy = false;
+    QTimer::singleShot(0, [&] {
+      sawBusy = f.Busy();
+      f.Timer1.Tick();
+      f.HScroll1.UserScroll(3);
+      f.CreateOrPlayAnimationAvi(2);
+    });
+    ui.AnswerOK();
+    ui.Click(f.Command1[0]);
+    EXPECT_TRUE(sawBusy);
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_EQ(ui.MessageTexts().back(), "AVIファイルを作成しました。");
+    EXPECT_TRUE(vb::FileExists(Anime("Movie00001.BMP")));
+    EXPECT_TRUE(vb::FileExists(Anime("Movie00030.BMP")));
+    EXPECT_FALSE(vb::FileExists(Anime("Movie00031.BMP")));
+    EXPECT_EQ(Bitmaps(Anime()), 30);
+    EXPECT_FALSE(f.ProgressBar1.Visible());
+    EXPECT_EQ(f.Label7.Caption(), "");
+    ASSERT_TRUE(vb::FileExists(Anime("Movie.avi")));
+    if (std::system("command -v ffprobe >/dev/null 2>&1") == 0) {
+      const std::string out = Anime("probe.txt");
+      const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                  "stream=nb_read_frames,r_frame_rate,width,height -of csv=p=0 '" +
+                                  Anime("Movie.avi") + "' > '" + out + "' 2>&1";
+      ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
+      const vb::Picture frame = f.Picture1.Image();
+      EXPECT_EQ(Slurp(out), std::to_string(frame.PixelWidth()) + "," + std::to_string(frame.PixelHeight()) + ",5/1,30\n");
+    }
+    // The opener gets the video as its one argument.
+    const std::string opener = model::DataFolder + "/opener.sh", seen = model::DataFolder + "/opened.txt";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$#\" > '" << seen << "'\necho \"$1\" >> '" << seen << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    ::setenv("TARVO_OPENER", opener.c_str(), 1);
+    ui.Click(f.Command1[1]);
+    for (int k = 0; k < 100 && Slurp(seen).find('\n', 2) == std::string::npos; ++k) ::usleep(20000);
+    EXPECT_EQ(Slurp(seen), "1\n" + Anime("Movie.avi") + "\n");
+    ::unsetenv("TARVO_OPENER");
+  });
+  AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = 0;
+}
+
+TEST_F(AnimationWindowTest, PlayingNamesAMissingVideoOrPlayer) {
+  Network({{{5}}}, 6);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    ::setenv("TARVO_OPENER", "/bin/true", 1);
+    ui.Click(f.Command1[1]);
+    EXPECT_EQ(ui.MessageTexts().back(), "アニメーションファイル（" + Anime("Movie.avi") + "）が見つかりません！！！");
+    ::setenv("TARVO_OPENER", "", 1);
+    ui.Click(f.Command1[1]);
+    EXPECT_EQ(ui.MessageTexts().back(),
+              "「メディアプレイヤー」がインストールされていないため、アニメーションを表示できません！！！");
+    ::unsetenv("TARVO_OPENER");
+  });
+}
+
+TEST_F(AnimationWindowTest, AFrameThatCannotBeSavedStopsTheExportWithoutAVideo) {
+  Network({{{5}}}, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    // A folder where the first frame bitmap has to go.
+    fs::create_directories(Anime("Movie00001.BMP"));
+    ui.Click(f.Command1[0]);
+    ASSERT_FALSE(ui.MessageTexts().empty());
+    EXPECT_NE(ui.MessageTexts().back().find("AVIファイル"), std::string::npos);
+    EXPECT_FALSE(vb::FileExists(Anime("Movie.avi")));
+    EXPECT_FALSE(f.Busy());
+    // The window still replays.
+    ui.Scroll(f.HScroll1, 2);
+    EXPECT_EQ(f.Label7.Caption(), "(0/1hr , (2/4Step)");
+  });
+}
+
+}  // namespace

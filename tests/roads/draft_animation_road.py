@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+# Not collected yet (not road_*.py): the main window's ｼﾐｭﾚｰｼｮﾝ button lies under its automatic-design
+# frame, so a click cannot reach it; rename to road_animation.py once the button can be clicked.
+"""TARVO1, the simulation of a calculated network: the three-pond network of the network road is
+typed in and calculated through the screens; ｼﾐｭﾚｰｼｮﾝ opens the simulation window; a few steps are
+replayed with the scroll bar (the step caption checked against the road's own step count and time
+step); the video is exported, the test opener receives Movie.avi as its one argument and ffprobe
+counts one frame per pond and drawn step; the window is closed and the main window's results are
+as before."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import roadlib  # noqa: E402
+import road_tarvo1_network as net  # noqa: E402
+from roadlib import RoadFailure  # noqa: E402
+
+PRINT_PITCH = net.DT   # the main window's print pitch as it starts: one frame per step
+
+
+def caption(step, last, dt=net.DT):
+    """The step caption the road expects: hours as whole numbers (the first steps stay below half
+    an hour), the step of the run and its last step."""
+    return f"({round(dt * step / 60)}/{round(dt * last / 60)}hr , ({step}/{last}Step)"
+
+
+def road(binary, work):
+    t0 = time.monotonic()
+    r = net.Road(binary, work)
+    p = r.p
+    opened = os.path.join(p.work, "files", "opened.txt")
+    opener = os.path.join(p.work, "files", "opener.sh")
+    with open(opener, "w") as fh:
+        fh.write(f"#!/bin/sh\necho \"$#\" > '{opened}'\necho \"$1\" >> '{opened}'\n")
+    os.chmod(opener, 0o755)
+    p.opener = opener
+    try:
+        r.start()
+        r.data = os.path.join(p.data_folder, "DATA")
+        r.special_defaults()
+        r.new_network()
+        for pond in net.PONDS:
+            r.enter_pond(pond)
+        r.phase("ponds entered")
+        want = net.expected(net.PONDS)
+        r.compare("results before the simulation", net.PONDS, want, net.FINAL)
+        before = r.results_page(net.FINAL)
+
+        r.main_window()
+        p.click("Modelmenu", "Command6")
+        f = p.form("Animation", timeout=60)
+        p.screenshot("animation-opened")
+        scroll = p.control("Animation", "HScroll1")
+        x, y, w, h = scroll.rect
+        last = None
+        for k in range(1, 3):   # the right arrow of the scroll bar, one step each
+            p.click_at(x + w - h // 2, y + h // 2)
+            time.sleep(0.4)
+            got = p.control("Animation", "Label7").text
+            last = last or int(got.split("/")[-1].rstrip("Step)")) if "Step)" in got else last
+            r.check(f"step {k} caption", last is not None and got == caption(k, last), got)
+        p.screenshot("animation-step-2")
+
+        p.click("Animation", "Command1[0]")   # ＡＶＩ ファイル作成
+        text = p.answer(contains="AVIファイル", timeout=180)
+        r.check("the export says the video was made", text.strip() == "AVIファイルを作成しました。", text)
+        video = os.path.join(p.data_folder, "Anime", "Movie.avi")
+        frames = len([n for n in os.listdir(os.path.dirname(video)) if n.upper().endswith(".BMP")])
+        # one bitmap per pond for the steps 0 .. last and the first step once more
+        r.check("frame bitmaps", last is not None and frames == len(net.PONDS) * (last + 2), f"{frames} bitmaps")
+        if shutil.which("ffprobe"):
+            out = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                                  "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", video],
+                                 capture_output=True, text=True)
+            r.check("ffprobe counts every frame", out.stdout.strip() == str(frames), out.stdout + out.stderr)
+
+        p.click("Animation", "Command1[1]")   # ＡＶＩ ファイル実行
+        p.wait("the opener", lambda pic: os.path.exists(opened) and open(opened).read().count("\n") >= 2)
+        r.check("the opener gets the video as its one argument", open(opened).read() == f"1\n{video}\n",
+                open(opened).read())
+
+        p.key("alt+F4")
+        p.form_gone("Animation")
+        after = r.results_page(net.FINAL)
+        r.check("the main window's results are unchanged", after == before, "results differ")
+    finally:
+        p.kill()
+        print(f"run time {time.monotonic() - t0:.0f} s")
+    failed = [c for c in r.checks if not c[1]]
+    if failed:
+        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
+                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+
+
+if __name__ == "__main__":
+    sys.exit(roadlib.main(road))

@@ -1,0 +1,171 @@
+#include "tools/gteigenryos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/report_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/simple_mixed_results.h"
+#include "model/tool_record_data.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/forms/screen_driver.h"
+#include "tools/combo_facility_fixture.h"
+#include "ui/common/next_screen.h"
+
+namespace {
+
+using namespace model;
+using tools::GteigenryosForm;
+
+class GteigenryosTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    app::StandinScreens().insert({"Gkaninp", "Gkanshurui", "FileDialog"});
+    combotest::ClearTable();
+    SimpleCalcType = 5;
+    // Ai, fc, L: rci 4.000 and 0.500.
+    const double rows[2][3] = {{1.5, 200, 300}, {2.0, 100, 100}};
+    for (long i = 1; i <= 2; ++i) {
+      SimpleFacilityNames(i) = "トレンチ" + std::to_string(i);
+      SimpleComboArea(i) = rows[i - 1][0];
+      SimpleComboStorage(i) = rows[i - 1][1];
+      SimpleComboInfil(i) = rows[i - 1][2];
+    }
+    SimpleCombinedRows = 2;
+    SimpleComboAreaTotal = SimpleComboSum = SimpleComboInfilTotal = 99;  // left by another calculation
+    CalcContext = 0;
+    LevelVolumeToolCall = 0;
+    SkipResultPreview = 0;
+  }
+  void TearDown() override {
+    combotest::ClearTable();
+    apptest::AppTest::TearDown();
+  }
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryosForm&)>& script) {
+    app::NextScreenName.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.ShowModal<GteigenryosForm>(tools::Gteigenryos, [&](GteigenryosForm& f) {
+      script(f);
+      if (f.Loaded()) f.Unload();
+    });
+    return app::NextScreenName;
+  }
+  static void Type(vb::ScreenDriver& ui, GteigenryosForm& f, long row, long col, const std::string& text) {
+    f.fa.Select(row, col);
+    ui.Focus(f.fa);
+    if (text.empty()) {
+      ui.Press(f.fa, vb::vbKeyBack);
+      ui.Retype(f.Text, "");
+      return;
+    }
+    ui.Type(f.fa, text.substr(0, 1));
+    if (text.size() > 1) ui.Type(text.substr(1));
+  }
+  static void Edit(vb::ScreenDriver& ui, GteigenryosForm& f, long row, long col, const std::string& text) {
+    Type(ui, f, row, col, text);
+    ui.Press(vb::vbKeyReturn);
+  }
+  static void Popup(vb::ScreenDriver& ui, GteigenryosForm& f, const char* item) {
+    ui.ChoosePopup(item);
+    ui.RightClick(f.fa);
+  }
+  static void ExpectTotals(GteigenryosForm& f, double area, double sum, double length) {
+    EXPECT_DOUBLE_EQ(SimpleComboAreaTotal, area);
+    EXPECT_NEAR(SimpleComboSum, sum, 1e-9);
+    EXPECT_DOUBLE_EQ(SimpleComboInfilTotal, length);
+    EXPECT_EQ(f.Label8.Caption(), FormatNumberPadded(area, "####0.000"));
+    EXPECT_EQ(f.Label31.Caption(), FormatNumberPadded(length, "####0.000"));
+  }
+};
+
+TEST_F(GteigenryosTest, TotalsOnOpeningAndAfterEveryChange) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GteigenryosForm& f) {
+    ui.SaveScreenshot(f, "Gteigenryos");
+    EXPECT_EQ(f.fa.Cols(), 5);
+    EXPECT_EQ(f.fa.TextMatrix(0, 3), "       200.000");
+    ExpectTotals(f, 3.5, 6 + 1, 400);
+    EXPECT_EQ(model::GridCurrentRow, 1);
+    // Typing 1.23456 stores it whole and shows three decimals.
+    Edit(ui, f, 0, 2, "1.23456");
+    EXPECT_EQ(SimpleComboArea(1), 1.23456);
+    EXPECT_EQ(f.fa.TextMatrix(0, 2), "    1.235");
+    EXPECT_EQ(f.fa.Col(), 3);
+    // A third row without L is not counted.
+    Edit(ui, f, 2, 2, "1");
+    Edit(ui, f, 2, 3, "100");
+    EXPECT_EQ(SimpleCombinedRows, 2);
+    Edit(ui, f, 2, 4, "50");
+    EXPECT_EQ(f.fa.Row(), 3);
+    EXPECT_EQ(f.fa.Col(), 1);
+    EXPECT_EQ(SimpleCombinedRows, 3);
+    EXPECT_DOUBLE_EQ(SimpleComboIntensity(3), 0.5);
+    ExpectTotals(f, 1.23456 + 2 + 1, std::floor(4.86 * 1.23456 * 1000 + 0.5) / 1000 + 1 + 0.5, 450);
+    Edit(ui, f, 6, 1, "");
+    EXPECT_EQ(SimpleFacilityNames(7), "施設-7");
+  });
+}
+
+TEST_F(GteigenryosTest, CutPasteAndClearingKeepTheTotalsCurrent) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GteigenryosForm& f) {
+    f.fa.Select(1, 4);
+    Popup(ui, f, "切り取り(&T)");  // row 2 loses L: one row left
+    EXPECT_EQ(SimpleCombinedRows, 1);
+    ExpectTotals(f, 1.5, 6, 300);
+    vb::Clipboard.SetText("浸透桝\t2\t100\t100\r\n");
+    f.fa.Select(1, 1);
+    Popup(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(SimpleFacilityNames(2), "浸透桝");
+    ExpectTotals(f, 3.5, 7, 400);
+    f.fa.Select(0, 1);
+    ui.MouseUp(f.fa, vb::vbLeftButton, 0, 0, 0);
+    ui.Click(f.Command9);
+    EXPECT_EQ(SimpleFacilityNames(1), "浸透桝");
+    ExpectTotals(f, 2, 1, 100);
+    ui.Click(f.Command10);
+    EXPECT_EQ(f.fa.TextMatrix(0, 0), "1");
+    ExpectTotals(f, 0, 0, 0);
+  });
+}
+
+TEST_F(GteigenryosTest, NavigationBothWays) {
+  struct Case {
+    vb::Integer context;
+    int button;
+    const char* next;
+    vb::Integer leaving, skip;
+  } cases[] = {{0, 21, "Gkaninp", 0, 0}, {4, 21, "Gkaninp", 0, 1}, {0, 20, "Gkanshurui", -1, 0},
+               {4, 20, "Gkanshurui", -1, 1}, {0, 1, "FileDialog", -1, 0}, {0, 4, "", -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    CalcContext = c.context;
+    SkipResultPreview = 0;
+    SimpleComboArea(4) = 1;  // an incomplete row behind the last one: dropped by "次画面"
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](GteigenryosForm& f) {
+      EXPECT_EQ(f.Command1.Visible(), c.context != 4);
+      Type(ui, f, 1, 4, "300");  // still open when the button is pressed
+      ui.Click(c.button == 1 ? f.Command1 : c.button == 4 ? f.Command4 : c.button == 20 ? f.Command20 : f.Command21);
+    });
+    EXPECT_EQ(next, c.next);
+    EXPECT_EQ(LeavingByButton, c.leaving);
+    EXPECT_EQ(SkipResultPreview, c.skip);
+    EXPECT_EQ(SimpleComboInfil(2), 300);
+    if (c.button == 21) {
+      EXPECT_EQ(SimpleComboArea(4), 0);
+      EXPECT_DOUBLE_EQ(SimpleComboInfilTotal, 600);  // the main screen gets the totals of the open entry
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "tools/ritkotae.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/next_screen_standin.h"
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/probability_paper.h"
+#include "model/probability_rain_file.h"
+#include "model/probability_rain_screens.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "model/tool_record_data.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
+#include "tools/core/probability_rainfall.h"
+
+namespace {
+
+using tools::RitkotaeForm;
+using namespace model;
+
+class RitkotaeTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    app::StandinScreens().insert({"RitInput", "Ritprint", "FileDialog"});
+    CalcGroupKind = 9;
+    CalcContext = 13;
+    RainProbCaption = "確率雨量  tokyo.rid";
+    RainProbPlotting = 1;
+    RitTeisu();
+    ClearProbabilityRainData();
+    DimensionProbabilityRainArrays(1);
+    RainProbDurationUnitKind = 1;
+    RainProbDurationUnit = "分";
+    RainProbCalendar = 1;
+    RainProbPointMode = 1;
+    RainProbAnnualMaxAdjust = 2;
+    RainProbFormulaKind = 1;
+    RainProbGraphKind = 0;
+    RainProbGraphPeriod = 1;
+    RainProbCurrentDuration = 1;
+    FormulaBRoundScale = 1000;
+    DeriveFormulaBFormat();
+  }
+  // d durations of 15 years, computed.
+  static void Computed(int d, vb::Integer method) {
+    RainProbMethod = method;
+    RainProbDurationCount = static_cast<vb::Integer>(d);
+    RainProbYearCount = 15;
+    for (long j = 1; j <= d; ++j) {
+      RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
+      for (long i = 1; i <= 15; ++i) {
+        RainProbDates(j, i) = "S" + std::to_string(44 + i) + ".07.01";
+        RainProbRainfall(j, i) = static_cast<float>(8 * j + 3 * j * ((i * 7) % 15) + i % 4);
+      }
+    }
+    ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  }
+  std::string Open(vb::ScreenDriver& ui, const std::function<void(RitkotaeForm&)>& script) {
+    app::NextScreenName.clear();
+    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.ShowModal<RitkotaeForm>(tools::Ritkotae, [&](RitkotaeForm& f) {
+      script(f);
+      if (f.Loaded()) ui.Click(f.Command21);
+    });
+    return app::NextScreenName;
+  }
+};
+
+TEST_F(RitkotaeTest, AllMethodsShowFiveRowsPerDurationAndTheFittedFormulas) {
+  Computed(4, 1);
+  const tools::ProbRainResult& r = tools::RainProbLastResult;
+  vb::ScreenDriver ui;
+  EXPECT_EQ(Open(ui, [&](RitkotaeForm& f) {
+              EXPECT_EQ(f.Caption(), "確率雨量  tokyo.rid");
+              EXPECT_EQ(f.fb.Rows(), 21);
+              EXPECT_EQ(f.fb.Height(), f.fb.RowHeight(0) * 22 + 50);
+              EXPECT_EQ(f.fb.ScrollBars(), vb::flexScrollBarHorizontal);
+              EXPECT_EQ(f.fb.TextMatrix(0, 1), "継続時間(分)");
+              EXPECT_EQ(f.fb.TextMatrix(0, 3), "500年");
+              EXPECT_EQ(f.fb.TextMatrix(0, 27), "1年");
+              EXPECT_EQ(f.fb.TextMatrix(6, 0), "6");
+              EXPECT_EQ(vb::Trim(f.fb.TextMatrix(6, 1)), "20");
+              EXPECT_EQ(f.fb.TextMatrix(7, 1), "");
+              const char* names[5] = {"トーマス", "ガンベル", "対数正規", "岩井法片", "岩井法両"};
+              for (int s = 0; s < 5; ++s) EXPECT_EQ(f.fb.TextMatrix(6 + s, 2), names[s]);
+              // Duration 2, Gumbel, 100 years (period index 7).
+              EXPECT_EQ(f.fb.TextMatrix(7, 9), FormatNumberPadded(r.rainfall[1][1][6], "##0.000"));
+              EXPECT_EQ(f.fc.Cols(), 5);
+              EXPECT_EQ(f.fc.TextMatrix(1, 0), "1/500");
+              EXPECT_EQ(f.fc.TextMatrix(25, 0), "1/1");
+              EXPECT_EQ(f.fc.TextMatrix(0, 4), "   n");
+              const long m = static_cast<long>(RainProbChosenMethod(7)), e = static_cast<long>(RainProbChosenExponent(7));
+              EXPECT_EQ(f.fc.TextMatrix(7, 1), RainProbMethodShortNames(m));
+              EXPECT_EQ(f.fc.TextMatrix(7, 2), FormatNumberPadded(RainProbFitA(m, 7, e), "#####0.000"));
+              EXPECT_EQ(f.fc.TextMatrix(7, 4), RainProbExponentByPeriod(m, 7));
+              EXPECT_TRUE(f.fc.Visible());
+              EXPECT_TRUE(f.Command3.Visible());
+              EXPECT_FALSE(f.Frame3.Visible());
+              vb::ScreenDriver::SaveScreenshot(f, "Ritkotae");
+            }),
+            "Ritprint");
+  EXPECT_EQ(LeavingByButton, 0);
+  EXPECT_EQ(SkipResultPreview, 1);
+}
+
+TEST_F(RitkotaeTest, TableHeightByRowCount) {
+  const struct {
+    int durations;
+    vb::Integer method;
+    bool fits;
+  } cases[] = {{5, 1, false}, {24, 3, true}, {25, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.durations);
+    Computed(c.durations, c.method);
+    vb::ScreenDriver ui;
+    Open(ui, [&](RitkotaeForm& f) {
+      EXPECT_EQ(f.fb.ScrollBars(), c.fits ? vb::flexScrollBarHorizontal : vb::flexScrollBarBoth);
+      if (!c.fits) {
+        EXPECT_EQ(f.fb.Height(), 6540);
+      }
+      if (c.method != 1) {
+        EXPECT_EQ(f.fb.TextMatrix(1, 2), "ガンベル");
+      }
+      EXPECT_EQ(f.fc.Cols(), 5);
+    });
+  }
+}
+
+TEST_F(RitkotaeTest, GraphButtonsToggleAndArrowsStepCyclically) {
+  Computed(3, 1);
+  RainProbCurrentDuration = 7;  // left over from a longer record
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    ui.Click(f.Command2);
+    EXPECT_EQ(f.Command2.Caption(), "数値表示");
+    EXPECT_EQ(RainProbGraphKind, 1);
+    EXPECT_EQ(RainProbCurrentDuration, 1);
+    EXPECT_TRUE(f.Frame3.Visible());
+    EXPECT_TRUE(f.Picture3.Visible());
+    EXPECT_FALSE(f.fb.Visible());
+    ui.Click(f.Command5);
+    EXPECT_EQ(RainProbCurrentDuration, 3);
+    ui.Click(f.Command6);
+    EXPECT_EQ(RainProbCurrentDuration, 1);
+    // The other graph replaces this one at once.
+    ui.Click(f.Command3);
+    EXPECT_EQ(f.Command2.Caption(), "確率雨量のグラフ");
+    EXPECT_EQ(f.Command3.Caption(), "数値表示");
+    EXPECT_EQ(RainProbGraphKind, 2);
+    ui.Click(f.Command5);
+    EXPECT_EQ(RainProbGraphPeriod, 26);
+    ui.Click(f.Command6);
+    EXPECT_EQ(RainProbGraphPeriod, 1);
+    ui.Click(f.Command3);
+    EXPECT_TRUE(f.fb.Visible());
+    EXPECT_TRUE(f.fc.Visible());
+    EXPECT_FALSE(f.Frame3.Visible());
+    ui.Click(f.Command2);
+  });
+  // Opened again while a graph was shown: the numbers come first.
+  Open(ui, [&](RitkotaeForm& f) {
+    EXPECT_TRUE(f.fb.Visible());
+    EXPECT_EQ(f.Command2.Caption(), "確率雨量のグラフ");
+    ui.Click(f.Command2);
+    EXPECT_EQ(f.Command2.Caption(), "数値表示");
+  });
+}
+
+TEST_F(RitkotaeTest, OneDurationHasNoFormulaPart) {
+  Computed(1, 2);
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    EXPECT_FALSE(f.fc.Visible());
+    EXPECT_FALSE(f.Picture1.Visible());
+    EXPECT_FALSE(f.Command3.Visible());
+    EXPECT_EQ(f.fb.Rows(), 2);
+    EXPECT_EQ(f.fb.TextMatrix(1, 2), "トーマス");
+    ui.Click(f.Command2);
+    ui.Click(f.Command6);
+    EXPECT_EQ(RainProbCurrentDuration, 1);
+    ui.Click(f.Command2);
+    EXPECT_FALSE(f.fc.Visible());
+    EXPECT_FALSE(f.Picture1.Visible());
+  });
+}
+
+// Results of data edited since the run are computed again before they are shown.
+TEST_F(RitkotaeTest, StaleResultsAreComputedAgain) {
+  Computed(2, 3);
+  RainProbRainfall(1, 1) = 300;
+  tools::MarkProbabilityRainStale();
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    EXPECT_TRUE(tools::RainProbResultCurrent);
+    EXPECT_FLOAT_EQ(tools::RainProbLastResult.sortedRainfall[0][0], 300);
+    EXPECT_EQ(f.fb.TextMatrix(1, 3), FormatNumberPadded(tools::RainProbLastResult.rainfall[1][0][0], "##0.000"));
+  });
+}
+
+TEST_F(RitkotaeTest, LeavingButtons) {
+  Computed(2, 1);
+  const struct {
+    const char* next;
+    vb::Integer leaving;
+  } cases[] = {{"RitInput", -1}, {"FileDialog", -1}};
+  for (const auto& c : cases) {
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](RitkotaeForm& f) { ui.Click(std::string(c.next) == "RitInput" ? f.Command20 : f.Command1); }),
+              c.next);
+    EXPECT_EQ(LeavingByButton, c.leaving);
+  }
+}
+
+}  // namespace
