@@ -27,8 +27,7 @@ void ClearZone(int i) {
 
 }  // namespace
 
-void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaTotals& totals,
-                         const MixedVolumeInput& in, const MixedVolumeResult& r, MixedVolumeStop stop, int stopZone) {
+void PublishMixedAreaTotals(const std::vector<MixedAreaRow>& rows, const MixedAreaTotals& totals) {
   const long count = std::min<long>(static_cast<long>(rows.size()), kSimpleRows);
   SimpleCombinedRows = static_cast<vb::Integer>(count);
   for (long i = 1; i <= kSimpleRows; ++i) {
@@ -58,7 +57,10 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
   SimplePavingInfilTotal = totals.pavingInfil;
   SimpleInfilTotal = totals.infilQ;
   SimpleFc = totals.fc;
+  SimpleRcc = totals.rcc;
+}
 
+void PublishMixedRun(const MixedVolumeInput& in, const MixedVolumeResult& r, MixedVolumeStop stop, int stopZone) {
   SimpleTiUnitFactor = in.tiUnitFactor;
   SimpleDurationUnitText = in.tiUnitFactor == 60 ? "時間" : "　分";
   SimpleLongResultTime = in.longResultTime;
@@ -85,7 +87,7 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
 
   // A stop for a zone leaves that zone's quadratic and no adopted root; later zones stay cleared.
   const int lastZone = complete ? 2 : std::clamp(stopZone, 1, 2);
-  const double areas[2] = {totals.infilArea, totals.directArea};
+  const double areas[2] = {in.infilArea, in.directArea};
   for (int i = 1; i <= lastZone; ++i) {
     const int z = i - 1;
     if (areas[z] == 0) continue;
@@ -114,6 +116,13 @@ void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaT
       SimpleMixedVolumeTable(i, 3) = r.volume[z][2];
   }
   if (complete) SimpleMixedVolumeTable(3, 1) = r.volume[2][0];
+}
+
+void PublishMixedResults(const std::vector<MixedAreaRow>& rows, const MixedAreaTotals& totals,
+                         const MixedVolumeInput& in, const MixedVolumeResult& result, MixedVolumeStop stop,
+                         int stopZone) {
+  PublishMixedAreaTotals(rows, totals);
+  PublishMixedRun(in, result, stop, stopZone);
 }
 
 }  // namespace tools

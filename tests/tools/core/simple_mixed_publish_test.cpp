@@ -132,4 +132,43 @@ TEST(PublishMixedResults, SearchFormsAdoptTheSearchedDuration) {
   EXPECT_DOUBLE_EQ(SimpleMixedVolumeTable(2, 3), run.result.volume[1][2]);
 }
 
+// The table's screen and the run's screen each hand on their own half and leave the other's.
+TEST(PublishMixedResults, HalvesLeaveEachOther) {
+  PublishedRun run;
+  run.Go();
+  ASSERT_EQ(run.stop, MixedVolumeStop::None);
+  const vb::Single flow = SimpleOutflow1;
+  const vb::Double volume = SimpleMaxVi;
+
+  std::vector<MixedAreaRow> rows = run.rows;
+  rows[0].area = 7000;
+  tools::MixedAreaTotals totals = run.totals;
+  tools::ComputeMixedAreaTotals(rows, 0, totals);
+  tools::PublishMixedAreaTotals(rows, totals);
+  EXPECT_DOUBLE_EQ(SimpleInfilArea, 7000);
+  EXPECT_FLOAT_EQ(SimpleOutflow1, flow);
+  EXPECT_DOUBLE_EQ(SimpleMaxVi, volume);
+
+  // A refused formula (t + b not above 0) hands on no flows and no volumes; the table stays.
+  PublishedRun bracket;
+  bracket.in.standard = 1;
+  bracket.in.rainB = -20;
+  bracket.result = run.result;
+  tools::ComputeMixedAreaTotals(bracket.rows, 0, bracket.totals);
+  bracket.in.area = bracket.totals.area, bracket.in.infilArea = bracket.totals.infilArea;
+  bracket.in.directArea = bracket.totals.directArea, bracket.in.coef = bracket.totals.coef;
+  bracket.in.infilCoef = bracket.totals.infilCoef, bracket.in.directCoef = bracket.totals.directCoef;
+  vb::Integer executed = 0;
+  vb::Double last = 0;
+  int zone = 0;
+  const MixedVolumeStop stop = tools::RunMixedVolumes(bracket.in, bracket.result, executed, last, &zone);
+  ASSERT_EQ(stop, MixedVolumeStop::Bracket);
+  tools::PublishMixedRun(bracket.in, bracket.result, stop, zone);
+  EXPECT_EQ(SimpleOutflow1, 0);
+  EXPECT_EQ(SimplePondNeeded, 0);
+  EXPECT_EQ(SimpleMaxVi, 0);
+  EXPECT_EQ(SimpleZoneRootChoice(1), 0);
+  EXPECT_DOUBLE_EQ(SimpleInfilArea, 7000);
+}
+
 }  // namespace
