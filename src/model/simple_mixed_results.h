@@ -20,4 +20,16 @@ extern vb::Double SimpleVolume1, SimpleVolume2, SimpleMaxVi;  // m³
 // Required volumes (1 To 3 area, 1 To 3 case); (3, 1) the whole area without infiltration.
 extern vb::Array<vb::Double, 2> SimpleMixedVolumeTable;
 
+// What the mixed-area report prints beside the diagram's values, left by the last run.
+extern vb::Single SimpleArrivalIntensity;           // r at the flood arrival time (mm/hr)
+extern vb::Single SimpleDistrictOutflowNoFacility;  // ① + ③: the outflow without facilities (m³/s)
+// Per zone (1 To 2): rc, the cut intensity, f·A/6 and the quadratic in X = t^(n/m).
+extern vb::Array<vb::Single, 1> SimpleAreaRc, SimpleAreaCutIntensity, SimpleAreaVolumeFactor;
+extern vb::Array<vb::Double, 1> SimpleZoneQuadA, SimpleZoneQuadB, SimpleZoneQuadC;
+extern vb::Array<vb::Integer, 1> SimpleZoneRootCase;    // usable roots: 0, 1 or 2
+extern vb::Array<vb::Integer, 1> SimpleZoneRootChoice;  // 1 or 2; 0 none
+// (1 To 2 zone, 1 To 2 root): the root as text, the sign before its square root, its duration.
+extern vb::Array<vb::String, 2> SimpleZoneRootText, SimpleZoneRootSignText;
+extern vb::Array<vb::Double, 2> SimpleZoneTime;
+
 }  // namespace model
