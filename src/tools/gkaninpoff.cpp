@@ -16,6 +16,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "tools/core/simple_mixed_publish.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/next_screen.h"
@@ -29,23 +30,6 @@ namespace {
 constexpr const char* kNegativeIntensity =
     "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます\r\n正確な計算ができません";
 constexpr const char* kBracketMessage = "この降雨強度式は\r\n括弧の中が負の値になっています";
-
-// The shared names the flow-system diagram reads, after every run that got as far as the flows.
-// The report's hand-over of the rows, the totals and the roots (tools::PublishMixedResults, with
-// the same arguments the run had) is to be called here too once it is on this branch.
-void HandOnMixedResults(const MixedVolumeResult& r) {
-  SimpleOutflow1 = r.zoneFlow;
-  SimpleInfilFlow = r.infilDischarge;
-  SimpleOutflow2 = r.infilZoneOutflow;
-  SimpleOutflow3 = r.directZoneOutflow;
-  SimpleOutflow4 = r.districtOutflow;
-  SimplePondNeeded = r.pondNeeded;
-  SimpleVolume1 = r.volume1;
-  SimpleVolume2 = r.volume2;
-  SimpleMaxVi = r.maxVi;
-  for (long z = 1; z <= 3; ++z)
-    for (long c = 1; c <= 3; ++c) SimpleMixedVolumeTable(z, c) = r.volume[z - 1][c - 1];
-}
 
 }  // namespace
 
@@ -372,11 +356,13 @@ void GkaninpoffForm::Form_Activate() {
 void GkaninpoffForm::Offsiotkeisan() {
   MixedVolumeResult& r = MixedVolumeResults;
   int zone = 0;
-  const MixedVolumeStop stop = RunMixedVolumes(CurrentMixedVolumeInput(), r, CalcExecuted, LastSimpleVolume, &zone);
+  const MixedVolumeInput in = CurrentMixedVolumeInput();
+  const MixedVolumeStop stop = RunMixedVolumes(in, r, CalcExecuted, LastSimpleVolume, &zone);
   if (stop == MixedVolumeStop::NotReady) return;
   lastStop_ = stop;
   current_ = true;
-  HandOnMixedResults(r);
+  // The diagram and the report read the run under its shared names.
+  PublishMixedRun(in, r, stop, zone);
   ShowResults(r);
   const std::string message = MixedVolumeStopMessage(stop, zone);
   if (message.empty()) return;
