@@ -17,6 +17,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "tools/core/simple_mixed_areas.h"
+#include "tools/core/simple_mixed_publish.h"
 
 namespace tools {
 
@@ -243,22 +244,7 @@ void GteigenryoffForm::teikeisan() {
     SimpleRowPavingInfil(n) = r.pavingInfil;
     SimpleRowInfilTotal(n) = r.infilTotal;
   }
-  SimpleInfilArea = t.infilArea;
-  SimpleDirectArea = t.directArea;
-  SimpleComboAreaTotal = t.area;
-  SimpleInfilAreaRunoffCoef = t.infilCoef;
-  SimpleDirectAreaRunoffCoef = t.directCoef;
-  SimpleMixedRunoffCoef = t.coef;
-  SimpleMasuCountTotal = t.masuCount;
-  SimpleTrenchLengthTotal = t.trenchLength;
-  SimplePavingAreaTotal = t.pavingArea;
-  SimpleMasuInfilTotal = t.masuInfil;
-  SimpleTrenchInfilTotal = t.trenchInfil;
-  SimplePavingInfilTotal = t.pavingInfil;
-  SimpleInfilTotal = t.infilQ;
-  SimpleFc = t.fc;
-  SimpleRcc = t.rcc;
-  AreaTotalsDone = t.done;
+  PublishMixedTotals(t);
   const bool off = !OnSite();
   Label6[0].SetCaption(FormatNumberPadded(SimpleInfilArea, "#######0"));
   Label6[1].SetCaption(FormatNumberPadded(SimpleDirectArea, "#######0"));

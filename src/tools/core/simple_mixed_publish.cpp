@@ -46,18 +46,26 @@ void PublishMixedAreaTotals(const std::vector<MixedAreaRow>& rows, const MixedAr
     SimpleRowPavingInfil(i) = row.pavingInfil;
     SimpleRowInfilTotal(i) = row.infilTotal;
   }
+  PublishMixedTotals(totals);
+}
+
+void PublishMixedTotals(const MixedAreaTotals& totals) {
   SimpleInfilArea = totals.infilArea;
   SimpleDirectArea = totals.directArea;
   SimpleComboAreaTotal = totals.area;
   SimpleInfilAreaRunoffCoef = totals.infilCoef;
   SimpleDirectAreaRunoffCoef = totals.directCoef;
   SimpleMixedRunoffCoef = totals.coef;
+  SimpleMasuCountTotal = totals.masuCount;
+  SimpleTrenchLengthTotal = totals.trenchLength;
+  SimplePavingAreaTotal = totals.pavingArea;
   SimpleMasuInfilTotal = totals.masuInfil;
   SimpleTrenchInfilTotal = totals.trenchInfil;
   SimplePavingInfilTotal = totals.pavingInfil;
   SimpleInfilTotal = totals.infilQ;
   SimpleFc = totals.fc;
   SimpleRcc = totals.rcc;
+  AreaTotalsDone = totals.done;
 }
 
 void PublishMixedRun(const MixedVolumeInput& in, const MixedVolumeResult& r, MixedVolumeStop stop, int stopZone) {

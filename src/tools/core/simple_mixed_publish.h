@@ -10,6 +10,9 @@ namespace tools {
 // infiltration; rows past `rows` cleared) and the zone totals with f, Fc and Rcc. Call after every
 // ComputeMixedAreaTotals. The facility names stay the caller's.
 void PublishMixedAreaTotals(const std::vector<MixedAreaRow>& rows, const MixedAreaTotals& totals);
+// The zone totals alone, with f, Fc and Rcc, for a screen that keeps its own rows while they are
+// being typed.
+void PublishMixedTotals(const MixedAreaTotals& totals);
 
 // The run's half: the unit and duration texts, the flows, the need of a pond and, per zone, rc, the
 // cut intensity, the quadratic, the roots, their durations and the volumes. Call after every
