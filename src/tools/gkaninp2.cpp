@@ -135,10 +135,10 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
 }
 
 void Gkaninp2Form::WireFields() {
-  auto plain = DoubleAccess;
-  auto single = SingleAccess;
+  auto plain = [](vb::Double& v) { return VariableOf(v); };
+  auto single = [](vb::Single& v) { return VariableOf(v); };
   std::vector<SimpleField> fields;
-  auto add = [&](vb::TextBox& box, const char* m, SimpleFieldAccess gs, std::function<bool(double)> valid,
+  auto add = [&](vb::TextBox& box, const char* m, FieldVariable gs, std::function<bool(double)> valid,
                  const char* message, bool isSingle) {
     fields.push_back(MakeSimpleField(box, FixedMask(m), std::move(gs), std::move(valid), message, isSingle));
   };
@@ -156,8 +156,8 @@ void Gkaninp2Form::WireFields() {
     SimpleField b;
     b.box = &Text5[i];
     b.mask = [] { return FormulaBFormat; };
-    b.get = plain(SimpleRainB).first;
-    b.set = plain(SimpleRainB).second;
+    b.get = plain(SimpleRainB).get;
+    b.set = plain(SimpleRainB).set;
     b.valid = [](double v) { return v < 100000; };
     b.message = "b＜100000の数値を入力のこと";
     b.focused = [i] { SimpleRainB = *RainB[i]; };
@@ -262,26 +262,26 @@ void Gkaninp2Form::Form_Load() {
 }
 
 void Gkaninp2Form::ShowFields() {
-  ShowSimpleValue(Text1, SimpleRegionA1, "###0.0000");
-  ShowSimpleValue(Text2, SimpleRegionA2, "###0.0000");
-  ShowSimpleValue(Text3, SimpleRegionA3, "###0.0000");
-  ShowSimpleValue(Text13, SimpleRunoffCoefAfter, "#0.000");
-  ShowSimpleValue(Text14, SimpleRunoffCoefBefore, "#0.000");
+  ShowToolField(Text1, SimpleRegionA1, "###0.0000");
+  ShowToolField(Text2, SimpleRegionA2, "###0.0000");
+  ShowToolField(Text3, SimpleRegionA3, "###0.0000");
+  ShowToolField(Text13, SimpleRunoffCoefAfter, "#0.000");
+  ShowToolField(Text14, SimpleRunoffCoefBefore, "#0.000");
   for (int i = 0; i < 3; ++i) {
     SimpleRainA = *RainA[i];
     SimpleRainB = *RainB[i];
     SimpleExponentN = *RainN[i];
     SimpleExponentM = *RainM[i];
-    ShowSimpleValue(Text4[i], SimpleRainA, "#####0.000");
-    ShowSimpleValue(Text5[i], SimpleRainB, FormulaBFormat);
-    ShowSimpleValue(Text6[i], SimpleExponentN, "###0.000");
-    ShowSimpleValue(Text7[i], SimpleExponentM, "###0.000");
+    ShowToolField(Text4[i], SimpleRainA, "#####0.000");
+    ShowToolField(Text5[i], SimpleRainB, FormulaBFormat);
+    ShowToolField(Text6[i], SimpleExponentN, "###0.000");
+    ShowToolField(Text7[i], SimpleExponentM, "###0.000");
   }
-  ShowSimpleValue(Text8, SimpleDurationMinutes, "####0.000");
-  ShowSimpleValue(Text9, SimpleOutletHead, "##0.000");
-  ShowSimpleValue(Text10, SimpleOverflowDepth, "##0.000");
-  ShowSimpleValue(Text12, SimpleSpillwayBottomWidth, "##0.000");
-  ShowSimpleValue(Text15, SimpleSpillwayTopWidth, "##0.000");
+  ShowToolField(Text8, SimpleDurationMinutes, "####0.000");
+  ShowToolField(Text9, SimpleOutletHead, "##0.000");
+  ShowToolField(Text10, SimpleOverflowDepth, "##0.000");
+  ShowToolField(Text12, SimpleSpillwayBottomWidth, "##0.000");
+  ShowToolField(Text15, SimpleSpillwayTopWidth, "##0.000");
 }
 
 void Gkaninp2Form::ChooseUnit(int unit) {

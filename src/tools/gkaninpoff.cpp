@@ -218,35 +218,35 @@ void GkaninpoffForm::LayOut() {
 
 void GkaninpoffForm::WireFields() {
   std::vector<SimpleField> fields;
-  auto add = [&](vb::TextBox& box, std::function<vb::String()> mask, SimpleFieldAccess access,
+  auto add = [&](vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                  std::function<bool(double)> valid, const char* message, bool single) {
     fields.push_back(MakeSimpleField(box, std::move(mask), std::move(access), std::move(valid), message, single));
   };
-  add(Text4, FixedMask("#####0.000"), DoubleAccess(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
+  add(Text4, FixedMask("#####0.000"), VariableOf(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
       "0＜a＜1000000の数値を入力のこと", false);
-  add(Text5, [] { return FormulaBFormat; }, DoubleAccess(SimpleRainB), [](double v) { return v < 100000; },
+  add(Text5, [] { return FormulaBFormat; }, VariableOf(SimpleRainB), [](double v) { return v < 100000; },
       "b＜100000の数値を入力のこと", false);
-  add(Text6, FixedMask("###0.000"), SingleAccess(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
+  add(Text6, FixedMask("###0.000"), VariableOf(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
       "0＜n＜10000の数値を入力のこと", true);
-  add(Text7, FixedMask("###0.000"), SingleAccess(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
+  add(Text7, FixedMask("###0.000"), VariableOf(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
       "0＜m＜10000の数値を入力のこと", true);
-  add(Text8, FixedMask("####0.000"), SingleAccess(SimpleDurationMinutes), [](double v) { return v > 0; },
+  add(Text8, FixedMask("####0.000"), VariableOf(SimpleDurationMinutes), [](double v) { return v > 0; },
       "0＜Tの数値を入力のこと", true);
-  add(Text1, FixedMask("##0"), SingleAccess(SimpleArrivalPitchMinutes), [](double v) { return v > 0; },
+  add(Text1, FixedMask("##0"), VariableOf(SimpleArrivalPitchMinutes), [](double v) { return v > 0; },
       "0＜Tpchの数値を入力のこと", true);
-  add(Text9, FixedMask("##0.0000"), SingleAccess(SimpleAllowableDischarge),
+  add(Text9, FixedMask("##0.0000"), VariableOf(SimpleAllowableDischarge),
       [](double v) { return v >= 0 && v < 10000; }, "0≦Qc＜10000の数値を入力のこと", true);
   // Qc 0 is taken as a trickle so that rc stays defined; the field still shows 0.
   fields.back().left = [] {
     if (SimpleAllowableDischarge == 0) SimpleAllowableDischarge = 0.000001f;
   };
-  add(Text10, FixedMask("#0.00"), SingleAccess(SimpleZ),
+  add(Text10, FixedMask("#0.00"), VariableOf(SimpleZ),
       [](double v) {
         const float z = static_cast<float>(v);
         return z == 2.0f || z == 1.25f;
       },
       "Zは､2か1.25を入力のこと", true);
-  add(Text11, FixedMask("##0"), SingleAccess(SimplePitchMinutes), [](double v) { return v > 0; },
+  add(Text11, FixedMask("##0"), VariableOf(SimplePitchMinutes), [](double v) { return v > 0; },
       "計算ピッチは0より大きい数値を入力のこと", true);
   fields.back().focused = [] {
     if (SimplePitchMinutes == 0) SimplePitchMinutes = 10;
@@ -305,21 +305,21 @@ void GkaninpoffForm::Form_Load() {
   ChooseUnit(SimpleTiUnit == 1 ? 1 : 2);
   (SimpleTiUnit == 1 ? Option1 : Option2).SetValue(true);
   if (SimpleLongResultTime == 0) SimpleLongResultTime = 2;
-  ShowSimpleValue(Text4, SimpleRainA, "#####0.000");
-  ShowSimpleValue(Text5, SimpleRainB, FormulaBFormat);
-  ShowSimpleValue(Text6, SimpleExponentN, "###0.000");
-  ShowSimpleValue(Text7, SimpleExponentM, "###0.000");
-  ShowSimpleValue(Text8, SimpleDurationMinutes, "####0.000");
-  ShowSimpleValue(Text1, SimpleArrivalPitchMinutes, "##0");
-  ShowSimpleValue(Text9, SimpleAllowableDischarge, "##0.0000");
-  ShowSimpleValue(Text10, SimpleZ, "#0.00");
+  ShowToolField(Text4, SimpleRainA, "#####0.000");
+  ShowToolField(Text5, SimpleRainB, FormulaBFormat);
+  ShowToolField(Text6, SimpleExponentN, "###0.000");
+  ShowToolField(Text7, SimpleExponentM, "###0.000");
+  ShowToolField(Text8, SimpleDurationMinutes, "####0.000");
+  ShowToolField(Text1, SimpleArrivalPitchMinutes, "##0");
+  ShowToolField(Text9, SimpleAllowableDischarge, "##0.0000");
+  ShowToolField(Text10, SimpleZ, "#0.00");
   (SimpleLongResultTime == 1 ? Option5 : Option6).SetValue(true);
   if (SimplePrintPerPitch == 1) {
     Option3.SetValue(true);
     for (vb::Control* c : {static_cast<vb::Control*>(&Label5), static_cast<vb::Control*>(&Text11),
                            static_cast<vb::Control*>(&Label13)})
       c->SetVisible(true);
-    ShowSimpleValue(Text11, SimplePitchMinutes, "##0");
+    ShowToolField(Text11, SimplePitchMinutes, "##0");
   } else {
     Option4.SetValue(true);
   }

@@ -13,44 +13,27 @@ namespace {
 
 // A number beyond what its variable holds is refused like any other invalid value.
 double Read(const vb::TextBox& box, bool single) {
-  const double v = vb::Val(box.Text());
-  if (!std::isfinite(v) || (single && std::fabs(v) > 3.4e38)) return NAN;
-  return v;
+  double v = 0;
+  return ReadFieldNumber(box, single, v) ? v : NAN;
 }
 
 }  // namespace
-
-SimpleFieldAccess DoubleAccess(vb::Double& v) {
-  return {[&v] { return v; }, [&v](double x) { v = x; }};
-}
-
-SimpleFieldAccess SingleAccess(vb::Single& v) {
-  return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<vb::Single>(x); }};
-}
 
 std::function<vb::String()> FixedMask(const char* mask) {
   return [mask] { return vb::String(mask); };
 }
 
-SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, SimpleFieldAccess access,
+SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single) {
   SimpleField f;
   f.box = &box;
   f.mask = std::move(mask);
-  f.get = std::move(access.first);
-  f.set = std::move(access.second);
+  f.get = std::move(access.get);
+  f.set = std::move(access.set);
   f.valid = std::move(valid);
   f.message = message;
   f.single = single;
   return f;
-}
-
-void ShowSimpleValue(vb::TextBox& box, double value, const vb::String& mask) {
-  vb::String text = model::FormatNumberPadded(value, mask);
-  const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
-  while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
-  box.SetText(text);
-  print::RightAlignTextBox(box);
 }
 
 void WarnSimpleEntry(const char* message, bool beep) {
@@ -68,7 +51,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
       if (!std::isnan(v)) {
         const double before = f.get();
         f.set(v);
-        if (onLeave) ShowSimpleValue(*f.box, f.get(), f.mask());
+        if (onLeave) ShowToolField(*f.box, f.get(), f.mask());
         if (f.get() != before) changed();
       }
       if (ok && f.accepted && (!f.acceptOnLeaveOnly || onLeave)) {
@@ -79,7 +62,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
     };
     box.GotFocus = [f, &box] {
       if (f.focused) f.focused();
-      ShowSimpleValue(box, f.get(), f.mask());
+      ShowToolField(box, f.get(), f.mask());
       box.SetSelStart(0);
       box.SetSelLength(vb::Len(box.Text()));
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "tools/formula_tool_fields.h"
 
 namespace tools {
 
@@ -27,15 +28,10 @@ struct SimpleField {
   std::function<vb::Control*()> next;
 };
 
-using SimpleFieldAccess = std::pair<std::function<double()>, std::function<void(double)>>;
-SimpleFieldAccess DoubleAccess(vb::Double& v);
-SimpleFieldAccess SingleAccess(vb::Single& v);
 std::function<vb::String()> FixedMask(const char* mask);
-SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, SimpleFieldAccess access,
+// The variable's access as VariableOf gives it.
+SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single);
-
-// The value under the mask; a value wider than its field drops leading blanks, never digits.
-void ShowSimpleValue(vb::TextBox& box, double value, const vb::String& mask);
 // A beep (unless told not to) and the one-line message.
 void WarnSimpleEntry(const char* message, bool beep = true);
 
