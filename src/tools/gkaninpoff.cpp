@@ -160,9 +160,10 @@ void GkaninpoffForm::LayOut() {
   Option3.Move(160, 160, 1000, 300);
   Option4.SetCaption("なし");
   Option4.Move(1440, 160, 1000, 300);
-  PlaceSimpleLabel(Label5, "計算ピッチ　　　　　　　PCH=", 240, 7700, 2500);
-  Text11.Move(2760, 7670, 460, 330);
-  PlaceSimpleLabel(Label13, "(分)", 3300, 7700, 600);
+  // the caption's blanks are wide: it needs the room the storage screen gives it
+  PlaceSimpleLabel(Label5, "計算ピッチ　　　　　　　PCH=", 240, 7700, 2980);
+  Text11.Move(3240, 7670, 460, 330);
+  PlaceSimpleLabel(Label13, "(分)", 3780, 7700, 600);
 
   Command3.SetCaption("計算実行");
   Command3.Move(6600, 120, 1600, 450);
