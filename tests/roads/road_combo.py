@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The simple method with facilities in the catchment: Ctrl+Y, 簡便法, new input, the pond combined
-with storage and infiltration facilities, every input of the pond typed; on to the facility screen,
-two facilities typed into its grid with the keyboard, the reduction and the approximate volume
-checked against the road's own computation, one infiltration changed to see them follow, then the
-print options, the preview saved as PDF and its text checked for the reduction and the volumes."""
+"""The simple method with facilities in the catchment: Ctrl+Y, 簡便法, new input, the pond combined with
+storage and infiltration facilities, every input of the pond typed; on to the facility screen, two
+facilities typed into its grid with the keyboard, the reduction and the approximate volume checked
+against the road's own computation, one infiltration and the pond's allowable discharge changed to
+see them follow, a value left in the cell editor carried on by "次画面", then the print options, the
+preview saved as PDF and its text checked for the reduction and the volumes; back through the print
+options to the table as printed, which "数値消去" empties."""
 import math
 import os
 import sys
@@ -153,6 +155,19 @@ def road(binary, work):
             f"Vc=Vcr+Vcs={group(r.vcr)}+{group(r.vcs)}={group(r.vc)}(m3)",
             f"V=Vi-Vc={group(vprime)}-{group(r.vc)}={group(r.v)}(m3)",
             f"={r.t1:.3f}分", f"={r.rc:.3f}(mm/hr)", f"={group(vprime)}(m3)"))
+        # Back through the print options: the table and its results as they were printed.
+        p.form("fileout")
+        p.click("fileout", "Command20")           # 前画面
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command20")          # 前画面
+        p.form("Gteigenryo")
+        check_reduction(p, r, "back from the print options")
+        # "数値消去" empties the table: nothing is reduced any more, V is V' again.
+        p.click("Gteigenryo", "Command10")        # 数値消去
+        for name, want, what in (("Label8", "0.000", "ΣSi"), ("Label20", "0", "Vc"), ("Label22", "0", "Vc"),
+                                 ("Label24", group(vprime), "V")):
+            road_simple.wait_label(p, "Gteigenryo", name, want, f"{what} (table cleared)")
+        p.screenshot("cleared")
     finally:
         p.screenshot("end")
         p.kill()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The drainage time of an on-site storage pond: Ctrl+Y, 簡便法, new input, storage alone on-site,
-the pond typed, "排水時間の算定へ", the drainage data typed; T checked against the road's own
+the pond typed, "排水時間の算定へ", the drainage data typed (the storage area last, after the
+calculation asked for it); T checked against the road's own
 orifice formula, H2 changed to see T follow, back to the pond screen, which shows T, and on to the
 preview saved as PDF, whose text gives T in seconds and minutes."""
 import math
@@ -24,8 +25,8 @@ def drainage_minutes(area, c, a, h1, h2):
     return max(0.0, math.floor(f32(t) * 100 + 0.5) / 100)
 
 
-def drain_inputs(p, values):
-    for name, value in zip(("Text1", "Text2", "Text3", "Text4", "Text5"), values):
+def drain_inputs(p, fields):
+    for name, value in fields:
         p.enter_field("Ghaisui", name, value)
         if not p.no_message():
             raise RoadFailure(f"Ghaisui.{name} refused {value}: {[w.text() for w in p.picture().windows]}")
@@ -48,7 +49,15 @@ def road(binary, work):
         p.click("Gkaninp", "Command6")            # 排水時間の算定へ
         p.form("Ghaisui")
         drain = [1000, 0.6, 0.01, 2, 0.5]
-        drain_inputs(p, drain)
+        fields = list(zip(("Text1", "Text2", "Text3", "Text4", "Text5"), drain))
+        # A new input has no storage area: the calculation run by leaving H2 asks for it.
+        drain_inputs(p, fields[1:4])
+        p.enter_field("Ghaisui", "Text5", drain[4])
+        p.answer(contains="データをすべて入力してください")
+        if p.control("Ghaisui", "Label47", enabled=False).text.strip():
+            raise RoadFailure("a T is shown without a storage area")
+        drain_inputs(p, fields[:1])
+        p.click("Ghaisui", "Command2")            # 計算実行
         t = drainage_minutes(*drain)
         road_simple.wait_label(p, "Ghaisui", "Label47", f"{t:.2f}", "T as typed")
         p.screenshot("drainage")
