@@ -492,8 +492,11 @@ void GkaninpForm::Form_Load() {
     vb::Label& three = i == 0 ? Label46 : Label47;
     three.SetCaption("3");
     three.SetFontSize(7);
-    // A little taller than the digit needs, so that it shows whole.
+    // A little taller than the digit needs, so that it shows whole; clear and in front, as it
+    // overlaps the unit label.
     three.Move(Label21[i].Left() + 130, Label21[i].Top() - 60, 110, 200);
+    three.SetBackStyle(0);
+    three.ZOrder(0);
   }
   Label26.SetCaption("n/m");
   Label28.SetCaption("ti       + b");

@@ -77,7 +77,8 @@ def check_volume(p, s, label):
     ti, volume = s.maximum()
     p.click("Gkaninp", "Command3")   # 計算実行
     wait_label(p, "Gkaninp", "Label19[0]", str(volume), f"the volume ({label})")
-    wait_label(p, "Gkaninp", "Label18[0]", str(int(ti)), f"the time of the maximum ({label})")
+    # the screen shows ti to the whole minute, rounded
+    wait_label(p, "Gkaninp", "Label18[0]", str(math.floor(ti + 0.5)), f"the time of the maximum ({label})")
     return volume
 
 
@@ -98,20 +99,36 @@ def preview_pdf(p, path):
     return roadlib.pdf_text(path)
 
 
+def require_in_pdf(p, text, wants):
+    """Each text is in the PDF's text, spaces and line breaks aside (the layout spreads a formula
+    over the page), and the program still runs."""
+    whole = "".join(text.split())
+    for want in wants:
+        if "".join(want.split()) not in whole:
+            raise RoadFailure(f"the PDF does not say {want!r}:\n{text[:3000]}")
+    if not p.running():
+        raise RoadFailure("the program ended")
+
+
+def new_input(p, title):
+    """From the start screen to the calculation kinds of a new simple-method input."""
+    p.choose_mode()
+    p.key("ctrl+y")
+    p.form("ZSonotaKeisan")
+    p.click("ZSonotaKeisan", "Command8")      # 簡便法
+    p.form("FileDialog")
+    p.click("FileDialog", "Command7")         # new data
+    p.enter_field("FileDialog", "Text4", title, confirm="Tab")
+    p.click("FileDialog", "Command21")
+    p.form("Gkanshurui")
+
+
 def road(binary, work):
     p = roadlib.Program(binary, work)
     p.start()
     files = os.path.join(p.work, "files")
     try:
-        p.choose_mode()
-        p.key("ctrl+y")
-        p.form("ZSonotaKeisan")
-        p.click("ZSonotaKeisan", "Command8")      # 簡便法
-        p.form("FileDialog")
-        p.click("FileDialog", "Command7")         # new data
-        p.enter_field("FileDialog", "Text4", "simple road", confirm="Tab")
-        p.click("FileDialog", "Command21")
-        p.form("Gkanshurui")
+        new_input(p, "simple road")
         p.click("Gkanshurui", "Option1")          # storage facility alone
         p.click("Gkanshurui", "Option7")          # off-site
         p.screenshot("kind")
@@ -132,11 +149,7 @@ def road(binary, work):
         p.click("Gatomenu", "Command21")          # 印刷
         text = preview_pdf(p, os.path.join(files, "simple.pdf"))
         reported = volume if volume < 10000 else math.floor(volume / 100 + 0.5) * 100
-        for want in (f"{volume:,}", f"{reported:,}", "調節池の必要調節容量"):
-            if want not in text:
-                raise RoadFailure(f"the PDF does not say {want!r}:\n{text[:1500]}")
-        if not p.running():
-            raise RoadFailure("the program ended")
+        require_in_pdf(p, text, (f"{volume:,}", f"{reported:,}", "調節池の必要調節容量"))
     finally:
         p.screenshot("end")
         p.kill()

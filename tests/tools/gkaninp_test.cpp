@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -136,6 +140,31 @@ TEST_F(GkaninpTest, WorkedExampleShowsAtOnceAndGoesOnToThePrintOptions) {
   EXPECT_EQ(LastSimpleVolume, 2700);
   EXPECT_EQ(SkipResultPreview, 1);
   EXPECT_EQ(LeavingByButton, 0);
+}
+
+// The raised "3" of the volume's "m" overlaps the unit label: it must be drawn over it, not
+// hidden below the unit's background.
+TEST_F(GkaninpTest, RaisedThreeOfTheVolumeUnitShowsWhole) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GkaninpForm& f) {
+    for (int i = 0; i < 2; ++i) {
+      f.Label19[i].SetVisible(true);
+      f.Label21[i].SetVisible(true);
+    }
+    f.Label47.SetVisible(true);
+    const vb::Label* threes[2] = {&f.Label46, &f.Label47};
+    for (int i = 0; i < 2; ++i) {
+      QWidget* three = threes[i]->Widget();
+      const QImage img = three->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRect r = three->geometry();
+      // The part of the digit that lies over the unit label.
+      const int below = f.Label21[i].Widget()->geometry().top();
+      int ink = 0;
+      for (int y = std::max(below, r.top()); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 0) << "the 3 of value " << i + 1 << " is hidden by its unit";
+    }
+  });
 }
 
 // Each kind adapts the captions, the formula and the items shown.
