@@ -1,5 +1,6 @@
 // The input screen's recomputation after one changed amount at full size: 30 durations of 200
-// years, all five methods and Kimijima's formula, checks and hand-over included (budget 100 ms).
+// years, all five methods and Kimijima's formula, checks and hand-over included (budget 100 ms; the
+// computation alone is to stay under 50 ms); and the probability paper's tables (budget 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,5 +48,13 @@ void BM_RecomputeAfterOneChangedCell(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecomputeAfterOneChangedCell)->Unit(benchmark::kMillisecond);
+
+void BM_ProbabilityPaperTables(benchmark::State& state) {
+  for (auto _ : state) {
+    RitTeisu();
+    benchmark::DoNotOptimize(RainProbPaperNormalVariate(35));
+  }
+}
+BENCHMARK(BM_ProbabilityPaperTables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
