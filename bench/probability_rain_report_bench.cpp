@@ -1,6 +1,7 @@
 // The largest probability-rainfall report: 30 durations, 200 years, all five methods, every part
 // and every return period, through the report dispatcher onto the recording target and saved as
-// PDF (budgets 1 s and 3 s).
+// PDF (budgets 1 s and 3 s), and onto the preview control's target as the print menu's preview
+// rebuilds it (budget 2 s).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -78,5 +79,17 @@ void BM_LargestProbabilityRainReportToPdf(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LargestProbabilityRainReportToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_LargestProbabilityRainReportPreview(benchmark::State& state) {
+  if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
+  int pages = 0;
+  for (auto _ : state) {
+    printer::ControlTarget t;
+    DrawReport(t);
+    pages = t.PageCount();
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LargestProbabilityRainReportPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
