@@ -1,6 +1,7 @@
 #include "tools/gteigenryoff.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -120,18 +121,42 @@ void GteigenryoffForm::LayOut() {
     Option11[i].SetCaption(formulas[i]);
     Option11[i].Move(160, 120 + 360 * i, 4900, 300);
   }
-  // The sketch of the runoff system: the areas drain through the facility into the pond.
-  Frame1.Move(5700, 7260, 3300, 1500);
-  auto box = [](Label& l, const char* caption, Single left, Single top, Single width) {
-    PlaceSimpleLabel(l, caption, left, top, width, kLine);
-    l.SetBorderStyle(1);
+  // The sketch of the runoff system: each area (an inverted triangle) drains down, the treated one
+  // through the facility, into the pond (a trapezoid); off site the direct-runoff area joins the
+  // flow on a horizontal line.
+  Frame1.Move(5700, 7160, 3300, 1600);
+  auto label = [](Label& l, const char* caption, Single left, Single top, Single width) {
+    PlaceSimpleLabel(l, caption, left, top, width, 250);
     l.SetAlignment(vbCenter);
+    l.SetBackStyle(0);
   };
-  box(Label4, "浸透処理区域", 120, 180, 1300);
-  box(Label5, "浸透施設", 120, 630, 1300);
-  box(Label3, "直接流出域", 1800, 180, 1300);
-  box(Label2, "調整池", 960, 1060, 1300);
-  box(Label37, "調整池", 120, 1060, 1300);
+  label(Label4, "浸透処理区域", 120, 20, 1380);
+  label(Label3, "直接流出域", 1800, 20, 1380);
+  label(Label5, "浸透施設", 360, 770, 900);
+  label(Label2, "調整池", 1250, 1250, 800);
+  label(Label37, "調整池", 410, 1180, 800);
+  Shape2.Move(310, 720, 1000, 300);
+  using Segment = std::array<Single, 4>;
+  auto draw = [this](ControlArray<vb::Line>& lines, std::initializer_list<Segment> segments) {
+    int i = 0;
+    for (const Segment& p : segments) {
+      if (!lines.Exists(i)) lines.Load(i, Frame1);
+      lines[i].SetPoints(p[0], p[1], p[2], p[3]);
+      ++i;
+    }
+  };
+  // Arrow heads point down at (x, y).
+  draw(SketchLines, {{120, 250, 1500, 250}, {120, 250, 810, 620}, {1500, 250, 810, 620},  // treated area
+                     {810, 620, 810, 720}, {750, 660, 810, 720}, {870, 660, 810, 720},   // into the facility
+                     {810, 1020, 810, 1090}});
+  draw(OffSiteLines, {{1800, 250, 3180, 250}, {1800, 250, 2490, 620}, {3180, 250, 2490, 620},  // direct area
+                      {2490, 620, 2490, 1090}, {810, 1090, 2490, 1090},                       // joined flow
+                      {1650, 1090, 1650, 1200}, {1590, 1140, 1650, 1200}, {1710, 1140, 1650, 1200},
+                      {1100, 1200, 2200, 1200}, {1100, 1200, 1250, 1520}, {2200, 1200, 2050, 1520},
+                      {1250, 1520, 2050, 1520}});                                             // pond
+  draw(OnSiteLines, {{750, 1030, 810, 1090}, {870, 1030, 810, 1090},                         // into the pond
+                     {260, 1090, 1360, 1090}, {260, 1090, 410, 1480}, {1360, 1090, 1210, 1480},
+                     {410, 1480, 1210, 1480}});
   PlaceFacilityRowButtons(Command8, Command9, Command10, 240, kGridTop);
   PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
 }
@@ -170,6 +195,8 @@ void GteigenryoffForm::Form_Load() {
   Label3.SetVisible(!on);
   Label2.SetVisible(!on);
   Label37.SetVisible(on);
+  for (long i = 0; i < OffSiteLines.Count(); ++i) OffSiteLines[i].SetVisible(!on);
+  for (long i = 0; i < OnSiteLines.Count(); ++i) OnSiteLines[i].SetVisible(on);
   for (ControlArray<Label>* cells : {&Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label21, &Label26, &Label31,
                                      &Label33})
     (*cells)[1].SetVisible(!on);

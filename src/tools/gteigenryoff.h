@@ -60,6 +60,11 @@ class GteigenryoffForm : public vb::Form {
   vb::Label Label3{Frame1, "Label3"};
   vb::Label Label2{Frame1, "Label2"};
   vb::Label Label37{Frame1, "Label37"};
+  vb::Shape Shape2{Frame1, "Shape2"};
+  // The sketch's lines: those of both variants, of the off-site one and of the on-site one.
+  vb::ControlArray<vb::Line> SketchLines{"SketchLines"};
+  vb::ControlArray<vb::Line> OffSiteLines{"OffSiteLines"};
+  vb::ControlArray<vb::Line> OnSiteLines{"OnSiteLines"};
   vb::CommandButton Command8{*this, "Command8"};
   vb::CommandButton Command9{*this, "Command9"};
   vb::CommandButton Command10{*this, "Command10"};

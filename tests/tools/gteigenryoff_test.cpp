@@ -94,6 +94,8 @@ TEST_F(GteigenryoffTest, OffSiteHeadingsEntryOrderAndTotals) {
     EXPECT_EQ(f.Label28.BackColor(), kGreen);
     EXPECT_NE(f.Label16.BackColor(), kGreen);
     EXPECT_TRUE(f.Label6[1].Visible());
+    EXPECT_TRUE(f.OffSiteLines[0].Visible());
+    EXPECT_FALSE(f.OnSiteLines[0].Visible());
     EXPECT_EQ(SimpleCombinedRows, 1);  // an empty table shows one row
     EXPECT_EQ(SimpleRowZone(1), 2);
     ui.SaveScreenshot(f, "Gteigenryoff");
@@ -145,6 +147,10 @@ TEST_F(GteigenryoffTest, OnSiteRowsAreInfiltrationTreatedAtOnce) {
     EXPECT_FALSE(f.Label6[1].Visible());
     EXPECT_TRUE(f.Label37.Visible());
     EXPECT_FALSE(f.Label2.Visible());
+    // The sketch: the pond right under the facility, no direct-runoff branch.
+    EXPECT_TRUE(f.OnSiteLines[0].Visible());
+    EXPECT_FALSE(f.OffSiteLines[0].Visible());
+    EXPECT_TRUE(f.SketchLines[0].Visible());
     ui.SaveScreenshot(f, "Gteigenryoff on site");
     // A second row, never given a zone, counts as soon as it is filled.
     Edit(ui, f, 1, 3, "500");
