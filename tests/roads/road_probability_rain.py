@@ -375,6 +375,13 @@ def road(binary, work):
         gb = float(got.split(",b=")[1])
         if not close(ga, float(want_a[2:]), a_tolerance(a)) or not close(gb, b, 0.002):
             raise RoadFailure(f"the menu shows {got!r}, computed a={a:.3f} b={b:.3f}")
+        # the menu previews the same report, now under the saved file's name
+        def preview(pic):
+            m = pic.forms.get("ZSonotaKeisan")
+            return m and m.pages.get("Printer2")
+        _, count, texts = p.wait("the menu's preview", preview, 30)
+        if count != len(pdf_pages(pdf)) or "gumbel.rid" not in texts:
+            raise RoadFailure(f"the menu's preview holds {count} pages, cover {texts[:4]}")
         p.screenshot("menu")
     finally:
         p.screenshot("end")
