@@ -1,8 +1,10 @@
 // The simulation window: an export of about 500 frames of the normal window drawn, saved and
-// written as a video (budget 10 s), and one replay step of 25 ponds drawn (budget 40 ms, so that the
-// timer's fastest speed holds).
+// written as a video (budget 10 s); a long run of 2,175 frames (budget 60 s, resident memory under
+// 300 MB); and one replay step of 25 ponds drawn (budget 40 ms, so that the timer's fastest speed
+// holds).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <filesystem>
@@ -50,6 +52,25 @@ void BM_ExportFiveHundredFrames(benchmark::State& state) {
   animation::Animation.Unload();
 }
 BENCHMARK(BM_ExportFiveHundredFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Three stages of five ponds, 1,440 steps of 1 min printed every 10 min: (144 + 1) x 15 = 2,175
+// frames. The peak resident size is the process's, so run it alone to read the export's own.
+void BM_ExportLongRun(benchmark::State& state) {
+  Application();
+  model::DataFolder = DataFolder();
+  animtest::CalculatedNetwork({Row5(), Row5(), Row5()}, 1440, 1, 10);
+  animation::AnimationForm::FramesPerSecond = 10;
+  animation::AnimationForm::RepeatCount = 1;
+  auto& f = animation::Animation.Get();
+  f.Show();
+  for (auto _ : state) f.CreateOrPlayAnimationAvi(1);
+  state.counters["frames"] = static_cast<double>(f.FrameCaptionTotal + 1);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  animation::Animation.Unload();
+}
+BENCHMARK(BM_ExportLongRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReplayStepOfTwentyFivePonds(benchmark::State& state) {
   Application();

@@ -32,6 +32,9 @@
 #include "tools/ikyodo2.h"
 #include "tools/ghaisui.h"
 #include "tools/gkaninp2.h"
+#include "tools/gkaninpoff.h"
+#include "tools/gkanoffgraph.h"
+#include "tools/gteigenryoff.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/gkaninp.h"
@@ -86,6 +89,9 @@ void InstallScreenTable() {
       {"Ikyodo1input", [] { tools::Ikyodo1input->Show(vb::vbModal); }},
       {"Ikyodo2", [] { tools::Ikyodo2->Show(vb::vbModal); }},
       {"Gkaninp2", [] { tools::Gkaninp2->Show(vb::vbModal); }},
+      {"Gkaninpoff", [] { tools::Gkaninpoff->Show(vb::vbModal); }},
+      {"Gkanoffgraph", [] { tools::Gkanoffgraph->Show(vb::vbModal); }},
+      {"Gteigenryoff", [] { tools::Gteigenryoff->Show(vb::vbModal); }},
       {"Gteigenryo", [] { tools::Gteigenryo->Show(vb::vbModal); }},
       {"Gteigenryos", [] { tools::Gteigenryos->Show(vb::vbModal); }},
       {"Ghaisui", [] { tools::Ghaisui->Show(vb::vbModal); }},

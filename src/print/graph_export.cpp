@@ -94,10 +94,10 @@ std::vector<String> RoutingLines(int s, int c) {
   std::vector<String> lines = {"雨量･水位･流入流出量曲線"};
   if (split) {
     lines.push_back("継続時間,雨量,水位,流入量,流出量計,浸透量,放流量,貯留量");
-    lines.push_back("(min),(mm/" + step + "min),(m),(m3/s),(m3/s),(m3/s),(m3/s),(m3)");
+    lines.emplace_back("(min),(mm/").append(step).append("min),(m),(m3/s),(m3/s),(m3/s),(m3/s),(m3)");
   } else {
     lines.push_back("継続時間,雨量,水位,流入量,流出量計,貯留量");
-    lines.push_back("(min),(mm/" + step + "min),(m),(m3/s),(m3/s),(m3)");
+    lines.emplace_back("(min),(mm/").append(step).append("min),(m),(m3/s),(m3/s),(m3)");
   }
   vb::Array<Double, 1> levels, volumes;
   InterpolationTable(s, c, levels, volumes);

@@ -285,6 +285,9 @@ double ExceedancePaperU(double rainfall) { return 150 + 120 * std::log10(rainfal
 double ExceedancePaperV(double z) { return kPaperBottom - 50 * (z + 3.09); }
 
 void TraceExceedanceChart(int d, ExceedanceChartSink& sink) {
+  const auto& r = Result();
+  // Nothing to draw for a duration the last run did not reach.
+  if (d < 1 || d > static_cast<int>(r.sortedRainfall.size())) return;
   const std::vector<int> methods = MethodsDrawn();
   for (int m : methods) {
     if (m == 2)
@@ -347,9 +350,10 @@ void AddRainFormulaLabel(PictureOps& ops, vb::Integer formulaType, double x, dou
 
 PictureOps ExceedanceProbabilityChartOps(double scaleLeft, double scaleTop, ChartCaptions& captions) {
   PictureOps ops;
+  RitTeisu();  // constant tables: a chart drawn before the tool has started still has its paper
   const int d = RainProbCurrentDuration;
   const String unit = Result().durationUnit;
-  const vb::Integer minutes = d >= 1 && d <= 30 ? RainProbDurations(d) : vb::Integer{0};
+  const vb::Integer minutes = RainProbDurations.Contains(d) ? RainProbDurations(d) : vb::Integer{0};
   captions.title = "超過確率図(" + vb::Trim(vb::Str(static_cast<vb::Long>(minutes))) + unit + ")";
   captions.period = FormatNumberPadded(static_cast<vb::Double>(minutes), "##0") + unit;
   captions.axis = "継続時間";

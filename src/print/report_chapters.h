@@ -1,8 +1,6 @@
 #pragma once
 // The chapter procedures of every report, as the dispatcher and the preview window call them.
-// Each takes the target the report is drawn on and talks through the shared print state. A
-// chapter whose report has not been built yet is a named entry that prints nothing
-// (report_chapter_standins.cpp); building the chapter replaces its entry there.
+// Each takes the target the report is drawn on and talks through the shared print state.
 #include "platform/pagemodel/print_target.h"
 #include "platform/runtime/vb_types.h"
 

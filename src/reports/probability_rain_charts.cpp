@@ -260,6 +260,7 @@ void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption&, ReportCaption
 }
 
 void PrintExceedanceProbabilityChart(ReportTarget&) {
+  RitTeisu();  // constant tables: a report printed before the tool has started still has its paper
   const bool portrait = PrintOrientation == 1;
   PrintCurrentLine = 0;
   PaperFrame f;
@@ -274,7 +275,7 @@ void PrintExceedanceProbabilityChart(ReportTarget&) {
   const int d = ReportLoopIndex;
   const String unit = Result().durationUnit;
   const String title =
-      "超過確率図(" + NumberText(d >= 1 && d <= 30 ? RainProbDurations(d) : 0) + unit + ")";
+      "超過確率図(" + NumberText(Get(RainProbDurations, d)) + unit + ")";
   const vb::Single tw = EstimatedWidth(title, 5) * PrintFontScale;
   const vb::Single shift = std::nearbyint((f.width - tw) / 2);
   Text(shift >= 0 ? f.left + shift : f.left, PrintTopY, title, 5);

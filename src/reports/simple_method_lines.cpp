@@ -3,6 +3,7 @@
 #include "engine/driver_state.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/print_formulas.h"
@@ -39,6 +40,23 @@ void RichAtEnd(const vb::String& text) { RichAt(PrintGraphWidth, LineY(), text);
 
 vb::String Plain(double value, std::string_view mask) { return vb::Format(value, mask); }
 vb::String Padded(double value, const vb::String& mask) { return FormatNumberPadded(value, mask); }
+
+vb::String FacilityUnitsAndCounts(long i) {
+  return Padded(SimpleRowMasuQ(i), "###0.000 ") + Padded(SimpleRowMasuCount(i), "####0 ") +
+         Padded(SimpleRowTrenchQ(i), "###0.000 ") + Padded(SimpleRowTrenchLength(i), "####0 ") +
+         Padded(SimpleRowPavingQ(i), "###0.000 ") + Padded(SimpleRowPavingArea(i), "####0 ");
+}
+vb::String FacilityInfiltrations(double masu, double trench, double paving, double total) {
+  return Padded(masu, "#####0.000 ") + Padded(trench, "#####0.000 ") + Padded(paving, "#####0.000 ") +
+         Padded(total, "#####0.000");
+}
+vb::String FacilityInfiltrations(long i) {
+  return FacilityInfiltrations(SimpleRowMasuInfil(i), SimpleRowTrenchInfil(i), SimpleRowPavingInfil(i),
+                               SimpleRowInfilTotal(i));
+}
+vb::String FacilityInfiltrationTotals() {
+  return FacilityInfiltrations(SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal);
+}
 
 vb::String DurationUnitText() { return SimpleTiUnit == 2 ? "時間" : "　分"; }
 

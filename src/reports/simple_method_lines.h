@@ -32,6 +32,13 @@ void RichAtEnd(const vb::String& text);
 vb::String Plain(double value, std::string_view mask);
 vb::String Padded(double value, const vb::String& mask);
 
+// A facility row's unit infiltrations and quantities (inlets, trenches, paving), and the Q×N of
+// the three kinds with their sum, as the facility tables print them.
+vb::String FacilityUnitsAndCounts(long row);
+vb::String FacilityInfiltrations(double masu, double trench, double paving, double total);
+vb::String FacilityInfiltrations(long row);
+vb::String FacilityInfiltrationTotals();
+
 // "　分" for ti in minutes, "時間" for hours.
 vb::String DurationUnitText();
 // "3/4" for n 3 and m 4.

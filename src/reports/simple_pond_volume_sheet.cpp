@@ -21,6 +21,7 @@
 #include "print/print_formulas.h"
 #include "print/print_text.h"
 #include "print/report_chapters.h"
+#include "reports/simple_method_lines.h"
 #include "reports/simple_method_sheets.h"
 #include "reports/report_common.h"
 
@@ -179,23 +180,6 @@ bool RowFilled(int i) {
   return SimpleComboArea(i) != 0 && (SimpleRowMasuQ(i) != 0 || SimpleRowTrenchQ(i) != 0 || SimpleRowPavingQ(i) != 0);
 }
 
-String QN(int i) {
-  return Padded(SimpleRowMasuQ(i), "###0.000 ") + Padded(SimpleRowMasuCount(i), "####0 ") +
-         Padded(SimpleRowTrenchQ(i), "###0.000 ") + Padded(SimpleRowTrenchLength(i), "####0 ") +
-         Padded(SimpleRowPavingQ(i), "###0.000 ") + Padded(SimpleRowPavingArea(i), "####0 ");
-}
-
-String QxN(double masu, double trench, double paving, double total) {
-  return Padded(masu, "#####0.000 ") + Padded(trench, "#####0.000 ") + Padded(paving, "#####0.000 ") +
-         Padded(total, "#####0.000");
-}
-String QxN(int i) {
-  return QxN(SimpleRowMasuInfil(i), SimpleRowTrenchInfil(i), SimpleRowPavingInfil(i), SimpleRowInfilTotal(i));
-}
-String QxNTotal() {
-  return QxN(SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal);
-}
-
 constexpr const char* kH1 = "    浸透施設名    ";
 constexpr const char* kH2 = "  面積  ";
 constexpr const char* kH3 = "         単位設計浸透量(Qi)と設置数量(Ni)         ";
@@ -218,7 +202,7 @@ void FillAreaColumns(int n) {
     if (!RowFilled(i)) continue;
     PrintTableCells(i + 3, 1) = SimpleFacilityNames(i);
     PrintTableCells(i + 3, 2) = Padded(SimpleComboArea(i), "#######0");
-    PrintTableCells(i + 3, 3) = QN(i);
+    PrintTableCells(i + 3, 3) = reports::simple::FacilityUnitsAndCounts(i);
   }
   PrintTableCells(n + 4, 1) = "計";
   PrintTableCells(n + 4, 2) = Padded(SimpleInfilArea, "#######0");
@@ -230,8 +214,8 @@ void FillInfilColumn(int n, int c) {
   PrintTableCells(2, c) = kU4;
   PrintTableCells(3, c) = kM4;
   for (int i = 1; i <= n; ++i)
-    if (RowFilled(i)) PrintTableCells(i + 3, c) = QxN(i);
-  PrintTableCells(n + 4, c) = QxNTotal();
+    if (RowFilled(i)) PrintTableCells(i + 3, c) = reports::simple::FacilityInfiltrations(i);
+  PrintTableCells(n + 4, c) = reports::simple::FacilityInfiltrationTotals();
 }
 
 void PrintZoneTable(ReportTarget& t, int n) {
@@ -262,10 +246,10 @@ void FacilitySectionZones(ReportTarget& t) {
     for (int i = 1; i <= n; ++i) {
       if (!RowFilled(i)) continue;
       PrintTableCells(i + 3, 1) = SimpleFacilityNames(i);
-      PrintTableCells(i + 3, 2) = QxN(i);
+      PrintTableCells(i + 3, 2) = reports::simple::FacilityInfiltrations(i);
     }
     PrintTableCells(n + 4, 1) = "計";
-    PrintTableCells(n + 4, 2) = QxNTotal();
+    PrintTableCells(n + 4, 2) = reports::simple::FacilityInfiltrationTotals();
     PrintZoneTable(t, n);
   } else {
     FillInfilColumn(n, 4);

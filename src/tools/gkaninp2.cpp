@@ -17,7 +17,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
-#include "tools/formula_tool_fields.h"
+#include "tools/simple_entry_fields.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -33,25 +33,6 @@ vb::Double* RainA[3] = {&SimpleRegionRainA1, &SimpleRegionRainA2, &SimpleRegionR
 vb::Double* RainB[3] = {&SimpleRegionRainB1, &SimpleRegionRainB2, &SimpleRegionRainB3};
 vb::Single* RainN[3] = {&SimpleExponentN1, &SimpleExponentN2, &SimpleExponentN3};
 vb::Single* RainM[3] = {&SimpleExponentM1, &SimpleExponentM2, &SimpleExponentM3};
-
-void Warn(const char* message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
-
-struct Field {
-  vb::TextBox* box = nullptr;
-  std::function<vb::String()> mask;
-  std::function<double()> get;
-  std::function<void(double)> set;       // into the field's (working) variable
-  std::function<bool(double)> valid;
-  const char* message = "";
-  bool beep = true;
-  bool single = false;
-  std::function<void()> accepted;        // a valid value: on into the formula's variable
-  std::function<void()> focused;         // the formula's value into the working variable
-  std::function<vb::Control*()> next;
-};
 
 }  // namespace
 
@@ -154,57 +135,50 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
 }
 
 void Gkaninp2Form::WireFields() {
-  auto mask = [](const char* m) { return std::function<vb::String()>([m] { return vb::String(m); }); };
-  std::vector<Field> fields;
-  auto add = [&](vb::TextBox& box, const char* m, FieldVariable gs,
-                 std::function<bool(double)> valid, const char* message, bool isSingle) {
-    Field f;
-    f.box = &box;
-    f.mask = mask(m);
-    f.get = gs.get;
-    f.set = gs.set;
-    f.valid = std::move(valid);
-    f.message = message;
-    f.single = isSingle;
-    fields.push_back(std::move(f));
+  auto plain = DoubleAccess;
+  auto single = SingleAccess;
+  std::vector<SimpleField> fields;
+  auto add = [&](vb::TextBox& box, const char* m, SimpleFieldAccess gs, std::function<bool(double)> valid,
+                 const char* message, bool isSingle) {
+    fields.push_back(MakeSimpleField(box, FixedMask(m), std::move(gs), std::move(valid), message, isSingle));
   };
-  add(Text1, "###0.0000", VariableOf(SimpleRegionA1), [](double v) { return v > 0; }, "A1＞0の数値を入力のこと", false);
-  add(Text2, "###0.0000", VariableOf(SimpleRegionA2), [](double v) { return v >= 0; }, "A2≧0の数値を入力のこと", false);
+  add(Text1, "###0.0000", plain(SimpleRegionA1), [](double v) { return v > 0; }, "A1＞0の数値を入力のこと", false);
+  add(Text2, "###0.0000", plain(SimpleRegionA2), [](double v) { return v >= 0; }, "A2≧0の数値を入力のこと", false);
   fields.back().beep = false;
-  add(Text3, "###0.0000", VariableOf(SimpleRegionA3), [](double v) { return v >= 0; }, "A3≧0の数値を入力のこと", false);
-  add(Text13, "#0.000", VariableOf(SimpleRunoffCoefAfter), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
-  add(Text14, "#0.000", VariableOf(SimpleRunoffCoefBefore), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
+  add(Text3, "###0.0000", plain(SimpleRegionA3), [](double v) { return v >= 0; }, "A3≧0の数値を入力のこと", false);
+  add(Text13, "#0.000", single(SimpleRunoffCoefAfter), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
+  add(Text14, "#0.000", single(SimpleRunoffCoefBefore), [](double v) { return v > 0 && v < 2; }, kCoefMessage, true);
   for (int i = 0; i < 3; ++i) {
-    add(Text4[i], "#####0.000", VariableOf(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
+    add(Text4[i], "#####0.000", plain(SimpleRainA), [](double v) { return v > 0 && v < 1000000; },
         "0＜a＜1000000の数値を入力のこと", false);
     fields.back().focused = [i] { SimpleRainA = *RainA[i]; };
     fields.back().accepted = [i] { *RainA[i] = SimpleRainA; };
-    Field b;
+    SimpleField b;
     b.box = &Text5[i];
     b.mask = [] { return FormulaBFormat; };
-    b.get = VariableOf(SimpleRainB).get;
-    b.set = VariableOf(SimpleRainB).set;
+    b.get = plain(SimpleRainB).first;
+    b.set = plain(SimpleRainB).second;
     b.valid = [](double v) { return v < 100000; };
     b.message = "b＜100000の数値を入力のこと";
     b.focused = [i] { SimpleRainB = *RainB[i]; };
     b.accepted = [i] { *RainB[i] = SimpleRainB; };
     fields.push_back(std::move(b));
-    add(Text6[i], "###0.000", VariableOf(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
+    add(Text6[i], "###0.000", single(SimpleExponentN), [](double v) { return v > 0 && v < 10000; },
         "0＜n＜10000の数値を入力のこと", true);
     fields.back().focused = [i] { SimpleExponentN = *RainN[i]; };
     fields.back().accepted = [i] { *RainN[i] = SimpleExponentN; };
-    add(Text7[i], "###0.000", VariableOf(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
+    add(Text7[i], "###0.000", single(SimpleExponentM), [](double v) { return v > 0 && v < 10000; },
         "0＜m＜10000の数値を入力のこと", true);
     fields.back().focused = [i] { SimpleExponentM = *RainM[i]; };
     fields.back().accepted = [i] { *RainM[i] = SimpleExponentM; };
   }
-  add(Text8, "####0.000", VariableOf(SimpleDurationMinutes), [](double v) { return v > 0; }, "0＜tiの数値を入力のこと", true);
-  add(Text9, "##0.000", VariableOf(SimpleOutletHead), [](double v) { return v > 0; }, "高低差h＞0の数値を入力のこと", true);
-  add(Text10, "##0.000", VariableOf(SimpleOverflowDepth), [](double v) { return v > 0; },
+  add(Text8, "####0.000", single(SimpleDurationMinutes), [](double v) { return v > 0; }, "0＜tiの数値を入力のこと", true);
+  add(Text9, "##0.000", single(SimpleOutletHead), [](double v) { return v > 0; }, "高低差h＞0の数値を入力のこと", true);
+  add(Text10, "##0.000", single(SimpleOverflowDepth), [](double v) { return v > 0; },
       "越流水深hh＞0の数値を入力のこと", true);
-  add(Text12, "##0.000", VariableOf(SimpleSpillwayBottomWidth), [](double v) { return v > 0; }, "B0＞0の数値を入力のこと",
+  add(Text12, "##0.000", single(SimpleSpillwayBottomWidth), [](double v) { return v > 0; }, "B0＞0の数値を入力のこと",
       true);
-  add(Text15, "##0.000", VariableOf(SimpleSpillwayTopWidth), [](double v) { return v > 0; }, "B1＞0の数値を入力のこと",
+  add(Text15, "##0.000", single(SimpleSpillwayTopWidth), [](double v) { return v > 0; }, "B1＞0の数値を入力のこと",
       true);
   fields[3].accepted = [] { SimpleRunoffCoef = SimpleRunoffCoefAfter; };
   for (size_t k = 0; k + 1 < fields.size(); ++k) {
@@ -213,52 +187,9 @@ void Gkaninp2Form::WireFields() {
   }
   fields.back().next = [this] { return static_cast<vb::Control*>(&Command21); };
 
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const Field f = fields[k];
-    const bool last = k + 1 == fields.size();
-    const bool isF1 = k == 3;
-    vb::TextBox& box = *f.box;
-    // Reads the text into the variable; false when it breaks the rule. A value that breaks
-    // the rule stays in a plain field's variable; a formula's variable keeps its last valid one.
-    auto store = [this, f, isF1](bool onLeave) {
-      double v = 0;
-      const bool read = ReadFieldNumber(*f.box, f.single, v);
-      const bool ok = read && f.valid(v);
-      if (read) {
-        const double before = f.get();
-        f.set(v);
-        if (onLeave) ShowToolField(*f.box, f.get(), f.mask());
-        if (f.get() != before) current_ = false;
-      }
-      if (ok && f.accepted && (!isF1 || onLeave)) {
-        f.accepted();
-        current_ = false;
-      }
-      return ok;
-    };
-    WireFieldFocus(
-        box,
-        [f] {
-          if (f.focused) f.focused();
-          return f.get();
-        },
-        f.mask);
-    box.KeyDown = [this, f, store, last, &box](vb::Integer& key, vb::Integer) {
-      if (key != vb::vbKeyReturn) return;
-      if (!store(false)) {
-        Warn(f.message, f.beep);
-        return;
-      }
-      box.SetAlignment(vb::vbRightJustify);
-      key = 0;
-      if (last) Gkeisan();
-      if (Loaded())
-        if (vb::Control* next = f.next()) next->SetFocus();
-    };
-    box.LostFocus = [f, store] {
-      if (!store(true)) Warn(f.message, f.beep);
-    };
-  }
+  fields[3].acceptOnLeaveOnly = true;
+  fields.back().entered = [this] { Gkeisan(); };
+  WireSimpleFields(*this, fields, [this] { current_ = false; });
 }
 
 void Gkaninp2Form::Form_Load() {
@@ -331,26 +262,26 @@ void Gkaninp2Form::Form_Load() {
 }
 
 void Gkaninp2Form::ShowFields() {
-  ShowToolField(Text1, SimpleRegionA1, "###0.0000");
-  ShowToolField(Text2, SimpleRegionA2, "###0.0000");
-  ShowToolField(Text3, SimpleRegionA3, "###0.0000");
-  ShowToolField(Text13, SimpleRunoffCoefAfter, "#0.000");
-  ShowToolField(Text14, SimpleRunoffCoefBefore, "#0.000");
+  ShowSimpleValue(Text1, SimpleRegionA1, "###0.0000");
+  ShowSimpleValue(Text2, SimpleRegionA2, "###0.0000");
+  ShowSimpleValue(Text3, SimpleRegionA3, "###0.0000");
+  ShowSimpleValue(Text13, SimpleRunoffCoefAfter, "#0.000");
+  ShowSimpleValue(Text14, SimpleRunoffCoefBefore, "#0.000");
   for (int i = 0; i < 3; ++i) {
     SimpleRainA = *RainA[i];
     SimpleRainB = *RainB[i];
     SimpleExponentN = *RainN[i];
     SimpleExponentM = *RainM[i];
-    ShowToolField(Text4[i], SimpleRainA, "#####0.000");
-    ShowToolField(Text5[i], SimpleRainB, FormulaBFormat);
-    ShowToolField(Text6[i], SimpleExponentN, "###0.000");
-    ShowToolField(Text7[i], SimpleExponentM, "###0.000");
+    ShowSimpleValue(Text4[i], SimpleRainA, "#####0.000");
+    ShowSimpleValue(Text5[i], SimpleRainB, FormulaBFormat);
+    ShowSimpleValue(Text6[i], SimpleExponentN, "###0.000");
+    ShowSimpleValue(Text7[i], SimpleExponentM, "###0.000");
   }
-  ShowToolField(Text8, SimpleDurationMinutes, "####0.000");
-  ShowToolField(Text9, SimpleOutletHead, "##0.000");
-  ShowToolField(Text10, SimpleOverflowDepth, "##0.000");
-  ShowToolField(Text12, SimpleSpillwayBottomWidth, "##0.000");
-  ShowToolField(Text15, SimpleSpillwayTopWidth, "##0.000");
+  ShowSimpleValue(Text8, SimpleDurationMinutes, "####0.000");
+  ShowSimpleValue(Text9, SimpleOutletHead, "##0.000");
+  ShowSimpleValue(Text10, SimpleOverflowDepth, "##0.000");
+  ShowSimpleValue(Text12, SimpleSpillwayBottomWidth, "##0.000");
+  ShowSimpleValue(Text15, SimpleSpillwayTopWidth, "##0.000");
 }
 
 void Gkaninp2Form::ChooseUnit(int unit) {

@@ -29,16 +29,7 @@ GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);
   Command21.Click = [this] { Command21_Click(); };
-  // The table stays in the shared variables: an entry still open goes with it.
-  auto back = [this](bool skip, const char* next) {
-    return [this, skip, next] {
-      grid_.CommitOpenEdit();
-      LeaveSimpleScreen(*this, skip, -1, next);
-    };
-  };
-  Command20.Click = back(true, "Gkanshurui");
-  Command1.Click = back(false, "FileDialog");
-  Command4.Click = back(false, nullptr);
+  grid_.WireBackButtons(Command20, Command1, Command4, "Gkanshurui");
   FacilityGrid::Hooks hooks;
   hooks.redisplay = [this](Single mode) { Gdisp3(mode); };
   hooks.committed = [this] { ShowTotals(); };

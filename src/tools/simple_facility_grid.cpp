@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <tuple>
@@ -14,8 +15,11 @@
 #include "model/shell_state.h"
 #include "model/number_format.h"
 #include "model/screen_state.h"
+#include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/combined_facility_reduction.h"
@@ -69,6 +73,80 @@ const FacilityGridKind& InfiltrationFacilityGrid() {
                                       NumberColumn(model::SimpleComboStorage, "#########0.000"),
                                       NumberColumn(model::SimpleComboInfil, "####0.000")},
                                      &CountInfiltrationFacilityRows};
+  return kind;
+}
+
+namespace {
+
+// A number its cell's type cannot hold keeps the value before, with a word to the user.
+void RefuseTooLarge() {
+  vb::Beep();
+  vb::MsgBox("入力された数値が大きすぎます");
+}
+
+bool OnSite() { return model::SimpleOnSite == 1; }
+
+// The zone typed is whole; 0 (or no number) is the direct-runoff zone, and on site every row is
+// infiltration-treated.
+void StoredZone(long row) {
+  Integer& z = model::SimpleRowZone(row);
+  if (OnSite() || z == 0) z = OnSite() ? 1 : 2;
+}
+void StoredArea(long row) { model::SimpleComboArea(row) = std::floor(model::SimpleComboArea(row) + 0.5); }
+void StoredCoefficient(long row) {
+  if (OnSite()) model::SimpleRowRunoffCoef(row) = 0;
+}
+
+long CountMixedAreaRows() {
+  using namespace model;
+  for (long n = kRows; n >= 1; --n) {
+    const bool used = OnSite() ? SimpleComboArea(n) != 0 &&
+                                     (SimpleRowMasuQ(n) != 0 || SimpleRowTrenchQ(n) != 0 || SimpleRowPavingQ(n) != 0)
+                               : SimpleRowZone(n) != 0 && SimpleComboArea(n) != 0 && SimpleRowRunoffCoef(n) != 0;
+    if (used) return n;
+  }
+  return 0;
+}
+
+// A direct-runoff row is entered up to its coefficient, any other up to the paving area; a zone
+// of neither kind keeps the order of the row before.
+long MixedAreaWrapColumn(long row) {
+  static long last = 0;
+  const Integer z = model::SimpleRowZone(row);
+  if (z == 0 || z == 1) last = 9;
+  if (z == 2) last = 3;
+  return last + 1;
+}
+
+}  // namespace
+
+const FacilityGridKind& MixedAreaGrid() {
+  auto number = [](vb::Array<Double, 1>& values, const char* mask, void (*stored)(long) = nullptr) {
+    FacilityGridColumn c = NumberColumn(values, mask);
+    c.stored = stored;
+    return c;
+  };
+  static const FacilityGridKind kind = [&] {
+    FacilityGridColumn zone;
+    zone.kind = FacilityGridColumn::Zone;
+    zone.zones = &model::SimpleRowZone;
+    zone.mask = "0";
+    zone.stored = &StoredZone;
+    FacilityGridColumn coef;
+    coef.kind = FacilityGridColumn::SingleNumber;
+    coef.singles = &model::SimpleRowRunoffCoef;
+    coef.mask = "0.000";
+    coef.stored = &StoredCoefficient;
+    coef.blank = &OnSite;
+    FacilityGridKind k{"区域-",
+                       {zone, NameColumn(), number(model::SimpleComboArea, "#######0", &StoredArea), coef,
+                        number(model::SimpleRowMasuQ, "###0.000"), number(model::SimpleRowMasuCount, "####0"),
+                        number(model::SimpleRowTrenchQ, "###0.000"), number(model::SimpleRowTrenchLength, "####0"),
+                        number(model::SimpleRowPavingQ, "###0.000"), number(model::SimpleRowPavingArea, "####0")},
+                       &CountMixedAreaRows};
+    k.wrapColumn = &MixedAreaWrapColumn;
+    return k;
+  }();
   return kind;
 }
 
@@ -128,6 +206,19 @@ void FacilityGrid::WireRowButtons(CommandButton& insert, CommandButton& remove, 
   clear.Click = [this] { ClearValues(); };
 }
 
+void FacilityGrid::WireBackButtons(CommandButton& back, CommandButton& start, CommandButton& menu,
+                                   const char* previous) {
+  auto leave = [this](bool skip, const char* next) {
+    return [this, skip, next] {
+      CommitOpenEdit();
+      LeaveSimpleScreen(form_, skip, -1, next);
+    };
+  };
+  back.Click = leave(true, previous);
+  start.Click = leave(false, "FileDialog");
+  menu.Click = leave(false, nullptr);
+}
+
 void FacilityGrid::SetUp(const std::vector<Long>& widths) {
   widths_ = widths;
   grid_.Clear();
@@ -151,6 +242,7 @@ void FacilityGrid::NumberRows() {
 
 String FacilityGrid::CellText(long row, long col) const {
   const FacilityGridColumn& c = kind_.columns[col - 1];
+  if (c.blank && c.blank()) return "";
   switch (c.kind) {
     case FacilityGridColumn::Name: return (*c.names)(row);
     case FacilityGridColumn::Number: return FormatNumberPadded((*c.numbers)(row), c.mask);
@@ -201,14 +293,21 @@ void FacilityGrid::StoreText(long row, long col, const String& text, bool fromEd
       (*c.names)(row) = text.empty() && fromEditor ? kind_.namePrefix + std::to_string(row) : text;
       break;
     case FacilityGridColumn::Number: (*c.numbers)(row) = Val(text); break;
-    case FacilityGridColumn::SingleNumber: (*c.singles)(row) = static_cast<vb::Single>(Val(text)); break;
+    case FacilityGridColumn::SingleNumber: {
+      const double v = Val(text);
+      if (std::fabs(v) > std::numeric_limits<vb::Single>::max()) return RefuseTooLarge();
+      (*c.singles)(row) = static_cast<vb::Single>(v);
+      break;
+    }
     case FacilityGridColumn::Zone: {
       const double z = std::nearbyint(Val(text));
-      if (z >= -32768 && z <= 32767) (*c.zones)(row) = static_cast<Integer>(z);
+      if (!(z >= -32768 && z <= 32767)) return RefuseTooLarge();
+      (*c.zones)(row) = static_cast<Integer>(z);
       break;
     }
     default: break;
   }
+  if (c.stored) c.stored(row);
 }
 
 bool FacilityGrid::StoreCell(Long gridRow, Long col) {
@@ -228,6 +327,7 @@ void FacilityGrid::EnterMove() {
   Long last = 0;  // the last input column
   for (Long c = 1; c <= static_cast<Long>(kind_.columns.size()); ++c)
     if (kind_.columns[c - 1].kind != FacilityGridColumn::Shown) last = c;
+  if (kind_.wrapColumn) last = kind_.wrapColumn(row + 1);
   if (col >= 1 && col < last)
     grid_.SetCol(col + 1);
   else if (col == last && row < grid_.Rows() - 1)

@@ -20,15 +20,20 @@ struct FacilityGridColumn {
   vb::Array<vb::Single, 1>* singles = nullptr;  // SingleNumber
   vb::Array<vb::Integer, 1>* zones = nullptr;   // Zone
   const char* mask = nullptr;                   // display mask of a number
+  void (*stored)(long row) = nullptr;           // after a value is stored: the column's own rule
+  bool (*blank)() = nullptr;                    // true: the cell shows nothing (a column not in use)
 };
 
 struct FacilityGridKind {
   const char* namePrefix;                   // default name of a cut or empty name cell
   std::vector<FacilityGridColumn> columns;  // grid columns 1 to columns.size()
   long (*countRows)();                      // the rows in use by the grid's own rule
+  // The column on which Enter goes on to the next row (none: the last input column).
+  long (*wrapColumn)(long row) = nullptr;
 };
 const FacilityGridKind& StorageFacilityGrid();       // name, Si, Vci, Qcsi, rci (shown only)
 const FacilityGridKind& InfiltrationFacilityGrid();  // name, Ai, fc, L
+const FacilityGridKind& MixedAreaGrid();  // zone, land use, area, f, and Q and N of masu, trench, paving
 
 class FacilityGrid {
  public:
@@ -42,6 +47,10 @@ class FacilityGrid {
   void Wire(Hooks hooks);
   // "一行追加", "一行削除" and "数値消去".
   void WireRowButtons(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear);
+  // "前画面" (to `previous`), "当初" and "ﾒﾆｭｰ": the table stays in the shared variables, so an
+  // entry still open goes with it.
+  void WireBackButtons(vb::CommandButton& back, vb::CommandButton& start, vb::CommandButton& menu,
+                       const char* previous);
   // On load: centred, the common icon, the popup menu hidden, the simple method's caption, no
   // "当初" and "ﾒﾆｭｰ" where the chain hides them, and the grid laid out.
   void LoadScreen(vb::CommandButton& start, vb::CommandButton& menu, const std::vector<vb::Long>& widths);

@@ -33,10 +33,9 @@ TEST_F(StandinReachTest, TheTableKnowsTheBuiltScreens) {
                            "Oorfis", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Ptaisashurui",
                            "Ptaisakouku", "Ptaisajokyo", "Kouzibaki", "EtsuryuZeki", "Gkaninp2",
                            "Gteigenryo", "Gteigenryos", "Ghaisui", "FutoryuKeisan", "RitInput", "Ritkotae",
-                           "Animation", "Gkanshurui", "Gkaninp"})
+                           "Animation", "Gkanshurui", "Gkaninp", "Gkaninpoff", "Gkanoffgraph",
+                           "Gteigenryoff"})
     EXPECT_TRUE(app::ScreenBuilt(name)) << name;
-  for (const char* name : {"Gteigenryoff", "Gkaninpoff", "Gkanoffgraph"})
-    EXPECT_FALSE(app::ScreenBuilt(name)) << name;
 }
 
 // The level table's sediment button leads to a built screen: enabled in the program too.

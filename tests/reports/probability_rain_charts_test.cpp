@@ -379,6 +379,7 @@ TEST_F(ExceedanceChartTest, AnnualMaximaBelowTheLowestMethodOrOfNoRainfallAreNot
   std::vector<float> lowest;
   for (int m = 0; m < 5; ++m) lowest.push_back(Result().rainfall[static_cast<size_t>(m)][1][24]);
   const float threshold = *std::min_element(lowest.begin(), lowest.end());
+  maxima[29] = 0.9f * threshold;
   size_t expected = 0;
   for (float x : maxima) expected += x >= threshold;
   ASSERT_LT(expected, maxima.size());

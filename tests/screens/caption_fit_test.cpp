@@ -31,6 +31,8 @@
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
 #include "model/project_state.h"
+#include "model/simple_method_results.h"
+#include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "model/print_option_state.h"
 #include "model/probability_paper.h"
@@ -79,6 +81,9 @@
 #include "tools/futoryu_keisan.h"
 #include "engine/nonuniform_flow_file.h"
 #include "tools/gkaninp2.h"
+#include "tools/gkaninpoff.h"
+#include "tools/gkanoffgraph.h"
+#include "tools/gteigenryoff.h"
 #include "tools/gteigenryo.h"
 #include "tools/gteigenryos.h"
 #include "tools/combo_facility_fixture.h"
@@ -1018,6 +1023,38 @@ const Screen kScreens[] = {
        model::SimpleOutletHead = 2, model::SimpleOverflowDepth = 0.5f;
        model::SimpleSpillwayBottomWidth = 3.07f, model::SimpleSpillwayTopWidth = 4.07f;
        Modal<tools::Gkaninp2Form>(ui, tools::Gkaninp2, [&](tools::Gkaninp2Form& f) { check(f, "Gkaninp2"); });
+     }},
+    {"Gkaninpoff",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       model::SimpleCriterion = 0, model::SimpleOnSite = 2, model::SimpleIntensityStandard = 0;
+       model::SimpleComboAreaTotal = 10000, model::SimpleInfilArea = 5000, model::SimpleDirectArea = 5000;
+       model::SimpleMixedRunoffCoef = 0.7f, model::SimpleInfilAreaRunoffCoef = 0.9f;
+       model::SimpleDirectAreaRunoffCoef = 0.5f, model::SimpleFc = 5;
+       model::SimpleRainA = 5000, model::SimpleRainB = 40, model::SimpleExponentN = 1, model::SimpleExponentM = 1;
+       model::SimpleAllowableDischarge = 0.05f;
+       Modal<tools::GkaninpoffForm>(ui, tools::Gkaninpoff, [&](tools::GkaninpoffForm& f) { check(f, "Gkaninpoff"); });
+       Modal<tools::GkanoffgraphForm>(ui, tools::Gkanoffgraph,
+                                      [&](tools::GkanoffgraphForm& f) { check(f, "Gkanoffgraph"); });
+       model::SimpleComboAreaTotal = model::SimpleInfilArea = model::SimpleDirectArea = 0;
+       model::SimpleRainA = 0, model::SimpleExponentN = model::SimpleExponentM = 0;
+     }},
+    {"Gteigenryoff",
+     [](vb::ScreenDriver& ui, const Check& check) {
+       combotest::ClearTable();
+       model::SimpleCalcType = 3;
+       for (vb::Integer onSite : {2, 1}) {
+         model::SimpleOnSite = onSite;
+         model::SimpleFacilityNames(1) = "宅地";
+         model::SimpleRowZone(1) = 1, model::SimpleComboArea(1) = 5000, model::SimpleRowRunoffCoef(1) = 0.9f;
+         model::SimpleRowMasuQ(1) = 0.5, model::SimpleRowMasuCount(1) = 10;
+         model::SimpleCombinedRows = 1;
+         Modal<tools::GteigenryoffForm>(ui, tools::Gteigenryoff, [&](tools::GteigenryoffForm& f) {
+           check(f, onSite == 2 ? "Gteigenryoff off site" : "Gteigenryoff on site");
+         });
+       }
+       model::SimpleRowZone(1) = 0, model::SimpleRowRunoffCoef(1) = 0, model::SimpleRowMasuQ(1) = 0;
+       model::SimpleRowMasuCount(1) = 0;
+       combotest::ClearTable();
      }},
     {"Gteigenryo",
      [](vb::ScreenDriver& ui, const Check& check) {

@@ -527,7 +527,7 @@ TEST_F(GkaninpTest, NavigationByKind) {
 
 // The buttons towards the screens of the combined kinds and of the drainage time are disabled in
 // the program until those screens exist.
-TEST_F(GkaninpTest, ButtonsTowardsScreensAreEnabledOnlyWhenBuiltInTheProgram) {
+TEST_F(GkaninpTest, ButtonsTowardsTheBuiltScreensAreEnabledInTheProgram) {
   const bool reachable = app::StandinsReachable();
   app::StandinsReachable() = false;
   SimpleOnSite = 1;
@@ -539,7 +539,7 @@ TEST_F(GkaninpTest, ButtonsTowardsScreensAreEnabledOnlyWhenBuiltInTheProgram) {
     EXPECT_TRUE(f.Command21.Enabled());
   });
   SimpleCalcType = 3;
-  Open(ui, [&](GkaninpForm& f) { EXPECT_FALSE(f.Command20.Enabled()); });  // mixed-area condition 1 is not
+  Open(ui, [&](GkaninpForm& f) { EXPECT_TRUE(f.Command20.Enabled()); });  // mixed-area condition 1
   app::StandinsReachable() = reachable;
 }
 

@@ -121,12 +121,16 @@ bool UpdateAviProgress(int action, Long value) {
         ok = false;
         break;
       }
-      String text;
+      String text = "(";
       if (s.style == kAviProgressPercent) {
         const Double percent = s.maximum != 0 ? Round(static_cast<Double>(value) / s.maximum * 100.0) : 0.0;
-        text = "(" + std::to_string(static_cast<long long>(percent)) + "%)";
+        text += std::to_string(static_cast<long long>(percent));
+        text += "%)";
       } else {
-        text = "(" + std::to_string(value) + "/" + std::to_string(s.maximum) + ")";
+        text += std::to_string(value);
+        text += '/';
+        text += std::to_string(s.maximum);
+        text += ')';
       }
       if (s.caption && !s.caption->SetCaption(text)) ok = false;
       break;

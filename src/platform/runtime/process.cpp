@@ -33,9 +33,10 @@ String FindOnPath(std::string_view name) {
   while (start <= path.size()) {
     auto end = path.find(':', start);
     if (end == std::string::npos) end = path.size();
-    std::string dir = path.substr(start, end - start);
-    if (dir.empty()) dir = ".";
-    const std::string candidate = dir + "/" + std::string(name);
+    // an empty entry means the current folder
+    std::string candidate = end > start ? path.substr(start, end - start) : std::string(1, '.');
+    candidate += '/';
+    candidate += name;
     if (IsExecutableFile(candidate)) return candidate;
     start = end + 1;
   }

@@ -54,7 +54,11 @@ String Str(Double x);
 String Str(Long x);
 template <std::integral T>
 String Str(T x) {
-  return (x >= 0 ? " " : "") + std::to_string(x);
+  // appended, not prefixed: GCC 12's string-overflow check misreads the prefixing form
+  String text;
+  if (x >= 0) text += ' ';
+  text += std::to_string(x);
+  return text;
 }
 // Val: the leading number of a text (blanks, tabs and line feeds skipped anywhere, exponent E or
 // D, &H and &O with &HFFFF = -1); 0 when there is none or it overflows a Double. Never raises.

@@ -130,9 +130,20 @@ String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
 String NumText(Double x) { return GeneralText(x, 15); }
 String NumText(Long x) { return std::to_string(x); }
 
-String Str(Single x) { return (x >= 0 ? " " : "") + NumText(x); }
-String Str(Double x) { return (x >= 0 ? " " : "") + NumText(x); }
-String Str(Long x) { return (x >= 0 ? " " : "") + NumText(x); }
+namespace {
+// Appended rather than prefixed: GCC 12's string-overflow check misreads the prefixing forms.
+String SignSpace(bool positive, const String& digits) {
+  String text;
+  text.reserve(digits.size() + 1);
+  if (positive) text += ' ';
+  text += digits;
+  return text;
+}
+}  // namespace
+
+String Str(Single x) { return SignSpace(x >= 0, NumText(x)); }
+String Str(Double x) { return SignSpace(x >= 0, NumText(x)); }
+String Str(Long x) { return SignSpace(x >= 0, NumText(x)); }
 
 Double Val(std::string_view s) {
   const std::size_t n = s.size();

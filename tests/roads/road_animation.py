@@ -1,6 +1,4 @@
 #!/usr/bin/env python3
-# Not collected yet (not road_*.py): the main window's ｼﾐｭﾚｰｼｮﾝ button lies under its automatic-design
-# frame, so a click cannot reach it; rename to road_animation.py once the button can be clicked.
 """TARVO1, the simulation of a calculated network: the three-pond network of the network road is
 typed in and calculated through the screens; ｼﾐｭﾚｰｼｮﾝ opens the simulation window; a few steps are
 replayed with the scroll bar (the step caption checked against the road's own step count and time

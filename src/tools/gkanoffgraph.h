@@ -1,0 +1,23 @@
+#pragma once
+// The flow-system diagram with the results of the simple method with mixed areas, redrawn from
+// the shared results on every activation. Back to condition 2, on to the print options.
+#include "platform/forms/vbforms.h"
+
+namespace tools {
+
+class GkanoffgraphForm : public vb::Form {
+ public:
+  GkanoffgraphForm();
+
+  vb::PictureBox Picture3{*this, "Picture3"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+};
+inline vb::FormRef<GkanoffgraphForm> Gkanoffgraph;
+
+}  // namespace tools

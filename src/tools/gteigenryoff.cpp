@@ -1,0 +1,305 @@
+#include "tools/gteigenryoff.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "model/model_state.h"
+#include "model/number_format.h"
+#include "model/print_option_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/simple_combo_results.h"
+#include "model/simple_method_results.h"
+#include "model/simple_mixed_results.h"
+#include "model/simple_sheet_values.h"
+#include "model/tool_record_data.h"
+#include "platform/forms/wendle_lib.h"
+#include "platform/runtime/vb.h"
+#include "tools/core/simple_mixed_areas.h"
+
+namespace tools {
+
+using namespace vb;
+using namespace model;
+
+namespace {
+
+constexpr long kRows = kSimpleRows;
+const std::vector<Long> kWidths = {455, 575, 1435, 965, 665, 940, 660, 940, 660, 940, 660};
+constexpr Single kGridLeft = 1560, kHeadTop = 1800, kLine = 330, kGridTop = kHeadTop + 3 * kLine;
+constexpr Single kGridHeight = 3300;
+const Long kInput = RGB(0, 255, 0);
+
+bool OnSite() { return SimpleOnSite == 1; }
+
+Single ColumnLeft(int col) {
+  Single left = kGridLeft;
+  for (int c = 0; c < col; ++c) left += static_cast<Single>(kWidths[c]);
+  return left;
+}
+Single ColumnsWidth(int first, int last) { return ColumnLeft(last + 1) - ColumnLeft(first); }
+
+}  // namespace
+
+GteigenryoffForm::GteigenryoffForm() : Form("Gteigenryoff") {
+  SetUpSimpleScreen(*this, 12975, 9390);
+  LayOut();
+  grid_.WireRowButtons(Command8, Command9, Command10);
+  Command21.Click = [this] { Next(); };
+  grid_.WireBackButtons(Command20, Command1, Command4, "Gkanshurui");
+  for (int i = 0; i < 2; ++i)
+    Option11[i].Click = [this, i] {
+      SimpleFcFormula = static_cast<Integer>(i);
+      teikeisan();
+    };
+  FacilityGrid::Hooks hooks;
+  hooks.redisplay = [this](Single mode) { Gdisp2(mode); };
+  hooks.committed = [this] { Committed(); };
+  grid_.Wire(hooks);
+}
+
+void GteigenryoffForm::LayOut() {
+  Label1.Load(1, *this);
+  PlaceSimpleLabel(Label1[1], "貯留施設と浸透施設の併用計算(ｵﾌｻｲﾄ)", 240, 120, 6000, 375);
+  Label1[1].SetBackColor(RGB(128, 255, 128));
+  Label1[1].SetAlignment(vbCenter);
+  PlaceSimpleLabel(Label36, "１．浸透処理区域と直接流出域が混在する場合の条件１", 240, 600, 6000, 300);
+  Label36.SetBackColor(RGB(128, 255, 255));
+  PlaceSimpleLabel(Label12, "流域区分　1-浸透処理区域　　　　　2-直接流出域", kGridLeft, 1080, 5400);
+  PlaceInputLegend(Label15, 7400, 1080);
+  Label15.SetCaption("この色部分を入力");
+  PlaceSimpleLabel(Label34, "流域削除は､面積または流出係数を０に", 7400, 1440, 3200);
+  Label34.SetBackColor(RGB(255, 255, 128));
+  const Single full = 3 * kLine;
+  const std::tuple<Label*, const char*, int> whole[] = {{&Label23, "    No", 0},
+                                                        {&Label13, "   流域区分", 1},
+                                                        {&Label25, "             土地利用", 2},
+                                                        {&Label27, "  　                 面積 　  　   (㎡)", 3},
+                                                        {&Label28, "           流出    係数", 4}};
+  for (auto [l, caption, col] : whole) PlaceGridHeading(*l, caption, ColumnLeft(col), kHeadTop, ColumnsWidth(col, col), full, false);
+  PlaceGridHeading(Label16, "浸透施設(単位設計浸透量(Q)及び設置数量(N))", ColumnLeft(5), kHeadTop, ColumnsWidth(5, 10),
+                   kLine, false);
+  const std::tuple<Label*, Label*, Label*, int> units[] = {
+      {&Label17, &Label29, &Label30, 5}, {&Label18, &Label19, &Label20, 7}, {&Label14, &Label24, &Label22, 9}};
+  for (auto [unit, q, n, col] : units) {
+    PlaceGridHeading(*unit, "", ColumnLeft(col), kHeadTop + kLine, ColumnsWidth(col, col + 1), kLine, false);
+    PlaceGridHeading(*q, "Q", ColumnLeft(col), kHeadTop + 2 * kLine, ColumnsWidth(col, col), kLine, false);
+    PlaceGridHeading(*n, "N ", ColumnLeft(col + 1), kHeadTop + 2 * kLine, ColumnsWidth(col + 1, col + 1), kLine, false);
+  }
+  fa.Move(kGridLeft, kGridTop, ColumnsWidth(0, 10) + 300, kGridHeight);  // the columns and the scroll bar
+  fa.SetFontName("ＭＳ ゴシック");
+  fa.SetFontSize(9);
+  Text.SetVisible(false);
+  // The total rows under the grid's columns.
+  const Single totalTop = kGridTop + kGridHeight + 60;
+  for (int i = 0; i < 2; ++i) {
+    const Single top = totalTop + i * kLine;
+    Label21.Load(i, *this);
+    PlaceSimpleLabel(Label21[i], i == 0 ? "1.浸透流出域計" : "2.直接流出域計", ColumnLeft(0), top, ColumnsWidth(0, 2), kLine);
+    Label21[i].SetBorderStyle(1);
+    const std::pair<ControlArray<Label>*, int> cells[] = {{&Label6, 3}, {&Label7, 4},  {&Label8, 5},  {&Label9, 6},
+                                                          {&Label10, 7}, {&Label11, 8}, {&Label26, 9}, {&Label31, 10}};
+    for (auto [cell, col] : cells) {
+      cell->Load(i, *this);
+      PlaceSimpleLabel((*cell)[i], "", ColumnLeft(col), top, ColumnsWidth(col, col), kLine);
+      (*cell)[i].SetBorderStyle(1);
+      (*cell)[i].SetAlignment(vbRightJustify);
+    }
+    Label33.Load(i, *this);
+    PlaceSimpleLabel(Label33[i], "", ColumnLeft(11), top, 300, kLine);
+    Label33[i].SetBorderStyle(1);
+  }
+  PlaceSimpleLabel(Label50, "２．Ｆcの計算式", 240, 7260, 3000);
+  Label50.SetBackColor(RGB(128, 255, 255));
+  Frame8.Move(240, 7620, 5200, 900);
+  const char* formulas[2] = {"Fc=Q/(10・A)　　雨水浸透施設技術指針", "Fc=Q/(10・f・A)  防災調節池等技術基準"};
+  for (int i = 0; i < 2; ++i) {
+    Option11.Load(i, Frame8);
+    Option11[i].SetCaption(formulas[i]);
+    Option11[i].Move(160, 120 + 360 * i, 4900, 300);
+  }
+  // The sketch of the runoff system: the areas drain through the facility into the pond.
+  Frame1.Move(5700, 7260, 3300, 1500);
+  auto box = [](Label& l, const char* caption, Single left, Single top, Single width) {
+    PlaceSimpleLabel(l, caption, left, top, width, kLine);
+    l.SetBorderStyle(1);
+    l.SetAlignment(vbCenter);
+  };
+  box(Label4, "浸透処理区域", 120, 180, 1300);
+  box(Label5, "浸透施設", 120, 630, 1300);
+  box(Label3, "直接流出域", 1800, 180, 1300);
+  box(Label2, "調整池", 960, 1060, 1300);
+  box(Label37, "調整池", 120, 1060, 1300);
+  PlaceFacilityRowButtons(Command8, Command9, Command10, 240, kGridTop);
+  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+}
+
+void GteigenryoffForm::ColourFacilityHeadings(bool input) {
+  for (Label* l : {&Label16, &Label17, &Label18, &Label14, &Label29, &Label30, &Label19, &Label20, &Label24, &Label22,
+                   &Label45, &Label46, &Label47})
+    l->SetBackColor(input ? kInput : BackColor());
+}
+
+void GteigenryoffForm::Form_Load() {
+  grid_.LoadScreen(Command1, Command4, kWidths);
+  // The unit captions with the raised 3 after their m.
+  const std::tuple<Label*, Label*, const char*, Single> units[] = {{&Label17, &Label45, " ますQ(m /hr･個)", 790},
+                                                                   {&Label18, &Label46, " ﾄﾚﾝﾁQ(m /hr･m)", 850},
+                                                                   {&Label14, &Label47, " 舗装Q(m /hr･㎡)", 810}};
+  for (auto [unit, three, caption, offset] : units) {
+    unit->SetCaption(caption);
+    three->SetCaption("3");
+    three->SetFontSize(6);
+    // A little taller than the raised digit of the design, so that it shows whole.
+    three->Move(unit->Left() + offset, unit->Top() + 30, 90, 150);
+    three->ZOrder(0);
+  }
+  AreaTotalsDone = 0;
+  if (SimpleCombinedRows == 0) SimpleCombinedRows = 1;
+  Label23.SetBackColor(BackColor());
+  const bool on = OnSite();
+  Label1[1].SetCaption(on ? "貯留施設と浸透施設の併用計算(ｵﾝｻｲﾄ)" : "貯留施設と浸透施設の併用計算(ｵﾌｻｲﾄ)");
+  Label36.SetCaption(on ? "浸透施設の条件" : "１．浸透処理区域と直接流出域が混在する場合の条件１");
+  for (Label* l : {&Label13, &Label28}) l->SetBackColor(on ? BackColor() : kInput);
+  for (Label* l : {&Label25, &Label27}) l->SetBackColor(kInput);
+  ColourFacilityHeadings(on);
+  Label12.SetCaption(on ? "流域区分 1-浸透処理区域" : "流域区分　1-浸透処理区域　　　　　2-直接流出域");
+  Label25.SetCaption(on ? "             施設名  " : "             土地利用");
+  Label3.SetVisible(!on);
+  Label2.SetVisible(!on);
+  Label37.SetVisible(on);
+  for (ControlArray<Label>* cells : {&Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label21, &Label26, &Label31,
+                                     &Label33})
+    (*cells)[1].SetVisible(!on);
+  const long rows = std::clamp<long>(SimpleCombinedRows, 0, kRows);
+  for (long n = 1; n <= rows; ++n)
+    if (SimpleRowZone(n) == 0) SimpleRowZone(n) = on ? 1 : 2;
+  Gdisp2(1);
+  Option11[SimpleFcFormula == 1 ? 1 : 0].SetValue(true);
+  grid_.PlaceCursorAndTabs(Command21, Command20, Command4, Command1);
+}
+
+void GteigenryoffForm::Form_Activate() {
+  SetHeight(9720);
+  app::CenterForm(*this);
+}
+
+void GteigenryoffForm::Gdisp2(Single mode) {
+  if (mode != 1) SimpleCombinedRows = static_cast<Integer>(MixedAreaGrid().countRows());
+  const long rows = std::clamp<long>(SimpleCombinedRows, 0, kRows);
+  grid_.ShowRows(rows);
+  // On site a direct-runoff row is not part of the table.
+  if (OnSite())
+    for (long n = 1; n <= rows; ++n)
+      if (SimpleRowZone(n) == 2)
+        for (Long col = 1; col <= 10; ++col) fa.SetTextMatrix(n - 1, col, "");
+  if (mode == 1) {
+    teikeisan();
+    grid_.BlankRowsFrom(rows);
+  } else {
+    teikeisan();  // a cut or a paste changes the table as much as a typed cell
+  }
+}
+
+void GteigenryoffForm::Committed() {
+  const long row = std::clamp<long>(GridCurrentRow, 1, kRows);
+  // On site every row filled is infiltration-treated from the start, so that it counts at once.
+  if (OnSite() && SimpleRowZone(row) == 0) {
+    SimpleRowZone(row) = 1;
+    SimpleCombinedRows = static_cast<Integer>(MixedAreaGrid().countRows());
+  }
+  if (fa.Col() == 1) {
+    if (SimpleRowZone(row) == 1) ColourFacilityHeadings(true);
+    if (SimpleRowZone(row) == 2) ColourFacilityHeadings(false);
+  }
+  teikeisan();
+}
+
+void GteigenryoffForm::teikeisan() {
+  std::vector<MixedAreaRow> rows(kRows);
+  for (long n = 1; n <= kRows; ++n) {
+    MixedAreaRow& r = rows[n - 1];
+    r.area = SimpleComboArea(n);
+    r.runoffCoef = SimpleRowRunoffCoef(n);
+    r.zone = SimpleRowZone(n);
+    r.masuQ = SimpleRowMasuQ(n);
+    r.masuCount = SimpleRowMasuCount(n);
+    r.trenchQ = SimpleRowTrenchQ(n);
+    r.trenchLength = SimpleRowTrenchLength(n);
+    r.pavingQ = SimpleRowPavingQ(n);
+    r.pavingArea = SimpleRowPavingArea(n);
+  }
+  MixedAreaTotals t;
+  t.coef = SimpleMixedRunoffCoef;
+  t.fc = SimpleFc;
+  t.rcc = SimpleRcc;
+  ComputeMixedAreaTotals(rows, SimpleFcFormula, t);
+  for (long n = 1; n <= kRows; ++n) {
+    const MixedAreaRow& r = rows[n - 1];
+    SimpleComboArea(n) = r.area;
+    SimpleRowMasuInfil(n) = r.masuInfil;
+    SimpleRowTrenchInfil(n) = r.trenchInfil;
+    SimpleRowPavingInfil(n) = r.pavingInfil;
+    SimpleRowInfilTotal(n) = r.infilTotal;
+  }
+  SimpleInfilArea = t.infilArea;
+  SimpleDirectArea = t.directArea;
+  SimpleComboAreaTotal = t.area;
+  SimpleInfilAreaRunoffCoef = t.infilCoef;
+  SimpleDirectAreaRunoffCoef = t.directCoef;
+  SimpleMixedRunoffCoef = t.coef;
+  SimpleMasuCountTotal = t.masuCount;
+  SimpleTrenchLengthTotal = t.trenchLength;
+  SimplePavingAreaTotal = t.pavingArea;
+  SimpleMasuInfilTotal = t.masuInfil;
+  SimpleTrenchInfilTotal = t.trenchInfil;
+  SimplePavingInfilTotal = t.pavingInfil;
+  SimpleInfilTotal = t.infilQ;
+  SimpleFc = t.fc;
+  SimpleRcc = t.rcc;
+  AreaTotalsDone = t.done;
+  const bool off = !OnSite();
+  Label6[0].SetCaption(FormatNumberPadded(SimpleInfilArea, "#######0"));
+  Label6[1].SetCaption(FormatNumberPadded(SimpleDirectArea, "#######0"));
+  Label7[0].SetCaption(off ? FormatNumberPadded(SimpleInfilAreaRunoffCoef, "#0.000") : String());
+  Label7[1].SetCaption(off ? FormatNumberPadded(SimpleDirectAreaRunoffCoef, "#0.000") : String());
+  Label9[0].SetCaption(FormatNumberPadded(SimpleMasuCountTotal, "####0"));
+  Label11[0].SetCaption(FormatNumberPadded(SimpleTrenchLengthTotal, "####0"));
+  Label31[0].SetCaption(FormatNumberPadded(SimplePavingAreaTotal, "####0"));
+}
+
+void GteigenryoffForm::Next() {
+  grid_.CommitOpenEdit();
+  // The totals always follow the table as it now stands.
+  teikeisan();
+  if (SimpleComboAreaTotal == 0 || (!OnSite() && SimpleMixedRunoffCoef == 0)) {
+    Beep();
+    MsgBox(MixedAreaMissingDataMessage());
+    return;
+  }
+  SimpleCombinedRows = static_cast<Integer>(MixedAreaGrid().countRows());
+  for (long n = 1; n <= kRows; ++n) {
+    const bool kept = OnSite() ? SimpleComboArea(n) > 0 && (SimpleRowMasuQ(n) != 0 || SimpleRowTrenchQ(n) != 0 ||
+                                                            SimpleRowPavingQ(n) != 0)
+                               : SimpleComboArea(n) > 0 && SimpleRowRunoffCoef(n) > 0 &&
+                                     (SimpleRowZone(n) == 1 || SimpleRowZone(n) == 2) && n <= SimpleCombinedRows;
+    if (kept) continue;
+    SimpleRowZone(n) = 0;
+    SimpleFacilityNames(n) = "";
+    SimpleComboArea(n) = 0;
+    SimpleRowRunoffCoef(n) = 0;
+    SimpleRowMasuQ(n) = SimpleRowMasuCount(n) = SimpleRowMasuInfil(n) = 0;
+    SimpleRowTrenchQ(n) = SimpleRowTrenchLength(n) = SimpleRowTrenchInfil(n) = 0;
+    SimpleRowPavingQ(n) = SimpleRowPavingArea(n) = SimpleRowPavingInfil(n) = 0;
+    SimpleRowInfilTotal(n) = 0;
+  }
+  teikeisan();  // what was cleared no longer counts
+  if (SimpleInfilArea == 0) {
+    SimpleInfilTotal = SimpleMasuInfilTotal = SimpleTrenchInfilTotal = SimplePavingInfilTotal = 0;
+    SimpleFc = 0;
+  }
+  LeaveSimpleScreen(*this, true, 0, OnSite() ? "Gkaninp" : "Gkaninpoff");
+}
+
+}  // namespace tools

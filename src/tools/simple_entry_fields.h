@@ -1,0 +1,46 @@
+#pragma once
+// The entry fields of the simple method's condition screens: the text is read into its variable
+// before the rule is checked (a refused value stays stored), Enter moves on only past a valid
+// value, and leaving redraws the value and warns again without holding the focus.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/vbforms.h"
+
+namespace tools {
+
+struct SimpleField {
+  vb::TextBox* box = nullptr;
+  std::function<vb::String()> mask;
+  std::function<double()> get;
+  std::function<void(double)> set;  // into the field's (working) variable
+  std::function<bool(double)> valid;
+  const char* message = "";
+  bool beep = true;
+  bool single = false;            // a Single variable: beyond its range is refused
+  bool acceptOnLeaveOnly = false; // `accepted` waits for the field to be left
+  std::function<void()> accepted; // a valid value: on into the formula's variable
+  std::function<void()> focused;  // before the value is shown on focus
+  std::function<void()> left;     // after leaving has redrawn the value
+  std::function<void()> entered;  // after an accepted Enter, before the focus moves
+  std::function<vb::Control*()> next;
+};
+
+using SimpleFieldAccess = std::pair<std::function<double()>, std::function<void(double)>>;
+SimpleFieldAccess DoubleAccess(vb::Double& v);
+SimpleFieldAccess SingleAccess(vb::Single& v);
+std::function<vb::String()> FixedMask(const char* mask);
+SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, SimpleFieldAccess access,
+                            std::function<bool(double)> valid, const char* message, bool single);
+
+// The value under the mask; a value wider than its field drops leading blanks, never digits.
+void ShowSimpleValue(vb::TextBox& box, double value, const vb::String& mask);
+// A beep (unless told not to) and the one-line message.
+void WarnSimpleEntry(const char* message, bool beep = true);
+
+// Installs focus, Enter and leaving on every field of `form`; `changed` runs whenever a stored
+// value changes, so that results of the old data are not handed on.
+void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, std::function<void()> changed);
+
+}  // namespace tools
