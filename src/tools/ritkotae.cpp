@@ -79,6 +79,8 @@ void RitkotaeForm::LayOut() {
   fc.SetFontName(kGothic);
   Picture3.Move(1440, 8400, 8145, 5505);
   Picture3.SetBackColor(vbWindowBackground);
+  // The graphs place their numbers by half-width columns, which only a fixed-pitch face keeps.
+  Picture3.SetFontName(kGothic);
   Frame3.SetCaption("");
   Frame3.Move(1200, 7725, 3975, 585);
   Command5.SetCaption("◀");

@@ -10,6 +10,7 @@
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/print_option_state.h"
+#include "model/print_state.h"
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/probability_rain_screens.h"
@@ -171,6 +172,19 @@ TEST_F(RitkotaeTest, GraphButtonsToggleAndArrowsStepCyclically) {
     EXPECT_EQ(f.Command2.Caption(), "確率雨量のグラフ");
     ui.Click(f.Command2);
     EXPECT_EQ(f.Command2.Caption(), "数値表示");
+  });
+}
+
+// The curves' time labels stand 40 symbol units apart: four digits and a digit's gap fit there only
+// in the fixed-pitch face of the tables (a proportional face runs "10001100..." together).
+TEST_F(RitkotaeTest, GraphTimeLabelsStayApart) {
+  Computed(2, 3);
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    ui.Click(f.Command3);
+    f.Picture3.SetFontSize(10);
+    EXPECT_LT(f.Picture3.TextWidth("1400") + f.Picture3.TextWidth("0"), 40 * SymbolUnitX);
+    ui.Click(f.Command3);
   });
 }
 
