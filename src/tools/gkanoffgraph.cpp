@@ -11,6 +11,8 @@ namespace tools {
 GkanoffgraphForm::GkanoffgraphForm() : vb::Form("Gkanoffgraph") {
   SetUpSimpleScreen(*this, 12975, 9390);
   SetCaption("流出系統図と計算結果");
+  Shape1.Move(150, 150, 12675, 8220);
+  Shape1.SetBorderWidth(2);
   Picture3.Move(240, 240, 12495, 8040);
   Picture3.SetBackColor(vb::vbWhite);
   Command20.SetCaption("前画面");

@@ -9,6 +9,7 @@ class GkanoffgraphForm : public vb::Form {
  public:
   GkanoffgraphForm();
 
+  vb::Shape Shape1{*this, "Shape1"};  // a frame drawn round the diagram
   vb::PictureBox Picture3{*this, "Picture3"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
