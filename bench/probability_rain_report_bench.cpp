@@ -52,15 +52,21 @@ void DrawReport(pagemodel::DocumentTarget& t) {
   PrintTarget = nullptr;
 }
 
-void BM_LargestProbabilityRainReportRecorded(benchmark::State& state) {
+// The report drawn onto a fresh target of the given kind every iteration.
+template <class Target>
+void DrawLargestReport(benchmark::State& state) {
   if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
   int pages = 0;
   for (auto _ : state) {
-    pagemodel::RecordingTarget t;
+    Target t;
     DrawReport(t);
     pages = t.PageCount();
   }
   state.counters["pages"] = pages;
+}
+
+void BM_LargestProbabilityRainReportRecorded(benchmark::State& state) {
+  DrawLargestReport<pagemodel::RecordingTarget>(state);
 }
 BENCHMARK(BM_LargestProbabilityRainReportRecorded)->Unit(benchmark::kMillisecond);
 
@@ -81,14 +87,7 @@ void BM_LargestProbabilityRainReportToPdf(benchmark::State& state) {
 BENCHMARK(BM_LargestProbabilityRainReportToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_LargestProbabilityRainReportPreview(benchmark::State& state) {
-  if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    DrawReport(t);
-    pages = t.PageCount();
-  }
-  state.counters["pages"] = pages;
+  DrawLargestReport<printer::ControlTarget>(state);
 }
 BENCHMARK(BM_LargestProbabilityRainReportPreview)->Unit(benchmark::kMillisecond);
 
