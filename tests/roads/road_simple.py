@@ -103,14 +103,8 @@ def road(binary, work):
     p.start()
     files = os.path.join(p.work, "files")
     try:
-        p.choose_mode()
-        p.key("ctrl+y")
-        p.form("ZSonotaKeisan")
-        p.click("ZSonotaKeisan", "Command8")      # 簡便法
-        p.form("FileDialog")
-        p.click("FileDialog", "Command7")         # new data
-        p.enter_field("FileDialog", "Text4", "simple road", confirm="Tab")
-        p.click("FileDialog", "Command21")
+        p.single_calculation("Command8")          # 簡便法
+        p.new_input("simple road")
         p.form("Gkanshurui")
         p.click("Gkanshurui", "Option1")          # storage facility alone
         p.click("Gkanshurui", "Option7")          # off-site
