@@ -240,6 +240,15 @@ def road(binary, work):
                  f"V = V1 + V2 = {final['v1']:,.3f} + {final['v2']:,.3f} = {volume}",
                  f"Fc= {shown(t.fc)} (mm/hr)", "Qc= 0.2000", f"A1= {t.a1 / 10000:.4f}", f"A2= {t.a2 / 10000:.4f}"]
         roadlib.pdf_says(text, wants)
+        # Back through the chain: condition 2 calculates again as it opens and shows the same run.
+        p.form("fileout")
+        p.click("fileout", "Command20")           # 前画面
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command20")
+        p.form("Gkanoffgraph")
+        p.click("Gkanoffgraph", "Command20")
+        p.form("Gkaninpoff")
+        check_panel(p, final, "back from the diagram")
         if not p.running():
             raise RoadFailure("the program ended")
     finally:
