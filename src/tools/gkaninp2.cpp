@@ -18,6 +18,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/simple_entry_fields.h"
+#include "tools/simple_facility_grid.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -62,8 +63,14 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   place(LabelFormulas, "(３)降雨強度式におけるtiの単位と係数", 240, 2920, 4000);
   place(LabelRi, "ri  =", 480, 3400, 600);
   place(LabelNumerator, " a", 1300, 3240, 600);
+  LineFraction.SetPoints(1000, 3490, 2500, 3490);
   place(Label28, "ti       + b", 1100, 3560, 1400);
-  place(Label26, "n/m", 1400, 3400, 500);
+  // The exponent sits over the denominator's blanks: both see through.
+  place(Label26, "n/m", 1400, 3490, 500);
+  Label26.SetFontSize(7);
+  Label26.SetHeight(200);
+  Label26.SetBackStyle(0);
+  Label28.SetBackStyle(0);
   FrameUnit.SetCaption("tiの単位");
   FrameUnit.Move(3000, 3200, 2400, 600);
   Option1.Load(0, FrameUnit);
@@ -205,16 +212,19 @@ void Gkaninp2Form::Form_Load() {
     Label26.SetCaption("        n/m");
     Label28.SetCaption("(ti + b)");
   } else if (SimpleIntensityStandard == 2) {
-    Label26.SetLeft(Label28.Left() + 700);
     Label28.SetCaption("(√ti + b)");
   }
-  Label45.SetCaption("3");
-  Label45.SetFontSize(6);
-  // A little taller than the raised digit of the design, so that it shows whole.
-  Label45.Move(Label31[0].Left() + 240, Label31[0].Top() + 30, 90, 150);
-  Label47.SetCaption("3");
-  Label47.SetFontSize(7);
-  Label47.Move(Label32[0].Left() + 290, Label32[0].Top() + 30, 90, 165);
+  // The exponent follows the text it raises, as the display's font measures it (the designed
+  // offsets hold for another font's widths only).
+  measure_.SetVisible(false);
+  measure_.SetFontName(Label28.FontName());
+  measure_.SetFontSize(Label28.FontSize());
+  if (SimpleIntensityStandard == 2)
+    Label26.SetLeft(Label28.Left() + measure_.TextWidth(Label28.Caption()) + 30);
+  else
+    Label26.SetLeft(SimpleIntensityStandard == 1 ? 1400 : Label28.Left() + measure_.TextWidth("ti") + 30);
+  PlaceRaisedThree(measure_, Label45, Label31[0], "(m", false);
+  PlaceRaisedThree(measure_, Label47, Label32[0], "(m", false);
   const struct {
     vb::TextBox* box;
     int width;

@@ -28,6 +28,7 @@ class Gkaninp2Form : public vb::Form {
   vb::Label LabelFormulas{*this, "Label9"};
   vb::Label LabelRi{*this, "Label11"};
   vb::Label LabelNumerator{*this, "Label12"};
+  vb::Line LineFraction{*this, "Line1"};
   vb::Label Label28{*this, "Label28"};
   vb::Label Label26{*this, "Label26"};
   vb::Frame FrameUnit{*this, "Frame1"};
@@ -61,6 +62,7 @@ class Gkaninp2Form : public vb::Form {
   vb::Label LabelRcUnit{*this, "Label33"};
   vb::Label Label45{*this, "Label45"};
   vb::Label Label47{*this, "Label47"};
+  vb::PictureBox measure_{*this, "Gkaninp2Measure"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
   vb::CommandButton Command4{*this, "Command4"};

@@ -112,14 +112,8 @@ def require_in_pdf(p, text, wants):
 
 def new_input(p, title):
     """From the start screen to the calculation kinds of a new simple-method input."""
-    p.choose_mode()
-    p.key("ctrl+y")
-    p.form("ZSonotaKeisan")
-    p.click("ZSonotaKeisan", "Command8")      # 簡便法
-    p.form("FileDialog")
-    p.click("FileDialog", "Command7")         # new data
-    p.enter_field("FileDialog", "Text4", title, confirm="Tab")
-    p.click("FileDialog", "Command21")
+    p.single_calculation("Command8")          # 簡便法
+    p.new_input(title)
     p.form("Gkanshurui")
 
 

@@ -245,6 +245,21 @@ class Program:
         self.click("Ta1Ta2Menu", button)
         return self.form("Modelmenu")
 
+    def single_calculation(self, button):
+        """From the start screen through Ctrl+Y's menu of single calculations to the file dialog
+        of the calculation on `button`."""
+        self.choose_mode()
+        self.key("ctrl+y")
+        self.form("ZSonotaKeisan")
+        self.click("ZSonotaKeisan", button)
+        return self.form("FileDialog")
+
+    def new_input(self, title):
+        """The file dialog's new input with its title, on to the calculation's first screen."""
+        self.click("FileDialog", "Command7")
+        self.enter_field("FileDialog", "Text4", title, confirm="Tab")
+        self.click("FileDialog", "Command21")
+
     def fill_file_dialog(self, path, title=None, timeout=20):
         """Waits for a file dialog (of that title, if given), types the path and confirms it."""
         self.wait(f"the dialog {title}" if title else "the file dialog",
@@ -352,6 +367,15 @@ class Program:
 
 def pdf_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True).stdout.decode("utf-8")
+
+
+def pdf_says(text, wants):
+    """Fails unless the PDF's text holds each of `wants`, blanks of any kind and length counting
+    as one (the layout spaces the columns out)."""
+    flat = " ".join(text.split())
+    for want in wants:
+        if " ".join(want.split()) not in flat:
+            raise RoadFailure(f"the PDF does not say {want!r}:\n{text[:4000]}")
 
 
 def main(road):

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
+#include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
 #include "ui/common/next_screen.h"
 
@@ -68,6 +73,47 @@ class Gkaninp2Test : public apptest::AppTest {
     SimpleSpillwayTopWidth = 4;
   }
 };
+
+// The share of the dark pixels a label draws alone that still show where it stands among the
+// controls around it: one stacked over it with a background of its own hides them.
+double InkShown(vb::Label& label) {
+  QWidget* w = label.Widget();
+  const QImage alone = w->grab().toImage();
+  const QImage shown = w->parentWidget()->grab(w->geometry()).toImage();
+  int ink = 0, kept = 0;
+  for (int y = 0; y < alone.height() && y < shown.height(); ++y)
+    for (int x = 0; x < alone.width() && x < shown.width(); ++x)
+      if (qGray(alone.pixel(x, y)) < 128) {
+        ++ink;
+        if (qGray(shown.pixel(x, y)) < 128) ++kept;
+      }
+  return ink == 0 ? 0 : static_cast<double>(kept) / ink;
+}
+
+TEST_F(Gkaninp2Test, FormulaPictureAndRaisedDigitsShowWhole) {
+  for (vb::Integer standard : {0, 2}) {
+    SimpleIntensityStandard = standard;
+    vb::ScreenDriver ui;
+    Open(ui, [&](Gkaninp2Form& f) {
+      for (vb::Label* l : {&f.LabelNumerator, &f.Label28, &f.Label26, &f.Label31[0], &f.Label45, &f.Label32[0],
+                           &f.Label47})
+        EXPECT_GT(InkShown(*l), 0.95) << "standard " << standard << ": " << l->Name() << " \"" << l->Caption() << "\"";
+      // The exponent stands clear of the letters it follows, and of the "+ b" after its blanks.
+      const QFontMetrics under(f.Label28.Widget()->font()), raised(f.Label26.Widget()->font());
+      const int denominator = f.Label28.Widget()->x(), exponent = f.Label26.Widget()->x();
+      EXPECT_GE(exponent, denominator + under.horizontalAdvance(standard == 2 ? vb::Q(f.Label28.Caption()) : "ti"))
+          << "standard " << standard;
+      if (standard == 0) {
+        EXPECT_LE(exponent + raised.horizontalAdvance("n/m"), denominator + under.horizontalAdvance("ti       "));
+      }
+      // The fraction bar runs under the numerator and over the denominator.
+      EXPECT_LE(f.LineFraction.X1(), f.Label28.Left());
+      EXPECT_GE(f.LineFraction.X2(), f.LabelNumerator.Left() + f.LabelNumerator.Width());
+      EXPECT_GT(f.LineFraction.Y1(), f.LabelNumerator.Top());
+      EXPECT_LT(f.LineFraction.Y1(), f.Label28.Top());
+    });
+  }
+}
 
 TEST_F(Gkaninp2Test, NewDataShowsDefaultsAndRefusesAtOnce) {
   vb::ScreenDriver ui;
