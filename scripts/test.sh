@@ -14,11 +14,14 @@ jobs=${TARVO_JOBS:-$(nproc)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON \
   -DTARVO_FULL_DEBUG_INFO=OFF
 cmake --build build/test -j "$jobs"
+# The roads spend much of their time waiting for the program, so one test more than the cores
+# keeps the cores busy (on two cores the tests take a quarter less time).
+test_jobs=$((jobs + 1))
 if [ "${TARVO_HEADLESS:-0}" = 1 ]; then
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$test_jobs" "$@"
 else
   # One display per parallel job: each screen test has the keyboard of its display to itself.
-  bash scripts/with_display.sh -n "$jobs" bash -c \
+  bash scripts/with_display.sh -n "$test_jobs" bash -c \
     'ctest --test-dir build/test --output-on-failure --resource-spec-file "$TARVO_DISPLAY_SPEC" "$@"' \
-    ctest -j "$jobs" "$@"
+    ctest -j "$test_jobs" "$@"
 fi

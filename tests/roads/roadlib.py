@@ -33,6 +33,17 @@ def tools_present():
     return all(shutil.which(t) for t in ("xdotool", "import", "pdftotext"))
 
 
+def same_entry(shown, typed):
+    """A box shows what was typed, maybe as the same number in another form (10 for 10.0)."""
+    shown, typed = shown.strip(), typed.strip()
+    if shown == typed:
+        return True
+    try:
+        return float(shown) == float(typed)
+    except ValueError:
+        return False
+
+
 class Control:
     def __init__(self, cid, kind, rect, enabled, visible, text, extra):
         self.id, self.kind, self.rect = cid, kind, rect
@@ -283,13 +294,32 @@ class Program:
         self.xdo("type", "--delay", 20, "--", text)  # "--": a text may begin with "-"
 
     def enter_field(self, form, name, value, confirm="Return"):
-        """Clicks a text box, replaces its text and confirms with Enter (or Tab)."""
-        self.click(form, name)
-        self.key("ctrl+a", "BackSpace")
-        self.type_text(str(value))
+        """Clicks a text box, replaces its text and confirms with Enter (or Tab). On a loaded
+        machine the click or the keys can be lost, so the text is typed again when the box does
+        not show it."""
+        want = str(value)
+        for wait in (3, 1):
+            self.click(form, name)
+            self.key("ctrl+a", "BackSpace")
+            self.type_text(want)
+            if self.field_shows(form, name, want, wait):
+                break
+            print(f"note: {form}.{name} did not show {want!r}; typed again", file=sys.stderr)
         if confirm:
             self.key(confirm)
         time.sleep(0.1)
+
+    def field_shows(self, form, name, text, timeout):
+        """True when the text box shows `text` within `timeout` seconds."""
+        end = time.monotonic() + timeout
+        while True:
+            f = self.picture().forms.get(form)
+            c = f.controls.get(name) if f else None
+            if c and same_entry(c.text, text):
+                return True
+            if time.monotonic() > end:
+                return False
+            time.sleep(0.05)
 
     def cell(self, form, grid, row, col, timeout=10):
         def find(p):
