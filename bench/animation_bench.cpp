@@ -36,7 +36,7 @@ std::string DataFolder() {
   return folder;
 }
 
-std::vector<animtest::PondSpec> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
+std::vector<animtest::PondSetup> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
 
 // One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
 void BM_ExportFiveHundredFrames(benchmark::State& state) {

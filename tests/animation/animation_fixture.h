@@ -17,11 +17,11 @@ class AnimationTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
 
-  void Network(const std::vector<std::vector<PondSpec>>& stages, long steps, float timeStep = 10, float pitch = 10) {
+  void Network(const std::vector<std::vector<PondSetup>>& stages, long steps, float timeStep = 10, float pitch = 10) {
     ASSERT_TRUE(CalculatedNetwork(stages, steps, timeStep, pitch));
   }
   // Five ponds in a row around the centre.
-  static std::vector<PondSpec> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
+  static std::vector<PondSetup> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
 };
 
 }  // namespace animtest

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using animation::AnimationForm;
-using animtest::PondSpec;
+using animtest::PondSetup;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -135,7 +135,7 @@ TEST_F(AnimationWindowTest, MissingResultsGiveAMessageAndOpenNothing) {
 TEST_F(AnimationWindowTest, FramesShowTheWaterOfEveryNetwork) {
   struct Case {
     const char* name;
-    std::vector<std::vector<PondSpec>> net;
+    std::vector<std::vector<PondSetup>> net;
   } cases[] = {
       {"one_stage", {{{5}}}},
       {"three_by_five", {Row5(), Row5(), Row5()}},

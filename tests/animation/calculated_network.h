@@ -16,7 +16,7 @@
 
 namespace animtest {
 
-struct PondSpec {
+struct PondSetup {
   int position = 5;
   int tankKind = 1;
   double infiltration = 0;  // per step, 0 none
@@ -24,7 +24,7 @@ struct PondSpec {
 
 // Stages of ponds (each stage a list of ponds at their positions), calculated over steps steps of
 // timeStep minutes. The level of pond k rises to its top and falls again.
-inline bool CalculatedNetwork(const std::vector<std::vector<PondSpec>>& stages, long steps, float timeStep = 10,
+inline bool CalculatedNetwork(const std::vector<std::vector<PondSetup>>& stages, long steps, float timeStep = 10,
                               float pitch = 10) {
   using namespace model;
   ResetPondGrid();
@@ -49,12 +49,12 @@ inline bool CalculatedNetwork(const std::vector<std::vector<PondSpec>>& stages, 
   for (std::size_t si = 0; si < stages.size(); ++si) {
     for (std::size_t ci = 0; ci < stages[si].size(); ++ci, ++k) {
       const long s = static_cast<long>(si + 1), c = static_cast<long>(ci + 1);
-      const PondSpec& spec = stages[si][ci];
-      PondPositionOfIndex(s, c) = static_cast<vb::Integer>(spec.position);
-      PondIndexAtPosition(s, spec.position) = static_cast<vb::Integer>(c);
+      const PondSetup& setup = stages[si][ci];
+      PondPositionOfIndex(s, c) = static_cast<vb::Integer>(setup.position);
+      PondIndexAtPosition(s, setup.position) = static_cast<vb::Integer>(c);
       PondFileNames(s, c) = DataFolder + "/p" + std::to_string(s) + std::to_string(c) + ".dat";
       PondDesignKind(s, c) = 1;
-      PondTankKind(s, c) = static_cast<vb::Integer>(spec.tankKind);
+      PondTankKind(s, c) = static_cast<vb::Integer>(setup.tankKind);
       PondCaseCount(s, c) = 1;
       PondOutletCount(s, c) = 1;
       PondStepCount(s, c) = steps;
@@ -73,7 +73,7 @@ inline bool CalculatedNetwork(const std::vector<std::vector<PondSpec>>& stages, 
       PondCalcSillHeight(s, c, 2) = bottom + 1.9;  // the overflow level, reached at the peak
       PondSideWeirCrestHeight(s, c) = static_cast<float>(bottom + 1);
       PondInflowTankLevel(s, c, 1, 1) = bottom;
-      const long cases = spec.tankKind == 2 ? 2 : 1;
+      const long cases = setup.tankKind == 2 ? 2 : 1;
       CurrentStage = static_cast<vb::Integer>(s);
       CurrentColumn = static_cast<vb::Integer>(c);
       DataFileName = PondFileNames(s, c);
@@ -89,12 +89,12 @@ inline bool CalculatedNetwork(const std::vector<std::vector<PondSpec>>& stages, 
         const double phase = std::sin(3.14159265358979 * static_cast<double>(step - 1) / std::max<long>(steps - 1, 1));
         const double depth = 2.0 * phase;
         for (long j = 1; j <= cases; ++j) {
-          const double d = spec.tankKind == 2 && j == 1 ? std::min(2.0, depth * 1.2) : depth;
+          const double d = setup.tankKind == 2 && j == 1 ? std::min(2.0, depth * 1.2) : depth;
           RouteLevelSeries(step, j) = bottom + d;
           RouteStorageSeries(step, j) = 400.0 * d * (1 + k % 2);
         }
         RouteOutflowItems(1, step, 1) = 0.1 * phase;
-        RouteOutflowItems(5, step, 1) = spec.infiltration * phase;
+        RouteOutflowItems(5, step, 1) = setup.infiltration * phase;
         RouteOutflowItems(6, step, 1) = 0.1 * phase;
       }
       if (!SavePondResultWorkFile()) return false;
