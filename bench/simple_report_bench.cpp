@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/reports/infiltration_pond_inputs.h"
 #include "model/pond_body_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
@@ -24,21 +25,7 @@ using namespace model;
 constexpr long kPitches = 1600;
 
 void SetUpInfiltrationPond() {
-  SimpleCalcType = 2;
-  SimpleTiUnit = 1;
-  SimpleTiUnitFactor = 1;
-  SimpleDurationUnitText = "　分";
-  SimpleIntensityStandard = 0;
-  SimpleRainA = 3000;
-  SimpleRainB = -12.5;
-  SimpleExponentN = 3;
-  SimpleExponentM = 4;
-  FormulaBFormat = "##0.000";
-  SimpleRunoffCoef = 0.9f;
-  SimpleArea = 10;
-  SimpleInfilCoefK = 0.01f;
-  SimpleInfilBottomArea = 500;
-  SimpleDurationMinutes = 60;
+  simpletest::InfiltrationPondInputs(-12.5);
   tools::FindSimpleInfiltrationMaximum();
   tools::EvaluateSimpleInfiltrationVolume();
   SimplePrintPerPitch = 1;

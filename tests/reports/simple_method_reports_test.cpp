@@ -23,6 +23,7 @@
 #include "print/print_text.h"
 #include "print/report_chapters.h"
 #include "print/report_dispatcher.h"
+#include "infiltration_pond_inputs.h"
 #include "report_test_support.h"
 #include "reports/simple_method_sheets.h"
 #include "tools/core/simple_method_volume.h"
@@ -326,20 +327,8 @@ class InfiltrationPondVolumeTest : public SimpleReportTest {
  protected:
   void SetUp() override {
     SimpleReportTest::SetUp();
-    SimpleCalcType = 2;
+    simpletest::InfiltrationPondInputs(20);
     SimpleCriterion = 0;
-    Minutes();
-    SimpleIntensityStandard = 0;
-    SimpleRainA = 3000;
-    SimpleRainB = 20;
-    SimpleExponentN = 3;
-    SimpleExponentM = 4;
-    FormulaBFormat = "##0.000";
-    SimpleRunoffCoef = 0.9f;
-    SimpleArea = 10;
-    SimpleInfilCoefK = 0.01f;
-    SimpleInfilBottomArea = 500;
-    SimpleDurationMinutes = 60;
     SimplePrintPerPitch = 2;
     SimpleLongResultTime = 0;
     SimpleSavedTi = 0;
@@ -691,21 +680,7 @@ void FillReviewData() {
   SimpleFilePath = "/home/user/data/pond2.kan";
   SimpleOfficeName = "設計事務所";
   PrintCoverDate = 1;
-  SimpleCalcType = 2;
-  SimpleTiUnit = 1;
-  SimpleTiUnitFactor = 1;
-  SimpleDurationUnitText = "　分";
-  SimpleIntensityStandard = 0;
-  SimpleRainA = 3000;
-  SimpleRainB = -12.5;
-  SimpleExponentN = 3;
-  SimpleExponentM = 4;
-  FormulaBFormat = "##0.000";
-  SimpleRunoffCoef = 0.9f;
-  SimpleArea = 10;
-  SimpleInfilCoefK = 0.01f;
-  SimpleInfilBottomArea = 500;
-  SimpleDurationMinutes = 60;
+  simpletest::InfiltrationPondInputs(-12.5);
   SimpleRecalcTi = 2;
   SimpleTiChangeStarted = 0;
   SimpleLongResultTime = 0;
