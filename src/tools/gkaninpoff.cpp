@@ -20,6 +20,7 @@
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/next_screen.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -214,7 +215,7 @@ void GkaninpoffForm::LayOut() {
   }
   for (vb::Label* l : {&Label12, &Label24, &Label25, &Label16, &Label10, &Label30, &Label31})
     l->SetBorderStyle(1);
-  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GkaninpoffForm::WireFields() {

@@ -15,6 +15,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "tools/core/combined_facility_reduction.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -104,7 +105,7 @@ void GteigenryoForm::LayOut() {
     PlaceRaisedThree(measure_, *three, *unit, "(m", false);
   }
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
-  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryoForm::Form_Load() {

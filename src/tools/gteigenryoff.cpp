@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "tools/core/simple_mixed_areas.h"
 #include "tools/core/simple_mixed_publish.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -158,7 +159,7 @@ void GteigenryoffForm::LayOut() {
                      {260, 1090, 1360, 1090}, {260, 1090, 410, 1480}, {1360, 1090, 1210, 1480},
                      {410, 1480, 1210, 1480}});
   PlaceFacilityRowButtons(Command8, Command9, Command10, 240, kGridTop);
-  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryoffForm::ColourFacilityHeadings(bool input) {

@@ -12,6 +12,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "tools/core/combined_facility_reduction.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -61,7 +62,7 @@ void GteigenryosForm::LayOut() {
     l->SetAlignment(l == &Label7 ? vbCenter : vbRightJustify);
   }
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
-  PlaceFacilityNavigation(Command1, Command4, Command20, Command21);
+  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryosForm::Form_Load() {

@@ -27,6 +27,7 @@
 #include "ui/common/next_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -254,12 +255,9 @@ void RitInputForm::LayOut() {
 
   Command20.SetCaption("前画面");
   Command20.Move(10080, 8520, 855, 615);
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
   Command21.SetCaption("次画面");
   Command21.Move(11040, 8520, 855, 615);
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
+  app::ShowHandArrows(Command20, Command21);
   ui::LoadGridEditMenu(mnuEdit, mniED, EditMenuChoice);
 }
 

@@ -21,6 +21,7 @@
 #include "tools/core/probability_rainfall.h"
 #include "ui/common/next_screen.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -101,12 +102,9 @@ void RitkotaeForm::LayOut() {
   Command1.SetBackColor(RGB(192, 192, 192));
   Command20.SetCaption("前画面");
   Command20.Move(11040, 8520, 855, 615);
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
   Command21.SetCaption("次画面");
   Command21.Move(12000, 8520, 855, 615);
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
+  app::ShowHandArrows(Command20, Command21);
 }
 
 void RitkotaeForm::Form_Load() {

@@ -30,6 +30,7 @@
 #include "ui/pond/catchment_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -279,10 +280,7 @@ void RrlRyuikiForm::LayOut() {
     b->SetCaption(captions[i++]);
     b->Move(left, 8520, 855, 615);
   }
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
+  app::ShowHandArrows(Command20, Command21);
 }
 
 void RrlRyuikiForm::Form_Load() {

@@ -24,6 +24,7 @@
 #include "tools/core/rrl_storage.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -169,18 +170,7 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
   Place(Label5, 1680, 4200, 1800, 225, "流出高Q(mm/hr)");
   for (Label* l : {&Label6, &Label7, &Label8, &Label5}) l->SetFontSize(8);
 
-  const std::pair<CommandButton*, const char*> nav[] = {
-      {&Command1, "当初"}, {&Command4, "ﾒﾆｭｰ"}, {&Command20, "前画面"}, {&Command21, "次画面"}};
-  Single left = 9120;
-  for (auto [b, caption] : nav) {
-    b->SetCaption(caption);
-    b->Move(left, 8520, 855, 615);
-    left += 960;
-  }
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
+  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
   ui::LoadGridEditMenu(mnuEdit, mniED, MenuChoice);
 
   WireField(Text1, 1);

@@ -497,22 +497,6 @@ void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, con
   three.ZOrder(0);
 }
 
-void PlaceFacilityNavigation(CommandButton& start, CommandButton& menu, CommandButton& previous,
-                             CommandButton& next) {
-  const std::pair<CommandButton*, const char*> nav[] = {
-      {&start, "当初"}, {&menu, "ﾒﾆｭｰ"}, {&previous, "前画面"}, {&next, "次画面"}};
-  Single left = 9120;
-  for (auto [b, caption] : nav) {
-    b->SetCaption(caption);
-    b->Move(left, 8520, 855, 615);
-    left += 960;
-  }
-  previous.SetStyle(1);
-  previous.SetPicture(StockPicture(StockImage::HandLeft));
-  next.SetStyle(1);
-  next.SetPicture(StockPicture(StockImage::HandRight));
-}
-
 bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9 || model::SimpleToolCaller == 9; }
 
 bool SimpleChainHidesStart() { return model::CalcContext == 4 || SimpleFromLevelTable(); }

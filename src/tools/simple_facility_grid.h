@@ -117,8 +117,6 @@ void PlaceInputLegend(vb::Label& label, vb::Single left, vb::Single top);
 // `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
 void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,
                       bool centred);
-void PlaceFacilityNavigation(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& previous,
-                             vb::CommandButton& next);
 // Started for a pond's level-volume table.
 bool SimpleFromLevelTable();
 // Started from the other-calculations menu or for a pond's level-volume table: no "当初", no "ﾒﾆｭｰ".
