@@ -15,7 +15,6 @@ sys.dont_write_bytecode = True   # the road's own modules are imported from the 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
 import road_tarvo1_network as net  # noqa: E402
-from roadlib import RoadFailure  # noqa: E402
 
 PRINT_PITCH = net.DT   # the main window's print pitch as it starts: one frame per step
 
@@ -88,10 +87,7 @@ def road(binary, work):
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
-    failed = [c for c in r.checks if not c[1]]
-    if failed:
-        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
-                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+    r.verdict()
 
 
 if __name__ == "__main__":

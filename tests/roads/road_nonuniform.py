@@ -13,7 +13,6 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
-from roadlib import RoadFailure  # noqa: E402
 
 G = 9.8
 SECTIONS = 5
@@ -89,16 +88,11 @@ def expect_levels(r, what, found, want):
         r.check(f"{what}: level of section {i} {w:.3f}", ok, f"not among {sorted(set(found))[:40]}")
 
 
-class Road:
+class Road(roadlib.Checks):
     def __init__(self, binary, work):
+        super().__init__()
         self.p = roadlib.Program(binary, work)
-        self.checks = []
         self.files = os.path.join(self.p.work, "files")
-
-    def check(self, name, ok, detail=""):
-        self.checks.append((name, bool(ok), detail))
-        if not ok:
-            print(f"check failed: {name}: {detail}", file=sys.stderr)
 
     def open_tool(self):
         p = self.p
@@ -227,10 +221,7 @@ def road(binary, work):
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
-    failed = [c for c in r.checks if not c[1]]
-    if failed:
-        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
-                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+    r.verdict()
 
 
 if __name__ == "__main__":

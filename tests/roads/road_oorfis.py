@@ -171,10 +171,7 @@ def road(binary, work):
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
-    failed = [c for c in r.checks if not c[1]]
-    if failed:
-        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
-                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+    r.verdict()
 
 
 if __name__ == "__main__":

@@ -54,21 +54,17 @@ def expected(ponds):
     return expect.network(net, DT, RAIN["hours"] * 60)
 
 
-class Road:
+class Road(roadlib.Checks):
     def __init__(self, binary, work):
+        super().__init__()
         self.p = roadlib.Program(binary, work)
         self.binary = binary
         self.data = None
-        self.checks = []   # (name, passed, detail)
         self.t0 = time.monotonic()
 
     # ---- small helpers ----
     def phase(self, name):
         print(f"-- {name} at {time.monotonic() - self.t0:.0f} s", flush=True)
-
-    def check(self, name, ok, detail=""):
-        self.checks.append((name, bool(ok), detail))
-        print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
 
     def dialog(self, title, path, timeout=20):
         """Types a path into the file dialog of that title and confirms it."""
@@ -469,10 +465,7 @@ def road(binary, work):
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
-    failed = [c for c in r.checks if not c[1]]
-    if failed:
-        raise RoadFailure(f"{len(failed)} of {len(r.checks)} checks failed: " +
-                          "; ".join(f"{n} ({d})" for n, _, d in failed))
+    r.verdict()
 
 
 if __name__ == "__main__":

@@ -20,6 +20,25 @@ class RoadFailure(Exception):
     pass
 
 
+class Checks:
+    """A road's checks: each is printed as it is made, and the road fails at its end when any
+    failed, so that one wrong figure does not hide the later ones."""
+
+    def __init__(self):
+        self.checks = []   # (name, passed, detail)
+
+    def check(self, name, ok, detail=""):
+        self.checks.append((name, bool(ok), detail))
+        print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
+        return bool(ok)
+
+    def verdict(self):
+        failed = [c for c in self.checks if not c[1]]
+        if failed:
+            raise RoadFailure(f"{len(failed)} of {len(self.checks)} checks failed: " +
+                              "; ".join(f"{n} ({d})" for n, _, d in failed))
+
+
 def display_from_ctest():
     """The display CTest handed this test (scripts/with_display.sh), else $DISPLAY."""
     group = os.environ.get("CTEST_RESOURCE_GROUP_0_DISPLAY", "")
