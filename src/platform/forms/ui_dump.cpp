@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -188,8 +189,10 @@ class UiDumper : public QObject {
     if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     tmp.write(text.data(), static_cast<qint64>(text.size()));
     tmp.close();
-    QFile::remove(path);
-    if (QFile::rename(path + ".tmp", path)) last_ = text;
+    // rename(2) puts the new picture in the old one's place in one step: a reader polling the
+    // file never finds it missing between two pictures.
+    if (std::rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData()) == 0)
+      last_ = text;
   }
 
   QString folder_;
