@@ -152,6 +152,9 @@ TEST_F(MainWindowTest, FramesStayInsideTheWindowAndTheirBorders) {
   ui.Settle();
   ASSERT_EQ(m.WindowState(), vb::vbMaximized);
   check("maximised");
+  // The window outlives the test: the tests after it expect it at its normal size.
+  ui.Run([&] { m.SetWindowState(vb::vbNormal); });
+  ui.Settle();
 }
 
 TEST_F(MainWindowTest, FirstStartShowsMenusOnlyAndTheSelectionSwitch) {
