@@ -3,7 +3,7 @@
 # Qt and its Japanese translations, the fonts, a private X server with a window manager for the
 # screen tests, a decimal-comma locale and (as root) an unprivileged user for the permission tests.
 set -euo pipefail
-packages=(build-essential g++ cmake ninja-build ccache pkg-config
+packages=(build-essential g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig

@@ -12,7 +12,8 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 jobs=${TARVO_JOBS:-$(nproc)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON \
-  -DTARVO_FULL_DEBUG_INFO=OFF
+  -DTARVO_FULL_DEBUG_INFO=OFF \
+  -DTARVO_UNITY_TESTS=ON
 cmake --build build/test -j "$jobs"
 # The roads spend much of their time waiting for the program, so one test more than the cores
 # keeps the cores busy (on two cores the tests take a quarter less time).

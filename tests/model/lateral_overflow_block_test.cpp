@@ -13,18 +13,15 @@
 #include "model/pond_body.h"
 #include "model/pond_body_globals.h"
 #include "model/ui_hooks.h"
+#include "record_test_support.h"
 
 namespace model {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const std::string& name) { return std::string(TARVO_TEST_DATA) + "/model/" + name; }
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Bytes;
+using test::Fixture;
 
 // Lateral-overflow ponds in mode TARVO2, read and written as whole bodies.
 class LateralBlockTest : public ::testing::Test {

@@ -24,12 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const std::string& name) { return std::string(TARVO_TEST_DATA) + "/model/" + name; }
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Bytes;
+using test::Fixture;
 
 std::string NotCalcData(const std::string& path) {
   return "'" + path + "'は､\r\n厳密解法による洪水調節計算データではありません";
@@ -504,16 +500,16 @@ TEST_F(PondBodyTest, VersionJustBelowTheNextProgramIsRead) {
 
 // ---- refusals ----
 
-struct Refusal {
+struct PondBodyRefusal {
   const char* file;
   const char* message;  // nullptr: no message and no beep
   int state;
 };
 
-class PondBodyRefusalTest : public PondBodyTest, public ::testing::WithParamInterface<Refusal> {};
+class PondBodyRefusalTest : public PondBodyTest, public ::testing::WithParamInterface<PondBodyRefusal> {};
 
 TEST_P(PondBodyRefusalTest, IsRefusedWithItsMessage) {
-  const Refusal& r = GetParam();
+  const PondBodyRefusal& r = GetParam();
   ASSERT_EQ(ReadFixture(r.file), PondBodyReadResult::Refused);
   EXPECT_EQ(DataErrorState, r.state);
   EXPECT_FALSE(DataFileIsOpen(kDataSlot));
@@ -529,18 +525,18 @@ TEST_P(PondBodyRefusalTest, IsRefusedWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, PondBodyRefusalTest,
-    ::testing::Values(Refusal{"refuse_700.dat", "上位バージョンのデータは計算できません", 2},
-                      Refusal{"refuse_750.dat", "上位バージョンのデータは計算できません", 2},
-                      Refusal{"refuse_zero.dat", kNotCalcData, 1}, Refusal{"refuse_empty.dat", nullptr, 2},
-                      Refusal{"refuse_tag.dat", kNotCalcData, 1},
-                      Refusal{"refuse_yokok.dat", "基準等の設定､Tarvo1･Tarvo2の切替で\r\n'Tarvo2'に設定して下さい", 2},
-                      Refusal{"refuse_catchment_rows.dat", kNotCalcData, 1},
-                      Refusal{"refuse_outlets.dat", kNotCalcData, 1}, Refusal{"refuse_cases.dat", kNotCalcData, 1},
-                      Refusal{"refuse_hfv_rows.dat", kNotCalcData, 1},
-                      Refusal{"refuse_upstream.dat", kNotCalcData, 1},
-                      Refusal{"refuse_twotank_cases.dat", kNotCalcData, 1},
-                      Refusal{"refuse_inflow_rows.dat", kNotCalcData, 1},
-                      Refusal{"refuse_rrl_rows.dat", kNotCalcData, 1}));
+    ::testing::Values(PondBodyRefusal{"refuse_700.dat", "上位バージョンのデータは計算できません", 2},
+                      PondBodyRefusal{"refuse_750.dat", "上位バージョンのデータは計算できません", 2},
+                      PondBodyRefusal{"refuse_zero.dat", kNotCalcData, 1}, PondBodyRefusal{"refuse_empty.dat", nullptr, 2},
+                      PondBodyRefusal{"refuse_tag.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_yokok.dat", "基準等の設定､Tarvo1･Tarvo2の切替で\r\n'Tarvo2'に設定して下さい", 2},
+                      PondBodyRefusal{"refuse_catchment_rows.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_outlets.dat", kNotCalcData, 1}, PondBodyRefusal{"refuse_cases.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_hfv_rows.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_upstream.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_twotank_cases.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_inflow_rows.dat", kNotCalcData, 1},
+                      PondBodyRefusal{"refuse_rrl_rows.dat", kNotCalcData, 1}));
 // refuse_steps.dat (a step count of 2,000,000,000) is read now: the count is kept and the step arrays
 // stop at the calculation's steps (bad_input_test.cpp).
 

@@ -439,7 +439,7 @@ TEST_F(ProjectFileTest, OptionQuestionGoesByTheExtensionInAnyCase) {
 
 // ---- refusals ----
 
-struct Refusal {
+struct ProjectRefusal {
   const char* name;       // fixture copied to the temp folder, or a name that need not exist
   bool fixture;
   int context;
@@ -449,10 +449,10 @@ struct Refusal {
   bool pathEmptied;
 };
 
-class ProjectRefusalTest : public ProjectFileTest, public ::testing::WithParamInterface<Refusal> {};
+class ProjectRefusalTest : public ProjectFileTest, public ::testing::WithParamInterface<ProjectRefusal> {};
 
 TEST_P(ProjectRefusalTest, IsRefusedWithItsMessageAndLeavesTheData) {
-  const Refusal& r = GetParam();
+  const ProjectRefusal& r = GetParam();
   BuildNetwork();
   CalcContext = static_cast<vb::Integer>(r.context);
   CurrentStage = 1;
@@ -488,24 +488,24 @@ TEST_P(ProjectRefusalTest, IsRefusedWithItsMessageAndLeavesTheData) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectRefusalTest,
     ::testing::Values(
-        Refusal{"table.CSV", false, 100, "対象データではありません", true, 2, false},
-        Refusal{"x.rid", false, 100, "対象データではありません", true, 2, false},
-        Refusal{"x.fut", false, 14, "対象データではありません", true, 2, false},
-        Refusal{"x.ukn", false, 100, "対象データではありません", true, 2, false},
-        Refusal{"x.usi", false, 100, "対象データではありません", true, 2, false},
+        ProjectRefusal{"table.CSV", false, 100, "対象データではありません", true, 2, false},
+        ProjectRefusal{"x.rid", false, 100, "対象データではありません", true, 2, false},
+        ProjectRefusal{"x.fut", false, 14, "対象データではありません", true, 2, false},
+        ProjectRefusal{"x.ukn", false, 100, "対象データではありません", true, 2, false},
+        ProjectRefusal{"x.usi", false, 100, "対象データではありません", true, 2, false},
         // Lower-case csv passes the ending test and is refused by its content.
-        Refusal{"table.csv", true, 100, "厳密解法のデータではありません", false, 2, true},
-        Refusal{"missing.trv", false, 100, "", false, 1, false},
-        Refusal{"project_zero.trv", true, 100, "厳密解法のデータではありません", false, 2, true},
-        Refusal{"project_320.trv", true, 11, "全データファイル'.trv'のデータは読み込めません", false, 1, true},
-        Refusal{"project_700.trv", true, 100, "上位バージョンのデータは計算できません", false, 2, false},
-        Refusal{"project_tag.trv", true, 100, "", false, 1, false},
-        Refusal{"project_stages_over.trv", true, 100, "", false, 1, false},
-        Refusal{"project_columns_over.trv", true, 100, "", false, 1, false},
-        Refusal{"project_count_over.trv", true, 100, "", false, 1, false},
-        Refusal{"project_position_over.trv", true, 100, "", false, 1, false},
-        Refusal{"project_300_over.trv", true, 100, "", false, 1, false},
-        Refusal{"project_short.trv", true, 100, "", false, 1, false}));
+        ProjectRefusal{"table.csv", true, 100, "厳密解法のデータではありません", false, 2, true},
+        ProjectRefusal{"missing.trv", false, 100, "", false, 1, false},
+        ProjectRefusal{"project_zero.trv", true, 100, "厳密解法のデータではありません", false, 2, true},
+        ProjectRefusal{"project_320.trv", true, 11, "全データファイル'.trv'のデータは読み込めません", false, 1, true},
+        ProjectRefusal{"project_700.trv", true, 100, "上位バージョンのデータは計算できません", false, 2, false},
+        ProjectRefusal{"project_tag.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_stages_over.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_columns_over.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_count_over.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_position_over.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_300_over.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"project_short.trv", true, 100, "", false, 1, false}));
 
 TEST_F(ProjectFileTest, HydrographFileGivenAsData) {
   const vb::String path = Temp("flood.hdg");

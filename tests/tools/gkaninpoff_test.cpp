@@ -27,7 +27,7 @@ using tools::GkaninpoffForm;
 using tools::GkanoffgraphForm;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kNegative =
+constexpr const char* kHourlyDataFormula =
     "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます\r\n正確な計算ができません";
 
 class GkaninpoffTest : public apptest::AppTest {
@@ -311,7 +311,7 @@ TEST_F(GkaninpoffTest, NextChecksInOrder) {
       {"T", [] { SimpleDurationMinutes = -1; }, "0＜Tの数値を入力のこと"},
       {"Z", [] { SimpleZ = 1.5f; }, "Zは､2か1.25を入力のこと"},
       {"bracket", [] { SimpleIntensityStandard = 2, SimpleRainB = -5; }, "この降雨強度式は\r\n括弧の中が負の値になっています"},
-      {"negative", [] { SimpleRainB = -2, SimpleRainA = 100; }, kNegative},
+      {"negative", [] { SimpleRainB = -2, SimpleRainA = 100; }, kHourlyDataFormula},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -340,7 +340,7 @@ TEST_F(GkaninpoffTest, NegativeIntensityIsToldAfterTheActivationsRun) {
   Open(ui, [&](GkaninpoffForm&) {});
   EXPECT_EQ(CalcExecuted, 1);
   ASSERT_FALSE(ui.MessageTexts().empty());
-  EXPECT_EQ(ui.MessageTexts().back(), kNegative);
+  EXPECT_EQ(ui.MessageTexts().back(), kHourlyDataFormula);
 }
 
 TEST_F(GkaninpoffTest, UnitChoiceActsOnTheKeyboardToo) {

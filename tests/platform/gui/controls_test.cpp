@@ -9,20 +9,12 @@
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
 
 using namespace vb;
 using Lines = std::vector<std::string>;
-
-int ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 class Panel : public Form {
  public:

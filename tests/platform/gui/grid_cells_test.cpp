@@ -1,22 +1,11 @@
 #include "platform/grid/grid_cells.h"
 
 #include <gtest/gtest.h>
+#include "platform/runtime/error_of.h"
 
 using vb::CellRange;
 using vb::GridCells;
 
-namespace {
-
-int ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST(GridCells, ResizingKeepsTheCellsThatStillFit) {
   GridCells g;

@@ -11,7 +11,6 @@
 #include "platform/grid/flex_grid.h"
 
 using namespace vb;
-using gridtest::ErrorOf;
 using gridtest::Key;
 
 namespace {

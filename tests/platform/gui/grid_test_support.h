@@ -13,6 +13,7 @@
 
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/form.h"
+#include "platform/runtime/error_of.h"
 
 namespace gridtest {
 
@@ -49,15 +50,6 @@ inline void Screenshot(const QImage& image, const char* name) {
   if (dir.isEmpty()) return;
   QDir().mkpath(QString::fromLocal8Bit(dir));
   image.save(QString::fromLocal8Bit(dir) + "/" + name, "PNG");
-}
-
-inline int ErrorOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
 }
 
 // A form to put one control on, shown so that focus and painting work.

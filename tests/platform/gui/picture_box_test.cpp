@@ -12,7 +12,6 @@
 #include "platform/forms/shapes.h"
 
 using namespace vb;
-using gridtest::ErrorOf;
 
 namespace {
 

@@ -8,20 +8,12 @@
 #include <functional>
 
 #include "platform/runtime/scratch_folder.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vb::NameCase;
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // Every path under root, relative, hidden ones included, sorted; folders end in "/".
 std::vector<std::string> Tree(const std::string& root) {

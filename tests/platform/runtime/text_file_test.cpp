@@ -13,19 +13,11 @@
 
 #include "platform/runtime/folders.h"
 #include "platform/runtime/scratch_folder.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
 
 using vb::RuntimeError;
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // Files of the folder, hidden ones included: a failed or finished write leaves no temporary.
 std::vector<std::string> AllEntries(const std::string& folder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "platform/runtime/error_of.h"
 
 using vb::Array;
 
@@ -49,18 +50,6 @@ TEST(VbArray, ExplicitLowerBounds) {
   EXPECT_FALSE(a.Contains(11));
 }
 
-namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 // Every rank from one to five: bounds, column-major layout, clearing and subscript checks.
 TEST(VbArray, OneToFiveDimensions) {

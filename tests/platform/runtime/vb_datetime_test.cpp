@@ -4,17 +4,9 @@
 #include <limits>
 
 #include "platform/runtime/vb.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 bool Same(const vb::DateTime& a, const vb::DateTime& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&

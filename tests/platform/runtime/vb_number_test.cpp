@@ -5,17 +5,9 @@
 #include <limits>
 
 #include "platform/runtime/vb.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST(VbNumber, IntFloorsAndFixTruncates) {
   struct Case {

@@ -3,17 +3,9 @@
 #include <string>
 
 #include "platform/runtime/vb.h"
+#include "platform/runtime/error_of.h"
 
 namespace {
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const vb::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST(VbString, LenCountsCharacters) {
   struct Case {

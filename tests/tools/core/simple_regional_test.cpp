@@ -35,21 +35,21 @@ RegionalInput Example() {
   return in;
 }
 
-struct Outcome {
+struct RegionalOutcome {
   RegionalStop stop;
   RegionalResult result;
   vb::Integer executed = 0;
   vb::Double last = -1;
 };
 
-Outcome Calculate(const RegionalInput& in, RegionalResult start = {}) {
-  Outcome run{RegionalStop::None, start};
+RegionalOutcome Calculate(const RegionalInput& in, RegionalResult start = {}) {
+  RegionalOutcome run{RegionalStop::None, start};
   run.stop = tools::RunRegional(in, run.result, run.executed, run.last);
   return run;
 }
 
 TEST(RegionalGuideline, WorkedExampleWithTooNarrowSpillway) {
-  const Outcome run = Calculate(Example());
+  const RegionalOutcome run = Calculate(Example());
   ASSERT_EQ(run.stop, RegionalStop::SpillwayTooSmall);
   const RegionalResult& r = run.result;
   EXPECT_EQ(r.r[0], 95);
@@ -84,7 +84,7 @@ TEST(RegionalGuideline, WidenedWidthsPassEveryCheck) {
   in.topWidth = 4.07f;
   RegionalResult earlier;
   earlier.widenedBottom = 9;
-  const Outcome run = Calculate(in, earlier);
+  const RegionalOutcome run = Calculate(in, earlier);
   EXPECT_EQ(run.stop, RegionalStop::None);
   EXPECT_DOUBLE_EQ(run.result.capacity, 2.173);
   EXPECT_EQ(run.last, 4532);
@@ -122,7 +122,7 @@ TEST(RegionalGuideline, RefusalsAndBounds) {
   for (const Case& c : cases) {
     RegionalInput in = Example();
     c.change(in);
-    const Outcome run = Calculate(in);
+    const RegionalOutcome run = Calculate(in);
     EXPECT_EQ(run.stop, c.stop) << c.what;
     EXPECT_EQ(run.executed, 1) << c.what;
     if (tools::RegionalStopRefuses(c.stop)) {
@@ -137,7 +137,7 @@ TEST(RegionalGuideline, EntryTestIsSilent) {
     RegionalInput in = Example();
     if (which == 0) in.rainA[0] = 0;
     else in.rainM[0] = 0;
-    const Outcome run = Calculate(in);
+    const RegionalOutcome run = Calculate(in);
     EXPECT_EQ(run.stop, RegionalStop::NotReady);
     EXPECT_EQ(run.executed, 0);
     EXPECT_EQ(run.result.r[0], 0);
@@ -152,7 +152,7 @@ TEST(RegionalGuideline, SquareRootBracketKeepsLaterIntensities) {
   RegionalResult earlier;
   earlier.r[1] = 55;
   earlier.r[2] = 66;
-  const Outcome run = Calculate(in, earlier);
+  const RegionalOutcome run = Calculate(in, earlier);
   EXPECT_EQ(run.stop, RegionalStop::Bracket);
   EXPECT_EQ(run.result.r[0], tools::RegionalIntensityRound(697.7 / std::sqrt(1 + 1.8698)));
   EXPECT_EQ(run.result.r[1], 55);
@@ -163,7 +163,7 @@ TEST(RegionalGuideline, SquareRootBracketKeepsLaterIntensities) {
 TEST(RegionalGuideline, ShiftedFormIsComputedNotLeftStale) {
   RegionalInput in = Example();
   in.standard = 1;
-  const Outcome run = Calculate(in);
+  const RegionalOutcome run = Calculate(in);
   EXPECT_EQ(run.result.r[0], tools::RegionalIntensityRound(697.7 / std::pow(30 + 1.8698, 0.5)));
 }
 
@@ -182,8 +182,8 @@ TEST(RegionalGuideline, VolumeFactorAndReleaseLimit) {
   // Hours multiply the volumes by 60 over the same intensities.
   RegionalInput hours = Example();
   hours.tiUnitFactor = 60;
-  const Outcome inHours = Calculate(hours);
-  const Outcome inMinutes = Calculate(Example());
+  const RegionalOutcome inHours = Calculate(hours);
+  const RegionalOutcome inMinutes = Calculate(Example());
   EXPECT_EQ(inHours.result.r[0], inMinutes.result.r[0]);
   EXPECT_NEAR(inHours.result.v1, 60 * 4014, 30);
 }
@@ -193,7 +193,7 @@ TEST(RegionalGuideline, ReleaseBelowFifteenWarns) {
   in.bottomWidth = 3.07f;
   in.topWidth = 4.07f;
   in.a3 = 1;  // more direct runoff leaves less for the orifice
-  const Outcome run = Calculate(in);
+  const RegionalOutcome run = Calculate(in);
   ASSERT_LT(run.result.rcRounded, 15);
   ASSERT_GE(run.result.capacity, run.result.designFlood);
   EXPECT_EQ(run.stop, RegionalStop::LowRelease);

@@ -24,7 +24,7 @@
 #include "print/forms/kprinter.h"
 
 using namespace model;
-using Form = ui::RitprintForm;
+using RitprintScreen = ui::RitprintForm;
 
 namespace {
 
@@ -78,8 +78,8 @@ class RitprintTest : public apptest::AppTest {
     vb::ClearTestPrinters();
     AppTest::TearDown();
   }
-  void Open(const std::function<void(Form&)>& script) {
-    ui.ShowModal<Form>(ui::Ritprint, [&](Form& f) {
+  void Open(const std::function<void(RitprintScreen&)>& script) {
+    ui.ShowModal<RitprintScreen>(ui::Ritprint, [&](RitprintScreen& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command20);
     });
@@ -89,7 +89,7 @@ class RitprintTest : public apptest::AppTest {
 };
 
 TEST_F(RitprintTest, OpensWithEveryPartAndPeriodAndRowOneInFifty) {
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     EXPECT_EQ(f.Caption(), "確率雨量  tokyo.rid");
     EXPECT_TRUE(f.Option1.Value());
     EXPECT_EQ(f.Command21.Caption(), "印刷");
@@ -137,7 +137,7 @@ TEST_F(RitprintTest, RowsAndFitsOutsideTheirArraysAdoptNothing) {
   RainProbSelIndex = 30;  // from a damaged project: the row 1/50
   RainProbChosenMethod(10) = 7;  // no such method in the fits
   RainProbSelA = 9;
-  Open([&](Form& f) { EXPECT_EQ(f.Check2[9].Value(), 1); });
+  Open([&](RitprintScreen& f) { EXPECT_EQ(f.Check2[9].Value(), 1); });
   EXPECT_EQ(RainProbSelIndex, 10);
   EXPECT_FLOAT_EQ(RainProbSelA, 9);
   RainProbChosenMethod(10) = 2;
@@ -149,7 +149,7 @@ TEST_F(RitprintTest, RowsAndFitsOutsideTheirArraysAdoptNothing) {
 TEST_F(RitprintTest, OneDurationHidesTheFormulaPartsAndKeepsTheFormula) {
   RainProbDurationCount = 1;
   RainProbSelA = 5;
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     EXPECT_FALSE(f.Frame9.Visible());
     EXPECT_FALSE(f.Label8.Visible());
     for (int i = 7; i <= 9; ++i) EXPECT_FALSE(f.Frame7[i - 1].Visible()) << i;
@@ -160,7 +160,7 @@ TEST_F(RitprintTest, OneDurationHidesTheFormulaPartsAndKeepsTheFormula) {
 }
 
 TEST_F(RitprintTest, NoPeriodChosenSwitchesPrintingOffOnTheNextButton) {
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     ui.Click(f.Command5);
     for (int r = 0; r < 25; ++r) EXPECT_EQ(f.Check1[r].Value(), 0) << r;
     ui.Click(f.Command21);
@@ -172,7 +172,7 @@ TEST_F(RitprintTest, NoPeriodChosenSwitchesPrintingOffOnTheNextButton) {
 }
 
 TEST_F(RitprintTest, AllPartsOffTurnsTheButtonAndTheNextButtonFollows) {
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     for (int i = 0; i < 9; ++i) ui.Click(f.Option14[i]);
     EXPECT_EQ(f.Command21.Caption(), "次画面");
     EXPECT_FALSE(f.Frame3.Visible());
@@ -186,7 +186,7 @@ TEST_F(RitprintTest, AllPartsOffTurnsTheButtonAndTheNextButtonFollows) {
 }
 
 TEST_F(RitprintTest, NextShowingChecksThePeriodsAgainAndTheCover) {
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     ui.Click(f.Check1[3]);
     EXPECT_EQ(RainProbPeriodSelected(4), 0);
     EXPECT_EQ(f.ActiveControl(), &f.Check1[4]);
@@ -197,7 +197,7 @@ TEST_F(RitprintTest, NextShowingChecksThePeriodsAgainAndTheCover) {
     ui.Click(f.Command4);
     EXPECT_EQ(f.Command4.Caption(), "雨量公式表示無");
   });
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     EXPECT_EQ(f.Check1[3].Value(), 1);
     EXPECT_TRUE(f.Option13[0].Value());
     EXPECT_EQ(f.Check2[9].Value(), 1);
@@ -209,7 +209,7 @@ TEST_F(RitprintTest, NextShowingChecksThePeriodsAgainAndTheCover) {
 }
 
 TEST_F(RitprintTest, PrintingOffAndOnWithTheMouse) {
-  Open([&](Form& f) {
+  Open([&](RitprintScreen& f) {
     ui.Click(f.Option2);
     EXPECT_EQ(PrintPageNumbers, 2);
     EXPECT_FALSE(f.Frame3.Visible());

@@ -30,7 +30,7 @@
 
 using namespace model;
 namespace fs = std::filesystem;
-using Form = ui::ZprintOutForm;
+using ZprintOutScreen = ui::ZprintOutForm;
 
 namespace {
 
@@ -83,13 +83,13 @@ class ZprintOutTest : public apptest::AppTest {
     PondCaseCount(CurrentStage, 1) = 2;
     PondOutletCount(CurrentStage, 1) = 1;
   }
-  void Open(const std::function<void(Form&)>& script) {
-    ui.ShowModal<Form>(ui::ZprintOut, [&](Form& f) {
+  void Open(const std::function<void(ZprintOutScreen&)>& script) {
+    ui.ShowModal<ZprintOutScreen>(ui::ZprintOut, [&](ZprintOutScreen& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
   }
-  static bool Ticked(Form& f, int chapter, bool yes) {
+  static bool Ticked(ZprintOutScreen& f, int chapter, bool yes) {
     return (yes ? f.Option13 : f.Option14)[chapter - 1].Value();
   }
   vb::ScreenDriver ui;
@@ -97,7 +97,7 @@ class ZprintOutTest : public apptest::AppTest {
 
 TEST_F(ZprintOutTest, CalculatedPondOpensWithEverythingPrinted) {
   PondCaseCount(1, 1) = 1;
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_EQ(f.Caption(), "結果のプリントアウトの内容指定");
     EXPECT_EQ(PrintContentFormOpened, 1);
     EXPECT_TRUE(f.Option1.Value());
@@ -122,7 +122,7 @@ TEST_F(ZprintOutTest, CalculatedPondOpensWithEverythingPrinted) {
 // The table button stands in the blanks of chapter 8's caption: it covers neither the words
 // before them nor the closing parenthesis.
 TEST_F(ZprintOutTest, TableButtonStandsInTheBlanksOfItsCaption) {
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     const QWidget* label = f.Label49.Widget();
     const QWidget* button = f.Command2.Widget();
     const QFontMetrics fm(label->font());
@@ -136,7 +136,7 @@ TEST_F(ZprintOutTest, TableButtonStandsInTheBlanksOfItsCaption) {
 
 TEST_F(ZprintOutTest, NoCalculatedPondLeavesChaptersFiveToEightOff) {
   PondCaseCount(1, 1) = 0;
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_EQ(f.HasCaseResults(), 0);
     for (int i = 5; i <= 8; ++i) {
       EXPECT_EQ(PrintChapterFlags(i), 2) << i;
@@ -163,10 +163,10 @@ TEST_F(ZprintOutTest, LevelTableOfMoreThanTwentyRowsIsNotPrinted) {
   for (const Case& c : cases) {
     PondHfvCalcRows(1, 1) = static_cast<vb::Integer>(c.rows);
     PrintHvTableWithGraph = c.before;
-    Open([&](Form& f) { EXPECT_EQ(f.Command2.Caption(), c.after == 1 ? "有" : "無") << c.rows; });
+    Open([&](ZprintOutScreen& f) { EXPECT_EQ(f.Command2.Caption(), c.after == 1 ? "有" : "無") << c.rows; });
     EXPECT_EQ(PrintHvTableWithGraph, c.after) << c.rows;
   }
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Command2);
     EXPECT_EQ(f.Command2.Caption(), "無");
     EXPECT_EQ(f.ActiveControl(), &f.Command3);
@@ -175,7 +175,7 @@ TEST_F(ZprintOutTest, LevelTableOfMoreThanTwentyRowsIsNotPrinted) {
 }
 
 TEST_F(ZprintOutTest, LastChapterOffSwitchesPrintingOffAndOneChapterOnAgain) {
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     for (int i = 1; i <= 10; ++i) ui.Click(f.Option14[i - 1]);
     EXPECT_EQ(PrintRequested, 2);
     EXPECT_TRUE(f.Option2.Value());
@@ -190,7 +190,7 @@ TEST_F(ZprintOutTest, LastChapterOffSwitchesPrintingOffAndOneChapterOnAgain) {
 }
 
 TEST_F(ZprintOutTest, CasesFollowTheChoiceWhenAPondHasSeveral) {
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_EQ(f.MultiCasePondCount(), 1);
     EXPECT_TRUE(f.Frame2.Visible());
     EXPECT_TRUE(f.Option3.Value());
@@ -207,7 +207,7 @@ TEST_F(ZprintOutTest, CasesFollowTheChoiceWhenAPondHasSeveral) {
 }
 
 TEST_F(ZprintOutTest, ConfirmWithPrintingKeepsTheScreenForPrintOrPreview) {
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Command21);
     ASSERT_TRUE(f.Loaded());
     EXPECT_TRUE(f.Command20.Visible());
@@ -220,7 +220,7 @@ TEST_F(ZprintOutTest, ConfirmWithPrintingKeepsTheScreenForPrintOrPreview) {
   EXPECT_EQ(PrintRequest, 2);
   EXPECT_EQ(LeavingByButton, 0);
   PrintRequest = 0;
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Command21);
     ui.Click(f.Command20);
   });
@@ -228,7 +228,7 @@ TEST_F(ZprintOutTest, ConfirmWithPrintingKeepsTheScreenForPrintOrPreview) {
 }
 
 TEST_F(ZprintOutTest, ConfirmWithoutPrintingClosesAndClearsTheSwitches) {
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Option2);
     ui.Click(f.Command21);
     EXPECT_FALSE(f.Loaded());
@@ -238,7 +238,7 @@ TEST_F(ZprintOutTest, ConfirmWithoutPrintingClosesAndClearsTheSwitches) {
   for (vb::Integer v : {PrintPageNumbers, PrintStartNumber, PrintFirstNumberedPage, PrintInColor}) EXPECT_EQ(v, 0);
   EXPECT_EQ(PrintRequest, 0);
   // The next opening shows "無", whose handling sets every chapter to "無".
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_TRUE(f.Option2.Value());
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Ticked(f, i, false)) << i;
   });
@@ -247,9 +247,9 @@ TEST_F(ZprintOutTest, ConfirmWithoutPrintingClosesAndClearsTheSwitches) {
 TEST_F(ZprintOutTest, LevelDecimalsOutsideTwoToSixOpenAtSix) {
   for (vb::Integer d : {0, 7}) {
     PrintLevelDecimals = d;
-    Open([&](Form& f) { EXPECT_TRUE(f.Option7[4].Value()) << d; });
+    Open([&](ZprintOutScreen& f) { EXPECT_TRUE(f.Option7[4].Value()) << d; });
   }
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Option7[2]);
     ui.Click(f.Command21);
   });
@@ -259,7 +259,7 @@ TEST_F(ZprintOutTest, LevelDecimalsOutsideTwoToSixOpenAtSix) {
 TEST_F(ZprintOutTest, Tarvo2FixesTheCaseAndHidesThePondChoice) {
   DesignMode = 1;
   PondHasOutlets(1, 1) = 2;
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_FALSE(f.Frame14.Visible());
     EXPECT_FALSE(f.Label20.Visible());
     EXPECT_EQ(f.ChapterLabel(7).Caption(), "７．各河道断面水位");
@@ -275,7 +275,7 @@ TEST_F(ZprintOutTest, Tarvo2FixesTheCaseAndHidesThePondChoice) {
 
 TEST_F(ZprintOutTest, CoverDateToggleWritesTheSettingsLine) {
   PrinterName = "P";
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Command1);
     EXPECT_EQ(f.Command1.Caption(), "表紙の日付なし");
   });
@@ -292,7 +292,7 @@ TEST_F(ZprintOutTest, FrameHeightAndRowsFollowTheStageCount) {
   for (int k = 1; k <= 10; ++k) {
     std::vector<int> ponds(static_cast<std::size_t>(k), 1);
     Network(ponds);
-    Open([&](Form& f) {
+    Open([&](ZprintOutScreen& f) {
       EXPECT_EQ(f.Frame14.Height(), heights[k - 1]) << k;
       vb::Label& last = k == 10 ? f.Label10[5] : *f.PondLabel(k, 5);
       EXPECT_TRUE(last.Visible()) << k;
@@ -315,7 +315,7 @@ TEST_F(ZprintOutTest, FrameHeightAndRowsFollowTheStageCount) {
 
 TEST_F(ZprintOutTest, SetteiForASmallerNetworkTurnsTheMiddleLabelsBack) {
   Network({1, 1, 1, 1, 1});
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     StageCount = 2;
     f.Settei();
     for (long s = 3; s <= 5; ++s) {
@@ -339,7 +339,7 @@ TEST_F(ZprintOutTest, PondChoiceByLabelsButtonsAndStage) {
   PondFileNames(1, 1) = "/data/x/pond1.dat";
   PondFileNames(1, 2) = "池一二.dat";
   PondFileNames(1, 3) = "/data/noext";
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_TRUE(f.PondLabel(1, 1)->Visible());
     EXPECT_FALSE(f.PondLabel(1, 4)->Visible());  // no pond there
     EXPECT_FALSE(f.PondLine(1, 4)->Visible());
@@ -368,19 +368,19 @@ TEST_F(ZprintOutTest, PondChoiceByLabelsButtonsAndStage) {
     ui.Click(f.Command6);
   });
   // Reopened after "全解除" and "戻る": the final pond again.
-  Open([&](Form&) {});
+  Open([&](ZprintOutScreen&) {});
   EXPECT_EQ(PrintPondSelected(3, 1), 1);
   // Only stage 2 chosen: kept, nothing added.
   PrintPondSelected(3, 1) = 0;
   PrintPondSelected(2, 2) = 1;
-  Open([&](Form& f) { ui.Click(f.Command21); });
+  Open([&](ZprintOutScreen& f) { ui.Click(f.Command21); });
   EXPECT_EQ(PrintPondSelected(3, 1), 0);
   EXPECT_EQ(PrintAnyPondSelected, 1);
 }
 
 TEST_F(ZprintOutTest, ConfirmChoosesTheFinalPondWhenNoneIsChosen) {
   Network({2, 1});
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Command6);
     ui.Click(f.Command21);
     EXPECT_EQ(f.PondLabel(2, 5)->BackColor(), kCyan);
@@ -388,7 +388,7 @@ TEST_F(ZprintOutTest, ConfirmChoosesTheFinalPondWhenNoneIsChosen) {
   EXPECT_EQ(PrintPondSelected(2, 1), 1);
   EXPECT_EQ(PrintAnyPondSelected, 1);
   // Every chapter "無": nothing printed, whatever is chosen.
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Option2);
     ui.Click(f.Command21);
   });
@@ -402,15 +402,15 @@ TEST_F(ZprintOutTest, ConfirmWritesTheHydrographOnlyWithoutTheAutomaticHandOver)
   PondTankKind(1, 1) = 1;
   PondCaseCount(1, 1) = 1;
   PondAdoptedCase(1, 1) = 1;
-  Open([&](Form& f) { ui.Click(f.Command21); });
+  Open([&](ZprintOutScreen& f) { ui.Click(f.Command21); });
   EXPECT_FALSE(fs::exists(scratch_ / "pond.hdg"));
   AutoHydroOption = 2;
-  Open([&](Form& f) { ui.Click(f.Command21); });
+  Open([&](ZprintOutScreen& f) { ui.Click(f.Command21); });
   EXPECT_TRUE(fs::exists(scratch_ / "pond.hdg"));
   EXPECT_TRUE(ui.MessageTexts().empty());
   // A file that cannot be written is said.
   DataFileName = scratch_ / "no/such/pond.dat";
-  Open([&](Form& f) { ui.Click(f.Command21); });
+  Open([&](ZprintOutScreen& f) { ui.Click(f.Command21); });
   ASSERT_EQ(ui.MessageTexts().size(), 1u);
   EXPECT_NE(ui.MessageTexts()[0].find("ファイルの登録ができません"), std::string::npos);
 }
@@ -432,7 +432,7 @@ TEST_F(ZprintOutTest, InitialLimitsOfTheCurrentPond) {
     engine::PondLatestEmptyTime(1, 1) = c.minutes;
     HyetographPeak = c.rain;
     PondMaxInflow(1, 1) = c.inflow;
-    Open([&](Form& f) {
+    Open([&](ZprintOutScreen& f) {
       EXPECT_FLOAT_EQ(f.InitialLimits()[0], c.expected[0]) << c.minutes;
       EXPECT_FLOAT_EQ(f.InitialLimits()[1], c.expected[1]) << c.minutes;
       EXPECT_FLOAT_EQ(f.InitialLimits()[4], c.expected[4]) << c.minutes;
@@ -449,7 +449,7 @@ TEST_F(ZprintOutTest, GivenLimitsAreFilledCheckedAndHandedOver) {
   engine::PondLatestEmptyTime(1, 1) = 1440;
   PondMaxInflow(1, 1) = 3.2;
   GraphMaxRainfall = 50;  // one of the three still 0: all five take the initial values
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     ui.Click(f.Option5);
     EXPECT_EQ(GraphUseGivenScale, 1);
     EXPECT_TRUE(f.Label12[7].Visible());
@@ -477,7 +477,7 @@ TEST_F(ZprintOutTest, GivenLimitsAreFilledCheckedAndHandedOver) {
   EXPECT_FLOAT_EQ(PrintGraphTimeAxisMax, 30);
   EXPECT_FLOAT_EQ(PrintGraphLevelMin, 0);
   // "なし" sets the limits to 0, so "あり" restores the initial values.
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_TRUE(f.Option5.Value());
     ui.Click(f.Option6);
     EXPECT_FALSE(f.Text1.Visible());
@@ -496,7 +496,7 @@ TEST_F(ZprintOutTest, RiverLevelsAreScannedOnlyInsideTheirArray) {
   PondRiverLevel.ReDimPreserve(3);
   PondRiverLevel(1, 1, 1) = 9;
   PondRiverLevel(1, 1, 3) = 14.2;
-  Open([&](Form& f) {
+  Open([&](ZprintOutScreen& f) {
     EXPECT_FLOAT_EQ(f.InitialLimits()[3], 9);  // the river's low lowers the bottom
     EXPECT_GE(f.InitialLimits()[2], 14.2f);
   });
