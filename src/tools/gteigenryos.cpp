@@ -13,6 +13,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "tools/core/combined_facility_reduction.h"
 #include "ui/common/navigation_buttons.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -33,7 +34,10 @@ GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
   grid_.WireBackButtons(Command20, Command1, Command4, "Gkanshurui");
   FacilityGrid::Hooks hooks;
   hooks.redisplay = [this](Single mode) { Gdisp3(mode); };
-  hooks.committed = [this] { ShowTotals(); };
+  hooks.committed = [this] {
+    ShowTotals();
+    RefusedRows();
+  };
   grid_.Wire(hooks);
 }
 
@@ -92,10 +96,19 @@ void GteigenryosForm::ShowTotals() {
   Label31.SetCaption(FormatNumberPadded(model::SimpleComboInfilTotal, "####0.000"));
 }
 
+bool GteigenryosForm::RefusedRows() {
+  long row = 0;
+  const ComboStop stop = CheckInfiltrationFacilityRows(row);
+  if (stop == ComboStop::None) return false;
+  ui::RefuseInput(ComboStopMessage(stop, row));
+  return true;
+}
+
 void GteigenryosForm::Command21_Click() {
   grid_.DropRowsBehind();
   // The main screen computes with these totals.
   ShowTotals();
+  if (RefusedRows()) return;
   LeaveSimpleScreen(*this, true, 0, "Gkaninp");
 }
 
