@@ -429,6 +429,41 @@ TEST_F(GkaninpTest, Recalculation) {
   });
 }
 
+// The changed time reaches the reports only from a recalculation with the time item on: a time
+// typed with the item off, or a fresh calculation after a change, leaves the computed time.
+TEST_F(GkaninpTest, ChangedTimeCountsOnlyWhileTheTimeItemIsOn) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GkaninpForm& f) {
+    ui.Focus(f.Text12);
+    ui.Retype(f.Text12, "50");
+    ui.Focus(f.Text2);
+    EXPECT_EQ(SimpleLongResultTime, 0);
+
+    ui.Click(f.Option7);
+    EXPECT_DOUBLE_EQ(SimpleSavedTi, 60);
+    ui.Retype(f.Text12, "50");
+    ui.Focus(f.Text2);
+    ui.Click(f.Command2);
+    EXPECT_EQ(SimpleLongResultTime, 1);
+    EXPECT_DOUBLE_EQ(LastSimpleVolume, std::floor((5000 / 90.0 - 20) * 1.5 * 50));
+
+    // f·A 18 ha: rc 20, c 10, the maximum at ti = √20000 − 40.
+    Enter(ui, f.Text2, "20");
+    ui.Click(f.Command21);
+  });
+  const double ti = std::floor((std::sqrt(20000.0) - 40) * 1000 + 0.5) / 1000;
+  EXPECT_EQ(SimpleLongResultTime, 0);
+  EXPECT_DOUBLE_EQ(SimpleCandidateTi(1), ti);
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, std::floor((5000 / (ti + 40) - 10) * 3 * ti));
+
+  // A later change saves the time computed for the data then shown.
+  vb::ScreenDriver again;
+  Open(again, [&](GkaninpForm& f) {
+    again.Click(f.Option7);
+    EXPECT_DOUBLE_EQ(SimpleSavedTi, ti);
+  });
+}
+
 TEST_F(GkaninpTest, TimeInHoursKeepsItsDecimals) {
   SimpleTiUnit = 2;
   vb::ScreenDriver ui;
