@@ -68,6 +68,7 @@ Double RainToolPitch = 0;
 Integer RainConversionDirection = 0;
 Double RainToolA = 0, RainToolB = 0, RainToolN = 0, RainToolM = 0;
 String RainCombinedExponentText;
+Double RainCombinedA = 0, RainCombinedB = 0;
 Double RainToolConvA = 0, RainToolConvB = 0;
 String RainConvertedExponentText;
 
@@ -295,7 +296,7 @@ void WriteFormulaMergeInputs(Single& FileTarget) {
   WriteRecord(FileTarget, kMergeFile, [&] {
     Out({RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
          RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch, RainConversionDirection});
-    if (FileTarget == 1) Out({RainToolA, RainToolB, RainCombinedExponentText});
+    if (FileTarget == 1) Out({RainCombinedA, RainCombinedB, RainCombinedExponentText});
   });
 }
 
@@ -303,7 +304,7 @@ void ReadFormulaMergeInputs(Single& FileTarget) {
   ReadRecord(FileTarget, kMergeFile, true, [&] {
     Rollback keep(RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1,
                   RainToolM1, RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch,
-                  RainConversionDirection, RainToolA, RainToolB, RainCombinedExponentText);
+                  RainConversionDirection, RainCombinedA, RainCombinedB, RainCombinedExponentText);
     In(RainMergeMethod);
     In(RainToolDuration);
     In(RainToolJunction);
@@ -318,8 +319,8 @@ void ReadFormulaMergeInputs(Single& FileTarget) {
     In(RainToolPitch);
     In(RainConversionDirection);
     if (FileTarget == 1) {
-      In(RainToolA);
-      In(RainToolB);
+      In(RainCombinedA);
+      In(RainCombinedB);
       In(RainCombinedExponentText);
     }
     keep.Keep();

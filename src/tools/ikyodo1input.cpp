@@ -349,9 +349,8 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
     return false;
   }
   RainMergeResult = r;
-  RainToolA = r.a;
-  RainToolB = r.b;
-  RainToolN = r.n;
+  RainCombinedA = r.a;
+  RainCombinedB = r.b;
   RainCombinedExponentText = r.adoptedText;
   Label20.SetVisible(true);
   Label14.SetVisible(true);

@@ -230,6 +230,8 @@ TEST_F(ToolRecordsTest, FormulaToolsWriteTheirResultLineOnlyForTargetOne) {
   RainConversionDirection = 2;
   RainToolA = 1234.5;
   RainToolB = 30;
+  RainCombinedA = 1234.5;
+  RainCombinedB = 30;
   RainCombinedExponentText = "3/4";
   RainToolConvA = 20.5;
   RainConvertedExponentText = "1/2";

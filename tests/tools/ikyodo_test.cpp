@@ -48,7 +48,7 @@ class IkyodoTest : public apptest::AppTest {
     RainToolDuration = RainToolJunction = RainToolPitch = 0;
     RainToolA1 = RainToolB1 = RainToolN1 = RainToolM1 = 0;
     RainToolA2 = RainToolB2 = RainToolN2 = RainToolM2 = 0;
-    RainToolA = RainToolB = RainToolN = RainToolM = 0;
+    RainToolA = RainToolB = RainToolN = RainToolM = RainCombinedA = RainCombinedB = 0;
     RainToolConvA = RainToolConvB = 0;
     RainCombinedExponentText.clear();
     RainConvertedExponentText.clear();
@@ -157,7 +157,7 @@ TEST_F(IkyodoTest, ConversionFromTheRainfallScreenHandsBackTheAdoptedFormula) {
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
   EXPECT_TRUE(tools::ConversionCurrent());
   EXPECT_EQ(RainToolConvA, 83.333);
-  EXPECT_EQ(RainConvertedExponentText, "1/1");
+  EXPECT_EQ(RainConvertedExponentText, "1.0");
   EXPECT_EQ(ToolCallerCode, 62);
   // Back does not save the inputs; the closing button does.
   EXPECT_FALSE(std::filesystem::exists(SystemDataPath("TA-KYOD2.$dt")));
@@ -403,14 +403,50 @@ TEST_F(IkyodoTest, MergeOfTheWorkedExampleFromTheRainfallScreen) {
     ui.Click(f.Command21);
   });
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
-  EXPECT_EQ(RainToolA, 1252.714);
-  EXPECT_EQ(RainToolB, 3.796);
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_EQ(RainCombinedB, 3.796);
   EXPECT_EQ(RainCombinedExponentText, "1/2");
   // The inputs went to the tool file and read back.
   RainToolA1 = 0;
   vb::Single flag = 0;
   ReadFormulaMergeInputs(flag);
   EXPECT_EQ(RainToolA1, 6000);
+}
+
+// The summary and the hand-over take the conversion's adopted exponent, not the one entered;
+// merge and conversion each keep their own formula: neither run touches the other's.
+TEST_F(IkyodoTest, MergeAndConversionKeepTheirOwnFormulas) {
+  Conversion(5000, 40, 7, 10, 1440, 5);
+  vb::ScreenDriver ui;
+  Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) { ui.Click(f.Command20); });
+  ASSERT_TRUE(tools::ConversionCurrent());
+  const std::string adopted = tools::RainConvertResult.adoptedText;
+  EXPECT_NE(adopted, "7/10");
+  EXPECT_EQ(RainConvertedExponentText, adopted);
+  const double convertedA = RainToolConvA;
+
+  Merge();
+  ToolCallerCode = 61;
+  Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) { ui.Click(f.Command21); });
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_EQ(RainCombinedExponentText, "1/2");
+  // The conversion opens on what was typed into it, with its own result.
+  EXPECT_EQ(RainToolA, 5000);
+  EXPECT_EQ(RainToolB, 40);
+  EXPECT_EQ(RainToolN, 7);
+  EXPECT_EQ(RainToolM, 10);
+  ToolCallerCode = 62;
+  Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) {
+    EXPECT_EQ(T(f.Text2), "5000.000");
+    EXPECT_EQ(T(f.Text4), "7.000");
+    // Another formula converted leaves the merge's result alone.
+    Enter(ui, f.Text2, "6000");
+    Enter(ui, f.Text14, "5");  // the pitch's Enter computes
+    ui.Click(f.Command20);
+  });
+  EXPECT_NE(RainToolConvA, convertedA);
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_TRUE(tools::MergeCurrent());
 }
 
 TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
@@ -423,7 +459,7 @@ TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"ファイルの登録ができません"}));
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
   EXPECT_TRUE(tools::MergeCurrent());
-  EXPECT_EQ(RainToolA, 1252.714);
+  EXPECT_EQ(RainCombinedA, 1252.714);
   std::filesystem::remove_all(SystemDataPath("TA-KYOD1.$dt"));
 }
 
@@ -450,14 +486,14 @@ TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
     RainToolM1 = 4;
     ui.Click(f.Command3);
     EXPECT_EQ(f.Label1[1].Caption(), "各降雨継続時間に対する２式の降雨強度を平均して計算");
-    const double a = RainToolA;
+    const double a = RainCombinedA;
     // Enter in the duration field moves straight on to a1 under the mean.
     Enter(ui, f.Text1, "720");
     EXPECT_EQ(f.ActiveControl(), &f.Text2);
     EXPECT_FALSE(tools::MergeCurrent());
     ui.Click(f.Command21);
     EXPECT_TRUE(tools::MergeCurrent());
-    EXPECT_NE(RainToolA, a);
+    EXPECT_NE(RainCombinedA, a);
   });
   EXPECT_EQ(tools::RainMergeResult.input.duration, 720);
 }

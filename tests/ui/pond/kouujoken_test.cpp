@@ -200,8 +200,8 @@ void MergedByTheTool() {
   model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
   model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
   tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
-  model::RainToolA = tools::RainMergeResult.a;
-  model::RainToolB = tools::RainMergeResult.b;
+  model::RainCombinedA = tools::RainMergeResult.a;
+  model::RainCombinedB = tools::RainMergeResult.b;
   model::RainCombinedExponentText = tools::RainMergeResult.adoptedText;
 }
 
@@ -214,7 +214,7 @@ void ConvertedByTheTool(double n, double m) {
   tools::RainConvertResult = tools::ConvertFormulaUnits(tools::CurrentConversionInput());
   model::RainToolConvA = tools::RainConvertResult.a;
   model::RainToolConvB = tools::RainConvertResult.b;
-  model::RainConvertedExponentText = tools::RainConvertResult.enteredText;
+  model::RainConvertedExponentText = tools::RainConvertResult.adoptedText;
 }
 
 TEST_F(KouujokenTest, ToolFormulaIsOfferedOnce) {
