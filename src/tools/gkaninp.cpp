@@ -23,6 +23,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/formula_tool_fields.h"
+#include "tools/simple_facility_grid.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -752,6 +753,11 @@ SimpleStop GkaninpForm::RunKind() {
   const vb::Integer kind = SimpleCalcType;
   const bool storage = kind == 1 || kind == 3 || kind == 4 || kind == 5;
   if (!storage && kind != 2) return SimpleStop::Silent;
+  // The facility table's area total meets A only here, where A is entered.
+  if (kind == 5 && RefusedInfiltrationFacilityRows()) {
+    lastStop_ = SimpleStop::Silent;
+    return lastStop_;
+  }
   // A fresh calculation starts from the computed time; a changed time is the recalculation's.
   const bool wasSettingUp = settingUp_;
   settingUp_ = true;
@@ -891,6 +897,7 @@ void GkaninpForm::Next() {
       (SimpleDrainCoef * SimpleDrainOrificeArea == 0 || SimpleDrainArea == 0 || SimpleDrainHeadH1 == 0 ||
        SimpleDrainHeadH2 == 0))
     return refuse("(７)排水時間に関するデータをすべて入力してください");
+  if (SimpleCalcType == 5 && RefusedInfiltrationFacilityRows()) return;
   IntensityCheckState = ScanIntensity();
   if (IntensityCheckState == 1) {
     refuse(kNegativeMessage);

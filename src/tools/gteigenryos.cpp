@@ -13,7 +13,6 @@
 #include "platform/forms/wendle_lib.h"
 #include "tools/core/combined_facility_reduction.h"
 #include "ui/common/navigation_buttons.h"
-#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -36,7 +35,7 @@ GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
   hooks.redisplay = [this](Single mode) { Gdisp3(mode); };
   hooks.committed = [this] {
     ShowTotals();
-    RefusedRows();
+    RefusedInfiltrationFacilityRows();
   };
   grid_.Wire(hooks);
 }
@@ -96,19 +95,11 @@ void GteigenryosForm::ShowTotals() {
   Label31.SetCaption(FormatNumberPadded(model::SimpleComboInfilTotal, "####0.000"));
 }
 
-bool GteigenryosForm::RefusedRows() {
-  long row = 0;
-  const ComboStop stop = CheckInfiltrationFacilityRows(row);
-  if (stop == ComboStop::None) return false;
-  ui::RefuseInput(ComboStopMessage(stop, row));
-  return true;
-}
-
 void GteigenryosForm::Command21_Click() {
   grid_.DropRowsBehind();
   // The main screen computes with these totals.
   ShowTotals();
-  if (RefusedRows()) return;
+  if (RefusedInfiltrationFacilityRows()) return;
   LeaveSimpleScreen(*this, true, 0, "Gkaninp");
 }
 

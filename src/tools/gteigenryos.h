@@ -51,8 +51,6 @@ class GteigenryosForm : public vb::Form {
  private:
   void LayOut();
   void ShowTotals();
-  // The table's rows by the storage table's checks, with the message of the first refused one.
-  bool RefusedRows();
   void Command21_Click();
 
   FacilityGrid grid_{InfiltrationFacilityGrid(), *this, fa, Text, mnuEdit, mniED};

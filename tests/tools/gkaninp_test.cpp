@@ -464,6 +464,31 @@ TEST_F(GkaninpTest, ChangedTimeCountsOnlyWhileTheTimeItemIsOn) {
   });
 }
 
+// Kind 5's facility table comes before A is entered: its area total meets A here, on showing and
+// on Next, which stays.
+TEST_F(GkaninpTest, KindFiveFacilityAreasBeyondTheCatchmentAreRefused) {
+  SimpleCalcType = 5;
+  const double rows[2][3] = {{8, 200, 300}, {4, 100, 100}};
+  for (long i = 1; i <= 2; ++i) {
+    SimpleComboArea(i) = rows[i - 1][0];
+    SimpleComboStorage(i) = rows[i - 1][1];
+    SimpleComboInfil(i) = rows[i - 1][2];
+  }
+  SimpleCombinedRows = 2;
+  const std::string over = "面積合計が流域面積をOver\r\nデータを修正すること";
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GkaninpForm& f) {
+    EXPECT_EQ(ui.MessageTexts(), Strings{over});
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_EQ(ui.MessageTexts(), Strings{over});
+    EXPECT_TRUE(f.Loaded());
+  });
+  EXPECT_EQ(next, "");
+  for (long i = 1; i <= 2; ++i) SimpleComboArea(i) = SimpleComboStorage(i) = SimpleComboInfil(i) = 0;
+  SimpleCombinedRows = 0;
+}
+
 TEST_F(GkaninpTest, TimeInHoursKeepsItsDecimals) {
   SimpleTiUnit = 2;
   vb::ScreenDriver ui;

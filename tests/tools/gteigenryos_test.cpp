@@ -202,4 +202,16 @@ TEST_F(GteigenryosTest, RowsTheTableCannotTakeAreRefused) {
   }
 }
 
+// A new input's A is entered after the table: until then the area total is not checked.
+TEST_F(GteigenryosTest, AreasAreNotCheckedBeforeAIsEntered) {
+  SimpleArea = 0;
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GteigenryosForm& f) {
+    Edit(ui, f, 1, 2, "9");
+    ui.Click(f.Command21);
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+  EXPECT_EQ(next, "Gkaninp");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/model_state.h"
@@ -264,7 +265,8 @@ ComboStop CheckInfiltrationFacilityRows(long& row) {
   std::vector<ComboFacilityRow> rows;
   const long n = std::clamp<long>(SimpleCombinedRows, 0, kSimpleRows);
   for (long i = 1; i <= n; ++i) rows.push_back({SimpleComboArea(i), SimpleComboStorage(i), SimpleComboInfil(i)});
-  const ComboStop stop = CheckComboFacilityRows(rows, SimpleArea, row);
+  const double catchment = SimpleArea > 0 ? SimpleArea : std::numeric_limits<double>::infinity();
+  const ComboStop stop = CheckComboFacilityRows(rows, catchment, row);
   if (stop != ComboStop::None) return stop;
   for (long i = 1; i <= n; ++i)
     if (SimpleComboStorage(i) < 0 || SimpleComboInfil(i) < 0) {

@@ -81,7 +81,8 @@ long CountStorageFacilityRows();
 long CountInfiltrationFacilityRows();
 void TotalInfiltrationFacilities();
 // The rows of calculation type 5 by the storage table's checks (L as the infiltration), and no
-// negative fc or L.
+// negative fc or L. The area total is checked against A only once A is entered (above 0): the
+// table comes before the input screen of A.
 ComboStop CheckInfiltrationFacilityRows(long& row);
 
 }  // namespace tools
