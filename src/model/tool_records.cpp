@@ -69,6 +69,8 @@ Integer RainConversionDirection = 0;
 Double RainToolA = 0, RainToolB = 0, RainToolN = 0, RainToolM = 0;
 String RainCombinedExponentText;
 Double RainCombinedA = 0, RainCombinedB = 0;
+Double RainMergeDuration = 0, RainMergePitch = 0;
+Integer RainMergeTimeUnit = 0;
 Double RainToolConvA = 0, RainToolConvB = 0;
 String RainConvertedExponentText;
 
@@ -294,19 +296,19 @@ void ReadOverflowStructureSection(Single& FileTarget) {
 
 void WriteFormulaMergeInputs(Single& FileTarget) {
   WriteRecord(FileTarget, kMergeFile, [&] {
-    Out({RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
-         RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch, RainConversionDirection});
+    Out({RainMergeMethod, RainMergeDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
+         RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainMergePitch, RainMergeTimeUnit});
     if (FileTarget == 1) Out({RainCombinedA, RainCombinedB, RainCombinedExponentText});
   });
 }
 
 void ReadFormulaMergeInputs(Single& FileTarget) {
   ReadRecord(FileTarget, kMergeFile, true, [&] {
-    Rollback keep(RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1,
-                  RainToolM1, RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch,
-                  RainConversionDirection, RainCombinedA, RainCombinedB, RainCombinedExponentText);
+    Rollback keep(RainMergeMethod, RainMergeDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1,
+                  RainToolM1, RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainMergePitch,
+                  RainMergeTimeUnit, RainCombinedA, RainCombinedB, RainCombinedExponentText);
     In(RainMergeMethod);
-    In(RainToolDuration);
+    In(RainMergeDuration);
     In(RainToolJunction);
     In(RainToolA1);
     In(RainToolB1);
@@ -316,8 +318,8 @@ void ReadFormulaMergeInputs(Single& FileTarget) {
     In(RainToolB2);
     In(RainToolN2);
     In(RainToolM2);
-    In(RainToolPitch);
-    In(RainConversionDirection);
+    In(RainMergePitch);
+    In(RainMergeTimeUnit);
     if (FileTarget == 1) {
       In(RainCombinedA);
       In(RainCombinedB);

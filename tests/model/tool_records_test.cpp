@@ -228,6 +228,9 @@ TEST_F(ToolRecordsTest, FormulaToolsWriteTheirResultLineOnlyForTargetOne) {
   RainToolA1 = 5000;
   RainToolPitch = 10;
   RainConversionDirection = 2;
+  RainMergeDuration = 1440;
+  RainMergePitch = 10;
+  RainMergeTimeUnit = 2;
   RainToolA = 1234.5;
   RainToolB = 30;
   RainCombinedA = 1234.5;

@@ -864,8 +864,8 @@ const Screen kScreens[] = {
     {"Ikyodo1input",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::RainMergeMethod = 1;
-       model::RainConversionDirection = 1;
-       model::RainToolDuration = 1440, model::RainToolJunction = 180, model::RainToolPitch = 5;
+       model::RainMergeTimeUnit = 1;
+       model::RainMergeDuration = 1440, model::RainToolJunction = 180, model::RainMergePitch = 5;
        model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
        model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
        model::PrintRequested = 1;
