@@ -68,6 +68,9 @@ Double RainToolPitch = 0;
 Integer RainConversionDirection = 0;
 Double RainToolA = 0, RainToolB = 0, RainToolN = 0, RainToolM = 0;
 String RainCombinedExponentText;
+Double RainCombinedA = 0, RainCombinedB = 0;
+Double RainMergeDuration = 0, RainMergePitch = 0;
+Integer RainMergeTimeUnit = 0;
 Double RainToolConvA = 0, RainToolConvB = 0;
 String RainConvertedExponentText;
 
@@ -293,19 +296,19 @@ void ReadOverflowStructureSection(Single& FileTarget) {
 
 void WriteFormulaMergeInputs(Single& FileTarget) {
   WriteRecord(FileTarget, kMergeFile, [&] {
-    Out({RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
-         RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch, RainConversionDirection});
-    if (FileTarget == 1) Out({RainToolA, RainToolB, RainCombinedExponentText});
+    Out({RainMergeMethod, RainMergeDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
+         RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainMergePitch, RainMergeTimeUnit});
+    if (FileTarget == 1) Out({RainCombinedA, RainCombinedB, RainCombinedExponentText});
   });
 }
 
 void ReadFormulaMergeInputs(Single& FileTarget) {
   ReadRecord(FileTarget, kMergeFile, true, [&] {
-    Rollback keep(RainMergeMethod, RainToolDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1,
-                  RainToolM1, RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainToolPitch,
-                  RainConversionDirection, RainToolA, RainToolB, RainCombinedExponentText);
+    Rollback keep(RainMergeMethod, RainMergeDuration, RainToolJunction, RainToolA1, RainToolB1, RainToolN1,
+                  RainToolM1, RainToolA2, RainToolB2, RainToolN2, RainToolM2, RainMergePitch,
+                  RainMergeTimeUnit, RainCombinedA, RainCombinedB, RainCombinedExponentText);
     In(RainMergeMethod);
-    In(RainToolDuration);
+    In(RainMergeDuration);
     In(RainToolJunction);
     In(RainToolA1);
     In(RainToolB1);
@@ -315,11 +318,11 @@ void ReadFormulaMergeInputs(Single& FileTarget) {
     In(RainToolB2);
     In(RainToolN2);
     In(RainToolM2);
-    In(RainToolPitch);
-    In(RainConversionDirection);
+    In(RainMergePitch);
+    In(RainMergeTimeUnit);
     if (FileTarget == 1) {
-      In(RainToolA);
-      In(RainToolB);
+      In(RainCombinedA);
+      In(RainCombinedB);
       In(RainCombinedExponentText);
     }
     keep.Keep();

@@ -176,15 +176,15 @@ using namespace model;
 using reports::Cell;
 
 void PrintIntensityFormulaMergeReport(ReportTarget& t) {
-  if (!(RainToolPitch > 0 && RainConversionDirection != 0 && RainMergeMethod != 0 && RainToolJunction > 0 &&
-        RainToolJunction < RainToolDuration && RainToolDuration > 0 && RainToolA1 > 0 && RainToolA2 > 0 &&
+  if (!(RainMergePitch > 0 && RainMergeTimeUnit != 0 && RainMergeMethod != 0 && RainToolJunction > 0 &&
+        RainToolJunction < RainMergeDuration && RainMergeDuration > 0 && RainToolA1 > 0 && RainToolA2 > 0 &&
         RainToolN1 > 0 && RainToolN2 > 0 && RainToolM1 > 0 && RainToolM2 > 0))
     return;
   // Only a merge of the inputs as they stand is printed.
   if (!tools::MergeCurrent()) return;
   const tools::ToolMergeResult& r = tools::RainMergeResult;
   const vb::String u = tools::MergeTimeUnitText();
-  const double d = RainToolDuration, j = RainToolJunction, pitch = RainToolPitch;
+  const double d = RainMergeDuration, j = RainToolJunction, pitch = RainMergePitch;
   const vb::String mask = "####0.00000";
   PrintCurrentLine = 0;
   reports::Text("２つの降雨強度式の合成", 5);

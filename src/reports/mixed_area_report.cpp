@@ -660,7 +660,10 @@ void ReferenceCase(ReportTarget& t) {
   const bool whole = (SimpleIntensityStandard == 1 && SimpleCriterion == 0) || SimpleIntensityStandard == 2;
   const char* mask = whole ? "##,###,##0" : "##,###,##0.000";
   const int k = SimpleZoneRootChoice(2) == 2 ? 2 : 1;
-  const String t2 = Plain(SimpleZoneTime(2, k), mask);
+  // The reference volume was computed at T where the direct-runoff area's time ran past it.
+  const double T = SimpleDurationTiUnits, tk = SimpleZoneTime(2, k);
+  const bool takeT = tk > T && SimpleLongResultTime == 1;
+  const String t2 = takeT ? Plain(T, whole && T == std::floor(T) ? mask : "##,###,##0.000") : Plain(tk, mask);
   String note = Space(5) + "ここで、先に求めた直接流出域の値 t= " + t2 + SimpleDurationUnitText +
                 "をVの式に代入すると、調整池の容量は、";
   Single size = 5;

@@ -23,6 +23,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/formula_tool_fields.h"
+#include "tools/simple_facility_grid.h"
 #include "ui/common/next_screen.h"
 
 namespace tools {
@@ -349,6 +350,8 @@ void GkaninpForm::WireFields() {
     // A time in minutes is used whole; the field shows the time used. Hours keep their decimals.
     f.left = [ti] {
       const double typed = ti();
+      // The changed time counts only while the time item is on.
+      if (SimpleRecalcTi != 1) return;
       if (SimpleTiUnit == 2) {
         SimpleLongResultTime = SimpleRound3(typed) != SimpleRound3(SimpleSavedTi) ? 1 : 0;
         return;
@@ -443,11 +446,10 @@ void GkaninpForm::WireOptions() {
     if (settingUp_) return;
     SimpleRecalcTi = 1;
     recalcStale_ = true;
-    if (SimpleTiChangeStarted == 0) {
-      SimpleTiChangeStarted = 1;
-      SimpleSavedTi = SimpleCandidateTi(SimpleRecalcValueChoice == 2 ? 2 : 1);
-      SimpleSavedTiRounded = std::floor(SimpleSavedTi + 0.5);
-    }
+    SimpleTiChangeStarted = 1;
+    // The time computed for the data now shown, whatever an earlier change left in the rows.
+    SimpleSavedTi = computedTi_[SimpleRecalcValueChoice == 2 ? 1 : 0];
+    SimpleSavedTiRounded = std::floor(SimpleSavedTi + 0.5);
     Text12.SetFocus();
   };
   Option8.Click = [this] {
@@ -751,10 +753,22 @@ SimpleStop GkaninpForm::RunKind() {
   const vb::Integer kind = SimpleCalcType;
   const bool storage = kind == 1 || kind == 3 || kind == 4 || kind == 5;
   if (!storage && kind != 2) return SimpleStop::Silent;
+  // The facility table's area total meets A only here, where A is entered.
+  if (kind == 5 && RefusedInfiltrationFacilityRows()) {
+    lastStop_ = SimpleStop::Silent;
+    return lastStop_;
+  }
+  // A fresh calculation starts from the computed time; a changed time is the recalculation's.
+  const bool wasSettingUp = settingUp_;
+  settingUp_ = true;
+  Option8.SetValue(true);
+  settingUp_ = wasSettingUp;
+  SimpleRecalcTi = 2;
   SimpleStop stop = storage ? FindSimpleStorageMaximum() : FindSimpleInfiltrationMaximum();
   if (stop == SimpleStop::None && SimpleNoMaximum != 1)
     stop = storage ? EvaluateSimpleStorageVolume() : EvaluateSimpleInfiltrationVolume();
   if (stop == SimpleStop::None) {
+    KeepComputedTimes();
     ShowResults(storage);
   } else if (const char* message = SimpleStopMessage(stop); *message) {
     if (SimpleStopBeeps(stop)) vb::Beep();
@@ -763,6 +777,11 @@ SimpleStop GkaninpForm::RunKind() {
   lastStop_ = stop;
   inputsStale_ = recalcStale_ = false;
   return stop;
+}
+
+void GkaninpForm::KeepComputedTimes() {
+  computedTi_[0] = SimpleCandidateTi(1);
+  computedTi_[1] = SimpleCandidateCount == 2 ? SimpleCandidateTi(2) : SimpleCandidateTi(1);
 }
 
 void GkaninpForm::Calculate() {
@@ -824,6 +843,7 @@ bool GkaninpForm::Recalculate() {
     if (!(t > 0)) return refuse(kTiMessage);
   }
   SimpleStop stop = SimpleStop::None;
+  const bool atComputedTime = SimpleRecalcTi != 1;
   if (!storage) {
     stop = EvaluateSimpleInfiltrationVolume();
   } else {
@@ -840,6 +860,7 @@ bool GkaninpForm::Recalculate() {
     if (stop == SimpleStop::None && SimpleNoMaximum != 1) stop = EvaluateSimpleStorageVolume();
   }
   if (stop == SimpleStop::None) {
+    if (atComputedTime) KeepComputedTimes();
     ShowResults(storage);
   } else if (const char* message = SimpleStopMessage(stop); *message) {
     if (SimpleStopBeeps(stop)) vb::Beep();
@@ -876,6 +897,7 @@ void GkaninpForm::Next() {
       (SimpleDrainCoef * SimpleDrainOrificeArea == 0 || SimpleDrainArea == 0 || SimpleDrainHeadH1 == 0 ||
        SimpleDrainHeadH2 == 0))
     return refuse("(７)排水時間に関するデータをすべて入力してください");
+  if (SimpleCalcType == 5 && RefusedInfiltrationFacilityRows()) return;
   IntensityCheckState = ScanIntensity();
   if (IntensityCheckState == 1) {
     refuse(kNegativeMessage);

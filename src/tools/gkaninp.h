@@ -122,6 +122,7 @@ class GkaninpForm : public vb::Form {
   void ChooseUnit(int unit);
   SimpleStop RunKind();
   void ShowResults(bool storage);
+  void KeepComputedTimes();
   void ShowStoredCandidates();
   void ShowIntensityTable();
   void FillIntensityTable();
@@ -132,6 +133,7 @@ class GkaninpForm : public vb::Form {
   bool settingUp_ = false;    // options set in code run no action
   bool inputsStale_ = true;   // an input changed since the last calculation
   bool recalcStale_ = false;  // an entered rc or time, or a recalculation item, not yet used
+  vb::Double computedTi_[2] = {};  // the candidates' times as last computed, before any change
   SimpleStop lastStop_ = SimpleStop::Silent;
 };
 inline vb::FormRef<GkaninpForm> Gkaninp;

@@ -344,7 +344,10 @@ void Gkaninp2Form::Gkeisan() {
   SimpleAllowableDischarge = r.allowable;
   SimpleRoot1 = r.designFlood;
   SimpleRoot2 = r.capacity;
-  if (r.labelsFilled) {
+  if (RegionalStopRefuses(stop)) {
+    // The results of earlier data are not shown beside the data now entered.
+    for (int i = 0; i < 3; ++i) Label19[i].SetCaption("");
+  } else if (r.labelsFilled) {
     Label19[0].SetCaption(FormatNumberPadded(static_cast<vb::Double>(r.allowable), "##0.0000"));
     Label19[1].SetCaption(FormatNumberPadded(static_cast<vb::Double>(r.rcRounded), "#####0.0"));
     Label19[2].SetCaption(FormatNumberPadded(r.volume, "#########0"));
@@ -355,7 +358,9 @@ void Gkaninp2Form::Gkeisan() {
 }
 
 void Gkaninp2Form::Next() {
-  if (CalcExecuted == 0 || !current_) Gkeisan();
+  // A refused run is run again for its message: only results of the data shown go on.
+  if (CalcExecuted == 0 || !current_ || RegionalStopRefuses(lastStop_)) Gkeisan();
+  if (!current_ || RegionalStopRefuses(lastStop_)) return;
   // Only a spillway check of the data on the screen hands on its widened widths.
   if (current_ && lastStop_ == RegionalStop::SpillwayTooSmall && SimpleSpillwayBottomWidth != 0 &&
       SimpleSpillwayTopWidth != 0 && SimpleRoot2 < SimpleRoot1) {

@@ -55,6 +55,7 @@ GteigenryoffForm::GteigenryoffForm() : Form("Gteigenryoff") {
     Option11[i].Click = [this, i] {
       SimpleFcFormula = static_cast<Integer>(i);
       teikeisan();
+      RefusedFcFormula();
     };
   FacilityGrid::Hooks hooks;
   hooks.redisplay = [this](Single mode) { Gdisp2(mode); };
@@ -264,6 +265,7 @@ void GteigenryoffForm::teikeisan() {
   t.fc = SimpleFc;
   t.rcc = SimpleRcc;
   ComputeMixedAreaTotals(rows, SimpleFcFormula, t);
+  fcUndefined_ = t.fcUndefined;
   for (long n = 1; n <= kRows; ++n) {
     const MixedAreaRow& r = rows[n - 1];
     SimpleComboArea(n) = r.area;
@@ -283,6 +285,13 @@ void GteigenryoffForm::teikeisan() {
   Label31[0].SetCaption(FormatNumberPadded(SimplePavingAreaTotal, "####0"));
 }
 
+bool GteigenryoffForm::RefusedFcFormula() {
+  if (OnSite() || !fcUndefined_) return false;
+  Beep();
+  MsgBox("浸透処理区域の流出係数f1＞0の数値を入力のこと");
+  return true;
+}
+
 void GteigenryoffForm::Next() {
   grid_.CommitOpenEdit();
   // The totals always follow the table as it now stands.
@@ -292,6 +301,8 @@ void GteigenryoffForm::Next() {
     MsgBox(MixedAreaMissingDataMessage());
     return;
   }
+  // Before the rows without a coefficient are dropped, so that nothing entered is lost.
+  if (RefusedFcFormula()) return;
   SimpleCombinedRows = static_cast<Integer>(MixedAreaGrid().countRows());
   for (long n = 1; n <= kRows; ++n) {
     const bool kept = OnSite() ? SimpleComboArea(n) > 0 && (SimpleRowMasuQ(n) != 0 || SimpleRowTrenchQ(n) != 0 ||
@@ -313,6 +324,8 @@ void GteigenryoffForm::Next() {
     SimpleInfilTotal = SimpleMasuInfilTotal = SimpleTrenchInfilTotal = SimplePavingInfilTotal = 0;
     SimpleFc = 0;
   }
+  // The input screen's on-site storage takes the zone's infiltration from here.
+  SimpleInfilZoneQ = SimpleInfilTotal;
   LeaveSimpleScreen(*this, true, 0, OnSite() ? "Gkaninp" : "Gkaninpoff");
 }
 

@@ -89,7 +89,10 @@ class GteigenryoffForm : public vb::Form {
   void ColourFacilityHeadings(bool input);
   void Committed();
   void Next();
+  // Off site, Fc = Q/(10·f·A) with f1 = 0 has no value: refused with its message.
+  bool RefusedFcFormula();
 
+  bool fcUndefined_ = false;  // the last totals found no Fc for the chosen formula
   FacilityGrid grid_{MixedAreaGrid(), *this, fa, Text, mnuEdit, mniED};
 };
 inline vb::FormRef<GteigenryoffForm> Gteigenryoff;

@@ -33,7 +33,10 @@ GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
   grid_.WireBackButtons(Command20, Command1, Command4, "Gkanshurui");
   FacilityGrid::Hooks hooks;
   hooks.redisplay = [this](Single mode) { Gdisp3(mode); };
-  hooks.committed = [this] { ShowTotals(); };
+  hooks.committed = [this] {
+    ShowTotals();
+    RefusedInfiltrationFacilityRows();
+  };
   grid_.Wire(hooks);
 }
 
@@ -96,6 +99,7 @@ void GteigenryosForm::Command21_Click() {
   grid_.DropRowsBehind();
   // The main screen computes with these totals.
   ShowTotals();
+  if (RefusedInfiltrationFacilityRows()) return;
   LeaveSimpleScreen(*this, true, 0, "Gkaninp");
 }
 

@@ -74,7 +74,7 @@ void Ikyodo1Form::Form_Load() {
       // An unreadable file leaves the inputs as they were.
     }
   }
-  RainPreviousTimeUnit = RainConversionDirection;
+  RainPreviousTimeUnit = RainMergeTimeUnit;
   if (method != 0) RainMergeMethod = method;
   if (RainMergeMethod != 2) RainMergeMethod = 1;
   (RainMergeMethod == 1 ? Option1 : Option2).SetValue(true);

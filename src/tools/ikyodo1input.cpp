@@ -215,11 +215,11 @@ void Ikyodo1inputForm::WireFields() {
   auto mask = [](const char* m) { return [m] { return vb::String(m); }; };
   auto bMask = [] { return FormulaBFormat; };
   auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  WireToolField({&Text1, mask(kDurationMask), &RainToolDuration, positive, "降雨継続時間は\r\n０より大きいこと",
-                 [this] { Label23.SetCaption(FormatNumberPadded(RainToolDuration, kDurationMask)); },
+  WireToolField({&Text1, mask(kDurationMask), &RainMergeDuration, positive, "降雨継続時間は\r\n０より大きいこと",
+                 [this] { Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask)); },
                  [this]() -> vb::Control* { return RainMergeMethod == 1 ? static_cast<vb::Control*>(&Text11) : &Text2; }});
   WireToolField({&Text11, mask(kDurationMask), &RainToolJunction,
-                 [](double v) { return v > 0 && v < RainToolDuration; }, "0より大きく\r\n降雨継続時間より小さいこと",
+                 [](double v) { return v > 0 && v < RainMergeDuration; }, "0より大きく\r\n降雨継続時間より小さいこと",
                  [this] { ShowRange(); }, to(Text2)});
   WireToolField({&Text2, mask(kAMask), &RainToolA1, positive, "a1＞0のこと", {}, to(Text3)});
   WireToolField({&Text3, bMask, &RainToolB1, {}, "", {}, to(Text4)});
@@ -229,7 +229,7 @@ void Ikyodo1inputForm::WireFields() {
   WireToolField({&Text7, bMask, &RainToolB2, {}, "", {}, to(Text8)});
   WireToolField({&Text8, mask(kExponentMask), &RainToolN2, positive, "n2＞0のこと", {}, to(Text9)});
   WireToolField({&Text9, mask(kExponentMask), &RainToolM2, positive, "m2＞0のこと", {}, to(Text14)});
-  WireToolField({&Text14, mask(kDurationMask), &RainToolPitch, positive, "T＞0のこと", [this] { Ikyodo1keisan(false); },
+  WireToolField({&Text14, mask(kDurationMask), &RainMergePitch, positive, "T＞0のこと", [this] { Ikyodo1keisan(false); },
                  to(Command3)});
 }
 
@@ -271,7 +271,7 @@ void Ikyodo1inputForm::WirePrintPanel() {
 
 void Ikyodo1inputForm::ShowUnitTexts() {
   const vb::String unit = MergeTimeUnitText();
-  Label39.SetCaption(RainConversionDirection == 2 ? "数値はすべて(時間)で入力のこと" : "数値はすべて(分)で入力のこと");
+  Label39.SetCaption(RainMergeTimeUnit == 2 ? "数値はすべて(時間)で入力のこと" : "数値はすべて(分)で入力のこと");
   Label6.SetCaption(unit);
   Label10.SetCaption(unit);
   if (RainMergeMethod == 1) {
@@ -283,23 +283,23 @@ void Ikyodo1inputForm::ShowUnitTexts() {
 
 void Ikyodo1inputForm::ShowRange() {
   Label22.SetCaption(FormatNumberPadded(RainToolJunction, kDurationMask));
-  Label23.SetCaption(FormatNumberPadded(RainToolDuration, kDurationMask));
+  Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask));
 }
 
 void Ikyodo1inputForm::ChangeUnit(Integer unit) {
-  RainPreviousTimeUnit = RainConversionDirection;
-  RainConversionDirection = unit;
+  RainPreviousTimeUnit = RainMergeTimeUnit;
+  RainMergeTimeUnit = unit;
   ShowUnitTexts();
   const bool changed = RainPreviousTimeUnit != unit;
   const bool hours = unit == 2;
   bool junctionSet = false;
-  if (RainToolDuration == 0) {
-    RainToolDuration = hours ? 24 : 1440;
+  if (RainMergeDuration == 0) {
+    RainMergeDuration = hours ? 24 : 1440;
   } else if (changed) {
-    RainToolDuration = ToUnit(RainToolDuration, unit);
+    RainMergeDuration = ToUnit(RainMergeDuration, unit);
   }
-  if (hours && RainToolDuration >= 500) {
-    RainToolDuration = 24;
+  if (hours && RainMergeDuration >= 500) {
+    RainMergeDuration = 24;
     RainToolJunction = 3;
     junctionSet = true;
   }
@@ -309,14 +309,14 @@ void Ikyodo1inputForm::ChangeUnit(Integer unit) {
   } else if (changed && !junctionSet) {
     RainToolJunction = ToUnit(RainToolJunction, unit);
   }
-  if (RainToolPitch == 0) {
-    RainToolPitch = hours ? 0.083 : 5;
+  if (RainMergePitch == 0) {
+    RainMergePitch = hours ? 0.083 : 5;
   } else if (changed) {
-    RainToolPitch = ToUnit(RainToolPitch, unit);
+    RainMergePitch = ToUnit(RainMergePitch, unit);
   }
   ShowToolField(Text11, RainToolJunction, kDurationMask);
   ShowRange();
-  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  ShowToolField(Text14, RainMergePitch, kDurationMask);
 }
 
 bool Ikyodo1inputForm::CheckInputs() {
@@ -324,15 +324,15 @@ bool Ikyodo1inputForm::CheckInputs() {
     bool ok;
     const char* message;
   };
-  const Check checks[] = {{RainToolDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
-                          {RainToolJunction > 0 && RainToolJunction < RainToolDuration, "0より大きく\r\n降雨継続時間より小さいこと"},
+  const Check checks[] = {{RainMergeDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
+                          {RainToolJunction > 0 && RainToolJunction < RainMergeDuration, "0より大きく\r\n降雨継続時間より小さいこと"},
                           {RainToolA1 > 0, "a1＞0のこと"},
                           {RainToolN1 > 0, "n1＞0のこと"},
                           {RainToolM1 > 0, "m1＞0のこと"},
                           {RainToolA2 > 0, "a2＞0のこと"},
                           {RainToolN2 > 0, "n2＞0のこと"},
                           {RainToolM2 > 0, "m2＞0のこと"},
-                          {RainToolPitch > 0, "T＞0のこと"}};
+                          {RainMergePitch > 0, "T＞0のこと"}};
   for (const Check& c : checks) {
     if (c.ok) continue;
     WarnToolEntry(c.message);
@@ -349,9 +349,8 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
     return false;
   }
   RainMergeResult = r;
-  RainToolA = r.a;
-  RainToolB = r.b;
-  RainToolN = r.n;
+  RainCombinedA = r.a;
+  RainCombinedB = r.b;
   RainCombinedExponentText = r.adoptedText;
   Label20.SetVisible(true);
   Label14.SetVisible(true);
@@ -412,25 +411,25 @@ void Ikyodo1inputForm::Form_Load() {
   Label20.SetVisible(false);
   Label14.SetVisible(false);
   Line3.SetVisible(false);
-  if (RainToolDuration == 0) RainToolDuration = 1440;
+  if (RainMergeDuration == 0) RainMergeDuration = 1440;
   if (RainToolJunction == 0) RainToolJunction = 180;
-  if (RainToolPitch == 0) RainToolPitch = 5;
-  if (RainConversionDirection == 0) RainConversionDirection = RainPreviousTimeUnit = 1;
-  RainPreviousTimeUnit = RainConversionDirection;
+  if (RainMergePitch == 0) RainMergePitch = 5;
+  if (RainMergeTimeUnit == 0) RainMergeTimeUnit = RainPreviousTimeUnit = 1;
+  RainPreviousTimeUnit = RainMergeTimeUnit;
   fb.SetCols(4);
   fb.SetRows(2);
   fb.SetFixedRows(2);
   fb.SetFixedCols(0);
-  (RainConversionDirection == 2 ? Option2 : Option1).SetValue(true);
+  (RainMergeTimeUnit == 2 ? Option2 : Option1).SetValue(true);
   ShowUnitTexts();
-  if (RainConversionDirection == 2) {
-    if (RainToolDuration >= 500) {
-      RainToolDuration = 24;
+  if (RainMergeTimeUnit == 2) {
+    if (RainMergeDuration >= 500) {
+      RainMergeDuration = 24;
       RainToolJunction = 3;
     }
-    if (RainToolPitch >= 10) RainToolPitch = 0.083;
+    if (RainMergePitch >= 10) RainMergePitch = 0.083;
   }
-  ShowToolField(Text1, RainToolDuration, kDurationMask);
+  ShowToolField(Text1, RainMergeDuration, kDurationMask);
   ShowToolField(Text2, RainToolA1, kAMask);
   ShowToolField(Text3, RainToolB1, FormulaBFormat);
   ShowToolField(Text4, RainToolN1, kExponentMask);
@@ -439,13 +438,13 @@ void Ikyodo1inputForm::Form_Load() {
   ShowToolField(Text7, RainToolB2, FormulaBFormat);
   ShowToolField(Text8, RainToolN2, kExponentMask);
   ShowToolField(Text9, RainToolM2, kExponentMask);
-  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  ShowToolField(Text14, RainMergePitch, kDurationMask);
   if (split) {
     ShowToolField(Text11, RainToolJunction, kDurationMask);
     ShowRange();
   }
   double points = 1;
-  if (RainToolPitch != 0) points = std::floor(RainToolDuration / RainToolPitch) + 1;
+  if (RainMergePitch != 0) points = std::floor(RainMergeDuration / RainMergePitch) + 1;
   fb.SetRows(static_cast<long>(std::clamp(points + 2, 2.0, static_cast<double>(kToolGridRows))));
   fb.SetColWidth(0, 1300);
   for (long c = 1; c <= 3; ++c) fb.SetColWidth(c, 1200);

@@ -262,7 +262,7 @@ bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   RainConvertResult = r;
   RainToolConvA = r.a;
   RainToolConvB = r.b;
-  RainConvertedExponentText = r.enteredText;
+  RainConvertedExponentText = r.adoptedText;
   const long rows = r.tableRows;
   fb.SetRows(rows);
   fb.SetWidth(rows - 1 > 11 ? 5265 : 5050);

@@ -42,6 +42,21 @@ constexpr Single kGridLeft = 1180;
 constexpr const char* kVtMask = "###0.000";
 
 void RefuseCount() { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); }
+// A work-zone area is opened or not: none is negative.
+void RefuseArea() { RefuseSedimentEntry("集水域内面積は", "0以上の数値を入力のこと", true); }
+// Areas read from a file pass no cell check.
+bool NegativeAreaStored() {
+  const int items = std::clamp<int>(SedimentItemCount, 0, kSedimentMaxItems);
+  for (int i = 1; i <= items; ++i)
+    for (int n = 1; n <= kSedimentMaxZoneYears; ++n)
+      if (SedimentArea(i, n) < 0) return true;
+  return false;
+}
+bool RefusedNegativeArea() {
+  if (!NegativeAreaStored()) return false;
+  RefuseArea();
+  return true;
+}
 
 }  // namespace
 
@@ -285,6 +300,12 @@ void PtaisakoukuForm::WireGrid() {
       return false;
     }
     const double v = vb::Val(fa.TextMatrix(row, col));
+    if (v < 0) {
+      RefuseArea();
+      fa.SetTag("");
+      ShowAreaCell(row, col);
+      return false;
+    }
     if (SedimentArea(col, row + 1) != v) CalcExecuted = 0;
     SedimentArea(col, row + 1) = v;
     ShowAreaCell(row, col);
@@ -342,7 +363,7 @@ bool PtaisakoukuForm::Calculate() {
       return false;
     }
   }
-  return true;
+  return !RefusedNegativeArea();
 }
 
 // ---- print options ----
@@ -389,7 +410,7 @@ void PtaisakoukuForm::Form_Load() {
   if (PrintRequested == 1) Option1.SetValue(true);
   if (PrintRequested == 2) Option2.SetValue(true);
   refuseCountOnShow_ = !SedimentItemCountValid();
-  if (!refuseCountOnShow_) PtaisaKkeisan();
+  if (!refuseCountOnShow_ && !NegativeAreaStored()) PtaisaKkeisan();
   print::LoadPrintSettingsPanel(panel_);
   if (fa.Cols() > 1) {
     fa.SetRow(0);
@@ -416,6 +437,7 @@ void PtaisakoukuForm::Next() {
     return;
   }
   RecountYears();
+  if (RefusedNegativeArea()) return;
   if (CalcExecuted == 0) {
     PtaisaKkeisan();
     Refresh();

@@ -508,4 +508,12 @@ void LeaveSimpleScreen(vb::Form& screen, bool skip, Integer leaving, const char*
   if (next) app::ShowNextScreenStandin(next);
 }
 
+bool RefusedInfiltrationFacilityRows() {
+  long row = 0;
+  const ComboStop stop = CheckInfiltrationFacilityRows(row);
+  if (stop == ComboStop::None) return false;
+  ui::RefuseInput(ComboStopMessage(stop, row));
+  return true;
+}
+
 }  // namespace tools

@@ -126,6 +126,10 @@ bool SimpleChainHidesStart();
 // where the chain started).
 void LeaveSimpleScreen(vb::Form& screen, bool skip, vb::Integer leaving, const char* next);
 
+// The kind-5 facility table's rows by the storage table's checks: the message of the first
+// refused one, and true.
+bool RefusedInfiltrationFacilityRows();
+
 // Messages of the grids.
 inline constexpr const char* kFacilityRowsFullMessage = "施設は20行までです\r\nこれ以上行を追加できません";
 inline constexpr const char* kFacilityPasteTooLongMessage = "貼り付ける行が20行目を超えます\r\n貼り付けできません";

@@ -230,7 +230,7 @@ bool LatestResult(Integer context, double& value) {
     case 10:
     case 18: value = LastSpillwayLength; return true;
     case 13: value = RainProbSelA; return true;
-    case 81: value = RainToolA; return true;
+    case 81: value = RainCombinedA; return true;
     case 82: value = RainToolConvA; return true;
     default: return false;
   }

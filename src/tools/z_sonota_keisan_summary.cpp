@@ -94,9 +94,9 @@ void ZSonotaKeisanForm::ICALMM() {
   if (sediment && pond && PondSedimentVolume(s, c) == 0) PondSedimentVolume(s, c) = LastSedimentVolume;
   if (LastSedimentVolume != 0) Label11[3].SetCaption(FormatNumberPadded(LastSedimentVolume, "####,##0"));
 
-  if (!RainCombinedExponentText.empty() && RainToolA != 0) {
-    Label11[4].SetCaption(FormulaText(RainToolA, RainToolB, RainCombinedExponentText));
-    HandOverFormula(RainToolA, RainToolB, RainCombinedExponentText);
+  if (!RainCombinedExponentText.empty() && RainCombinedA != 0) {
+    Label11[4].SetCaption(FormulaText(RainCombinedA, RainCombinedB, RainCombinedExponentText));
+    HandOverFormula(RainCombinedA, RainCombinedB, RainCombinedExponentText);
   }
   if (!RainConvertedExponentText.empty() && RainToolConvA != 0) {
     Label11[5].SetCaption(FormulaText(RainToolConvA, RainToolConvB, RainConvertedExponentText));

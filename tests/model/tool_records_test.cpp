@@ -228,8 +228,13 @@ TEST_F(ToolRecordsTest, FormulaToolsWriteTheirResultLineOnlyForTargetOne) {
   RainToolA1 = 5000;
   RainToolPitch = 10;
   RainConversionDirection = 2;
+  RainMergeDuration = 1440;
+  RainMergePitch = 10;
+  RainMergeTimeUnit = 2;
   RainToolA = 1234.5;
   RainToolB = 30;
+  RainCombinedA = 1234.5;
+  RainCombinedB = 30;
   RainCombinedExponentText = "3/4";
   RainToolConvA = 20.5;
   RainConvertedExponentText = "1/2";

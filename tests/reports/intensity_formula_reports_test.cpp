@@ -30,8 +30,8 @@ class IntensityFormulaReportTest : public reporttest::ChapterTest {
   }
   static void Merge(int method, double junction, double pitch) {
     RainMergeMethod = static_cast<vb::Integer>(method);
-    RainConversionDirection = 1;
-    RainToolDuration = 1440, RainToolJunction = junction, RainToolPitch = pitch;
+    RainMergeTimeUnit = 1;
+    RainMergeDuration = 1440, RainToolJunction = junction, RainMergePitch = pitch;
     RainToolA1 = 6000, RainToolB1 = 30, RainToolN1 = 3, RainToolM1 = 4;
     RainToolA2 = 1500, RainToolB2 = 10, RainToolN2 = 1, RainToolM2 = 2;
     tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());

@@ -1,6 +1,7 @@
 // The mixed-area chapter of the simple-method report, over the model as a real run leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,12 +212,17 @@ TEST_F(MixedAreaReportTest, DurationPastTheRainTakesTOrKeepsTheRoot) {
   const std::string tk = F(r.time[0][k - 1], "##,###,##0.000");
   EXPECT_TRUE(HasPart("5.000　分(降雨継続時間)<" + tk + "　分より、t=5.000　分を採用する。"));
   EXPECT_TRUE(HasPart(Rec(" = " + F(r.volume[0][2], "##,###,##0.000") + " (m3)")));
+  // The reference case prints the time its volume was computed with: T, not the root's time.
+  ASSERT_GT(r.time[1][r.rootChoice[1] - 1], 5);
+  EXPECT_TRUE(HasPart("直接流出域の値 t= 5.000　分をVの式に代入すると"));
+  EXPECT_TRUE(HasPart(Rec(" = " + F(r.volume[2][0], "##,###,##0.000 ") + " (m3)")));
 
   target.StartDoc();
   run.in.longResultTime = 2;
   Print();
   const auto& kept = run.result;
   EXPECT_TRUE(HasPart("であるが、t=" + F(kept.time[0][kept.rootChoice[0] - 1], "####,##0.000") + "　分を採用する。"));
+  EXPECT_TRUE(HasPart("直接流出域の値 t= " + F(kept.time[1][kept.rootChoice[1] - 1], "##,###,##0.000") + "　分"));
 }
 
 TEST_F(MixedAreaReportTest, NoPondWhenTheOutflowEqualsTheAllowable) {
@@ -276,7 +282,9 @@ TEST_F(MixedAreaReportTest, IntensityForms) {
       const std::string summary = Rec("V1が最大となるt1とV1の値は､t1=" + F(run.result.time[0][0], "####,##0") + "　分､V1=" +
                               F(run.result.volume[0][2], "##,###,##0.000") + " (m3)である。");
       EXPECT_TRUE(HasPart(summary)) << summary;
-      EXPECT_TRUE(HasPart("先に求めた直接流出域の値 t= " + F(run.result.time[1][0], "##,###,##0") + "　分"));
+      // Beyond T the reference volume is computed at T, and T is printed.
+      const double t2 = std::min(run.result.time[1][0], run.result.durationInTiUnit);
+      EXPECT_TRUE(HasPart("先に求めた直接流出域の値 t= " + F(t2, "##,###,##0") + "　分"));
     }
   }
 }

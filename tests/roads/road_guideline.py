@@ -29,8 +29,8 @@ class Guideline:
     """The inputs of the worked example: areas in ha, the three intensity formulas (the pond, the
     downstream channel, the spillway), ti in minutes, the pond heights and the spillway widths."""
 
-    def __init__(self, a2=1.0, b0=3.0, b1=4.0):
-        self.a1, self.a2, self.a3 = 5.0, a2, 0.5
+    def __init__(self, a2=1.0, b0=3.0, b1=4.0, a3=0.5):
+        self.a1, self.a2, self.a3 = 5.0, a2, a3
         self.f1, self.f2 = 0.9, 0.6
         self.formulas = [(697.7, 1.8698, 1.0, 2.0), (81.0, -0.841, 2.0, 5.0), (768.3, 2.0454, 1.0, 2.0)]
         self.ti, self.h, self.hh = 30.0, 2.0, 0.5
@@ -167,6 +167,30 @@ def road(binary, work):
             raise RoadFailure(f"the road's widened widths still fail its spillway check: {passed}")
         check_results(p, g, passed, "widths taken over")
         p.screenshot("guideline-back")
+        # A direct runoff beyond the pre-development discharge is refused, and 次画面 stays: no
+        # report of these inputs with the results of the last ones.
+        p.enter_field("Gkaninp2", "Text3", 5.0)
+        p.click("Gkaninp2", "Command2")           # 計算実行
+        p.answer(contains="許容放流量Qcが負の値になります")
+        for name in ("Label19[0]", "Label19[2]"):
+            wait_label(p, "Gkaninp2", name, "", f"{name} after the refused calculation")
+        p.click("Gkaninp2", "Command21")          # 次画面
+        p.answer(contains="許容放流量Qcが負の値になります")
+        p.screenshot("guideline-refused")
+        if "Gatomenu" in p.picture().forms:
+            raise RoadFailure("次画面 went on after a refused calculation")
+        # Another A3 goes on, and the report prints the figures of that A3.
+        g = Guideline(a2=1.5, b0=round(b0, 2), b1=round(b1, 2), a3=0.6)
+        want = g.compute()
+        p.enter_field("Gkaninp2", "Text3", g.a3)
+        p.click("Gkaninp2", "Command21")          # 次画面: computed afresh first
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command21")          # 印刷
+        text = preview_pdf(p, os.path.join(files, "guideline-a3.pdf"))
+        roadlib.pdf_says(text, (
+            f"Ａ３= {g.a3:.4f}(ha)",
+            f"Ｑ = Ｑ１ - Ｑ２ = {want['q1']:.4f} - {want['q2']:.4f} = {want['qc']:.4f}",
+            f"Ｖ　= Ｖ１+Ｖ２ = {want['v1']:,} + {want['v2']:,} = {want['v']:,}"))
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

@@ -2,7 +2,9 @@
 """The intensity-formula tools from a pond's rainfall screen: the merge of two formulas and the
 minute/hour conversion, each checked against a least-squares fit of its own over the ten
 exponent candidates; formula 1 taken over on the way back; the conversion's sheet saved as PDF
-through the preview window."""
+through the preview window. Then both tools from the single calculations' menu, one after the
+other: each keeps its own formula, and the menu's summary shows each tool's own result, the
+conversion's with its adopted exponent."""
 import math
 import os
 import re
@@ -199,6 +201,68 @@ def road(binary, work):
             raise RoadFailure(f"the rainfall screen offers {got!r} after the conversion, expected n/m={want[0]}")
         print(f"  road took {time.monotonic() - started:.0f} s", flush=True)
     finally:
+        p.kill()
+    menu_road(binary, os.path.join(work, "menu"))
+
+
+def leave_tool(p, form):
+    """Without printing: the tool's button back to the menu, whichever of the two shows it."""
+    p.click(form, "Option4")
+    controls = p.picture().forms[form].controls
+    p.click(form, "Command21" if controls["Command21"].visible else "Command20")
+    p.form("ZSonotaKeisan")
+
+
+def summary(p, index):
+    return "".join(p.control("ZSonotaKeisan", f"Label11[{index}]", enabled=False).text.split())
+
+
+def wait_summary(p, index, wants, what):
+    try:
+        p.wait(what, lambda pic: all(w in summary(p, index) for w in wants), 15)
+    except RoadFailure:
+        raise RoadFailure(f"{what}: the menu shows {summary(p, index)!r}, the road computes {wants}")
+
+
+def menu_road(binary, work):
+    p = roadlib.Program(binary, work)
+    p.start()
+    try:
+        p.choose_mode()
+        p.key("ctrl+y")
+        p.form("ZSonotaKeisan")
+        p.click("ZSonotaKeisan", "Command12[0]")   # ２強度式の合成
+        p.form("Ikyodo1")
+        p.click("Ikyodo1", "Option1")
+        p.click("Ikyodo1", "Command21")
+        p.form("Ikyodo1input")
+        type_chain(p, "Ikyodo1input", "Text1", (1440, 180, 6000, 30, 3, 4, 1500, 10, 1, 2, 5))
+        merged = merge(1440, 180, 5, (6000, 30, 3, 4), (1500, 10, 1, 2))
+        wait_formula(p, "Ikyodo1input", merged, "merge from the menu")
+        leave_tool(p, "Ikyodo1input")
+        merge_summary = (f"a={merged[1]:.3f}", f"n/m={merged[0]}")
+        wait_summary(p, 4, merge_summary, "the merge's summary")
+        p.screenshot("menu-merge")
+
+        # The conversion opens on no formula of the merge; an exponent that is no candidate.
+        p.click("ZSonotaKeisan", "Command12[1]")   # 分･時間式変換
+        p.form("Ikyodo2")
+        if shown(p, "Ikyodo2", "Text2") == f"{merged[1]:.3f}":
+            raise RoadFailure("the conversion opens on the merge's a")
+        p.click("Ikyodo2", "Option1")
+        type_chain(p, "Ikyodo2", "Text1", (1440, 5000, 40, 7, 10, 5))
+        converted = convert(1440, 5, 5000, 40, 7, 10)
+        if converted[0] == "7/10":
+            raise RoadFailure("the road's conversion was meant to adopt another exponent")
+        wait_formula(p, "Ikyodo2", converted, "conversion from the menu")
+        leave_tool(p, "Ikyodo2")
+        wait_summary(p, 5, (f"a={converted[1]:.3f}", f"n/m={converted[0]}"), "the conversion's summary")
+        wait_summary(p, 4, merge_summary, "the merge's summary after the conversion")
+        p.screenshot("menu-both")
+        if not p.running():
+            raise RoadFailure("the program ended")
+    finally:
+        p.screenshot("end")
         p.kill()
 
 

@@ -125,6 +125,22 @@ def mixed_volumes(t, c):
     return out
 
 
+def volumes_at(t, c, duration):
+    """The zone volumes and the reference volume at the rain duration T (minutes), where
+    継続時間 replaces the zones' times that run past it."""
+    k = f32(c.n) / f32(c.m)
+    r = c.a / (duration ** k + c.b)
+    rc = f32(f32(c.qc) * 360.0 / (t.f * (t.a / 10000)))
+    out = {}
+    for name, az, fz, fcz in (("v1", t.a1, t.f1, t.fc), ("v2", t.a2, t.f2, 0.0)):
+        cut = f32(rnd3(rc / f32(c.z) + fcz))
+        out[name] = rnd3((r - cut) * f32(rnd3(fz * az / 10000 / 6)) * duration)
+        if name == "v2":
+            out["ref"] = rnd3(rnd3(t.f * (t.a / 10000) / 6) * (r - cut) * duration)
+    out["v"] = out["v1"] + out["v2"]
+    return out
+
+
 def type_rows(p, rows):
     """Every cell typed with the keys: a click on the row's zone cell, then value and Enter, the
     cursor walking on by itself through the columns of the row's zone."""
@@ -249,6 +265,28 @@ def road(binary, work):
         p.click("Gkanoffgraph", "Command20")
         p.form("Gkaninpoff")
         check_panel(p, final, "back from the diagram")
+        # A rain shorter than both zones' times, with 継続時間: the volumes and the reference case
+        # are taken at T, and the report's reference case prints T, the time of its value.
+        duration = 100.0
+        if not duration < min(final["t1"], final["t2"]):
+            raise RoadFailure(f"the road's T {duration} is not shorter than the zones' times {final}")
+        p.enter_field("Gkaninpoff", "Text8", duration)
+        p.click("Gkaninpoff", "Option5")          # 継続時間
+        p.click("Gkaninpoff", "Command3")         # 計算実行
+        at_t = volumes_at(t, c, duration)
+        for name, key in (("Label32", "v1"), ("Label33", "v2"), ("Label20", "v"), ("Label23", "ref")):
+            wait_label(p, "Gkaninpoff", name, shown(at_t[key]), f"{name} (T {duration:.0f}, 継続時間)")
+        p.screenshot("condition-2-duration")
+        p.click("Gkaninpoff", "Command21")        # 次画面
+        p.form("Gkanoffgraph")
+        p.click("Gkanoffgraph", "Command21")
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command21")          # 印刷
+        text = preview_pdf(p, os.path.join(files, "mixed-duration.pdf"))
+        roadlib.pdf_says(text, [f"値 t= {duration:.3f}", f"= {at_t['ref']:,.3f}",
+                                f"V = V1 + V2 = {at_t['v1']:,.3f} + {at_t['v2']:,.3f} = {at_t['v']:,.3f}"])
+        if f"t= {final['t2']:.3f}" in " ".join(text.split()):
+            raise RoadFailure(f"the reference case still prints the zone's time {final['t2']:.3f}")
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The simple method from the single calculations' menu: Ctrl+Y, 簡便法, new input, storage pond
 alone off-site, every input typed on the input screen; the required volume checked against the
-road's own closed-form maximum, the allowable discharge changed to see it follow, then the print
-options, the preview saved as PDF and its text checked for the volume."""
+road's own closed-form maximum, the allowable discharge changed to see it follow, the volume at a
+changed time, then a fresh calculation, the print options, the preview saved as PDF and its text
+checked for the volume and the computed time. Then kind 3 on site: the facilities typed into the
+sub-area grid, their infiltration Fc in the volume on the screen and in the PDF."""
 import math
 import os
 import sys
@@ -24,23 +26,30 @@ def f32(x):
 
 
 class Storage:
-    """ri = a/(ti^x + b), minutes; f·A in ha, Qc in m³/s."""
+    """ri = a/(ti^x + b), minutes; f·A in ha, Qc in m³/s; fc the facilities' Fc (mm/hr)."""
     area, coef = 10.0, 0.9
     a, b, n, m = 3000.0, 10.0, 3.0, 4.0
     duration = 120.0
     z = 2.0
+    fc = 0.0
 
     def __init__(self, qc):
         self.qc = qc
+
+    def cut_and_factor(self):
+        fa = f32(self.coef) * self.area
+        rc = f32(360.0 * f32(self.qc) / fa)
+        return f32(round3(rc / self.z + self.fc)), f32(round3(fa / 6))
+
+    def volume_at(self, t):
+        c, k = self.cut_and_factor()
+        return math.floor((self.a / (t ** (self.n / self.m) + self.b) - c) * k * t)
 
     def maximum(self):
         """The maximum by the quadratic in X = ti^x, rounded as the calculation rounds, and its
         volume; checked against a brute-force maximum over the whole minutes."""
         x = self.n / self.m
-        fa = f32(self.coef) * self.area
-        rc = f32(360.0 * f32(self.qc) / fa)
-        c = f32(round3(rc / self.z))
-        k = f32(round3(fa / 6))
+        c, k = self.cut_and_factor()
         qa, qb, qc = c, round3(2 * c * self.b + (x - 1) * self.a), round3((c * self.b - self.a) * self.b)
         d = math.sqrt(qb * qb - 4 * qa * qc)
         root = max(round3((-qb + d) / (2 * qa)), round3((-qb - d) / (2 * qa)))
@@ -137,13 +146,77 @@ def road(binary, work):
         p.enter_field("Gkaninp", "Text9", s.qc)
         volume = check_volume(p, s, "Qc 0.5")
         p.screenshot("volume-qc")
+        # 時間変更: the volume at a changed time; a fresh calculation of other data then takes the
+        # computed time again, and the report prints no changed time.
+        p.click("Gkaninp", "Option7")             # 時間変更 あり
+        changed = 50
+        p.enter_field("Gkaninp", "Text12", changed)
+        p.click("Gkaninp", "Command2")            # 再計算開始
+        wait_label(p, "Gkaninp", "Label19[0]", str(s.volume_at(changed)), "the volume at the changed time")
+        p.screenshot("volume-changed-time")
+        s = Storage(qc=0.6)
+        p.enter_field("Gkaninp", "Text9", s.qc)
+        volume = check_volume(p, s, "Qc 0.6 after the change")
+        ti, _ = s.maximum()
         p.click("Gkaninp", "Command21")           # 次画面
         p.form("Gatomenu")
         p.screenshot("print-options")
         p.click("Gatomenu", "Command21")          # 印刷
         text = preview_pdf(p, os.path.join(files, "simple.pdf"))
         reported = volume if volume < 10000 else math.floor(volume / 100 + 0.5) * 100
-        require_in_pdf(p, text, (f"{volume:,}", f"{reported:,}", "調節池の必要調節容量"))
+        require_in_pdf(p, text, (f"{volume:,}", f"{reported:,}", "調節池の必要調節容量", f"= {ti:,.3f}"))
+        flat = "".join(text.split())
+        if "を採用する" in flat or "を使用する" in flat:
+            raise RoadFailure("the report prints a changed time the last calculation did not use")
+    finally:
+        p.screenshot("end")
+        p.kill()
+    on_site_road(binary, os.path.join(work, "on-site"))
+
+
+def on_site_road(binary, work):
+    """Kind 3 on site: 99 m³/hr of infiltration facilities on 12000 m² give Fc 8.25 mm/hr, which
+    the volume must carry, on the screen and in the report."""
+    p = roadlib.Program(binary, work)
+    p.start()
+    files = os.path.join(p.work, "files")
+    try:
+        new_input(p, "on-site road")
+        p.click("Gkanshurui", "Option3")          # storage with infiltration facilities
+        p.click("Gkanshurui", "Option8")          # on site
+        p.click("Gkanshurui", "Command21")
+        p.form("Gteigenryoff")
+        area, q, count = 12000, 0.5, 198
+        for col, value in ((3, area), (5, q), (6, count)):
+            p.enter_cell("Gteigenryoff", "fa", 0, col, value)
+            if not p.no_message():
+                raise RoadFailure(f"the grid refused {value}: {[w.text() for w in p.picture().windows]}")
+        wait_label(p, "Gteigenryoff", "Label6[0]", str(area), "the treated area")
+        p.screenshot("on-site-grid")
+        p.click("Gteigenryoff", "Command21")      # 次画面
+        p.form("Gkaninp")
+        s = Storage(qc=0.1)
+        s.area, s.coef, s.a, s.b, s.n, s.m, s.z = 1.2, 1.0, 5000.0, 40.0, 1.0, 1.0, 1.25
+        rcc = round3(1000 * q * count / area)
+        s.fc = round3(rcc * area / 10000 / s.area)
+        inputs(p, s)
+        volume = check_volume(p, s, "on site with its facilities")
+        p.screenshot("on-site-volume")
+        # The drainage time the on-site report needs, then on to the report.
+        p.click("Gkaninp", "Command6")            # 排水時間の算定へ
+        p.form("Ghaisui")
+        for name, value in (("Text1", 500), ("Text2", 0.6), ("Text3", 0.05), ("Text4", 1.5), ("Text5", 0.3)):
+            p.enter_field("Ghaisui", name, value)
+        p.click("Ghaisui", "Command2")            # 計算実行
+        p.click("Ghaisui", "Command20")           # 戻る
+        p.form("Gkaninp")
+        wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume back from the drainage time")
+        p.click("Gkaninp", "Command21")           # 次画面
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command21")          # 印刷
+        text = preview_pdf(p, os.path.join(files, "on-site.pdf"))
+        require_in_pdf(p, text, (f"{q * count:.3f}×1000", f"= {rcc:.3f} (mm/hr)", f"= {s.fc:.3f} (mm/hr)",
+                                 f"{volume:,}"))
     finally:
         p.screenshot("end")
         p.kill()

@@ -752,8 +752,8 @@ const Screen kScreens[] = {
        model::OrificeHeight = 9.99;
        model::OrificeWidth = 9.99;
        model::LastSedimentVolume = 9999999;
-       model::RainToolA = 99999.999;
-       model::RainToolB = 999.999;
+       model::RainCombinedA = 99999.999;
+       model::RainCombinedB = 999.999;
        model::RainCombinedExponentText = "3/4";
        model::RainToolConvA = 99999.999;
        model::RainToolConvB = 999.999;
@@ -864,8 +864,8 @@ const Screen kScreens[] = {
     {"Ikyodo1input",
      [](vb::ScreenDriver& ui, const Check& check) {
        model::RainMergeMethod = 1;
-       model::RainConversionDirection = 1;
-       model::RainToolDuration = 1440, model::RainToolJunction = 180, model::RainToolPitch = 5;
+       model::RainMergeTimeUnit = 1;
+       model::RainMergeDuration = 1440, model::RainToolJunction = 180, model::RainMergePitch = 5;
        model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
        model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
        model::PrintRequested = 1;

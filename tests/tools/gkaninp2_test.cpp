@@ -168,6 +168,28 @@ TEST_F(Gkaninp2Test, RefusedCalculationKeepsEnteredWidths) {
   EXPECT_FLOAT_EQ(SimpleSpillwayTopWidth, 4);
 }
 
+// A refused run keeps the screen: Next repeats its message and goes nowhere, and the results of
+// the earlier data are no longer shown beside the new data.
+TEST_F(Gkaninp2Test, RefusedCalculationGoesNowhere) {
+  WorkedExample();
+  SimpleSpillwayBottomWidth = 3.07f;
+  SimpleSpillwayTopWidth = 4.07f;
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](Gkaninp2Form& f) {
+    EXPECT_EQ(f.Label19[0].Caption(), "  0.1738");
+    Enter(ui, f.Text3, "5");  // the direct runoff of A3 beyond the pre-development discharge
+    ui.Click(f.Command2);
+    EXPECT_EQ(f.LastStop(), tools::RegionalStop::NegativeAllowable);
+    EXPECT_EQ(f.Label19[0].Caption(), "");
+    EXPECT_EQ(f.Label19[2].Caption(), "");
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+  });
+  EXPECT_EQ(next, "");
+  const std::string negative = "許容放流量Qcが負の値になります\r\nA3の直接流出量が開発前の流出量を超えています";
+  EXPECT_EQ(ui.MessageTexts(), (Strings{negative, negative}));
+}
+
 TEST_F(Gkaninp2Test, ChangedFieldIsRecalculatedOnNext) {
   WorkedExample();
   SimpleSpillwayBottomWidth = 3.07f;

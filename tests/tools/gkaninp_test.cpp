@@ -429,6 +429,66 @@ TEST_F(GkaninpTest, Recalculation) {
   });
 }
 
+// The changed time reaches the reports only from a recalculation with the time item on: a time
+// typed with the item off, or a fresh calculation after a change, leaves the computed time.
+TEST_F(GkaninpTest, ChangedTimeCountsOnlyWhileTheTimeItemIsOn) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GkaninpForm& f) {
+    ui.Focus(f.Text12);
+    ui.Retype(f.Text12, "50");
+    ui.Focus(f.Text2);
+    EXPECT_EQ(SimpleLongResultTime, 0);
+
+    ui.Click(f.Option7);
+    EXPECT_DOUBLE_EQ(SimpleSavedTi, 60);
+    ui.Retype(f.Text12, "50");
+    ui.Focus(f.Text2);
+    ui.Click(f.Command2);
+    EXPECT_EQ(SimpleLongResultTime, 1);
+    EXPECT_DOUBLE_EQ(LastSimpleVolume, std::floor((5000 / 90.0 - 20) * 1.5 * 50));
+
+    // f·A 18 ha: rc 20, c 10, the maximum at ti = √20000 − 40.
+    Enter(ui, f.Text2, "20");
+    ui.Click(f.Command21);
+  });
+  const double ti = std::floor((std::sqrt(20000.0) - 40) * 1000 + 0.5) / 1000;
+  EXPECT_EQ(SimpleLongResultTime, 0);
+  EXPECT_DOUBLE_EQ(SimpleCandidateTi(1), ti);
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, std::floor((5000 / (ti + 40) - 10) * 3 * ti));
+
+  // A later change saves the time computed for the data then shown.
+  vb::ScreenDriver again;
+  Open(again, [&](GkaninpForm& f) {
+    again.Click(f.Option7);
+    EXPECT_DOUBLE_EQ(SimpleSavedTi, ti);
+  });
+}
+
+// Kind 5's facility table comes before A is entered: its area total meets A here, on showing and
+// on Next, which stays.
+TEST_F(GkaninpTest, KindFiveFacilityAreasBeyondTheCatchmentAreRefused) {
+  SimpleCalcType = 5;
+  const double rows[2][3] = {{8, 200, 300}, {4, 100, 100}};
+  for (long i = 1; i <= 2; ++i) {
+    SimpleComboArea(i) = rows[i - 1][0];
+    SimpleComboStorage(i) = rows[i - 1][1];
+    SimpleComboInfil(i) = rows[i - 1][2];
+  }
+  SimpleCombinedRows = 2;
+  const std::string over = "面積合計が流域面積をOver\r\nデータを修正すること";
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GkaninpForm& f) {
+    EXPECT_EQ(ui.MessageTexts(), Strings{over});
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_EQ(ui.MessageTexts(), Strings{over});
+    EXPECT_TRUE(f.Loaded());
+  });
+  EXPECT_EQ(next, "");
+  for (long i = 1; i <= 2; ++i) SimpleComboArea(i) = SimpleComboStorage(i) = SimpleComboInfil(i) = 0;
+  SimpleCombinedRows = 0;
+}
+
 TEST_F(GkaninpTest, TimeInHoursKeepsItsDecimals) {
   SimpleTiUnit = 2;
   vb::ScreenDriver ui;

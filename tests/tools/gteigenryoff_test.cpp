@@ -8,6 +8,7 @@
 #include "app/app_fixture.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
+#include "model/report_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/simple_method_results.h"
@@ -15,6 +16,7 @@
 #include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "tools/gkaninp.h"
 #include "tools/gkaninpoff.h"
 #include "ui/common/next_screen.h"
 
@@ -220,6 +222,30 @@ TEST_F(GteigenryoffTest, FcFormulaChoiceRecomputesAtOnce) {
   });
 }
 
+// Q/(10·f·A) has no value while the treated zone's f1 is 0: the choice and "次画面" say so,
+// and the rows stay as entered.
+TEST_F(GteigenryoffTest, FcFormulaWithoutF1IsRefused) {
+  Row(1, 1, 10000, 0, 10, 10);
+  Row(2, 2, 5000, 0.5f);
+  const std::vector<std::string> refused = {"浸透処理区域の流出係数f1＞0の数値を入力のこと"};
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GteigenryoffForm& f) {
+    ui.Click(f.Option11[1]);
+    EXPECT_EQ(ui.MessageTexts(), refused);
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_EQ(ui.MessageTexts(), refused);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(SimpleComboArea(1), 10000);
+    EXPECT_EQ(SimpleRowMasuCount(1), 10);
+    ui.ClearRecord();
+    ui.Click(f.Option11[0]);  // Q/(10·A) needs no f1
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_DOUBLE_EQ(SimpleFc, 10.0);
+  });
+  EXPECT_EQ(next, "");
+}
+
 TEST_F(GteigenryoffTest, NextRefusesMissingDataAndClearsRowsNotKept) {
   vb::ScreenDriver ui;
   EXPECT_EQ(Open(ui, [&](GteigenryoffForm& f) { ui.Click(f.Command21); }), "");
@@ -282,6 +308,36 @@ TEST_F(GteigenryoffTest, OnToConditionTwoWithTheTotals) {
   EXPECT_EQ(app::NextScreenName, "Gteigenryoff");
   SimpleRainA = 0, SimpleExponentN = SimpleExponentM = 0, SimpleAllowableDischarge = 0;
   SimpleArrivalPitchMinutes = SimpleDurationMinutes = SimpleZ = 0;
+}
+
+// On site the storage screen takes the zone's infiltration over: 99 m³/hr on 12000 m² is
+// Fc = 8.25 mm/hr, and with rc/Z = 0.1·360/1.2/1.25 = 24 the volume (5000/(ti+40) − 32.25)·0.2·ti
+// is largest at ti = 38.75 min: 242 m³ (315 without the facilities).
+TEST_F(GteigenryoffTest, OnSiteStorageComputesWithTheZonesInfiltration) {
+  app::StandinScreens().erase("Gkaninp");
+  app::StandinScreens().insert({"Gatomenu", "Ghaisui", "Gteigenryoff"});
+  SimpleOnSite = 1;
+  SimpleInfilZoneQ = 0;
+  Row(1, 1, 12000, 0, 0.5, 198);
+  SimpleArea = 1.2, SimpleRunoffCoef = 1;
+  SimpleRainA = 5000, SimpleRainB = 40, SimpleExponentN = SimpleExponentM = 1;
+  SimpleIntensityStandard = 0;
+  SimpleAllowableDischarge = 0.1f, SimpleZ = 1.25f;
+  SimpleDurationMinutes = 120, SimpleTiUnit = 1, SimpleTiUnitFactor = 1;
+  vb::ScreenDriver ui;
+  bool reached = false;
+  ui.OnModal<tools::GkaninpForm>([&](tools::GkaninpForm& g) {
+    reached = true;
+    EXPECT_DOUBLE_EQ(SimpleFc, 8.25);
+    EXPECT_FLOAT_EQ(SimpleCutIntensity, 32.25f);
+    EXPECT_EQ(g.Label19[0].Caption(), "       242");
+    g.Unload();
+  });
+  Open(ui, [&](GteigenryoffForm& f) { ui.Click(f.Command21); });
+  EXPECT_TRUE(reached);
+  EXPECT_DOUBLE_EQ(SimpleComboSum, 99);
+  SimpleRainA = 0, SimpleExponentN = SimpleExponentM = 0, SimpleAllowableDischarge = 0;
+  SimpleDurationMinutes = SimpleZ = 0, SimpleArea = 0;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
 #include "ui/common/next_screen.h"
 
@@ -32,6 +33,7 @@ class GteigenryosTest : public apptest::AppTest {
     app::StandinScreens().insert({"Gkaninp", "Gkanshurui", "FileDialog"});
     combotest::ClearTable();
     SimpleCalcType = 5;
+    SimpleArea = 10;  // the catchment the facility areas lie in
     // Ai, fc, L: rci 4.000 and 0.500.
     const double rows[2][3] = {{1.5, 200, 300}, {2.0, 100, 100}};
     for (long i = 1; i <= 2; ++i) {
@@ -166,6 +168,50 @@ TEST_F(GteigenryosTest, NavigationBothWays) {
       EXPECT_DOUBLE_EQ(SimpleComboInfilTotal, 600);  // the main screen gets the totals of the open entry
     }
   }
+}
+
+// The rows pass the storage grid's checks, and fc and L are not negative: each refusal says why,
+// the entry stays in the table for correcting, and "次画面" stays until it is.
+TEST_F(GteigenryosTest, RowsTheTableCannotTakeAreRefused) {
+  const struct {
+    long row, col;
+    const char* text;
+    vb::Array<vb::Double, 1>* column;
+    const char* message;
+  } cases[] = {{1, 4, "-100", &SimpleComboInfil, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと"},
+               {1, 3, "-50", &SimpleComboStorage, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと"},
+               {0, 2, "-1.5", &SimpleComboArea, "1行目の集水面積＞0の数値を入力のこと"},
+               {1, 2, "9", &SimpleComboArea, "面積合計が流域面積をOver\r\nデータを修正すること"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const double kept[3] = {SimpleComboArea(c.row + 1), SimpleComboStorage(c.row + 1), SimpleComboInfil(c.row + 1)};
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](GteigenryosForm& f) {
+      Edit(ui, f, c.row, c.col, c.text);
+      EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{c.message}));
+      EXPECT_EQ((*c.column)(c.row + 1), vb::Val(c.text));
+      ui.ClearRecord();
+      ui.Click(f.Command21);
+      EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{c.message}));
+      EXPECT_TRUE(f.Loaded());
+    });
+    EXPECT_EQ(next, "");
+    SimpleComboArea(c.row + 1) = kept[0];
+    SimpleComboStorage(c.row + 1) = kept[1];
+    SimpleComboInfil(c.row + 1) = kept[2];
+  }
+}
+
+// A new input's A is entered after the table: until then the area total is not checked.
+TEST_F(GteigenryosTest, AreasAreNotCheckedBeforeAIsEntered) {
+  SimpleArea = 0;
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GteigenryosForm& f) {
+    Edit(ui, f, 1, 2, "9");
+    ui.Click(f.Command21);
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+  EXPECT_EQ(next, "Gkaninp");
 }
 
 }  // namespace

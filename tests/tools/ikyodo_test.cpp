@@ -46,9 +46,11 @@ class IkyodoTest : public apptest::AppTest {
     RainMergeMethod = 0;
     RainConversionDirection = 0;
     RainToolDuration = RainToolJunction = RainToolPitch = 0;
+    RainMergeDuration = RainMergePitch = 0;
+    RainMergeTimeUnit = 0;
     RainToolA1 = RainToolB1 = RainToolN1 = RainToolM1 = 0;
     RainToolA2 = RainToolB2 = RainToolN2 = RainToolM2 = 0;
-    RainToolA = RainToolB = RainToolN = RainToolM = 0;
+    RainToolA = RainToolB = RainToolN = RainToolM = RainCombinedA = RainCombinedB = 0;
     RainToolConvA = RainToolConvB = 0;
     RainCombinedExponentText.clear();
     RainConvertedExponentText.clear();
@@ -120,8 +122,8 @@ class IkyodoTest : public apptest::AppTest {
   }
   static void Merge() {
     RainMergeMethod = 1;
-    RainConversionDirection = 1;
-    RainToolDuration = 1440, RainToolJunction = 180, RainToolPitch = 5;
+    RainMergeTimeUnit = 1;
+    RainMergeDuration = 1440, RainToolJunction = 180, RainMergePitch = 5;
     RainToolA1 = 6000, RainToolB1 = 30, RainToolN1 = 3, RainToolM1 = 4;
     RainToolA2 = 1500, RainToolB2 = 10, RainToolN2 = 1, RainToolM2 = 2;
   }
@@ -157,7 +159,7 @@ TEST_F(IkyodoTest, ConversionFromTheRainfallScreenHandsBackTheAdoptedFormula) {
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
   EXPECT_TRUE(tools::ConversionCurrent());
   EXPECT_EQ(RainToolConvA, 83.333);
-  EXPECT_EQ(RainConvertedExponentText, "1/1");
+  EXPECT_EQ(RainConvertedExponentText, "1.0");
   EXPECT_EQ(ToolCallerCode, 62);
   // Back does not save the inputs; the closing button does.
   EXPECT_FALSE(std::filesystem::exists(SystemDataPath("TA-KYOD2.$dt")));
@@ -351,24 +353,24 @@ TEST_F(IkyodoTest, MergeFirstUseDefaultsAndUnitChanges) {
     EXPECT_EQ(f.Command21.Caption(), "実行");
     EXPECT_EQ(f.Label39.Caption(), "数値はすべて(分)で入力のこと");
     ui.Click(f.Option2);
-    EXPECT_EQ(RainToolDuration, 24);
+    EXPECT_EQ(RainMergeDuration, 24);
     EXPECT_EQ(RainToolJunction, 3);
-    EXPECT_EQ(RainToolPitch, 0.08333);
+    EXPECT_EQ(RainMergePitch, 0.08333);
     EXPECT_EQ(T(f.Text14), "0.08333");
     EXPECT_EQ(T(f.Label22), "3.00000");
     EXPECT_EQ(f.Label6.Caption(), "時間");
     ui.Click(f.Option1);
-    EXPECT_EQ(RainToolDuration, 1440);
+    EXPECT_EQ(RainMergeDuration, 1440);
     EXPECT_EQ(RainToolJunction, 180);
-    EXPECT_EQ(RainToolPitch, 5);
+    EXPECT_EQ(RainMergePitch, 5);
     // 600 minutes are 10 hours; 30000 minutes reach the 500-hour rule.
     Enter(ui, f.Text1, "600");
     ui.Click(f.Option2);
-    EXPECT_EQ(RainToolDuration, 10);
+    EXPECT_EQ(RainMergeDuration, 10);
     ui.Click(f.Option1);
     Enter(ui, f.Text1, "30000");
     ui.Click(f.Option2);
-    EXPECT_EQ(RainToolDuration, 24);
+    EXPECT_EQ(RainMergeDuration, 24);
     EXPECT_EQ(RainToolJunction, 3);
   });
 }
@@ -403,14 +405,53 @@ TEST_F(IkyodoTest, MergeOfTheWorkedExampleFromTheRainfallScreen) {
     ui.Click(f.Command21);
   });
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
-  EXPECT_EQ(RainToolA, 1252.714);
-  EXPECT_EQ(RainToolB, 3.796);
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_EQ(RainCombinedB, 3.796);
   EXPECT_EQ(RainCombinedExponentText, "1/2");
   // The inputs went to the tool file and read back.
   RainToolA1 = 0;
   vb::Single flag = 0;
   ReadFormulaMergeInputs(flag);
   EXPECT_EQ(RainToolA1, 6000);
+}
+
+// The summary and the hand-over take the conversion's adopted exponent, not the one entered;
+// merge and conversion each keep their own formula: neither run touches the other's.
+TEST_F(IkyodoTest, MergeAndConversionKeepTheirOwnFormulas) {
+  Conversion(5000, 40, 7, 10, 1440, 10);
+  vb::ScreenDriver ui;
+  Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) { ui.Click(f.Command20); });
+  ASSERT_TRUE(tools::ConversionCurrent());
+  const std::string adopted = tools::RainConvertResult.adoptedText;
+  EXPECT_NE(adopted, "7/10");
+  EXPECT_EQ(RainConvertedExponentText, adopted);
+  const double convertedA = RainToolConvA;
+
+  Merge();
+  ToolCallerCode = 61;
+  Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) { ui.Click(f.Command21); });
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_EQ(RainCombinedExponentText, "1/2");
+  // The conversion opens on what was typed into it, with its own result.
+  EXPECT_EQ(RainToolA, 5000);
+  EXPECT_EQ(RainToolB, 40);
+  EXPECT_EQ(RainToolN, 7);
+  EXPECT_EQ(RainToolM, 10);
+  EXPECT_EQ(RainToolPitch, 10);
+  EXPECT_EQ(RainMergePitch, 5);
+  ToolCallerCode = 62;
+  Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) {
+    EXPECT_EQ(T(f.Text2), "5000.000");
+    EXPECT_EQ(T(f.Text4), "7.000");
+    EXPECT_EQ(T(f.Text14), "10.00000");
+    // Another formula converted leaves the merge's result alone.
+    Enter(ui, f.Text2, "6000");
+    Enter(ui, f.Text14, "10");  // the pitch's Enter computes
+    ui.Click(f.Command20);
+  });
+  EXPECT_NE(RainToolConvA, convertedA);
+  EXPECT_EQ(RainCombinedA, 1252.714);
+  EXPECT_TRUE(tools::MergeCurrent());
 }
 
 TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
@@ -423,14 +464,14 @@ TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"ファイルの登録ができません"}));
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
   EXPECT_TRUE(tools::MergeCurrent());
-  EXPECT_EQ(RainToolA, 1252.714);
+  EXPECT_EQ(RainCombinedA, 1252.714);
   std::filesystem::remove_all(SystemDataPath("TA-KYOD1.$dt"));
 }
 
 TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
   Merge();
   RainMergeMethod = 2;
-  RainToolDuration = 120;
+  RainMergeDuration = 120;
   vb::ScreenDriver ui;
   Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) {
     EXPECT_FALSE(f.Text11.Visible());
@@ -442,7 +483,7 @@ TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
     ui.Click(f.Command21);
     EXPECT_EQ(ui.MessageTexts(), (Strings{"0より大きく\r\n降雨継続時間より小さいこと"}));
     EXPECT_TRUE(f.Loaded());
-    RainToolDuration = 1440;
+    RainMergeDuration = 1440;
     RainToolM1 = 0;
     ui.ClearRecord();
     ui.Click(f.Command21);
@@ -450,14 +491,14 @@ TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
     RainToolM1 = 4;
     ui.Click(f.Command3);
     EXPECT_EQ(f.Label1[1].Caption(), "各降雨継続時間に対する２式の降雨強度を平均して計算");
-    const double a = RainToolA;
+    const double a = RainCombinedA;
     // Enter in the duration field moves straight on to a1 under the mean.
     Enter(ui, f.Text1, "720");
     EXPECT_EQ(f.ActiveControl(), &f.Text2);
     EXPECT_FALSE(tools::MergeCurrent());
     ui.Click(f.Command21);
     EXPECT_TRUE(tools::MergeCurrent());
-    EXPECT_NE(RainToolA, a);
+    EXPECT_NE(RainCombinedA, a);
   });
   EXPECT_EQ(tools::RainMergeResult.input.duration, 720);
 }
@@ -521,7 +562,7 @@ TEST_F(IkyodoTest, MergeFields) {
       double stored;
       vb::Control* next;
     } cases[] = {
-        {&f.Text1, &RainToolDuration, "", "降雨継続時間は\r\n０より大きいこと", "1440", 1440, &f.Text11},
+        {&f.Text1, &RainMergeDuration, "", "降雨継続時間は\r\n０より大きいこと", "1440", 1440, &f.Text11},
         {&f.Text11, &RainToolJunction, "1440", "0より大きく\r\n降雨継続時間より小さいこと", "180", 180, &f.Text2},
         {&f.Text2, &RainToolA1, "0", "a1＞0のこと", "6000", 6000, &f.Text3},
         {&f.Text3, &RainToolB1, nullptr, nullptr, "-0.5", -0.5, &f.Text4},
@@ -531,7 +572,7 @@ TEST_F(IkyodoTest, MergeFields) {
         {&f.Text7, &RainToolB2, nullptr, nullptr, "10", 10, &f.Text8},
         {&f.Text8, &RainToolN2, "0", "n2＞0のこと", "1", 1, &f.Text9},
         {&f.Text9, &RainToolM2, "0", "m2＞0のこと", "2", 2, &f.Text14},
-        {&f.Text14, &RainToolPitch, "0", "T＞0のこと", "10", 10, &f.Command3},
+        {&f.Text14, &RainMergePitch, "0", "T＞0のこと", "10", 10, &f.Command3},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.box->Name());

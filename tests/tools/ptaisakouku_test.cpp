@@ -124,8 +124,8 @@ TEST_F(PtaisakoukuTest, GridWalkStoresAndRecountsTheYears) {
     EXPECT_EQ(f.fa.Col(), 4);
     EXPECT_EQ(SedimentArea(4, 21), 7);
     // Year 22 is kept in the table and never counted.
-    TypeCell(ui, f.fa, 21, 2, "-3");
-    EXPECT_EQ(SedimentArea(2, 22), -3);
+    TypeCell(ui, f.fa, 21, 2, "3");
+    EXPECT_EQ(SedimentArea(2, 22), 3);
     // Esc leaves the cell and the table unchanged; text that is no number stores 0.
     TypeCell(ui, f.fa, 1, 1, "9", vb::vbKeyEscape);
     EXPECT_EQ(Cell(f.fa, 1, 1), "0.000");
@@ -138,6 +138,38 @@ TEST_F(PtaisakoukuTest, GridWalkStoresAndRecountsTheYears) {
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{Message("集水域内面積の値は", "最低１個は入力のこと")}));
   EXPECT_EQ(ui.BeepCount(), 1);
+}
+
+// A negative area would lower the planned volume: the cell refuses it and keeps its area, and a
+// negative area from a file stops the calculation.
+TEST_F(PtaisakoukuTest, NegativeAreasAreRefused) {
+  OneItemExample();
+  const std::string refused = Message("集水域内面積は", "0以上の数値を入力のこと");
+  vb::ScreenDriver ui;
+  Open(ui, [&](PtaisakoukuForm& f) {
+    TypeCell(ui, f.fa, 1, 1, "-2");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{refused}));
+    EXPECT_EQ(SedimentArea(1, 2), 0.5);
+    EXPECT_EQ(Cell(f.fa, 1, 1), "0.500");
+    EXPECT_EQ(f.fa.Row(), 1);
+    ui.Click(f.Command2);
+    EXPECT_EQ(Cell(f.fb, 4, 10), "900");
+  });
+  EXPECT_EQ(LastSedimentVolume, 900);
+
+  SedimentArea(1, 3) = -2;
+  vb::ScreenDriver file;
+  Open(file, [&](PtaisakoukuForm& f) {
+    file.ClearRecord();
+    LastSedimentVolume = 0;
+    file.Click(f.Command2);
+    EXPECT_EQ(file.MessageTexts(), (Strings{refused}));
+    file.ClearRecord();
+    file.Click(f.Command21);
+    EXPECT_EQ(file.MessageTexts(), (Strings{refused}));
+    EXPECT_TRUE(f.Loaded());
+  });
+  EXPECT_EQ(LastSedimentVolume, 0);
 }
 
 TEST_F(PtaisakoukuTest, AreasAfterAnEmptyYearAreNotCountedAndCleared) {

@@ -55,7 +55,7 @@ void ClearLatestResults() {
   SedimentDesignYears = 0;
   for (long i = 1; i <= kSedimentCumYears; ++i) SedimentCumVolume(i) = 0;
   if (SedimentPlannedVolume.Contains(1)) SedimentPlannedVolume(1) = 0;
-  RainToolA = RainToolB = RainToolConvA = RainToolConvB = 0;
+  RainToolA = RainToolB = RainToolConvA = RainToolConvB = RainCombinedA = RainCombinedB = 0;
   RainCombinedExponentText.clear();
   RainConvertedExponentText.clear();
   InfilDesignQ = 0;
@@ -332,8 +332,8 @@ TEST_F(SingleMenuTest, SummaryFieldsAndHandOver) {
   SedimentDesignYears = 3;
   SedimentCumVolume(3) = 120;
   LastSedimentVolume = 120;
-  RainToolA = 1234.5;
-  RainToolB = 5.25;
+  RainCombinedA = 1234.5;
+  RainCombinedB = 5.25;
   RainCombinedExponentText = "3/4";
   RainToolConvA = 99;
   RainToolConvB = 1;
@@ -410,7 +410,7 @@ TEST_F(SingleMenuTest, HandOverNeverOverwritesAndNeedsAPond) {
       {"exponent 1 held as 1.0",
        [] {
          RainCombinedExponentText = "1.0";
-         RainToolA = 800;
+         RainCombinedA = 800;
        },
        [] {
          EXPECT_EQ(PondExponentN1(1, 1) / PondExponentM1(1, 1), 1.0f);
@@ -439,7 +439,7 @@ TEST_F(SingleMenuTest, HandOverNeverOverwritesAndNeedsAPond) {
     ArrivalMethod = 1;
     ArrivalTimeMinutes = 20;
     RainCombinedExponentText = "2/3";
-    RainToolA = 700;
+    RainCombinedA = 700;
     k.set();
     vb::ScreenDriver ui;
     Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[1].Caption(), "20.0 (分)") << k.what; });

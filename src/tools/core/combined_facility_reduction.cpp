@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/model_state.h"
@@ -128,19 +129,11 @@ ComboReduction ReduceByCombinedFacilities(const ComboReductionInput& in) {
     const ComboFacilityRow& row = in.rows[i];
     if (row.area != 0 && row.infil != 0) r.intensity[i] = row.infil * 360 / row.area;
   }
+  r.stop = CheckComboFacilityRows(in.rows, in.catchmentArea, r.row);
+  if (r.stop != ComboStop::None) return r;
   for (long i = 0; i < n; ++i) {
     const ComboFacilityRow& row = in.rows[i];
-    if (row.area < 0 || (row.infil != 0 && row.area == 0)) {
-      r.stop = ComboStop::BadArea;
-      r.row = i + 1;
-      return r;
-    }
     r.areaTotal += row.area;
-    if (in.catchmentArea < r.areaTotal) {
-      r.stop = ComboStop::AreaOver;
-      r.row = i + 1;
-      return r;
-    }
     r.storageSum += row.storage;
     r.infilTotal += row.infil;
     if (row.infil != 0) r.infilArea += row.area;
@@ -163,10 +156,23 @@ ComboReduction ReduceByCombinedFacilities(const ComboReductionInput& in) {
   return r;
 }
 
+ComboStop CheckComboFacilityRows(const std::vector<ComboFacilityRow>& rows, double catchmentArea, long& row) {
+  double areaTotal = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    row = static_cast<long>(i + 1);
+    if (rows[i].area < 0 || (rows[i].infil != 0 && rows[i].area == 0)) return ComboStop::BadArea;
+    areaTotal += rows[i].area;
+    if (catchmentArea < areaTotal) return ComboStop::AreaOver;
+  }
+  row = 0;
+  return ComboStop::None;
+}
+
 vb::String ComboStopMessage(ComboStop stop, long row) {
   switch (stop) {
     case ComboStop::AreaOver: return "面積合計が流域面積をOver\r\nデータを修正すること";
     case ComboStop::BadArea: return std::to_string(row) + "行目の集水面積＞0の数値を入力のこと";
+    case ComboStop::BadAmount: return std::to_string(row) + "行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと";
     case ComboStop::NoIntensity: return "浸透強度が０のため浸透分(Vc2)は０とします";
     case ComboStop::NoDuration: return "浸透強度に達する時間t1が求められないため浸透分(Vc2)は０とします";
     default: return "";
@@ -253,6 +259,21 @@ void TotalInfiltrationFacilities() {
     SimpleComboSum += R3(SimpleComboIntensity(i) * ai);
     SimpleComboInfilTotal += SimpleComboInfil(i);
   }
+}
+
+ComboStop CheckInfiltrationFacilityRows(long& row) {
+  std::vector<ComboFacilityRow> rows;
+  const long n = std::clamp<long>(SimpleCombinedRows, 0, kSimpleRows);
+  for (long i = 1; i <= n; ++i) rows.push_back({SimpleComboArea(i), SimpleComboStorage(i), SimpleComboInfil(i)});
+  const double catchment = SimpleArea > 0 ? SimpleArea : std::numeric_limits<double>::infinity();
+  const ComboStop stop = CheckComboFacilityRows(rows, catchment, row);
+  if (stop != ComboStop::None) return stop;
+  for (long i = 1; i <= n; ++i)
+    if (SimpleComboStorage(i) < 0 || SimpleComboInfil(i) < 0) {
+      row = i;
+      return ComboStop::BadAmount;
+    }
+  return ComboStop::None;
 }
 
 }  // namespace tools

@@ -31,6 +31,7 @@ enum class ComboStop {
   None,
   AreaOver,     // the area total passed A at `row`
   BadArea,      // a negative area, or an infiltration without area, at `row`
+  BadAmount,    // a negative unit infiltration or length at `row` (infiltration table)
   Nothing,      // neither storage nor infiltration: nothing to reduce
   NoIntensity,  // rc not above 0: Vcs is 0
   NoDuration,   // t1 cannot be found (negative root, no crossing, invalid formula): Vcs is 0
@@ -51,6 +52,9 @@ struct ComboReduction {
 };
 
 ComboReduction ReduceByCombinedFacilities(const ComboReductionInput& in);
+// The row checks of a facility table: no negative area, an infiltration only with its area, and
+// the areas' running total within A. None, AreaOver or BadArea with its row.
+ComboStop CheckComboFacilityRows(const std::vector<ComboFacilityRow>& rows, double catchmentArea, long& row);
 // The message of a stop ("" for None and Nothing); `row` fills the row of a refused row.
 vb::String ComboStopMessage(ComboStop stop, long row);
 
@@ -76,5 +80,9 @@ long CountStorageFacilityRows();
 // and ΣL over the used rows (the last row with Ai, fc and L all non-zero).
 long CountInfiltrationFacilityRows();
 void TotalInfiltrationFacilities();
+// The rows of calculation type 5 by the storage table's checks (L as the infiltration), and no
+// negative fc or L. The area total is checked against A only once A is entered (above 0): the
+// table comes before the input screen of A.
+ComboStop CheckInfiltrationFacilityRows(long& row);
 
 }  // namespace tools

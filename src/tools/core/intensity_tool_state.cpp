@@ -27,10 +27,10 @@ ConversionInput CurrentConversionInput() {
 ToolMergeInput CurrentMergeInput() {
   ToolMergeInput in;
   in.method = RainMergeMethod;
-  in.timeUnit = RainConversionDirection;
-  in.duration = RainToolDuration;
+  in.timeUnit = RainMergeTimeUnit;
+  in.duration = RainMergeDuration;
   in.junction = RainToolJunction;
-  in.pitch = RainToolPitch;
+  in.pitch = RainMergePitch;
   in.a1 = RainToolA1, in.b1 = RainToolB1, in.n1 = RainToolN1, in.m1 = RainToolM1;
   in.a2 = RainToolA2, in.b2 = RainToolB2, in.n2 = RainToolN2, in.m2 = RainToolM2;
   in.bRoundScale = FormulaBRoundScale;
@@ -45,7 +45,7 @@ bool MergeCurrent() {
   return RainMergeResult.outcome == FormulaToolOutcome::Done && RainMergeResult.input == CurrentMergeInput();
 }
 
-const char* MergeTimeUnitText() { return RainConversionDirection == 2 ? "時間" : "分　"; }
+const char* MergeTimeUnitText() { return RainMergeTimeUnit == 2 ? "時間" : "分　"; }
 
 const char* ConversionUnitText(bool source) {
   const bool minutes = (RainConversionDirection == 2) != source;

@@ -119,6 +119,8 @@ bool TwoPositiveRoots() {
 // Steps common to both kinds after the volume at the evaluated ti: rounding, the candidates and
 // the default choice.
 SimpleStop FormCandidates(VolumeAt volumeAt) {
+  // A volume at the computed time carries no changed time into the reports.
+  if (SimpleRecalcTi != 1) SimpleLongResultTime = 0;
   double v = 0;
   if (!volumeAt(EvaluationTi(), v)) {
     SimpleNoMaximum = 1;

@@ -486,7 +486,7 @@ void KouujokenForm::Form_Load() {
   const bool merged = ToolCallerCode == 61 && tools::MergeCurrent();
   const bool converted = ToolCallerCode == 62 && tools::ConversionCurrent();
   if (!River() && (merged || converted)) {
-    const Double a = merged ? RainToolA : RainToolConvA, b = merged ? RainToolB : RainToolConvB;
+    const Double a = merged ? RainCombinedA : RainToolConvA, b = merged ? RainCombinedB : RainToolConvB;
     const vb::String exponent = merged ? RainCombinedExponentText : vb::String(tools::RainConvertResult.adoptedText);
     ShowAll(true, Label44, Label45, Label46);
     Label44.SetCaption("a=" + FormatNumberPadded(a, "#####0.000"));

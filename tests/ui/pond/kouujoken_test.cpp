@@ -193,15 +193,15 @@ TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
 // A merge of 6000/(t^(3/4)+30) and 1500/(t^(1/2)+10) split at 180 minutes, as its screen leaves it.
 void MergedByTheTool() {
   model::RainMergeMethod = 1;
-  model::RainConversionDirection = 1;
-  model::RainToolDuration = 1440;
+  model::RainMergeTimeUnit = 1;
+  model::RainMergeDuration = 1440;
   model::RainToolJunction = 180;
-  model::RainToolPitch = 5;
+  model::RainMergePitch = 5;
   model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
   model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
   tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
-  model::RainToolA = tools::RainMergeResult.a;
-  model::RainToolB = tools::RainMergeResult.b;
+  model::RainCombinedA = tools::RainMergeResult.a;
+  model::RainCombinedB = tools::RainMergeResult.b;
   model::RainCombinedExponentText = tools::RainMergeResult.adoptedText;
 }
 
@@ -214,7 +214,7 @@ void ConvertedByTheTool(double n, double m) {
   tools::RainConvertResult = tools::ConvertFormulaUnits(tools::CurrentConversionInput());
   model::RainToolConvA = tools::RainConvertResult.a;
   model::RainToolConvB = tools::RainConvertResult.b;
-  model::RainConvertedExponentText = tools::RainConvertResult.enteredText;
+  model::RainConvertedExponentText = tools::RainConvertResult.adoptedText;
 }
 
 TEST_F(KouujokenTest, ToolFormulaIsOfferedOnce) {
@@ -254,7 +254,7 @@ TEST_F(KouujokenTest, ToolHandsOverTheAdoptedExponentOfItsCurrentResult) {
     model::RainCheckA = model::RainCheckB = 0;
     model::RainCheckN = model::RainCheckM = 0;
     c.tool();
-    if (c.stale) model::RainToolPitch = 7;
+    if (c.stale) model::RainToolPitch = model::RainMergePitch = 7;
     model::ToolCallerCode = static_cast<vb::Integer>(c.caller);
     vb::ScreenDriver ui;
     Open(ui, [&](KouujokenForm& f) {
