@@ -209,11 +209,12 @@ OverflowSizingForm::OverflowSizingForm(const Twin& twin) : vb::Form(twin.name), 
   Option6.Move(960, 40, 800, 300);
   Frame15.SetCaption("開始番号");
   Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(6960, 7440, 1140, 660);
+  // In the panel, where the hidden preview choice would stand, clear of the crest and tower frames.
+  Frame15.Move(8520, 8400, 1140, 660);
   Text13.Move(120, 260, 760, 330);
   Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
   Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(6960, 8160, 1140, 660);
+  Frame14.Move(9720, 8400, 1140, 660);
   Text14.Move(120, 260, 760, 330);
   Label56.SetCaption("Ａ４用紙の方向");
   Label56.Move(8520, 8040, 1600, 300);

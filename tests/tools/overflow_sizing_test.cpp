@@ -356,6 +356,44 @@ TEST_F(OverflowSizingTest, DrainageTowerAndTheIntensityForms) {
   });
 }
 
+TEST_F(OverflowSizingTest, PageNumberBoxesStandClearOfTheSizingFrames) {
+  spillwaytest::WorkedExample();
+  PrintPageNumbers = 1;
+  auto clear = [](const vb::Control& a, const vb::Control& b) {
+    return a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() || a.Top() + a.Height() <= b.Top() ||
+           b.Top() + b.Height() <= a.Top();
+  };
+  auto check = [&](tools::OverflowSizingForm& f, const char* name) {
+    for (vb::Frame* box : {&f.Frame15, &f.Frame14}) {
+      EXPECT_TRUE(box->Visible()) << name;
+      for (const vb::Control* other : std::initializer_list<const vb::Control*>{
+               &f.Frame9, &f.Frame8, &f.Frame5, &f.Frame6, &f.Frame11, &f.Frame4, &f.Label55, &f.Label56, &f.Label52,
+               &f.Command20, &f.Command21})
+        if (other->Visible()) {
+          EXPECT_TRUE(clear(*box, *other)) << name << " " << box->Name() << "/" << other->Name();
+        }
+    }
+    EXPECT_TRUE(clear(f.Frame15, f.Frame14)) << name;
+    EXPECT_LE(f.Frame14.Left() + f.Frame14.Width(), f.ScaleWidth()) << name;
+    EXPECT_LE(f.Frame14.Top() + f.Frame14.Height(), f.ScaleHeight()) << name;
+  };
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    check(f, "crest");
+    ui.Click(f.Option2);  // the drainage tower's frame takes the crest frame's place
+    for (vb::Frame* box : {&f.Frame15, &f.Frame14}) EXPECT_TRUE(clear(*box, f.Frame7)) << box->Name();
+    check(f, "tower");
+    vb::ScreenDriver::SaveScreenshot(f, "kouzibaki_tower_page_numbers");
+    ui.Click(f.Option1);
+  });
+  CalcContext = 18;
+  CalcGroupKind = 13;
+  Open<EtsuryuZekiForm>(ui, tools::EtsuryuZeki, [&](EtsuryuZekiForm& f) {
+    check(f, "weir");
+    vb::ScreenDriver::SaveScreenshot(f, "etsuryu_zeki_page_numbers");
+  });
+}
+
 TEST_F(OverflowSizingTest, NoQualifyingRowShowsNone) {
   spillwaytest::WorkedExample();
   SpillwayArea = 100;
