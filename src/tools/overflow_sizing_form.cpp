@@ -5,6 +5,7 @@
 #include "platform/forms/common_icon.h"
 #include "ui/common/next_screen.h"
 #include "platform/forms/wendle_lib.h"
+#include "model/mask_fit.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
@@ -306,6 +307,8 @@ void OverflowSizingForm::WireField(Field f) {
       v = vb::Round(v);
       if (v < -32768 || v > 32767) return false;
     }
+    // A number the field's mask cannot show whole (or a Single cannot hold) is refused, nothing stored.
+    if (!f.mask.empty() && !model::FitsMask(v, f.mask)) return false;
     // Compared in the variable's own type: leaving a field unchanged marks nothing.
     const double before = f.value();
     f.store(v);

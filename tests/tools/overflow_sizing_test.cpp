@@ -176,6 +176,11 @@ TEST_F(OverflowSizingTest, EveryFieldsMessage) {
       {"Text12", "0", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "51", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "99999", "採用番号は\r\n0より大きい整数を入力のこと", true},
+      // Numbers wider than the field's mask, or beyond a Single, get the field's message too.
+      {"Text1", "99999", "A＞0のこと", false},
+      {"Text6", "9e99", "f＞0のこと", true},
+      {"Text2", "1e9", "a＞0のこと", true},
+      {"Text10", "1e39", "EL＞0のこと", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed);
