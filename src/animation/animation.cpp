@@ -14,6 +14,7 @@
 #include "model/report_state.h"
 #include "model/shell_state.h"
 #include "platform/forms/common_icon.h"
+#include "platform/forms/jpeg_encoder.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/avi_writer.h"
 #include "platform/runtime/folders.h"
@@ -31,8 +32,12 @@ using vb::String;
 
 Long AnimationForm::FramesPerSecond = 0;
 Long AnimationForm::RepeatCount = 0;
+Long AnimationForm::VideoCompression = 0;
 
 namespace {
+
+constexpr const char* kRateMessage = "表示スピードは\r\n1～30の整数を入力のこと";
+constexpr const char* kRepeatMessage = "繰り返し表示する回数は\r\n1～10の整数を入力のこと";
 
 // The export shows its progress on the window's bar and caption.
 class BarProgress : public vb::AviProgressBar {
@@ -112,9 +117,9 @@ AnimationForm::AnimationForm() : vb::Form("Animation") {
   Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
   Frame2.SetCaption("ＡＶＩ ファイル作成及び実行");
-  Frame2.Move(10260, 360, 2500, 4800);
+  Frame2.Move(10260, 360, 2500, 5550);
   Frame1.SetCaption("ＡＶＩ ファイル作成条件設定");
-  Frame1.Move(50, 300, 2400, 2400);
+  Frame1.Move(50, 300, 2400, 3150);
   vb::Label& speed = Label6.Load(0, Frame1);
   speed.SetCaption("表示スピード（ﾌﾚｰﾑ/sec）");
   speed.Move(120, 300, 2200, 255);
@@ -123,17 +128,23 @@ AnimationForm::AnimationForm() : vb::Form("Animation") {
   passes.SetCaption("繰り返し表示する回数");
   passes.Move(120, 1050, 2200, 255);
   Combo2.Move(600, 1350, 1000, 300);
+  // In place of the system's compressor dialog: Motion-JPEG, which common players read, or none.
+  vb::Label& compression = Label6.Load(2, Frame1);
+  compression.SetCaption("ビデオの圧縮");
+  compression.Move(120, 1800, 2200, 255);
+  Combo3.SetStyle(vb::vbComboDropdownList);
+  Combo3.Move(150, 2100, 2100, 300);
   Label1.SetWordWrap(true);
-  Label1.Move(120, 1800, 2200, 480);
+  Label1.Move(120, 2550, 2200, 480);
   vb::CommandButton& make = Command1.Load(0, Frame2);
   make.SetCaption("ＡＶＩ ファイル作成");
-  make.Move(200, 2850, 2100, 450);
+  make.Move(200, 3600, 2100, 450);
   make.Click = [this] { CreateOrPlayAnimationAvi(engine::kAnimationExport); };
   Image1.SetPicture(vb::StockPicture(vb::StockImage::Arrow));
-  Image1.Move(1000, 3400, 500, 500);
+  Image1.Move(1000, 4150, 500, 500);
   vb::CommandButton& play = Command1.Load(1, Frame2);
   play.SetCaption("ＡＶＩ ファイル実行");
-  play.Move(200, 4100, 2100, 450);
+  play.Move(200, 4850, 2100, 450);
   play.Click = [this] { CreateOrPlayAnimationAvi(engine::kAnimationPlay); };
 
   Frame3.SetCaption("シミュレーション");
@@ -148,18 +159,20 @@ AnimationForm::AnimationForm() : vb::Form("Animation") {
 
   Combo1.Click = [this] { FramesPerSecond = Combo1.ListIndex() + 1; };
   Combo2.Click = [this] { RepeatCount = Combo2.ListIndex() + 1; };
+  Combo3.Click = [this] { VideoCompression = Combo3.ListIndex() + 1; };
   Combo1.KeyPress = [this](Integer& key) {
     if (key == 13) {
       key = 0;
-      Combo2.SetFocus();
+      if (TakeTypedCount(Combo1, FramesPerSecond, 30, kRateMessage)) Combo2.SetFocus();
     }
   };
   Combo2.KeyPress = [this](Integer& key) {
     if (key == 13) {
       key = 0;
-      Command2.SetFocus();
+      if (TakeTypedCount(Combo2, RepeatCount, 10, kRepeatMessage)) Command2.SetFocus();
     }
   };
+
 }
 
 void ShowAnimation() {
@@ -198,6 +211,11 @@ void AnimationForm::Form_Load() {
   if (RepeatCount == 0) RepeatCount = 1;
   Combo2.SetText(FormatNumberPadded(static_cast<Double>(RepeatCount), "#0"));
   Combo2.SetListIndex(static_cast<int>(RepeatCount - 1));
+  Combo3.Clear();
+  Combo3.AddItem("Motion-JPEG（圧縮）");
+  Combo3.AddItem("非圧縮");
+  if (VideoCompression != 1 && VideoCompression != 2) VideoCompression = 1;
+  Combo3.SetListIndex(static_cast<int>(VideoCompression - 1));
   AnimeFolderPath = DataFolder + "/Anime";
   String why;
   if (!engine::PrepareAnimationFolder(AnimeFolderPath, true, &why))
@@ -369,6 +387,7 @@ void AnimationForm::CreateOrPlayAnimationAvi(int mode) {
     vb::Screen.SetMousePointer(vb::vbDefault);
     return;
   }
+  if (!TakeTypedCounts()) return;
   if (mode == engine::kAnimationReplay) {
     FrameCaptionTotal = replay_->bitmapsPerPass * RepeatCount - 1;
     FrameCounter = replay_->firstStep - 1;
@@ -442,6 +461,27 @@ bool AnimationForm::ExportFrames() {
   return DrawPasses(engine::kAnimationExport, interval, RepeatCount, frame);
 }
 
+bool AnimationForm::TakeTypedCount(vb::ComboBox& box, Long& value, Long upper, const char* message) {
+  const String typed = vb::Trim(box.Text());
+  const Double v = vb::Val(typed);
+  const bool whole = !typed.empty() && v == std::floor(v) && v >= 1 && v <= upper;
+  if (whole) {
+    if (box.ListIndex() != static_cast<int>(v) - 1) box.SetListIndex(static_cast<int>(v) - 1);
+    box.SetText(FormatNumberPadded(v, "#0"));
+    value = static_cast<Long>(v);
+    return true;
+  }
+  vb::Beep();
+  vb::MsgBox(message, vb::vbOKOnly, AppTitle);
+  box.SetText(FormatNumberPadded(static_cast<Double>(value), "#0"));
+  return false;
+}
+
+bool AnimationForm::TakeTypedCounts() {
+  return TakeTypedCount(Combo1, FramesPerSecond, 30, kRateMessage) &&
+         TakeTypedCount(Combo2, RepeatCount, 10, kRepeatMessage);
+}
+
 void AnimationForm::BuildVideo() {
   BusyScope busy(busy_);
   ProgressBar1.SetVisible(true);
@@ -454,9 +494,14 @@ void AnimationForm::BuildVideo() {
   info.rate = FramesPerSecond;
   info.scale = 1;
   const String video = AnimeFolderPath + "/Movie.avi";
+  const bool compress = VideoCompression != 2;
+  if (compress && !vb::JpegWriterAvailable()) {
+    vb::MsgBox("Motion-JPEGの圧縮が使えないため、非圧縮で作成します。", vb::vbOKOnly, AppTitle);
+  }
+  vb::SetAviJpegCompressor([](const String& bitmap, std::string& jpeg) { return vb::EncodeBitmapFileAsJpeg(bitmap, 90, jpeg); });
   for (;;) {
     vb::AviStreamInfo attempt = info;
-    if (vb::MakeAviFromBitmapFolder(AnimeFolderPath, video, attempt, true, false)) {
+    if (vb::MakeAviFromBitmapFolder(AnimeFolderPath, video, attempt, compress && vb::JpegWriterAvailable(), false)) {
       vb::MsgBox("AVIファイルを作成しました。");
       break;
     }
@@ -464,6 +509,7 @@ void AnimationForm::BuildVideo() {
   }
   vb::DetachAviProgressControls();
   vb::SetAviYield(nullptr);
+  vb::SetAviJpegCompressor(nullptr);
   ProgressBar1.SetVisible(false);
   Label7.SetCaption("");
 }

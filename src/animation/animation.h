@@ -30,6 +30,7 @@ class AnimationForm : public vb::Form {
   vb::ControlArray<vb::Label> Label6{"Label6"};
   vb::ComboBox Combo1{Frame1, "Combo1"};
   vb::ComboBox Combo2{Frame1, "Combo2"};
+  vb::ComboBox Combo3{Frame1, "Combo3"};
   vb::Label Label1{Frame1, "Label1"};
   vb::ControlArray<vb::CommandButton> Command1{"Command1"};
   vb::Image Image1{Frame2, "Image1"};
@@ -62,6 +63,8 @@ class AnimationForm : public vb::Form {
   vb::String AnimeFolderPath;
   static vb::Long FramesPerSecond;
   static vb::Long RepeatCount;
+  // 1 Motion-JPEG (the default), 2 uncompressed frames.
+  static vb::Long VideoCompression;
 
  protected:
   void Form_Load() override;
@@ -79,6 +82,10 @@ class AnimationForm : public vb::Form {
   // bitmap failed or the window is closing.
   bool DrawPasses(int mode, vb::Long interval, vb::Long passes, vb::Long& frame);
   void BuildVideo();
+  // Takes a typed frame rate or repeat count that the list holds; another is refused with its
+  // message and the box shows the value in use again.
+  bool TakeTypedCount(vb::ComboBox& box, vb::Long& value, vb::Long upper, const char* message);
+  bool TakeTypedCounts();
   void FitLayout();
 
   std::unique_ptr<engine::AnimationReplay> replay_;

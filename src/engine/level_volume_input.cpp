@@ -148,6 +148,15 @@ void ApplyHfvOpeningDefaults() {
   if (!lateralBed && (PondDataVersion(s, c) < 2.225F || PondBottomLevel(s, c) < sill)) PondBottomLevel(s, c) = sill;
 }
 
+namespace {
+Double volumeBeforeTrip = 0;
+}  // namespace
+
+void StartHfvSimpleTrip() {
+  volumeBeforeTrip = LastSimpleVolume;
+  LastSimpleVolume = 0;
+}
+
 HfvToolResult TakeOverHfvToolResult() {
   HfvToolResult r;
   if (ToolCallerCode == 5) {
@@ -162,6 +171,9 @@ HfvToolResult TakeOverHfvToolResult() {
     if (r.plannedShown && volume == 0) volume = r.planned;
   } else if (ToolCallerCode == 9) {
     r.simpleShown = LastSimpleVolume != 0;
+    r.simpleMissing = !r.simpleShown;
+    if (r.simpleMissing) LastSimpleVolume = volumeBeforeTrip;
+    volumeBeforeTrip = 0;
     CalcGroupKind = 1;
     CalcGroupSubKind = 1;
   }

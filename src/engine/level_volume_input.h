@@ -60,7 +60,11 @@ struct HfvToolResult {
   bool plannedShown = false;
   Double planned = 0;
   bool simpleShown = false;  // the simple volume and the automatic-creation button
+  bool simpleMissing = false;  // back from the simple method without a volume computed on the way
 };
 HfvToolResult TakeOverHfvToolResult();
+// The simple method is opened from the screen: only a volume it computes on this trip comes back;
+// the last one is kept meanwhile and restored when the trip computes none.
+void StartHfvSimpleTrip();
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 namespace model {
 
 vb::Integer SkipResultPreview = 0;
-vb::Integer SimpleToolCaller = 0;
 vb::String SimpleWindowCaption;
 
 vb::String RainProbCaption;

@@ -9,7 +9,6 @@ namespace model {
 
 // Single calculations.
 extern vb::Integer SkipResultPreview;   // 1 the other-calculations window keeps its result preview
-extern vb::Integer SimpleToolCaller;    // 9 while the simple method runs as a tool of the level-volume screen
 extern vb::String SimpleWindowCaption;  // caption of the simple-method screens
 
 // Probability rainfall.

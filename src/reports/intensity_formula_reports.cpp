@@ -163,7 +163,9 @@ void AllCandidatesTable(print::ReportTarget& t, const model::KimijimaFit& fit, c
       headings();
     }
   }
-  EndPage(t);
+  // The table ends the report: its page is numbered but no empty page follows.
+  vb::Integer mode = 1;
+  print::PrintPageNumber(mode);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/forms/common_icon.h"
 #include "ui/common/next_screen.h"
 #include "platform/forms/wendle_lib.h"
+#include "model/mask_fit.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
@@ -209,11 +210,12 @@ OverflowSizingForm::OverflowSizingForm(const Twin& twin) : vb::Form(twin.name), 
   Option6.Move(960, 40, 800, 300);
   Frame15.SetCaption("開始番号");
   Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(6960, 7440, 1140, 660);
+  // In the panel, where the hidden preview choice would stand, clear of the crest and tower frames.
+  Frame15.Move(8520, 8400, 1140, 660);
   Text13.Move(120, 260, 760, 330);
   Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
   Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(6960, 8160, 1140, 660);
+  Frame14.Move(9720, 8400, 1140, 660);
   Text14.Move(120, 260, 760, 330);
   Label56.SetCaption("Ａ４用紙の方向");
   Label56.Move(8520, 8040, 1600, 300);
@@ -305,6 +307,8 @@ void OverflowSizingForm::WireField(Field f) {
       v = vb::Round(v);
       if (v < -32768 || v > 32767) return false;
     }
+    // A number the field's mask cannot show whole (or a Single cannot hold) is refused, nothing stored.
+    if (!f.mask.empty() && !model::FitsMask(v, f.mask)) return false;
     // Compared in the variable's own type: leaving a field unchanged marks nothing.
     const double before = f.value();
     f.store(v);

@@ -6,6 +6,7 @@
 
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
+#include "model/mask_fit.h"
 #include "model/number_format.h"
 #include "model/print_option_state.h"
 #include "model/probability_rain_file.h"
@@ -32,6 +33,7 @@
 namespace tools {
 
 using namespace vb;
+using model::FitsMask;
 using model::FormatNumberPadded;
 using print::RightAlignTextBox;
 
@@ -46,6 +48,8 @@ constexpr const char* kTopMessage = "上位点数は\r\n0より大きい数値�
 constexpr const char* kTopLimitMessage = "上位点数は\r\n継続年数以下の数値を入力のこと";
 constexpr const char* kDurationLimitMessage = "継続時間は\r\n0～32767の整数を入力のこと";
 constexpr const char* kDateMessage = "年月日を正確に入力して下さい";
+constexpr const char* kRainCellMask = "######0.00";
+constexpr const char* kRainLimitMessage = "雨量は\r\n9999999.99以下の数値を入力のこと";
 constexpr const char* kTopCaption = "上位数点(           )";
 
 // A typed whole number as the 16-bit fields hold it (halves to even, no number 0); nothing when
@@ -59,7 +63,9 @@ std::optional<Integer> WholeNumber(const String& text) {
 // Dates are shown right-aligned in ten places; a longer text whole.
 String DateCell(const String& date) { return date.size() >= 10 ? date : String(10 - date.size(), ' ') + date; }
 
-String RainCell(Single v) { return FormatNumberPadded(v, "######0.00"); }
+String RainCell(Single v) { return FormatNumberPadded(v, kRainCellMask); }
+// A rainfall its cell shows whole (and a Single holds).
+bool RainFits(double v) { return FitsMask(v, kRainCellMask); }
 
 long Count() { return std::clamp<long>(model::RainProbDurationCount, 0, model::kRainProbDurations); }
 long Years() { return std::clamp<long>(model::RainProbYearCount, 0, model::kRainProbYears); }
@@ -627,7 +633,13 @@ bool RitInputForm::CommitYearCell(Long row, Long col) {
     NMDseiri(1);
     fb.SetTextMatrix(row, 1, DateCell(RainProbDates(j, row)));
   } else if (col == 2) {
-    const Single v = static_cast<Single>(Val(fb.TextMatrix(row, 2)));
+    const double typed = Val(fb.TextMatrix(row, 2));
+    if (!RainFits(typed)) {
+      fb.SetTextMatrix(row, 2, RainCell(RainProbRainfall(j, row)));
+      ui::RefuseInput(kRainLimitMessage);
+      return false;
+    }
+    const Single v = static_cast<Single>(typed);
     if (v != RainProbRainfall(j, row)) Changed();
     RainProbRainfall(j, row) = v;
     fb.SetTextMatrix(row, 2, RainCell(v));
@@ -743,6 +755,13 @@ void RitInputForm::RitInputGridPasteFromClipboard(Long c1, Long r1, Integer grid
         return;
       }
     }
+  else
+    for (Long i = 1; i <= block.rows; ++i)
+      for (Long k = 1; k <= block.cols; ++k)
+        if (c1 + k - 1 == 2 && !RainFits(Val(block.Field(k, i)))) {
+          ui::RefuseInput(kRainLimitMessage);
+          return;
+        }
   const long j = Current();
   for (Long i = 1; i <= block.rows; ++i) {
     const Long r = r1 + i - 1;

@@ -230,6 +230,10 @@ void RitkotaeForm::BuildFormulaTable() {
   if (kind == 1) fc.SetTextMatrix(0, 4, "   n");
   const Single width = kind == 1 ? 4640 : 3740;
   fc.SetWidth(width);
+  // All 25 periods above the graph buttons: a scroll bar would hide the last rows and cut the
+  // last column.
+  fc.SetRowHeight(-1, 240);
+  fc.SetHeight(fc.RowHeight(0) * fc.Rows() + 90);
   Picture1.SetWidth(width);
   for (long r = 1; r <= 25; ++r) fc.SetTextMatrix(r, 0, "1/" + std::to_string(RainProbReturnPeriodsAscending(26 - r)));
   if (D() > 1) Kyodosikihyoji();

@@ -497,7 +497,7 @@ void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, con
   three.ZOrder(0);
 }
 
-bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9 || model::SimpleToolCaller == 9; }
+bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9; }
 
 bool SimpleChainHidesStart() { return model::CalcContext == 4 || SimpleFromLevelTable(); }
 

@@ -259,7 +259,7 @@ void SsintoryoForm::ShowCloggingFields() {
   Put(Text6, InfilCatchmentArea, "#######0");
   Put(Text7, InfilRunoffCoef, "0.000");
   Put(Text8, InfilSeepageArea, "#######0");
-  Put(Text9, InfilAnnualRainfall, "########0");
+  Put(Text9, InfilAnnualRainfall, kAnnualRainfallMask);
   Put(Text10, InfilLifeYears, "##0");
   Put(Text4, InfilTrenchWidthCm, "###0.00");
 }
@@ -484,14 +484,11 @@ void SsintoryoForm::Form_Load() {
   app::CenterForm(*this);
   app::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  Label15.SetCaption("年間平均浮遊物濃度So(kg/m )=");
-  Label38.SetCaption("(m /s)");
-  for (auto [small, under, dx] : {std::tuple{&Label60, &Label15, 2260.f}, std::tuple{&Label56, &Label38, 270.f}}) {
-    small->SetCaption("3");
-    small->SetFontSize(6);
-    small->Move(under->Left() + dx, under->Top() - 20, 100, 150);
-    small->ZOrder(0);
-  }
+  // The cube stands in the text: a raised digit of its own lands on the letters in other fonts.
+  Label15.SetCaption("年間平均浮遊物濃度So(kg/m³)=");
+  Label38.SetCaption("(m³/s)");
+  Label60.SetVisible(false);
+  Label56.SetVisible(false);
   const std::pair<vb::TextBox*, Integer> widths[] = {
       {&Text17, 10}, {&Text2, 10}, {&Text3, 10}, {&Text5, 7},  {&Text6, 8},  {&Text7, 5},  {&Text8, 8},
       {&Text9, 9},   {&Text10, 3}, {&Text4, 7},  {&Text18, 5}, {&Text11, 7}, {&Text12, 7}, {&Text13, 7},

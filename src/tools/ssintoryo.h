@@ -10,6 +10,9 @@
 
 namespace tools {
 
+// The annual rainfall Ro (m/year) as its field and the report show it.
+inline constexpr const char* kAnnualRainfallMask = "####0.000";
+
 class SsintoryoForm : public vb::Form {
  public:
   SsintoryoForm();
@@ -146,6 +149,7 @@ class SsintoryoForm : public vb::Form {
     const char* leaveMessage = nullptr;  // nullptr: the Enter message
     bool beep = true;
     bool zeroAccepted = false;           // Enter accepts 0 (the typed K2)
+    bool shapeSize = false;              // a size of one facility shape only
     std::function<void()> step;
     std::function<vb::Control*()> next;
   };

@@ -3,6 +3,7 @@
 
 #include "model/design_infiltration_state.h"
 #include "model/model_state.h"
+#include "model/mask_fit.h"
 #include "model/number_format.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -81,7 +82,8 @@ void SsintoryoForm::WireField(Field f) {
       return true;
     }
     v = vb::Val(box.Text());
-    if (!f.store(v)) return false;
+    // A number the field cannot show whole is refused as one the variable cannot hold.
+    if (!model::FitsMask(v, f.mask) || !f.store(v)) return false;
     v = f.value();
     return true;
   };
@@ -118,6 +120,8 @@ void SsintoryoForm::WireField(Field f) {
     if (edited && f.value() != before) CalcExecuted = 0;
     // The typed K2 is "none" at 0: only a negative one is wrong.
     const bool wrong = f.zeroAccepted ? v < 0 : v <= 0;
+    // A click on the other shape takes the size field away: its option is chosen, not lost to a message.
+    if (f.shapeSize && (ActiveControl() == &Option3 || ActiveControl() == &Option4)) return;
     if (!fits || wrong) Warn(f.leaveMessage ? f.leaveMessage : f.message, f.beep);
   };
 }
@@ -133,6 +137,7 @@ void SsintoryoForm::WireFields() {
     ShowK1(false);
   };
   trench.next = to(Text5);
+  trench.shapeSize = true;
   WireField(trench);
 
   Field diameter = MakeField(&Text2, kLengthMask, Get(InfilCylinderDiameter), Set(InfilCylinderDiameter), "D＞0のこと");
@@ -142,6 +147,7 @@ void SsintoryoForm::WireFields() {
     ShowK1(true);
   };
   diameter.next = [this]() -> vb::Control* { return InfilSideInfiltration == 1 ? &Text3 : &Text5; };
+  diameter.shapeSize = true;
   WireField(diameter);
 
   Field lambda = MakeField(&Text3, kLengthMask, Get(InfilLateralFactor), Set(InfilLateralFactor), "λ＞0のこと");
@@ -151,6 +157,7 @@ void SsintoryoForm::WireFields() {
     ShowK1(true);
   };
   lambda.next = to(Text5);
+  lambda.shapeSize = true;
   WireField(lambda);
 
   Field typedK2 = MakeField(&Text18, "0.00", Get(InfilK2Entered), Set(InfilK2Entered), "Ｋ2は､０より大きいこと");
@@ -190,7 +197,7 @@ void SsintoryoForm::WireFields() {
       {&Text7, "0.000", Get(InfilRunoffCoef), Set(InfilRunoffCoef), "f＞0のこと", nullptr, true, &Text8},
       {&Text8, "#######0", Get(InfilSeepageArea), Set(InfilSeepageArea), "施設の浸透面積L(㎡)＞0のこと", nullptr,
        false, &Text9},
-      {&Text9, "########0", Get(InfilAnnualRainfall), Set(InfilAnnualRainfall), "Ro＞0のこと", "RO＞0のこと", true,
+      {&Text9, kAnnualRainfallMask, Get(InfilAnnualRainfall), Set(InfilAnnualRainfall), "Ro＞0のこと", "RO＞0のこと", true,
        &Text10},
       {&Text10, "##0", Get(InfilLifeYears), Set(InfilLifeYears), "T>0のこと", nullptr, true, &Text4},
   };

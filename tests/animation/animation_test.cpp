@@ -14,7 +14,9 @@
 #include "model/model_state.h"
 #include "model/shell_state.h"
 #include "platform/forms/colors.h"
+#include "platform/runtime/avi_file.h"
 #include "platform/runtime/folders.h"
+#include "platform/runtime/vb.h"
 
 namespace {
 
@@ -247,11 +249,14 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
     if (std::system("command -v ffprobe >/dev/null 2>&1") == 0) {
       const std::string out = Anime("probe.txt");
       const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                                  "stream=nb_read_frames,r_frame_rate,width,height -of csv=p=0 '" +
+                                  "stream=codec_name,nb_read_frames,r_frame_rate,width,height -of csv=p=0 '" +
                                   Anime("Movie.avi") + "' > '" + out + "' 2>&1";
       ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
       const vb::Picture frame = f.Picture1.Image();
-      EXPECT_EQ(Slurp(out), std::to_string(frame.PixelWidth()) + "," + std::to_string(frame.PixelHeight()) + ",5/1,30\n");
+      // Compressed by default: Motion-JPEG, a small part of the bitmaps' size.
+      EXPECT_EQ(Slurp(out),
+                "mjpeg," + std::to_string(frame.PixelWidth()) + "," + std::to_string(frame.PixelHeight()) + ",5/1,30\n");
+      EXPECT_LT(fs::file_size(Anime("Movie.avi")), fs::file_size(Anime("Movie00001.BMP")) * 30 / 5);
     }
     // The opener gets the video as its one argument.
     const std::string opener = model::DataFolder + "/opener.sh", seen = model::DataFolder + "/opened.txt";
@@ -264,6 +269,51 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
     ::unsetenv("TARVO_OPENER");
   });
   AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = 0;
+}
+
+TEST_F(AnimationWindowTest, TypedCountsAreTakenOrRefusedAndTheVideoCanStayUncompressed) {
+  Network({{{4}}}, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    EXPECT_EQ(f.Combo3.ListCount(), 2);
+    EXPECT_EQ(f.Combo3.ListIndex(), 0);  // compressed unless chosen otherwise
+    EXPECT_EQ(f.Combo3.Text(), "Motion-JPEG（圧縮）");
+    // A rate the list holds is taken when typed; another is refused and the box shows the rate in use.
+    ui.Focus(f.Combo1);
+    ui.Retype(f.Combo1, "7");
+    ui.Press(f.Combo1, vb::vbKeyReturn);
+    EXPECT_EQ(AnimationForm::FramesPerSecond, 7);
+    EXPECT_EQ(f.ActiveControl(), &f.Combo2);
+    ui.ClearRecord();
+    for (const char* typed : {"50", "0", "2.5", "abc"}) {
+      ui.Focus(f.Combo1);
+      ui.Retype(f.Combo1, typed);
+      ui.Press(f.Combo1, vb::vbKeyReturn);
+      EXPECT_EQ(AnimationForm::FramesPerSecond, 7) << typed;
+      EXPECT_EQ(vb::Trim(f.Combo1.Text()), "7") << typed;
+    }
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>(4, "表示スピードは\r\n1～30の整数を入力のこと"));
+    ui.ClearRecord();
+    // Typed and not confirmed, the export refuses it before it draws anything.
+    ui.Retype(f.Combo2, "11");
+    ui.Click(f.Command1[0]);
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"繰り返し表示する回数は\r\n1～10の整数を入力のこと"});
+    EXPECT_EQ(Bitmaps(Anime()), 0);
+    ui.ClearRecord();
+    ui.Choose(f.Combo3, 1);
+    EXPECT_EQ(AnimationForm::VideoCompression, 2);
+    ui.Retype(f.Combo1, "12");
+    ui.AnswerOK();
+    ui.Click(f.Command1[0]);
+    EXPECT_EQ(ui.MessageTexts().back(), "AVIファイルを作成しました。");
+    vb::AviFileInfo got;
+    ASSERT_TRUE(vb::ReadAviFileInfo(Anime("Movie.avi"), &got));
+    EXPECT_EQ(got.rate, 12);
+    EXPECT_EQ(got.formatCompression, std::string(4, '\0'));
+    EXPECT_EQ(got.frameChunks, Bitmaps(Anime()));
+    ui.SaveScreenshot(f, "animation_video_choices");
+  });
+  AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = AnimationForm::VideoCompression = 0;
 }
 
 TEST_F(AnimationWindowTest, PlayingNamesAMissingVideoOrPlayer) {

@@ -127,6 +127,22 @@ TEST_F(IntensityFormulaReportTest, ConversionReportInTheSourceUnit) {
   EXPECT_TRUE(Has("(t:分　)"));
 }
 
+TEST_F(IntensityFormulaReportTest, TheLastPageHoldsTheLastTable) {
+  for (int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    target.StartDoc();
+    if (kind == 1) {
+      Merge(1, 60, 10);
+      print::PrintIntensityFormulaMergeReport(target);
+    } else {
+      Convert(1, 10);
+      print::PrintIntensityFormulaUnitConversionReport(target);
+    }
+    ASSERT_GE(Pages(), 1);
+    EXPECT_FALSE(target.Ops(Pages() - 1).empty());
+  }
+}
+
 TEST_F(IntensityFormulaReportTest, BothSheetsInBothOrientations) {
   Merge(1, 180, 5);
   Convert(1, 5);

@@ -2,8 +2,8 @@
 """TARVO1, the simulation of a calculated network: the three-pond network of the network road is
 typed in and calculated through the screens; ｼﾐｭﾚｰｼｮﾝ opens the simulation window; a few steps are
 replayed with the scroll bar (the step caption checked against the road's own step count and time
-step); the video is exported, the test opener receives Movie.avi as its one argument and ffprobe
-counts one frame per pond and drawn step; the window is closed and the main window's results are
+step); the video is exported (Motion-JPEG, the default), the test opener receives Movie.avi as its
+one argument and ffprobe decodes one frame per pond and drawn step; the window is closed and the main window's results are
 as before."""
 import os
 import shutil
@@ -71,9 +71,14 @@ def road(binary, work):
         r.check("frame bitmaps", last is not None and frames == len(net.PONDS) * (last + 2), f"{frames} bitmaps")
         if shutil.which("ffprobe"):
             out = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
-                                  "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", video],
+                                  "-show_entries", "stream=codec_name,nb_read_frames", "-of", "csv=p=0", video],
                                  capture_output=True, text=True)
-            r.check("ffprobe counts every frame", out.stdout.strip() == str(frames), out.stdout + out.stderr)
+            # compressed unless the user chooses otherwise: Motion-JPEG that common players read
+            r.check("ffprobe decodes every frame of a Motion-JPEG stream",
+                    out.stdout.strip() == f"mjpeg,{frames}", out.stdout + out.stderr)
+        bitmap = os.path.getsize(os.path.join(os.path.dirname(video), "Movie00001.BMP"))
+        r.check("the video is a small part of its bitmaps", os.path.getsize(video) < bitmap * frames / 5,
+                f"{os.path.getsize(video)} bytes for {frames} bitmaps of {bitmap}")
 
         p.click("Animation", "Command1[1]")   # ＡＶＩ ファイル実行
         p.wait("the opener", lambda pic: os.path.exists(opened) and open(opened).read().count("\n") >= 2)

@@ -100,13 +100,15 @@ def factors(p, t, first):
     f = "Ssintoryo"
     p.form(f)
     if first:
-        # new data: the screen opens on a cylinder without its diameter, says so, and says it again
-        # when the empty diameter field loses the focus
+        # new data: the screen opens on a cylinder without its diameter and says so; the first click
+        # on the trench chooses it, without the diameter's message taking the click
         p.answer(None, contains="D＞0")
         p.click(f, "Option3")                  # trench
-        dismiss(p, "D＞0")
-        if not p.value(f, "Option3"):
-            p.click(f, "Option3")              # the box took the first click
+        time.sleep(1)
+        if any(w.buttons for w in p.picture().windows):
+            raise RoadFailure(f"a click on トレンチ型 raised {[w.text() for w in p.picture().windows]}")
+        p.wait("the trench chosen at the first click",
+               lambda pic: pic.forms[f].controls["Option3"].extra.get("value") == "1", 10)
         enter(p, f, "Text17", t.width_cm)
         enter(p, f, "Text18", t.k2)
         for name, v in (("Text11", t.k3), ("Text12", t.k4), ("Text13", t.k5), ("Text14", t.alpha),

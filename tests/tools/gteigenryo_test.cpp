@@ -35,7 +35,7 @@ class GteigenryoTest : public apptest::AppTest {
     combotest::WorkedExample();
     CalcContext = 0;
     LevelVolumeToolCall = 0;
-    SimpleToolCaller = 0;
+    LevelVolumeToolCall = 0;
     SkipResultPreview = 0;
     GridCurrentRow = 7;  // left by another grid screen
   }

@@ -176,6 +176,11 @@ TEST_F(OverflowSizingTest, EveryFieldsMessage) {
       {"Text12", "0", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "51", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "99999", "採用番号は\r\n0より大きい整数を入力のこと", true},
+      // Numbers wider than the field's mask, or beyond a Single, get the field's message too.
+      {"Text1", "99999", "A＞0のこと", false},
+      {"Text6", "9e99", "f＞0のこと", true},
+      {"Text2", "1e9", "a＞0のこと", true},
+      {"Text10", "1e39", "EL＞0のこと", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -353,6 +358,44 @@ TEST_F(OverflowSizingTest, DrainageTowerAndTheIntensityForms) {
     ui.Click(f.Option30);
     EXPECT_EQ(SpillwayIntensityStandard, 0);
     EXPECT_EQ(f.ActiveControl(), &f.Option30);
+  });
+}
+
+TEST_F(OverflowSizingTest, PageNumberBoxesStandClearOfTheSizingFrames) {
+  spillwaytest::WorkedExample();
+  PrintPageNumbers = 1;
+  auto clear = [](const vb::Control& a, const vb::Control& b) {
+    return a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() || a.Top() + a.Height() <= b.Top() ||
+           b.Top() + b.Height() <= a.Top();
+  };
+  auto check = [&](tools::OverflowSizingForm& f, const char* name) {
+    for (vb::Frame* box : {&f.Frame15, &f.Frame14}) {
+      EXPECT_TRUE(box->Visible()) << name;
+      for (const vb::Control* other : std::initializer_list<const vb::Control*>{
+               &f.Frame9, &f.Frame8, &f.Frame5, &f.Frame6, &f.Frame11, &f.Frame4, &f.Label55, &f.Label56, &f.Label52,
+               &f.Command20, &f.Command21})
+        if (other->Visible()) {
+          EXPECT_TRUE(clear(*box, *other)) << name << " " << box->Name() << "/" << other->Name();
+        }
+    }
+    EXPECT_TRUE(clear(f.Frame15, f.Frame14)) << name;
+    EXPECT_LE(f.Frame14.Left() + f.Frame14.Width(), f.ScaleWidth()) << name;
+    EXPECT_LE(f.Frame14.Top() + f.Frame14.Height(), f.ScaleHeight()) << name;
+  };
+  vb::ScreenDriver ui;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
+    check(f, "crest");
+    ui.Click(f.Option2);  // the drainage tower's frame takes the crest frame's place
+    for (vb::Frame* box : {&f.Frame15, &f.Frame14}) EXPECT_TRUE(clear(*box, f.Frame7)) << box->Name();
+    check(f, "tower");
+    vb::ScreenDriver::SaveScreenshot(f, "kouzibaki_tower_page_numbers");
+    ui.Click(f.Option1);
+  });
+  CalcContext = 18;
+  CalcGroupKind = 13;
+  Open<EtsuryuZekiForm>(ui, tools::EtsuryuZeki, [&](EtsuryuZekiForm& f) {
+    check(f, "weir");
+    vb::ScreenDriver::SaveScreenshot(f, "etsuryu_zeki_page_numbers");
   });
 }
 

@@ -387,6 +387,27 @@ TEST_F(RitInputTest, ClipboardExchangeOfBothGrids) {
   });
 }
 
+TEST_F(RitInputTest, RainfallsTheirCellCannotShowAreRefused) {
+  const char* kLimit = "雨量は\r\n9999999.99以下の数値を入力のこと";
+  FifteenYears();
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitInputForm& f) {
+    Edit(ui, f.fb, 2, 2, "1e9");
+    EXPECT_FLOAT_EQ(RainProbRainfall(1, 2), 16);
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(2, 2)), "16.00");
+    EXPECT_EQ(ui.MessageTexts(), Strings{kLimit});
+    ui.ClearRecord();
+    Edit(ui, f.fb, 2, 2, "9999999");  // the widest the cell shows
+    EXPECT_FLOAT_EQ(RainProbRainfall(1, 2), 9999999);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    vb::Clipboard.SetText("S45.5.5\t12.5\nS46.5.5\t1e9\n");
+    f.fb.Select(5, 1);
+    Popup(ui, f.fb, "貼り付け(&P)");
+    EXPECT_EQ(RainProbDates(1, 5), "S49.07.01");  // refused whole
+    EXPECT_EQ(ui.MessageTexts(), Strings{kLimit});
+  });
+}
+
 TEST_F(RitInputTest, NextChecksComputesAndLaterEditsMarkTheResultsStale) {
   FifteenYears();
   RainProbDates(1, 9).clear();

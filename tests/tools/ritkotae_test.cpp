@@ -103,6 +103,11 @@ TEST_F(RitkotaeTest, AllMethodsShowFiveRowsPerDurationAndTheFittedFormulas) {
               EXPECT_EQ(f.fc.TextMatrix(7, 2), FormatNumberPadded(RainProbFitA(m, 7, e), "#####0.000"));
               EXPECT_EQ(f.fc.TextMatrix(7, 4), RainProbExponentByPeriod(m, 7));
               EXPECT_TRUE(f.fc.Visible());
+              // The whole table shows: no row to scroll to, the exponent column whole.
+              f.fc.SetTopRow(20);
+              EXPECT_EQ(f.fc.TopRow(), 1);
+              EXPECT_TRUE(f.fc.ColIsVisible(4));
+              EXPECT_LE(f.fc.Top() + f.fc.Height(), f.Command3.Top());
               EXPECT_TRUE(f.Command3.Visible());
               EXPECT_FALSE(f.Frame3.Visible());
               vb::ScreenDriver::SaveScreenshot(f, "Ritkotae");

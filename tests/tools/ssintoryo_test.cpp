@@ -189,9 +189,45 @@ TEST_F(SsintoryoTest, FieldsRefuseWithTheirMessages) {
     ui.Retype(f.Text1, "99999");
     ui.Press(f.Text1, vb::vbKeyReturn);
     EXPECT_EQ(ui.MessageTexts(), (Strings{"ﾍﾟｰｼﾞ開始番号は\r\n0より大きい正の数値を入力のこと"}));
+    // Numbers wider than the field's mask would show only in part: refused the same way.
+    for (auto [box, text, message] : {std::tuple{&f.Text9, "999999", "Ro＞0のこと"},
+                                      std::tuple{&f.Text16, "1500", "AP＞0のこと"},
+                                      std::tuple{&f.Text5, "1e5", "SO＞0のこと"}}) {
+      ui.Focus(*box);
+      ui.ClearRecord();
+      ui.Retype(*box, text);
+      ui.Press(*box, vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{message})) << text;
+      EXPECT_EQ(f.ActiveControl(), box) << text;
+    }
   });
+  EXPECT_DOUBLE_EQ(InfilAnnualRainfall, 1.5);
   EXPECT_EQ(InfilLifeYears, 10);
   EXPECT_EQ(PrintStartNumber, 1);
+}
+
+TEST_F(SsintoryoTest, TheOtherShapeIsChosenAtTheFirstClickFromAnEmptySize) {
+  WorkedExample();
+  vb::ScreenDriver ui;
+  Open(ui, [&](SsintoryoForm& f) {
+    ui.Click(f.Option4);
+    Enter(ui, f.Text2, "0");  // refused: the diameter stays empty with the focus
+    ui.ClearRecord();
+    ui.Click(f.Option3);
+    EXPECT_TRUE(f.Option3.Value());
+    EXPECT_EQ(InfilFacilityShape, 1);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    ui.Retype(f.Text17, "0");
+    ui.Click(f.Option4);
+    EXPECT_TRUE(f.Option4.Value());
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    // Leaving elsewhere still says what is wrong.
+    ui.Focus(f.Text2);
+    ui.Retype(f.Text2, "0");
+    ui.Focus(f.Text5);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"D＞0のこと"}));
+    vb::ScreenDriver::SaveScreenshot(f, "Ssintoryo_cylinder");
+  });
 }
 
 TEST_F(SsintoryoTest, LeavingKeepsUneditedValuesAndWarnsAsItShould) {
@@ -202,7 +238,7 @@ TEST_F(SsintoryoTest, LeavingKeepsUneditedValuesAndWarnsAsItShould) {
     ui.Focus(f.Text9);
     ui.Focus(f.Text10);
     EXPECT_DOUBLE_EQ(InfilAnnualRainfall, 1.4);
-    EXPECT_EQ(T(f.Text9), "1");
+    EXPECT_EQ(T(f.Text9), "1.400");  // the value used is the value shown
     ui.Retype(f.Text10, "2.5");
     ui.Focus(f.Text11);
     EXPECT_EQ(InfilLifeYears, 2);

@@ -42,8 +42,9 @@ class PageView final : public QWidget {
   explicit PageView(QWidget* parent) : QWidget(parent) {}
   void SetImage(QImage image) {
     image_ = std::move(image);
-    const QSize size = image_.isNull() ? QSize(0, 0) : image_.size() / image_.devicePixelRatio();
-    setFixedSize(size + QSize(2 * kBorder, 2 * kBorder));
+    // Without a page the scroll area stays empty: a bare border would show as a grey square.
+    const QSize size = image_.isNull() ? QSize(0, 0) : image_.size() / image_.devicePixelRatio() + QSize(2 * kBorder, 2 * kBorder);
+    setFixedSize(size);
     update();
   }
   const QImage& Image() const { return image_; }

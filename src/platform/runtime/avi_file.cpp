@@ -101,6 +101,8 @@ bool AviFileWriter::SetFormat(Long position, std::string_view block) {
   if (format_.empty()) {
     if (headerWritten_ || position < 0) return false;
     format_ = std::string(block);
+    // Compressed frames are "dc" chunks, uncompressed ones "db".
+    chunkId_ = std::memcmp(format_.data() + 16, "\0\0\0\0", 4) == 0 ? "00db" : "00dc";
     return true;
   }
   return block == format_;
@@ -184,7 +186,7 @@ bool AviFileWriter::WriteHeaders() {
   PutU16(4);  // longs per entry
   Put("\0\0", 2);  // sub type 0, type 0: an index of indexes
   PutU32(0);  // entries in use, patched
-  PutFcc("00db");
+  PutFcc(chunkId_);
   for (int i = 0; i < 3; ++i) PutU32(0);
   const std::vector<char> empty(16 * kSuperEntries, 0);
   Put(empty.data(), empty.size());
@@ -235,7 +237,7 @@ bool AviFileWriter::EndSegment() {
   PutU16(2);
   Put("\0\1", 2);  // sub type 0, type 1: an index of chunks
   PutU32(n);
-  PutFcc("00db");
+  PutFcc(chunkId_);
   PutU64(moviAt_);
   PutU32(0);
   for (const Entry& e : segment_) {
@@ -248,7 +250,7 @@ bool AviFileWriter::EndSegment() {
     PutFcc("idx1");
     PutU32(static_cast<std::uint32_t>(16 * first_.size()));
     for (const Entry& e : first_) {
-      PutFcc("00db");
+      PutFcc(chunkId_);
       PutU32(e.key ? kKeyFrame : 0);
       PutU32(static_cast<std::uint32_t>(e.offset - 8 - (moviAt_ + 8)));
       PutU32(e.size);
@@ -270,7 +272,7 @@ bool AviFileWriter::WriteChunk(const void* bits, std::uint32_t size, bool key) {
   if (!segment_.empty() && Tell() - riffAt_ + need > riffLimit_) {
     if (!EndSegment() || !StartSegment()) return false;
   }
-  PutFcc("00db");
+  PutFcc(chunkId_);
   PutU32(size);
   const Entry e{Tell(), size, key};
   Put(bits, size);
@@ -394,6 +396,7 @@ struct Reader {
       } else if (id == "strh" && cb >= 56) {
         const std::string b = Bytes(data, 56);
         info->fccType = b.substr(0, 4);
+        info->fccHandler = b.substr(4, 4);
         info->scale = U32(b, 20);
         info->rate = U32(b, 24);
         info->streamLength = U32(b, 32);
@@ -404,6 +407,7 @@ struct Reader {
           info->formatWidth = static_cast<std::int32_t>(U32(b, 4));
           info->formatHeight = static_cast<std::int32_t>(U32(b, 8));
           info->formatBitCount = U16(b, 14);
+          info->formatCompression = b.substr(16, 4);
         }
       } else if (id == "strn") {
         std::string b = Bytes(data, cb);

@@ -1,5 +1,5 @@
 #pragma once
-// A RIFF AVI file of one uncompressed video stream, written frame by frame without holding the
+// A RIFF AVI file of one video stream (uncompressed, or compressed frames such as Motion-JPEG), written frame by frame without holding the
 // frames, and a reader that checks such a file. Beyond the RIFF size limit (1 GB, lower in tests)
 // the writer goes on in "AVIX" extension chunks with a super index, so large exports stay
 // readable by common players.
@@ -38,7 +38,7 @@ class AviFileWriter {
   // Creates (or truncates) the file. False when it cannot be made.
   bool Create(std::string_view path, const AviStreamInfo& info);
   // The frame format (bitmap information header and any colour table). The first call fixes the
-  // stream's format; a later block must be the same, as an uncompressed stream cannot change it.
+  // stream's format; a later block must be the same, as the stream cannot change it.
   bool SetFormat(Long position, std::string_view block);
   // Writes one frame at position; positions left out before it stay empty frames. Positions must
   // grow. False on a write error or when no format was set.
@@ -73,6 +73,7 @@ class AviFileWriter {
   String path_;
   AviStreamInfo info_;
   std::string format_;
+  std::string chunkId_ = "00db";
   bool headerWritten_ = false;
   bool failed_ = false;
   std::uint64_t pos_ = 0;
@@ -104,11 +105,13 @@ struct AviFileInfo {
   Long streams = 0;
   Long microSecPerFrame = 0;
   std::string fccType;
+  std::string fccHandler;         // of the stream header
+  std::string formatCompression;  // of the format block: four zero bytes when uncompressed
   Long scale = 0, rate = 0;
   Long width = 0, height = 0;  // of the main header
   Long formatSize = 0;         // of the stream format block
   Long formatWidth = 0, formatHeight = 0, formatBitCount = 0;
-  Long frameChunks = 0;        // "00db" chunks in all "movi" lists, empty ones included
+  Long frameChunks = 0;        // "00db" or "00dc" chunks in all "movi" lists, empty ones included
   Long emptyFrames = 0;
   Long oldIndexEntries = 0, oldIndexKeyFrames = 0;
   Long superIndexEntries = 0, stdIndexEntries = 0, stdIndexKeyFrames = 0;

@@ -21,6 +21,7 @@ struct WriterState {
   Long style = kAviProgressCount;
   Long maximum = 0;
   std::function<void()> yield;
+  AviJpegCompressor jpeg;
   std::uint64_t riffLimit = AviFileWriter::kDefaultRiffLimit;
 };
 
@@ -58,6 +59,30 @@ bool ReadBitmapHead(std::FILE* f, std::uint32_t& offBits, std::string& block) {
   return std::fread(block.data(), 1, block.size(), f) == block.size();
 }
 
+// The frame format of a Motion-JPEG stream of the bitmap's size: a bare information header with
+// the compression "MJPG", 24 bits a pixel decoded, and no colour table.
+std::string MotionJpegFormat(const std::string& bitmapBlock) {
+  std::string block = bitmapBlock.substr(0, 40);
+  auto put32 = [&block](std::size_t at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) block[at + k] = static_cast<char>(v >> (8 * k));
+  };
+  auto get32 = [&block](std::size_t at) {
+    std::int32_t v;
+    std::memcpy(&v, block.data() + at, 4);
+    return v;
+  };
+  const std::int32_t width = get32(4), height = get32(8) < 0 ? -get32(8) : get32(8);
+  put32(0, 40);
+  put32(8, static_cast<std::uint32_t>(height));  // JPEG rows run top down; the header says so positively
+  block[12] = 1, block[13] = 0;                   // planes
+  block[14] = 24, block[15] = 0;                  // bits a pixel
+  std::memcpy(block.data() + 16, "MJPG", 4);
+  put32(20, static_cast<std::uint32_t>(width * 3 * height));
+  put32(32, 0);  // colours used
+  put32(36, 0);  // colours important
+  return block;
+}
+
 }  // namespace
 
 bool InitAviWriter() {
@@ -91,6 +116,8 @@ void DetachAviProgressControls() {
 void SetAviYield(std::function<void()> yield) { State().yield = std::move(yield); }
 
 AviStreamInfo GetDefaultAviStreamInfo() { return State().defaults; }
+
+void SetAviJpegCompressor(AviJpegCompressor compressor) { State().jpeg = std::move(compressor); }
 
 void SetAviRiffLimit(std::uint64_t bytes) { State().riffLimit = bytes; }
 
@@ -196,8 +223,10 @@ bool ShellSortStrings(std::vector<String>& texts, Long count) {
 }
 
 bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, std::string_view aviPath,
-                            AviStreamInfo& info, bool /*compress*/, bool perFrameFormats) {
+                            AviStreamInfo& info, bool compress, bool perFrameFormats) {
   if (files.empty()) return false;
+  // Without a compressor attached the frames stay uncompressed.
+  compress = compress && State().jpeg;
   const Long first = 0;
   Long last = static_cast<Long>(files.size()) - 1;
   if (frameLimit != 0 && frameLimit < static_cast<Long>(files.size())) last = first + frameLimit - 1;
@@ -222,7 +251,9 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
   info.fccType = "vids";
   if (info.rate < 1 || info.rate > 30) info.rate = 1;
   info.length = last - first + 1;
-  info.suggestedBufferSize = i32(kept, 20);
+  // A Motion-JPEG stream's frames vary in size: the writer takes the largest as the buffer.
+  info.fccHandler = compress ? "MJPG" : "";
+  info.suggestedBufferSize = compress ? 0 : i32(kept, 20);
   info.frameLeft = 0;
   info.frameTop = 0;
   info.frameRight = i32(kept, 4);
@@ -248,7 +279,7 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
       block = kept;
     }
     haveFormat = true;
-    if (!avi.SetFormat(i - first, block)) {
+    if (!avi.SetFormat(i - first, compress ? MotionJpegFormat(block) : block)) {
       ok = false;
       break;
     }
@@ -256,6 +287,12 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
     if (size <= 0) {
       ok = false;
       break;
+    }
+    if (compress) {
+      std::string jpeg;
+      if (!State().jpeg(files[i], jpeg) || jpeg.empty() || !avi.WriteFrame(i - first, jpeg.data(), jpeg.size(), true))
+        ok = false;
+      continue;
     }
     bits.resize(static_cast<std::size_t>(size));
     if (::fseeko(f.get(), static_cast<off_t>(offBits), SEEK_SET) != 0 ||

@@ -1,6 +1,6 @@
 #pragma once
-// Turns a folder of equally sized bitmap files into an AVI video of one uncompressed stream, one
-// key frame per bitmap, with progress on an attached bar and caption. One writer for the program
+// Turns a folder of equally sized bitmap files into an AVI video of one stream, uncompressed or
+// Motion-JPEG through a frame compressor the caller attaches, one key frame per bitmap, with progress on an attached bar and caption. One writer for the program
 // run; the caller attaches its displays through the two small interfaces below.
 #include <cstdint>
 #include <functional>
@@ -41,10 +41,14 @@ void DetachAviProgressControls();
 // The message-loop yield called before every frame and after every progress update.
 void SetAviYield(std::function<void()> yield);
 AviStreamInfo GetDefaultAviStreamInfo();
+// Encodes the bitmap file as one JPEG image (false: it could not). The runtime has no image
+// codec; the screens attach one. Without it, a compressed video is written uncompressed.
+using AviJpegCompressor = std::function<bool(const String& bitmapPath, std::string& jpeg)>;
+void SetAviJpegCompressor(AviJpegCompressor compressor);
 
-// Lists the folder's ".BMP" files, sorts them by name and writes them as frames. compress is
-// accepted but frames stay uncompressed (no compressors here). True when the video was written;
-// a video that failed is removed.
+// Lists the folder's ".BMP" files, sorts them by name and writes them as frames: compress makes
+// a Motion-JPEG stream ("MJPG", each frame a JPEG image through the attached compressor, when one
+// is attached), else the frames stay uncompressed. True when the video was written; a video that failed is removed.
 bool MakeAviFromBitmapFolder(std::string_view folder, std::string_view aviPath, AviStreamInfo& info,
                              bool compress, bool perFrameFormats);
 // Writes the listed bitmaps (at most frameLimit, 0 = all) as frames at their list positions.

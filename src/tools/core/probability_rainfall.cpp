@@ -696,6 +696,7 @@ ProbRainInput ProbRainInputFromModel() {
 
 }  // namespace tools
 
+#include "model/mask_fit.h"
 #include "model/probability_rain_file.h"
 
 namespace tools {
@@ -780,6 +781,14 @@ ProbRainCheck RunProbabilityRainfall() {
                          "降雨データから統計値が求められません"},
                   static_cast<int>(j));
   }
+  // The results table shows nine characters a cell: a rainfall wider is not handed on in part.
+  for (const PeriodRows& slot : r.rainfall)
+    for (size_t j = 0; j < slot.size(); ++j)
+      for (float v : slot[j])
+        if (!model::FitsMask(v, "####0.000"))
+          return Refuse(true, {"継続時間" + std::to_string(RainProbDurations(static_cast<long>(j) + 1)) + UnitText() + "における",
+                               "確率雨量が表示できる桁数を超えます"},
+                        static_cast<int>(j) + 1);
   for (size_t j = 0; j < r.sortedRainfall.size(); ++j) {
     for (size_t i = 0; i < r.sortedRainfall[j].size(); ++i) {
       const long jj = static_cast<long>(j) + 1, ii = static_cast<long>(i) + 1;

@@ -8,6 +8,7 @@
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
+#include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -151,7 +152,7 @@ void GatomenuForm::Form_Load() {
   ReadPrintSettingsFile();
   if (PrintCoverDate == 0) PrintCoverDate = 1;
   print::ShowCoverDateCaption(Command1);
-  const bool tool = CalcContext == 4 || SimpleToolCaller == 9;
+  const bool tool = CalcContext == 4 || LevelVolumeToolCall == 9;
   Command3.SetVisible(!tool);
   Command4.SetVisible(!tool);
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Frame7, &Label20, &Frame5, &Option7, &Option8})
@@ -168,6 +169,11 @@ void GatomenuForm::Form_Load() {
 }
 
 void GatomenuForm::Form_Activate() { app::CenterForm(*this); }
+
+void GatomenuForm::Form_QueryUnload(Integer& Cancel, Integer UnloadMode) {
+  // Opened for the level-volume screen, only the chain's buttons lead back there with the volume.
+  if (UnloadMode == vb::vbFormControlMenu && LevelVolumeToolCall == 9) Cancel = 1;
+}
 
 void GatomenuForm::Command1_Click() {
   print::ToggleCoverDate(Command1);

@@ -49,6 +49,7 @@ class GatomenuForm : public vb::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(vb::Integer& Cancel, vb::Integer UnloadMode) override;
 
  private:
   void Command1_Click();

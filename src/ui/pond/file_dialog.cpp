@@ -377,6 +377,8 @@ void FileDialogForm::NewInput() {
       break;
     case 2:
       SimpleStartMode = 2;
+      // A new input has no file yet: neither the screens nor a report may name the last one.
+      SimpleFilePath.clear();
       SimpleFileName.clear();
       SimpleFileVersion = 0;
       SimpleTitle.clear();
@@ -416,6 +418,7 @@ void FileDialogForm::NewInput() {
       break;
     case 5:
       SedimentStartMode = 2;
+      SedimentFilePath.clear();
       SedimentFileName.clear();
       SedimentFileVersion = 0;
       SedimentTitle.clear();
@@ -424,6 +427,7 @@ void FileDialogForm::NewInput() {
       break;
     case 7:
       InfilStartMode = 2;
+      InfilFilePath.clear();
       InfilFileName.clear();
       InfilFileVersion = 0;
       InfilTitle.clear();

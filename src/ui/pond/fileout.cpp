@@ -225,6 +225,11 @@ void FileoutForm::Form_Load() {
 
 void FileoutForm::Form_Activate() { app::CenterForm(*this); }
 
+void FileoutForm::Form_QueryUnload(Integer& Cancel, Integer UnloadMode) {
+  // The simple method of the level-volume screen goes back there through "当初" with its volume.
+  if (UnloadMode == vb::vbFormControlMenu && CalcGroupKind == 2 && LevelVolumeToolCall == 9) Cancel = 1;
+}
+
 void FileoutForm::Save() {
   const Integer group = CalcGroupKind;
   vb::String folder, name, ext = "dat";

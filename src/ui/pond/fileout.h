@@ -42,6 +42,7 @@ class FileoutForm : public vb::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(vb::Integer& Cancel, vb::Integer UnloadMode) override;
 
  private:
   void Save();

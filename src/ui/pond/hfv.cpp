@@ -273,6 +273,7 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Command5.Click = [this] {
     CalcGroupKind = 2;
     CalcGroupSubKind = 0;
+    engine::StartHfvSimpleTrip();
     LeaveForTool(*this, 9, "FileDialog");
   };
   Command3.Click = [this] { LeaveForTool(*this, 5, "Ptaisashurui"); };
@@ -432,6 +433,9 @@ void HfvForm::Form_Load() {
     Label15.SetCaption(FormatNumberPadded(LastSimpleVolume, "##,###,##0"));
     Label15.SetVisible(true);
     Command6.SetVisible(true);
+  } else if (tool.simpleMissing) {
+    Label15.SetCaption("未計算");
+    Label15.SetVisible(true);
   }
   engine::ApplyHfvOpeningDefaults();
   if (lateral) {

@@ -136,6 +136,14 @@ TEST_F(PrintPreviewTest, PrintingWithoutAPrinterSaysSo) {
   EXPECT_EQ(preview.PageCount(), 3);
 }
 
+TEST_F(PrintPreviewTest, AnEmptyPreviewShowsNoPageFrame) {
+  preview.Action(7);
+  ASSERT_EQ(preview.PageCount(), 0);
+  QApplication::processEvents();
+  // The page widget has nothing to paint, not even its border.
+  EXPECT_TRUE(preview.findChild<QScrollArea*>()->widget()->size().isEmpty());
+}
+
 TEST_F(PrintPreviewTest, ActionCodesStartEndAndDiscard) {
   preview.Action(3);
   EXPECT_TRUE(preview.Target().InDocument());

@@ -97,6 +97,7 @@ class AviWriterTest : public ::testing::Test {
   void TearDown() override {
     vb::DetachAviProgressControls();
     vb::SetAviYield(nullptr);
+    vb::SetAviJpegCompressor(nullptr);
     vb::SetAviRiffLimit(vb::AviFileWriter::kDefaultRiffLimit);
   }
   std::string Frames(int count, int width = 6, int height = 4, int bits = 24) {
@@ -315,6 +316,57 @@ TEST_F(AviWriterTest, ALongVideoGoesOnInExtensionChunks) {
   for (int n = 1; n <= count; ++n) expected.push_back(static_cast<unsigned char>(n));
   EXPECT_EQ(FirstBytes(dir_ / "Movie.avi", got), expected);
   EXPECT_LE(std::filesystem::file_size(dir_ / "Movie.avi") / static_cast<std::uintmax_t>(got.riffCount), 4000u);
+}
+
+TEST_F(AviWriterTest, ACompressedVideoIsAMotionJpegStreamOfTheCompressorsFrames) {
+  const int count = 12;
+  const std::string folder = Frames(count, 10, 6);
+  // A stand-in codec: frames of different sizes, each naming the bitmap it came from.
+  std::vector<std::string> seen;
+  vb::SetAviJpegCompressor([&seen](const vb::String& bitmap, std::string& jpeg) {
+    seen.push_back(std::filesystem::path(bitmap).filename().string());
+    jpeg = std::string(1, static_cast<char>(seen.size())) + std::string(seen.size() % 3 + 1, 'j');
+    return true;
+  });
+  for (const std::uint64_t limit : {vb::AviFileWriter::kDefaultRiffLimit, std::uint64_t{300}}) {
+    SCOPED_TRACE(limit);
+    seen.clear();
+    vb::SetAviRiffLimit(limit);
+    vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+    info.rate = 5;
+    ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Movie.avi", info, true, false));
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(seen.front(), FrameName(1));
+    const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
+    EXPECT_EQ(got.fccHandler, "MJPG");
+    EXPECT_EQ(got.formatCompression, "MJPG");
+    EXPECT_EQ(got.formatSize, 40);
+    EXPECT_EQ(got.formatBitCount, 24);
+    EXPECT_EQ(got.formatWidth, 10);
+    EXPECT_EQ(got.formatHeight, 6);
+    EXPECT_EQ(got.width, 10);
+    EXPECT_EQ(got.frameChunks, count);
+    EXPECT_EQ(got.emptyFrames, 0);
+    EXPECT_EQ(got.streamLength, count);
+    EXPECT_EQ(got.odmlFrames, count);
+    EXPECT_EQ(got.stdIndexEntries, count);
+    EXPECT_EQ(got.stdIndexKeyFrames, count);
+    EXPECT_TRUE(got.stdIndexOffsetsMatch);
+    EXPECT_EQ(got.oldIndexEntries, got.headerFrames);
+    EXPECT_EQ(got.oldIndexKeyFrames, got.headerFrames);
+    std::vector<unsigned char> expected;
+    for (int n = 1; n <= count; ++n) expected.push_back(static_cast<unsigned char>(n));
+    EXPECT_EQ(FirstBytes(dir_ / "Movie.avi", got), expected);
+    // The frames are "dc" chunks, and the indexes name them so.
+    const std::string bytes = Slurp(dir_ / "Movie.avi");
+    EXPECT_EQ(bytes.find("00db"), std::string::npos);
+    EXPECT_NE(bytes.find("00dc"), std::string::npos);
+  }
+  // A compressor that fails leaves no video.
+  vb::SetAviJpegCompressor([](const vb::String&, std::string&) { return false; });
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Failed.avi", info, true, false));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Failed.avi"));
 }
 
 // Another reader than ours: ffprobe counts the frames and reads rate and size.

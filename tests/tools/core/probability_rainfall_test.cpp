@@ -488,6 +488,8 @@ TEST(ProbabilityRainRun, ChecksOfNextInTheirOrder) {
       {"Gumbel under 15 years", [] { RainProbYearCount = 14; }, false, {"ガンベル法の場合､年数が１５年未満は計算不可能", "公式の再選択を行って下さい"}, 0},
       {"identical maxima", [] { for (long i = 1; i <= 15; ++i) RainProbRainfall(2, i) = 30; }, true,
        {"継続時間20分における", "降雨データから統計値が求められません"}, 2},
+      {"results wider than their cells", [] { for (long i = 1; i <= 15; ++i) RainProbRainfall(2, i) *= 10000; }, true,
+       {"継続時間20分における", "確率雨量が表示できる桁数を超えます"}, 2},
   };
   for (const Case& c : cases) {
     FifteenInModel();

@@ -12,6 +12,7 @@
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
+#include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/dialogs/services.h"
@@ -39,7 +40,7 @@ class GatomenuTest : public apptest::AppTest {
     PrintCoverDate = PrintPreview = PrintOrientation = 0;
     PrintPreviewMaximized = PrintDuplex = 1;
     PrintFontScale = kDefaultFontScale;
-    CalcContext = SimpleToolCaller = SkipResultPreview = 0;
+    CalcContext = LevelVolumeToolCall = SkipResultPreview = 0;
     CalcGroupKind = 2;
     SimpleCriterion = 0;
     SimpleCalcType = 1;
@@ -143,11 +144,19 @@ TEST_F(GatomenuTest, PreviousScreenByTheKindOfCalculation) {
     SimpleOnSite = c.onSite;
     EXPECT_EQ(ui::SimpleMethodPreviousScreen(), c.screen) << c.criterion << c.type << c.onSite;
   }
-  SimpleToolCaller = 9;  // a tool of the level-volume screen: no start or menu button either
+}
+
+TEST_F(GatomenuTest, ForTheLevelVolumeScreenOnlyTheChainLeads) {
+  // The start screen marks the simple method opened by the level-volume screen's "概略容量m3".
+  LevelVolumeToolCall = 9;
   SimpleCalcType = 4;
   app::StandinScreens().insert("Gteigenryo");  // only the road back is followed
   Open([&](Form& f) {
-    EXPECT_FALSE(f.Command3.Visible());
+    EXPECT_FALSE(f.Command3.Visible());  // "当初" and "ﾒﾆｭｰ" would leave the volume behind
+    EXPECT_FALSE(f.Command4.Visible());
+    vb::ScreenDriver::SaveScreenshot(f, "Gatomenu_level_volume");
+    ui.CloseWindow(f);
+    EXPECT_TRUE(f.Loaded());  // nor does the close box
     ui.Click(f.Command20);
   });
   EXPECT_EQ(shown, std::vector<std::string>{"Gteigenryo"});

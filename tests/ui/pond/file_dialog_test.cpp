@@ -210,6 +210,21 @@ TEST_F(FileDialogTest, TheSimpleMethodAskedFromTheLevelTableStartsFromThePond) {
   EXPECT_EQ(model::ToolCallerCode, 9);
 }
 
+TEST_F(FileDialogTest, ANewInputNamesNoFile) {
+  struct Case {
+    vb::Integer kind;
+    vb::String* path;
+  } cases[] = {{2, &model::SimpleFilePath}, {5, &model::SedimentFilePath}, {7, &model::InfilFilePath}};
+  vb::ScreenDriver ui;
+  for (const Case& c : cases) {
+    model::CalcGroupKind = c.kind;
+    model::CalcContext = 0;
+    *c.path = "/data/last_saved.dat";  // the file saved before
+    Open(ui, [&](FileDialogForm& f) { Release(ui, f.Command7); });
+    EXPECT_EQ(*c.path, "") << c.kind;
+  }
+}
+
 TEST_F(FileDialogTest, OpeningAFileOfTheWrongKind) {
   const std::string folder = scratch_.MakeFolder("Tools") + "/";
   vb::WriteCp932Lines(folder + "sed.dat", {"\"TA-TAISA\",2.7,\"題\",\"所\",1,1,2,2", "\"宅地\",1.5", "10", "20"});

@@ -108,6 +108,25 @@ TEST_F(FileoutTest, LayoutByGroupAndContext) {
   }
 }
 
+TEST_F(FileoutTest, CloseBoxOfTheLevelVolumeSimpleMethodIsRefused) {
+  vb::ScreenDriver ui;
+  for (vb::Integer toolCall : {0, 9}) {
+    model::CalcGroupKind = 2;
+    model::LevelVolumeToolCall = toolCall;
+    bool closed = false;
+    Open(ui, [&](FileoutForm& f) {
+      ui.CloseWindow(f);
+      closed = !f.Loaded();
+      // Back to the level-volume screen goes through the start screen.
+      if (!closed) ui.Click(f.Command3);
+    });
+    EXPECT_EQ(closed, toolCall == 0) << toolCall;
+    if (toolCall == 9) {
+      EXPECT_EQ(app::NextScreenName, "FileDialog");
+    }
+  }
+}
+
 TEST_F(FileoutTest, MenuIsRefusedUntilAFileIsSavedOrNoSaveChosen) {
   model::CalcContext = 0;
   vb::ScreenDriver ui;

@@ -246,7 +246,11 @@ TEST_F(HfvTest, ToolResultsThatShowNothing) {
     vb::ScreenDriver ui;
     Open(ui, [&](HfvForm& f) {
       EXPECT_EQ(f.Label34.Visible(), c.plannedShown);
-      EXPECT_FALSE(f.Label15.Visible());
+      // Back from the simple method without a volume, the screen says so.
+      EXPECT_EQ(f.Label15.Visible(), c.code == 9);
+      if (c.code == 9) {
+        EXPECT_EQ(f.Label15.Caption(), "未計算");
+      }
       EXPECT_FALSE(f.Command6.Visible());
     });
     EXPECT_EQ(model::PondSedimentVolume(1, 1), c.sedimentAfter);
@@ -422,6 +426,24 @@ TEST_F(HfvTest, ClipboardOfBothGrids) {
     ui.RightClick(f.fb);
     EXPECT_EQ(model::PondWorkArea(1, 1, 2), 0);
   });
+}
+
+TEST_F(HfvTest, OnlyAVolumeComputedOnTheTripComesBack) {
+  vb::ScreenDriver ui;
+  struct Case {
+    double computed;  // 0: the trip computed nothing
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "未計算"}, Case{760, "760"}}) {
+    model::LastSimpleVolume = 500;  // from an earlier trip or another pond
+    EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command5); }), "FileDialog");
+    if (c.computed != 0) model::LastSimpleVolume = c.computed;
+    Open(ui, [&](HfvForm& f) {
+      EXPECT_EQ(vb::Trim(f.Label15.Caption()), c.shown);
+      EXPECT_EQ(f.Command6.Visible(), c.computed != 0);
+    });
+    EXPECT_EQ(model::LastSimpleVolume, c.computed != 0 ? c.computed : 500);  // the last volume is kept
+  }
 }
 
 TEST_F(HfvTest, PreviousScreenAndTools) {

@@ -1,0 +1,14 @@
+#pragma once
+// JPEG images through Qt's JPEG writer (the qjpeg image plugin), for the Motion-JPEG video frames.
+#include <string>
+
+#include "platform/runtime/vb_types.h"
+
+namespace vb {
+
+// True when the JPEG writer is installed.
+bool JpegWriterAvailable();
+// The bitmap file as one JPEG image of the quality (1-100); false when it cannot be read or encoded.
+bool EncodeBitmapFileAsJpeg(const String& bitmapPath, int quality, std::string& jpeg);
+
+}  // namespace vb
