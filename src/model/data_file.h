@@ -70,6 +70,9 @@ void ReadDataField(int slot, vb::Long& out);
 void ReadDataField(int slot, vb::Single& out);
 void ReadDataField(int slot, vb::Double& out);
 void ReadDataField(int slot, vb::String& out);
+// A number read from a file, or derived from one by the reader's scaling, as a Single: a value
+// no Single holds (beyond its range, infinite or not a number) raises ErrOverflow.
+vb::Single DataSingle(double v);
 template <typename T>
 T ReadDataField(int slot) {
   T v{};
