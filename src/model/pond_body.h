@@ -45,6 +45,9 @@ void ApplyCircularOrificeDefaults();
 void BuildRecordedRainStepLabels();
 void ConvertOldRecordedRainSeries();
 void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies from 3.3)
+// The row count of the current pond's recorded rainfall without its trailing rows of no rain (all
+// rows kept when every one is 0), as every body reader leaves it.
+void DropTrailingZeroRecordedRainRows();
 
 // River catchment's recorded rainfall: source 1 reads its rows from the open file, 2 copies the
 // pond's own recorded rainfall.
