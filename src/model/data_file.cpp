@@ -338,6 +338,11 @@ vb::String DataNumberText(vb::Double v) {
   return out;
 }
 
+vb::Single DataSingleAsWritten(vb::Single v) {
+  if (!std::isfinite(v)) return v;
+  return static_cast<vb::Single>(ParseNumber(DataNumberText(v)).value_or(0.0));
+}
+
 vb::String DataSafeText(std::string_view text) {
   if (!NeedsReplacing(text)) return vb::String(text);
   vb::String out;

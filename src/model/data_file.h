@@ -97,6 +97,8 @@ bool AtEndOfData(int slot);
 // The field forms on their own (also used by tests and by writers of other text files).
 vb::String DataNumberText(vb::Single v);
 vb::String DataNumberText(vb::Double v);
+// The Single a field written from v reads back as (the form keeps 7 digits of a Single).
+vb::Single DataSingleAsWritten(vb::Single v);
 // A text as the form carries it: "＂" for a double quote, a blank for a line break.
 vb::String DataSafeText(std::string_view text);
 

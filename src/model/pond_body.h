@@ -41,6 +41,12 @@ void BuildOutletWorkingCopy();
 // value while the infiltration guideline is not used.
 void ApplyCircularOrificeDefaults();
 
+// Under the infiltration guideline a facility of type 1 or 3 takes no infiltration intensity and
+// rate from a body of 3.53 or later. Applied to each pond read once its facility type is known
+// (an all-data file gives the types after the bodies), so that what a reading keeps does not
+// depend on the data in memory before.
+void ApplyGuidelineFacilityInfiltration(vb::Integer s, vb::Integer c);
+
 // Recorded rainfall of the current pond after its rows were read.
 void BuildRecordedRainStepLabels();
 void ConvertOldRecordedRainSeries();
