@@ -89,5 +89,8 @@ Double ValOf(const String& s);  // leading number of a text, 0 when none
 Integer SavedMieRainPatternUse();
 Integer SavedRainPatternArea();
 Single SavedRecordedRainFactor();
+// An intensity standard as the end of every body reading leaves it: -1 (not set) or one above 2
+// is read back as 0.
+Integer SavedIntensityStandard(Integer standard);
 
 }  // namespace model::pond_body_io

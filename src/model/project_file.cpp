@@ -218,6 +218,9 @@ void PrepareCurrentPond(SaveState& st) {
                    s, c);
     }
   }
+  // The pitch as the calculation gives it, so that a save the menu follows with a calculation
+  // writes what the next save writes.
+  if (const vb::Single pitch = DischargePitchOfOption(LevelPitchOption); pitch != 0) PondDischargePitch(s, c) = pitch;
   const long r = PondHfvRecalcRows(s, c) != 0 ? PondHfvRecalcRows(s, c) : PondHfvInputRows(s, c);
   if (PondDischargePitch(s, c) != 0 && (st.lateral || PondCaseCount(s, c) != 0) &&
       PondWorkLevel.Contains(s, c, r)) {

@@ -7,6 +7,7 @@
 #include "model/pond_clearing.h"
 #include "model/project_file.h"
 #include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "project_test_support.h"
 #include "record_test_support.h"
@@ -235,12 +236,16 @@ TEST_F(LateralOverflowImportTest, ImportSavedAsAProjectSavesAlike) {
     CalcContext = k.context;
     PrintStartNumber = PrintFirstNumberedPage = PageNumberStyle = PageNumberPosition = 1;  // as at start-up
     DataErrorState = 0;
+    OptionSetZero();  // as the open command does: the criteria a legacy file lacks stay unset
     vb::String path = Copy(k.fixture, Path(k.name));
     LoadProjectFile(path);
     ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
     vb::String first = Path(k.context == 100 ? "first.trm" : "first.dat");
     ASSERT_TRUE(SaveProjectFile(first));
     const std::string firstBytes = test::Bytes(first);
+    ASSERT_TRUE(SaveProjectFile(first));  // saved twice with no change between
+    EXPECT_EQ(test::FirstDifference(firstBytes, test::Bytes(first)), "");
+    OptionSetZero();
     LoadProjectFile(first);
     ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
     ASSERT_TRUE(SaveProjectFile(first));  // the file names itself: the same name both times

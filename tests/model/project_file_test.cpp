@@ -18,6 +18,7 @@
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
+#include "model/settings_record.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/text_file.h"
 #include "project_test_support.h"
@@ -113,6 +114,24 @@ TEST_F(ProjectFileTest, PondFileReadsBackAndWritesTheSameBytes) {
   PondRainDurationHours(1, 2) = 12345678;
   ASSERT_TRUE(SaveProjectFile(second));
   EXPECT_EQ(PondStepCount(1, 2), 12345681);
+  LoadProjectFile(second);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  ASSERT_TRUE(SaveProjectFile(third));
+  EXPECT_EQ(test::FirstDifference(Bytes(second), Bytes(third)), "");
+
+  // Criteria never set (the intensity standards -1 of a new data set) and a discharge pitch no
+  // calculation has given yet: the save writes them as the reading and the calculation leave them
+  // (the pitch of the level-pitch option, and the level steps that follow from it), so that neither
+  // the calculation the save command runs next nor a reading changes the next save.
+  OptionSetZero();
+  LevelPitchOption = 0;
+  PondDischargePitch(1, 2) = 0;
+  PondHfvRecalcRows(1, 2) = 2;
+  PondWorkLevel(1, 2, 1) = 10;
+  PondWorkLevel(1, 2, 2) = 13.8;
+  ASSERT_TRUE(SaveProjectFile(second));
+  EXPECT_FLOAT_EQ(PondDischargePitch(1, 2), 0.1f);
+  EXPECT_EQ(PondDischargeLevelSteps(1, 2), 43);
   LoadProjectFile(second);
   ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
   ASSERT_TRUE(SaveProjectFile(third));
