@@ -39,10 +39,9 @@ String Padded(Double v, const char* mask) {
 
 void ApplyOptionDefaults(Integer s, Integer c) {
   if (LevelPitchOption == 0) LevelPitchOption = 1;
-  static const Single pitches[] = {0.1f, 0.05f, 0.02f, 0.01f};
   if (LevelPitchOption >= 1 && LevelPitchOption <= 4) {
-    PondDischargePitch(s, c) = pitches[LevelPitchOption - 1];
-    DischargePitchFromOption = pitches[LevelPitchOption - 1];
+    PondDischargePitch(s, c) = DischargePitchOfOption(LevelPitchOption);
+    DischargePitchFromOption = PondDischargePitch(s, c);
   }
   if (DischargeAccuracy == 0) DischargeAccuracy = 1;
   if (DischargeAccuracy == 1) {

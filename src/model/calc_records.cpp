@@ -193,7 +193,7 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
   if (v.From(2.5f)) {
     In(SimpleExponentM);
   } else {
-    SimpleExponentN *= 1000;
+    SimpleExponentN = DataSingle(SimpleExponentN * 1000.0);
     SimpleExponentM = 1000;
   }
   if (v.From(2.22f)) {

@@ -338,6 +338,11 @@ vb::String DataNumberText(vb::Double v) {
   return out;
 }
 
+vb::Single DataSingleAsWritten(vb::Single v) {
+  if (!std::isfinite(v)) return v;
+  return static_cast<vb::Single>(ParseNumber(DataNumberText(v)).value_or(0.0));
+}
+
 vb::String DataSafeText(std::string_view text) {
   if (!NeedsReplacing(text)) return vb::String(text);
   vb::String out;
@@ -442,13 +447,14 @@ void ReadDataField(int slot, vb::Long& out) {
   out = static_cast<vb::Long>(RoundHalfEven(FieldNumber(s), -2147483648.0, 2147483647.0));
 }
 
+vb::Single DataSingle(double v) {
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) vb::Raise(vb::ErrOverflow);
+  return static_cast<vb::Single>(v);
+}
+
 void ReadDataField(int slot, vb::Single& out) {
   Slot& s = OpenSlot(slot, DataFileMode::Input);
-  const double v = FieldNumber(s);
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    vb::Raise(vb::ErrOverflow);
-  }
-  out = static_cast<vb::Single>(v);
+  out = DataSingle(FieldNumber(s));
 }
 
 void ReadDataField(int slot, vb::Double& out) {

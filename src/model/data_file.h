@@ -70,6 +70,9 @@ void ReadDataField(int slot, vb::Long& out);
 void ReadDataField(int slot, vb::Single& out);
 void ReadDataField(int slot, vb::Double& out);
 void ReadDataField(int slot, vb::String& out);
+// A number read from a file, or derived from one by the reader's scaling, as a Single: a value
+// no Single holds (beyond its range, infinite or not a number) raises ErrOverflow.
+vb::Single DataSingle(double v);
 template <typename T>
 T ReadDataField(int slot) {
   T v{};
@@ -94,6 +97,8 @@ bool AtEndOfData(int slot);
 // The field forms on their own (also used by tests and by writers of other text files).
 vb::String DataNumberText(vb::Single v);
 vb::String DataNumberText(vb::Double v);
+// The Single a field written from v reads back as (the form keeps 7 digits of a Single).
+vb::Single DataSingleAsWritten(vb::Single v);
 // A text as the form carries it: "＂" for a double quote, a blank for a line break.
 vb::String DataSafeText(std::string_view text);
 

@@ -55,6 +55,11 @@ void ApplyLateralBlockDefaults() {
   if (PondDischargeToChannel(s, c) == 0) PondDischargeToChannel(s, c) = 1;
 }
 
+bool LateralCountFits(Double count, long upper) {
+  const long n = RoundCount(count);
+  return n >= -32768 && n <= upper;
+}
+
 void WriteLateralOverflowSection() {
   const Integer s = CurrentStage, c = CurrentColumn;
   const long channels = PondChannelSetCount(s, c);
@@ -222,8 +227,12 @@ void ReadLateralOverflowSection() {
     PondChannelSetReserved(s, c, k) = InS();
     const long format = RoundCount(PondChannelSectionForm(s, c, k));
     const long sections = RoundCount(PondChannelSectionCount(s, c, k));
-    // Checked in every form: the writer heads the block with the largest count of all sets.
-    Require(Fits(sections, PondChannelSectionName.UBound(4)) && Fits(sections, PondCalcSectionName.UBound(4)));
+    // Checked in every form and whatever the table choice: the writer heads the block with the
+    // largest count of all sets.
+    Require(LateralCountFits(PondChannelSectionCount(s, c, k),
+                             std::min(PondChannelSectionName.UBound(4), PondCalcSectionName.UBound(4))) &&
+            LateralCountFits(PondStartSectionRows(s, c, k), PondStartSectionLevel.UBound(4)) &&
+            LateralCountFits(PondSecondHqRows(s, c, k), PondSecondHqLevel.UBound(4)));
     if (format == 1 || IsTableFormat(format)) PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
     if (format == 1) {
       PondChannelInputMode(s, c, 1) = InI();
@@ -307,14 +316,12 @@ void ReadLateralOverflowSection() {
     PondStartSectionHqMode(s, c) = InS();
     PondRiverBedLevel(s, c) = InS();
     const long startRows = RoundCount(PondStartSectionRows(s, c, k));
-    Require(Fits(startRows, PondStartSectionLevel.UBound(4)));
     for (long n = 1; n <= startRows; ++n) {
       PondStartSectionLevel(s, c, k, n) = InS();
       PondStartSectionDischarge(s, c, k, n) = InD();
     }
     if (PondSecondHqChoice(s, c) == 1) {
       const long secondRows = RoundCount(PondSecondHqRows(s, c, k));
-      Require(Fits(secondRows, PondSecondHqLevel.UBound(4)));
       for (long n = 1; n <= secondRows; ++n) {
         PondSecondHqLevel(s, c, k, n) = InS();
         PondSecondHqDischarge(s, c, k, n) = InD();

@@ -29,5 +29,9 @@ void ReadLateralOverflowSection();
 // level check of the outlets 1 when 0. A pond that becomes lateral without its block read gets them
 // too, so that its first save reads back as it was written.
 void ApplyLateralBlockDefaults();
+// A per-channel count of the block (sections, start-table rows, overflow-start rows) that a reader
+// may take: it addresses no row beyond upper, and the 16-bit head that carries the largest count
+// of all channels can hold it.
+bool LateralCountFits(vb::Double count, long upper);
 
 }  // namespace model

@@ -306,6 +306,8 @@ void LoadLateralOverflowDataFile() {
         PondRecordedRainRowTime(s, c, i) = vb::Left(InT(), 5);
         PondRainSeries(s, c, i) = PondRecordedRain(s, c, i);
       }
+      // As every body reader leaves them, so that the pond saved from the import reads back alike.
+      DropTrailingZeroRecordedRainRows();
       // Each row is one calculation step: the pond body divides by this pitch when it is read.
       PondRecordedRainPitch(s, c) = TimeStepMinutes;
       recordedRain = true;
@@ -435,6 +437,10 @@ void LoadLateralOverflowDataFile() {
     const long form = std::lround(std::clamp(static_cast<double>(PondChannelSectionForm(s, c, k)), -1.0, 4.0));
     const long sections = CountWithin(PondChannelSectionCount(s, c, k), UpperOrZero(PondCalcSectionName, 4));
     Require(sections <= UpperOrZero(PondChannelSectionName, 4));
+    // What the body writer heads the block with must fit its 16-bit fields and the arrays.
+    Require(LateralCountFits(PondChannelSectionCount(s, c, k), UpperOrZero(PondCalcSectionName, 4)) &&
+            LateralCountFits(PondStartSectionRows(s, c, k), UpperOrZero(PondStartSectionLevel, 4)) &&
+            LateralCountFits(PondSecondHqRows(s, c, k), UpperOrZero(PondSecondHqLevel, 4)));
     if (form == 1) {
       for (long j = 1; j <= sections; ++j) {
         In(PondChannelSectionName(s, c, k, j));

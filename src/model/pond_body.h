@@ -41,10 +41,19 @@ void BuildOutletWorkingCopy();
 // value while the infiltration guideline is not used.
 void ApplyCircularOrificeDefaults();
 
+// Under the infiltration guideline a facility of type 1 or 3 takes no infiltration intensity and
+// rate from a body of 3.53 or later. Applied to each pond read once its facility type is known
+// (an all-data file gives the types after the bodies), so that what a reading keeps does not
+// depend on the data in memory before.
+void ApplyGuidelineFacilityInfiltration(vb::Integer s, vb::Integer c);
+
 // Recorded rainfall of the current pond after its rows were read.
 void BuildRecordedRainStepLabels();
 void ConvertOldRecordedRainSeries();
 void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies from 3.3)
+// The row count of the current pond's recorded rainfall without its trailing rows of no rain (all
+// rows kept when every one is 0), as every body reader leaves it.
+void DropTrailingZeroRecordedRainRows();
 
 // River catchment's recorded rainfall: source 1 reads its rows from the open file, 2 copies the
 // pond's own recorded rainfall.

@@ -237,6 +237,16 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
     PondExponentMMerged(s, c) = 1000;
   }
   if (!From(2.6f)) PondRainWaveform(s, c) = static_cast<Integer>(PondRainWaveform(s, c) + 1);
+  // A duration whose steps no step array can hold is refused, as a recorded rainfall of as many
+  // rows is.
+  if (TimeStepMinutes > 0) {
+    const double steps =
+        (static_cast<double>(PondRainDurationHours(s, c)) * 60 + PondArrivalTime(s, c)) / TimeStepMinutes + 1;
+    if (steps > static_cast<double>(StepBoundLimit(PondRainSeries))) {
+      result = PondBodyReadResult::Refused;
+      return RefuseNotCalcData(frame, 1);
+    }
+  }
   PondRecordedRainRows(s, c) = InI();
   PondRecordedRainPitch(s, c) = InS();
   PondPeakPosition(s, c) = InS();

@@ -134,6 +134,8 @@ Integer SavedRainPatternArea() {
   return RainPatternArea;
 }
 
+Integer SavedIntensityStandard(Integer standard) { return standard == -1 || standard > 2 ? 0 : standard; }
+
 Single SavedRecordedRainFactor() {
   const bool patternSeries = PondRainWaveform(CurrentStage, CurrentColumn) == 5 && SavedMieRainPatternUse() == 1;
   return patternSeries && RecordedRainFactor == 0 ? 1 : RecordedRainFactor;

@@ -3,6 +3,7 @@
 // share (version tests, count checks, refusals).
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "model/data_file.h"
 #include "model/pond_body.h"
@@ -58,15 +59,21 @@ bool RefuseWithMessage(const String& text, Integer state);
 // of 0 or less fit (no rows).
 inline bool Fits(long count, long upper) { return count <= upper; }
 
+// The largest last bound an array of steps may grow to: kMaxStepArrayElements over all its cells.
+template <typename T, int R>
+long StepBoundLimit(const vb::Array<T, R>& a) {
+  long perStep = 1;
+  for (int d = 1; d < R; ++d) perStep *= std::max(0L, a.UBound(d) - a.LBound(d) + 1);
+  return perStep > 0 ? kMaxStepArrayElements / perStep : std::numeric_limits<long>::max();
+}
+
 // Grows the last dimension of an array to at least `bound`, contents kept; false when the grown
 // array would pass kMaxStepArrayElements.
 template <typename T, int R>
 bool GrowSteps(vb::Array<T, R>& a, long bound) {
   const long last = a.UBound(R);
   if (bound <= last) return true;
-  long perStep = 1;
-  for (int d = 1; d < R; ++d) perStep *= std::max(0L, a.UBound(d) - a.LBound(d) + 1);
-  if (perStep > 0 && bound > kMaxStepArrayElements / perStep) return false;
+  if (bound > StepBoundLimit(a)) return false;
   a.ReDimPreserve(bound);
   return true;
 }
@@ -82,5 +89,8 @@ Double ValOf(const String& s);  // leading number of a text, 0 when none
 Integer SavedMieRainPatternUse();
 Integer SavedRainPatternArea();
 Single SavedRecordedRainFactor();
+// An intensity standard as the end of every body reading leaves it: -1 (not set) or one above 2
+// is read back as 0.
+Integer SavedIntensityStandard(Integer standard);
 
 }  // namespace model::pond_body_io

@@ -79,6 +79,14 @@ void WritePondLevelTableLines() {
   }
 }
 
+void ApplyGuidelineFacilityInfiltration(Integer s, Integer c) {
+  const Integer facility = PondFacilityType(s, c);
+  if ((facility == 1 || facility == 3) && PondDataVersion(s, c) >= 3.53f && GuidelineInfiltration == 2) {
+    PondInfiltrationIntensity(s, c) = 0;
+    PondInfiltrationRate(s, c) = 0;
+  }
+}
+
 void ApplyCircularOrificeDefaults() {
   if (CircularOrifice == 0) CircularOrifice = 1;
   if (GuidelineInfiltration == 1) CircularOrifice = 1;
@@ -152,8 +160,10 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
       PondMasuCountTotal(s, c) = InD();
       PondTrenchLengthTotal(s, c) = InD();
       PondPavingAreaTotal(s, c) = InD();
-      const Double intensity = InD();
-      const Double rate = InD();
+      // Under the guideline these may be dropped once the facility type is known
+      // (ApplyGuidelineFacilityInfiltration): an all-data file gives it after the bodies.
+      PondInfiltrationIntensity(s, c) = InD();
+      PondInfiltrationRate(s, c) = InD();
       PondInfiltrationTotal(s, c) = InD();
       PondVoidStorageAreaTotal(s, c) = InD();
       PondVoidStorageVolumeTotal(s, c) = InD();
@@ -177,11 +187,6 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
       } else {
         GuidelineInfiltration = 1;
         CircularOrifice = 1;
-      }
-      const Integer facility = PondFacilityType(s, c);
-      if (!((facility == 1 || facility == 3) && From(3.53f) && GuidelineInfiltration == 2)) {
-        PondInfiltrationIntensity(s, c) = intensity;
-        PondInfiltrationRate(s, c) = rate;
       }
       if (!Fits(PondCatchmentRowCount(s, c), PondRowDivision.UBound(3))) return RefuseNotCalcData(frame, 1);
       for (long r = 1; r <= PondCatchmentRowCount(s, c); ++r) {

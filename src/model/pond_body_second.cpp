@@ -16,13 +16,11 @@ const char* const kLineBreak = "\r\n";
 
 bool IsLateralKind(Integer kind) { return kind == 11 || kind == 12 || kind == 13; }
 
-bool IsBadIntensityStandard(Integer v) { return v == -1 || v > 2; }
-
 void ResetIntensityStandards() {
-  if (IsBadIntensityStandard(IntensityStandard)) IntensityStandard = 0;
-  if (IsBadIntensityStandard(SimpleIntensityStandard)) SimpleIntensityStandard = 0;
-  if (IsBadIntensityStandard(SpillwayIntensityStandard)) SpillwayIntensityStandard = 0;
-  if (IsBadIntensityStandard(ArrivalKadoyaIntensityStandard)) ArrivalKadoyaIntensityStandard = 0;
+  for (Integer* standard :
+       {&IntensityStandard, &SimpleIntensityStandard, &SpillwayIntensityStandard, &ArrivalKadoyaIntensityStandard}) {
+    *standard = SavedIntensityStandard(*standard);
+  }
 }
 
 void WriteRiverRainLine(Integer s, Integer c) {
@@ -93,11 +91,12 @@ void ReadChannelShapeLines(Integer s, Integer c) {
 
 void WriteCriteriaLine() {
   const Long z = 0;
-  Put({I(FujiOutletCriterion), I(MieFlowFormula), I(IntensityStandard), I(SimpleCriterion), I(InflowFormula),
+  Put({I(FujiOutletCriterion), I(MieFlowFormula), I(SavedIntensityStandard(IntensityStandard)), I(SimpleCriterion), I(InflowFormula),
        I(SavedRainPatternArea()), I(SavedMieRainPatternUse()), L(z), L(z), I(RiverLevelConsidered), L(z), L(z), L(z),
        I(InitialStageCount), I(RiverDischargeFormula), L(z), L(z), L(z), L(z), L(z), L(z), I(CutOffMultiple), L(z),
-       I(PeakCutMethod), L(z), I(StorageMethod), I(SimpleIntensityStandard), I(SpillwayIntensityStandard),
-       I(ArrivalKadoyaIntensityStandard), L(z), L(z), L(z), L(z), L(z), L(z), L(z)});
+       I(PeakCutMethod), L(z), I(StorageMethod), I(SavedIntensityStandard(SimpleIntensityStandard)),
+       I(SavedIntensityStandard(SpillwayIntensityStandard)), I(SavedIntensityStandard(ArrivalKadoyaIntensityStandard)),
+       L(z), L(z), L(z), L(z), L(z), L(z), L(z)});
 }
 
 void ApplyMieRainPatternDefaults() {

@@ -48,6 +48,11 @@ vb::Integer LegacyUpstreamPondCount = 0;
 vb::Array<vb::String, 1> LegacyUpstreamPondNames = Dimensioned<vb::String>(12);
 vb::Array<vb::Single, 1> LegacyUpstreamTravelTimes = Dimensioned<vb::Single>(12);
 
+vb::Single DischargePitchOfOption(vb::Integer option) {
+  static const vb::Single pitches[] = {0.1f, 0.1f, 0.05f, 0.02f, 0.01f};
+  return option >= 0 && option <= 4 ? pitches[option] : 0;
+}
+
 vb::Integer ArrivalNotMultipleOfStep(vb::Single value, vb::Single step) {
   if (!(step > 0)) return 0;
   const vb::Single q = value / step;

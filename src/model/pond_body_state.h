@@ -25,6 +25,10 @@ extern vb::Integer DefaultRiverDischargeFormula;
 extern vb::Integer DefaultPeakCutMethod;
 extern vb::Integer DefaultStorageMethod;
 
+// Discharge pitch (m) of a level-pitch option 1 to 4 (an unset option 0 counts as 1), as the
+// calculation gives every pond it runs; 0 for any other option.
+vb::Single DischargePitchOfOption(vb::Integer option);
+
 // Whole-multiple test of a time against the calculation step: 1 when step > 0 and value / step,
 // in single precision, is not whole.
 vb::Integer ArrivalNotMultipleOfStep(vb::Single value, vb::Single step);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/array_access.h"
 #include "model/data_file.h"
@@ -191,8 +193,10 @@ std::optional<T> WholeFitting(double value) {
 void PrepareCurrentPond(SaveState& st) {
   const long s = CurrentStage;
   const long c = CurrentColumn;
-  // Step count of the pond's hydrograph; a zero step leaves the count as it was.
-  const double d = PondRainDurationHours(s, c) >= 24 ? PondRainDurationHours(s, c) : 24.0;
+  // Step count of the pond's hydrograph; a zero step leaves the count as it was. It comes from the
+  // duration as the file carries it, so that reading the file back derives the same count.
+  const double hours = DataSingleAsWritten(PondRainDurationHours(s, c));
+  const double d = hours >= 24 ? hours : 24.0;
   if (TimeStepMinutes > 0) {
     if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
       if (*n < std::numeric_limits<vb::Long>::max()) PondStepCount(s, c) = *n + 1;
@@ -203,9 +207,7 @@ void PrepareCurrentPond(SaveState& st) {
       if (PondRainWaveform(s, c) == 5) {
         PondStepCount(s, c) = PondRecordedRainRows(s, c);
       } else if (PondArrivalTime(s, c) > 0) {
-        if (auto n = WholeFitting<vb::Long>(PondRainDurationHours(s, c) * 60.0 /
-                                                 PondArrivalTime(s, c) +
-                                             0.99)) {
+        if (auto n = WholeFitting<vb::Long>(hours * 60.0 / PondArrivalTime(s, c) + 0.99)) {
           PondStepCount(s, c) = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
         }
       }
@@ -216,6 +218,9 @@ void PrepareCurrentPond(SaveState& st) {
                    s, c);
     }
   }
+  // The pitch as the calculation gives it, so that a save the menu follows with a calculation
+  // writes what the next save writes.
+  if (const vb::Single pitch = DischargePitchOfOption(LevelPitchOption); pitch != 0) PondDischargePitch(s, c) = pitch;
   const long r = PondHfvRecalcRows(s, c) != 0 ? PondHfvRecalcRows(s, c) : PondHfvInputRows(s, c);
   if (PondDischargePitch(s, c) != 0 && (st.lateral || PondCaseCount(s, c) != 0) &&
       PondWorkLevel.Contains(s, c, r)) {
@@ -735,6 +740,7 @@ void LoadProjectFile(vb::String& path) {
   bool imported = false;
   PondBodyReadFrame frame;
   frame.fileName = path;
+  std::vector<std::pair<vb::Integer, vb::Integer>> bodiesRead;
   try {
     OpenDataFile(kDataSlot, path, DataFileMode::Input);
     const vb::Single h1 = ReadDataField<vb::Single>(kDataSlot);
@@ -810,6 +816,7 @@ void LoadProjectFile(vb::String& path) {
     }
 
     if (single) {
+      bodiesRead.emplace_back(CurrentStage, CurrentColumn);
       const PondBodyReadResult r = ReadPondBody(frame);
       if (r == PondBodyReadResult::Refused) {
         const vb::Integer state = DataErrorState;
@@ -836,6 +843,7 @@ void LoadProjectFile(vb::String& path) {
             refuse(state != 0 ? state : 1);
             return;
           }
+          bodiesRead.emplace_back(CurrentStage, CurrentColumn);
         }
       }
       CurrentStage = restoreStage;
@@ -853,6 +861,7 @@ void LoadProjectFile(vb::String& path) {
     return;
   }
 
+  for (const auto& [i, j] : bodiesRead) ApplyGuidelineFacilityInfiltration(i, j);
   CurrentStage = restoreStage;
   CurrentColumn = restoreColumn;
   if (imported) {

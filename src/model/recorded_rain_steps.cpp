@@ -225,12 +225,18 @@ void BuildRecordedRainStepLabels() {
   }
 }
 
-void ConvertOldRecordedRainSeries() {
+void DropTrailingZeroRecordedRainRows() {
   const Integer s = CurrentStage, c = CurrentColumn;
-  MieRainPatternUse = 0;
   Integer rows = PondRecordedRainRows(s, c);
   DropTrailingZeroRows(PondRecordedRain, s, c, rows);
   PondRecordedRainRows(s, c) = rows;
+}
+
+void ConvertOldRecordedRainSeries() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  MieRainPatternUse = 0;
+  DropTrailingZeroRecordedRainRows();
+  const Integer rows = PondRecordedRainRows(s, c);
   const Single pitch = PondRecordedRainPitch(s, c);
   const Single dt = TimeStepMinutes;
   ClearCellSteps(PondRainSeries, s, c);
@@ -241,9 +247,8 @@ void ConvertOldRecordedRainSeries() {
 
 void BuildPondRainSeries() {
   const Integer s = CurrentStage, c = CurrentColumn;
-  Integer rows = PondRecordedRainRows(s, c);
-  DropTrailingZeroRows(PondRecordedRain, s, c, rows);
-  PondRecordedRainRows(s, c) = rows;
+  DropTrailingZeroRecordedRainRows();
+  const Integer rows = PondRecordedRainRows(s, c);
   const Single pitch = PondRecordedRainPitch(s, c);
   const Single dt = TimeStepMinutes;
   ClearCellSteps(PondRainSeries, s, c);

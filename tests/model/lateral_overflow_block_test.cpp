@@ -130,16 +130,19 @@ TEST_F(LateralBlockTest, EveryFieldReplacedByOutsideValuesIsReadOrRefusedSafely)
   }
   const std::string path = (dir_ / "damaged.dat").string();
   for (const auto& [from, length] : fields) {
-    for (const char* value : {"-1", "3", "32767", "2147483647", "1E+30", "", "\"x\""}) {
+    for (const char* value : {"-1", "3", "32767", "2147483647", "1E+30", "-1E+08", "", "\"x\""}) {
       std::string damaged = bytes;
       damaged.replace(from, length, value);
       std::ofstream(path, std::ios::binary) << damaged;
       DimensionPondArrays();
+      bool read = false;
       try {
-        Read(path);
+        read = Read(path) == PondBodyReadResult::Read;
       } catch (const vb::RuntimeError&) {
         AbandonDataFile(kDataSlot);
       }
+      // What is read can be saved: no count the block's 16-bit heads cannot carry gets in.
+      if (read) EXPECT_NO_THROW(Write()) << "field at byte " << from << " = " << value;
     }
   }
 }

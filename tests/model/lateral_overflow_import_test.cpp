@@ -7,6 +7,7 @@
 #include "model/pond_clearing.h"
 #include "model/project_file.h"
 #include "model/result_work_file.h"
+#include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "project_test_support.h"
 #include "record_test_support.h"
@@ -202,30 +203,49 @@ TEST_F(LateralOverflowImportTest, OpenedAsAProjectTheImportBecomesAPondFile) {
   EXPECT_EQ(PondLateralStepCount(1, 1), 72);
   EXPECT_TRUE(test::fs::exists(Path("JISSEKI.WRK")));
 
-  // A legacy file whose counts do not fit is unreadable, and the data stay as they were.
-  messages_.clear();
-  path = Copy("yoko_sections_over.dat", Path("over.yok"));
-  LoadProjectFile(path);
-  EXPECT_EQ(DataErrorState, 1);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "'" + path + "'は､\r\n厳密解法による洪水調節計算データではありません");
-  EXPECT_EQ(PondLateralStepCount(1, 1), 72);
-  EXPECT_EQ(PondTitle(1, 1), "旧横越流池");
+  // A legacy file whose counts do not fit the arrays, or the 16-bit head the body writer gives the
+  // largest of them, is unreadable, and the data stay as they were.
+  for (const char* fixture : {"yoko_sections_over.dat", "yoko_second_hq_1e20.dat", "yoko_sections_negative.dat"}) {
+    SCOPED_TRACE(fixture);
+    messages_.clear();
+    DataErrorState = 0;
+    path = Copy(fixture, Path("over.yok"));
+    LoadProjectFile(path);
+    EXPECT_EQ(DataErrorState, 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "'" + path + "'は､\r\n厳密解法による洪水調節計算データではありません");
+    EXPECT_EQ(PondLateralStepCount(1, 1), 72);
+    EXPECT_EQ(PondTitle(1, 1), "旧横越流池");
+  }
 }
 
-// An imported legacy file saved as a project reads back and saves again to the same bytes.
+// An imported legacy file saved as a project, or read as a pond file and saved, reads back and
+// saves again to the same bytes. Trailing rows of no rain are dropped by the import as by every
+// body reader.
 TEST_F(LateralOverflowImportTest, ImportSavedAsAProjectSavesAlike) {
-  for (const char* fixture : {"yoko_100_rain.dat", "yoko_101_inflow.dat", "yoko_two_sets.dat", "yoko_101_step7.dat"}) {
-    SCOPED_TRACE(fixture);
-    CalcContext = 100;
+  struct Case {
+    const char* fixture;
+    vb::Integer context;
+    const char* name;
+  };
+  for (const Case& k : {Case{"yoko_100_rain.dat", 100, "old.yok"}, Case{"yoko_101_inflow.dat", 100, "old.yok"},
+                        Case{"yoko_two_sets.dat", 100, "old.yok"}, Case{"yoko_101_step7.dat", 100, "old.yok"},
+                        Case{"yoko_trailing_zero_rain.dat", 100, "old.yok"},
+                        Case{"yoko_as_pond_trailing_zero_rain.dat", 14, "old.dat"}}) {
+    SCOPED_TRACE(k.fixture);
+    CalcContext = k.context;
     PrintStartNumber = PrintFirstNumberedPage = PageNumberStyle = PageNumberPosition = 1;  // as at start-up
     DataErrorState = 0;
-    vb::String path = Copy(fixture, Path("old.yok"));
+    OptionSetZero();  // as the open command does: the criteria a legacy file lacks stay unset
+    vb::String path = Copy(k.fixture, Path(k.name));
     LoadProjectFile(path);
     ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
-    vb::String first = Path("first.trm");
+    vb::String first = Path(k.context == 100 ? "first.trm" : "first.dat");
     ASSERT_TRUE(SaveProjectFile(first));
     const std::string firstBytes = test::Bytes(first);
+    ASSERT_TRUE(SaveProjectFile(first));  // saved twice with no change between
+    EXPECT_EQ(test::FirstDifference(firstBytes, test::Bytes(first)), "");
+    OptionSetZero();
     LoadProjectFile(first);
     ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
     ASSERT_TRUE(SaveProjectFile(first));  // the file names itself: the same name both times

@@ -18,6 +18,7 @@
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
+#include "model/settings_record.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/text_file.h"
 #include "project_test_support.h"
@@ -105,6 +106,60 @@ TEST_F(ProjectFileTest, PondFileReadsBackAndWritesTheSameBytes) {
   vb::String third = Temp("third.dat");
   ASSERT_TRUE(SaveProjectFile(third));
   EXPECT_EQ(Bytes(third), Bytes(second));
+
+  // A duration with more digits than a Single field keeps (12345678 h is written 1.234568E+07):
+  // the step count the save derives comes from the duration as written, so that reading the file
+  // back derives the same count.
+  TimeStepMinutes = 300;
+  PondRainDurationHours(1, 2) = 12345678;
+  ASSERT_TRUE(SaveProjectFile(second));
+  EXPECT_EQ(PondStepCount(1, 2), 12345681);
+  LoadProjectFile(second);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  ASSERT_TRUE(SaveProjectFile(third));
+  EXPECT_EQ(test::FirstDifference(Bytes(second), Bytes(third)), "");
+
+  // Criteria never set (the intensity standards -1 of a new data set) and a discharge pitch no
+  // calculation has given yet: the save writes them as the reading and the calculation leave them
+  // (the pitch of the level-pitch option, and the level steps that follow from it), so that neither
+  // the calculation the save command runs next nor a reading changes the next save.
+  OptionSetZero();
+  LevelPitchOption = 0;
+  PondDischargePitch(1, 2) = 0;
+  PondHfvRecalcRows(1, 2) = 2;
+  PondWorkLevel(1, 2, 1) = 10;
+  PondWorkLevel(1, 2, 2) = 13.8;
+  ASSERT_TRUE(SaveProjectFile(second));
+  EXPECT_FLOAT_EQ(PondDischargePitch(1, 2), 0.1f);
+  EXPECT_EQ(PondDischargeLevelSteps(1, 2), 43);
+  LoadProjectFile(second);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  ASSERT_TRUE(SaveProjectFile(third));
+  EXPECT_EQ(test::FirstDifference(Bytes(second), Bytes(third)), "");
+}
+
+// Under the infiltration guideline a facility of type 1 or 3 takes no infiltration intensity and
+// rate from its body. An all-data file gives the facility types only after the bodies: what the
+// reading keeps follows the file's type, not the type the pond in memory had before.
+TEST_F(ProjectFileTest, GuidelineFacilityTakesNoInfiltrationWhateverWasInMemory) {
+  BuildNetwork();  // facility type 2 in memory
+  DesignMode = 1;
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  vb::String path = CopyFixture("project_infiltration_reopen.trv");
+  LoadProjectFile(path);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(GuidelineInfiltration, 2);
+  EXPECT_EQ(PondFacilityType(1, 1), 1);
+  EXPECT_EQ(PondInfiltrationIntensity(1, 1), 0);  // 7.5 in the file
+  EXPECT_EQ(PondInfiltrationRate(1, 1), 0);       // .002 in the file
+  vb::String saved = Temp("saved.trv");
+  ASSERT_TRUE(SaveProjectFile(saved));
+  const std::string first = Bytes(saved);
+  LoadProjectFile(saved);
+  ASSERT_EQ(DataErrorState, 0);
+  ASSERT_TRUE(SaveProjectFile(saved));
+  EXPECT_EQ(test::FirstDifference(first, Bytes(saved)), "");
 }
 
 TEST_F(ProjectFileTest, HandOverOffWritesNoBodiesForTheFirstStage) {
@@ -505,7 +560,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectRefusal{"project_count_over.trv", true, 100, "", false, 1, false},
         ProjectRefusal{"project_position_over.trv", true, 100, "", false, 1, false},
         ProjectRefusal{"project_300_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_short.trv", true, 100, "", false, 1, false}));
+        ProjectRefusal{"project_short.trv", true, 100, "", false, 1, false},
+        // A rain duration of 16,000,001 h: more steps than any step array holds.
+        ProjectRefusal{"project_duration_16000001h.trv", true, 100, "", false, 1, false}));
 
 TEST_F(ProjectFileTest, HydrographFileGivenAsData) {
   const vb::String path = Temp("flood.hdg");

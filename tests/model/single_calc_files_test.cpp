@@ -128,6 +128,9 @@ TEST_F(SingleCalcFilesTest, RefusedFilesChangeNothing) {
   EXPECT_EQ(ReadSingleCalcFile(2, File("short.dat", {"\"TA-KANBN\",2.7", "\"題\",\"所\",10.5"})), RecordRead::Failed);
   EXPECT_EQ(SimpleTitle, "前");
   EXPECT_EQ(ReadSingleCalcFile(2, Path("missing.dat")), RecordRead::Failed);
+  // The old layout's exponent n stood for n/1000: 4E37 scaled is no Single.
+  EXPECT_EQ(ReadSingleCalcFile(2, Copy("simple_old_exponent_4e37.kan", Path("old.kan"))), RecordRead::Failed);
+  EXPECT_EQ(SimpleTitle, "前");
   EXPECT_EQ(SimpleRoot, 7);  // a file not read keeps the results
 }
 

@@ -284,7 +284,10 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
       break;
     }
     const std::int32_t size = i32(block, 20);
-    if (size <= 0) {
+    // The image the header claims must lie in the file: a damaged header allocates nothing.
+    struct stat st{};
+    if (size <= 0 || ::fstat(::fileno(f.get()), &st) != 0 || st.st_size < static_cast<off_t>(offBits) ||
+        size > st.st_size - static_cast<off_t>(offBits)) {
       ok = false;
       break;
     }

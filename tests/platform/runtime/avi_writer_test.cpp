@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -292,6 +294,22 @@ TEST_F(AviWriterTest, FailuresLeaveNoHalfVideo) {
   dir_.MakeFolder("Taken.avi");
   EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Taken.avi", info, false, false));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Taken.avi"));
+}
+
+// A frame whose header claims an image of 2 GB in a file of 58 bytes: the video fails without
+// setting that much memory aside first.
+TEST_F(AviWriterTest, AFrameClaimingMoreThanItsFileHoldsFailsBeforeAllocating) {
+  const std::string folder = Frames(3);
+  dir_.Put("Anime/" + FrameName(1), Slurp(std::string(TARVO_TEST_DATA) + "/platform/frame_claims_2gb.BMP"));
+  rusage before{};
+  ::getrusage(RUSAGE_SELF, &before);
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  const std::string avi = dir_ / "Movie.avi";
+  EXPECT_FALSE(vb::MakeAviFromBitmapFolder(folder, avi, info, false, false));
+  EXPECT_FALSE(std::filesystem::exists(avi));
+  rusage after{};
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256L * 1024);  // kilobytes
 }
 
 TEST_F(AviWriterTest, ALongVideoGoesOnInExtensionChunks) {
