@@ -142,7 +142,9 @@ TEST_F(LateralBlockTest, EveryFieldReplacedByOutsideValuesIsReadOrRefusedSafely)
         AbandonDataFile(kDataSlot);
       }
       // What is read can be saved: no count the block's 16-bit heads cannot carry gets in.
-      if (read) EXPECT_NO_THROW(Write()) << "field at byte " << from << " = " << value;
+      if (read) {
+        EXPECT_NO_THROW(Write()) << "field at byte " << from << " = " << value;
+      }
     }
   }
 }
