@@ -417,6 +417,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;
     if (mode == 0 && searchStage == s && searchColumn == c && PondAutoCalcState(s, c) >= 2) {
       SearchDesignValues(mode);
+      if (DataErrorState == 1) return true;
     } else {
       const Integer last = std::max<Integer>(std::min<Integer>(PondCaseCount(s, c), kSectionCases), 1);
       for (Integer k = 1; k <= last; ++k) {
