@@ -506,7 +506,8 @@ void AutoDesignPanel::Command2_Click() {
     }
     Frame5.SetVisible(true);
     Jidokeisan(1);
-    AutoCalcResultUnsaved = 1;
+    // a stopped search has put the pond back to its entered data
+    if (PondAutoCalcState(s, c) == m) AutoCalcResultUnsaved = 1;
   }
   if (PondAutoCalcState(s, c) == 3) Command11.SetVisible(false);
 }
@@ -639,6 +640,15 @@ void AutoDesignPanel::Jidokeisan(Integer) {
   if (PondCaseCount(s, c) != 0 && state != 3 && hooks.printerprintm) hooks.printerprintm(2);
   InstallCalcControls();
   engine::RunModelCalculationFromMenu(0);
+  if (DataErrorState == 1 && state > 1) {
+    // The search was stopped and has said why: no result of it is shown, and the pond goes back
+    // to its entered data.
+    Screen.SetMousePointer(vbDefault);
+    Label47.SetCaption("");
+    Option2.SetValue(true);
+    CancelPondAutoResult();
+    return;
+  }
 
   for (Integer k = 1; k <= PondCaseCount(s, c) && k <= 5; ++k) {
     const Single q = static_cast<Single>(PondMaxDischarge(s, c, two ? 1 : k));
@@ -687,7 +697,9 @@ void AutoDesignPanel::Jidokeisan(Integer) {
   }
 }
 
-void AutoDesignPanel::Option2_MouseUp() {
+void AutoDesignPanel::Option2_MouseUp() { CancelPondAutoResult(); }
+
+void AutoDesignPanel::CancelPondAutoResult() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (!InGrid(s, c) || PondAutoCalcState(s, c) == 1) return;
   PondAutoCalcState(s, c) = 1;

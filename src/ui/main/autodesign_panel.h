@@ -122,6 +122,7 @@ class AutoDesignPanel {
  private:
   void Option2_Click();
   void Option2_MouseUp();
+  void CancelPondAutoResult();  // the pond back to its entered data, recomputed
   void Option3_Click();
   void Option4_Click();
   void Option5_Click();
