@@ -450,7 +450,9 @@ void AutoDesignPanel::Command2_Click() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (!InGrid(s, c)) return;
   if (PondAutoCalcMenuFlags(s, c, m) == 1) {
-    MsgBox("一度自動計算を解除してから行ってください", vbOKOnly);
+    // the way out named: the cancel is the menu's first option
+    MsgBox(String("一度自動計算を解除してから行ってください") + "\r\n" + "自動計算メニューのなし(解除)に設定してください",
+           vbOKOnly);
     return;
   }
   AutoCalcStarted = 1;
