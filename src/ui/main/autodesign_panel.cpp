@@ -139,9 +139,13 @@ AutoDesignPanel::AutoDesignPanel(vb::Container& host) : host_(host) {
   Label37.SetCaption("計算中");
   Command3.Move(120, 7100, 2400, 375);
   Command3.SetCaption("自動計算結果非表示");
-  fa.Move(120, 2300, 3300, 2000);
-  fb.Move(120, 4400, 3300, 2600);
-  Printer3.Move(120, 2300, 3300, 4700);
+  // the frame holds the grids' four columns (4260, the volume column last) whole
+  Frame5.SetWidth(4560);
+  fa.Move(120, 2300, 4260, 2000);
+  fb.Move(120, 4400, 4260, 2600);
+  Printer3.Move(120, 2300, 4260, 4700);
+  Printer3.SetNavBar(0);
+  Printer3.Preview().SetZoomMode(printer::PrintPreview::ZoomMode::FitPage);
 
   Option2.Click = [this] { Option2_Click(); };
   Option2.MouseUp = [this](Integer, Integer, Single, Single) { Option2_MouseUp(); };
