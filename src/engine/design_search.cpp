@@ -32,12 +32,14 @@ Results ReadResults(Integer s, Integer c, Integer k) {
   return r;
 }
 
+// The results of the case searched (a two-tank pond keeps its level at index 2).
 void ShowPanel(Integer s, Integer c) {
   CalcControls& ui = Controls();
   if (!ui.showAutoResults) return;
-  const long L = PondTankKind(s, c) == 2 ? 2 : 1;
-  ui.showAutoResults(vb::Format(PondMaxDischarge(s, c, 1), DischargeFormat), PondCaseDischargeOver(s, c, 1),
-                     vb::Format(PondMaxLevel(s, c, L), LevelFormat), PondCaseLevelOver(s, c, 1));
+  const bool two = PondTankKind(s, c) == 2;
+  const long k = two ? 1 : AutoSearchCaseOf(s, c), L = two ? 2 : k;
+  ui.showAutoResults(vb::Format(PondMaxDischarge(s, c, k), DischargeFormat), PondCaseDischargeOver(s, c, k),
+                     vb::Format(PondMaxLevel(s, c, L), LevelFormat), PondCaseLevelOver(s, c, k));
 }
 
 void Progress0() {
@@ -102,7 +104,10 @@ void SearchDesignValues(Integer mode) {
   bool met = false;
 
   // every routing of the search works on the adopted case
-  if (state >= 2 && state <= 4) CurrentCase = k = Services().markAdoptedCaseForPrint();
+  if (state >= 2 && state <= 4) {
+    k = std::clamp<Integer>(Services().markAdoptedCaseForPrint(), 1, kSectionCases);
+    CurrentCase = AutoSearchCase = k;
+  }
 
   if (state == 2) {
     if (two) {

@@ -518,10 +518,11 @@ bool PondOutletCaptionText(String& caption) {
     height = PondTwoTankHeight(s, c, 1, 1);
     diameter = PondTwoTankDiameter(s, c, 1, 1);
   } else {
-    kind = PondCalcOutletType(s, c, 1, 1);
-    width = PondCalcOutletWidth(s, c, 1, 1);
-    height = PondCalcOutletHeight(s, c, 1, 1);
-    diameter = PondCalcOrificeDiameter(s, c, 1, 1);
+    const Integer k = AutoSearchCaseOf(s, c);  // the case the search works on
+    kind = PondCalcOutletType(s, c, 1, k);
+    width = PondCalcOutletWidth(s, c, 1, k);
+    height = PondCalcOutletHeight(s, c, 1, k);
+    diameter = PondCalcOrificeDiameter(s, c, 1, k);
   }
   auto size = [](Single v) { return vb::Format(v, "0.000"); };
   if (kind == 1) {

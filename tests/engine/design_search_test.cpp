@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "driver_fixture.h"
+#include "platform/runtime/vb.h"
 
 namespace enginetest {
 namespace {
@@ -350,6 +351,41 @@ TEST_F(SearchRoutingTest, SmallestOrificeThroughTheRouting) {
     EXPECT_NE(warnings.back(), "条件を満たす値が見つかりません");
     EXPECT_EQ(warnings.back().rfind("□", 0), 0u) << warnings.back();  // the size on the message label
   }
+}
+
+// A pond of two assumed cases whose adopted case is the second: the search sizes that case's
+// orifice, leaves the first as entered, and its caption and panel show the case searched.
+TEST_F(SearchRoutingTest, TheAdoptedCaseIsSearchedAndShown) {
+  PondCaseCount(1, 1) = 2;
+  for (int slot : {1, 11}) {
+    const int working = slot == 11 ? 2 : 1;
+    PondOutletType(1, 1, slot, 2) = PondOutletType(1, 1, slot, 1);
+    PondOutletWidth(1, 1, slot, 2) = slot == 1 ? 0.4f : PondOutletWidth(1, 1, slot, 1);
+    PondOutletHeight(1, 1, slot, 2) = slot == 1 ? 0.4f : PondOutletHeight(1, 1, slot, 1);
+    PondFacilityCoef(1, 1, slot, 2) = PondFacilityCoef(1, 1, slot, 1);
+    PondOutletC2(1, 1, slot, 2) = PondOutletC2(1, 1, slot, 1);
+    PondCalcOutletType(1, 1, working, 2) = PondCalcOutletType(1, 1, working, 1);
+  }
+  std::vector<std::string> levels;
+  Controls().showAutoResults = [&](const std::string&, const std::string&, const std::string& h,
+                                   const std::string&) { levels.push_back(h); };
+  SetCrest(13.5);
+  Calculate();
+  const Peak at = Routine(0.22, 0.22), below = Routine(0.21, 0.21);
+  SetCrest(std::floor((at.level + below.level) / 2 * 1000 + 0.5) / 1000);
+  Calculate();
+  PondAdoptedCase(1, 1) = 2;
+  warnings.clear();
+  Search(2);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 2), 0.22f);
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.3f);
+  EXPECT_EQ(AutoSearchCase, 2);
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings.back(), "□0.220×0.220(m)");
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(levels.back(), vb::Format(PondMaxLevel(1, 1, 2), LevelFormat.c_str()));
+  EXPECT_NEAR(PondMaxLevel(1, 1, 2), at.level, 0.01);
 }
 
 // Both conditions where the size that keeps the level under the HWL already lets out more than

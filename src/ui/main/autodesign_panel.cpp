@@ -666,11 +666,13 @@ void AutoDesignPanel::Jidokeisan(Integer) {
     const Double H = PondMaxLevel(s, c, two ? 2 : k);
     PondCaseLevelOver(s, c, k) = H > L ? "Over" : "    ";
   }
-  const long idx = two ? 2 : 1;
-  Label49.SetCaption(Plain(PondMaxDischarge(s, c, 1), DischargeFormat.c_str()));
-  Label53.SetCaption(PondCaseDischargeOver(s, c, 1));
+  // the case the search worked on (the first of a pond without automatic design)
+  const long k = two || state <= 1 ? 1 : engine::AutoSearchCaseOf(s, c);
+  const long idx = two ? 2 : k;
+  Label49.SetCaption(Plain(PondMaxDischarge(s, c, k), DischargeFormat.c_str()));
+  Label53.SetCaption(PondCaseDischargeOver(s, c, k));
   Label34.SetCaption(Plain(PondMaxLevel(s, c, idx), LevelFormat.c_str()));
-  Label42.SetCaption(PondCaseLevelOver(s, c, 1));
+  Label42.SetCaption(PondCaseLevelOver(s, c, k));
   if (PondHvInputMethod(s, c) == 1) {
     Label38.SetCaption(Plain(PondMaxArea(s, c, idx), "#,###,##0.00"));
     Label38.SetVisible(true);
@@ -678,7 +680,7 @@ void AutoDesignPanel::Jidokeisan(Integer) {
     Label38.SetVisible(false);
   }
   Label39.SetCaption(
-      Plain(std::max<Double>(PondMaxVolume(s, c, idx) - PondCaseTrenchStorage(s, c, 1), 0), "#,###,##0.00"));
+      Plain(std::max<Double>(PondMaxVolume(s, c, idx) - PondCaseTrenchStorage(s, c, k), 0), "#,###,##0.00"));
   if (state > 1 && PondDischargePitch(s, c) < 0.1f) PondDischargePitch(s, c) = engine::DischargePitchFromOption;
   if (state != 1) Label47.SetVisible(true);
   if (state == 3) {
