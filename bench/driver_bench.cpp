@@ -101,6 +101,15 @@ void ReferencePond(int s, int c, double areaHa) {
   outlet(11, 3, 8, 4.5, 6.0f, 1.0f, 0.6, 1.8f);
 }
 
+// The real dispatcher, counting its routings.
+void CountRoutings(int& routings) {
+  auto route = Services().dispatchPondRouting;
+  Services().dispatchPondRouting = [&routings, route](Integer m, const ProgressCallback& p, Integer f) {
+    ++routings;
+    route(m, p, f);
+  };
+}
+
 void SetUpNetwork() {
   ResetGlobals();
   Grid({3, 3, 1});
@@ -133,6 +142,50 @@ void BM_ReferenceNetwork(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceNetwork)->Unit(benchmark::kMillisecond);
 
+// Each option of the automatic-design panel on the first pond of the reference network, through
+// the calculation command as the panel's run makes it: the search, then the ponds downstream.
+// A larger catchment and a lower spillway than the network's own make the orifice search try
+// sizes from 0.1 m on and the pond search change the pond.
+void BM_AutoDesignOnReferenceNetwork(benchmark::State& state) {
+  SetUpNetwork();
+  PondCatchmentArea(1, 1) = 15;
+  PondAllowableDischarge(1, 1) = 1.5f;
+  PondSillHeight(1, 1, 11) = 1.5;  // the spillway lowered: small openings overtop it
+  PondCalcSillHeight(1, 1, 3) = 1.5;
+  const Integer option = static_cast<Integer>(state.range(0));
+  int routings = 0;
+  CountRoutings(routings);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CurrentStage = 1;
+    CurrentColumn = 1;
+    PondAutoCalcState(1, 1) = 1;
+    RunModelCalculationFromMenu(1);  // the entered network (and table), as before a run of the panel
+    PondAutoTableAdjusted(1, 1) = 0;
+    PondAutoCalcState(1, 1) = option;
+    AutoOrificeRatioHeight = 1;
+    AutoOrificeRatioWidth = 1;
+    AutoCalcLimitMode = 1;
+    routings = 0;
+    state.ResumeTiming();
+    RunModelCalculationFromMenu(0);
+    benchmark::DoNotOptimize(PondMaxLevel(1, 1, 1));
+  }
+  state.counters["error"] = DataErrorState;
+  state.counters["routings"] = routings;
+  state.counters["width"] = PondCalcOutletWidth(1, 1, 1, 1);
+  state.counters["rate"] = AutoTableChangeRate;
+  state.counters["maxLevel"] = PondMaxLevel(1, 1, 1);
+  state.counters["maxDischarge"] = PondMaxDischarge(1, 1, 1);
+}
+BENCHMARK(BM_AutoDesignOnReferenceNetwork)
+    ->ArgName("state")
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 // The routing reference pond with the inflow of a 24-hour design storm at 0.1 minute.
 void SetUpSearchPond() {
   ResetGlobals();
@@ -159,11 +212,7 @@ void SetUpSearchPond() {
 void BM_SmallestPondSearch(benchmark::State& state) {
   SetUpSearchPond();
   int routings = 0;
-  auto route = Services().dispatchPondRouting;
-  Services().dispatchPondRouting = [&](Integer m, const ProgressCallback& p, Integer f) {
-    ++routings;
-    route(m, p, f);
-  };
+  CountRoutings(routings);
   for (auto _ : state) {
     state.PauseTiming();
     PondAutoCalcState(1, 1) = 1;

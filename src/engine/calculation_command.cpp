@@ -233,13 +233,14 @@ void RunModelCalculationFromMenu(Integer mode) {
           DataErrorState = 0;
           FujiOutletCriterion = fujiOfData;
           refused = !RunRunoffModelCalculation(mode, startStage, startColumn);
-          if (mode == 1) {
-            if (ui.setHydroCaseResetVisible)
-              ui.setHydroCaseResetVisible(NetworkHasMultiCasePonds == 1 && AdoptedCaseOverridden == 2);
-            if (DataErrorState == 1) {
-              Pointer(0);
-              return;
-            }
+          if (mode == 1 && ui.setHydroCaseResetVisible)
+            ui.setHydroCaseResetVisible(NetworkHasMultiCasePonds == 1 && AdoptedCaseOverridden == 2);
+          // a stopped pond leaves no results to hand on, also under the automatic design
+          if (DataErrorState == 1) {
+            Pointer(0);
+            CurrentStage = startStage;
+            CurrentColumn = startColumn;
+            return;
           }
         }
         if (!refused) {

@@ -32,19 +32,39 @@ Results ReadResults(Integer s, Integer c, Integer k) {
   return r;
 }
 
+// The results of the case searched (a two-tank pond keeps its level at index 2).
 void ShowPanel(Integer s, Integer c) {
   CalcControls& ui = Controls();
   if (!ui.showAutoResults) return;
-  const long L = PondTankKind(s, c) == 2 ? 2 : 1;
-  ui.showAutoResults(vb::Format(PondMaxDischarge(s, c, 1), DischargeFormat), PondCaseDischargeOver(s, c, 1),
-                     vb::Format(PondMaxLevel(s, c, L), LevelFormat), PondCaseLevelOver(s, c, 1));
+  const bool two = PondTankKind(s, c) == 2;
+  const long k = two ? 1 : AutoSearchCaseOf(s, c), L = two ? 2 : k;
+  ui.showAutoResults(vb::Format(PondMaxDischarge(s, c, k), DischargeFormat), PondCaseDischargeOver(s, c, k),
+                     vb::Format(PondMaxLevel(s, c, L), LevelFormat), PondCaseLevelOver(s, c, k));
 }
 
 void Progress0() {
   if (Controls().setProgress) Controls().setProgress(0);
 }
 
-void Route(Integer mode) { RoutePondCase(mode, 1); }
+// One routing of the trial; false when the routing was refused or stopped by a fault, which has
+// said why: the results it left are not those of the trial.
+bool Route(Integer mode) {
+  RoutePondCase(mode, 1);
+  return DataErrorState == 0;
+}
+
+double Scaled(double base, Single rate) { return std::floor((rate / 100.0 + 1) * base * 1000 + 0.5) / 1000; }
+
+// Whether every area (or volume) of the table that is not 0 stays above 0 at the rate: a pond
+// shrunk to nothing has no level table.
+bool TableHasPondAt(Integer s, Integer c, Single rate) {
+  const bool areas = PondHvInputMethod(s, c) == 1;
+  for (Integer r = std::max<Integer>(AutoTableBottomRow, 1); r <= PondHfvRecalcRows(s, c) && r <= 100; ++r) {
+    const double base = areas ? PondBaseWorkArea(s, c, r) : PondBaseWorkVolume(s, c, r);
+    if (base > 0 && !(Scaled(base, rate) > 0)) return false;
+  }
+  return true;
+}
 
 // The working table from the backups at a change rate (percent).
 void ScaleTable(Integer s, Integer c) {
@@ -52,9 +72,8 @@ void ScaleTable(Integer s, Integer c) {
   for (Integer r = 1; r <= PondHfvRecalcRows(s, c) && r <= 100; ++r) {
     Double area = PondBaseWorkArea(s, c, r), volume = PondBaseWorkVolume(s, c, r);
     if (r >= AutoTableBottomRow) {
-      const double f = AutoTableChangeRate / 100.0 + 1;
-      if (areas) area = std::floor(f * area * 1000 + 0.5) / 1000;
-      else volume = std::floor(f * volume * 1000 + 0.5) / 1000;
+      if (areas) area = Scaled(area, AutoTableChangeRate);
+      else volume = Scaled(volume, AutoTableChangeRate);
     }
     PondWorkArea(s, c, r) = area;
     PondWorkVolume(s, c, r) = volume;
@@ -63,6 +82,14 @@ void ScaleTable(Integer s, Integer c) {
 
 Single NextRate(Single rate, double delta) {
   return static_cast<Single>(std::floor((rate + delta) * 100 + 0.5) / 100);
+}
+
+// A routing of the search failed and said why: the search ends there, and the driver and the
+// panel show no result (the error state 1 stops them).
+void SearchFailed() {
+  DataErrorState = 1;
+  if (Controls().setBusyVisible) Controls().setBusyVisible(false);
+  Progress0();
 }
 
 }  // namespace
@@ -76,8 +103,13 @@ void SearchDesignValues(Integer mode) {
   Integer k = 1;
   bool met = false;
 
+  // every routing of the search works on the adopted case
+  if (state >= 2 && state <= 4) {
+    k = std::clamp<Integer>(Services().markAdoptedCaseForPrint(), 1, kSectionCases);
+    CurrentCase = AutoSearchCase = k;
+  }
+
   if (state == 2) {
-    k = Services().markAdoptedCaseForPrint();
     if (two) {
       PondTwoTankHeight(s, c, 1, 1) = 0;
       PondTwoTankWidth(s, c, 1, 1) = 0;
@@ -103,10 +135,8 @@ void SearchDesignValues(Integer mode) {
       PondBaseWorkArea(s, c, r) = PondWorkArea(s, c, r);
       PondBaseWorkVolume(s, c, r) = PondWorkVolume(s, c, r);
     }
-    k = Services().markAdoptedCaseForPrint();
     AutoTableChangeRate = 0;
   } else if (state == 4) {
-    k = Services().markAdoptedCaseForPrint();
     const Integer kind = two ? PondCalcTwoTankFacilityKind(s, c, 1, 1) : PondCalcOutletType(s, c, 1, k);
     if (kind == 2) {
       const Single D = two ? PondTwoTankDiameter(s, c, 1, 1) : PondCalcOrificeDiameter(s, c, 1, k);
@@ -144,6 +174,8 @@ void SearchDesignValues(Integer mode) {
     const Integer entered = two ? PondTwoTankFacilityKind(s, c, 1, 1) : PondOutletType(s, c, 1, k);
     double s0;
     if (A < 0) s0 = 0;
+    // the width of an opening of that area in the height : width ratio searched
+    else if (entered == 1 && AutoOrificeShapeRatio > 0) s0 = std::sqrt(A / AutoOrificeShapeRatio);
     else if (entered == 1 || (entered == 2 && CircularOrifice == 1)) s0 = std::sqrt(A);
     else s0 = 2 * std::sqrt(A / 3.14159);
     const Single E = static_cast<Single>(std::floor((s0 + 0.1) * 10 + 0.5001) / 10);
@@ -177,8 +209,7 @@ void SearchDesignValues(Integer mode) {
       }
       ++iterations;
       Progress0();
-      Route(mode);
-      if (DataErrorState == 1) return;
+      if (!Route(mode)) return SearchFailed();
       const Results r = ReadResults(s, c, k);
       ShowPanel(s, c);
       const bool discharge = HasNoDischargeLimit(qc) ? true : r.qmax <= qc;
@@ -194,22 +225,31 @@ void SearchDesignValues(Integer mode) {
     if (ui.setUpSearchListing) ui.setUpSearchListing();
     const Single qc = PondAllowableDischarge(s, c);
     {
+      // a pond that lets out more than it may is too small as well as one that overtops
       const Results r = ReadResults(s, c, k);
-      AutoTableDirection = r.hmax >= r.hc ? 1 : -1;
+      const bool tooMuch = !HasNoDischargeLimit(qc) && r.qmax > qc;
+      AutoTableDirection = r.hmax >= r.hc || tooMuch ? 1 : -1;
     }
     AutoTableChangeRate = 0;
     int iterations = 0;
     const bool enlarge = AutoTableDirection == 1;
-    for (int d = 0; d <= 2; ++d) {
+    bool noPond = false;
+    for (int d = 0; d <= 2 && !noPond; ++d) {
       const double delta = std::pow(10.0, -d);
       const int tries = d == 0 ? (enlarge ? (AutoCalcMaxVolumeMultiple - 1) * 100 : 100) : 10;
       for (int t = 0; t < tries; ++t) {
+        const Single next = NextRate(AutoTableChangeRate, AutoTableDirection * delta);
+        // still large enough with nothing left to shrink: no rate meets the conditions
+        if (!TableHasPondAt(s, c, next)) {
+          noPond = true;
+          met = false;
+          break;
+        }
         ++iterations;
-        AutoTableChangeRate = NextRate(AutoTableChangeRate, AutoTableDirection * delta);
+        AutoTableChangeRate = next;
         ScaleTable(s, c);
         Progress0();
-        Route(mode);
-        if (DataErrorState == 1) return;
+        if (!Route(mode)) return SearchFailed();
         if (ui.drawSearchGraph) ui.drawSearchGraph(iterations);
         const Results r = ReadResults(s, c, k);
         const bool withinQ = HasNoDischargeLimit(qc) || r.qmax <= qc;
@@ -221,8 +261,7 @@ void SearchDesignValues(Integer mode) {
         if (!(enlarge && d == 2)) {
           AutoTableChangeRate = NextRate(AutoTableChangeRate, -AutoTableDirection * delta);
           ScaleTable(s, c);
-          Route(mode);
-          if (DataErrorState == 1) return;
+          if (!Route(mode)) return SearchFailed();
         }
         met = true;
         break;
@@ -231,7 +270,7 @@ void SearchDesignValues(Integer mode) {
     PondAutoTableAdjusted(s, c) = 1;
   } else if (state == 4) {
     Progress0();
-    Route(mode);
+    if (!Route(mode)) return SearchFailed();
   }
 
   if (state == 2 || state == 3) {

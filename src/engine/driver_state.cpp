@@ -5,6 +5,7 @@
 #include "model/recorded_rain_duration.h"
 #include "model/result_work_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ Integer AutoCalcMaxVolumeMultiple = 3;
 Single AutoOrificeRatioHeight = 0, AutoOrificeRatioWidth = 0, AutoOrificeShapeRatio = 0;
 Single AutoTableChangeRate = 0;
 Integer AutoTableDirection = 1, AutoTableBottomRow = 0;
+Integer AutoSearchCase = 1;
 vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;
 
 Single DischargePitchFromOption = 0;
@@ -142,6 +144,11 @@ void ClearDriverArrays() {
   PondBaseWorkArea.Erase();
   PondBaseWorkVolume.Erase();
   EnsureDriverArrays();
+}
+
+Integer AutoSearchCaseOf(Integer s, Integer c) {
+  const Integer cases = std::min<Integer>(model::PondCaseCount(s, c), 5);
+  return AutoSearchCase >= 1 && AutoSearchCase <= cases ? AutoSearchCase : 1;
 }
 
 String PlainNumber(Double x) {

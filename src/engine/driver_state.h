@@ -95,6 +95,9 @@ extern Integer AutoCalcMaxVolumeMultiple;  // 2-5
 extern Single AutoOrificeRatioHeight, AutoOrificeRatioWidth, AutoOrificeShapeRatio;
 extern Single AutoTableChangeRate;
 extern Integer AutoTableDirection, AutoTableBottomRow;
+extern Integer AutoSearchCase;  // the assumed case the last search worked on; its results are shown
+// That case when the pond has it, else its first.
+Integer AutoSearchCaseOf(Integer s, Integer c);
 extern vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;  // (10, 10, 100)
 
 // ---- pond calculation driver ----

@@ -416,6 +416,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;
     if (mode == 0 && searchStage == s && searchColumn == c && PondAutoCalcState(s, c) >= 2) {
       SearchDesignValues(mode);
+      if (DataErrorState == 1) return true;
     } else {
       const Integer last = std::max<Integer>(std::min<Integer>(PondCaseCount(s, c), kSectionCases), 1);
       for (Integer k = 1; k <= last; ++k) {
@@ -516,10 +517,11 @@ bool PondOutletCaptionText(String& caption) {
     height = PondTwoTankHeight(s, c, 1, 1);
     diameter = PondTwoTankDiameter(s, c, 1, 1);
   } else {
-    kind = PondCalcOutletType(s, c, 1, 1);
-    width = PondCalcOutletWidth(s, c, 1, 1);
-    height = PondCalcOutletHeight(s, c, 1, 1);
-    diameter = PondCalcOrificeDiameter(s, c, 1, 1);
+    const Integer k = AutoSearchCaseOf(s, c);  // the case the search works on
+    kind = PondCalcOutletType(s, c, 1, k);
+    width = PondCalcOutletWidth(s, c, 1, k);
+    height = PondCalcOutletHeight(s, c, 1, k);
+    diameter = PondCalcOrificeDiameter(s, c, 1, k);
   }
   auto size = [](Single v) { return vb::Format(v, "0.000"); };
   if (kind == 1) {

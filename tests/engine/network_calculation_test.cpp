@@ -21,52 +21,9 @@ class NetworkTest : public DriverTest {
     SetMessageSink([this](const std::string& m) { messages.push_back(m); });
   }
 
-  // A pond of straight walls (1000 m² from 10 m to 13 m), a rectangular orifice 0.3 × 0.3 m at
-  // 10 m and a rectangular weir 5 m wide at 12 m as its spillway; 1-hour front-loaded storm.
-  void Pond(int s, int c, float arrival = 10, double area = 2) {
-    PondFileNames(s, c) = "p" + std::to_string(s) + std::to_string(c) + ".dat";
-    PondArrivalTime(s, c) = arrival;
-    PondRainDurationHours(s, c) = 1;
-    PondDurationChoice(s, c) = 1;
-    PondRainWaveform(s, c) = 1;
-    PondTiUnitFactor(s, c) = 1;
-    PondMergedFormulaA(s, c) = 5000;
-    PondMergedFormulaB(s, c) = 40;
-    PondExponentNMerged(s, c) = 1;
-    PondExponentMMerged(s, c) = 1;
-    PondRunoffCoef(s, c) = 0.9f;
-    PondCatchmentArea(s, c) = area;
-    PondTankKind(s, c) = 1;
-    PondDesignKind(s, c) = 1;
-    PondHasOutlets(s, c) = 1;
-    PondOutletCount(s, c) = 1;
-    PondCaseCount(s, c) = 1;
-    PondAllowableDischarge(s, c) = 0.5f;
-    PondPeakCutMethod(s, c) = 2;
-    PondDataVersion(s, c) = 6.02f;
-    PondHvInputMethod(s, c) = 1;
-    PondVolumePitchMode(s, c) = 1;
-    PondBottomLevel(s, c) = 10;
-    PondRiverLevelEffect(s, c) = 2;
-    PondHfvRecalcRows(s, c) = 2;
-    PondHfvCalcRows(s, c) = 2;
-    PondWorkLevel(s, c, 1) = 10;
-    PondWorkArea(s, c, 1) = 1000;
-    PondWorkLevel(s, c, 2) = 13;
-    PondWorkArea(s, c, 2) = 1000;
-    SetOutlet(s, c, 1, 1, 10.0, 0.3f, 0.3f, 0.6, 1.6f);
-    SetOutlet(s, c, 11, 8, 12.0, 5.0f, 1.0f, 0.6, 1.8f);
-  }
+  void Pond(int s, int c, float arrival = 10, double area = 2) { StraightWalledPond(s, c, arrival, area); }
   void SetOutlet(int s, int c, int slot, int type, double sill, float w, float h, double c1, float c2) {
-    const int working = slot == 11 ? PondOutletCount(s, c) + 1 : slot;
-    PondOutletType(s, c, slot, 1) = static_cast<vb::Integer>(type);
-    PondOutletWidth(s, c, slot, 1) = w;
-    PondOutletHeight(s, c, slot, 1) = h;
-    PondFacilityCoef(s, c, slot, 1) = c1;
-    PondOutletC2(s, c, slot, 1) = c2;
-    PondSillHeight(s, c, slot) = sill;
-    PondCalcSillHeight(s, c, working) = sill;
-    PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
+    SetPondOutlet(s, c, slot, type, sill, w, h, c1, c2);
   }
 
   void TwoTankRow(int s, int c, int row, int kind, float w, float h, double sill, float c2) {

@@ -159,12 +159,13 @@ class Road(roadlib.Checks):
         p = self.p
         p.click("Modelmenu", pond["label"])
         p.form("ZikeInKei")
-        if pond["stage"] == 1:
+        final = pond is FINAL or pond.get("final")
+        if pond["stage"] == 1 and not final:
             p.enter_field("ZikeInKei", "Text1", pond["travel"])
         p.click("ZikeInKei", "Command3")
         p.form("ZInput")
         p.click("ZInput", "Command7")   # 新規入力
-        if pond is FINAL:   # its start screen holds the network's special criteria
+        if final:   # its start screen holds the network's special criteria
             p.click("ZInput", "Option7")    # infiltration guideline not used: plain outlet screen
             p.click("ZInput", "Option2")    # no river level at the discharge point
         p.enter_field("ZInput", "Text4", pond["name"])
@@ -175,6 +176,8 @@ class Road(roadlib.Checks):
         self.next_screen("Sekkeishurui", "Modelinput")
         p.enter_cell("Modelinput", "fa", 0, 3, pond["area"])
         p.enter_cell("Modelinput", "fa", 0, 4, pond["coef"])
+        if "qc" in pond:   # the allowable discharge (none when left empty)
+            p.enter_field("Modelinput", "Text2", pond["qc"])
         p.enter_field("Modelinput", "Text3", ARRIVAL)
         p.screenshot(f"{pond['name']}-catchment")
         self.next_screen("Modelinput", "Kouujoken")
@@ -186,8 +189,8 @@ class Road(roadlib.Checks):
         self.next_screen("Kouujoken", "horyusisetu")
         p.enter_cell("horyusisetu", "fa", 0, 4, pond["width"])
         p.enter_cell("horyusisetu", "fa", 0, 5, pond["height"])
-        p.enter_cell("horyusisetu", "fa", 1, 1, SPILL_SILL)
-        p.enter_cell("horyusisetu", "fa", 1, 4, SPILL_WIDTH)
+        p.enter_cell("horyusisetu", "fa", 1, 1, pond.get("spill_sill", SPILL_SILL))
+        p.enter_cell("horyusisetu", "fa", 1, 4, pond.get("spill_width", SPILL_WIDTH))
         p.screenshot(f"{pond['name']}-outlets")
         self.next_screen("horyusisetu", "hfv")
         p.enter_cell("hfv", "fa", 1, 2, pond["pond_area"])

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/pond_calculation.h"
+#include "engine/routing_globals.h"
 #include "model/pond_arrays.h"
 #include "model/report_state.h"
 #include "platform/forms/screen_driver.h"
@@ -159,7 +160,40 @@ TEST_F(AutoDesignPanelTest, StartRefusesAMenuAlreadyRunAndAsksForASmallStep) {
   PondAutoCalcMenuFlags(1, 1, 2) = 1;
   driver.Click(f.Option3);
   driver.Click(f.Command2);
-  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"一度自動計算を解除してから行ってください"}));
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"一度自動計算を解除してから行ってください\r\n"
+                                                              "自動計算メニューのなし(解除)に設定してください"}));
+  // another menu runs without a cancel
+  driver.ClearRecord();
+  driver.Click(f.Option5);
+  driver.Click(f.Command2);
+  EXPECT_TRUE(driver.MessageTexts().empty());
+  EXPECT_EQ(PondAutoCalcState(1, 1), 4);
+}
+
+// A routing stopped inside the search: its one message, no result frame, and the pond back to
+// its entered data.
+TEST_F(AutoDesignPanelTest, StoppedSearchShowsNoResult) {
+  auto& f = Open();
+  Services().dispatchPondRouting = [this](vb::Integer, const ProgressCallback&, vb::Integer) {
+    ++routed;
+    if (PondAutoCalcState(1, 1) == 2) {
+      DataErrorState = 2;
+      ShowEngineMessage("想定断面のケース番号が範囲外のため計算できません");
+    }
+  };
+  PondCalcSillHeight(1, 1, 1) = 10.0;
+  PondSillHeight(1, 1, 1) = 10.0;
+  PondSillHeight(1, 1, 11) = 11.0;
+  PondFacilityCoef(1, 1, 1, 1) = 0.6;
+  f.Jmenuno();
+  driver.Click(f.Option3);
+  driver.Click(f.Command2);
+  EXPECT_EQ(driver.MessageTexts(), (std::vector<std::string>{"想定断面のケース番号が範囲外のため計算できません"}));
+  EXPECT_FALSE(f.Frame5.Visible());
+  EXPECT_TRUE(f.Option2.Value());
+  EXPECT_EQ(PondAutoCalcState(1, 1), 1);
+  EXPECT_EQ(PondAutoCalcMenuFlags(1, 1, 2), 0);
+  EXPECT_FALSE(ui::AutoDesignResultUnsaved());
 }
 
 TEST_F(AutoDesignPanelTest, SizesOfZeroOrLessAreRefused) {

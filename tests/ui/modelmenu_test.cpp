@@ -119,6 +119,21 @@ class MainWindowTest : public AppTest {
   }
 };
 
+// A screen left without a change over a confirmed network of two stages: the stage choice, whose
+// list the activation empties, stays hidden.
+TEST_F(MainWindowTest, AConfirmedNetworkShowsNoEmptyStageChoice) {
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = Open(ui);
+  NewNetwork(ui, m, 2, {1});
+  ASSERT_EQ(model::NetworkEditState, 2);
+  model::SkipNextRefresh = 1;
+  ReturnFromAScreen(ui);
+  EXPECT_FALSE(m.Combo2.Visible());
+  model::CalcContext = 0;
+  ReturnFromAScreen(ui);
+  EXPECT_FALSE(m.Combo2.Visible());
+}
+
 // The frames of the right margin and the automatic-design panel stand on the window, inside it,
 // their contents inside their borders, in the normal and the maximised window.
 TEST_F(MainWindowTest, FramesStayInsideTheWindowAndTheirBorders) {

@@ -139,9 +139,13 @@ AutoDesignPanel::AutoDesignPanel(vb::Container& host) : host_(host) {
   Label37.SetCaption("計算中");
   Command3.Move(120, 7100, 2400, 375);
   Command3.SetCaption("自動計算結果非表示");
-  fa.Move(120, 2300, 3300, 2000);
-  fb.Move(120, 4400, 3300, 2600);
-  Printer3.Move(120, 2300, 3300, 4700);
+  // the frame holds the grids' four columns (4260, the volume column last) whole
+  Frame5.SetWidth(4560);
+  fa.Move(120, 2300, 4260, 2000);
+  fb.Move(120, 4400, 4260, 2600);
+  Printer3.Move(120, 2300, 4260, 4700);
+  Printer3.SetNavBar(0);
+  Printer3.Preview().SetZoomMode(printer::PrintPreview::ZoomMode::FitPage);
 
   Option2.Click = [this] { Option2_Click(); };
   Option2.MouseUp = [this](Integer, Integer, Single, Single) { Option2_MouseUp(); };
@@ -450,7 +454,9 @@ void AutoDesignPanel::Command2_Click() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (!InGrid(s, c)) return;
   if (PondAutoCalcMenuFlags(s, c, m) == 1) {
-    MsgBox("一度自動計算を解除してから行ってください", vbOKOnly);
+    // the way out named: the cancel is the menu's first option
+    MsgBox(String("一度自動計算を解除してから行ってください") + "\r\n" + "自動計算メニューのなし(解除)に設定してください",
+           vbOKOnly);
     return;
   }
   AutoCalcStarted = 1;
@@ -506,7 +512,8 @@ void AutoDesignPanel::Command2_Click() {
     }
     Frame5.SetVisible(true);
     Jidokeisan(1);
-    AutoCalcResultUnsaved = 1;
+    // a stopped search has put the pond back to its entered data
+    if (PondAutoCalcState(s, c) == m) AutoCalcResultUnsaved = 1;
   }
   if (PondAutoCalcState(s, c) == 3) Command11.SetVisible(false);
 }
@@ -639,6 +646,15 @@ void AutoDesignPanel::Jidokeisan(Integer) {
   if (PondCaseCount(s, c) != 0 && state != 3 && hooks.printerprintm) hooks.printerprintm(2);
   InstallCalcControls();
   engine::RunModelCalculationFromMenu(0);
+  if (DataErrorState == 1 && state > 1) {
+    // The search was stopped and has said why: no result of it is shown, and the pond goes back
+    // to its entered data.
+    Screen.SetMousePointer(vbDefault);
+    Label47.SetCaption("");
+    Option2.SetValue(true);
+    CancelPondAutoResult();
+    return;
+  }
 
   for (Integer k = 1; k <= PondCaseCount(s, c) && k <= 5; ++k) {
     const Single q = static_cast<Single>(PondMaxDischarge(s, c, two ? 1 : k));
@@ -650,11 +666,13 @@ void AutoDesignPanel::Jidokeisan(Integer) {
     const Double H = PondMaxLevel(s, c, two ? 2 : k);
     PondCaseLevelOver(s, c, k) = H > L ? "Over" : "    ";
   }
-  const long idx = two ? 2 : 1;
-  Label49.SetCaption(Plain(PondMaxDischarge(s, c, 1), DischargeFormat.c_str()));
-  Label53.SetCaption(PondCaseDischargeOver(s, c, 1));
+  // the case the search worked on (the first of a pond without automatic design)
+  const long k = two || state <= 1 ? 1 : engine::AutoSearchCaseOf(s, c);
+  const long idx = two ? 2 : k;
+  Label49.SetCaption(Plain(PondMaxDischarge(s, c, k), DischargeFormat.c_str()));
+  Label53.SetCaption(PondCaseDischargeOver(s, c, k));
   Label34.SetCaption(Plain(PondMaxLevel(s, c, idx), LevelFormat.c_str()));
-  Label42.SetCaption(PondCaseLevelOver(s, c, 1));
+  Label42.SetCaption(PondCaseLevelOver(s, c, k));
   if (PondHvInputMethod(s, c) == 1) {
     Label38.SetCaption(Plain(PondMaxArea(s, c, idx), "#,###,##0.00"));
     Label38.SetVisible(true);
@@ -662,7 +680,7 @@ void AutoDesignPanel::Jidokeisan(Integer) {
     Label38.SetVisible(false);
   }
   Label39.SetCaption(
-      Plain(std::max<Double>(PondMaxVolume(s, c, idx) - PondCaseTrenchStorage(s, c, 1), 0), "#,###,##0.00"));
+      Plain(std::max<Double>(PondMaxVolume(s, c, idx) - PondCaseTrenchStorage(s, c, k), 0), "#,###,##0.00"));
   if (state > 1 && PondDischargePitch(s, c) < 0.1f) PondDischargePitch(s, c) = engine::DischargePitchFromOption;
   if (state != 1) Label47.SetVisible(true);
   if (state == 3) {
@@ -687,7 +705,9 @@ void AutoDesignPanel::Jidokeisan(Integer) {
   }
 }
 
-void AutoDesignPanel::Option2_MouseUp() {
+void AutoDesignPanel::Option2_MouseUp() { CancelPondAutoResult(); }
+
+void AutoDesignPanel::CancelPondAutoResult() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (!InGrid(s, c) || PondAutoCalcState(s, c) == 1) return;
   PondAutoCalcState(s, c) = 1;

@@ -8,6 +8,7 @@
 
 #include "platform/forms/vbforms.h"
 #include "platform/grid/flex_grid.h"
+#include "platform/printer/printer_control.h"
 
 namespace ui {
 
@@ -95,7 +96,7 @@ class AutoDesignPanel {
   vb::CommandButton Command3{Frame5, "Command3"};
   vb::FlexGrid fa{Frame5, "fa"};
   vb::FlexGrid fb{Frame5, "fb"};
-  vb::PictureBox Printer3{Frame5, "Printer3"};
+  vb::PrinterControl Printer3{Frame5, "Printer3"};  // the panel's own preview of the pond's graphs
 
   // The main window's load: the panel's program-wide values, its list and options; every frame
   // hidden until the window shows the menu.
@@ -122,6 +123,7 @@ class AutoDesignPanel {
  private:
   void Option2_Click();
   void Option2_MouseUp();
+  void CancelPondAutoResult();  // the pond back to its entered data, recomputed
   void Option3_Click();
   void Option4_Click();
   void Option5_Click();

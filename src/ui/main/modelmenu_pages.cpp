@@ -27,12 +27,14 @@ using namespace model;
 void ModelmenuForm::Printerprintm(Integer ITMD) {
   if (!(PrintPart <= 1 || PondIsCurrent())) return;
   PointerAll(vbHourglass);
-  pagemodel::PrintTarget& t = Printer2.Target();
+  // the pond's small graphs go to the automatic-design panel's own preview
+  vb::PrinterControl& control = (ITMD == 2 || ITMD == 3) ? AutoPanel.Printer3 : Printer2;
+  pagemodel::PrintTarget& t = control.Target();
   if (ITMD == 1 && PrintPart == 5) {
     PrintSavedDevice = t.Device();
     t.SetDevice(PrinterDevice);
   }
-  Printer2.SetPreview(true);
+  control.SetPreview(true);
   const String system = DefaultPrinterName();
   t.SetDevice(!PrinterName.empty() ? PrinterName : system);
   PrinterName = t.Device();

@@ -99,7 +99,8 @@ void ModelmenuForm::ApplyModeMenus() {
   mnuFileSaveAs.SetCaption(t2 ? "名前を付けて保存(&A)" : "全データ名前を付けて保存(&A)...");
   for (Menu* m : {&mnuFileBar0, &mnuFileSaveOnly, &mnuFileSaveAsOnly}) m->SetVisible(!t2);
   mnuAnoGaide.SetVisible(!t2);
-  Combo2.SetVisible(!t2 && ProjectLoaded != 1);
+  // a confirmed network has no stage choice: its list was emptied by the activation
+  Combo2.SetVisible(!t2 && ProjectLoaded != 1 && NetworkEditState != 2);
   if (t2) StageCount = 1;
   for (Control* c : std::initializer_list<Control*>{&Command1, &Label26, &Label14, &Label15, &Label18, &Label19,
                                                      &Label20, &Label22})

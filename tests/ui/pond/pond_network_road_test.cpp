@@ -101,4 +101,35 @@ TEST_F(PondNetworkRoadTest, AnEditedOrificeIsComputedAtOnce) {
   ExpectSame(after, PeaksOf(1, 1), "reopened");
 }
 
+// The automatic design from the main window's panel on a pond entered through its chain: the
+// smallest orifice is routed, shown on the panel with its graph on the panel's own preview, and
+// なし(解除) brings the entered pond's results back.
+TEST_F(PondNetworkRoadTest, TheAutomaticDesignShowsWhatItFound) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = NewNetwork(ui, {1});
+  ScriptNewPond(ui, folder + "/auto.dat", {"自動"});
+  ui.Click(m.Label1[4]);
+  const Peaks entered = PeaksOf(1, 1);
+  ui::AutoDesignPanel& a = m.AutoPanel;
+  ASSERT_TRUE(a.Frame2.Visible());
+  ui.Click(a.Option3);
+  Release(ui, a.Option3);
+  ui.Click(a.Command2);
+  EXPECT_TRUE(ui.MessageTexts().empty()) << ui.MessageTexts()[0];
+  EXPECT_EQ(model::PondAutoCalcState(1, 1), 2);
+  EXPECT_EQ(a.Label47.Caption().rfind("□", 0), 0u) << a.Label47.Caption();
+  EXPECT_EQ(a.Label34.Caption(), vb::Format(model::PondMaxLevel(1, 1, 1), model::LevelFormat.c_str()));
+  EXPECT_NE(model::PondMaxLevel(1, 1, 1), entered.level);
+  EXPECT_LE(model::PondMaxLevel(1, 1, 1), 12.0);  // under the spillway's sill
+  EXPECT_TRUE(a.Printer3.Visible());
+  EXPECT_GE(a.Printer3.PageCount(), 1);
+  ui.SaveScreenshot(m, "autodesign_smallest_orifice");
+
+  ui.Click(a.Option2);
+  Release(ui, a.Option2);
+  EXPECT_EQ(model::PondAutoCalcState(1, 1), 1);
+  ExpectSame(entered, PeaksOf(1, 1), "after なし(解除)");
+}
+
 }  // namespace
