@@ -163,11 +163,7 @@ def road(binary, work):
         c.refused("ﾒﾆｭｰ before saving", "fileout", "ファイルの保存を行ってください",
                   lambda: p.click("fileout", "Command21"))
         path = os.path.join(p.work, "files", "bad.dat")
-        p.click("fileout", "Command6")
-        p.fill_file_dialog(path)
-        p.wait("the pond file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
-        p.wait("the save screen to name the file", lambda pic: pic.forms.get("fileout") and
-               "bad.dat" in pic.forms["fileout"].caption, 20)
+        p.save_pond_file(path)
         raw = open(path, "rb").read()
         text = raw.decode("cp932")
         import csv
