@@ -626,7 +626,7 @@ bool HfvForm::LevelChecks(bool working, Long editedRow) {
   const Long n = std::min<Long>(t.Rows(), kRows);
   for (Long i = 2; i <= n; ++i) {
     if (t.Level(i - 1) > t.Level(i)) {
-      RefuseInput("水位の入力{H(i)>=H(i-1)}が間違っています", working || editedRow != n);
+      RefuseInput(engine::kFallingLevelMessage, working || editedRow != n);
       return false;
     }
   }
