@@ -127,9 +127,13 @@ TEST_F(ModelinputUsuiTest, CellEditsStoreByColumnAndEntryMode) {
     Edit(ui, f, 4, 4, "0.9");
     EXPECT_EQ(f.Label6[0].Caption(), " 12.5000");
     EXPECT_EQ(f.Label7[0].Caption(), "0.900");
-    Edit(ui, f, 4, 3, "xyz");
-    EXPECT_EQ(model::PondRowArea(1, 1, 1), 0);
-    EXPECT_EQ(f.fa.TextMatrix(4, 3), "  0.0000");
+    for (const char* bad : {"xyz", "-3", "1e39"}) {  // refused: the area stays
+      ui.ClearRecord();
+      Edit(ui, f, 4, 3, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(model::PondRowArea(1, 1, 1), 12.5) << bad;
+      EXPECT_EQ(f.fa.TextMatrix(4, 3), " 12.5000") << bad;
+    }
     Edit(ui, f, 4, 8, "0.3");
     EXPECT_EQ(model::PondRowTrenchUnitInfil(1, 1, 1), 0.3);
     Edit(ui, f, 7, 2, "");
