@@ -1,7 +1,5 @@
 #include "ui/pond/catchment_screen.h"
 
-#include <cmath>
-#include <string_view>
 
 #include "ui/common/next_screen.h"
 #include "platform/forms/wendle_lib.h"
@@ -11,24 +9,6 @@ namespace ui {
 void RefuseCatchmentEntry(const vb::String& message) {
   app::Ebel();
   vb::MsgBox(message, vb::vbOKOnly);
-}
-
-bool TakeCatchmentCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value) {
-  const vb::String t = vb::Trim(text);
-  const vb::Double v = vb::Val(t);
-  const char* refusal = nullptr;
-  if (!t.empty() && std::string_view("0123456789+-.").find(t[0]) == std::string_view::npos)
-    refusal = kCellNotNumberMessage;
-  else if (!engine::FitsSingle(v) || vb::Len(FormatNumberPadded(std::fabs(v), mask)) > 15)
-    refusal = engine::kBeyondSingleMessage;
-  else if (v < 0)
-    refusal = kCellNegativeMessage;
-  if (refusal) {
-    RefuseCatchmentEntry(refusal);
-    return false;
-  }
-  value = v;
-  return true;
 }
 
 void ShowPeakCutNote() {

@@ -22,6 +22,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
@@ -35,12 +36,7 @@ struct CatchmentVariant {
 
 // Shows a refusal: beep and an OK box with the program's title.
 void RefuseCatchmentEntry(const vb::String& message);
-// The number typed into a number cell of a catchment grid into value; letters, a negative number
-// or a number no cell can show (beyond a Single, or more than 15 characters under the cell's
-// mask) are refused with their message and value is left as it was.
-bool TakeCatchmentCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value);
-inline constexpr const char* kCellNotNumberMessage = "数値を入力のこと";
-inline constexpr const char* kCellNegativeMessage = "０以上の数値を入力のこと";
+
 // The step shown beside "現在の設定値".
 vb::String StepText(vb::Single minutes);
 // Leaving a catchment screen for another screen of the chain.

@@ -687,7 +687,7 @@ void ModelinputForm::StoreColumn(Long col, Long row, const String& text, bool fr
     const String mask = col == 3 ? AreaFormat : String(cell.mask);
     Double v = 0;
     // A refused number keeps the value the cell had (a paste stores without a word).
-    const bool taken = fromEdit ? TakeCatchmentCellNumber(text, mask, v) : (v = Val(text), true);
+    const bool taken = fromEdit ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
     if (cell.d) {
       if (taken) (*cell.d)(s, c, row) = v;
       if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.d)(s, c, row), mask));

@@ -515,7 +515,7 @@ void ModelinputUsuiForm::StoreCell(Long row, Long col, const String& text, bool 
   // A refused number keeps the value the cell had (a paste stores without a word).
   Double v = 0;
   const String& mask = ColumnMasks[static_cast<size_t>(col)];
-  const bool taken = redisplay ? TakeCatchmentCellNumber(text, mask, v) : (v = Val(text), true);
+  const bool taken = redisplay ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
   if (col == 3) {
     if (taken) PondRowArea(s, c, n) = v;
     if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowArea(s, c, n), mask));
