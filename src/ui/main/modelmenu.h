@@ -114,6 +114,8 @@ class ModelmenuForm : public vb::Form {
 
   // ---- procedures other screens and the automatic design call ----
   void Printerprintm(vb::Integer ITMD);
+  // The first page of doc on the automatic-design panel's preview, scaled to fit it.
+  void ShowOnPanelPreview(const pagemodel::Document& doc);
   void TOKUSHU();
   void MenuFnameS();
   void Nashing(vb::Integer Hani, const vb::String& TrFa);

@@ -1,6 +1,8 @@
 // The result pages on the main window's preview: the drawing procedure, the page and
 // orientation choices, and the page print and copy buttons.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/file_names.h"
 #include "model/main_window_state.h"
@@ -8,6 +10,9 @@
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
+#include "platform/pagemodel/document_target.h"
+#include "platform/printer/page_painter.h"
+#include "platform/printer/qt_font_metrics.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
@@ -27,12 +32,18 @@ using namespace model;
 void ModelmenuForm::Printerprintm(Integer ITMD) {
   if (!(PrintPart <= 1 || PondIsCurrent())) return;
   PointerAll(vbHourglass);
-  pagemodel::PrintTarget& t = Printer2.Target();
+  // Modes 2 and 3 draw the pond's graph for the automatic-design panel: recorded apart and shown
+  // on the panel's preview scaled to fit it, the main preview keeps its page and its zoom.
+  const bool panel = ITMD == 2 || ITMD == 3;
+  std::optional<pagemodel::DocumentTarget> panelDoc;
+  if (panel) panelDoc.emplace(printer::QtFontMetrics::Instance());
+  pagemodel::PrintTarget* const before = model::PrintTarget;
+  pagemodel::PrintTarget& t = panel ? static_cast<pagemodel::PrintTarget&>(*panelDoc) : Printer2.Target();
   if (ITMD == 1 && PrintPart == 5) {
     PrintSavedDevice = t.Device();
     t.SetDevice(PrinterDevice);
   }
-  Printer2.SetPreview(true);
+  if (!panel) Printer2.SetPreview(true);
   const String system = DefaultPrinterName();
   t.SetDevice(!PrinterName.empty() ? PrinterName : system);
   PrinterName = t.Device();
@@ -119,12 +130,27 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   }
   DrawingOnPrinter = 0;
   t.EndDoc();
+  if (panel) {
+    model::PrintTarget = before;
+    ShowOnPanelPreview(panelDoc->Doc());
+  }
   if (ITMD == 1) {
     Ok.SetVisible(Printer2.PageCount() != 1);
     if (PrintPart >= 5 || PrintPreview == 1) Printer2.SetFileName(SystemPath(DataFolder, "\\SystemData\\printdoc.$$$"));
   }
   Progress1.SetValue(0);
   PointerAll(vbDefault);
+}
+
+void ModelmenuForm::ShowOnPanelPreview(const pagemodel::Document& doc) {
+  vb::PictureBox& box = AutoPanel.Printer3;
+  if (doc.Empty()) return;
+  const pagemodel::Page& page = doc.GetPage(0);
+  const double wIn = page.setup.widthMm / 25.4, hIn = page.setup.heightMm / 25.4;
+  const double wPx = box.ScaleWidthToPixels(box.ScaleWidth()), hPx = box.ScaleHeightToPixels(box.ScaleHeight());
+  if (!(wIn > 0 && hIn > 0 && wPx > 0 && hPx > 0)) return;
+  const double dpi = std::clamp(std::min(wPx / wIn, hPx / hIn), 10.0, 1200.0);
+  box.SetPicture(vb::Picture(printer::RenderPageImage(page, dpi)));
 }
 
 // The checks of the pages that need a pond with data (2-4 and 6); the whole report has its own.
