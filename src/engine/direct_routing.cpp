@@ -392,15 +392,14 @@ void DirectBody(const ProgressCallback& progress) {
     bool stop = false;
     if ((waveform != 5 || t >= RainRunoffEndStep) &&
         (static_cast<float>(RoutePitchMinutes * t) > RainEndMinutes || waveform == 5)) {
-      if (PondRiverLevelEffect(s, c) == 1) {
-        if (It == 0 && Lr <= H0) {
-          stop = true;
-          endCode = 1;
-        }
-      } else if (Lr <= H0) {
+      const bool riverEffect = PondRiverLevelEffect(s, c) == 1;
+      // A standstill above the start with the river below the start is final (a film no outlet
+      // passes); while the river stands higher it may still fall and let the pond drain.
+      const bool riverHolds = riverEffect && ctx.river && PondRiverLevel(s, c, t) > H0;
+      if (Lr <= H0 && (!riverEffect || It == 0)) {
         stop = true;
         endCode = 1;
-      } else if (It == 0 && cur[n + 2] == 0 && V == prevV && level != 0 && level == prevLevel) {
+      } else if (!riverHolds && It == 0 && cur[n + 2] == 0 && V == prevV && level != 0 && level == prevLevel) {
         stop = true;
         if (kind1 == 6) {
           endCode = 2;

@@ -79,8 +79,18 @@ HfvCheckResult CheckHfvInput() {
   if (PondHvInputMethod(s, c) == 2 && PondHfvVolume(s, c, 1) > 0) {
     return Refuse(kFirstVolumeMessage, HfvFocus::FirstVolumeCell);
   }
+  // A table the routing cannot use is refused before it is trimmed: trimming would drop a
+  // negative last row without a word, and a falling level was only warned at its entry.
+  const bool byArea = PondHvInputMethod(s, c) == 1;
+  for (Integer r = 1; r <= kLevelTableGridRows; ++r) {
+    if ((byArea ? PondHfvArea(s, c, r) : PondHfvVolume(s, c, r)) < 0)
+      return Refuse(byArea ? kNegativeAreaMessage : kNegativeVolumeMessage, HfvFocus::FirstLevelCell);
+  }
   TrimLevelTable(false);
   const Integer n = PondHfvInputRows(s, c);
+  for (Integer r = 2; r <= n; ++r) {
+    if (PondHfvLevel(s, c, r - 1) > PondHfvLevel(s, c, r)) return Refuse(kFallingLevelMessage, HfvFocus::FirstLevelCell);
+  }
   const Double last = n >= 1 ? PondHfvLevel(s, c, n) : 0;
   if (!Passes(last >= PondSillHeight(s, c, 11))) {
     return Refuse(Unless(HfvLastLevelMessage().c_str()), HfvFocus::FirstLevelCell);

@@ -13,6 +13,9 @@ inline constexpr const char* kSedimentMessage = "堆砂量は\r\n0より大き�
 inline constexpr const char* kBottomLevelMessage = "底の敷高は\r\n水位底より大きい数値を入力のこと";
 inline constexpr const char* kLevelPitchMessage = "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと";
 inline constexpr const char* kFirstVolumeMessage = "水位･容量入力では､最初の容量は０を入力のこと";
+inline constexpr const char* kFallingLevelMessage = "水位の入力{H(i)>=H(i-1)}が間違っています";
+inline constexpr const char* kNegativeAreaMessage = "面積は０以上の値を入力のこと";
+inline constexpr const char* kNegativeVolumeMessage = "容量は０以上の値を入力のこと";
 inline constexpr const char* kRebuildRowsMessage = "堆砂量による再計算で表が100行を超えます\r\n行数を減らしてください";
 
 // The bottom level is measured from the first entered level for a lateral-overflow pond without

@@ -127,8 +127,10 @@ void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, 
           PrintUnderlineNext = 0;
         }
         const vb::Long colour = vb::InStr(text, "Over") > 0 ? CurveColours(7) : CurveColours(6);
-        PrintRichTextAt(static_cast<vb::Single>(x + pad), static_cast<vb::Single>(top + k * pitch), widths[c], text, 0,
-                        size, colour);
+        // A text wider than its cell starts 0.5 mm in and shrinks to end 0.5 mm before the rule.
+        const int room = w < widths[c] ? widths[c] : std::max(widths[c] - 1, 1);
+        PrintRichTextAt(static_cast<vb::Single>(x + pad), static_cast<vb::Single>(top + k * pitch), room, text, 0, size,
+                        colour);
         if (rule == 2 && k == 2) {
           const vb::Single barY = static_cast<vb::Single>(top + 10);
           if (c == 3) PrintUnderlineSegment(static_cast<vb::Single>(x + pad + 4.5), barY, 13.3f);

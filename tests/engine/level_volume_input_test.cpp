@@ -59,6 +59,35 @@ TEST_F(HfvInputCheck, FirstVolumeOfAVolumeTableMustBeZero) {
   EXPECT_EQ(SuppressFieldChecks, 1);
 }
 
+// A table the routing cannot use stops the next screen and is kept whole: a level falling
+// below the one above (warned at its entry), a negative area or volume (even on the last row,
+// which the trimming would drop).
+TEST_F(HfvInputCheck, FallingLevelsAndNegativeSizesAreRefusedAndKept) {
+  const struct {
+    int method;
+    std::vector<double> level, second;
+    const char* message;
+  } cases[] = {
+      {1, {10, 11, 10.5, 12}, {100, 200, 300, 400}, "水位の入力{H(i)>=H(i-1)}が間違っています"},
+      {1, {10, 11, 12}, {100, -5, 300}, "面積は０以上の値を入力のこと"},
+      {1, {10, 11, 12}, {100, 200, -300}, "面積は０以上の値を入力のこと"},
+      {2, {10, 11, 12}, {0, 100, -300}, "容量は０以上の値を入力のこと"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Table(c.method, c.level, c.second);
+    const HfvCheckResult r = CheckHfvInput();
+    EXPECT_FALSE(r.pass);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.focus, HfvFocus::FirstLevelCell);
+    EXPECT_EQ(PondHfvInputRows(1, 1), static_cast<Integer>(c.level.size()));
+    const long last = static_cast<long>(c.level.size());
+    EXPECT_EQ(PondHfvLevel(1, 1, last), c.level.back());
+    EXPECT_EQ((c.method == 1 ? PondHfvArea : PondHfvVolume)(1, 1, last), c.second.back());
+    SuppressFieldChecks = 0;
+  }
+}
+
 TEST_F(HfvInputCheck, LastLevelBelowTheSpillwayStopsEveryTime) {
   Table(1, {10, 11, 11.999}, {100, 200, 300});
   HfvCheckResult r = CheckHfvInput();

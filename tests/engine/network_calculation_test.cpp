@@ -172,6 +172,58 @@ TEST_F(NetworkTest, InfiltrationFacilityPond) {
   EXPECT_EQ(PondHydroOutputItems(1, 1, 2), 1);
 }
 
+// With the river's effect considered, a pond that comes to rest with a film of water no outlet
+// passes ends as it does without the river, unless the river stands above its start level.
+TEST_F(NetworkTest, ARiverPondEndsWhenNothingMovesAnyMore) {
+  struct River {
+    const char* name;
+    double during, after;  // typed river level up to step 200 and after it (m)
+  };
+  const River rivers[] = {{"below the pond throughout", 9.5, 9.5}, {"over the outlet in the flood", 10.4, 9.5}};
+  for (bool trench : {false, true}) {
+    auto run = [&](const River* river) {
+      SetUpGrid({1});
+      TimeStepMinutes = 1;
+      Pond(1, 1);
+      if (trench) {
+        PondOutletCount(1, 1) = 2;
+        SetOutlet(1, 1, 1, 1, 10.0, 0.3f, 0.3f, 0.6, 1.6f);
+        SetOutlet(1, 1, 2, 5, 10.5, 1.0f, 0.3f, 0.0, 0.0f);  // a trench above the orifice
+        PondOutletLength(1, 1, 2, 1) = 20;
+        PondOutletSlope(1, 1, 2, 1) = 0.4f;
+        PondFacilityCoef(1, 1, 2, 1) = 0.01;
+        SetOutlet(1, 1, 11, 8, 12.0, 5.0f, 1.0f, 0.6, 1.8f);
+      }
+      PondStepCount(1, 1) = 3000;
+      if (river) {
+        RiverLevelConsidered = 1;
+        RiverDischargeFormula = 2;
+        PondRiverLevelEffect(1, 1) = 1;
+        PondRiverLevelSource(1, 1) = 2;
+        PondRiverLevelCount(1, 1) = 3000;
+        EnsureSteps(PondRiverLevel, 3000);
+        for (long t = 1; t <= 3000; ++t) PondRiverLevel(1, 1, t) = t <= 200 ? river->during : river->after;
+      }
+      RunModelCalculationFromMenu(1);
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    };
+    run(nullptr);
+    const long end = PondCaseEndStep(1, 1, 1);
+    ASSERT_LT(end, 3000) << trench;
+    ASSERT_GT(end, 200) << trench;
+    for (const River& river : rivers) {
+      SCOPED_TRACE(std::string(river.name) + (trench ? ", with a trench" : ""));
+      run(&river);
+      EXPECT_EQ(PondRoutingEndCode(1, 1), 1);
+      EXPECT_LT(PondCaseEndStep(1, 1, 1), 3000);
+      if (river.during < 10) {
+        EXPECT_EQ(PondCaseEndStep(1, 1, 1), end);
+      }
+      EXPECT_FLOAT_EQ(PondPeakTime(1, 1, 1), static_cast<float>(PondCaseEndStep(1, 1, 1) - 1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
 

@@ -67,6 +67,9 @@ TEST_F(PageTableTest, ColumnsComeFromRowOneAndWideDataShrinks) {
   const auto wide = target.OnlyText("123456789012345");
   EXPECT_LT(wide.op->font.sizePt, MmToPrintFontSize(4));
   EXPECT_LE(wide.op->widthMm, 24 + 1e-4);
+  // it keeps 0.5 mm from both rules of its cell, as a zoomed preview shows them
+  EXPECT_NEAR(wide.x, 25 + 6 + 0.5, 1e-4);
+  EXPECT_LE(wide.x + wide.op->widthMm, 25 + 6 + 24 - 0.5 + 1e-4);
   // Cells are centred in their column, on the row's line.
   const auto one = target.OnlyText("1");
   EXPECT_NEAR(one.x, 25 + (6 - PageTableTextWidth("1", 4)) / 2, 1e-4);

@@ -28,6 +28,7 @@ void SetUpPond(int cases) {
   }
   DischargeFormat = "##0.000";
   LevelFormat = "##0.00";
+  PrintLevelDecimals = 2;
   PrintAllCases = 1;
   PrintPart = 0;
   PrintChapterFlags(2) = 2;
@@ -111,6 +112,28 @@ TEST_F(PeakResultsTest, PeakCutInflowAndStorageCap) {
   EXPECT_TRUE(Has("  3.471"));       // 4.321 - 0.85
   EXPECT_TRUE(Has("  5,000.00"));   // capped at the routing table's top volume
   EXPECT_TRUE(target.FindTextContaining("迄の時間").empty());
+}
+
+// The levels of the table (case maxima, the spillway as the allowed level, the bottom in the
+// note) follow the decimals chosen for printed results, as the time tables do.
+TEST_F(PeakResultsTest, LevelsFollowThePrintedDecimals) {
+  const struct {
+    int decimals;
+    const char *level, *sill, *bottom;
+  } cases[] = {{2, "      14.90", "      15.20", "池底(12.50m)"},
+               {3, "     14.900", "     15.200", "池底(12.500m)"},
+               {6, "  14.900000", "  15.200000", "池底(12.500000m)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.decimals);
+    target.StartDoc();
+    SetUpPond(1);
+    LevelFormat = "###0.000000";
+    PrintLevelDecimals = c.decimals;
+    print::PrintRoutingPeakResultsReport(target);
+    EXPECT_FALSE(target.FindText(c.level).empty());
+    EXPECT_FALSE(target.FindText(c.sill).empty());
+    EXPECT_TRUE(Has(c.bottom));
+  }
 }
 
 TEST_F(PeakResultsTest, NoAllowableDischargeLeavesTheCellEmpty) {

@@ -309,7 +309,7 @@ class Router:
         discharge = max(total - infil, 0.0)
         return items, total, infil, discharge
 
-    def route(self, steps=400):
+    def route(self, steps=1441):
         p = self.p
         dt = self.dt
         self.cap = self.TV[-1]
@@ -370,8 +370,21 @@ class Router:
             area = self.area_of(V, H, area)
             res["max_area"] = max(res["max_area"], area)
             Lr = floor_round(H, 1e6, 0.5)
-            if t * dt > 60 and (Lr <= H0 and (p.river is None or Ic == 0)):
-                break
+            end = t
+            if t * dt > 60:
+                # empty again; or at a standstill above the start (a film the outlets no longer
+                # pass) unless a river standing above the start may still let it drain
+                if Lr <= H0 and (p.river is None or Ic == 0):
+                    break
+                HR = (p.river[t] if t < len(p.river) else 0.0) if p.river is not None else 0.0
+                still = Ic == 0 and total == 0 and V == vol[t - 1] and H != 0 and H == lvl[t - 1]
+                if still and not (p.river is not None and HR > H0):
+                    lvl[t], vol[t] = H0, 0.0
+                    break
+        else:
+            end = steps + 1
+        # the time to empty: the start of the step the run ended at (the last step when it ran out)
+        res["empty_minutes"] = math.floor(dt * (min(end, steps) - 1) + 0.5) if end <= steps else math.floor(dt * (steps - 2) + 0.5)
         self.levels, self.volumes, self.outflows = lvl, vol, O
         return res
 

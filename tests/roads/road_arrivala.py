@@ -3,17 +3,24 @@
 a new network, the pond's input chain to the catchment screen, its button "洪水到達時間計算", the
 method choice, two reaches typed on the method screen; t shown must agree with the road's own
 sum of reach times, follow a changed velocity at once, reach the sheet saved as PDF through the
-preview window, and come back as the pond's arrival time."""
+preview window, and come back as the pond's arrival time and step; the pond entered on from there
+is computed with that step on the first return to the main window."""
 import math
 import os
 import sys
 import time
 
+sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
+import road_tarvo1_network as network_road  # noqa: E402
+import tarvo1_expected as expect  # noqa: E402
 from roadlib import RoadFailure  # noqa: E402
 
 T1 = 10
+RAIN = dict(a=5000, b=40, n=1, m=1, hours=1)   # r = 5000 / (t + 40) mm/h, central storm
+SPILL_SILL, SPILL_WIDTH, TOP = 4.0, 2.0, 5.0   # spillway far above the maximum level
+C1, C2 = 0.6, 1.8                               # the outlet screen's default coefficients
 REACHES = [(600.0, 2.0), (900.0, 1.5)]     # length (m), mean velocity (m/s)
 CHANGED_V2 = 1.0
 
@@ -53,6 +60,7 @@ def to_catchment(p):
     p.form("ZInput")
     if not p.value("ZInput", "Option7"):
         p.click("ZInput", "Option7")          # the infiltration guideline not used
+    p.click("ZInput", "Option2")              # no river level at the discharge point
     p.click("ZInput", "Command21")
     p.form("Sekkeishurui")
     p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
@@ -62,6 +70,59 @@ def to_catchment(p):
         p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
     p.form("Modelinput")
+
+
+def next_screen(p, form, nxt):
+    p.click(form, "Command21")
+    p.form(nxt)
+    time.sleep(0.6)   # the screen's first focus lands before the first keys
+
+
+def finish_pond(p, minutes):
+    """The pond whose arrival time (and with it Δt) came from the tool goes on through the chain;
+    back on the main window it must be computed with that step at once: the peaks of the result
+    values page against the road's own rational formula and routing."""
+    pond = dict(area=3.6, coef=0.9, pond_area=1000, width=0.3, height=0.3)
+    p.enter_cell("Modelinput", "fa", 0, 3, pond["area"])
+    p.enter_cell("Modelinput", "fa", 0, 4, pond["coef"])
+    next_screen(p, "Modelinput", "Kouujoken")
+    p.click("Kouujoken", "Option2")   # central storm
+    p.enter_field("Kouujoken", "Text2", RAIN["hours"])
+    for box, key in (("Text10", "a"), ("Text11", "b"), ("Text12", "n"), ("Text13", "m")):
+        p.enter_field("Kouujoken", box, RAIN[key])
+    next_screen(p, "Kouujoken", "horyusisetu")
+    p.enter_cell("horyusisetu", "fa", 0, 4, pond["width"])
+    p.enter_cell("horyusisetu", "fa", 0, 5, pond["height"])
+    p.enter_cell("horyusisetu", "fa", 1, 1, SPILL_SILL)
+    p.enter_cell("horyusisetu", "fa", 1, 4, SPILL_WIDTH)
+    next_screen(p, "horyusisetu", "hfv")
+    p.enter_cell("hfv", "fa", 1, 2, pond["pond_area"])
+    p.enter_cell("hfv", "fa", 2, 1, TOP)
+    p.enter_cell("hfv", "fa", 2, 2, pond["pond_area"])
+    next_screen(p, "hfv", "fileout")
+    p.save_pond_file(os.path.join(p.work, "files", "arrival-pond.dat"))
+    next_screen(p, "fileout", "ZikeInKei")
+    p.click("ZikeInKei", "Command4")
+    p.wait("the main window", lambda pic: "Modelmenu" in pic.forms and pic.forms["Modelmenu"].active and
+           not any(f.modal for f in pic.forms.values()), 120)
+    wait_label(p, "Modelmenu", "Text2", f"{minutes:.1f}", "the main window's Δt after the chain")
+    rain = expect.hyetograph(RAIN["a"], RAIN["b"], RAIN["n"], RAIN["m"], RAIN["hours"], minutes, 2)
+    want = expect.network([dict(name="P", stage=1, travel=0,
+                                runoff=expect.runoff(pond["area"], pond["coef"], minutes, minutes, rain, minutes),
+                                pond=expect.Pond(pond["pond_area"], TOP, pond["width"], pond["height"], C1, C2,
+                                                 SPILL_SILL, SPILL_WIDTH, C2))],
+                          minutes, RAIN["hours"] * 60)["P"]
+    p.click("Modelmenu", "Option28")
+
+    def values(pic):
+        f = pic.forms.get("Modelmenu")
+        return network_road.parse_results(f.pages["Printer2"][2], None) if f and "Printer2" in f.pages else None
+    got = p.wait("the result values of the pond", values, 60)
+    p.screenshot("results-after-the-tool")
+    bad = [f"{k} shown {got[k]}, computed {want[k]:.6g}" for k in ("inflow", "outflow", "level", "storage")
+           if not network_road.close(got[k], want[k]) or want[k] == 0]
+    if bad:
+        raise RoadFailure("the first calculation after the tool's t: " + "; ".join(bad))
 
 
 def road(binary, work):
@@ -132,6 +193,7 @@ def road(binary, work):
         wait_label(p, "Modelinput", "Label34[1]", f"{t:.1f}(分)", "the hand-over")
         wait_label(p, "Modelinput", "Text3", str(math.floor(t + 0.5)), "the pond's arrival time")
         p.screenshot("catchment-after")
+        finish_pond(p, math.floor(t + 0.5))
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

@@ -102,8 +102,10 @@ def road(binary, work):
         p.form("ModelinputUsui")
         for col, v in ((2, "town"), (3, 20), (4, 0.9)):
             p.enter_cell("ModelinputUsui", "fa", 4, col, v)
-        for col, v in ((2, "neg"), (3, -5), (4, 0.9)):
-            p.enter_cell("ModelinputUsui", "fa", 5, col, v)
+        c.refused("a negative catchment area", "ModelinputUsui", "０以上",
+                  lambda: p.enter_cell("ModelinputUsui", "fa", 5, 3, -5))
+        c.refused("an arrival time of 1e39", "ModelinputUsui", "大きすぎます",
+                  lambda: p.enter_field("ModelinputUsui", "Text3", "1e39"))
         c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")
         c.refused("arrival time 25 with Δt 10", "ModelinputUsui", "割切れる",
                   lambda: p.enter_field("ModelinputUsui", "Text3", 25))
@@ -152,6 +154,18 @@ def road(binary, work):
         p.form("hfv")
         c.refused("level table without a top above the spillway", "hfv", "最後の水位は",
                   lambda: p.click("hfv", "Command21"))
+        # a falling level is warned at its entry and refused by 次画面, the rows kept
+        for r, lv in enumerate((0, 1, 0.5, 3), start=1):
+            p.enter_cell("hfv", "fa", r, 1, lv)
+            while not p.no_message():
+                p.answer(None)
+            p.enter_cell("hfv", "fa", r, 2, 5000)
+            while not p.no_message():
+                p.answer(None)
+        c.refused("a falling level", "hfv", "水位の入力", lambda: p.click("hfv", "Command21"))
+        kept = p.cell("hfv", "fa", 3, 1)[1].strip()
+        if kept != "0.500":
+            c.fail(f"the refused table's row 3 shows the level {kept!r}, typed 0.500")
         for r, lv in enumerate((0, 1, 2, 3, 10), start=1):
             p.enter_cell("hfv", "fa", r, 1, lv)
             p.enter_cell("hfv", "fa", r, 2, 5000)
@@ -163,11 +177,7 @@ def road(binary, work):
         c.refused("ﾒﾆｭｰ before saving", "fileout", "ファイルの保存を行ってください",
                   lambda: p.click("fileout", "Command21"))
         path = os.path.join(p.work, "files", "bad.dat")
-        p.click("fileout", "Command6")
-        p.fill_file_dialog(path)
-        p.wait("the pond file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
-        p.wait("the save screen to name the file", lambda pic: pic.forms.get("fileout") and
-               "bad.dat" in pic.forms["fileout"].caption, 20)
+        p.save_pond_file(path)
         raw = open(path, "rb").read()
         text = raw.decode("cp932")
         import csv

@@ -2,8 +2,8 @@
 """TARVO1, one pond with guideline infiltration facilities, entered by a new user through the whole
 chain: an orifice, an infiltration trench and the spillway; first without the river level at the
 discharge point, then, after 入力 again, with typed river levels. Each time the main window's result
-values page must show non-zero figures that agree with the road's own routing (guideline_pond.py),
-and the design report's outlet chapter (PDF through the print-content screen and the preview
+values page must show non-zero figures and a time to empty that agree with the road's own routing
+(guideline_pond.py), the report the same time to empty, and the design report's outlet chapter (PDF through the print-content screen and the preview
 window) must list the three facilities."""
 import os
 import re
@@ -201,6 +201,9 @@ def result_values(p):
     page = p.picture().forms["Modelmenu"].pages["Printer2"][2]
     i = page.index("No 1")
     shown["texts"] = [t.strip() for t in page[i + 1:i + 5]]
+    # the time to empty stands on the case's second row: "(4,360分)"
+    empty = next((m for m in (re.match(r"^\(([\d,]+)分\)", t.strip()) for t in page[i + 1:]) if m), None)
+    shown["empty"] = int(empty.group(1).replace(",", "")) if empty else None
     return shown
 
 
@@ -217,6 +220,10 @@ def compare(label, shown, want):
             TOLERANCE * want["max_volume"]:
         problems.append(f"storage without voids shown {shown['storage']}, expected "
                         f"{want['max_volume'] - void:.2f}")
+    # the run ends when the pond is empty again, or at a standstill no outlet changes any more
+    got, exp = shown.get("empty"), want["empty_minutes"]
+    if got is None or abs(got - exp) > max(30, 0.02 * exp):
+        problems.append(f"time to empty shown {got} min, expected {exp} min")
     if problems:
         raise RoadFailure(f"{label}: " + "; ".join(problems))
 
@@ -317,6 +324,10 @@ def road(binary, work):
         try:
             text = report_pdf(p, os.path.join(files, "report.pdf"))
             problems = outlet_chapter(text)
+            m = re.search(r"池空迄\s*([\d,]+)分", text)
+            empty = int(m.group(1).replace(",", "")) if m else None
+            if shown.get("empty") is not None and empty != shown["empty"]:
+                problems.append(f"the report's time to empty {empty} min, the main window's {shown['empty']} min")
             texts = shown.get("texts", [])
             if texts and not any(all(t in ln for t in texts) for ln in text.splitlines()):
                 problems.append(f"no line of the report shows the peaks of the main window {texts}")

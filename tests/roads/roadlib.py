@@ -300,6 +300,16 @@ class Program:
         self.type_text(path)
         self.key("Return")
 
+    def save_pond_file(self, path):
+        """The pond's save screen: 保存 (名前を付けて), the path typed, until the file is written
+        and the screen names it."""
+        self.click("fileout", "Command6")
+        self.fill_file_dialog(path)
+        self.wait("the pond file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
+        name = os.path.basename(path)
+        self.wait("the save screen to name the file", lambda pic: pic.forms.get("fileout") and
+                  name in pic.forms["fileout"].caption, 20)
+
     def click(self, form, name, double=False):
         c = self.control(form, name)
         self.click_at(*c.centre, double=double)

@@ -105,6 +105,14 @@ class MainWindowTest : public AppTest {
     ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
     app::ShowNextScreenStandin("Test");
   }
+  // The test project (two stages) copied to the data folder and opened from the file menu.
+  std::string OpenTheTestProject(vb::ScreenDriver& ui, ModelmenuForm& m) {
+    const std::string project = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data") + "/network.trv";
+    std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/project_320.trv", project);
+    ui.AnswerFile(project);
+    ui.ChooseMenu(m.mnuFileOpen);
+    return project;
+  }
   // A new network of the given stages and ponds per upstream stage, confirmed.
   void NewNetwork(vb::ScreenDriver& ui, ModelmenuForm& m, int stages, std::vector<int> ponds) {
     ui.ChooseMenu(m.mnuFileNew);
@@ -527,12 +535,9 @@ TEST_F(MainWindowTest, TheOrientationIsStoredWithThePrintSettings) {
 
 // Open, compute, save as and read back; new forgets the file; exit deletes the work files.
 TEST_F(MainWindowTest, OpenSaveAsNewAndExit) {
-  const std::string project = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data") + "/network.trv";
-  std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/project_320.trv", project);
   vb::ScreenDriver ui;
   ModelmenuForm& m = Open(ui);
-  ui.AnswerFile(project);
-  ui.ChooseMenu(m.mnuFileOpen);
+  const std::string project = OpenTheTestProject(ui, m);
   EXPECT_EQ(model::ProjectFileName, project);
   EXPECT_EQ(model::NetworkEditState, 2);
   EXPECT_EQ(model::StageCount, 2.0f);
@@ -658,6 +663,30 @@ TEST_F(MainWindowTest, PageCopyAndPrintActOnThePreviewedDocument) {
   ui.Click(m.PrintPage);
   m.Ok_Click();
   EXPECT_EQ(ui.MessageTexts().size(), before);
+}
+
+// The automatic-design panel's graphs (Printerprintm 2 and 3) go to the panel's own preview,
+// scaled to fit it: the main preview keeps its page, its orientation and its zoom.
+TEST_F(MainWindowTest, ThePanelGraphsGoToThePanelPreviewScaledToFit) {
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = Open(ui);
+  OpenTheTestProject(ui, m);
+  ASSERT_EQ(model::NetworkEditState, 2);
+  const std::string page = m.Printer2.Doc().Log();
+  const auto orientation = m.Printer2.Target().Orientation();
+  const int zoom = m.Printer2.Zoom();
+  ASSERT_FALSE(page.empty());
+  vb::PrinterControl& panel = m.AutoPanel.Printer3;
+  for (vb::Integer mode : {2, 3}) {
+    pagemodel::PrintTarget* const target = model::PrintTarget;
+    m.Printerprintm(mode);
+    EXPECT_EQ(model::PrintTarget, target) << mode;
+    EXPECT_EQ(m.Printer2.Doc().Log(), page) << mode;
+    EXPECT_EQ(m.Printer2.Target().Orientation(), orientation) << mode;
+    EXPECT_EQ(m.Printer2.Zoom(), zoom) << mode;
+    EXPECT_GE(panel.PageCount(), 1) << mode;
+    EXPECT_EQ(panel.Preview().GetZoomMode(), printer::PrintPreview::ZoomMode::FitPage) << mode;  // fitted
+  }
 }
 
 }  // namespace

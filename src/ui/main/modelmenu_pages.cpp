@@ -28,7 +28,10 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   if (!(PrintPart <= 1 || PondIsCurrent())) return;
   PointerAll(vbHourglass);
   // the pond's small graphs go to the automatic-design panel's own preview
-  vb::PrinterControl& control = (ITMD == 2 || ITMD == 3) ? AutoPanel.Printer3 : Printer2;
+  const bool panel = ITMD == 2 || ITMD == 3;
+  vb::PrinterControl& control = panel ? AutoPanel.Printer3 : Printer2;
+  // the reports' target stays the main preview's
+  pagemodel::PrintTarget* const before = model::PrintTarget;
   pagemodel::PrintTarget& t = control.Target();
   if (ITMD == 1 && PrintPart == 5) {
     PrintSavedDevice = t.Device();
@@ -121,6 +124,7 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   }
   DrawingOnPrinter = 0;
   t.EndDoc();
+  if (panel) model::PrintTarget = before;
   if (ITMD == 1) {
     Ok.SetVisible(Printer2.PageCount() != 1);
     if (PrintPart >= 5 || PrintPreview == 1) Printer2.SetFileName(SystemPath(DataFolder, "\\SystemData\\printdoc.$$$"));

@@ -28,6 +28,9 @@ const char* const kChapterCaptions[10] = {
     "６．洪水調節計算結果", "７．ｵﾘﾌｨｽごとの計算放流量", "８．Ｈ-Ｖ曲線グラフ(表      )", "９．雨量・水位・流量グラフ",
     "10．流入・放流量グラフ"};
 constexpr vb::Single kChapterTop = 1140, kChapterPitch = 330;
+const char* const kNothingToPrintMessage =
+    "印刷項目がすべて「無」のため、何も印刷しません\r\n"
+    "印刷するときは、印刷する項目の「有」を選んでから「設定了」をクリックしてください";
 
 template <typename T, int R, typename... I>
 T At(const vb::Array<T, R>& a, I... idx) {
@@ -420,6 +423,8 @@ void ZprintOutForm::Command21_Click() {
     Command20.SetVisible(false);
     Command7.SetVisible(false);
     PrintPageNumbers = PrintStartNumber = PrintFirstNumberedPage = PrintInColor = 0;
+    // The screen closes with nothing to print: a user who meant to print must learn why.
+    vb::MsgBox(kNothingToPrintMessage, vb::vbInformation);
     Unload();
   }
 }

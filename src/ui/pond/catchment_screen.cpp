@@ -1,5 +1,6 @@
 #include "ui/pond/catchment_screen.h"
 
+
 #include "ui/common/next_screen.h"
 #include "platform/forms/wendle_lib.h"
 

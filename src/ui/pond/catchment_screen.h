@@ -4,10 +4,12 @@
 // condition fields Qc, t, Δt and print pitch, and the buttons that leave the screen. Each screen
 // has the controls named here; the differences come in as a CatchmentVariant.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "ui/common/next_screen.h"
 #include "engine/catchment_checks.h"
+#include "engine/facility_input_check.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -20,6 +22,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
@@ -33,6 +36,7 @@ struct CatchmentVariant {
 
 // Shows a refusal: beep and an OK box with the program's title.
 void RefuseCatchmentEntry(const vb::String& message);
+
 // The step shown beside "現在の設定値".
 vb::String StepText(vb::Single minutes);
 // Leaving a catchment screen for another screen of the chain.
@@ -133,6 +137,9 @@ template <class F>
 void TakeArrivalToolResult(F& f) {
   f.Label34[1].SetVisible(false);
   if (model::ToolCallerCode == 3) {
+    // The tool's "nothing changed" is for a return to the main window; back in the pond's chain
+    // the pond's data change, and the main window must compute it.
+    model::SkipNextRefresh = 0;
     vb::Single value = 0;
     if (model::ArrivalMethod == 5) {
       const long round = model::ArrivalKadoyaRound;
@@ -208,24 +215,39 @@ class CatchmentConditionFields {
       box.SetSelStart(0);
       box.SetSelLength(vb::Len(box.Text()));
     };
-    box.KeyDown = [this, &box, rule](vb::Integer& keyCode, vb::Integer) {
+    box.KeyDown = [this, &box, mask, rule](vb::Integer& keyCode, vb::Integer) {
       if (keyCode != vb::vbKeyReturn) return;
-      Read(box);
+      if (!Read(box, mask)) return;
       (this->*rule)(true, keyCode);
     };
     box.KeyPress = [](vb::Integer& keyAscii) {
       if (keyAscii == 13) keyAscii = 0;
     };
     box.LostFocus = [this, &box, mask, rule] {
-      Read(box);
+      const bool taken = Read(box, mask);
       box.SetText(FormatNumberPadded(Stored(box, f_), mask));
       RightAlignTextBox(box);
+      if (!taken) return;
       vb::Integer none = 0;
       (this->*rule)(false, none);
     };
   }
 
-  void Read(vb::TextBox& box) { Stored(box, f_) = static_cast<vb::Single>(vb::Val(box.Text())); }
+  // The number of the box into its variable; a number beyond a Single or wider than the field's
+  // mask (which the field would show cut) is refused and the variable keeps its value.
+  bool Read(vb::TextBox& box, const char* mask) {
+    const vb::Double v = vb::Val(box.Text());
+    if (!engine::FitsSingle(v) || vb::Len(FormatNumberPadded(std::fabs(v), mask)) > vb::Len(vb::String(mask))) {
+      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
+      RightAlignTextBox(box);
+      box.SetSelStart(0);
+      box.SetSelLength(vb::Len(box.Text()));
+      RefuseCatchmentEntry(engine::kBeyondSingleMessage);
+      return false;
+    }
+    Stored(box, f_) = static_cast<vb::Single>(v);
+    return true;
+  }
 
   // Class and land-use cells of the grid rows after the last catchment row.
   void BlankUnusedRows() {

@@ -581,7 +581,16 @@ bool HfvForm::StoreCell(bool working, Long row, Long col) {
   vb::FlexGrid& g = working ? fb : fa;
   const Table t{working};
   if (!working) CursorRow = static_cast<Integer>(row);
-  const Double v = vb::Val(g.TextMatrix(row, col));
+  const vb::String mask = col == 1 ? kLevelMask : ByArea() ? kAreaMask : kVolumeMask;
+  Double v = 0;
+  if (col == 1 || col == 2) {
+    // A refused entry shows the value the row had; levels may lie below the datum.
+    if (!TakeGridCellNumber(g.TextMatrix(row, col), mask, v, col == 1)) {
+      v = col == 1 ? t.Level(row) : ByArea() ? t.Area(row) : t.Volume(row);
+      g.SetTextMatrix(row, col, FormatNumberPadded(v, mask));
+      return true;
+    }
+  }
   if (col == 1) {
     t.Level(row) = v;
     g.SetTextMatrix(row, col, FormatNumberPadded(v, kLevelMask));
@@ -630,7 +639,7 @@ bool HfvForm::LevelChecks(bool working, Long editedRow) {
   const Long n = std::min<Long>(t.Rows(), kRows);
   for (Long i = 2; i <= n; ++i) {
     if (t.Level(i - 1) > t.Level(i)) {
-      RefuseInput("水位の入力{H(i)>=H(i-1)}が間違っています", working || editedRow != n);
+      RefuseInput(engine::kFallingLevelMessage, working || editedRow != n);
       return false;
     }
   }

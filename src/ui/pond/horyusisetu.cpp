@@ -621,6 +621,12 @@ bool HoryusisetuForm::Commit(Long row, Long col, bool leavingCell) {
       return false;
     }
   } else {
+    vb::Double v = 0;
+    // A refused number shows the value the cell had; a sill may lie below the datum.
+    if (col != 2 && !TakeGridCellNumber(text, kColMask[col], v, col == 1)) {
+      fa.SetTextMatrix(row, col, CellText(slot, k, cc));
+      return false;
+    }
     engine::StoreOutletGridText(r, cc, text);
     if (col == 2) InheritName(slot, k);
     fa.SetTextMatrix(row, col, CellText(slot, k, cc));

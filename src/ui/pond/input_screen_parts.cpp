@@ -1,10 +1,14 @@
 #include "ui/pond/input_screen_parts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "ui/common/next_screen.h"
+#include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
+#include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
@@ -36,6 +40,24 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
 void RefuseInput(const vb::String& message, bool beep) {
   if (beep) vb::Beep();
   vb::MsgBox(message);
+}
+
+bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value, bool negativeAllowed) {
+  const vb::String t = vb::Trim(text);
+  const vb::Double v = vb::Val(t);
+  const char* refusal = nullptr;
+  if (!t.empty() && std::string_view("0123456789+-.").find(t[0]) == std::string_view::npos)
+    refusal = kCellNotNumberMessage;
+  else if (!engine::FitsSingle(v) || vb::Len(model::FormatNumberPadded(std::fabs(v), mask)) > 15)
+    refusal = engine::kBeyondSingleMessage;
+  else if (v < 0 && !negativeAllowed)
+    refusal = kCellNegativeMessage;
+  if (refusal) {
+    RefuseInput(refusal);
+    return false;
+  }
+  value = v;
+  return true;
 }
 
 void SelectAllText(vb::TextBox& box) {

@@ -16,6 +16,13 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// The number typed into a number cell of a pond's input grid, into value: letters, a negative
+// number (unless allowed, as for levels) or a number no cell can show (beyond a Single, or more
+// than 15 characters under the cell's mask) are refused with their message; value then stays.
+bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value,
+                        bool negativeAllowed = false);
+inline constexpr const char* kCellNotNumberMessage = "数値を入力のこと";
+inline constexpr const char* kCellNegativeMessage = "０以上の数値を入力のこと";
 // Leaves by a navigation button other than "次画面": LeavingByButton -1, SkipNextRefresh in mode
 // TARVO2, the screen unloaded, then the named screen shown (none: the main window comes back).
 void LeaveScreen(vb::Form& screen, const vb::String& next);

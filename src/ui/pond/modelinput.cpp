@@ -684,16 +684,20 @@ void ModelinputForm::StoreColumn(Long col, Long row, const String& text, bool fr
     PondLandUseName(s, c, row) = text.empty() ? "区域-" + std::to_string(row) : text;
   } else {
     const NumberCell cell = NumberCellOf(col);
+    const String mask = col == 3 ? AreaFormat : String(cell.mask);
+    Double v = 0;
+    // A refused number keeps the value the cell had (a paste stores without a word).
+    const bool taken = fromEdit ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
     if (cell.d) {
-      (*cell.d)(s, c, row) = Val(text);
-      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.d)(s, c, row), col == 3 ? AreaFormat : cell.mask));
+      if (taken) (*cell.d)(s, c, row) = v;
+      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.d)(s, c, row), mask));
     } else if (cell.f) {
       // A number beyond a Single keeps the value the cell had.
       try {
-        (*cell.f)(s, c, row) = CSng(Val(text));
+        if (taken) (*cell.f)(s, c, row) = CSng(v);
       } catch (const RuntimeError&) {
       }
-      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.f)(s, c, row), cell.mask));
+      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.f)(s, c, row), mask));
     }
   }
 }

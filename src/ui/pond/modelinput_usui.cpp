@@ -508,20 +508,27 @@ void ModelinputUsuiForm::StoreCell(Long row, Long col, const String& text, bool 
   const Long n = row - kFixedRows + 1;
   if (col == 2) {
     PondLandUseName(s, c, n) = text.empty() ? "区域-" + std::to_string(n) : text;
-  } else if (col == 3) {
-    PondRowArea(s, c, n) = Val(text);
-    if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowArea(s, c, n), ColumnMasks[3]));
+    return;
+  }
+  auto* a = FacilityArray(col, EntryMode());
+  if (col != 3 && col != 4 && !a) return;
+  // A refused number keeps the value the cell had (a paste stores without a word).
+  Double v = 0;
+  const String& mask = ColumnMasks[static_cast<size_t>(col)];
+  const bool taken = redisplay ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
+  if (col == 3) {
+    if (taken) PondRowArea(s, c, n) = v;
+    if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowArea(s, c, n), mask));
   } else if (col == 4) {
     // A number beyond a Single keeps the coefficient the row had.
     try {
-      PondRowRunoffCoef(s, c, n) = CSng(Val(text));
+      if (taken) PondRowRunoffCoef(s, c, n) = CSng(v);
     } catch (const RuntimeError&) {
     }
-    if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowRunoffCoef(s, c, n), ColumnMasks[4]));
-  } else if (auto* a = FacilityArray(col, EntryMode())) {
-    (*a)(s, c, n) = Val(text);
-    if (redisplay)
-      fa.SetTextMatrix(row, col, FormatNumberPadded((*a)(s, c, n), ColumnMasks[static_cast<size_t>(col)]));
+    if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowRunoffCoef(s, c, n), mask));
+  } else {
+    if (taken) (*a)(s, c, n) = v;
+    if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded((*a)(s, c, n), mask));
   }
 }
 

@@ -233,6 +233,9 @@ TEST_F(ZprintOutTest, ConfirmWithoutPrintingClosesAndClearsTheSwitches) {
     ui.Click(f.Command21);
     EXPECT_FALSE(f.Loaded());
   });
+  // Closing with nothing to print says what a report needs.
+  ASSERT_EQ(ui.MessageTexts().size(), 1u);
+  EXPECT_NE(ui.MessageTexts()[0].find("「有」を選んでから「設定了」"), std::string::npos);
   EXPECT_EQ(PrintRequested, 2);
   EXPECT_EQ(PrintAnyPondSelected, 2);  // nothing printed
   for (vb::Integer v : {PrintPageNumbers, PrintStartNumber, PrintFirstNumberedPage, PrintInColor}) EXPECT_EQ(v, 0);

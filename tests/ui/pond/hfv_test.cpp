@@ -296,6 +296,36 @@ TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
   EXPECT_EQ(ui.BeepCount(), 1);
 }
 
+// Letters, a negative area and a number no cell can show are refused and the row keeps its
+// value; a level may lie below the datum.
+TEST_F(HfvTest, CellsRefuseWhatNoTableCanHold) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    TypeCell(ui, f.fa, 2, 1, "11");
+    TypeCell(ui, f.fa, 2, 2, "150");
+    const auto rows = model::PondHfvInputRows(1, 1);
+    const struct {
+      long col;
+      const char* text;
+      const char* message;
+    } cases[] = {{2, "abc", "数値を入力のこと"}, {2, "-150", "０以上の数値を入力のこと"},
+                 {2, "1e39", "入力された数値が大きすぎます"}, {1, "xyz", "数値を入力のこと"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, 2, c.col, c.text);
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
+      EXPECT_EQ(model::PondHfvInputRows(1, 1), rows);
+      EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 11);
+      EXPECT_DOUBLE_EQ(model::PondHfvArea(1, 1, 2), 150);
+      EXPECT_EQ(Cell(f.fa, 2, 2), "150.000");
+    }
+    ui.ClearRecord();
+    TypeCell(ui, f.fa, 1, 1, "-2");  // below the datum: taken, then checked against the sill
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 1), -2);
+  });
+}
+
 TEST_F(HfvTest, RowButtonsAndClearing) {
   vb::ScreenDriver ui;
   Open(ui, [&](HfvForm& f) {

@@ -294,6 +294,27 @@ TEST_F(HoryusisetuTest, TypedSizesStayInTheirCells) {
   EXPECT_FLOAT_EQ(model::PondOutletHeight(1, 1, 11, 1), 2.5F);
 }
 
+// Letters, a negative size and a number no cell can show are refused and the cell keeps its
+// value; a sill may lie below the datum.
+TEST_F(HoryusisetuTest, CellsRefuseWhatNoFacilityCanHave) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HoryusisetuForm& f) {
+    TypeCell(ui, f.fa, 0, 4, "0.45");
+    for (const char* bad : {"abc", "-0.45", "1e39", "1e20"}) {
+      SCOPED_TRACE(bad);
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, 0, 4, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u);
+      EXPECT_EQ(Cell(f.fa, 0, 4), "0.450");
+    }
+    ui.ClearRecord();
+    TypeCell(ui, f.fa, 0, 1, "-1.5");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  });
+  EXPECT_FLOAT_EQ(model::PondOutletWidth(1, 1, 1, 1), 0.45F);
+  EXPECT_DOUBLE_EQ(model::PondSillHeight(1, 1, 1), -1.5);
+}
+
 TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseARefusedCountOnce) {
   vb::ScreenDriver ui;
   const std::string next = Open(ui, [&](HoryusisetuForm& f) {

@@ -408,11 +408,24 @@ TEST_F(ModelinputTest, CellEditsAreStoredShownThroughTheirMasksAndRecomputed) {
     EXPECT_EQ(f.fa.TextMatrix(0, 5), "  12.000");
     Edit(ui, f, 0, 6, "100");
     EXPECT_EQ(f.Label8[1].Caption(), " Q･N=  1200.000");
-    Edit(ui, f, 0, 4, "abc");
-    EXPECT_EQ(model::PondRowRunoffCoef(1, 1, 1), 0);
-    EXPECT_EQ(model::PondCatchmentRowCount(1, 1), 0);  // row 1 is no longer complete
-    Edit(ui, f, 0, 4, "1e60");  // beyond a Single: the old value stays
-    EXPECT_EQ(model::PondRowRunoffCoef(1, 1, 1), 0);
+    // Letters, a negative number and a number no cell can show are refused; the value stays.
+    const struct {
+      long col;
+      const char* text;
+      const char* message;
+    } refused[] = {{4, "abc", "数値を入力のこと"},       {4, "-0.5", "０以上の数値を入力のこと"},
+                   {4, "1e60", "入力された数値が大きすぎます"}, {3, "-2", "０以上の数値を入力のこと"},
+                   {3, "1e39", "入力された数値が大きすぎます"}, {3, "1e30", "入力された数値が大きすぎます"}};
+    for (const auto& r : refused) {
+      SCOPED_TRACE(r.text);
+      ui.ClearRecord();
+      Edit(ui, f, 0, r.col, r.text);
+      EXPECT_EQ(ui.MessageTexts(), Strings{r.message});
+      EXPECT_FLOAT_EQ(model::PondRowRunoffCoef(1, 1, 1), 0.5f);
+      EXPECT_EQ(model::PondRowArea(1, 1, 1), 2.5);
+      EXPECT_EQ(f.fa.TextMatrix(0, 3), "  2.5000");
+    }
+    ui.ClearRecord();
     Edit(ui, f, 0, 4, "0.8");
     Edit(ui, f, 2, 2, "");
     EXPECT_EQ(model::PondLandUseName(1, 1, 3), "区域-3");

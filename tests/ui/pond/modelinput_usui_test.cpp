@@ -127,9 +127,13 @@ TEST_F(ModelinputUsuiTest, CellEditsStoreByColumnAndEntryMode) {
     Edit(ui, f, 4, 4, "0.9");
     EXPECT_EQ(f.Label6[0].Caption(), " 12.5000");
     EXPECT_EQ(f.Label7[0].Caption(), "0.900");
-    Edit(ui, f, 4, 3, "xyz");
-    EXPECT_EQ(model::PondRowArea(1, 1, 1), 0);
-    EXPECT_EQ(f.fa.TextMatrix(4, 3), "  0.0000");
+    for (const char* bad : {"xyz", "-3", "1e39"}) {  // refused: the area stays
+      ui.ClearRecord();
+      Edit(ui, f, 4, 3, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(model::PondRowArea(1, 1, 1), 12.5) << bad;
+      EXPECT_EQ(f.fa.TextMatrix(4, 3), " 12.5000") << bad;
+    }
     Edit(ui, f, 4, 8, "0.3");
     EXPECT_EQ(model::PondRowTrenchUnitInfil(1, 1, 1), 0.3);
     Edit(ui, f, 7, 2, "");
@@ -195,6 +199,34 @@ TEST_F(ModelinputUsuiTest, ArrivalTimeRulesNeedACatchment) {
   });
 }
 
+// A number the field cannot show (the three-character t field cuts "1e39" to "1e3") or a Single
+// cannot hold is refused with the number fields' message; the field keeps its value.
+TEST_F(ModelinputUsuiTest, NumbersTheFieldsCannotShowAreRefused) {
+  const struct {
+    vb::TextBox ModelinputUsuiForm::*box;
+    const char* text;
+  } cases[] = {{&ModelinputUsuiForm::Text3, "1e39"}, {&ModelinputUsuiForm::Text2, "1e39"},
+               {&ModelinputUsuiForm::Text2, "12345678"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    model::PondArrivalTime(1, 1) = 20;
+    model::PondAllowableDischarge(1, 1) = 0.5f;
+    model::TimeStepMinutes = 10;
+    vb::ScreenDriver ui;
+    Open(ui, [&](ModelinputUsuiForm& f) {
+      vb::TextBox& box = f.*c.box;
+      ui.Focus(box);
+      ui.Retype(box, c.text);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts(), Strings{"入力された数値が大きすぎます"});
+      EXPECT_TRUE(box.HasFocus());
+    });
+    EXPECT_EQ(model::PondArrivalTime(1, 1), 20);
+    EXPECT_FLOAT_EQ(model::PondAllowableDischarge(1, 1), 0.5f);
+    EXPECT_EQ(model::TimeStepMinutes, 10);
+  }
+}
+
 TEST_F(ModelinputUsuiTest, NextScreenTidiesAndChecks) {
   struct Case {
     float t, dt, p;
@@ -242,6 +274,7 @@ TEST_F(ModelinputUsuiTest, KadoyaResultAndPitchAreTakenOnLoading) {
   model::ArrivalKadoyaTp(1) = 12.4 / 60;
   model::PrintPitchMinutes = 0;
   model::PondOutletCount(1, 1) = 4;
+  model::SkipNextRefresh = 1;  // as the tool's calculation leaves it
   vb::ScreenDriver ui;
   Open(ui, [&](ModelinputUsuiForm& f) {
     EXPECT_EQ(f.Label34[1].Caption(), " 12.4(分)");
@@ -252,6 +285,7 @@ TEST_F(ModelinputUsuiTest, KadoyaResultAndPitchAreTakenOnLoading) {
   EXPECT_EQ(model::PrintPitchMinutes, 12);
   EXPECT_EQ(model::ToolCallerCode, 0);
   EXPECT_EQ(model::PondOutletCount(1, 1), 0);
+  EXPECT_EQ(model::SkipNextRefresh, 0);  // the changed pond is computed on the main window
 }
 
 TEST_F(ModelinputUsuiTest, RowsAreInsertedAndDeleted) {
