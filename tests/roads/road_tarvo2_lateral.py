@@ -21,6 +21,7 @@ import tarvo2_expected as expected  # noqa: E402
 TOLERANCE = 0.005
 FLOOD = "R2計画洪水"
 TITLE = "横越流ロード"
+PAGE_DIAGRAM = "Option23"   # 流出抑制効果図
 PAGE_VALUES = "Option28"    # 結果数値
 PAGE_REPORT = "Option27"    # 計算書全体
 
@@ -139,6 +140,32 @@ class Road:
             if now != got:
                 got, end = now, time.monotonic() + settle
         return got
+
+    def diagram_page(self, timeout=15):
+        """Chooses the runoff-control effect diagram page and returns its texts joined by blanks
+        (a raised "3" of m3 stands in a text of its own)."""
+        p = self.p
+        p.form("Modelmenu")
+        p.click("Modelmenu", PAGE_DIAGRAM)
+        got = p.wait("the effect diagram page", lambda pic: (lambda t: t if any("Qo=" in x for x in t) else None)(
+            pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]), timeout)
+        return " ".join(got)
+
+    def check_diagram(self, case, when):
+        """The diagram's flows at the inflow peak: the pond's inflow Qi, the flow without facilities
+        under the pond and the catchment's own runoff, each the peak of the road's channel inflow."""
+        peak = f"{expected.route(case)['peak_inflow']:.4f}"
+        text = self.diagram_page()
+        self.p.screenshot(f"diagram-{when.replace(' ', '-')}")
+        qi = re.search(r"Qi=\s*([-0-9.,]+)", text)
+        self.check(qi is not None and qi.group(1) == peak, f"{when}: the effect diagram's Qi is the inflow peak {peak}",
+                   f"Qi={qi.group(1) if qi else None}")
+        brace = re.search(r"\{\s*([-0-9.,]+)\}", text)
+        self.check(brace is not None and brace.group(1) == peak,
+                   f"{when}: the effect diagram's flow without facilities is {{{peak}}}",
+                   f"{{{brace.group(1) if brace else None}}}")
+        self.check(len(re.findall(r"(?<![{=0-9.])" + re.escape(peak) + r"(?![0-9}])", text)) >= 1,
+                   f"{when}: the catchment's runoff {peak} is labelled", f"page texts: {text[:300]!r}")
 
     @staticmethod
     def figure(texts, key):
@@ -296,6 +323,7 @@ class Road:
             self.version_box()
             texts = self.values_page()
         self.check_results(case, "first pass", texts)
+        self.check_diagram(case, "first pass")
         q = self.figure(texts, "Σqmax")
         self.check_report(case, "first pass")
 
@@ -309,6 +337,7 @@ class Road:
         self.check(q2 is not None and q is not None and abs(q2 - q) > 1e-3,
                    "the results change at once after the edit", f"Σqmax {q} before, {q2} after")
         self.check_results(lower, "after the edit", texts)
+        self.check_diagram(lower, "after the edit")
         self.check(any(FLOOD in t for t in texts), "after the edit: the result page names the flood",
                    f"no {FLOOD!r} on the page")
         saved = self.pond_values(texts)
