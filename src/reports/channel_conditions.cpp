@@ -2,6 +2,7 @@
 // their geometry is given in, the cross-sections at both ends of the weir, the level-discharge
 // table of the start section and the allowable discharge downstream.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -220,16 +221,31 @@ int DrawingLines() {
   return static_cast<int>(std::nearbyint(4 * (b0 / h0 - 0.5) + 2));
 }
 
+// The entered sections at the weir's two ends. With an irregular width the entered sections are
+// the calculation sections: the downstream end is the weir's end section, not the start section,
+// and the upstream end the last section the weir reaches.
+std::pair<int, int> WeirEndSections(int s, int c) {
+  const int count = vb::CInt(Get(PondChannelSectionCount, s, c, 1));
+  if (Get(PondChannelSetOption, s, c, 1) != 2) return {1, count};
+  const int listed = vb::CInt(Get(PondChannelSectionCountCopy, s, c, 1));
+  const int end = std::clamp<int>(Get(PondWeirDownstreamSection, s, c), 1, std::max(1, count));
+  int upstream = count;
+  while (upstream > end && upstream <= listed && Get(PondCalcSectionWeirSill, s, c, 1, upstream) == 1000) --upstream;
+  return {end, upstream};
+}
+
 void PrintCrossSections(print::ReportTarget& t, int s, int c) {
   ReserveLines(t, DrawingLines() + 10, -1);
   PrintCurrentLine += 3;
   print::PrintTextAt(PrintLeftX + 9, PrintTopY + 5 * PrintCurrentLine, 0, "河道断面(越流堰下流端-左 越流堰上流端-右)", 0, 4, 0);
   vb::Single x = PrintLeftX + 20, y = PrintTopY + 5 * PrintCurrentLine;
-  print::PrintChannelCrossSection(t, 2, 1, x, y, 2, 0);
+  const auto [downstream, upstream] = WeirEndSections(s, c);
+  print::PrintChannelCrossSection(t, 2, static_cast<vb::Integer>(downstream), x, y, 2, 0,
+                                  static_cast<vb::Integer>(upstream));
   vb::Single bottom = y;
   x += 25;
   y = PrintTopY + 5 * PrintCurrentLine;
-  print::PrintChannelCrossSection(t, 2, vb::CInt(Get(PondChannelSectionCount, s, c, 1)), x, y, 2, 1);
+  print::PrintChannelCrossSection(t, 2, static_cast<vb::Integer>(upstream), x, y, 2, 1);
   bottom = std::max(bottom, y);
   PrintCurrentLine = static_cast<vb::Single>(vb::CInt((bottom - PrintTopY) / 5 + 0.9));
 }

@@ -248,6 +248,42 @@ TEST_F(WeirChapterTest, SectionTablesByLayout) {
   EXPECT_FALSE(Has("河床幅B"));
 }
 
+// With an irregular width the drawing titled as the weir's downstream end is the weir's end
+// section (here section 2, downstream of it the start section), the upstream one the last section
+// the weir reaches, each with its own bed level.
+TEST_F(WeirChapterTest, DrawingsShowTheSectionsAtTheWeirsEnds) {
+  SetUpWeir(6);
+  const auto dim = [](auto&... a) { (a.ReDim(1, 1, 1, 6), ...); };
+  dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight, PondChannelLeftSlope,
+      PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness, PondChannelUpperLeftHeight,
+      PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth, PondChannelUpperLeftSlope,
+      PondChannelUpperRightSlope, PondChannelPointCount);
+  for (int j = 1; j <= 6; ++j) {
+    PondChannelSectionType(1, 1, 1, j) = 1;
+    PondChannelBedWidth(1, 1, 1, j) = static_cast<vb::Single>(j);
+    PondChannelLeftHeight(1, 1, 1, j) = PondChannelRightHeight(1, 1, 1, j) = 3;
+    PondChannelLeftSlope(1, 1, 1, j) = PondChannelRightSlope(1, 1, 1, j) = 2;
+  }
+  PrintCurrentLine = 0;
+  reports::PrintChannelConditions(target);
+  // The weir reaches from section 2 over 40 m: sections 2 to 5.
+  EXPECT_TRUE(HasPart("B=2.000"));
+  EXPECT_TRUE(HasPart("B=5.000"));
+  EXPECT_FALSE(HasPart("B=1.000"));
+  EXPECT_FALSE(HasPart("B=6.000"));
+  EXPECT_TRUE(HasPart("河床敷高=10.01"));
+  EXPECT_TRUE(HasPart("河床敷高=10.05"));
+
+  // A width changing at a constant rate has the two ends as its only entered sections.
+  PondChannelSetOption(1, 1, 1) = 1;
+  PondChannelSectionCount(1, 1, 1) = 2;
+  target.StartDoc();
+  PrintCurrentLine = 0;
+  reports::PrintChannelConditions(target);
+  EXPECT_TRUE(HasPart("B=1.000"));
+  EXPECT_TRUE(HasPart("B=2.000"));
+}
+
 TEST_F(WeirChapterTest, LongCoordinateListsWrapAtEightyEightBytes) {
   SetUpWeir(3, 3);
   PondChannelPointCount(1, 1, 1, 1) = 30;
@@ -341,6 +377,23 @@ TEST(WeirChapterPages, SavedForReview) {
     PondCalcSectionType(1, 1, 1, 7) = 3;
     PondCalcSectionLeftBermWidth(1, 1, 1, 5) = 4;
     PondCalcSectionRightBermWidth(1, 1, 1, 5) = 4;
+    // The entered sections behind the drawings: compound ones at both ends of the weir.
+    const auto dim = [](auto&... a) { (a.ReDim(1, 1, 1, 9), ...); };
+    dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight,
+        PondChannelLeftSlope, PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness,
+        PondChannelUpperLeftHeight, PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth,
+        PondChannelUpperLeftSlope, PondChannelUpperRightSlope, PondChannelPointCount);
+    for (int j = 1; j <= 9; ++j) {
+      PondChannelSectionType(1, 1, 1, j) = j == 2 || j == 5 ? 2 : 1;
+      PondChannelBedWidth(1, 1, 1, j) = 8;
+      PondChannelLeftHeight(1, 1, 1, j) = PondChannelRightHeight(1, 1, 1, j) = 2;
+      PondChannelLeftSlope(1, 1, 1, j) = PondChannelRightSlope(1, 1, 1, j) = 1.5f;
+      PondChannelUpperLeftHeight(1, 1, 1, j) = PondChannelUpperRightHeight(1, 1, 1, j) = 1.5f;
+      PondChannelLeftBermWidth(1, 1, 1, j) = PondChannelRightBermWidth(1, 1, 1, j) = 4;
+      PondChannelUpperLeftSlope(1, 1, 1, j) = PondChannelUpperRightSlope(1, 1, 1, j) = 2;
+      PondChannelBedSlope(1, 1, 1, j) = 800;
+      PondChannelRoughness(1, 1, 1, j) = 0.03f;
+    }
     PondSecondHqChoice(1, 1) = 1;
     PondTiltGateLevel.ReDim(1, 1, 1);
     PondTiltGateLevel(1, 1, 1) = 13.2f;
