@@ -105,6 +105,15 @@ void SetUpWeir(int sections, int type = 1) {
   PrintLastPartNo = 10;
 }
 
+// The entered sections the drawings read, `n` of them.
+void DimensionEnteredSections(long n) {
+  const auto dim = [n](auto&... a) { (a.ReDim(1, 1, 1, n), ...); };
+  dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight, PondChannelLeftSlope,
+      PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness, PondChannelUpperLeftHeight,
+      PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth, PondChannelUpperLeftSlope,
+      PondChannelUpperRightSlope, PondChannelPointCount);
+}
+
 class WeirChapterTest : public reporttest::ChapterTest {
  protected:
   double YOf(const std::string& s) const { return target.FindText(s).at(0).y; }
@@ -253,11 +262,7 @@ TEST_F(WeirChapterTest, SectionTablesByLayout) {
 // the weir reaches, each with its own bed level.
 TEST_F(WeirChapterTest, DrawingsShowTheSectionsAtTheWeirsEnds) {
   SetUpWeir(6);
-  const auto dim = [](auto&... a) { (a.ReDim(1, 1, 1, 6), ...); };
-  dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight, PondChannelLeftSlope,
-      PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness, PondChannelUpperLeftHeight,
-      PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth, PondChannelUpperLeftSlope,
-      PondChannelUpperRightSlope, PondChannelPointCount);
+  DimensionEnteredSections(6);
   for (int j = 1; j <= 6; ++j) {
     PondChannelSectionType(1, 1, 1, j) = 1;
     PondChannelBedWidth(1, 1, 1, j) = static_cast<vb::Single>(j);
@@ -378,11 +383,7 @@ TEST(WeirChapterPages, SavedForReview) {
     PondCalcSectionLeftBermWidth(1, 1, 1, 5) = 4;
     PondCalcSectionRightBermWidth(1, 1, 1, 5) = 4;
     // The entered sections behind the drawings: compound ones at both ends of the weir.
-    const auto dim = [](auto&... a) { (a.ReDim(1, 1, 1, 9), ...); };
-    dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight,
-        PondChannelLeftSlope, PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness,
-        PondChannelUpperLeftHeight, PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth,
-        PondChannelUpperLeftSlope, PondChannelUpperRightSlope, PondChannelPointCount);
+    DimensionEnteredSections(9);
     for (int j = 1; j <= 9; ++j) {
       PondChannelSectionType(1, 1, 1, j) = j == 2 || j == 5 ? 2 : 1;
       PondChannelBedWidth(1, 1, 1, j) = 8;
