@@ -111,7 +111,7 @@ void DimensionEnteredSections(long n) {
   dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight, PondChannelLeftSlope,
       PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness, PondChannelUpperLeftHeight,
       PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth, PondChannelUpperLeftSlope,
-      PondChannelUpperRightSlope, PondChannelPointCount);
+      PondChannelUpperRightSlope);
 }
 
 class WeirChapterTest : public reporttest::ChapterTest {
@@ -287,6 +287,38 @@ TEST_F(WeirChapterTest, DrawingsShowTheSectionsAtTheWeirsEnds) {
   reports::PrintChannelConditions(target);
   EXPECT_TRUE(HasPart("B=1.000"));
   EXPECT_TRUE(HasPart("B=2.000"));
+}
+
+// Compound sections on a portrait page: the shape's columns and the berms' stand in two tables
+// at the size of a single-section table, each within the frame; a landscape page keeps one table.
+TEST_F(WeirChapterTest, CompoundSectionsOnAPortraitPageTakeTwoTables) {
+  struct Case {
+    int orientation;
+    bool split;
+  };
+  for (const Case& k : {Case{1, true}, Case{2, false}}) {
+    SCOPED_TRACE(k.orientation);
+    SetUpWeir(6, 2);
+    PrintOrientation = k.orientation;
+    if (k.orientation == 2) {
+      SetPrintPageFrame(2);
+      target.SetOrientation(pagemodel::PageOrientation::Landscape);
+    }
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+    const auto width = target.FindText("河床幅B"), berm = target.FindText("左岸側高水");
+    ASSERT_EQ(width.size(), 1u);
+    ASSERT_EQ(berm.size(), 1u);
+    EXPECT_EQ(berm[0].y > width[0].y + 5, k.split);
+    EXPECT_EQ(target.FindText("断面形状").size(), k.split ? 2u : 1u);
+    // 2.5 mm characters (a point is 0.3528 mm) instead of 1.8 mm.
+    if (k.split) EXPECT_GE(width[0].op->font.sizePt * 0.3528, 2.2);
+    for (const auto* op : OpsOf(pagemodel::OpKind::Text))
+      if (!op->decoration) EXPECT_LE(op->points[0].x + op->widthMm, PrintRightX + 0.5) << op->text;
+    SetPrintPageFrame(1);
+    PrintOrientation = 1;
+  }
 }
 
 TEST_F(WeirChapterTest, LongCoordinateListsWrapAtEightyEightBytes) {
