@@ -2,6 +2,9 @@
 
 #include <sys/statvfs.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 
 #include "platform/runtime/folders.h"
@@ -39,9 +42,14 @@ std::uint64_t AnimationFrameFileBytes(Long width, Long height) {
 }
 
 String AnimationStepCaption(vb::Single timeStep, Long step, Long lastStep) {
-  const vb::Double h = static_cast<vb::Double>(timeStep) * step / 60;
-  const vb::Double total = static_cast<vb::Double>(timeStep) * lastStep / 60;
-  return "(" + vb::Format(h, "####0") + "/" + vb::Format(total, "####0") + "hr , (" + std::to_string(step) + "/" +
+  // Step k shows the state at (k - 1) time steps; hours keep two decimals unless whole, so that a
+  // time between two hours is not shown as either of them.
+  const auto hours = [timeStep](Long steps) {
+    const vb::Double h = static_cast<vb::Double>(timeStep) * std::max<Long>(steps, 0) / 60;
+    const vb::Double cents = std::round(h * 100);
+    return std::fmod(cents, 100) == 0 ? vb::Format(cents / 100, "####0") : vb::Format(cents / 100, "####0.00");
+  };
+  return "(" + hours(step - 1) + "/" + hours(lastStep) + "hr , (" + std::to_string(step) + "/" +
          std::to_string(lastStep) + "Step)";
 }
 

@@ -26,8 +26,9 @@ std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
 // Disk bytes an export of that many frames needs: the bitmaps and the video that holds them again.
 std::uint64_t AnimationExportBytes(vb::Long frames, vb::Long width, vb::Long height);
 
-// The step caption of the replay: "(h/Hhr , (n/NStep)" (hours as whole numbers), and that of an
-// export: "(counter/totalStep)".
+// The step caption of the replay: "(h/Hhr , (n/NStep)", h the time of step n ((n - 1) steps),
+// H the run's length, both in hours with two decimals unless whole; that of an export:
+// "(counter/totalStep)".
 vb::String AnimationStepCaption(vb::Single timeStep, vb::Long step, vb::Long lastStep);
 vb::String AnimationExportCaption(vb::Long counter, vb::Long total);
 // x of the time cursor at the step for a scroll range minimum..maximum. On screen a range of more

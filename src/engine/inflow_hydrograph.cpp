@@ -260,3 +260,14 @@ void BuildPondInflowHydrograph() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+double PondOwnRunoffAtStep(long s, long c, long step) {
+  const bool lateral = DesignMode == 1 && PondDesignKind.Contains(s, c) &&
+                       (PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12);
+  const auto& series = lateral ? PondChannelInflowSeries : PondEnteredInflowSeries;
+  return step >= 1 && series.Contains(s, c, step) ? series(s, c, step) : 0.0;
+}
+
+}  // namespace engine

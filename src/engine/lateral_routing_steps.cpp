@@ -76,6 +76,8 @@ void BuildChannelInflow(const Run& run) {
   const bool upstream = s > 1 && PondCombinedUse(s, c) == 1 && PondPositionOfIndex(s, c) == 5;
   double volume = 0;
   long peak = 0;
+  // The peak is looked for afresh: the largest inflow of an earlier run would hide this one's.
+  PondMaxInflow(s, c) = 0;
   for (long i = 1; i <= N; ++i) {
     if (i > 1) volume += (Qi(i) + Qi(i - 1)) * dt * 60 / 2;
     double infil = 0;

@@ -46,6 +46,15 @@ bool HfvSedimentValid(Double v) {
 bool HfvBottomLevelValid(Double v) { return v >= HfvReferenceLevel(); }
 bool HfvLevelPitchValid(Single v) { return v > 0; }
 
+std::string HfvNegativeRowMessage(bool working, Integer rows) {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  const bool byArea = PondHvInputMethod(s, c) == 1;
+  const auto& values = byArea ? (working ? PondWorkArea : PondHfvArea) : (working ? PondWorkVolume : PondHfvVolume);
+  for (Integer r = 1; r <= std::min<Integer>(rows, kLevelTableGridRows); ++r)
+    if (values(s, c, r) < 0) return byArea ? kNegativeAreaMessage : kNegativeVolumeMessage;
+  return {};
+}
+
 std::string HfvLastLevelMessage() {
   return "最後の水位は\r\n洪水吐き(HWL=" + vb::NumText(PondSillHeight(CurrentStage, CurrentColumn, 11)) +
          "m)敷高か敷高より大きいこと";
@@ -79,13 +88,9 @@ HfvCheckResult CheckHfvInput() {
   if (PondHvInputMethod(s, c) == 2 && PondHfvVolume(s, c, 1) > 0) {
     return Refuse(kFirstVolumeMessage, HfvFocus::FirstVolumeCell);
   }
-  // A table the routing cannot use is refused before it is trimmed: trimming would drop a
-  // negative last row without a word, and a falling level was only warned at its entry.
-  const bool byArea = PondHvInputMethod(s, c) == 1;
-  for (Integer r = 1; r <= kLevelTableGridRows; ++r) {
-    if ((byArea ? PondHfvArea(s, c, r) : PondHfvVolume(s, c, r)) < 0)
-      return Refuse(byArea ? kNegativeAreaMessage : kNegativeVolumeMessage, HfvFocus::FirstLevelCell);
-  }
+  // A negative row would end the table there and lose the rows after it: refused, kept.
+  if (const std::string negative = HfvNegativeRowMessage(false, kLevelTableGridRows); !negative.empty())
+    return Refuse(negative, HfvFocus::FirstVolumeCell);
   TrimLevelTable(false);
   const Integer n = PondHfvInputRows(s, c);
   for (Integer r = 2; r <= n; ++r) {

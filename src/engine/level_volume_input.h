@@ -14,8 +14,8 @@ inline constexpr const char* kBottomLevelMessage = "底の敷高は\r\n水位底
 inline constexpr const char* kLevelPitchMessage = "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと";
 inline constexpr const char* kFirstVolumeMessage = "水位･容量入力では､最初の容量は０を入力のこと";
 inline constexpr const char* kFallingLevelMessage = "水位の入力{H(i)>=H(i-1)}が間違っています";
-inline constexpr const char* kNegativeAreaMessage = "面積は０以上の値を入力のこと";
-inline constexpr const char* kNegativeVolumeMessage = "容量は０以上の値を入力のこと";
+inline constexpr const char* kNegativeAreaMessage = "水面積の入力{F(i)>=0}が間違っています";
+inline constexpr const char* kNegativeVolumeMessage = "容量の入力{V(i)>=0}が間違っています";
 inline constexpr const char* kRebuildRowsMessage = "堆砂量による再計算で表が100行を超えます\r\n行数を減らしてください";
 
 // The bottom level is measured from the first entered level for a lateral-overflow pond without
@@ -27,6 +27,10 @@ bool HfvMasuAreaValid(Double v);
 bool HfvSedimentValid(Double v);  // above 0, not above the last entered volume
 bool HfvBottomLevelValid(Double v);
 bool HfvLevelPitchValid(Single v);
+
+// The refusal of a negative area (by area) or volume in rows 1 to `rows` of the entered or the
+// working table; empty when there is none.
+std::string HfvNegativeRowMessage(bool working, Integer rows);
 
 // "最後の水位は" with the spillway sill as a plain number.
 std::string HfvLastLevelMessage();

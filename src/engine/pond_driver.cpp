@@ -467,7 +467,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     if (s == StageBound()) {
       if (StageBound() == 1) {
         const Integer p = PondInflowPeakStep(1, 1);
-        if (p != 0 && PondEnteredInflowSeries.Contains(1, 1, p)) StageDischargePair(1, 1) = PondEnteredInflowSeries(1, 1, p);
+        if (p != 0) StageDischargePair(1, 1) = PondOwnRunoffAtStep(1, 1, p);
         StageDischargePair(1, 2) = StageDischargePair(1, 1);
       } else {
         Double T = 0;
@@ -475,8 +475,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
           StageDischargePair(st + 1, 2) = 0;
           for (Integer j = 1; j <= StagePondCount(st); ++j) {
             const Integer p = PondInflowPeakStep(st, j);
-            if (p != 0 && PondEnteredInflowSeries.Contains(st, j, p))
-              StageDischargePair(st, 1) = StageDischargePair(st, 1) + PondEnteredInflowSeries(st, j, p);
+            if (p != 0) StageDischargePair(st, 1) = StageDischargePair(st, 1) + PondOwnRunoffAtStep(st, j, p);
           }
           T += StageDischargePair(st, 1);
           const Integer centre = PondIndexAtPosition(st, 5);
@@ -484,7 +483,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
             const Integer p = PondInflowPeakStep(st, centre);
             const Integer below = PondIndexAtPosition(st + 1, 5);
             if (p != 0 && below >= 1 && below <= MaxColumns && PondEnteredInflowSeries.Contains(st + 1, below, p))
-              StageDischargePair(st + 1, 2) = T + PondEnteredInflowSeries(st + 1, below, p);
+              StageDischargePair(st + 1, 2) = T + PondOwnRunoffAtStep(st + 1, below, p);
           }
         }
       }

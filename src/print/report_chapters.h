@@ -41,9 +41,10 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t);
 void PrintChannelLevelTimeSeries(ReportTarget& t);
 void PrintNonUniformFlowReport(ReportTarget& t);
 // A channel cross-section (source 3: section k of the non-uniform flow tool) drawn from (x, y) mm;
-// x and y come back at its right edge and its foot.
+// x and y come back at its right edge and its foot. The scale of a first drawing makes room for
+// the section drawn beside it, `reference` (0: the last section of the source).
 void PrintChannelCrossSection(ReportTarget& t, vb::Integer source, vb::Integer section, vb::Single& x, vb::Single& y,
-                              vb::Integer sizeCode, vb::Integer position);
+                              vb::Integer sizeCode, vb::Integer position, vb::Integer reference = 0);
 // The two side-weir drawings with their origin at (x, y) mm; the line goes on 19 lines lower.
 void PrintLateralWeirDrawings(ReportTarget& t, vb::Single x, vb::Single y);
 

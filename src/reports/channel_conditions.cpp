@@ -2,6 +2,7 @@
 // their geometry is given in, the cross-sections at both ends of the weir, the level-discharge
 // table of the start section and the allowable discharge downstream.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -149,19 +150,29 @@ void PrintCoordinateSectionTable(print::ReportTarget& t, const Sections& x, vb::
   flow.Finish(nominal);
 }
 
+// Which columns a dimension table of layouts 2 and 3 carries: all of them, or (split for a page
+// too narrow for all) the shape's with the levels, or the berms' and upper banks'.
+enum class SectionColumns { All, Shape, Berms };
+
 // Sections by shape (layouts 2 and 3): the dimensions, coordinate sections left empty.
-void PrintDimensionSectionTable(print::ReportTarget& t, const Sections& x, vb::Single size, vb::Single nominal) {
-  const bool compound = x.compound != 0;
-  const auto heads = [compound] {
-    std::vector<std::pair<vb::String, vb::String>> h = {
-        {" No ", ""}, {" 　断面名称　 ", ""}, {" 距離Lr ", "(m)"}, {"河床勾配ir", ""}, {"粗度係数S", ""}, {"断面形状", ""},
-        {"河床幅B", "(m)"}, {"左岸側低水路", "法面勾配1:DL"}, {"右岸側低水路", "法面勾配1:DR"},
-        {"左岸側高水敷迄", "の高さHL(m)"}, {"右岸側高水敷迄", "の高さHR(m)"}};
-    if (compound) {
+void PrintDimensionSectionTable(print::ReportTarget& t, const Sections& x, vb::Single size, vb::Single nominal,
+                                SectionColumns part = SectionColumns::All) {
+  const bool berms = x.compound != 0 && part != SectionColumns::Shape;
+  const bool shape = part != SectionColumns::Berms;
+  const auto heads = [berms, shape] {
+    std::vector<std::pair<vb::String, vb::String>> h = {{" No ", ""}, {" 　断面名称　 ", ""}, {" 距離Lr ", "(m)"}};
+    if (shape) {
+      h.insert(h.end(), {{"河床勾配ir", ""}, {"粗度係数S", ""}, {"断面形状", ""}, {"河床幅B", "(m)"},
+                         {"左岸側低水路", "法面勾配1:DL"}, {"右岸側低水路", "法面勾配1:DR"},
+                         {"左岸側高水敷迄", "の高さHL(m)"}, {"右岸側高水敷迄", "の高さHR(m)"}});
+    } else {
+      h.push_back({"断面形状", ""});
+    }
+    if (berms) {
       h.insert(h.end(), {{"左岸側高水", "敷幅BL(m)"}, {"右岸側高水", "敷幅BR(m)"}, {"左岸側堤防の", "法面勾配1:UL"},
                          {"右岸側堤防の", "法面勾配1:DU"}});
     }
-    h.insert(h.end(), {{"河床高Hd", "(m)"}, {"越流堰敷高Hu", "(m)"}});
+    if (shape) h.insert(h.end(), {{"河床高Hd", "(m)"}, {"越流堰敷高Hu", "(m)"}});
     SetHeadings(h);
   };
   WeirTableFlow flow(t, size, PrintLeftX + 9, heads);
@@ -169,21 +180,25 @@ void PrintDimensionSectionTable(print::ReportTarget& t, const Sections& x, vb::S
   for (int j = x.first; j <= x.last; ++j) {
     const int row = flow.NextRow();
     const vb::String u = LeadCells(x, j, row);
-    PrintTableCells(row, 6) = u + ShapeName(x.Type(j));
-    int col = 7;
+    int col = shape ? 6 : 4;  // the berm table puts the shape over the slope and roughness
+    PrintTableCells(row, col++) = u + ShapeName(x.Type(j));
     const auto dim = [&](const vb::Array<vb::Single, 4>& a) {
       PrintTableCells(row, col++) = x.Coordinate(j) ? vb::String() : u + Fmt(Get(a, s, c, 1, j), "##0.000");
     };
-    for (const auto* a : {&PondCalcSectionBedWidth, &PondCalcSectionLeftSlope, &PondCalcSectionRightSlope,
-                          &PondCalcSectionLeftHeight, &PondCalcSectionRightHeight})
-      dim(*a);
-    if (compound) {
+    if (shape) {
+      for (const auto* a : {&PondCalcSectionBedWidth, &PondCalcSectionLeftSlope, &PondCalcSectionRightSlope,
+                            &PondCalcSectionLeftHeight, &PondCalcSectionRightHeight})
+        dim(*a);
+    }
+    if (berms) {
       for (const auto* a : {&PondCalcSectionLeftBermWidth, &PondCalcSectionRightBermWidth, &PondCalcSectionUpperLeftSlope,
                             &PondCalcSectionUpperRightSlope})
         dim(*a);
     }
-    PrintTableCells(row, col++) = u + Fmt(Get(PondCalcSectionBedLevel, s, c, 1, j), " ##0.000");
-    PrintTableCells(row, col) = Crest(s, c, j, u, " ##0.000");
+    if (shape) {
+      PrintTableCells(row, col++) = u + Fmt(Get(PondCalcSectionBedLevel, s, c, 1, j), " ##0.000");
+      PrintTableCells(row, col) = Crest(s, c, j, u, " ##0.000");
+    }
     const bool room = std::floor(PrintLinesPerPage * 4 / (nominal + 0.5)) > PrintCurrentLine + flow.Rows() + 10 &&
                       flow.FitsOnPage(flow.Rows() + 8);
     if (j == x.last || !room) flow.Flush(j == x.last);
@@ -220,16 +235,31 @@ int DrawingLines() {
   return static_cast<int>(std::nearbyint(4 * (b0 / h0 - 0.5) + 2));
 }
 
+// The entered sections at the weir's two ends. With an irregular width the entered sections are
+// the calculation sections: the downstream end is the weir's end section, not the start section,
+// and the upstream end the last section the weir reaches.
+std::pair<int, int> WeirEndSections(int s, int c) {
+  const int count = vb::CInt(Get(PondChannelSectionCount, s, c, 1));
+  if (Get(PondChannelSetOption, s, c, 1) != 2) return {1, count};
+  const int listed = vb::CInt(Get(PondChannelSectionCountCopy, s, c, 1));
+  const int end = std::clamp<int>(Get(PondWeirDownstreamSection, s, c), 1, std::max(1, count));
+  int upstream = count;
+  while (upstream > end && upstream <= listed && Get(PondCalcSectionWeirSill, s, c, 1, upstream) == 1000) --upstream;
+  return {end, upstream};
+}
+
 void PrintCrossSections(print::ReportTarget& t, int s, int c) {
   ReserveLines(t, DrawingLines() + 10, -1);
   PrintCurrentLine += 3;
   print::PrintTextAt(PrintLeftX + 9, PrintTopY + 5 * PrintCurrentLine, 0, "河道断面(越流堰下流端-左 越流堰上流端-右)", 0, 4, 0);
   vb::Single x = PrintLeftX + 20, y = PrintTopY + 5 * PrintCurrentLine;
-  print::PrintChannelCrossSection(t, 2, 1, x, y, 2, 0);
+  const auto [downstream, upstream] = WeirEndSections(s, c);
+  print::PrintChannelCrossSection(t, 2, static_cast<vb::Integer>(downstream), x, y, 2, 0,
+                                  static_cast<vb::Integer>(upstream));
   vb::Single bottom = y;
   x += 25;
   y = PrintTopY + 5 * PrintCurrentLine;
-  print::PrintChannelCrossSection(t, 2, vb::CInt(Get(PondChannelSectionCount, s, c, 1)), x, y, 2, 1);
+  print::PrintChannelCrossSection(t, 2, static_cast<vb::Integer>(upstream), x, y, 2, 1);
   bottom = std::max(bottom, y);
   PrintCurrentLine = static_cast<vb::Single>(vb::CInt((bottom - PrintTopY) / 5 + 0.9));
 }
@@ -314,6 +344,15 @@ void PrintChannelConditions(print::ReportTarget& t) {
     if (listed > 0) {
       if (layout == 1) {
         PrintCoordinateSectionTable(t, x, size, nominal);
+      } else if (x.compound != 0 && PrintOrientation == 1) {
+        // Seventeen columns pass a portrait page's frame even at its small size: the berms and
+        // upper banks follow in a table of their own, both at the size of a table of single sections.
+        SectionTableHeights(layout, false, size, nominal);
+        PrintDimensionSectionTable(t, x, size, nominal, SectionColumns::Shape);
+        ReserveLines(t, 10, -1);
+        PrintCurrentLine += 1;
+        PrintDimensionSectionTable(t, x, size, nominal, SectionColumns::Berms);
+        if (layout == 2) PrintCoordinateTable(t, x, size, nominal);
       } else {
         PrintDimensionSectionTable(t, x, size, nominal);
         if (layout == 2) PrintCoordinateTable(t, x, size, nominal);

@@ -179,10 +179,17 @@ void DrawTrapezoidal(const Section& a, int kind, double bed, vb::Single& X, vb::
     if ((ri.y - 5) - yr < 4) yr = ri.y - 5;
     Text((rt.x + ro.x) / 2 - 1, yr, SlopeText(a.ur));
   }
-  Line(br0.x + 1, br0.y, br0.x + 3, br0.y);
-  BedValues(br0.x + 3, br0.y, bed, a, kind);
+  if (kind == 2) {
+    // Beside the bed the values run over the right bank's slope and dimension of a section drawn
+    // as small as a lateral-overflow channel's two ends side by side: they go below its width.
+    BedValues(bl0.x, bl0.y + 8, bed, a, kind);
+    Y = static_cast<vb::Single>(bl0.y + 14);
+  } else {
+    Line(br0.x + 1, br0.y, br0.x + 3, br0.y);
+    BedValues(br0.x + 3, br0.y, bed, a, kind);
+    Y = static_cast<vb::Single>(bl0.y + 5);
+  }
   RiverSectionNextX = static_cast<vb::Single>(E.x + 40);
-  Y = static_cast<vb::Single>(bl0.y + 5);
   X = static_cast<vb::Single>(E.x);
 }
 
@@ -220,7 +227,7 @@ bool CoordinateBedSegment(const std::vector<double>& y, int& i, int& j) {
 namespace print {
 
 void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer section, vb::Single& x, vb::Single& y,
-                              vb::Integer sizeCode, vb::Integer position) {
+                              vb::Integer sizeCode, vb::Integer position, vb::Integer reference) {
   using namespace reports;
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn, k = section;
@@ -233,12 +240,15 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
     ref = ToolSection(last);
     bed = Get(engine::NonUniformBedHeight, k == 1 ? 1 : last);
   } else {
-    const int refSection = source == 2 ? static_cast<int>(Get(PondChannelSectionCount, s, c, 1)) : 1;
+    const int refSection =
+        reference > 0 ? reference : source == 2 ? static_cast<int>(Get(PondChannelSectionCount, s, c, 1)) : 1;
     a = PondSection(s, c, k);
     ref = PondSection(s, c, refSection);
     if (lateral) {
       const int calcLast = static_cast<int>(Get(PondChannelSectionCountCopy, s, c, 1));
-      bed = Get(PondCalcSectionBedLevel, s, c, 1, k == 1 ? 1 : calcLast);
+      // With an irregular width every entered section is a calculation section of its own.
+      const bool own = Get(PondChannelSetOption, s, c, 1) == 2 && k <= calcLast;
+      bed = Get(PondCalcSectionBedLevel, s, c, 1, own ? k : k == 1 ? 1 : calcLast);
     } else {
       bed = Get(PondRiverBedLevel, s, c);
     }
@@ -246,7 +256,10 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
 
   if (a.type != 3) {
     if (position == 0) {
-      const double wd = sizeCode > 1 ? (PrintOrientation == 1 ? 70 : 90) : (PrintOrientation == 1 ? 35 : 45);
+      double wd = sizeCode > 1 ? (PrintOrientation == 1 ? 70 : 90) : (PrintOrientation == 1 ? 35 : 45);
+      // The two ends of a lateral-overflow channel take the frame's width, less the ends, the
+      // dimensions and the gap beside them, up to a quarter more than the set width.
+      if (source == 2 && sizeCode > 1) wd = std::clamp<double>(PrintRightX - PrintLeftX - 81, wd, 1.25 * wd);
       const double refWidth = source == 3 || lateral ? SectionWidth(ref) : 0;
       const double total = SectionWidth(a) + refWidth;
       if (total > 0) SectionScale = wd / total;

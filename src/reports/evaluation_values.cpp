@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/driver_state.h"
+#include "engine/inflow_hydrograph.h"
 #include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/file_names.h"
@@ -77,8 +78,7 @@ Labels FitLabels() {
 // The pond's own runoff at its inflow peak, when the network hands it down.
 bool OwnRunoff(int s, int c, double& value) {
   const long step = Get(engine::PondInflowPeakStep, s, c);
-  if (step <= 0 || !PondEnteredInflowSeries.Contains(s, c, step)) return false;
-  value = PondEnteredInflowSeries(s, c, step);
+  value = engine::PondOwnRunoffAtStep(s, c, step);
   return Round4(value) > 0 && (AutoHydroOption == 1 || StageCount == 1 || s == 2);
 }
 
@@ -140,9 +140,9 @@ void JunctionLabels(const Labels& l, int s) {
   const long cc = 6 - NetworkMinColumn;
   const long peak = Get(engine::PondInflowPeakStep, s, 1), nextPeak = Get(engine::PondInflowPeakStep, s + 1, 1);
   const int centre = Get(PondIndexAtPosition, s + 1, 5);
-  if (nextPeak != 0 && Get(PondEnteredInflowSeries, s + 1, 1, nextPeak) != 0) {
+  if (nextPeak != 0 && engine::PondOwnRunoffAtStep(s + 1, 1, nextPeak) != 0) {
     const long side = MaxColumns - Get(StagePondCount, s);
-    l.Value(X(17, side), Y(17, s), Get(PondEnteredInflowSeries, s + 1, centre, nextPeak));
+    l.Value(X(17, side), Y(17, s), engine::PondOwnRunoffAtStep(s + 1, centre, nextPeak));
   }
   const double handed = Get(StageGivenInflowTotal, s, peak);
   const vb::Single right = X(20, MaxColumns);

@@ -11,10 +11,11 @@ namespace tools {
 
 namespace {
 
-// A number beyond what its variable holds is refused like any other invalid value.
-double Read(const vb::TextBox& box, bool single) {
+// A number beyond what its variable holds, or wider than its field shows, is refused like any
+// other invalid value.
+double Read(const vb::TextBox& box, bool single, const vb::String& mask) {
   double v = 0;
-  return ReadFieldNumber(box, single, v) ? v : NAN;
+  return ReadFieldNumber(box, single, v, mask) ? v : NAN;
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
     vb::TextBox& box = *f.box;
     // Reads the text into the variable; false when it breaks the rule.
     auto store = [f, changed](bool onLeave) {
-      const double v = Read(*f.box, f.single);
+      const double v = Read(*f.box, f.single, f.mask());
       const bool ok = !std::isnan(v) && f.valid(v);
       if (!std::isnan(v)) {
         const double before = f.get();

@@ -94,9 +94,9 @@ TEST_F(AnimationWindowTest, OpensWithItsSettingsAndAnEmptiedFrameFolderAndPutsTh
     EXPECT_EQ(model::CalcContext, 3);
     EXPECT_EQ(model::DataFileName, model::DataFolder + "/project.trv");
     ui.Scroll(f.HScroll1, 5);
-    EXPECT_EQ(f.Label7.Caption(), "(1/24hr , (5/144Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.67/24hr , (5/144Step)");
     ui.Scroll(f.HScroll1, 144);
-    EXPECT_EQ(f.Label7.Caption(), "(24/24hr , (144/144Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(23.83/24hr , (144/144Step)");
     ui.Scroll(f.HScroll1, 0, true);
     EXPECT_EQ(f.Label7.Caption(), "(0/24hr , (0/144Step)");
     ui.Choose(f.Combo1, 19);
@@ -203,7 +203,7 @@ TEST_F(AnimationWindowTest, TheTimerReplaysOnceAndEndsOnTheBackground) {
     EXPECT_TRUE(f.Timer1.Enabled());
     for (int k = 0; k <= 6; ++k) ui.Tick(f.Timer1);
     EXPECT_EQ(f.HScroll1.Value(), 6);
-    EXPECT_EQ(f.Label7.Caption(), "(1/2hr , (6/12Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.83/2hr , (6/12Step)");
     EXPECT_GT(CountColour(f.Picture1, vb::QBColor(11)), 0);
     for (int k = 7; k <= 13; ++k) ui.Tick(f.Timer1);
     EXPECT_FALSE(f.Timer1.Enabled());
@@ -344,7 +344,7 @@ TEST_F(AnimationWindowTest, AFrameThatCannotBeSavedStopsTheExportWithoutAVideo) 
     EXPECT_FALSE(f.Busy());
     // The window still replays.
     ui.Scroll(f.HScroll1, 2);
-    EXPECT_EQ(f.Label7.Caption(), "(0/1hr , (2/4Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.17/0.67hr , (2/4Step)");
   });
 }
 

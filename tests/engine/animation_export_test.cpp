@@ -83,9 +83,18 @@ TEST(AnimationExportPlan, PassStepsRunKindsAndFrameNames) {
 }
 
 TEST(AnimationExportPlan, CaptionsAndTimeCursor) {
-  EXPECT_EQ(AnimationStepCaption(10, 5, 144), "(1/24hr , (5/144Step)");
-  EXPECT_EQ(AnimationStepCaption(10, 0, 144), "(0/24hr , (0/144Step)");
-  EXPECT_EQ(AnimationStepCaption(10, 144, 144), "(24/24hr , (144/144Step)");
+  // Step n shows the state at (n - 1) steps: step 11 of 10 minutes is at 100 minutes, not 2 hours.
+  const struct {
+    vb::Single dt;
+    vb::Long step, last;
+    const char* caption;
+  } captions[] = {
+      {10, 5, 144, "(0.67/24hr , (5/144Step)"},        {10, 0, 144, "(0/24hr , (0/144Step)"},
+      {10, 1, 144, "(0/24hr , (1/144Step)"},           {10, 144, 144, "(23.83/24hr , (144/144Step)"},
+      {10, 11, 1538, "(1.67/256.33hr , (11/1538Step)"}, {10, 7, 144, "(1/24hr , (7/144Step)"},
+      {5, 2, 3, "(0.08/0.25hr , (2/3Step)"},
+  };
+  for (const auto& c : captions) EXPECT_EQ(AnimationStepCaption(c.dt, c.step, c.last), c.caption) << c.step;
   EXPECT_EQ(AnimationExportCaption(7, 29), "(7/29Step)");
   EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 1, true), 500);
   EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 144, true), 500 + 9000.0 / 145 * 143);

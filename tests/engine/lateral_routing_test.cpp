@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/channel_profile.h"
+#include "engine/inflow_hydrograph.h"
+#include "engine/routing_globals.h"
 #include "engine/lateral_channel_tables.h"
 #include "engine/routing_preparation.h"
 #include "lateral_fixture.h"
@@ -199,6 +201,25 @@ TEST_F(LateralRouting, PondWithoutOutletsFillsFromTheWeir) {
   // Levels along the weir rise upstream with the bed and the section maxima are kept.
   EXPECT_GT(PondSectionMaxLevel(1, 1, 7), PondCalcSectionBedLevel(1, 1, 1, 7));
   EXPECT_GE(PondRiverMaxLevel(1, 1), 11.5);
+}
+
+// The flows entered at their own pitch are read at the time of a routing step: at the inflow
+// peak the entered peak, between two entries the straight line the routing takes.
+TEST_F(LateralRouting, OwnRunoffAtARoutingStepIsTheEnteredFlowAtItsTime) {
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long peak = engine::PondInflowPeakStep(1, 1);
+  EXPECT_EQ(peak, 31);
+  EXPECT_DOUBLE_EQ(engine::PondOwnRunoffAtStep(1, 1, peak), 60);
+  EXPECT_DOUBLE_EQ(engine::PondOwnRunoffAtStep(1, 1, 36), 55);
+  EXPECT_DOUBLE_EQ(engine::PondOwnRunoffAtStep(1, 1, 11), 10);
+  EXPECT_EQ(engine::PondOwnRunoffAtStep(1, 1, 0), 0);
+  EXPECT_EQ(engine::PondOwnRunoffAtStep(1, 1, 100000), 0);
+  // Routed again (an edit, then the return to the main window): the same peak, not the first step.
+  Dispatch();
+  EXPECT_EQ(engine::PondInflowPeakStep(1, 1), 31);
+  EXPECT_DOUBLE_EQ(PondInflowSeries(1, 1, engine::PondInflowPeakStep(1, 1)), 60);
 }
 
 TEST_F(LateralRouting, FullPondWithoutOutletsStandsAtTheCrest) {

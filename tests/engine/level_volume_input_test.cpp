@@ -69,9 +69,9 @@ TEST_F(HfvInputCheck, FallingLevelsAndNegativeSizesAreRefusedAndKept) {
     const char* message;
   } cases[] = {
       {1, {10, 11, 10.5, 12}, {100, 200, 300, 400}, "水位の入力{H(i)>=H(i-1)}が間違っています"},
-      {1, {10, 11, 12}, {100, -5, 300}, "面積は０以上の値を入力のこと"},
-      {1, {10, 11, 12}, {100, 200, -300}, "面積は０以上の値を入力のこと"},
-      {2, {10, 11, 12}, {0, 100, -300}, "容量は０以上の値を入力のこと"},
+      {1, {10, 11, 12}, {100, -5, 300}, "水面積の入力{F(i)>=0}が間違っています"},
+      {1, {10, 11, 12}, {100, 200, -300}, "水面積の入力{F(i)>=0}が間違っています"},
+      {2, {10, 11, 12}, {0, 100, -300}, "容量の入力{V(i)>=0}が間違っています"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -79,7 +79,8 @@ TEST_F(HfvInputCheck, FallingLevelsAndNegativeSizesAreRefusedAndKept) {
     const HfvCheckResult r = CheckHfvInput();
     EXPECT_FALSE(r.pass);
     EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r.focus, HfvFocus::FirstLevelCell);
+    const bool falling = std::string(c.message).rfind("水位", 0) == 0;
+    EXPECT_EQ(r.focus, falling ? HfvFocus::FirstLevelCell : HfvFocus::FirstVolumeCell);
     EXPECT_EQ(PondHfvInputRows(1, 1), static_cast<Integer>(c.level.size()));
     const long last = static_cast<long>(c.level.size());
     EXPECT_EQ(PondHfvLevel(1, 1, last), c.level.back());

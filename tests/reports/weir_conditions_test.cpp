@@ -105,6 +105,15 @@ void SetUpWeir(int sections, int type = 1) {
   PrintLastPartNo = 10;
 }
 
+// The entered sections the drawings read, `n` of them.
+void DimensionEnteredSections(long n) {
+  const auto dim = [n](auto&... a) { (a.ReDim(1, 1, 1, n), ...); };
+  dim(PondChannelSectionType, PondChannelBedWidth, PondChannelLeftHeight, PondChannelRightHeight, PondChannelLeftSlope,
+      PondChannelRightSlope, PondChannelBedSlope, PondChannelRoughness, PondChannelUpperLeftHeight,
+      PondChannelUpperRightHeight, PondChannelLeftBermWidth, PondChannelRightBermWidth, PondChannelUpperLeftSlope,
+      PondChannelUpperRightSlope);
+}
+
 class WeirChapterTest : public reporttest::ChapterTest {
  protected:
   double YOf(const std::string& s) const { return target.FindText(s).at(0).y; }
@@ -248,6 +257,70 @@ TEST_F(WeirChapterTest, SectionTablesByLayout) {
   EXPECT_FALSE(Has("河床幅B"));
 }
 
+// With an irregular width the drawing titled as the weir's downstream end is the weir's end
+// section (here section 2, downstream of it the start section), the upstream one the last section
+// the weir reaches, each with its own bed level.
+TEST_F(WeirChapterTest, DrawingsShowTheSectionsAtTheWeirsEnds) {
+  SetUpWeir(6);
+  DimensionEnteredSections(6);
+  for (int j = 1; j <= 6; ++j) {
+    PondChannelSectionType(1, 1, 1, j) = 1;
+    PondChannelBedWidth(1, 1, 1, j) = static_cast<vb::Single>(j);
+    PondChannelLeftHeight(1, 1, 1, j) = PondChannelRightHeight(1, 1, 1, j) = 3;
+    PondChannelLeftSlope(1, 1, 1, j) = PondChannelRightSlope(1, 1, 1, j) = 2;
+  }
+  PrintCurrentLine = 0;
+  reports::PrintChannelConditions(target);
+  // The weir reaches from section 2 over 40 m: sections 2 to 5.
+  EXPECT_TRUE(HasPart("B=2.000"));
+  EXPECT_TRUE(HasPart("B=5.000"));
+  EXPECT_FALSE(HasPart("B=1.000"));
+  EXPECT_FALSE(HasPart("B=6.000"));
+  EXPECT_TRUE(HasPart("河床敷高=10.01"));
+  EXPECT_TRUE(HasPart("河床敷高=10.05"));
+
+  // A width changing at a constant rate has the two ends as its only entered sections.
+  PondChannelSetOption(1, 1, 1) = 1;
+  PondChannelSectionCount(1, 1, 1) = 2;
+  target.StartDoc();
+  PrintCurrentLine = 0;
+  reports::PrintChannelConditions(target);
+  EXPECT_TRUE(HasPart("B=1.000"));
+  EXPECT_TRUE(HasPart("B=2.000"));
+}
+
+// Compound sections on a portrait page: the shape's columns and the berms' stand in two tables
+// at the size of a single-section table, each within the frame; a landscape page keeps one table.
+TEST_F(WeirChapterTest, CompoundSectionsOnAPortraitPageTakeTwoTables) {
+  struct Case {
+    int orientation;
+    bool split;
+  };
+  for (const Case& k : {Case{1, true}, Case{2, false}}) {
+    SCOPED_TRACE(k.orientation);
+    SetUpWeir(6, 2);
+    PrintOrientation = k.orientation;
+    if (k.orientation == 2) {
+      SetPrintPageFrame(2);
+      target.SetOrientation(pagemodel::PageOrientation::Landscape);
+    }
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+    const auto width = target.FindText("河床幅B"), berm = target.FindText("左岸側高水");
+    ASSERT_EQ(width.size(), 1u);
+    ASSERT_EQ(berm.size(), 1u);
+    EXPECT_EQ(berm[0].y > width[0].y + 5, k.split);
+    EXPECT_EQ(target.FindText("断面形状").size(), k.split ? 2u : 1u);
+    // 2.5 mm characters (a point is 0.3528 mm) instead of 1.8 mm.
+    if (k.split) EXPECT_GE(width[0].op->font.sizePt * 0.3528, 2.2);
+    for (const auto* op : OpsOf(pagemodel::OpKind::Text))
+      if (!op->decoration) EXPECT_LE(op->points[0].x + op->widthMm, PrintRightX + 0.5) << op->text;
+    SetPrintPageFrame(1);
+    PrintOrientation = 1;
+  }
+}
+
 TEST_F(WeirChapterTest, LongCoordinateListsWrapAtEightyEightBytes) {
   SetUpWeir(3, 3);
   PondChannelPointCount(1, 1, 1, 1) = 30;
@@ -341,6 +414,19 @@ TEST(WeirChapterPages, SavedForReview) {
     PondCalcSectionType(1, 1, 1, 7) = 3;
     PondCalcSectionLeftBermWidth(1, 1, 1, 5) = 4;
     PondCalcSectionRightBermWidth(1, 1, 1, 5) = 4;
+    // The entered sections behind the drawings: compound ones at both ends of the weir.
+    DimensionEnteredSections(9);
+    for (int j = 1; j <= 9; ++j) {
+      PondChannelSectionType(1, 1, 1, j) = j == 2 || j == 5 ? 2 : 1;
+      PondChannelBedWidth(1, 1, 1, j) = 8;
+      PondChannelLeftHeight(1, 1, 1, j) = PondChannelRightHeight(1, 1, 1, j) = 2;
+      PondChannelLeftSlope(1, 1, 1, j) = PondChannelRightSlope(1, 1, 1, j) = 1.5f;
+      PondChannelUpperLeftHeight(1, 1, 1, j) = PondChannelUpperRightHeight(1, 1, 1, j) = 1.5f;
+      PondChannelLeftBermWidth(1, 1, 1, j) = PondChannelRightBermWidth(1, 1, 1, j) = 4;
+      PondChannelUpperLeftSlope(1, 1, 1, j) = PondChannelUpperRightSlope(1, 1, 1, j) = 2;
+      PondChannelBedSlope(1, 1, 1, j) = 800;
+      PondChannelRoughness(1, 1, 1, j) = 0.03f;
+    }
     PondSecondHqChoice(1, 1) = 1;
     PondTiltGateLevel.ReDim(1, 1, 1);
     PondTiltGateLevel(1, 1, 1) = 13.2f;

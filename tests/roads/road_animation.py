@@ -20,9 +20,12 @@ PRINT_PITCH = net.DT   # the main window's print pitch as it starts: one frame p
 
 
 def caption(step, last, dt=net.DT):
-    """The step caption the road expects: hours as whole numbers (the first steps stay below half
-    an hour), the step of the run and its last step."""
-    return f"({round(dt * step / 60)}/{round(dt * last / 60)}hr , ({step}/{last}Step)"
+    """The step caption the road expects: the time of the step shown (step n stands at n - 1 steps)
+    and the run's length in hours, two decimals unless whole, the step of the run and its last step."""
+    def hours(steps):
+        h = round(dt * max(steps, 0) / 60, 2)
+        return f"{h:.0f}" if h == int(h) else f"{h:.2f}"
+    return f"({hours(step - 1)}/{hours(last)}hr , ({step}/{last}Step)"
 
 
 def road(binary, work):

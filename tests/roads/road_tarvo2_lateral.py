@@ -2,8 +2,10 @@
 """The TARVO2 road: a new user enters one lateral-overflow pond through the whole input chain
 (start screen, design kind, catchment, channel inflow, side weir, channel, outlets, level–area–volume,
 save), comes back to the main window and reads the results; lowers the weir crest through the chain
-again; saves, ends, starts and reopens; saves the whole report as PDF. Every figure is checked
-against the road's own side-weir routing (tarvo2_expected.py).
+again; saves, ends, starts and reopens; saves the whole report as PDF; with the file open starts a
+new project and enters a new pond through the chain again. A slip of the sign in the level-area
+table is refused on the way. Every figure is checked against the road's own side-weir routing
+(tarvo2_expected.py).
 
 The checks are collected: a failed one is reported and the road goes on where a user could go on,
 so one run shows every fault on the road. The road fails when any check failed.
@@ -21,6 +23,7 @@ import tarvo2_expected as expected  # noqa: E402
 TOLERANCE = 0.005
 FLOOD = "R2計画洪水"
 TITLE = "横越流ロード"
+PAGE_DIAGRAM = "Option23"   # 流出抑制効果図
 PAGE_VALUES = "Option28"    # 結果数値
 PAGE_REPORT = "Option27"    # 計算書全体
 
@@ -140,6 +143,32 @@ class Road:
                 got, end = now, time.monotonic() + settle
         return got
 
+    def diagram_page(self, timeout=15):
+        """Chooses the runoff-control effect diagram page and returns its texts joined by blanks
+        (a raised "3" of m3 stands in a text of its own)."""
+        p = self.p
+        p.form("Modelmenu")
+        p.click("Modelmenu", PAGE_DIAGRAM)
+        got = p.wait("the effect diagram page", lambda pic: (lambda t: t if any("Qo=" in x for x in t) else None)(
+            pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]), timeout)
+        return " ".join(got)
+
+    def check_diagram(self, case, when):
+        """The diagram's flows at the inflow peak: the pond's inflow Qi, the flow without facilities
+        under the pond and the catchment's own runoff, each the peak of the road's channel inflow."""
+        peak = f"{expected.route(case)['peak_inflow']:.4f}"
+        text = self.diagram_page()
+        self.p.screenshot(f"diagram-{when.replace(' ', '-')}")
+        qi = re.search(r"Qi=\s*([-0-9.,]+)", text)
+        self.check(qi is not None and qi.group(1) == peak, f"{when}: the effect diagram's Qi is the inflow peak {peak}",
+                   f"Qi={qi.group(1) if qi else None}")
+        brace = re.search(r"\{\s*([-0-9.,]+)\}", text)
+        self.check(brace is not None and brace.group(1) == peak,
+                   f"{when}: the effect diagram's flow without facilities is {{{peak}}}",
+                   f"{{{brace.group(1) if brace else None}}}")
+        self.check(len(re.findall(r"(?<![{=0-9.])" + re.escape(peak) + r"(?![0-9}])", text)) >= 1,
+                   f"{when}: the catchment's runoff {peak} is labelled", f"page texts: {text[:300]!r}")
+
     @staticmethod
     def figure(texts, key):
         for t in texts:
@@ -175,7 +204,7 @@ class Road:
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 
-    def enter_pond(self, case, first):
+    def enter_pond(self, case, first, check_slips=True):
         """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen."""
         p = self.p
         p.click("Modelmenu", "Label1[4]")
@@ -249,6 +278,8 @@ class Road:
         if first:
             self.cell("hfv", "fa", 1, 2, case.pond_area)
             self.cell("hfv", "fa", 2, 1, case.pond_top)
+            if check_slips:
+                self.negative_area(case)
             self.cell("hfv", "fa", 2, 2, case.pond_area)
             p.screenshot("level-area-volume")
         self.next_screen("hfv", "Command21", "fileout")
@@ -258,6 +289,41 @@ class Road:
         p.screenshot("saved")
         p.click("fileout", "Command21")
         p.form("Modelmenu")
+
+    def negative_area(self, case):
+        """A slip of the sign in the level-area table: refused where it is typed and by 次画面, with
+        the row kept as typed."""
+        p = self.p
+        want = "水面積の入力{F(i)>=0}が間違っています"
+        self.cell("hfv", "fa", 2, 2, -case.pond_area)
+        box = p.answer(timeout=10)
+        self.check(want in box, "a negative area is refused where it is typed", f"the box says {box!r}")
+        p.click("hfv", "Command21")
+        box = p.answer(timeout=10)
+        self.check(want in box, "次画面 refuses a negative area", f"the box says {box!r}")
+        cells = p.form("hfv").cells.get("fa", {})
+        shown = tuple(cells.get((2, col), (None, ""))[1].strip() for col in (1, 2))
+        self.check(shown == (f"{case.pond_top:.3f}", f"{-case.pond_area:.3f}"),
+                   "the refused row keeps its level and area", f"row 2 shows {shown}")
+
+    def new_pond_after_opening(self, case):
+        """ﾌｧｲﾙ → 新規作成 with a file open: a new, empty pond through the whole chain, computed as
+        after a fresh start."""
+        p = self.p
+        self.menu("n")
+        end = time.monotonic() + 5
+        while time.monotonic() < end:
+            box = next((w for w in p.picture().windows if w.buttons), None)
+            if box is not None:
+                p.answer("はい" if "消去" in box.text() else "いいえ")
+                end = time.monotonic() + 2
+            time.sleep(0.2)
+        self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2pond-new.dat")
+        self.enter_pond(case, first=True, check_slips=False)
+        time.sleep(1.0)
+        texts = self.values_page(30)
+        self.check_results(case, "a new pond after an opened file", texts)
+        self.check(os.path.exists(self.pond_file), "the new pond is saved to its own file", self.pond_file)
 
     def check_results(self, case, when, texts=None):
         """The result values page against the road's routing; returns the page texts."""
@@ -296,6 +362,7 @@ class Road:
             self.version_box()
             texts = self.values_page()
         self.check_results(case, "first pass", texts)
+        self.check_diagram(case, "first pass")
         q = self.figure(texts, "Σqmax")
         self.check_report(case, "first pass")
 
@@ -309,6 +376,7 @@ class Road:
         self.check(q2 is not None and q is not None and abs(q2 - q) > 1e-3,
                    "the results change at once after the edit", f"Σqmax {q} before, {q2} after")
         self.check_results(lower, "after the edit", texts)
+        self.check_diagram(lower, "after the edit")
         self.check(any(FLOOD in t for t in texts), "after the edit: the result page names the flood",
                    f"no {FLOOD!r} on the page")
         saved = self.pond_values(texts)
@@ -343,6 +411,7 @@ class Road:
         self.check_results(lower, "reopened", texts)
         self.check(any(FLOOD in t for t in texts), "reopened: the result page names the flood",
                    f"no {FLOOD!r} on the page")
+        self.new_pond_after_opening(case)
 
         self.menu("x")
         self.answer_exit_questions()

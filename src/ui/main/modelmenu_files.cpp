@@ -521,6 +521,9 @@ void ModelmenuForm::mnuFileNew_Click() {
   Nashing(1, "true");
   Nashing(2, "false");
   if (DesignMode == 1) {
+    // The clearing emptied the network; the one pond of this mode comes back as at a fresh start,
+    // so that its arrays are dimensioned for it again.
+    SETBACK();
     Label28.Move(5400, 3960);
     Label28.SetVisible(true);
     Command27_Click();

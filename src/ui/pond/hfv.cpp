@@ -643,6 +643,10 @@ bool HfvForm::LevelChecks(bool working, Long editedRow) {
       return false;
     }
   }
+  if (const std::string negative = engine::HfvNegativeRowMessage(working, static_cast<Integer>(n)); !negative.empty()) {
+    RefuseInput(negative);
+    return false;
+  }
   if (engine::HfvLateralReference()) return true;
   if (t.Level(1) != LowestSill()) {
     RefuseInput("最初の水位は\r\n下段オリフィスの敷高(" + vb::NumText(LowestSill()) + "m)と\r\n同じ値を入力のこと");

@@ -1,6 +1,7 @@
 // The entry fields of the rainfall conditions screen and its next-screen button.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
+#include "tools/formula_tool_fields.h"
 
 namespace ui {
 
@@ -393,7 +395,21 @@ void KouujokenForm::WireFields() {
       if (which == 2) return {RainCurN > 0 ? "" : "nの値は､0より大きい数値を入力のこと", true};
       return {RainCurM > 0 ? "" : "mの値は､0より大きい数値を入力のこと", true};
     };
-    box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh] {
+    // A number the field cannot show is refused with the field's message and the value it had
+    // on entering the field comes back.
+    auto entering = std::make_shared<double>(0);
+    auto unshown = [&box, which, mask, working, setWorking, writePond, refresh, entering] {
+      if (tools::FieldShowsNumber(box, working(), mask())) return false;
+      setWorking(*entering);
+      writePond(working());
+      Put(box, working(), mask());
+      refresh(working());
+      static const char* const messages[] = {"aの値は､0より大きい数値を入力のこと", "bの値は､表示できる範囲の数値を入力のこと",
+                                             "nの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"};
+      Refuse(messages[which]);
+      return true;
+    };
+    box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh, entering] {
       if (which == 0) {
         if (RainFormulaInputIndex == 1 || RainFormulaInputIndex == 2) {
           Command18.SetBackColor(RainFormulaInputIndex == 1 ? vb::RGB(0, 255, 0) : BackColor());
@@ -403,6 +419,7 @@ void KouujokenForm::WireFields() {
       if (showingMergedFormula_ == 0) {
         if (const auto v = readPond()) setWorking(*v);
       }
+      *entering = working();
       Put(box, working(), mask());
       refresh(working());
       SelectAll(box);
@@ -412,9 +429,10 @@ void KouujokenForm::WireFields() {
       refresh(working());
       writePond(working());
     };
-    box.KeyDown = [this, &box, which, rule, hide35](Integer& key, Integer) {
+    box.KeyDown = [this, &box, which, rule, hide35, unshown](Integer& key, Integer) {
       hide35();
       if (key != vb::vbKeyReturn) return;
+      if (unshown()) return;
       const auto [message, beep] = rule();
       if (!message.empty()) {
         Refuse(message, beep);
@@ -435,8 +453,9 @@ void KouujokenForm::WireFields() {
         Command21.SetFocus();
       }
     };
-    box.LostFocus = [this, &box, which, mask, working, setWorking, refresh, rule, writePond] {
+    box.LostFocus = [this, &box, which, mask, working, setWorking, refresh, rule, writePond, unshown] {
       setWorking(vb::Val(box.Text()));
+      if (unshown()) return;
       Put(box, working(), mask());
       refresh(working());
       if (which == 0) Label39.SetCaption(Plain(working()));

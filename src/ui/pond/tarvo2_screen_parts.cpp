@@ -8,6 +8,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/formula_tool_fields.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
@@ -30,9 +31,16 @@ void WireStoredEntryField(const StoredEntryField& f) {
   box.KeyPress = [](vb::Integer& key) {
     if (key == 13) key = 0;
   };
-  box.KeyDown = [&box, f](vb::Integer& key, vb::Integer) {
+  // A number the box cannot show is not stored: it would be shown as another number.
+  auto shows = [&box, f](double& v) { return tools::ReadFieldNumber(box, true, v, f.mask); };
+  box.KeyDown = [&box, f, shows](vb::Integer& key, vb::Integer) {
     if (key != vb::vbKeyReturn) return;
-    f.set(vb::Val(box.Text()));
+    double v = 0;
+    if (!shows(v)) {
+      RefuseStoredEntry(f.first, f.enterSecond.empty() ? vb::String(f.second) : f.enterSecond);
+      return;
+    }
+    f.set(v);
     if (!f.accepts(f.get())) {
       RefuseStoredEntry(f.first, f.enterSecond.empty() ? vb::String(f.second) : f.enterSecond);
       return;
@@ -41,10 +49,12 @@ void WireStoredEntryField(const StoredEntryField& f) {
     if (f.rightOnEnter) box.SetAlignment(vb::vbRightJustify);
     f.onEnter();
   };
-  box.LostFocus = [&box, f] {
-    f.set(vb::Val(box.Text()));
+  box.LostFocus = [&box, f, shows] {
+    double v = 0;
+    const bool shown = shows(v);
+    if (shown) f.set(v);
     print::ShowFieldValue(box, f.get(), f.mask);
-    const bool ok = !f.checkOnLeave || f.accepts(f.get());
+    const bool ok = shown && (!f.checkOnLeave || f.accepts(f.get()));
     if (!ok) RefuseStoredEntry(f.first, f.second);
     if (f.afterLeave) f.afterLeave(ok);
   };

@@ -326,6 +326,40 @@ TEST_F(HfvTest, CellsRefuseWhatNoTableCanHold) {
   });
 }
 
+// A negative area or volume that came with the data (a typed one is refused by its cell) is refused
+// by 次画面, and no row is lost.
+TEST_F(HfvTest, NegativeAreaOrVolumeIsRefusedAndTheRowKept) {
+  struct Case {
+    vb::Integer method;
+    const char* message;
+  };
+  for (const Case& c : {Case{1, "水面積の入力{F(i)>=0}が間違っています"}, Case{2, "容量の入力{V(i)>=0}が間違っています"}}) {
+    SCOPED_TRACE(c.method);
+    SetUp();
+    model::CalcContext = 14;
+    model::PondHvInputMethod(1, 1) = c.method;
+    if (c.method == 2) {
+      model::PondHfvVolume(1, 1, 2) = -50;
+      model::PondHfvVolume(1, 1, 3) = 300;
+    } else {
+      model::PondHfvArea(1, 1, 2) = -50;
+    }
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](HfvForm& f) {
+      ui.Click(f.Command21);
+      EXPECT_TRUE(f.Loaded());
+      EXPECT_EQ(f.fa.Row(), 1);
+      EXPECT_EQ(f.fa.Col(), 2);
+    });
+    EXPECT_EQ(next, "");
+    EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 11);
+    EXPECT_DOUBLE_EQ(c.method == 1 ? model::PondHfvArea(1, 1, 2) : model::PondHfvVolume(1, 1, 2), -50);
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 3), 12);
+  }
+}
+
 TEST_F(HfvTest, RowButtonsAndClearing) {
   vb::ScreenDriver ui;
   Open(ui, [&](HfvForm& f) {

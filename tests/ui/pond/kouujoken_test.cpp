@@ -294,6 +294,26 @@ TEST_F(KouujokenTest, FieldRefusalsKeepTheStoredValue) {
   EXPECT_EQ(model::PondExponentM1(1, 1), -1);
 }
 
+// A coefficient wider than its field shows is refused once with the field's message; the value
+// before stays stored and shown.
+TEST_F(KouujokenTest, CoefficientTheFieldCannotShowIsRefused) {
+  model::PondRainWaveform(1, 1) = 2;
+  Formula(5000, 40, 3, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    Enter(ui, f.Text10, "1e30");
+    EXPECT_EQ(vb::Trim(f.Text10.Text()), "5000.000");
+    Enter(ui, f.Text12, "1e30");
+    ui.Focus(f.Text13);
+    EXPECT_EQ(vb::Trim(f.Text12.Text()), "3.000");
+    Enter(ui, f.Text10, "999999.999");
+    ui.Focus(f.Text11);
+  });
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"aの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと"}));
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 999999.999);
+  EXPECT_FLOAT_EQ(model::PondExponentN1(1, 1), 3);
+}
+
 TEST_F(KouujokenTest, LongDurationRainfallFields) {
   model::PondRainWaveform(1, 1) = 2;
   model::PondRainDurationHours(1, 1) = 96;

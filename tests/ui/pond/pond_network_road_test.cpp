@@ -132,4 +132,27 @@ TEST_F(PondNetworkRoadTest, TheAutomaticDesignShowsWhatItFound) {
   ExpectSame(entered, PeaksOf(1, 1), "after なし(解除)");
 }
 
+// A project opened, then 新規作成: a new network's pond is entered through its whole chain and
+// computed, as after a fresh start.
+TEST_F(PondNetworkRoadTest, NewAfterOpeningAProjectEntersANewPond) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = NewNetwork(ui, {1});
+  ScriptNewPond(ui, folder + "/first.dat", PondEntry{"最初の池"});
+  ui.Click(m.Label1[4]);
+  SaveAndReopen(ui, m);
+  ASSERT_GT(PeaksOf(1, 1).storage, 0);
+
+  ui.ClearRecord();
+  ui.AnswerYes();  // clear all data
+  NewNetwork(ui, {1});
+  ScriptNewPond(ui, folder + "/second.dat", PondEntry{"新しい池", 3});
+  ui.Click(m.Label1[4]);
+  for (const auto& t : ui.MessageTexts())
+    if (t.find("消去") == std::string::npos) ADD_FAILURE() << "message: " << t;
+  EXPECT_EQ(model::PondFileNames(1, 1), folder + "/second.dat");
+  EXPECT_EQ(model::PondTitle(1, 1), "新しい池");
+  EXPECT_GT(PeaksOf(1, 1).storage, 0);
+}
+
 }  // namespace

@@ -141,6 +141,33 @@ TEST_F(Tarvo2IsekijokenTest, NumberWithAUnitIsReadAndEnterMovesOn) {
   EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), 85.5F);
 }
 
+// A number the field would show as another number is refused with the field's message and not
+// stored; one it shows with fewer decimals is taken.
+TEST_F(Tarvo2IsekijokenTest, NumberTheFieldCannotShowIsRefused) {
+  const std::string message = "堰幅Lは\r\n0より大きい数値を入力のこと";
+  struct Shown {
+    const char* typed;
+    float stored;
+    const char* shown;
+  };
+  for (const Shown& c : {Shown{"1e9", 120, "120.000"}, Shown{"1e12", 120, "120.000"}, Shown{"1e39", 120, "120.000"},
+                         Shown{"9999.999", 9999.999F, "9999.999"}, Shown{"10000", 10000, "10000.00"}}) {
+    SCOPED_TRACE(c.typed);
+    Reset();
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IsekijokenForm& f) {
+      ui.Focus(f.Text1);
+      f.Text1.SetText(c.typed);
+      ui.Press(f.Text1, vb::vbKeyReturn);
+      EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), c.stored);
+      ui.Focus(f.Text9);
+      EXPECT_EQ(vb::Trim(f.Text1.Text()), c.shown);
+    });
+    const bool refused = c.stored == 120;
+    EXPECT_EQ(ui.MessageTexts(), refused ? (Strings{message, message}) : Strings{});
+  }
+}
+
 TEST_F(Tarvo2IsekijokenTest, NextChecksStoredValuesInOrder) {
   struct Case {
     const char* name;

@@ -196,4 +196,36 @@ TEST_F(Tarvo2RoadTest, ThePondIsComputedWhenTheChainReturnsAndAgainAfterAnEdit) 
   ui.SaveScreenshot(m, "tarvo2_road_main_window");
 }
 
+// A file opened, then 新規作成: the next input is a new, empty pond through the same chain as
+// after a fresh start.
+TEST_F(Tarvo2RoadTest, NewAfterOpeningAFileStartsAnEmptyPondThroughTheWholeChain) {
+  const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/lateral.dat";
+  vb::ScreenDriver ui;
+  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
+  ui.ChooseMenu(m.mnuFileNew);
+  Strings road;
+  ScriptChain(ui, file, false, road);
+  ui.Click(m.Label1[4]);
+  ASSERT_EQ(PondFileNames(1, 1), file);
+
+  ui.AnswerFile(file);
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(PondFileNames(1, 1), file);
+  ui.AnswerYes();  // clear all data
+  ui.ChooseMenu(m.mnuFileNew);
+  ASSERT_EQ(NetworkEditState, 2) << "one pond, confirmed";
+  EXPECT_TRUE(PondTitle.Contains(1, 1));
+  road.clear();
+  ui.ClearRecord();
+  const std::string second = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/second.dat";
+  ScriptChain(ui, second, false, road);
+  ui.Click(m.Label1[4]);
+  for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+  EXPECT_EQ(road, (Strings{"FileDialog", "Sekkeishurui", "Modelinput", "Tarvo2Iryuryo", "Kouujoken",
+                           "Tarvo2Isekijoken", "Tarvo2Ikadojoken", "horyusisetu", "hfv", "fileout"}));
+  EXPECT_EQ(PondFileNames(1, 1), second);
+  EXPECT_EQ(PondTitle(1, 1), "横越流池");
+  EXPECT_GT(PondMaxVolume(1, 1, 1), 0);
+}
+
 }  // namespace
