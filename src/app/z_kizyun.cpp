@@ -213,12 +213,12 @@ void SpecialCriteriaForm::DrawFormulas(Single top) {
   Option12.Move(2880, top, 1680, 270);
   Option20.Move(5880, top, 2400, 270);
   const Single xs[3] = {1620, 4560, 8280};
-  DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, top);
+  ui::DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, top);
 }
 
 void SpecialCriteriaForm::Form_Load() {
-  app::CenterForm(*this);
-  SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption(" 特殊基準");
   Label28.SetCaption(" 防災調節池等技術基準(案)　(平成１９年９月)　（社）日本河川協会");
   Label29.SetCaption(" 雨水浸透施設技術指針[案]調査･計画編　(平成１８年９月)　（社）雨水貯留浸透技術協会");

@@ -7,7 +7,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace tools {
 
@@ -85,8 +85,8 @@ void GkanshuruiForm::ChooseKind(int kind) {
 }
 
 void GkanshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(SimpleWindowCaption);
   if (SimpleCalcType == 0) SimpleCalcType = 1;
@@ -111,14 +111,14 @@ void GkanshuruiForm::Form_Load() {
 
 void GkanshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void GkanshuruiForm::Leave(int skip, bool keepLeaving, const char* next) {
   if (CalcContext == 4) SkipResultPreview = static_cast<vb::Integer>(skip);
   if (!keepLeaving) LeavingByButton = -1;
   Unload();
-  if (next) app::ShowNextScreenStandin(next);
+  if (next) ui::ShowScreen(next);
 }
 
 void GkanshuruiForm::Next() {
@@ -126,9 +126,9 @@ void GkanshuruiForm::Next() {
   LeavingByButton = 0;
   const vb::Integer kind = SimpleCalcType;
   Unload();
-  if (kind == 1 || kind == 2 || kind == 4) app::ShowNextScreenStandin("Gkaninp");
-  if (kind == 3) app::ShowNextScreenStandin("Gteigenryoff");
-  if (kind == 5) app::ShowNextScreenStandin("Gteigenryos");
+  if (kind == 1 || kind == 2 || kind == 4) ui::ShowScreen("Gkaninp");
+  if (kind == 3) ui::ShowScreen("Gteigenryoff");
+  if (kind == 5) ui::ShowScreen("Gteigenryos");
 }
 
 }  // namespace tools

@@ -1,7 +1,7 @@
 #include "tools/ikyodo1.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
@@ -52,8 +52,8 @@ Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
 }
 
 void Ikyodo1Form::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const bool fromRainfall = ToolCallerCode == 61;
   Command20.SetCaption(fromRainfall || CalcContext == 81 ? "戻る" : "ﾒﾆｭｰ");
@@ -84,7 +84,7 @@ void Ikyodo1Form::Form_Load() {
 
 void Ikyodo1Form::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Ikyodo1Form::Next() {
@@ -92,7 +92,7 @@ void Ikyodo1Form::Next() {
   LeavingByButton = 0;
   if (DesignMode == 1) SkipNextRefresh = 1;
   Unload();
-  app::ShowNextScreenStandin("Ikyodo1input");
+  ui::ShowScreen("Ikyodo1input");
 }
 
 void Ikyodo1Form::Back() {
@@ -101,7 +101,7 @@ void Ikyodo1Form::Back() {
     if (DesignMode == 1) SkipNextRefresh = 1;
     // Back without a merge hands nothing over: the rainfall screen keeps its formula.
     ToolCallerCode = 0;
-    app::ShowNextScreenStandin("Kouujoken");
+    ui::ShowScreen("Kouujoken");
     return;
   }
   if (CalcContext == 81) {

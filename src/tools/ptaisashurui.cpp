@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -24,7 +24,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-void ShowSedimentChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+void ShowSedimentChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveSedimentChainToStart(vb::Form& screen) {
   if (CalcContext == 7) SkipResultPreview = 1;
@@ -245,8 +245,8 @@ PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
 }
 
 void PtaisashuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command20.SetCaption(ToolCallerCode == 5 || CalcContext == 7 ? "戻る" : "ﾒﾆｰ");
   ShowSedimentChainTitle(*this, Command1, Command4);
@@ -265,7 +265,7 @@ void PtaisashuruiForm::Form_Load() {
 
 void PtaisashuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void PtaisashuruiForm::Next() {

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/catchment_checks.h"
 #include "model/catchment_table.h"
@@ -125,7 +125,6 @@ RrlRyuikiForm::RrlRyuikiForm() : Form("RRLryuiki") {
   Command1.Click = leave(ui::CatchmentExit::Start);
   Command4.Click = leave(ui::CatchmentExit::Menu);
   Command3.Click = leave(ui::CatchmentExit::ArrivalTool);
-  app::EnableTowards(Command3, "Timeshurui");
   Option3.Click = [this] {
     TimeStepChangeChoice = 1;
     ShowStepFields(true);
@@ -280,14 +279,14 @@ void RrlRyuikiForm::LayOut() {
     b->SetCaption(captions[i++]);
     b->Move(left, 8520, 855, 615);
   }
-  app::ShowHandArrows(Command20, Command21);
+  ui::ShowHandArrows(Command20, Command21);
 }
 
 void RrlRyuikiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Text2.SetMaxLength(7);
   Text3.SetMaxLength(3);
@@ -328,7 +327,7 @@ void RrlRyuikiForm::Form_Load() {
 
 void RrlRyuikiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void RrlRyuikiForm::TakeArrivalResult() {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
@@ -170,7 +170,7 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
   Place(Label5, 1680, 4200, 1800, 225, "流出高Q(mm/hr)");
   for (Label* l : {&Label6, &Label7, &Label8, &Label5}) l->SetFontSize(8);
 
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
   ui::LoadGridEditMenu(mnuEdit, mniED, MenuChoice);
 
   WireField(Text1, 1);
@@ -215,8 +215,8 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
 void RrlSyuseiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   if (PondRrlStorageK(s, c) == 0) PondRrlStorageK(s, c) = 0.522f;
@@ -250,7 +250,7 @@ void RrlSyuseiForm::Form_Load() {
 
 void RrlSyuseiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 // ---- the table and the curves ----

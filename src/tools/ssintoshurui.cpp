@@ -1,7 +1,7 @@
 #include "tools/ssintoshurui.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -18,7 +18,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-void ShowInfiltrationChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+void ShowInfiltrationChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveInfiltrationChain(vb::Form& screen, Integer leaving, const vb::String& next) {
   if (CalcContext == 9) SkipResultPreview = 1;
@@ -145,8 +145,8 @@ bool SsintoshuruiForm::A15Accepted() {
 }
 
 void SsintoshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Text1.SetMaxLength(7);
   Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
@@ -168,7 +168,7 @@ void SsintoshuruiForm::Form_Load() {
 
 void SsintoshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void SsintoshuruiForm::Next() {

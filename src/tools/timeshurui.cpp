@@ -48,8 +48,8 @@ TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
 }
 
 void TimeshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const ArrivalCaller mode = ArrivalCallerMode();
   Command20.SetCaption(mode == ArrivalCaller::Plain ? "ﾒﾆｭｰ" : "戻る");
@@ -79,7 +79,7 @@ void TimeshuruiForm::Form_Load() {
 
 void TimeshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void TimeshuruiForm::Next() {

@@ -4,7 +4,7 @@
 
 #include "platform/forms/stock_pictures.h"
 
-namespace app {
+namespace ui {
 
 using namespace vb;
 
@@ -27,4 +27,4 @@ void PlaceNavigationRow(CommandButton& start, CommandButton& menu, CommandButton
   ShowHandArrows(previous, next);
 }
 
-}  // namespace app
+}  // namespace ui

@@ -2,7 +2,7 @@
 // The navigation buttons at the foot of the full-size screens.
 #include "platform/forms/buttons.h"
 
-namespace app {
+namespace ui {
 
 // "前画面" and "次画面" as graphical buttons with their hands.
 void ShowHandArrows(vb::CommandButton& previous, vb::CommandButton& next);
@@ -10,4 +10,4 @@ void ShowHandArrows(vb::CommandButton& previous, vb::CommandButton& next);
 void PlaceNavigationRow(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& previous,
                         vb::CommandButton& next);
 
-}  // namespace app
+}  // namespace ui

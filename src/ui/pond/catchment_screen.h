@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "engine/catchment_checks.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -68,7 +68,6 @@ void WireCatchmentCommands(F& f) {
   f.Command1.Click = leave(CatchmentExit::Start);
   f.Command4.Click = leave(CatchmentExit::Menu);
   f.Command3.Click = leave(CatchmentExit::ArrivalTool);
-  app::EnableTowards(f.Command3, "Timeshurui");
   f.Command2.Click = leave(CatchmentExit::Done);
   f.Option3.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Text4.SetFocus(); };
   f.Option4.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Command21.SetFocus(); };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -49,7 +49,7 @@ void Leave(vb::Form& screen, vb::Integer leaving, const vb::String& next) {
   model::LeavingByButton = leaving;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
-  if (!next.empty()) app::ShowNextScreenStandin(next);
+  if (!next.empty()) ui::ShowScreen(next);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void LeaveForTool(vb::Form& screen, vb::Integer caller, const vb::String& tool) 
   model::ToolCallerCode = caller;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
-  app::ShowNextScreenStandin(tool);
+  ui::ShowScreen(tool);
 }
 
 vb::String OutletPreviousScreenName() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
@@ -30,7 +30,7 @@ class GatomenuTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    app::StandinScreens().insert({"fileout", "FileDialog"});  // only the road is followed
+    ui::StubbedScreens().insert({"fileout", "FileDialog"});  // only the road is followed
     app::InstallModelServices();
     vb::SetTestPrinters({"LBP-1", "Cups-PDF"}, "Cups-PDF");
     PrinterName = "Cups-PDF";
@@ -45,8 +45,8 @@ class GatomenuTest : public apptest::AppTest {
     SimpleCalcType = 1;
     SimpleOnSite = 0;
     SimpleWindowCaption = "pond.kan  簡便法";
-    ui.OnModal<app::NextScreenStandinForm>([this](app::NextScreenStandinForm& s) {
-      shown.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([this](ui::ScreenStubForm& s) {
+      shown.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
   }
@@ -145,7 +145,7 @@ TEST_F(GatomenuTest, PreviousScreenByTheKindOfCalculation) {
   }
   SimpleToolCaller = 9;  // a tool of the level-volume screen: no start or menu button either
   SimpleCalcType = 4;
-  app::StandinScreens().insert("Gteigenryo");  // only the road back is followed
+  ui::StubbedScreens().insert("Gteigenryo");  // only the road back is followed
   Open([&](Form& f) {
     EXPECT_FALSE(f.Command3.Visible());
     ui.Click(f.Command20);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -37,9 +37,9 @@ class JisekiTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) ui::StubbedScreens().insert(name);
     // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    ui::StubbedScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::MieRainPatternUse = 2;
@@ -65,23 +65,23 @@ class JisekiTest : public apptest::AppTest {
     model::PondRecordedRainPitch(1, 1) = pitch;
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(JisekiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
     ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
-      app::NextScreenName = "Kouujoken";
+      ui::LastScreenName = "Kouujoken";
       ui.Click(k.Command4);
     });
     ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
-      app::NextScreenName = "RRLsyusei";
+      ui::LastScreenName = "RRLsyusei";
       m.Unload();
     });
     ui.ShowModal<JisekiForm>(::ui::Jiseki, [&](JisekiForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);

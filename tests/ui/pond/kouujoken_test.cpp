@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -38,11 +38,11 @@ class KouujokenTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) ui::StubbedScreens().insert(name);
     // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    ui::StubbedScreens().insert({"ZInput", "fileout", "FileDialog"});
     // The formula tools are tried on their own; here they only hand results back.
-    app::StandinScreens().insert({"Ikyodo1", "Ikyodo2"});
+    ui::StubbedScreens().insert({"Ikyodo1", "Ikyodo2"});
     apptest::OnePond();
     model::InflowFormula = 0;
     model::IntensityStandard = 0;
@@ -65,31 +65,31 @@ class KouujokenTest : public apptest::AppTest {
   // Opens the screen, runs the script, and leaves by the menu button when the script did not.
   // Returns the screen the stand-in stood for.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KouujokenForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
     ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
-      app::NextScreenName = "Modelinput";
+      ui::LastScreenName = "Modelinput";
       ui.Click(m.Command4);
     });
     ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
-      app::NextScreenName = "ModelinputUsui";
+      ui::LastScreenName = "ModelinputUsui";
       ui.Click(m.Command4);
     });
     ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& m) {
-      app::NextScreenName = "RRLryuiki";
+      ui::LastScreenName = "RRLryuiki";
       m.Unload();
     });
     ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
-      app::NextScreenName = "RRLsyusei";
+      ui::LastScreenName = "RRLsyusei";
       m.Unload();
     });
     ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);
@@ -404,8 +404,8 @@ TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
     EXPECT_TRUE(f.Label44.Visible());
     ui.Click(f.Command4);
   };
-  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-    const bool merge = app::NextScreenName == "Ikyodo1";
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+    const bool merge = ui::LastScreenName == "Ikyodo1";
     EXPECT_EQ(model::ToolCallerCode, merge ? 61 : 62);
     if (merge) {
       MergedByTheTool();
