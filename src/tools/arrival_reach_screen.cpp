@@ -150,21 +150,11 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
     if (ArrivalResultCurrent != 1) ShowNoResult();
   };
   grid_.Attach(parts);
-  ArrivalScreenFrame::Controls c;
-  c.form = this;
-  c.next = &Command21;
-  c.previous = &Command20;
-  c.menu = &Command4;
-  c.start = &Command1;
-  c.printOn = &Option1;
-  c.printOff = &Option2;
-  c.previewGroup = &Frame13;
-  c.editMenu = &mnuEdit;
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { CalculateButton(); };
   hooks.calculateForLeave = [this] { return CalculateForLeave(); };
   hooks.commitEdit = [this] { grid_.CommitOpenEdit(); };
-  frame_.Attach(c, hooks);
+  frame_.Attach(ArrivalFrameControls(*this), hooks);
 }
 
 Integer ArrivalReachScreen::Method() const { return rziha_ ? Integer{3} : ArrivalMethod; }
