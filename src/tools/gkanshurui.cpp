@@ -7,6 +7,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/common/show_screen.h"
 
 namespace tools {
@@ -50,12 +51,7 @@ GkanshuruiForm::GkanshuruiForm() : vb::Form("Gkanshurui") {
   Option9.SetCaption("オフサイト");
   Option9.Move(1740, 160, 1500, 320);
   for (vb::OptionButton* o : {&Option1, &Option2, &Option3, &Option4, &Option5}) o->SetBackColor(cyan);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [this] { ChooseKind(1); };
   Option2.Click = [this] { ChooseKind(2); };

@@ -1,6 +1,7 @@
 #include "tools/ikyodo1.h"
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
@@ -38,12 +39,7 @@ Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
   Option1.Move(240, 300, 7000, 300);
   Option2.SetCaption("各降雨継続時間に対する２式の降雨強度を平均して計算");
   Option2.Move(240, 660, 7000, 300);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("戻る");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(1920 + 1560 * i, 8460, 1440, 600);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {1920, 8460, 1440, 600, 1560});
   Option1.Click = [] { RainMergeMethod = 1; };
   Option2.Click = [] { RainMergeMethod = 2; };
   Command21.Click = [this] { Next(); };

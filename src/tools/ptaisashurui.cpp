@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
@@ -229,12 +230,7 @@ PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
   Option2.SetCaption("毎年堆積土砂を除去する場合");
   Option2.SetBackColor(cyan);
   Option2.Move(360, 880, 5280, 360);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("戻る");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [] { SedimentCalcType = 1; };
   Option2.Click = [] { SedimentCalcType = 2; };

@@ -1,6 +1,7 @@
 #include "tools/ssintoshurui.h"
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
@@ -84,12 +85,7 @@ SsintoshuruiForm::SsintoshuruiForm() : vb::Form("Ssintoshurui") {
   Label1.SetCaption("ａ１５=");
   Label1.Move(3600, 1240, 900, 300);
   Text1.Move(4500, 1200, 1000, 330);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [] { InfilTestType = 1; };
   Option2.Click = [] { InfilTestType = 2; };
