@@ -7,6 +7,7 @@
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/print_settings.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
@@ -24,6 +25,13 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
   next.SetCaption("次画面");
   vb::CommandButton* buttons[5] = {&start, &menu, &done, &previous, &next};
   for (int i = 0; i < 5; ++i) buttons[i]->Move(left[i], top, 1440, 480);
+}
+
+void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
+                const vb::String& caption) {
+  label.Move(left, top, width, height);
+  label.SetCaption(caption);
+  label.SetFontName(model::kGothicFont);
 }
 
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice) {
