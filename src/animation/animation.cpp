@@ -192,8 +192,8 @@ void ShowAnimation() {
 }
 
 void AnimationForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   if (AnimWindowState == 1 || AnimWindowState == 2) SetWindowState(AnimWindowState);
   Picture2.Move(Picture1.Left(), Picture1.Top(), Picture1.Width(), Picture1.Height());
   Picture2.SetVisible(false);

@@ -37,17 +37,17 @@ FrmVersionInfoForm::FrmVersionInfoForm() : vb::Form("frmVersionInfo") {
 void FrmVersionInfoForm::Form_Load() {
   // The box shows the program's icon; without one it draws the same mark.
   Image1.Cls();
-  if (const vb::Picture icon = CommonIcon(); !icon.IsEmpty()) {
+  if (const vb::Picture icon = vb::CommonIcon(); !icon.IsEmpty()) {
     Image1.SetPicture(icon);
   } else {
     Image1.Line(0, 0, 720, 720, vb::RGB(40, 90, 180), vb::LineBox::BF);
     Image1.Line(90, 420, 630, 630, vb::RGB(120, 200, 255), vb::LineBox::BF);
     for (int i = 0; i < 4; ++i) Image1.Line(150 + 130 * i, 90, 110 + 130 * i, 330, vb::vbWhite);
   }
-  SetCommonIcon(*this);
+  vb::SetCommonIcon(*this);
   Label4.SetCaption(VersionBoxModeLine());
-  Label1.SetCaption(VersionBoxText());
-  app::CenterForm(*this);
+  Label1.SetCaption(ui::VersionBoxText());
+  vb::CenterForm(*this);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/sekkeishurui.h"
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "ui/pond/modelinput.h"
@@ -156,8 +156,8 @@ SekkeishuruiForm::SekkeishuruiForm() : vb::Form("Sekkeishurui") {
 }
 
 void SekkeishuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetUpForMode();
   SetCaptionFromKind();
   if (model::PondCombinedUse(CurrentStage, CurrentColumn) == 0) model::PondCombinedUse(CurrentStage, CurrentColumn) = 2;
@@ -168,7 +168,7 @@ void SekkeishuruiForm::Form_Load() {
 
 void SekkeishuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void SekkeishuruiForm::SetUpForMode() {
@@ -286,13 +286,13 @@ void SekkeishuruiForm::Option5_Click() { model::PondTankKind(CurrentStage, Curre
 void SekkeishuruiForm::Option6_Click() {
   model::PondTankKind(CurrentStage, CurrentColumn) = 2;
   if (model::PeakCutMethod == 1) {
-    Ebel();
+    vb::Ebel();
     vb::MsgBox(kTwoTankPeakCutMessage, vb::vbOKOnly);
     model::PondTankKind(CurrentStage, CurrentColumn) = 1;
     Option5.SetValue(true);
   }
   if (model::DefaultGuidelineInfiltration == 1) {
-    Ebel();
+    vb::Ebel();
     vb::MsgBox(kTwoTankGuidelineMessage, vb::vbOKOnly);
     model::PondTankKind(CurrentStage, CurrentColumn) = 1;
     Option5.SetValue(true);
@@ -304,11 +304,11 @@ void SekkeishuruiForm::GoBack() {
   model::LeavingByButton = -1;
   if (model::DesignMode == 1) {
     model::SkipNextRefresh = 1;
-    ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   } else if (model::CalcContext == 14) {
-    ShowNextScreenStandin("ZInput");
+    ui::ShowScreen("ZInput");
   } else {
-    ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   }
 }
 
@@ -318,7 +318,7 @@ void SekkeishuruiForm::GoNext() {
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   // A lateral-overflow pond (kind 13) keeps the plain catchment table under any inflow method.
   if (model::InflowFormula == 2 && model::PondDesignKind(CurrentStage, CurrentColumn) != 13)
-    ShowNextScreenStandin("RRLryuiki");
+    ui::ShowScreen("RRLryuiki");
   else if (model::GuidelineInfiltration == 2)
     ui::ModelinputUsui->Show(vb::vbModal);
   else

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/tarvo_gamen.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"

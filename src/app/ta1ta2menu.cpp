@@ -71,8 +71,8 @@ void Ta1Ta2MenuForm::Mark(vb::CommandButton& marked, vb::CommandButton& other) {
 }
 
 void Ta1Ta2MenuForm::Form_Load() {
-  app::CenterForm(*this);
-  SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("設計メニューの選択");
   ReadDesignModeFile();
   if (model::DesignMode == 0) model::DesignMode = 2;
@@ -84,7 +84,7 @@ void Ta1Ta2MenuForm::Form_Load() {
 
 void Ta1Ta2MenuForm::Form_Activate() {
   SetHeight(kFormHeight);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Ta1Ta2MenuForm::Choose(vb::Integer mode) {
@@ -93,7 +93,7 @@ void Ta1Ta2MenuForm::Choose(vb::Integer mode) {
     WriteDesignModeFile();
   } catch (const vb::RuntimeError& e) {
     // The mode holds for this run; the next start marks the mode stored before.
-    Ebel();
+    vb::Ebel();
     vb::MsgBox("'" + DesignModeFilePath() + "'\r\nファイルの登録ができません\r\n" + e.what(), vb::vbOKOnly);
   }
   Unload();

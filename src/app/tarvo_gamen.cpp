@@ -95,7 +95,7 @@ void TarvoGamenForm::Form_Load() {
   g_refused = false;
   if (!FirstInstanceTest()()) {
     refused_ = true;
-    Ebel();
+    vb::Ebel();
     vb::MsgBox(SecondInstanceMessage(), vb::vbOKOnly);
     g_refused = true;
     Unload();
@@ -104,10 +104,10 @@ void TarvoGamenForm::Form_Load() {
   Image1.Move(0, 0, kPictureWidth, kPictureHeight);
   SetClientSize(Image1.Width(), Image1.Height());
   DrawStartPicture();
-  SetCommonIcon(*this);
-  lblVersion.SetCaption(StartScreenVersionText());
+  vb::SetCommonIcon(*this);
+  lblVersion.SetCaption(ui::StartScreenVersionText());
   Label1.SetVisible(false);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void TarvoGamenForm::Form_Activate() {

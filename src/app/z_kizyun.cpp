@@ -119,27 +119,31 @@ SpecialCriteriaForm::SpecialCriteriaForm(bool tarvo2) : vb::Form(tarvo2 ? "ZKizy
   Command21.Click = [this] { Command21_Click(); };
 }
 
-void SpecialCriteriaForm::LayOutTarvo1() {
-  SetClientSize(11400, 10680);
+// The rows both layouts place alike: the heading, the outlet criteria's options and the inflow
+// formulas.
+void SpecialCriteriaForm::LayOutCommonRows() {
   Label4.Move(kLeft, 120, 4500, 420);
   Label6.Move(4740, 120, 6540, 420);
   Label21.Move(kLeft, 600, 1140, 780);
   Label28.Move(1320, 600, 9960, 255);
   Label29.Move(1320, 862, 9960, 255);
   Label30.Move(1320, 1125, 9960, 255);
-
-  Frame4.Move(kLeft, 1500, 5550, 1380);
   Option5.Move(120, 270, 5300, 270);
   Option4.Move(120, 560, 5300, 480);
   Option3.Move(120, 1050, 5300, 270);
-  Frame5.Move(5790, 1500, 5490, 1380);
-  Option6.Move(120, 360, 5200, 270);
-  Option7.Move(120, 780, 5200, 270);
-
   Frame9.Move(kLeft, 2980, kFullWidth, 1140);
   Option15.Move(120, 240, 5000, 270);
   Option14.Move(120, 510, 10900, 600);
   Option9.Move(5400, 270, 5000, 270);
+}
+
+void SpecialCriteriaForm::LayOutTarvo1() {
+  SetClientSize(11400, 10680);
+  LayOutCommonRows();
+  Frame4.Move(kLeft, 1500, 5550, 1380);
+  Frame5.Move(5790, 1500, 5490, 1380);
+  Option6.Move(120, 360, 5200, 270);
+  Option7.Move(120, 780, 5200, 270);
 
   Frame2.Move(kLeft, 4220, kFullWidth, 1560);
   Option1.Move(120, 360, 1500, 270);
@@ -179,22 +183,10 @@ void SpecialCriteriaForm::LayOutTarvo1() {
 
 void SpecialCriteriaForm::LayOutTarvo2() {
   SetClientSize(11400, 6000);
-  Label4.Move(kLeft, 120, 4500, 420);
-  Label6.Move(4740, 120, 6540, 420);
-  Label21.Move(kLeft, 600, 1140, 780);
-  Label28.Move(1320, 600, 9960, 255);
-  Label29.Move(1320, 862, 9960, 255);
-  Label30.Move(1320, 1125, 9960, 255);
+  LayOutCommonRows();
   Frame4.SetCaption("放流施設に関する特殊基準の選択");
   Frame4.Move(kLeft, 1500, kFullWidth, 1380);
-  Option5.Move(120, 270, 5300, 270);
-  Option4.Move(120, 560, 5300, 480);
-  Option3.Move(120, 1050, 5300, 270);
   Frame9.SetCaption("流入量計算式");
-  Frame9.Move(kLeft, 2980, kFullWidth, 1140);
-  Option15.Move(120, 240, 5000, 270);
-  Option14.Move(120, 510, 10900, 600);
-  Option9.Move(5400, 270, 5000, 270);
   Frame8.SetCaption("降雨強度式の選択");
   Frame8.Move(kLeft, 4220, kFullWidth, 1080);
   Label5.SetCaption("注意　強度式の合成・変換は一般基準のみ");
@@ -213,12 +205,12 @@ void SpecialCriteriaForm::DrawFormulas(Single top) {
   Option12.Move(2880, top, 1680, 270);
   Option20.Move(5880, top, 2400, 270);
   const Single xs[3] = {1620, 4560, 8280};
-  DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, top);
+  ui::DrawIntensityFormulas(Frame8, FormulaText, FormulaLine, xs, top);
 }
 
 void SpecialCriteriaForm::Form_Load() {
-  app::CenterForm(*this);
-  SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption(" 特殊基準");
   Label28.SetCaption(" 防災調節池等技術基準(案)　(平成１９年９月)　（社）日本河川協会");
   Label29.SetCaption(" 雨水浸透施設技術指針[案]調査･計画編　(平成１８年９月)　（社）雨水貯留浸透技術協会");

@@ -72,6 +72,7 @@ class SpecialCriteriaForm : public vb::Form {
   void Form_Load() override;
 
  private:
+  void LayOutCommonRows();
   void LayOutTarvo1();
   void LayOutTarvo2();
   void DrawFormulas(vb::Single top);

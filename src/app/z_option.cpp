@@ -50,7 +50,7 @@ bool WriteSettingsRecordWithRetry() {
       WriteSettingsRecord();
       return true;
     } catch (const vb::RuntimeError&) {
-      Ebel();
+      vb::Ebel();
       if (vb::MsgBox("'" + SettingsRecordPath() + "'\r\n" + kSaveFailedQuestion, vb::vbYesNo + vb::vbExclamation) !=
           vb::vbYes)
         return false;
@@ -279,8 +279,8 @@ void BasicSettingsForm::TableChoice(Integer value) {
 }
 
 void BasicSettingsForm::Form_Load() {
-  app::CenterForm(*this);
-  SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("基本設定");
   if (tarvo2_) {
     snapshot_ = {LevelPitchOption, DischargeAccuracy, AreaAccuracy, LevelTablePrintPitch, FormulaBDigits,

@@ -39,48 +39,68 @@ void ClearCatchmentRow(long s, long c, long i) {
   PondRowVoidStorage(s, c, i) = 0;
 }
 
-// Group A: the pond's own data.
-void ClearOwnData(long s, long c) {
-  PondDataVersion(s, c) = 0;
-  PondTitle(s, c).clear();
-  PondOfficeName(s, c).clear();
+// The catchment totals, the rain conditions and the level-table modes of a pond, which both the
+// pond's own clearing and a new input reset.
+void ClearCatchmentAndRain(long s, long c) {
   PondCatchmentRowCount(s, c) = 0;
   PondCatchmentArea(s, c) = 0;
   PondRunoffCoef(s, c) = 0;
   PondArrivalTime(s, c) = 0;
   PondAllowableDischarge(s, c) = 0;
   PondBottomLevel(s, c) = 0;
+  PondRainWaveform(s, c) = 0;
+  PondRainDurationDays(s, c) = 0;
+  PondRainDurationHours(s, c) = 0;
+  PondDurationChoice(s, c) = 0;
+  PondRain48h(s, c) = 0;
+  PondRain72h(s, c) = 0;
+  PondRainLong(s, c) = 0;
+  PondTiUnit(s, c) = 0;
+  PondTiUnitFactor(s, c) = 0;
+  PondIntensityFormulaCount(s, c) = 0;
+  PondFormulaJunctionMinutes(s, c) = 0;
+  PondMergeTwoFormulas(s, c) = 0;
+  PondFormula1A(s, c) = PondFormula1B(s, c) = 0;
+  PondExponentN1(s, c) = PondExponentM1(s, c) = 0;
+  PondFormula2A(s, c) = PondFormula2B(s, c) = 0;
+  PondExponentN2(s, c) = PondExponentM2(s, c) = 0;
+  PondMergedFormulaA(s, c) = PondMergedFormulaB(s, c) = 0;
+  PondExponentNMerged(s, c) = PondExponentMMerged(s, c) = 0;
+  PondPeakPosition(s, c) = 0;
+  PondReturnPeriod(s, c) = 0;
+  PondRecordedRainRows(s, c) = 0;
+  PondHqvRowCount(s, c) = 0;
+  PondHvInputMethod(s, c) = 0;
+  PondVolumePitchMode(s, c) = 0;
+  PondLevelPitch(s, c) = 0;
+}
+
+// The sill of an outlet slot and the section of each of its cases, as both clearings reset them.
+void ClearOutletSlot(long s, long c, long f) {
+  PondSillHeight(s, c, f) = 0;
+  for (long k = 1; k <= kSectionCases; ++k) {
+    PondOutletType(s, c, f, k) = 0;
+    PondOutletHeight(s, c, f, k) = 0;
+    PondOutletWidth(s, c, f, k) = 0;
+    PondFacilityCoef(s, c, f, k) = 0;
+    PondOutletC2(s, c, f, k) = 0;
+    PondOutletLength(s, c, f, k) = 0;
+    PondOutletSlope(s, c, f, k) = 0;
+    PondOutletInfilFaces(s, c, f, k) = 0;
+    PondFacilityName(s, c, f, k).clear();
+  }
+}
+
+// Group A: the pond's own data.
+void ClearOwnData(long s, long c) {
+  PondDataVersion(s, c) = 0;
+  PondTitle(s, c).clear();
+  PondOfficeName(s, c).clear();
+  ClearCatchmentAndRain(s, c);
   for (long i = 1; i <= UpperOrZero(PondRowArea, 3); ++i) {
     ClearCatchmentRow(s, c, i);
     PondLandUseName(s, c, i).clear();
   }
-  PondRainWaveform(s, c) = 0;
-  PondRainDurationDays(s, c) = 0;
-  PondRain48h(s, c) = 0;
-  PondRain72h(s, c) = 0;
-  PondTiUnit(s, c) = 0;
-  PondTiUnitFactor(s, c) = 0;
-  PondDurationChoice(s, c) = 0;
-  PondRainDurationHours(s, c) = 0;
-  PondRainLong(s, c) = 0;
-  PondIntensityFormulaCount(s, c) = 0;
-  PondFormulaJunctionMinutes(s, c) = 0;
-  PondFormula1A(s, c) = 0;
-  PondFormula1B(s, c) = 0;
-  PondExponentN1(s, c) = 0;
-  PondFormula2A(s, c) = 0;
-  PondFormula2B(s, c) = 0;
-  PondExponentN2(s, c) = 0;
-  PondMergedFormulaA(s, c) = 0;
-  PondMergedFormulaB(s, c) = 0;
-  PondExponentNMerged(s, c) = 0;
-  PondExponentM1(s, c) = 0;
-  PondExponentM2(s, c) = 0;
-  PondExponentMMerged(s, c) = 0;
-  PondRecordedRainRows(s, c) = 0;
-  PondPeakPosition(s, c) = 0;
-  PondReturnPeriod(s, c) = 0;
-  PondMergeTwoFormulas(s, c) = 0;
   // These texts read "0" after clearing, as the screens expect.
   PondTiUnitText(s, c) = "0";
   PondRecordedRainStartDate(s, c) = "0";
@@ -96,25 +116,12 @@ void ClearOwnData(long s, long c) {
   SetIfPresent(LateralFloodName, vb::String(), c);
   ZeroIfPresent(PondChannelInflowCount, s, c);
   ZeroIfPresent(PondChannelInflowPitch, s, c);
-  PondHqvRowCount(s, c) = 0;
-  PondHvInputMethod(s, c) = 0;
-  PondVolumePitchMode(s, c) = 0;
-  PondLevelPitch(s, c) = 0;
   for (long f = 1; f <= kFacilitySlots; ++f) {
-    PondSillHeight(s, c, f) = 0;
+    ClearOutletSlot(s, c, f);
     for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletType(s, c, f, k) = 0;
-      PondOutletHeight(s, c, f, k) = 0;
-      PondOutletWidth(s, c, f, k) = 0;
-      PondFacilityCoef(s, c, f, k) = 0;
-      PondOutletC2(s, c, f, k) = 0;
-      PondOutletLength(s, c, f, k) = 0;
-      PondOutletSlope(s, c, f, k) = 0;
-      PondOutletInfilFaces(s, c, f, k) = 0;
       PondOutletPipeLength(s, c, f, k) = 0;
       PondOutletInflowLoss(s, c, f, k) = 0;
       PondOutletRoughness(s, c, f, k) = 0;
-      PondFacilityName(s, c, f, k).clear();
     }
   }
   for (long i = 1; i <= UpperOrZero(PondHfvLevel, 3); ++i) {
@@ -324,20 +331,11 @@ void ClearPondForReading() {
   const long c = CurrentColumn;
   if (!PondSillHeight.Contains(s, c, 1)) return;
   for (long f = 1; f <= kFacilitySlots; ++f) {
-    PondSillHeight(s, c, f) = 0;
+    ClearOutletSlot(s, c, f);
     for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletType(s, c, f, k) = 0;
-      PondOutletHeight(s, c, f, k) = 0;
-      PondOutletWidth(s, c, f, k) = 0;
-      PondFacilityCoef(s, c, f, k) = 0;
-      PondOutletC2(s, c, f, k) = 0;
-      PondOutletLength(s, c, f, k) = 0;
-      PondOutletInfilFaces(s, c, f, k) = 0;
-      PondOutletSlope(s, c, f, k) = 0;
       PondOutletGroundwaterCoef(s, c, f, k) = 0;
       PondOutletCloggingCoef(s, c, f, k) = 0;
       PondOutletExtraHead(s, c, f, k) = 0;
-      PondFacilityName(s, c, f, k).clear();
     }
   }
   for (long i = 1; i <= kLevelTableRows; ++i) {
@@ -413,49 +411,19 @@ void ClearPondForNewInput() {
   PondDischargeLevelSteps(s, c) = 0;
   PondHfvRecalcRowsPlusOne(s, c) = 0;
   PondHfvRecalcRows(s, c) = 0;
-  PondCatchmentRowCount(s, c) = 0;
-  PondCatchmentArea(s, c) = 0;
-  PondRunoffCoef(s, c) = 0;
-  PondArrivalTime(s, c) = 0;
-  PondAllowableDischarge(s, c) = 0;
-  PondRainWaveform(s, c) = 0;
-  PondRainDurationDays(s, c) = 0;
-  PondRainDurationHours(s, c) = 0;
-  PondDurationChoice(s, c) = 0;
-  PondRain48h(s, c) = 0;
-  PondRain72h(s, c) = 0;
-  PondRainLong(s, c) = 0;
-  PondTiUnit(s, c) = 0;
-  PondTiUnitFactor(s, c) = 0;
+  ClearCatchmentAndRain(s, c);
   PondTiUnitText(s, c).clear();
-  PondIntensityFormulaCount(s, c) = 0;
-  PondFormulaJunctionMinutes(s, c) = 0;
-  PondMergeTwoFormulas(s, c) = 0;
-  PondFormula1A(s, c) = PondFormula1B(s, c) = 0;
-  PondExponentN1(s, c) = PondExponentM1(s, c) = 0;
-  PondFormula2A(s, c) = PondFormula2B(s, c) = 0;
-  PondExponentN2(s, c) = PondExponentM2(s, c) = 0;
-  PondMergedFormulaA(s, c) = PondMergedFormulaB(s, c) = 0;
-  PondExponentNMerged(s, c) = PondExponentMMerged(s, c) = 0;
-  PondPeakPosition(s, c) = 0;
-  PondReturnPeriod(s, c) = 0;
   PondRainSeriesStep(s, c) = 0;
-  PondRecordedRainRows(s, c) = 0;
   PondRecordedRainPitch(s, c) = 0;
   PondRecordedRainStartDate(s, c).clear();
   PondRecordedRainStartTime(s, c).clear();
   PondRecordedRainEndDate(s, c).clear();
   PondRecordedRainEndTime(s, c).clear();
-  PondBottomLevel(s, c) = 0;
   PondBottomArea(s, c) = 0;
   PondBottomVolume(s, c) = 0;
   PondMasuInnerArea(s, c) = 0;
   PondSedimentVolume(s, c) = 0;
   PondSedimentVolumeConsidered(s, c) = 0;
-  PondHvInputMethod(s, c) = 0;
-  PondVolumePitchMode(s, c) = 0;
-  PondLevelPitch(s, c) = 0;
-  PondHqvRowCount(s, c) = 0;
   // The entered level table is cleared row by row above; its row count goes with it.
   PondHfvInputRows(s, c) = 0;
   PondOutletCount(s, c) = 0;

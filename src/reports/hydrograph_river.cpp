@@ -126,17 +126,8 @@ void PrintRiverRainfallRunoffHydrographTable(ReportTarget& t) {
     reports::PrintBaseHydrographTable(t, false, true);
   });
 
-  PrintCurrentLine = 0;
-  vb::String heading = vb::Space(2) + "○河川用の時間・雨量・降雨強度・流出量 ";
-  if (InflowFormula == 1) heading += "(tc=" + vb::Format(static_cast<double>(Get(PondRiverArrivalTime, s0, c0)), "#0") + "/60 時間)";
-  line(PrintLeftX, heading);
-  reports::PrintPitchNote(4);
-  PrintCurrentLine += 1;
-  if (InflowFormula == 1) {
-    PrintCurrentLine += 1;
-    PrintInflowFormula(t, 8.0f);
-    PrintCurrentLine += 1;
-  }
+  reports::PrintTimeSeriesHeading(t, vb::Space(2) + "○河川用の時間・雨量・降雨強度・流出量 ",
+                                  static_cast<double>(Get(PondRiverArrivalTime, s0, c0)));
   walk([&](int s, int c, bool last) {
     if (network) nameLine(s, c);
     reports::PrintRiverTimeSeriesTable(t, last);

@@ -309,6 +309,19 @@ void WalkChapterPonds(bool network, const std::function<int(int)>& pondsOf, cons
   CurrentColumn = c0;
 }
 
+void PrintTimeSeriesHeading(print::ReportTarget& t, vb::String title, double arrivalMinutes) {
+  PrintCurrentLine = 0;
+  if (InflowFormula == 1) title += "(tc=" + vb::Format(arrivalMinutes, "#0") + "/60 時間)";
+  print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0, title, 0, 4, 0);
+  PrintPitchNote(4);
+  PrintCurrentLine += 1;
+  if (InflowFormula == 1) {
+    PrintCurrentLine += 1;
+    print::PrintInflowFormula(t, 8.0f);
+    PrintCurrentLine += 1;
+  }
+}
+
 void PrintChapterPondLine(int s, int c) {
   PrintCurrentLine += 1;
   print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
@@ -377,17 +390,8 @@ void PrintRainfallRunoffHydrographTable(ReportTarget& t) {
   if (Get(PondInfilOutflowModel, s0, c0) == 1 && kind == 9 && GuidelineInfiltration == 2) return;
 
   // Section 2: the time series.
-  PrintCurrentLine = 0;
-  vb::String series = vb::Space(2) + "○時間・雨量・降雨強度・流出量 ";
-  if (InflowFormula == 1) series += "(tc=" + vb::Format(static_cast<double>(Get(PondArrivalTime, s0, c0)), "#0") + "/60 時間)";
-  line(PrintLeftX, series);
-  reports::PrintPitchNote(4);
-  PrintCurrentLine += 1;
-  if (InflowFormula == 1) {
-    PrintCurrentLine += 1;
-    PrintInflowFormula(t, 8.0f);
-    PrintCurrentLine += 1;
-  }
+  reports::PrintTimeSeriesHeading(t, vb::Space(2) + "○時間・雨量・降雨強度・流出量 ",
+                                  static_cast<double>(Get(PondArrivalTime, s0, c0)));
   const bool upstream = Get(PondCombinedUse, s0, c0) == 1 && s0 > 1 && Get(PondPositionOfIndex, s0, c0) == 5;
   const bool endsReport = !riverChapter;
   walk(false, [&](int s, int c, bool last) {

@@ -44,6 +44,9 @@ void PrintUpstreamInflowTables(print::ReportTarget& t, bool endsReport);
 // of a stage, those `printed`) as the current pond, last true for the last one; restores the pond.
 void WalkChapterPonds(bool network, const std::function<int(int)>& pondsOf, const std::function<bool(int, int)>& printed,
                       const std::function<void(int, int, bool)>& visit);
+// The heading of a chapter's time-series tables at the top of a page: the title (with the arrival
+// time in minutes under the rational formula), the pitch note and the rational formula.
+void PrintTimeSeriesHeading(print::ReportTarget& t, vb::String title, double arrivalMinutes);
 // "    2段目①(pond.dat)(最終池)" on the next line.
 void PrintChapterPondLine(int s, int c);
 // The pond's name for the chapter's lines: "2段目③(pond3.dat)".

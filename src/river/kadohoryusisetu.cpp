@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -161,8 +161,8 @@ KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
 }
 
 void KadohoryusisetuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command1.SetVisible(true);
   SetCaption(WindowCaption);
@@ -185,7 +185,7 @@ void KadohoryusisetuForm::Form_Load() {
 
 void KadohoryusisetuForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   fa.SetFocus();
 }
 
@@ -247,7 +247,7 @@ void KadohoryusisetuForm::Next() {
     return;
   }
   LeavingByButton = 0;
-  app::ShowNextScreenStandin("fileout");
+  ui::ShowScreen("fileout");
   Unload();
 }
 
@@ -256,10 +256,10 @@ void KadohoryusisetuForm::Previous() {
   Unload();
   const long s = S(), c = C();
   if (RiverLevelConsidered == 1) {
-    app::ShowNextScreenStandin("kadojoken");
+    ui::ShowScreen("kadojoken");
   } else if ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && DesignMode == 1 &&
              PondHasOutlets(s, c) == 1 && RiverDischargeFormula == 1) {
-    app::ShowNextScreenStandin("hfv");
+    ui::ShowScreen("hfv");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
@@ -167,10 +167,10 @@ KadojokenForm::KadojokenForm() : vb::Form("kadojoken") {
   Command20.Click = [this] {
     LeavingByButton = -1;
     Unload();
-    app::ShowNextScreenStandin("hfv");
+    ui::ShowScreen("hfv");
   };
   Command21.Click = [this] { Next(); };
-  Command3.Click = [] { app::ShowNextScreenStandin("KadoKouu"); };
+  Command3.Click = [] { ui::ShowScreen("KadoKouu"); };
   Command8.Click = [this] { InsertDelete(1, 0); };
   Command9.Click = [this] { InsertDelete(0, 1); };
   Command11.Click = [this] { InsertDelete2(1, 0); };
@@ -186,8 +186,8 @@ KadojokenForm::KadojokenForm() : vb::Form("kadojoken") {
 }
 
 void KadojokenForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   riverLevelStepCount_ = 0;
@@ -250,7 +250,7 @@ void KadojokenForm::Form_Load() {
 
 void KadojokenForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void KadojokenForm::ShowTotals() {
@@ -488,11 +488,11 @@ void KadojokenForm::Next() {
   Unload();
   if (CalcContext != 14) return;
   if (PondRiverLevelEffect(S(), C()) == 1 && RiverDischargeFormula == 1) {
-    app::ShowNextScreenStandin("Kadohoryusisetu");
+    ui::ShowScreen("Kadohoryusisetu");
     return;
   }
   PutConduitDefaults();
-  app::ShowNextScreenStandin("fileout");
+  ui::ShowScreen("fileout");
 }
 
 void KadojokenForm::ToggleSketch() {

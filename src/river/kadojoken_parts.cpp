@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"
@@ -33,7 +33,7 @@ void SetUpNavigation(vb::Form& form, vb::CommandButton& start, vb::CommandButton
   start.Click = [&form] {
     model::LeavingByButton = -1;
     form.Unload();
-    app::ShowNextScreenStandin(model::CalcContext == 14 ? "ZInput" : "FileDialog");
+    ui::ShowScreen(model::CalcContext == 14 ? "ZInput" : "FileDialog");
   };
   menu.Click = [&form] {
     model::LeavingByButton = -1;

@@ -13,7 +13,7 @@ void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask
 }
 
 void RefuseArrivalEntry(const vb::String& message, bool beep) {
-  if (beep) app::Ebel();
+  if (beep) vb::Ebel();
   vb::MsgBox(message, vb::vbOKOnly);
 }
 

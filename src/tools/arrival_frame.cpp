@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/arrival_results.h"
 #include "model/model_state.h"
@@ -51,7 +51,7 @@ const char* ArrivalMethodScreen(Integer method) {
   }
 }
 
-void ShowArrivalScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+void ShowArrivalScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void MarkArrivalResultStale() { ArrivalResultCurrent = 0; }
 
@@ -159,8 +159,8 @@ void ArrivalScreenFrame::ShowPrintCaptions(bool printing) {
 
 void ArrivalScreenFrame::LoadFrame() {
   vb::Form& f = *c_.form;
-  app::CenterForm(f);
-  app::SetCommonIcon(f);
+  vb::CenterForm(f);
+  vb::SetCommonIcon(f);
   c_.editMenu->SetVisible(false);
   c_.previewGroup->SetVisible(false);
   c_.start->SetVisible(false);
@@ -186,7 +186,7 @@ void ArrivalScreenFrame::LoadPrintPanel() {
 
 void ArrivalScreenFrame::Activate() {
   c_.form->SetHeight(9720);
-  app::CenterForm(*c_.form);
+  vb::CenterForm(*c_.form);
   if (hooks_.calculateOnActivate && hooks_.calculateButton) hooks_.calculateButton();
 }
 

@@ -10,6 +10,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -124,12 +125,7 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
   Option12.Move(960, 240, 800, 300);
 
   // Navigation.
-  Command21.SetCaption("戻る");
-  Command20.SetCaption("前画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(5700 + 1560 * i, 8400, 1440, 600);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "戻る", {5700, 8400, 1440, 600, 1560});
 
   Command2.Click = [this] { CalculateButton(); };
   Command8.Click = [this] { grid_.InsertDelete(1, 0); };
@@ -150,21 +146,11 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
     if (ArrivalResultCurrent != 1) ShowNoResult();
   };
   grid_.Attach(parts);
-  ArrivalScreenFrame::Controls c;
-  c.form = this;
-  c.next = &Command21;
-  c.previous = &Command20;
-  c.menu = &Command4;
-  c.start = &Command1;
-  c.printOn = &Option1;
-  c.printOff = &Option2;
-  c.previewGroup = &Frame13;
-  c.editMenu = &mnuEdit;
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { CalculateButton(); };
   hooks.calculateForLeave = [this] { return CalculateForLeave(); };
   hooks.commitEdit = [this] { grid_.CommitOpenEdit(); };
-  frame_.Attach(c, hooks);
+  frame_.Attach(ArrivalFrameControls(*this), hooks);
 }
 
 Integer ArrivalReachScreen::Method() const { return rziha_ ? Integer{3} : ArrivalMethod; }

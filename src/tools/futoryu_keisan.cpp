@@ -16,7 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/nonuniform_profile.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace tools {
@@ -292,8 +292,8 @@ void FutoryuKeisanForm::FocusIfShown(Control& c) {
 // ---- loading ----
 
 void FutoryuKeisanForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command1.SetVisible(false);
   Command21.SetCaption("ﾌﾟﾚﾋﾞｭｰ");
@@ -354,7 +354,7 @@ void FutoryuKeisanForm::Form_Load() {
 
 void FutoryuKeisanForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 // The condition fields and options from the variables: at loading and after opening a file.

@@ -20,7 +20,7 @@
 #include "tools/core/nonuniform_file_commands.h"
 #include "tools/core/nonuniform_profile.h"
 #include "tools/futoryu_keisan.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -413,7 +413,7 @@ void FutoryuKeisanForm::Calculate() {
   if (!Compute()) return;
   if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
     if (CalcContext == 15) SkipResultPreview = 1;
-    app::ShowNextScreenStandin("KPrinter");
+    ui::ShowScreen("KPrinter");
     if (CalcContext == 15) SkipResultPreview = 0;
     return;
   }

@@ -18,7 +18,7 @@
 #include "print/forms/entry_field.h"
 #include "tools/core/drainage_time.h"
 #include "tools/simple_facility_grid.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace tools {
@@ -146,8 +146,8 @@ void GhaisuiForm::DrawSketch() {
 
 void GhaisuiForm::Form_Load() {
   using namespace model;
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption(SimpleWindowCaption);
   const bool cancel = CalcContext == 4 || SimpleFromLevelTable();
   Command1.SetVisible(!cancel);
@@ -167,7 +167,7 @@ void GhaisuiForm::Form_Load() {
 
 void GhaisuiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void GhaisuiForm::TakePondLevels() {

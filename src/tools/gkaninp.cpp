@@ -24,7 +24,7 @@
 #include "print/forms/entry_field.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/simple_facility_grid.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace tools {
 
@@ -111,7 +111,7 @@ GkaninpForm::GkaninpForm() : vb::Form("Gkaninp") {
   Command6.Click = [this] {
     ToolCallerCode = 8;
     Unload();
-    app::ShowNextScreenStandin("Ghaisui");
+    ui::ShowScreen("Ghaisui");
   };
   Command5.Click = [this] { Frame7.SetVisible(false); };
   Command5.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) { Text4.SetFocus(); };
@@ -485,8 +485,8 @@ void GkaninpForm::ShowPerPitch(bool on) {
 
 void GkaninpForm::Form_Load() {
   settingUp_ = true;
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(SimpleWindowCaption);
   for (int i = 0; i < 2; ++i) {
@@ -551,10 +551,6 @@ void GkaninpForm::Form_Load() {
   }
   fb.SetTextMatrix(0, 0, " 継続時間(" + SimpleDurationUnitText + ")");
   fb.SetTextMatrix(0, 1, " 降雨強度(mm/hr)");
-  app::EnableTowards(Command6, "Ghaisui");
-  if (kind == 4) app::EnableTowards(Command21, "Gteigenryo");
-  if (kind == 3) app::EnableTowards(Command20, "Gteigenryoff");
-  if (kind == 5) app::EnableTowards(Command20, "Gteigenryos");
   settingUp_ = false;
 }
 
@@ -935,8 +931,8 @@ void GkaninpForm::Next() {
   LeavingByButton = 0;
   const vb::Integer kind = SimpleCalcType;
   Unload();
-  if (kind == 4) app::ShowNextScreenStandin("Gteigenryo");
-  if (kind == 1 || kind == 2 || kind == 3 || kind == 5) app::ShowNextScreenStandin("Gatomenu");
+  if (kind == 4) ui::ShowScreen("Gteigenryo");
+  if (kind == 1 || kind == 2 || kind == 3 || kind == 5) ui::ShowScreen("Gatomenu");
 }
 
 void GkaninpForm::FillPitchVolumes() {
@@ -957,12 +953,12 @@ void GkaninpForm::Leave(vb::Integer skip, const char* screen) {
   if (CalcContext == 4) SkipResultPreview = skip;
   LeavingByButton = -1;
   Unload();
-  if (screen) app::ShowNextScreenStandin(screen);
+  if (screen) ui::ShowScreen(screen);
 }
 
 void GkaninpForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   Calculate();
   if (Text2.Visible()) Text2.SetFocus();
 }

@@ -19,7 +19,7 @@
 #include "print/forms/entry_field.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace tools {
 
@@ -201,8 +201,8 @@ void Gkaninp2Form::WireFields() {
 
 void Gkaninp2Form::Form_Load() {
   loading_ = true;
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Label1[1].SetCaption(kTitle);
   Label26.SetCaption("n/m");
@@ -309,7 +309,7 @@ void Gkaninp2Form::ChooseUnit(int unit) {
 
 void Gkaninp2Form::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   Gkeisan();
 }
 
@@ -377,13 +377,13 @@ void Gkaninp2Form::Next() {
   if (CalcContext == 4) SkipResultPreview = 1;
   LeavingByButton = 0;
   Unload();
-  app::ShowNextScreenStandin("Gatomenu");
+  ui::ShowScreen("Gatomenu");
 }
 
 void Gkaninp2Form::Leave(const char* screen) {
   LeavingByButton = -1;
   Unload();
-  if (screen) app::ShowNextScreenStandin(screen);
+  if (screen) ui::ShowScreen(screen);
 }
 
 }  // namespace tools

@@ -19,7 +19,7 @@
 #include "tools/core/simple_mixed_publish.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
@@ -215,7 +215,7 @@ void GkaninpoffForm::LayOut() {
   }
   for (vb::Label* l : {&Label12, &Label24, &Label25, &Label16, &Label10, &Label30, &Label31})
     l->SetBorderStyle(1);
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GkaninpoffForm::WireFields() {
@@ -266,8 +266,8 @@ void GkaninpoffForm::WireFields() {
 
 void GkaninpoffForm::Form_Load() {
   loading_ = true;
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const struct {
     vb::TextBox* box;
@@ -351,7 +351,7 @@ void GkaninpoffForm::ChooseUnit(int unit) {
 
 void GkaninpoffForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   Calculate();
 }
 

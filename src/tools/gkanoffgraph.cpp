@@ -24,8 +24,8 @@ GkanoffgraphForm::GkanoffgraphForm() : vb::Form("Gkanoffgraph") {
 }
 
 void GkanoffgraphForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   if (!model::SimpleWindowCaption.empty()) SetCaption(model::SimpleWindowCaption);
   Command21.SetTabIndex(0);
@@ -34,7 +34,7 @@ void GkanoffgraphForm::Form_Load() {
 
 void GkanoffgraphForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   vb::Screen.SetMousePointer(vb::vbHourglass);
   // Drawn afresh each time, so a recalculated condition 2 shows on return.
   Picture3.Cls();

@@ -7,7 +7,8 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/show_screen.h"
 
 namespace tools {
 
@@ -50,12 +51,7 @@ GkanshuruiForm::GkanshuruiForm() : vb::Form("Gkanshurui") {
   Option9.SetCaption("オフサイト");
   Option9.Move(1740, 160, 1500, 320);
   for (vb::OptionButton* o : {&Option1, &Option2, &Option3, &Option4, &Option5}) o->SetBackColor(cyan);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [this] { ChooseKind(1); };
   Option2.Click = [this] { ChooseKind(2); };
@@ -85,8 +81,8 @@ void GkanshuruiForm::ChooseKind(int kind) {
 }
 
 void GkanshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(SimpleWindowCaption);
   if (SimpleCalcType == 0) SimpleCalcType = 1;
@@ -111,14 +107,14 @@ void GkanshuruiForm::Form_Load() {
 
 void GkanshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void GkanshuruiForm::Leave(int skip, bool keepLeaving, const char* next) {
   if (CalcContext == 4) SkipResultPreview = static_cast<vb::Integer>(skip);
   if (!keepLeaving) LeavingByButton = -1;
   Unload();
-  if (next) app::ShowNextScreenStandin(next);
+  if (next) ui::ShowScreen(next);
 }
 
 void GkanshuruiForm::Next() {
@@ -126,9 +122,9 @@ void GkanshuruiForm::Next() {
   LeavingByButton = 0;
   const vb::Integer kind = SimpleCalcType;
   Unload();
-  if (kind == 1 || kind == 2 || kind == 4) app::ShowNextScreenStandin("Gkaninp");
-  if (kind == 3) app::ShowNextScreenStandin("Gteigenryoff");
-  if (kind == 5) app::ShowNextScreenStandin("Gteigenryos");
+  if (kind == 1 || kind == 2 || kind == 4) ui::ShowScreen("Gkaninp");
+  if (kind == 3) ui::ShowScreen("Gteigenryoff");
+  if (kind == 5) ui::ShowScreen("Gteigenryos");
 }
 
 }  // namespace tools

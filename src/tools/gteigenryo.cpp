@@ -105,7 +105,7 @@ void GteigenryoForm::LayOut() {
     PlaceRaisedThree(measure_, *three, *unit, "(m", false);
   }
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryoForm::Form_Load() {
@@ -117,7 +117,7 @@ void GteigenryoForm::Form_Load() {
 
 void GteigenryoForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   Gdisp1(1);
 }
 

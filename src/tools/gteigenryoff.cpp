@@ -160,7 +160,7 @@ void GteigenryoffForm::LayOut() {
                      {260, 1090, 1360, 1090}, {260, 1090, 410, 1480}, {1360, 1090, 1210, 1480},
                      {410, 1480, 1210, 1480}});
   PlaceFacilityRowButtons(Command8, Command9, Command10, 240, kGridTop);
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryoffForm::ColourFacilityHeadings(bool input) {
@@ -212,7 +212,7 @@ void GteigenryoffForm::Form_Load() {
 
 void GteigenryoffForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void GteigenryoffForm::Gdisp2(Single mode) {

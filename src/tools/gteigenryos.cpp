@@ -65,7 +65,7 @@ void GteigenryosForm::LayOut() {
     l->SetAlignment(l == &Label7 ? vbCenter : vbRightJustify);
   }
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }
 
 void GteigenryosForm::Form_Load() {
@@ -76,7 +76,7 @@ void GteigenryosForm::Form_Load() {
 
 void GteigenryosForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void GteigenryosForm::Gdisp3(Single mode) {

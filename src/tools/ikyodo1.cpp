@@ -1,7 +1,8 @@
 #include "tools/ikyodo1.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
@@ -38,12 +39,7 @@ Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
   Option1.Move(240, 300, 7000, 300);
   Option2.SetCaption("各降雨継続時間に対する２式の降雨強度を平均して計算");
   Option2.Move(240, 660, 7000, 300);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("戻る");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(1920 + 1560 * i, 8460, 1440, 600);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {1920, 8460, 1440, 600, 1560});
   Option1.Click = [] { RainMergeMethod = 1; };
   Option2.Click = [] { RainMergeMethod = 2; };
   Command21.Click = [this] { Next(); };
@@ -52,8 +48,8 @@ Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
 }
 
 void Ikyodo1Form::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const bool fromRainfall = ToolCallerCode == 61;
   Command20.SetCaption(fromRainfall || CalcContext == 81 ? "戻る" : "ﾒﾆｭｰ");
@@ -84,7 +80,7 @@ void Ikyodo1Form::Form_Load() {
 
 void Ikyodo1Form::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Ikyodo1Form::Next() {
@@ -92,7 +88,7 @@ void Ikyodo1Form::Next() {
   LeavingByButton = 0;
   if (DesignMode == 1) SkipNextRefresh = 1;
   Unload();
-  app::ShowNextScreenStandin("Ikyodo1input");
+  ui::ShowScreen("Ikyodo1input");
 }
 
 void Ikyodo1Form::Back() {
@@ -101,7 +97,7 @@ void Ikyodo1Form::Back() {
     if (DesignMode == 1) SkipNextRefresh = 1;
     // Back without a merge hands nothing over: the rainfall screen keeps its formula.
     ToolCallerCode = 0;
-    app::ShowNextScreenStandin("Kouujoken");
+    ui::ShowScreen("Kouujoken");
     return;
   }
   if (CalcContext == 81) {

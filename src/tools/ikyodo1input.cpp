@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -385,8 +385,8 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
 
 void Ikyodo1inputForm::Form_Load() {
   Frame13.SetVisible(false);
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text11, 11}, {&Text2, 10}, {&Text4, 8},
@@ -466,7 +466,7 @@ void Ikyodo1inputForm::Form_Load() {
 
 void Ikyodo1inputForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Ikyodo1inputForm::Leave() {
@@ -495,16 +495,16 @@ void Ikyodo1inputForm::Leave() {
       SavedCalcGroupSubKind = CalcGroupSubKind;
       CalcGroupKind = 6;
       CalcGroupSubKind = 1;
-      app::ShowNextScreenStandin("KPrinter");
+      ui::ShowScreen("KPrinter");
     }
-    app::ShowNextScreenStandin("Kouujoken");
+    ui::ShowScreen("Kouujoken");
     return;
   }
   const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
   if (CalcContext == 81) {
     if (preview) {
       SkipResultPreview = 1;
-      app::ShowNextScreenStandin("KPrinter");
+      ui::ShowScreen("KPrinter");
       SkipResultPreview = 0;
       return;
     }
@@ -516,7 +516,7 @@ void Ikyodo1inputForm::Leave() {
   if (preview) {
     CalcGroupKind = 6;
     CalcGroupSubKind = 1;
-    app::ShowNextScreenStandin("KPrinter");
+    ui::ShowScreen("KPrinter");
     return;
   }
   Unload();
@@ -527,7 +527,7 @@ void Ikyodo1inputForm::Previous() {
   LeavingByButton = -1;
   if (DesignMode == 1) SkipNextRefresh = 1;
   Unload();
-  app::ShowNextScreenStandin("Ikyodo1");
+  ui::ShowScreen("Ikyodo1");
 }
 
 void Ikyodo1inputForm::Menu() {

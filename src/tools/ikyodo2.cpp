@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -294,8 +294,8 @@ bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
 }
 
 void Ikyodo2Form::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text2, 10}, {&Text4, 8},  {&Text5, 8},
@@ -353,7 +353,7 @@ void Ikyodo2Form::Form_Load() {
 
 void Ikyodo2Form::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Ikyodo2Form::Leave() {
@@ -382,9 +382,9 @@ void Ikyodo2Form::Leave() {
       SavedCalcGroupSubKind = CalcGroupSubKind;
       CalcGroupKind = 6;
       CalcGroupSubKind = 2;
-      app::ShowNextScreenStandin("KPrinter");
+      ui::ShowScreen("KPrinter");
     }
-    app::ShowNextScreenStandin("Kouujoken");
+    ui::ShowScreen("Kouujoken");
     return;
   }
   if (CalcContext == 82) {
@@ -392,7 +392,7 @@ void Ikyodo2Form::Leave() {
       SkipResultPreview = 1;
       CalcGroupKind = 6;
       CalcGroupSubKind = 2;
-      app::ShowNextScreenStandin("KPrinter");
+      ui::ShowScreen("KPrinter");
       SkipResultPreview = 0;
       return;
     }
@@ -404,7 +404,7 @@ void Ikyodo2Form::Leave() {
   if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
     CalcGroupKind = 6;
     CalcGroupSubKind = 2;
-    app::ShowNextScreenStandin("KPrinter");
+    ui::ShowScreen("KPrinter");
     return;
   }
   Unload();
@@ -414,7 +414,7 @@ void Ikyodo2Form::Back() {
   if (FromRainfall()) {
     if (DesignMode == 1) SkipNextRefresh = 1;
     Unload();
-    app::ShowNextScreenStandin("Kouujoken");
+    ui::ShowScreen("Kouujoken");
     return;
   }
   SkipResultPreview = 0;

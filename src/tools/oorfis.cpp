@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -452,8 +452,8 @@ bool OorfisForm::Printable() const {
 // ---- loading and leaving ----
 
 void OorfisForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   for (vb::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) box->SetMaxLength(8);
   Text5.SetMaxLength(4);
@@ -531,12 +531,12 @@ void OorfisForm::PlaceSuperscript(vb::Label& small, const char* digit, vb::Label
 
 void OorfisForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   Oorfiskeisan();
 }
 
 void OorfisForm::ReturnToFacilityScreen() {
-  app::ShowNextScreenStandin(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
+  ui::ShowScreen(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
 }
 
 void OorfisForm::LeaveWithoutSaving() {
@@ -575,7 +575,7 @@ void OorfisForm::SaveAndLeave() {
       SavedCalcGroupSubKind = CalcGroupSubKind;
       CalcGroupKind = 4;
       CalcGroupSubKind = 0;
-      app::ShowNextScreenStandin("KPrinter");
+      ui::ShowScreen("KPrinter");
       // However the preview closed, the pond's chain goes on under its own group.
       CalcGroupKind = SavedCalcGroupKind;
       CalcGroupSubKind = SavedCalcGroupSubKind;
@@ -586,7 +586,7 @@ void OorfisForm::SaveAndLeave() {
   }
   if (print) {
     SkipResultPreview = 1;
-    app::ShowNextScreenStandin("KPrinter");
+    ui::ShowScreen("KPrinter");
     SkipResultPreview = 0;
     return;
   }

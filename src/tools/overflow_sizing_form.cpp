@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/mask_fit.h"
 #include "model/model_state.h"
@@ -513,8 +513,8 @@ void OverflowSizingForm::ShowFigureView() {
 // ---- loading, activation, leaving ----
 
 void OverflowSizingForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   for (vb::Frame* f : {&Frame9}) f->Move(Label2[3].Left() - 180, Picture3.Top() + 4920, f->Width(), f->Height());
   Frame8.Move(Picture3.Left(), Picture3.Top() + 2640, Frame8.Width(), Frame8.Height());
   const bool fourDecimals = FormulaBDigits != 1;
@@ -597,7 +597,7 @@ void OverflowSizingForm::Form_Load() {
 
 void OverflowSizingForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (SpillwayInputMissing()) return;
   Hbakikeisan();
   if (Picture3.Visible())
@@ -636,14 +636,14 @@ void OverflowSizingForm::PrintButton() {
   try {
     WriteOverflowStructureSection(fileTarget);
   } catch (const vb::RuntimeError&) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox("ファイルの登録ができません");
     return;
   }
   const bool own = CalcContext == twin_.context;
   if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
     if (own) SkipResultPreview = 1;
-    app::ShowNextScreenStandin("KPrinter");
+    ui::ShowScreen("KPrinter");
     if (own) SkipResultPreview = 0;
     return;
   }

@@ -320,8 +320,8 @@ void PtaisajokyoForm::WireOptions() { WireSedimentPrintOptions(Option1, Option2,
 // ---- loading and navigation ----
 
 void PtaisajokyoForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
   for (auto [small, under, dx] : {std::tuple{&Label60, &Label4, 1370.f}, std::tuple{&Label56, &Label12, 1450.f},
@@ -364,7 +364,7 @@ void PtaisajokyoForm::Form_Load() {
 
 void PtaisajokyoForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
 }
 

@@ -373,8 +373,8 @@ void PtaisakoukuForm::WireOptions() { WireSedimentPrintOptions(Option1, Option2,
 // ---- loading and navigation ----
 
 void PtaisakoukuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Text7.SetMaxLength(5);
   Text8.SetMaxLength(5);
@@ -425,7 +425,7 @@ void PtaisakoukuForm::Form_Load() {
 
 void PtaisakoukuForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
 }
 

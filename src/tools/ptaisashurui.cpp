@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -24,7 +25,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-void ShowSedimentChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+void ShowSedimentChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveSedimentChainToStart(vb::Form& screen) {
   if (CalcContext == 7) SkipResultPreview = 1;
@@ -229,12 +230,7 @@ PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
   Option2.SetCaption("毎年堆積土砂を除去する場合");
   Option2.SetBackColor(cyan);
   Option2.Move(360, 880, 5280, 360);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("戻る");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [] { SedimentCalcType = 1; };
   Option2.Click = [] { SedimentCalcType = 2; };
@@ -245,8 +241,8 @@ PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
 }
 
 void PtaisashuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command20.SetCaption(ToolCallerCode == 5 || CalcContext == 7 ? "戻る" : "ﾒﾆｰ");
   ShowSedimentChainTitle(*this, Command1, Command4);
@@ -265,7 +261,7 @@ void PtaisashuruiForm::Form_Load() {
 
 void PtaisashuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void PtaisashuruiForm::Next() {

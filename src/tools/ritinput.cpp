@@ -25,7 +25,7 @@
 #include "tools/core/probability_rain_dates.h"
 #include "tools/core/probability_rainfall.h"
 #include "tools/core/rrl_storage.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
@@ -263,13 +263,13 @@ void RitInputForm::LayOut() {
   Command20.Move(10080, 8520, 855, 615);
   Command21.SetCaption("次画面");
   Command21.Move(11040, 8520, 855, 615);
-  app::ShowHandArrows(Command20, Command21);
+  ui::ShowHandArrows(Command20, Command21);
   ui::LoadGridEditMenu(mnuEdit, mniED, EditMenuChoice);
 }
 
 void RitInputForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(model::RainProbCaption);
   Text1.SetMaxLength(4);
@@ -291,7 +291,7 @@ void RitInputForm::Form_Load() {
 void RitInputForm::Form_Activate() {
   using namespace model;
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (RainProbYearCount < 10) RainProbYearCount = 10;
   if (RainProbDurationCount < 1) RainProbDurationCount = 2;
   // Counts beyond the arrays (an old file, a script) are brought to what they hold.
@@ -960,7 +960,7 @@ void RitInputForm::Command21_Click() {
   if (CalcContext == 13) SkipResultPreview = 1;
   LeavingByButton = 1;
   Unload();
-  app::ShowNextScreenStandin("Ritkotae");
+  ui::ShowScreen("Ritkotae");
 }
 
 void RitInputForm::Command20_Click() {
@@ -968,7 +968,7 @@ void RitInputForm::Command20_Click() {
   if (CalcContext == 13) SkipResultPreview = 1;
   LeavingByButton = -1;
   Unload();
-  app::ShowNextScreenStandin("FileDialog");
+  ui::ShowScreen("FileDialog");
 }
 
 }  // namespace tools

@@ -19,7 +19,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "print/report_chapters.h"
 #include "tools/core/probability_rainfall.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -104,12 +104,12 @@ void RitkotaeForm::LayOut() {
   Command20.Move(11040, 8520, 855, 615);
   Command21.SetCaption("次画面");
   Command21.Move(12000, 8520, 855, 615);
-  app::ShowHandArrows(Command20, Command21);
+  ui::ShowHandArrows(Command20, Command21);
 }
 
 void RitkotaeForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(model::RainProbCaption);
   Picture3.Move(2340, 1200);
@@ -121,7 +121,7 @@ void RitkotaeForm::Form_Load() {
 void RitkotaeForm::Form_Activate() {
   using namespace model;
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   // Only results of the data shown are displayed: stale ones are computed again first.
   if (!RainProbResultCurrent) {
     const ProbRainCheck check = RunProbabilityRainfall();
@@ -341,7 +341,7 @@ void RitkotaeForm::Leave(Integer leaving, const char* next) {
   if (CalcContext == 13) SkipResultPreview = 1;
   LeavingByButton = leaving;
   Unload();
-  app::ShowNextScreenStandin(next);
+  ui::ShowScreen(next);
 }
 
 }  // namespace tools

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/catchment_checks.h"
 #include "model/catchment_table.h"
@@ -85,12 +85,6 @@ String CellText(long col, long n) {
 
 String DefaultLandUse(long n) { return "区域-" + std::to_string(n); }
 
-void Place(Label& l, Single left, Single top, Single width, Single height, const String& caption) {
-  l.Move(left, top, width, height);
-  l.SetCaption(caption);
-  l.SetFontName(kGothic);
-}
-
 Single& FieldValue(int field) {
   switch (field) {
     case 2: return model::PondAllowableDischarge(S(), C());
@@ -125,7 +119,6 @@ RrlRyuikiForm::RrlRyuikiForm() : Form("RRLryuiki") {
   Command1.Click = leave(ui::CatchmentExit::Start);
   Command4.Click = leave(ui::CatchmentExit::Menu);
   Command3.Click = leave(ui::CatchmentExit::ArrivalTool);
-  app::EnableTowards(Command3, "Timeshurui");
   Option3.Click = [this] {
     TimeStepChangeChoice = 1;
     ShowStepFields(true);
@@ -168,13 +161,13 @@ RrlRyuikiForm::RrlRyuikiForm() : Form("RRLryuiki") {
 
 void RrlRyuikiForm::LayOut() {
   Label1.Load(1, *this);
-  Place(Label1[1], 120, 0, 7695, 375, "");
+  ui::PlaceLabel(Label1[1], 120, 0, 7695, 375, "");
   Label1[1].SetBackColor(RGB(128, 255, 128));
   Label1[1].SetFontSize(14);
   Label1[1].SetAlignment(vbCenter);
   for (int i : {0, 1, 2, 3, 4}) Label2.Load(i, *this);
-  Place(Label2[4], 1440, 600, 3000, 255, "１．不浸透域と浸透域条件");
-  Place(Label54, 4815, 840, 4560, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
+  ui::PlaceLabel(Label2[4], 1440, 600, 3000, 255, "１．不浸透域と浸透域条件");
+  ui::PlaceLabel(Label54, 4815, 840, 4560, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
   Label54.SetForeColor(RGB(255, 0, 0));
   Label54.SetFontSize(8);
   const std::tuple<CommandButton*, Single, const char*, const char*> rowButtons[] = {
@@ -187,12 +180,12 @@ void RrlRyuikiForm::LayOut() {
     b->SetToolTipText(tip);
     b->SetFontSize(7);
   }
-  Place(Label15, 4815, 1080, 1500, 225, "この色部分を入力");
+  ui::PlaceLabel(Label15, 4815, 1080, 1500, 225, "この色部分を入力");
   Label15.SetBackColor(kGreen);
   Label15.SetFontSize(8);
   Label34.Load(0, *this);
   Label34.Load(1, *this);
-  Place(Label34[0], 6360, 1080, 2500, 225, "流域削除は､全面積を０に");
+  ui::PlaceLabel(Label34[0], 6360, 1080, 2500, 225, "流域削除は､全面積を０に");
   Label34[0].SetFontSize(8);
 
   const std::tuple<Label*, const char*, Single, Single, Single, Single> headings[] = {
@@ -217,7 +210,7 @@ void RrlRyuikiForm::LayOut() {
       {&Label30, "初期損失+凹地貯留Dp(mm)", 9645, 1920, 810, 585},
       {&Label38, "浸透損失fc (mm/hr)", 10440, 1920, 660, 585}};
   for (auto [l, caption, left, top, width, height] : headings) {
-    Place(*l, left, top, width, height, caption);
+    ui::PlaceLabel(*l, left, top, width, height, caption);
     l->SetBorderStyle(1);
     l->SetWordWrap(true);
     l->SetAlignment(vbCenter);
@@ -235,44 +228,44 @@ void RrlRyuikiForm::LayOut() {
   for (long col = 0; col < 14; ++col) fa.SetColWidth(col, kWidths[col]);
   Text.SetVisible(false);
   Text.SetFontName(kGothic);
-  Place(Label12, 2400, 3600, 6000, 255, "");
+  ui::PlaceLabel(Label12, 2400, 3600, 6000, 255, "");
 
-  Place(Label2[1], 1320, 4320, 2760, 255, "２．許容放流量(無=0)  Qc=");
+  ui::PlaceLabel(Label2[1], 1320, 4320, 2760, 255, "２．許容放流量(無=0)  Qc=");
   Text2.Move(4080, 4320, 700, 285);
-  Place(Label4, 4800, 4320, 600, 255, "(m /s)");
-  Place(Label60, 4800 + 200, 4320 + 30, 90, 150, "3");
+  ui::PlaceLabel(Label4, 4800, 4320, 600, 255, "(m /s)");
+  ui::PlaceLabel(Label60, 4800 + 200, 4320 + 30, 90, 150, "3");
   Label60.SetFontSize(6);
   Label60.ZOrder(0);
-  Place(Label2[2], 1320, 4800, 2760, 255, "３．洪水到達時間　     t=");
+  ui::PlaceLabel(Label2[2], 1320, 4800, 2760, 255, "３．洪水到達時間　     t=");
   Text3.Move(4080, 4800, 360, 285);
-  Place(Label3, 4440, 4800, 360, 255, "(分)");
-  Place(Label55, 4800, 4680, 3500, 255, "");
+  ui::PlaceLabel(Label3, 4440, 4800, 360, 255, "(分)");
+  ui::PlaceLabel(Label55, 4800, 4680, 3500, 255, "");
   Label55.SetForeColor(RGB(255, 0, 0));
-  Place(Label5, 1440, 5160, 6900, 255, "");
+  ui::PlaceLabel(Label5, 1440, 5160, 6900, 255, "");
   Label5.SetFontSize(8);
-  Place(Label2[3], 1320, 5640, 3000, 255, "４．計算時間ピッチ(Δt)の変更");
+  ui::PlaceLabel(Label2[3], 1320, 5640, 3000, 255, "４．計算時間ピッチ(Δt)の変更");
   Frame2.SetCaption("");
   Frame2.Move(4440, 5520, 1815, 400);
   Option3.SetCaption("あり");
   Option3.Move(120, 120, 720, 255);
   Option4.SetCaption("なし");
   Option4.Move(960, 120, 720, 255);
-  Place(Label39, 2400, 6000, 1200, 255, "現在の設定値");
-  Place(Label50, 3480, 6000, 480, 255, "");
-  Place(Label51, 3960, 6000, 400, 255, "(分)");
-  Place(Label52, 4560, 6000, 560, 255, "Δｔ=");
+  ui::PlaceLabel(Label39, 2400, 6000, 1200, 255, "現在の設定値");
+  ui::PlaceLabel(Label50, 3480, 6000, 480, 255, "");
+  ui::PlaceLabel(Label51, 3960, 6000, 400, 255, "(分)");
+  ui::PlaceLabel(Label52, 4560, 6000, 560, 255, "Δｔ=");
   Text4.Move(5160, 6000, 480, 285);
-  Place(Label2[0], 5640, 6000, 400, 255, "(分)");
-  Place(Label6, 1440, 6360, 6900, 450,
+  ui::PlaceLabel(Label2[0], 5640, 6000, 400, 255, "(分)");
+  ui::PlaceLabel(Label6, 1440, 6360, 6900, 450,
         "Δｔは、等到達時間域図の最小時間、\r\n参考： (500～100ha-3分)､(100～500ha-5分)､(500ha以上-10分)");
   Label6.SetWordWrap(true);
   Label6.SetFontSize(8);
-  Place(Label53, 1440, 6840, 6900, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
+  ui::PlaceLabel(Label53, 1440, 6840, 6900, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
   Label53.SetFontSize(8);
   Picture3.Move(8520, 4440, 2535, 2655);
   Command3.SetCaption("洪水到達時間計算");
   Command3.Move(1800, 8400, 1800, 435);
-  Place(Label34[1], 1800, 8880, 1800, 255, "");
+  ui::PlaceLabel(Label34[1], 1800, 8880, 1800, 255, "");
   const std::pair<CommandButton*, Single> nav[] = {{&Command1, 9000}, {&Command4, 10080}, {&Command20, 11040}, {&Command21, 12000}};
   const char* captions[] = {"当初", "ﾒﾆｭｰ", "前画面", "次画面"};
   int i = 0;
@@ -280,14 +273,14 @@ void RrlRyuikiForm::LayOut() {
     b->SetCaption(captions[i++]);
     b->Move(left, 8520, 855, 615);
   }
-  app::ShowHandArrows(Command20, Command21);
+  ui::ShowHandArrows(Command20, Command21);
 }
 
 void RrlRyuikiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Text2.SetMaxLength(7);
   Text3.SetMaxLength(3);
@@ -328,7 +321,7 @@ void RrlRyuikiForm::Form_Load() {
 
 void RrlRyuikiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void RrlRyuikiForm::TakeArrivalResult() {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
@@ -70,12 +70,6 @@ bool ConstantsComputable() {
 
 long Count(double v) { return std::clamp<long>(std::lround(v), 0, kGridRows - 1); }
 
-void Place(Label& l, Single left, Single top, Single width, Single height, const String& caption) {
-  l.Move(left, top, width, height);
-  l.SetCaption(caption);
-  l.SetFontName(kGothic);
-}
-
 void SetUpGrid(FlexGrid& g, Long fixedCols, const char* h1, const char* h2, Long w1, Long w2) {
   g.SetCols(3);
   g.SetRows(kGridRows);
@@ -107,7 +101,7 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
   SetFontSize(9.75f);
 
   Label1.Load(1, *this);
-  Place(Label1[1], 480, 120, 6135, 375, "修正RRL法による流出ハイドロ計算条件");
+  ui::PlaceLabel(Label1[1], 480, 120, 6135, 375, "修正RRL法による流出ハイドロ計算条件");
   Label1[1].SetBackColor(RGB(128, 255, 128));
   Label1[1].SetFontSize(14);
   Label1[1].SetAlignment(vbCenter);
@@ -118,24 +112,24 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
   Frame3.Move(120, 240, 4695, 1335);
   Frame3.SetFontSize(8);
   for (int i : {0, 1, 2, 4, 5}) Label3.Load(i, Frame3);
-  Place(Label3[0], 240, 360, 510, 255, "S1=K･Q");
+  ui::PlaceLabel(Label3[0], 240, 360, 510, 255, "S1=K･Q");
   Label3[0].SetFontSize(8);
-  Place(Label4, 750, 240, 195, 195, "N");
+  ui::PlaceLabel(Label4, 750, 240, 195, 195, "N");
   Label4.SetFontSize(7);
-  Place(Label3[1], 960, 360, 360, 255, "K=");
-  Place(Label3[2], 2280, 360, 360, 255, "N=");
-  Place(Label3[4], 960, 720, 1800, 255, "満管貯留高S1(mm)=");
-  Place(Label3[5], 1680, 1000, 2280, 255, "S～QカーブのSの上限");
+  ui::PlaceLabel(Label3[1], 960, 360, 360, 255, "K=");
+  ui::PlaceLabel(Label3[2], 2280, 360, 360, 255, "N=");
+  ui::PlaceLabel(Label3[4], 960, 720, 1800, 255, "満管貯留高S1(mm)=");
+  ui::PlaceLabel(Label3[5], 1680, 1000, 2280, 255, "S～QカーブのSの上限");
   Label3[5].SetFontSize(8);
   for (int i : {1, 2, 4}) Label3[i].SetBackColor(kCyan);
   Text1.Move(1320, 360, 870, 270);
   Text2.Move(2640, 360, 870, 270);
   Text3.Move(2760, 720, 870, 270);
-  Place(Label2, 240, 1680, 4500, 255, "地表面貯留S2(mm)  任意の流出高Q(mm/hr)とS2を入力");
+  ui::PlaceLabel(Label2, 240, 1680, 4500, 255, "地表面貯留S2(mm)  任意の流出高Q(mm/hr)とS2を入力");
   Label2.SetToolTipText(kTip);
   Label2.SetFontSize(8);
   fa.Move(240, 1920, 4185, 1850);
-  Place(Label9, 240, 3960, 4500, 255, "等到達時間帯面積の入力");
+  ui::PlaceLabel(Label9, 240, 3960, 4500, 255, "等到達時間帯面積の入力");
   Label9.SetToolTipText(kTip);
   fb.Move(240, 4200, 4385, 1850);
   for (TextBox* t : {&Text, &Text4}) {
@@ -155,22 +149,22 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
     line->SetBorderColor(colour);
     y += 240;
   }
-  Place(Label10, 2880, 240, 1500, 225, "S(S1+S2)～Q曲線");
-  Place(Label11, 2880, 480, 1500, 225, "S1(K･Q^N)～Q");
-  Place(Label12, 2880, 720, 1500, 225, "地表面貯留S2～Q");
+  ui::PlaceLabel(Label10, 2880, 240, 1500, 225, "S(S1+S2)～Q曲線");
+  ui::PlaceLabel(Label11, 2880, 480, 1500, 225, "S1(K･Q^N)～Q");
+  ui::PlaceLabel(Label12, 2880, 720, 1500, 225, "地表面貯留S2～Q");
   for (Label* l : {&Label10, &Label11, &Label12}) l->SetFontSize(8);
   Picture1.Move(360, 960, 3975, 3135);
   Picture1.SetBackColor(vbWindowBackground);
   Picture1.SetForeColor(vbWindowText);
-  Place(Label6, 120, 1920, 240, 600, "貯留高");
+  ui::PlaceLabel(Label6, 120, 1920, 240, 600, "貯留高");
   Label6.SetWordWrap(true);
-  Place(Label7, 150, 2520, 200, 225, "S");
-  Place(Label8, 30, 2760, 330, 400, "(mm)");
+  ui::PlaceLabel(Label7, 150, 2520, 200, 225, "S");
+  ui::PlaceLabel(Label8, 30, 2760, 330, 400, "(mm)");
   Label8.SetWordWrap(true);
-  Place(Label5, 1680, 4200, 1800, 225, "流出高Q(mm/hr)");
+  ui::PlaceLabel(Label5, 1680, 4200, 1800, 225, "流出高Q(mm/hr)");
   for (Label* l : {&Label6, &Label7, &Label8, &Label5}) l->SetFontSize(8);
 
-  app::PlaceNavigationRow(Command1, Command4, Command20, Command21);
+  ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
   ui::LoadGridEditMenu(mnuEdit, mniED, MenuChoice);
 
   WireField(Text1, 1);
@@ -215,8 +209,8 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
 void RrlSyuseiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   if (PondRrlStorageK(s, c) == 0) PondRrlStorageK(s, c) = 0.522f;
@@ -250,7 +244,7 @@ void RrlSyuseiForm::Form_Load() {
 
 void RrlSyuseiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 // ---- the table and the curves ----

@@ -25,7 +25,7 @@
 #include "tools/core/combined_facility_reduction.h"
 #include "tools/core/rrl_storage.h"
 #include "ui/pond/grid_clipboard_menu.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace tools {
@@ -182,8 +182,8 @@ void FacilityGrid::Wire(Hooks hooks) {
 }
 
 void FacilityGrid::LoadScreen(CommandButton& start, CommandButton& menu, const std::vector<Long>& widths) {
-  app::CenterForm(form_);
-  app::SetCommonIcon(form_);
+  vb::CenterForm(form_);
+  vb::SetCommonIcon(form_);
   menu_.SetVisible(false);
   form_.SetCaption(model::SimpleWindowCaption);
   const bool hide = SimpleChainHidesStart();
@@ -505,7 +505,7 @@ void LeaveSimpleScreen(vb::Form& screen, bool skip, Integer leaving, const char*
   if (skip && model::CalcContext == 4) model::SkipResultPreview = 1;
   model::LeavingByButton = leaving;
   screen.Unload();
-  if (next) app::ShowNextScreenStandin(next);
+  if (next) ui::ShowScreen(next);
 }
 
 bool RefusedInfiltrationFacilityRows() {

@@ -159,8 +159,8 @@ void SsintokeisuForm::WireGrid() {
 }
 
 void SsintokeisuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   ShowInfiltrationChainTitle(*this, Command4, WindowCaption, "設計浸透量の計算");
   if (InfilTestPointCount <= 0) InfilTestPointCount = 10;
@@ -206,7 +206,7 @@ void SsintokeisuForm::Form_Load() {
 
 void SsintokeisuForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void SsintokeisuForm::ShowEntered(long n) {

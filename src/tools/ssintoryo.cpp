@@ -481,8 +481,8 @@ void SsintoryoForm::ShowK1Controls() {
 // ---- loading and navigation ----
 
 void SsintoryoForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   // The cube stands in the text: a raised digit of its own lands on the letters in other fonts.
   Label15.SetCaption("年間平均浮遊物濃度So(kg/m³)=");
@@ -562,7 +562,7 @@ void SsintoryoForm::Form_Load() {
 
 void SsintoryoForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (const char* message = std::exchange(loadMessage_, nullptr)) Warn(message, loadBeep_);
 }
 

@@ -1,7 +1,8 @@
 #include "tools/ssintoshurui.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -18,7 +19,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-void ShowInfiltrationChainScreen(const vb::String& name) { app::ShowNextScreenStandin(name); }
+void ShowInfiltrationChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveInfiltrationChain(vb::Form& screen, Integer leaving, const vb::String& next) {
   if (CalcContext == 9) SkipResultPreview = 1;
@@ -84,12 +85,7 @@ SsintoshuruiForm::SsintoshuruiForm() : vb::Form("Ssintoshurui") {
   Label1.SetCaption("ａ１５=");
   Label1.Move(3600, 1240, 900, 300);
   Text1.Move(4500, 1200, 1000, 330);
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1560 * i, 8520, 1440, 480);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [] { InfilTestType = 1; };
   Option2.Click = [] { InfilTestType = 2; };
@@ -145,8 +141,8 @@ bool SsintoshuruiForm::A15Accepted() {
 }
 
 void SsintoshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Text1.SetMaxLength(7);
   Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
@@ -168,7 +164,7 @@ void SsintoshuruiForm::Form_Load() {
 
 void SsintoshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void SsintoshuruiForm::Next() {

@@ -79,73 +79,15 @@ TdokenForm::TdokenForm() : vb::Form("Tdoken") {
   Label14.SetFontBold(true);
   Label14.Move(4320, row + step * 2, 1200, 300);
 
-  // Print panel.
-  Label21.SetCaption("計算結果の印刷");
-  Label21.Move(240, 4260, 1600, 300);
-  Frame1.Move(1920, 4200, 1900, 380);
-  Option1.SetCaption("有");
-  Option1.Move(60, 40, 800, 300);
-  Option2.SetCaption("無");
-  Option2.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(240, 4680, 5700, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 2040, 330);
-  Label23.SetCaption("ページ番号の印刷");
-  Label23.Move(240, 5640, 1700, 300);
-  Frame4.Move(1920, 5580, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(3960, 5460, 1000, 660);
-  Text3.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(5040, 5460, 1100, 660);
-  Text4.Move(120, 260, 760, 330);
-  Label17.SetCaption("Ａ４用紙の方向");
-  Label17.Move(240, 6420, 1600, 300);
-  Frame5.Move(1920, 6360, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(3960, 6240, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
+  LayOutFormulaPrintPanel(*this, Text4, Frame5, 4200, 2880);
 
-  Command21.SetCaption("戻る");
-  Command20.SetCaption("前画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
-  vb::CommandButton* nav[4] = {&Command21, &Command20, &Command4, &Command1};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(2880 + 1620 * i, 8520, 1500, 480);
-  Command21.SetStyle(vb::vbButtonGraphical);
-
-  ArrivalScreenFrame::Controls c;
-  c.form = this;
-  c.next = &Command21;
-  c.previous = &Command20;
-  c.menu = &Command4;
-  c.start = &Command1;
-  c.printOn = &Option1;
-  c.printOff = &Option2;
-  c.previewGroup = &Frame13;
-  c.editMenu = &mnuEdit;
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { Calculate(); };
   // Leaving forward computes with the checks of "計算実行": refused inputs keep the screen.
   hooks.calculateForLeave = [this] { return Calculate(); };
   // The PWRI screen computes only when asked.
   hooks.calculateOnActivate = false;
-  frame_.Attach(c, hooks);
+  frame_.Attach(ArrivalFrameControls(*this), hooks);
 
   auto stale = [] { MarkArrivalResultStale(); };
   WireArrivalField(Text1, {"####0.00", [] { return ArrivalPwriLength; }, [](vb::Double v) { ArrivalPwriLength = v; },

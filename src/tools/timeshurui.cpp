@@ -14,6 +14,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
 #include "tools/arrival_frame.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -35,12 +36,7 @@ TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
     const Integer method = static_cast<Integer>(i + 1);
     options[i]->Click = [method] { ArrivalMethod = method; };
   }
-  Command21.SetCaption("次画面");
-  Command20.SetCaption("戻る");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(480 + 1620 * i, 8400, 1500, 540);
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {480, 8400, 1500, 540, 1620});
   Command21.Click = [this] { Next(); };
   Command20.Click = [this] { Back(); };
   Command4.Click = [this] { Menu(); };
@@ -48,8 +44,8 @@ TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
 }
 
 void TimeshuruiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   const ArrivalCaller mode = ArrivalCallerMode();
   Command20.SetCaption(mode == ArrivalCaller::Plain ? "ﾒﾆｭｰ" : "戻る");
@@ -79,7 +75,7 @@ void TimeshuruiForm::Form_Load() {
 
 void TimeshuruiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void TimeshuruiForm::Next() {

@@ -2,7 +2,7 @@
 
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
@@ -173,8 +173,8 @@ ZSonotaKeisanForm::ZSonotaKeisanForm() : vb::Form("ZSonotaKeisan") {
 }
 
 void ZSonotaKeisanForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("その他計算");
   SetWindowState(AnimWindowState);
   PrintStartNumber = 1;
@@ -185,17 +185,6 @@ void ZSonotaKeisanForm::Form_Load() {
   Printer2.Target().SetDevice(PrinterDevice);  // a printer that is not installed is ignored
   DeriveAreaFormat();
   // The screens behind these buttons are reached through their named entries.
-  app::EnableTowards(Command8, "Gkanshurui");
-  app::EnableTowards(Command9, "Timeshurui");
-  app::EnableTowards(Command10, "Oorfis");
-  app::EnableTowards(Command11, "Ptaisashurui");
-  app::EnableTowards(Command14, "Kouzibaki");
-  app::EnableTowards(Command4, "EtsuryuZeki");
-  app::EnableTowards(Command16, "RitInput");
-  app::EnableTowards(Command17, "FutoryuKeisan");
-  app::EnableTowards(Command12[0], "Ikyodo1");
-  app::EnableTowards(Command12[1], "Ikyodo2");
-  app::EnableTowards(Command13, "Ssintoshurui");
   Command3.SetEnabled(false);
   Command2.SetEnabled(false);
   // Only the choice step runs here: no preview yet and no settings file written.
@@ -214,7 +203,7 @@ void ZSonotaKeisanForm::OpenCalculation(Integer context, Integer kind, Integer s
   CalcGroupKind = kind;
   CalcGroupSubKind = subKind;
   ToolOpened = 1;
-  app::ShowNextScreenStandin(screen);
+  ui::ShowScreen(screen);
 }
 
 namespace {

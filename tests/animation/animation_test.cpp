@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "animation/animation_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"
 #include "platform/forms/colors.h"
@@ -56,7 +56,7 @@ class AnimationWindowTest : public animtest::AnimationTest {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    ui.Run([] { app::ShowNextScreenStandin("Animation"); });
+    ui.Run([] { ui::ShowScreen("Animation"); });
   }
   std::string Anime(const std::string& name = {}) const {
     return model::DataFolder + "/Anime" + (name.empty() ? "" : "/" + name);

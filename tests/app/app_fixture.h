@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/data_file.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -71,7 +71,7 @@ class AppTest : public ::testing::Test {
     model::DesignMode = 2;
     // Most screen tests only follow the road to these screens; tests that drive them call
     // UseRealScreens().
-    StandinScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
+    StubbedScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
     // No probability-rainfall run of an earlier test is current, none of its edits pending.
     tools::RainProbResultCurrent = false;
     tools::RainProbAdoptionStale = false;
@@ -89,19 +89,19 @@ class AppTest : public ::testing::Test {
     model::DataFileName.clear();
   }
   static void UseRealScreens() {
-    for (const char* name : kRoadOnlyScreens) StandinScreens().erase(name);
+    for (const char* name : kRoadOnlyScreens) StubbedScreens().erase(name);
   }
   static void UseRealScreens(std::initializer_list<const char*> names) {
-    for (const char* name : names) StandinScreens().erase(name);
+    for (const char* name : names) StubbedScreens().erase(name);
   }
   static constexpr const char* kRoadOnlyScreens[] = {"fileout", "Ssintoshurui", "horyusisetuSinto", "Tarvo2Ikadojoken",
                                                       "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2",
                                                       "Gkanshurui", "Gkaninp"};
-  static std::set<std::string>& StandinScreens() { return app::StandinScreens(); }
+  static std::set<std::string>& StubbedScreens() { return ui::StubbedScreens(); }
   void TearDown() override {
-    app::StandinScreens().clear();
+    ui::StubbedScreens().clear();
     model::AbandonAllDataFiles();
-    app::StandinScreens().clear();
+    ui::StubbedScreens().clear();
     ::unsetenv("TARVO_INSTALL_DIR");
     ::unsetenv("TARVO_DOCUMENTS_DIR");
   }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/sekkeishurui.h"
 #include "app_fixture.h"
 #include "model/file_names.h"
@@ -26,7 +26,7 @@ class DesignTypeTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     // These tests follow the road to the start screens only.
-    StandinScreens().insert({"ZInput", "FileDialog"});
+    ui::StubbedScreens().insert({"ZInput", "FileDialog"});
     OnePond();
     model::GuidelineInfiltration = 1;
     model::PeakCutMethod = 0;
@@ -47,25 +47,25 @@ class DesignTypeTest : public AppTest {
   }
   // Leaves by a navigation button and gives the stand-in's screen name.
   vb::String Leave(vb::ScreenDriver& ui, int button) {
-    NextScreenName.clear();
-    ui.OnModal<NextScreenStandinForm>([&](NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& s) {
-      NextScreenName = "Modelinput";
+      ui::LastScreenName = "Modelinput";
       s.Unload();
     });
     ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& s) {
-      NextScreenName = "ModelinputUsui";
+      ui::LastScreenName = "ModelinputUsui";
       s.Unload();
     });
     ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& s) {
-      NextScreenName = "RRLryuiki";
+      ui::LastScreenName = "RRLryuiki";
       s.Unload();
     });
     ui.ShowModal<SekkeishuruiForm>(Sekkeishurui, [&](SekkeishuruiForm& f) {
       vb::CommandButton* b[] = {&f.Command21, &f.Command20, &f.Command1, &f.Command4};
       ui.Click(*b[button]);
     });
-    return NextScreenName;
+    return ui::LastScreenName;
   }
 };
 
@@ -291,13 +291,13 @@ TEST_F(DesignTypeTest, ALateralOverflowPondKeepsThePlainCatchmentUnderTheModifie
   model::InflowFormula = 2;
   for (vb::Integer kind : {13, 11}) {
     vb::ScreenDriver ui;
-    NextScreenName.clear();
+    ui::LastScreenName.clear();
     ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& s) {
-      NextScreenName = "Modelinput";
+      ui::LastScreenName = "Modelinput";
       s.Unload();
     });
     ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& s) {
-      NextScreenName = "RRLryuiki";
+      ui::LastScreenName = "RRLryuiki";
       s.Unload();
     });
     // The screen makes an unset kind its first one; a lateral-overflow kind comes with the data.
@@ -305,7 +305,7 @@ TEST_F(DesignTypeTest, ALateralOverflowPondKeepsThePlainCatchmentUnderTheModifie
       Kind() = kind;
       ui.Click(f.Command21);
     });
-    EXPECT_EQ(NextScreenName, kind == 13 ? "Modelinput" : "RRLryuiki");
+    EXPECT_EQ(ui::LastScreenName, kind == 13 ? "Modelinput" : "RRLryuiki");
   }
 }
 

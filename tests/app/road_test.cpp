@@ -48,9 +48,9 @@ TEST_F(RoadTest, StartScreenWaitsThenTheMenuOpensTheMainWindow) {
   EXPECT_TRUE(ui::Modelmenu->Visible());
   EXPECT_EQ(ui::Modelmenu->Caption(), "横越流式調節池の設計メニュー");
   bool ended = false;
-  ProgramEndHook() = [&] { ended = true; };
+  ui::ProgramEndHook() = [&] { ended = true; };
   ui::Modelmenu->mnuFileExit.Choose();
-  ProgramEndHook() = nullptr;
+  ui::ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
   EXPECT_FALSE(ui::Modelmenu.Loaded());
 }

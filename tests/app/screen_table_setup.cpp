@@ -1,5 +1,5 @@
 // The program enters its built screens at start-up; the screen tests start from the same table.
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 
 namespace {
 

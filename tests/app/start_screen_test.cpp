@@ -55,7 +55,7 @@ TEST_F(StartScreenTest, ShowsTheVersionWaitsAndOpensTheMenu) {
   });
   // The start screen as it stands after loading.
   TarvoGamenForm& g = TarvoGamen.Get();
-  EXPECT_EQ(g.lblVersion.Caption(), StartScreenVersionText());
+  EXPECT_EQ(g.lblVersion.Caption(), ui::StartScreenVersionText());
   EXPECT_FALSE(g.Label1.Visible());
   EXPECT_EQ(g.ScaleWidth(), g.Image1.Width());
   EXPECT_EQ(g.ScaleHeight(), g.Image1.Height());
@@ -227,7 +227,7 @@ TEST_F(MainWindowShellTest, MainWindowReachesEveryScreenOfTheShell) {
   ui.OnModal<FrmVersionInfoForm>([&](FrmVersionInfoForm& f) {
     ++opened;
     EXPECT_EQ(f.Label4.Caption(), " TARVO1   雨水流出抑制施設の総合設計");
-    EXPECT_EQ(f.Label1.Caption(), VersionBoxText());
+    EXPECT_EQ(f.Label1.Caption(), ui::VersionBoxText());
     ui.SaveScreenshot(f, "frmversioninfo");
     ui.Click(f.Command1);
   });
@@ -250,9 +250,9 @@ TEST_F(MainWindowShellTest, MainWindowReachesEveryScreenOfTheShell) {
   ui.ChooseMenu(m.mnuHelpAbout);
   EXPECT_EQ(opened, 5);
   bool ended = false;
-  ProgramEndHook() = [&] { ended = true; };
+  ui::ProgramEndHook() = [&] { ended = true; };
   ui.ChooseMenu(m.mnuFileExit);
-  ProgramEndHook() = nullptr;
+  ui::ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
   EXPECT_FALSE(ui::Modelmenu.Loaded());
 }
@@ -276,7 +276,7 @@ TEST_F(MainWindowShellTest, MainWindowLoadsTheSettingsRecord) {
 
 TEST_F(MainWindowShellTest, ScreensTakeTheIconBesideTheProgram) {
   std::filesystem::copy_file(std::string(TARVO_SOURCE_DIR) + "/seed/tarvo.png", scratch_ / "install/tarvo.png");
-  EXPECT_FALSE(CommonIcon().IsEmpty());
+  EXPECT_FALSE(vb::CommonIcon().IsEmpty());
   vb::ScreenDriver ui;
   ui.ShowModal<FrmVersionInfoForm>(frmVersionInfo, [&](FrmVersionInfoForm& f) {
     EXPECT_EQ(f.Icon().PixelWidth(), 32);
@@ -285,7 +285,7 @@ TEST_F(MainWindowShellTest, ScreensTakeTheIconBesideTheProgram) {
     ui.Click(f.Command1);
   });
   scratch_.Put("install/tarvo.png", "not a picture");
-  EXPECT_TRUE(CommonIcon().IsEmpty());
+  EXPECT_TRUE(vb::CommonIcon().IsEmpty());
   ui.ShowModal<FrmVersionInfoForm>(frmVersionInfo, [&](FrmVersionInfoForm& f) { ui.Click(f.Command1); });
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-using namespace app;
 
 TEST(FormatNumberFixedWidth, RightAlignsAndCutsToTheMask) {
   struct Case {
@@ -29,52 +28,52 @@ TEST(FormatNumberFixedWidth, RightAlignsAndCutsToTheMask) {
       {0, "00", "00"},
       {-2, "##0", " -2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatNumberFixedWidth(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+  for (const Case& c : cases) EXPECT_EQ(ui::FormatNumberFixedWidth(c.value, c.mask), c.expected) << c.value << " " << c.mask;
 }
 
 TEST(VersionText, StartScreenAndVersionBoxFormTheMinorNumberDifferently) {
-  EXPECT_EQ(VersionText(5, 0, 12, "00"), "Version 5.00 [Rev.12]");
-  EXPECT_EQ(VersionText(5, 0, 12, "0"), "Version 5.0 [Rev.12]");
-  EXPECT_EQ(VersionText(5, 5, 1, "00"), "Version 5.05 [Rev.1]");
-  EXPECT_EQ(VersionText(5, 5, 1, "0"), "Version 5.5 [Rev.1]");
-  EXPECT_EQ(VersionText(5, 12, 1, "00"), "Version 5.12 [Rev.1]");
-  EXPECT_EQ(VersionText(5, 12, 1, "0"), "Version 5.12 [Rev.1]");
-  EXPECT_EQ(VersionText(5, 123, 1, "00"), "Version 5.123 [Rev.1]");
+  EXPECT_EQ(ui::VersionText(5, 0, 12, "00"), "Version 5.00 [Rev.12]");
+  EXPECT_EQ(ui::VersionText(5, 0, 12, "0"), "Version 5.0 [Rev.12]");
+  EXPECT_EQ(ui::VersionText(5, 5, 1, "00"), "Version 5.05 [Rev.1]");
+  EXPECT_EQ(ui::VersionText(5, 5, 1, "0"), "Version 5.5 [Rev.1]");
+  EXPECT_EQ(ui::VersionText(5, 12, 1, "00"), "Version 5.12 [Rev.1]");
+  EXPECT_EQ(ui::VersionText(5, 12, 1, "0"), "Version 5.12 [Rev.1]");
+  EXPECT_EQ(ui::VersionText(5, 123, 1, "00"), "Version 5.123 [Rev.1]");
 }
 
 TEST(WendleLib, NoSpcDropsTrailingBlanksAndNuls) {
-  EXPECT_EQ(NoSpc(std::string("a b  \0\0 ", 8)), "a b");
-  EXPECT_EQ(NoSpc("   "), "");
-  EXPECT_EQ(NoSpc(""), "");
-  EXPECT_EQ(NoSpc(" x"), " x");
+  EXPECT_EQ(vb::NoSpc(std::string("a b  \0\0 ", 8)), "a b");
+  EXPECT_EQ(vb::NoSpc("   "), "");
+  EXPECT_EQ(vb::NoSpc(""), "");
+  EXPECT_EQ(vb::NoSpc(" x"), " x");
 }
 
 TEST(WendleLib, SwapExchangesTwoValues) {
   vb::Single a = 1.5f, b = -2;
-  Swap(a, b);
+  vb::Swap(a, b);
   EXPECT_EQ(a, -2.0f);
   EXPECT_EQ(b, 1.5f);
 }
 
 TEST(WendleLib, RegisteredProgramLookUpGivesTheDefaultOpener) {
   ::setenv("TARVO_OPENER", "/usr/bin/true", 1);
-  const vb::String pdfClass = PrivateGetSetting(kClassesRoot, ".pdf", "", "");
+  const vb::String pdfClass = vb::PrivateGetSetting(vb::kClassesRoot, ".pdf", "", "");
   EXPECT_FALSE(pdfClass.empty());
-  EXPECT_EQ(NoSpc(PrivateGetSetting(kClassesRoot, pdfClass + "\\shell\\open\\command", "", "")), "/usr/bin/true");
-  const vb::String aviClass = PrivateGetSetting(kClassesRoot, ".avi", "", "");
+  EXPECT_EQ(vb::NoSpc(vb::PrivateGetSetting(vb::kClassesRoot, pdfClass + "\\shell\\open\\command", "", "")), "/usr/bin/true");
+  const vb::String aviClass = vb::PrivateGetSetting(vb::kClassesRoot, ".avi", "", "");
   EXPECT_NE(aviClass, pdfClass);
-  EXPECT_EQ(PrivateGetSetting(kClassesRoot, aviClass + "\\shell\\open\\command", "", "none"), "/usr/bin/true");
+  EXPECT_EQ(vb::PrivateGetSetting(vb::kClassesRoot, aviClass + "\\shell\\open\\command", "", "none"), "/usr/bin/true");
   // Unknown keys, other roots and named values give the default.
-  EXPECT_EQ(PrivateGetSetting(kClassesRoot, "Other\\shell\\open\\command", "", "dflt"), "dflt");
-  EXPECT_EQ(PrivateGetSetting("$User", ".pdf", "", "dflt"), "dflt");
-  EXPECT_EQ(PrivateGetSetting(kClassesRoot, ".pdf", "Content Type", "dflt"), "dflt");
+  EXPECT_EQ(vb::PrivateGetSetting(vb::kClassesRoot, "Other\\shell\\open\\command", "", "dflt"), "dflt");
+  EXPECT_EQ(vb::PrivateGetSetting("$User", ".pdf", "", "dflt"), "dflt");
+  EXPECT_EQ(vb::PrivateGetSetting(vb::kClassesRoot, ".pdf", "Content Type", "dflt"), "dflt");
   ::setenv("TARVO_OPENER", "", 1);  // no opener on this desktop
-  EXPECT_EQ(PrivateGetSetting(kClassesRoot, ".pdf", "", ""), "");
-  EXPECT_EQ(PrivateGetSetting(kClassesRoot, pdfClass + "\\shell\\open\\command", "", "x"), "x");
+  EXPECT_EQ(vb::PrivateGetSetting(vb::kClassesRoot, ".pdf", "", ""), "");
+  EXPECT_EQ(vb::PrivateGetSetting(vb::kClassesRoot, pdfClass + "\\shell\\open\\command", "", "x"), "x");
   ::unsetenv("TARVO_OPENER");
 }
 
-TEST(WendleLib, TheTestProgramIsNoDevelopmentEnvironment) { EXPECT_FALSE(IsRunningInsideDevelopmentIde()); }
+TEST(WendleLib, TheTestProgramIsNoDevelopmentEnvironment) { EXPECT_FALSE(vb::IsRunningInsideDevelopmentIde()); }
 
 }  // namespace
 
@@ -85,10 +84,10 @@ namespace {
 TEST(WendleLibBoxes, QuestionAndBeepGoThroughTheBoxService) {
   vb::ScreenDriver ui;
   ui.AnswerYes();
-  EXPECT_EQ(app::Question("印刷", "印刷処理を中止しますか？"), 6);
+  EXPECT_EQ(vb::Question("印刷", "印刷処理を中止しますか？"), 6);
   ui.AnswerNo();
-  EXPECT_EQ(app::Question("印刷", "印刷処理を中止しますか？"), 7);
-  app::Ebel();
+  EXPECT_EQ(vb::Question("印刷", "印刷処理を中止しますか？"), 7);
+  vb::Ebel();
   ASSERT_EQ(ui.Messages().size(), 2u);
   EXPECT_EQ(ui.Messages()[0].kind, "Question");
   EXPECT_EQ(ui.Messages()[0].title, "印刷");

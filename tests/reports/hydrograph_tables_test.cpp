@@ -329,6 +329,19 @@ TEST_F(HydrographTest, RiverDesignTableAndThinnedSeries) {
   EXPECT_TRUE(Has("  0.100"));  // rain of the row at 10 minutes: the river's own design rain
 }
 
+// Under the rational formula each time-series heading carries its catchment's arrival time.
+TEST_F(HydrographTest, RationalFormulaHeadingsCarryTheArrivalTime) {
+  SetUpRiver();
+  InflowFormula = 1;
+  PondArrivalTime(1, 1) = 20;
+  PondRiverArrivalTime(1, 1) = 45;
+  print::PrintRainfallRunoffHydrographTable(target);
+  print::PrintRiverRainfallRunoffHydrographTable(target);
+  InflowFormula = 0;
+  EXPECT_TRUE(Has("  ○時間・雨量・降雨強度・流出量 (tc=20/60 時間)"));
+  EXPECT_TRUE(Has("  ○河川用の時間・雨量・降雨強度・流出量 (tc=45/60 時間)"));
+}
+
 TEST_F(HydrographTest, RiverRowsOfFormulaTwoAndRecordedDates) {
   SetUpRiver();
   InflowFormula = 2;

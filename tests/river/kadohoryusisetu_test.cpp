@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -36,7 +36,7 @@ class KadohoryusisetuTest : public rivertest::RiverScreenTest {
     }
     PondOutletType(1, 1, 11, 1) = 8;
     PondSillHeight(1, 1, 1) = 1.5;
-    app::StandinScreens().insert("kadojoken");
+    ui::StubbedScreens().insert("kadojoken");
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KadohoryusisetuForm&)>& script) {
     return apptest::OpenScreen(ui, river::Kadohoryusisetu, script);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -37,10 +37,10 @@ class KadojokenTest : public rivertest::RiverScreenTest {
     PondRainDurationHours(1, 1) = 2;
     WindowCaption = "data.trv  河川条件";
     LeavingByButton = 99;
-    app::StandinScreens().insert("Kadohoryusisetu");
-    app::StandinScreens().insert("hfv");
-    app::StandinScreens().insert("KadoKouu");
-    app::StandinScreens().insert("ZInput");
+    ui::StubbedScreens().insert("Kadohoryusisetu");
+    ui::StubbedScreens().insert("hfv");
+    ui::StubbedScreens().insert("KadoKouu");
+    ui::StubbedScreens().insert("ZInput");
   }
   static void ClickCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col) {
     vb::Single x = 0, y = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -56,7 +56,7 @@ class KadoKouuTest : public rivertest::RiverScreenTest {
   }
   // Opens the screen and runs the script; leaves by "Cancel" when the script did not leave.
   void Open(vb::ScreenDriver& ui, const std::function<void(KadoKouuForm&)>& script) {
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     apptest::ShowAndLeave(ui, ::river::KadoKouu, script, &KadoKouuForm::Command1);
   }
 };

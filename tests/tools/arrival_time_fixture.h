@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/arrival_results.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
@@ -33,7 +33,7 @@ class ArrivalTest : public apptest::AppTest {
     apptest::AppTest::SetUp();
     apptest::OnePond();
     for (const char* name : {"KPrinter", "Modelinput", "ModelinputUsui", "RRLryuiki", "Tdoken", "Tkadoya"})
-      app::StandinScreens().insert(name);
+      ui::StubbedScreens().insert(name);
     using namespace model;
     for (long n = 1; n <= kArrivalReaches; ++n) {
       ArrivalReachLength(n) = ArrivalReachVelocity(n) = ArrivalReachHeight(n) = ArrivalReachSlope(n) = 0;
@@ -65,9 +65,9 @@ class ArrivalTest : public apptest::AppTest {
   // Screens outside the tool record their name (KPrinter with the calculation group) and close.
   void Record(vb::ScreenDriver& ui) {
     shown_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      shown_.push_back(app::NextScreenName == "KPrinter" ? "KPrinter:" + std::to_string(model::CalcGroupKind)
-                                                         : std::string(app::NextScreenName));
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      shown_.push_back(ui::LastScreenName == "KPrinter" ? "KPrinter:" + std::to_string(model::CalcGroupKind)
+                                                         : std::string(ui::LastScreenName));
       ui.Click(s.Command1);
     });
   }

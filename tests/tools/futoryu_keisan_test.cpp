@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "engine/nonuniform_flow_file.h"
 #include "model/model_state.h"
@@ -36,7 +36,7 @@ class FutoryuKeisanTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();
-    app::StandinScreens().insert("KPrinter");
+    ui::StubbedScreens().insert("KPrinter");
     NonUniformSectionCount = 0;
     NonUniformSectionShape = NonUniformStartKind = NonUniformDepthKind = 0;
     NonUniformFroudeLimit = NonUniformTolerance = NonUniformVelocityHeadChoice = NonUniformStartLevel = 0;
@@ -55,8 +55,8 @@ class FutoryuKeisanTest : public apptest::AppTest {
   // screens opened from it.
   Strings Open(vb::ScreenDriver& ui, const std::function<void(FutoryuKeisanForm&)>& script) {
     Strings opened;
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.ShowModal<FutoryuKeisanForm>(tools::FutoryuKeisan, [&](FutoryuKeisanForm& f) {

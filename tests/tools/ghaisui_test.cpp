@@ -17,7 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "tools/combo_facility_fixture.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -29,20 +29,20 @@ class GhaisuiTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gkaninp", "FileDialog"});
+    ui::StubbedScreens().insert({"Gkaninp", "FileDialog"});
     combotest::DrainageExample();
     CalcContext = 0;
     LevelVolumeToolCall = 0;
     SkipResultPreview = 0;
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GhaisuiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<GhaisuiForm>(tools::Ghaisui, [&](GhaisuiForm& f) {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);

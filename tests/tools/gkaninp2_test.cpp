@@ -19,7 +19,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Gkaninp2Test : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gatomenu", "FileDialog"});
+    ui::StubbedScreens().insert({"Gatomenu", "FileDialog"});
     SimpleRegionA1 = SimpleRegionA2 = SimpleRegionA3 = 0;
     SimpleRunoffCoefAfter = SimpleRunoffCoefBefore = 0;
     SimpleRegionRainA1 = SimpleRegionRainA2 = SimpleRegionRainA3 = 0;
@@ -48,8 +48,8 @@ class Gkaninp2Test : public apptest::AppTest {
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Gkaninp2Form&)>& script) {
     std::string opened;
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened = app::NextScreenName;
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened = ui::LastScreenName;
       ui.Click(s.Command1);
     });
     ui.ShowModal<Gkaninp2Form>(tools::Gkaninp2, [&](Gkaninp2Form& f) {

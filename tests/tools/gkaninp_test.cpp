@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/print_option_state.h"
@@ -40,7 +40,7 @@ class GkaninpTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert(
+    ui::StubbedScreens().insert(
         {"FileDialog", "Gatomenu", "Gkanshurui", "Gteigenryo", "Gteigenryos", "Gteigenryoff", "Ghaisui"});
     Data();
   }
@@ -81,8 +81,8 @@ class GkaninpTest : public apptest::AppTest {
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GkaninpForm&)>& script) {
     std::string opened;
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened = app::NextScreenName;
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened = ui::LastScreenName;
       ui.Click(s.Command1);
     });
     ui.ShowModal<GkaninpForm>(tools::Gkaninp, [&](GkaninpForm& f) {
@@ -617,8 +617,6 @@ TEST_F(GkaninpTest, NavigationByKind) {
 // The buttons towards the screens of the combined kinds and of the drainage time are disabled in
 // the program until those screens exist.
 TEST_F(GkaninpTest, ButtonsTowardsTheBuiltScreensAreEnabledInTheProgram) {
-  const bool reachable = app::StandinsReachable();
-  app::StandinsReachable() = false;
   SimpleOnSite = 1;
   vb::ScreenDriver ui;
   Open(ui, [&](GkaninpForm& f) {
@@ -629,7 +627,6 @@ TEST_F(GkaninpTest, ButtonsTowardsTheBuiltScreensAreEnabledInTheProgram) {
   });
   SimpleCalcType = 3;
   Open(ui, [&](GkaninpForm& f) { EXPECT_TRUE(f.Command20.Enabled()); });  // mixed-area condition 1
-  app::StandinsReachable() = reachable;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "tools/gkanoffgraph.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class GkaninpoffTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gatomenu", "FileDialog", "Gteigenryoff"});
+    ui::StubbedScreens().insert({"Gatomenu", "FileDialog", "Gteigenryoff"});
     SimpleRainA = SimpleRainB = 0;
     SimpleExponentN = SimpleExponentM = 0;
     SimpleDurationMinutes = SimpleArrivalPitchMinutes = SimpleAllowableDischarge = SimpleZ = 0;
@@ -83,8 +83,8 @@ class GkaninpoffTest : public apptest::AppTest {
   // Opens condition 2; returns the stand-in screens it led to.
   Strings Open(vb::ScreenDriver& ui, const std::function<void(GkaninpoffForm&)>& script) {
     Strings opened;
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.ShowModal<GkaninpoffForm>(tools::Gkaninpoff, [&](GkaninpoffForm& f) {
@@ -391,8 +391,8 @@ TEST_F(GkaninpoffTest, DiagramGoesBackToConditionTwoAndOnToThePrintOptions) {
     SkipResultPreview = 0;
     vb::ScreenDriver ui;
     Strings opened;
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     int conditionTwo = 0;

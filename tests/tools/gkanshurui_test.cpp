@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
 #include "model/screen_state.h"
@@ -23,7 +23,7 @@ class GkanshuruiTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"FileDialog", "Gkaninp", "Gteigenryoff", "Gteigenryos"});
+    ui::StubbedScreens().insert({"FileDialog", "Gkaninp", "Gteigenryoff", "Gteigenryos"});
     using namespace model;
     SimpleCalcType = SimpleOnSite = 0;
     SimpleWindowCaption = "simple.kbn  簡便法";
@@ -33,10 +33,10 @@ class GkanshuruiTest : public apptest::AppTest {
     LeavingByButton = 99;
   }
   void Open(vb::ScreenDriver& ui, const std::function<void(GkanshuruiForm&)>& script) {
-    app::NextScreenName.clear();
+    ui::LastScreenName.clear();
     shown_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      shown_.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      shown_.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.ShowModal<GkanshuruiForm>(tools::Gkanshurui, [&](GkanshuruiForm& f) {

@@ -19,7 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
 #include "tools/simple_facility_grid.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class GteigenryoTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gatomenu", "Gkaninp", "FileDialog"});
+    ui::StubbedScreens().insert({"Gatomenu", "Gkaninp", "FileDialog"});
     combotest::WorkedExample();
     CalcContext = 0;
     LevelVolumeToolCall = 0;
@@ -44,13 +44,13 @@ class GteigenryoTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryoForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<GteigenryoForm>(tools::Gteigenryo, [&](GteigenryoForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   // Types into a cell without ending the entry.
   static void Type(vb::ScreenDriver& ui, GteigenryoForm& f, long row, long col, const std::string& text) {

@@ -18,7 +18,7 @@
 #include "platform/forms/screen_driver.h"
 #include "tools/gkaninp.h"
 #include "tools/gkaninpoff.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class GteigenryoffTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gkaninp", "Gkaninpoff", "Gkanshurui", "FileDialog"});
+    ui::StubbedScreens().insert({"Gkaninp", "Gkaninpoff", "Gkanshurui", "FileDialog"});
     ClearSubAreas();
     SimpleCalcType = 3;
     SimpleOnSite = 2;
@@ -58,13 +58,13 @@ class GteigenryoffTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryoffForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<GteigenryoffForm>(tools::Gteigenryoff, [&](GteigenryoffForm& f) {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Edit(vb::ScreenDriver& ui, GteigenryoffForm& f, long row, long col, const std::string& text) {
     f.fa.Select(row, col);
@@ -284,8 +284,8 @@ TEST_F(GteigenryoffTest, OpenEditGoesWithTheButtons) {
 }
 
 TEST_F(GteigenryoffTest, OnToConditionTwoWithTheTotals) {
-  app::StandinScreens().erase("Gkaninpoff");
-  app::StandinScreens().insert({"Gkanoffgraph", "Gteigenryoff"});  // only the road back is followed
+  ui::StubbedScreens().erase("Gkaninpoff");
+  ui::StubbedScreens().insert({"Gkanoffgraph", "Gteigenryoff"});  // only the road back is followed
   Row(1, 1, 5000, 0.9f, 0.5, 10);
   Row(2, 2, 5000, 0.5f);
   SimpleRainA = 5000, SimpleRainB = 40, SimpleExponentN = SimpleExponentM = 1;
@@ -305,7 +305,7 @@ TEST_F(GteigenryoffTest, OnToConditionTwoWithTheTotals) {
     EXPECT_FALSE(f.Loaded());
   });
   EXPECT_TRUE(reached);
-  EXPECT_EQ(app::NextScreenName, "Gteigenryoff");
+  EXPECT_EQ(ui::LastScreenName, "Gteigenryoff");
   SimpleRainA = 0, SimpleExponentN = SimpleExponentM = 0, SimpleAllowableDischarge = 0;
   SimpleArrivalPitchMinutes = SimpleDurationMinutes = SimpleZ = 0;
 }

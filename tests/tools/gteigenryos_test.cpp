@@ -19,7 +19,7 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class GteigenryosTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Gkaninp", "Gkanshurui", "FileDialog"});
+    ui::StubbedScreens().insert({"Gkaninp", "Gkanshurui", "FileDialog"});
     combotest::ClearTable();
     SimpleCalcType = 5;
     SimpleArea = 10;  // the catchment the facility areas lie in
@@ -53,13 +53,13 @@ class GteigenryosTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryosForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<GteigenryosForm>(tools::Gteigenryos, [&](GteigenryosForm& f) {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Type(vb::ScreenDriver& ui, GteigenryosForm& f, long row, long col, const std::string& text) {
     f.fa.Select(row, col);

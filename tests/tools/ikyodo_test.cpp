@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
@@ -73,8 +73,8 @@ class IkyodoTest : public apptest::AppTest {
   // Screens the tools leave for record their name and close.
   void Record(vb::ScreenDriver& ui) {
     shown_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      shown_.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      shown_.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
@@ -93,7 +93,7 @@ class IkyodoTest : public apptest::AppTest {
   template <class F>
   void Open(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script) {
     Record(ui);
-    app::StandinScreens().insert({"Kouujoken", "ZSonotaKeisan"});
+    ui::StubbedScreens().insert({"Kouujoken", "ZSonotaKeisan"});
     ui.ShowModal<F>(screen, [&](F& f) {
       script(f);
       if (f.Loaded()) f.Unload();

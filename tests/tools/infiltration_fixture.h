@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/design_infiltration_state.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
@@ -32,7 +32,7 @@ class InfiltrationTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     UseRealScreens({"Ssintoshurui"});  // the chain's own screens are driven; the rest only followed
-    app::StandinScreens().insert("FileDialog");
+    ui::StubbedScreens().insert("FileDialog");
     apptest::OnePond();
     using namespace model;
     InfilTestType = 1;
@@ -76,10 +76,10 @@ class InfiltrationTest : public apptest::AppTest {
   // Screens outside the chain record their name and close; the chain's own screens are closed
   // by the scripts the test gives.
   void Record(vb::ScreenDriver& ui) {
-    app::NextScreenName.clear();
+    ui::LastScreenName.clear();
     shown_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      shown_.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      shown_.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -36,7 +36,7 @@ class OorfisTest : public pondtest::PondScreenTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     SetUpPond("pond.trv  放流施設");
-    app::StandinScreens().insert({"KPrinter", "Ssintoshurui"});
+    ui::StubbedScreens().insert({"KPrinter", "Ssintoshurui"});
     OrificeShape = 0;
     OrificeRatioHeight = OrificeRatioWidth = 0;
     OrificeAllowableQ = OrificeC1 = OrificeSillHeight = OrificeHwl = 0;
@@ -58,9 +58,9 @@ class OorfisTest : public pondtest::PondScreenTest {
   // still open; the names of the stand-ins it opened (the preview window closes at once).
   Strings Open(vb::ScreenDriver& ui, const std::function<void(OorfisForm&)>& script) {
     opened_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      opened_.push_back(app::NextScreenName);
-      if (app::NextScreenName == "KPrinter") kindAtPreview_ = CalcGroupKind;
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      opened_.push_back(ui::LastScreenName);
+      if (ui::LastScreenName == "KPrinter") kindAtPreview_ = CalcGroupKind;
       ui.Click(s.Command1);
     });
     ui.ShowModal<OorfisForm>(tools::Oorfis, [&](OorfisForm& f) {
@@ -313,9 +313,9 @@ TEST_F(OorfisTest, FacilityModeTakesTheSizeBack) {
   int shown = 0;
   std::string height, width;
   bool widthShown = false;
-  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-    opened_.push_back(app::NextScreenName);
-    if (app::NextScreenName == "KPrinter") kindAtPreview_ = CalcGroupKind;
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+    opened_.push_back(ui::LastScreenName);
+    if (ui::LastScreenName == "KPrinter") kindAtPreview_ = CalcGroupKind;
     ui.Click(s.Command1);
   });
   ui.OnModal<OorfisForm>([&](OorfisForm& f) {

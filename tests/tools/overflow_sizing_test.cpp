@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
 #include "model/print_settings.h"

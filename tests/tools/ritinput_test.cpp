@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
 #include "model/probability_paper.h"
@@ -33,7 +33,7 @@ class RitInputTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"Ritkotae", "FileDialog"});
+    ui::StubbedScreens().insert({"Ritkotae", "FileDialog"});
     CalcGroupKind = 9;
     CalcContext = 13;
     RainProbCaption = "確率雨量  new.rid";
@@ -58,13 +58,13 @@ class RitInputTest : public apptest::AppTest {
     }
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(RitInputForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<RitInputForm>(tools::RitInput, [&](RitInputForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command20);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Edit(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col, const std::string& text) {
     g.Select(row, col);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/print_option_state.h"
@@ -30,7 +30,7 @@ class RitkotaeTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     apptest::AppTest::SetUp();
-    app::StandinScreens().insert({"RitInput", "Ritprint", "FileDialog"});
+    ui::StubbedScreens().insert({"RitInput", "Ritprint", "FileDialog"});
     CalcGroupKind = 9;
     CalcContext = 13;
     RainProbCaption = "確率雨量  tokyo.rid";
@@ -65,13 +65,13 @@ class RitkotaeTest : public apptest::AppTest {
     ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(RitkotaeForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<RitkotaeForm>(tools::Ritkotae, [&](RitkotaeForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command21);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -30,7 +30,7 @@ class RrlRyuikiTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     // Only the road onward is followed.
-    app::StandinScreens().insert({"Kouujoken", "Sekkeishurui", "FileDialog", "ZInput", "Timeshurui"});
+    ui::StubbedScreens().insert({"Kouujoken", "Sekkeishurui", "FileDialog", "ZInput", "Timeshurui"});
     apptest::OnePond();
     DesignMode = 2;
     InflowFormula = 2;
@@ -55,13 +55,13 @@ class RrlRyuikiTest : public apptest::AppTest {
     if (PondCatchmentRowCount(1, 1) < r) PondCatchmentRowCount(1, 1) = static_cast<vb::Integer>(r);
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(RrlRyuikiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<RrlRyuikiForm>(tools::RRLryuiki, [&](RrlRyuikiForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Edit(vb::ScreenDriver& ui, RrlRyuikiForm& f, long row, long col, const std::string& text) {
     f.fa.Select(row, col);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -28,7 +28,7 @@ class RrlSyuseiTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     // Only the road onward is followed.
-    app::StandinScreens().insert(
+    ui::StubbedScreens().insert(
         {"horyusisetu", "horyusisetuSinto", "fileout", "jiseki", "Kouujoken", "FileDialog", "ZInput"});
     apptest::OnePond();
     DesignMode = 2;
@@ -43,13 +43,13 @@ class RrlSyuseiTest : public apptest::AppTest {
   // Opens the screen, runs the script and leaves by the menu button when the script did not; the
   // screen the stand-in stood for.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(RrlSyuseiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<RrlSyuseiForm>(tools::RRLsyusei, [&](RrlSyuseiForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Edit(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col, const std::string& text) {
     g.Select(row, col);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
@@ -34,7 +34,7 @@ class SedimentTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     UseRealScreens({"Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"});
-    app::StandinScreens().insert({"FileDialog", "fileout", "hfv"});
+    ui::StubbedScreens().insert({"FileDialog", "fileout", "hfv"});
     apptest::OnePond();
     using namespace model;
     SedimentCalcType = SedimentItemCount = SedimentDesignYears = SedimentDevelopmentYears = 0;
@@ -69,10 +69,10 @@ class SedimentTest : public apptest::AppTest {
   // Screens outside the chain record their name and close; the chain's own screens too, unless
   // `follow` names them.
   void Record(vb::ScreenDriver& ui, const Strings& follow = {}) {
-    app::NextScreenName.clear();
+    ui::LastScreenName.clear();
     shown_.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      shown_.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      shown_.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {

@@ -24,8 +24,8 @@ class SedimentRoadTest : public sedimenttest::SedimentTest {
   void SetUp() override {
     SedimentTest::SetUp();
     UseRealScreens();
-    app::StandinScreens().erase("hfv");
-    app::StandinScreens().insert({"ZInput", "FileDialog", "kadojoken", "Kadohoryusisetu"});
+    ui::StubbedScreens().erase("hfv");
+    ui::StubbedScreens().insert({"ZInput", "FileDialog", "kadojoken", "Kadohoryusisetu"});
     CalcContext = 14;
     CalcGroupKind = 1;
     GuidelineInfiltration = 1;
@@ -113,8 +113,8 @@ TEST_F(SedimentRoadTest, PondTakesThePrintedVolumeAndSavesItself) {
 }
 
 TEST_F(SedimentRoadTest, MenuRoadThroughTheStartScreenToTheSaveScreen) {
-  app::StandinScreens().insert({"fileout"});
-  app::StandinScreens().erase("FileDialog");
+  ui::StubbedScreens().insert({"fileout"});
+  ui::StubbedScreens().erase("FileDialog");
   CalcContext = 7;
   CalcGroupKind = 5;
   PrintRequested = 1;

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/design_infiltration_state.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -97,7 +97,7 @@ class SingleMenuTest : public apptest::AppTest {
     // The screens the buttons open are only followed here, whichever of them are built.
     for (const char* name : {"FileDialog", "Timeshurui", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "Ikyodo1",
                              "Ikyodo2"})
-      app::StandinScreens().insert(name);
+      ui::StubbedScreens().insert(name);
     CalcGroupKind = 1;
     CalcGroupSubKind = 1;
     PrintOrientation = 1;
@@ -114,12 +114,12 @@ class SingleMenuTest : public apptest::AppTest {
     ClearLatestResults();
     AppTest::TearDown();
   }
-  // Opens the menu; `onNext` runs in each screen a button opens (named by NextScreenName).
+  // Opens the menu; `onNext` runs in each screen a button opens (named by LastScreenName).
   void Open(vb::ScreenDriver& ui, const std::function<void(ZSonotaKeisanForm&)>& script,
             const std::function<void(const std::string&)>& onNext = {}) {
-    ui.OnModal<app::NextScreenStandinForm>([&, onNext](app::NextScreenStandinForm& s) {
-      opened_.push_back(app::NextScreenName);
-      if (onNext) onNext(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([&, onNext](ui::ScreenStubForm& s) {
+      opened_.push_back(ui::LastScreenName);
+      if (onNext) onNext(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.ShowModal<ZSonotaKeisanForm>(tools::ZSonotaKeisan, [&](ZSonotaKeisanForm& f) {
@@ -215,8 +215,6 @@ TEST_F(SingleMenuTest, ButtonsSetTheirKindAndOpenTheirScreen) {
 }
 
 TEST_F(SingleMenuTest, ButtonsTowardsScreensNotBuiltAreDisabledInTheProgram) {
-  const bool reachable = app::StandinsReachable();
-  app::StandinsReachable() = false;
   vb::ScreenDriver ui;
   Open(ui, [&](ZSonotaKeisanForm& f) {
     EXPECT_TRUE(f.Command13.Enabled());  // the design infiltration tool is there
@@ -225,14 +223,13 @@ TEST_F(SingleMenuTest, ButtonsTowardsScreensNotBuiltAreDisabledInTheProgram) {
     EXPECT_FALSE(f.Command2.Enabled());
     EXPECT_EQ(f.Command3.Caption(), "単位設計\r\n浸透量");
     EXPECT_EQ(f.Command2.Caption(), "浸透施設\r\n規模決定\r\n(簡便法)");
-    EXPECT_EQ(f.Command9.Enabled(), app::ScreenBuilt("Timeshurui"));
-    EXPECT_EQ(f.Command10.Enabled(), app::ScreenBuilt("Oorfis"));
-    EXPECT_EQ(f.Command14.Enabled(), app::ScreenBuilt("Kouzibaki"));
-    EXPECT_EQ(f.Command4.Enabled(), app::ScreenBuilt("EtsuryuZeki"));
+    EXPECT_EQ(f.Command9.Enabled(), ui::ScreenRegistered("Timeshurui"));
+    EXPECT_EQ(f.Command10.Enabled(), ui::ScreenRegistered("Oorfis"));
+    EXPECT_EQ(f.Command14.Enabled(), ui::ScreenRegistered("Kouzibaki"));
+    EXPECT_EQ(f.Command4.Enabled(), ui::ScreenRegistered("EtsuryuZeki"));
     EXPECT_TRUE(f.Command17.Enabled());  // the non-uniform flow window is there
     EXPECT_FALSE(ui.Click(f.Command3));
   });
-  app::StandinsReachable() = reachable;
   EXPECT_TRUE(opened_.empty());
   EXPECT_EQ(SkipNextRefresh, 1);  // no button used in this run
 }

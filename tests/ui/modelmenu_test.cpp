@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "engine/pond_calculation.h"
@@ -102,8 +102,8 @@ class MainWindowTest : public AppTest {
   ModelmenuForm& Open(vb::ScreenDriver& ui) { return ui.Show(Modelmenu); }
   // A modal screen opened and closed over the window: its activation runs.
   void ReturnFromAScreen(vb::ScreenDriver& ui) {
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    app::ShowNextScreenStandin("Test");
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
+    ui::ShowScreen("Test");
   }
   // The test project (two stages) copied to the data folder and opened from the file menu.
   std::string OpenTheTestProject(vb::ScreenDriver& ui, ModelmenuForm& m) {
@@ -571,9 +571,9 @@ TEST_F(MainWindowTest, OpenSaveAsNewAndExit) {
   EXPECT_TRUE(model::ProjectFileName.empty());
   scratch_.Put("Documents/Norvan/TARVO-2/SystemData/1段目①.$$$", "x");
   bool ended = false;
-  app::ProgramEndHook() = [&] { ended = true; };
+  ui::ProgramEndHook() = [&] { ended = true; };
   ui.ChooseMenu(m.mnuFileExit);
-  app::ProgramEndHook() = nullptr;
+  ui::ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
   EXPECT_FALSE(vb::FileExists(SystemFile("1段目①.$$$")));
 }
@@ -597,9 +597,9 @@ TEST_F(MainWindowTest, AnUnsavedExitThatCannotBeSavedStaysOpen) {
   // Yes to the save question, but the pond has no file: nothing is written, so no exit.
   ui.AnswerYes();
   bool ended = false;
-  app::ProgramEndHook() = [&] { ended = true; };
+  ui::ProgramEndHook() = [&] { ended = true; };
   ui.ChooseMenu(m.mnuFileExit);
-  app::ProgramEndHook() = nullptr;
+  ui::ProgramEndHook() = nullptr;
   EXPECT_FALSE(ended);
   EXPECT_TRUE(Modelmenu.Loaded());
   EXPECT_EQ(ui.MessageTexts()[ui.MessageTexts().size() - 2], "全データおよび変更データが保存されていません\r\n保存しますか");

@@ -4,7 +4,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
 
-namespace app {
+namespace vb {
 
 vb::Picture CommonIcon() {
   const vb::String path = vb::FindShippedFile(vb::InstallationFolder(), "tarvo.png");
@@ -21,4 +21,4 @@ void SetCommonIcon(vb::Form& form) {
   if (!icon.IsEmpty()) form.SetIcon(icon);
 }
 
-}  // namespace app
+}  // namespace vb

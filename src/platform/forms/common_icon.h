@@ -6,10 +6,10 @@ namespace vb {
 class Form;
 }
 
-namespace app {
+namespace vb {
 
 // The icon (empty when the installation has none or it cannot be read).
 vb::Picture CommonIcon();
 void SetCommonIcon(vb::Form& form);
 
-}  // namespace app
+}  // namespace vb

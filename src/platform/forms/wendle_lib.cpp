@@ -8,7 +8,7 @@
 #include "platform/runtime/process.h"
 #include "platform/runtime/vb.h"
 
-namespace app {
+namespace vb {
 
 namespace {
 
@@ -49,10 +49,6 @@ vb::String PrivateGetSetting(const vb::String& root, const vb::String& key, cons
   return defaultText;
 }
 
-vb::Integer Question(const vb::String& title, const vb::String& text, vb::Integer buttons) {
-  return vb::Question(title, text, buttons);
-}
-
 void Swap(vb::Single& a, vb::Single& b) { std::swap(a, b); }
 
 bool IsRunningInsideDevelopmentIde() {
@@ -70,4 +66,4 @@ bool IsRunningInsideDevelopmentIde() {
   return inside;
 }
 
-}  // namespace app
+}  // namespace vb

@@ -1,14 +1,14 @@
 #pragma once
 // The small utility library the screens call: centring a screen, the error beep, trimming
-// trailing blanks and NULs, the look-up of the programs registered for a file type, the Yes/No
-// question and the exchange of two values.
+// trailing blanks and NULs, the look-up of the programs registered for a file type and the
+// exchange of two values (vb::Question asks the Yes/No question).
 #include "platform/runtime/vb_types.h"
 
 namespace vb {
 class Form;
 }
 
-namespace app {
+namespace vb {
 
 // The classes root of the look-up of registered programs.
 inline constexpr const char* kClassesRoot = "$Classes";
@@ -24,10 +24,8 @@ vb::String NoSpc(const vb::String& text);
 // defaultText.
 vb::String PrivateGetSetting(const vb::String& root, const vb::String& key, const vb::String& valueName,
                              const vb::String& defaultText);
-// Yes/No box; 6 when Yes was chosen.
-vb::Integer Question(const vb::String& title, const vb::String& text, vb::Integer buttons = 4);
 void Swap(vb::Single& a, vb::Single& b);
 // True when the program runs inside a development environment (worked out once per run).
 bool IsRunningInsideDevelopmentIde();
 
-}  // namespace app
+}  // namespace vb

@@ -222,8 +222,8 @@ void KPrinterForm::Form_Load() {
   Frame3.SetHeight(6495);
   SetHeight(7065);
   SetCaption(WindowCaption);
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   if (PrintGraphAxisSpecified == -1) CopyPrintContentGraphLimits();
   for (vb::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5}) t->SetMaxLength(6);
   Text6.SetMaxLength(7);

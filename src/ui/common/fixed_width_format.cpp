@@ -5,7 +5,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 
-namespace app {
+namespace ui {
 
 vb::String FormatNumberFixedWidth(vb::Double value, const vb::String& mask) {
   vb::String sign = value < 0 ? "-" : "";
@@ -15,7 +15,7 @@ vb::String FormatNumberFixedWidth(vb::Double value, const vb::String& mask) {
   vb::String result = sign + text;
   const vb::Long at = vb::InStr(result, "- ");
   if (at > 0) result = vb::Left(result, at - 1) + " -" + vb::Mid(result, at + 2);
-  result = NoSpc(result);
+  result = vb::NoSpc(result);
   const vb::Long length = vb::Len(result);
   if (length > width) {
     const vb::Long dot = vb::InStr(result, ".");
@@ -30,4 +30,4 @@ vb::String FormatNumberFixedWidth(vb::Double value, const vb::String& mask) {
   return vb::Right(vb::Space(width) + result, width);
 }
 
-}  // namespace app
+}  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/common/intensity_formula_marks.h"
 
-namespace app {
+namespace ui {
 
 using vb::Single;
 
@@ -68,4 +68,4 @@ void DrawIntensityFormulas(vb::Frame& frame, vb::ControlArray<vb::Label>& texts,
   }
 }
 
-}  // namespace app
+}  // namespace ui

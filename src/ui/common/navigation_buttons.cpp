@@ -4,7 +4,7 @@
 
 #include "platform/forms/stock_pictures.h"
 
-namespace app {
+namespace ui {
 
 using namespace vb;
 
@@ -15,16 +15,21 @@ void ShowHandArrows(CommandButton& previous, CommandButton& next) {
   next.SetPicture(StockPicture(StockImage::HandRight));
 }
 
-void PlaceNavigationRow(CommandButton& start, CommandButton& menu, CommandButton& previous, CommandButton& next) {
+void PlaceFootRow(CommandButton& start, CommandButton& menu, CommandButton& previous, CommandButton& next,
+                  const char* previousCaption, const char* nextCaption, const FootRow& row) {
   const std::pair<CommandButton*, const char*> nav[] = {
-      {&start, "当初"}, {&menu, "ﾒﾆｭｰ"}, {&previous, "前画面"}, {&next, "次画面"}};
-  Single left = 9120;
+      {&start, "当初"}, {&menu, "ﾒﾆｭｰ"}, {&previous, previousCaption}, {&next, nextCaption}};
+  Single left = row.left;
   for (auto [b, caption] : nav) {
     b->SetCaption(caption);
-    b->Move(left, 8520, 855, 615);
-    left += 960;
+    b->Move(left, row.top, row.width, row.height);
+    left += row.pitch;
   }
+}
+
+void PlaceNavigationRow(CommandButton& start, CommandButton& menu, CommandButton& previous, CommandButton& next) {
+  PlaceFootRow(start, menu, previous, next, "前画面", "次画面", {9120, 8520, 855, 615, 960});
   ShowHandArrows(previous, next);
 }
 
-}  // namespace app
+}  // namespace ui

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/vb.h"
 
-namespace app {
+namespace ui {
 
 std::function<void()>& ProgramEndHook() {
   static std::function<void()> hook;
@@ -16,4 +16,4 @@ void EndProgram() {
     vb::End();
 }
 
-}  // namespace app
+}  // namespace ui

@@ -5,7 +5,7 @@
 #include "ui/common/fixed_width_format.h"
 #include "platform/runtime/vb.h"
 
-namespace app {
+namespace ui {
 
 vb::String VersionText(vb::Integer major, vb::Integer minor, vb::Integer revision, const vb::String& minorMask) {
   return "Version " + std::to_string(major) + "." + vb::Trim(FormatNumberFixedWidth(minor, minorMask)) + " [Rev." +
@@ -16,4 +16,4 @@ vb::String StartScreenVersionText() { return VersionText(kVersionMajor, kVersion
 
 vb::String VersionBoxText() { return VersionText(kVersionMajor, kVersionMinor, kVersionRevision, "0"); }
 
-}  // namespace app
+}  // namespace ui

@@ -2,7 +2,7 @@
 // The program's own version and the two forms in which the screens show it.
 #include "platform/runtime/vb_types.h"
 
-namespace app {
+namespace ui {
 
 inline constexpr vb::Integer kVersionMajor = 6;
 inline constexpr vb::Integer kVersionMinor = 2;
@@ -14,4 +14,4 @@ vb::String VersionText(vb::Integer major, vb::Integer minor, vb::Integer revisio
 vb::String StartScreenVersionText();
 vb::String VersionBoxText();
 
-}  // namespace app
+}  // namespace ui

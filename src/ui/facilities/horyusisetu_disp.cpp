@@ -124,8 +124,8 @@ HoryusisetuDispForm::HoryusisetuDispForm() : vb::Form("horyusisetuDisp") {
 }
 
 void HoryusisetuDispForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   for (int k = 0; k < 8; ++k) Frame1[k].Move(600, 480);
 }
 

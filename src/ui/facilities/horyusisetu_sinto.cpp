@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
@@ -147,7 +147,6 @@ void HoryusisetuSintoForm::LayOutHead() {
 
   Command3.SetCaption("呑口断面概略計算");
   Command3.Move(3480, 8580, 1800, 480);
-  app::EnableTowards(Command3, "Oorfis");
   Label34.Move(5340, 8580, 1080, 240);
   Label36.Move(5340, 8820, 1080, 240);
   Command5.SetCaption("浸透量計算 (m3/s)");
@@ -407,8 +406,8 @@ void HoryusisetuSintoForm::SetFieldWidths() {
 void HoryusisetuSintoForm::Form_Load() {
   const long s = CurrentStage, c = CurrentColumn;
   const bool lateral = LateralLayout();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   SetFieldWidths();
@@ -497,7 +496,7 @@ void HoryusisetuSintoForm::Form_Load() {
 
 void HoryusisetuSintoForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void HoryusisetuSintoForm::ArrangeByLayout(bool lateral) {

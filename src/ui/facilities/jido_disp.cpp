@@ -97,8 +97,8 @@ JidoDispForm::JidoDispForm() : vb::Form("JidoDisp") {
 }
 
 void JidoDispForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   for (Integer k = 1; k <= 6; ++k) ShowAutoDesignPicture(Picture1[k], k);
 }
 

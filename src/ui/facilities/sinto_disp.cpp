@@ -262,8 +262,8 @@ vb::PictureBox& SintoDispForm::Panel(Integer k) {
 }
 
 void SintoDispForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   for (Integer k = 1; k <= 5; ++k) {
     Panel(k).Move(480, 2520);
     Text1[k].SetText(CaseProcedure(k));
@@ -307,8 +307,8 @@ SintoDisp2Form::SintoDisp2Form() : vb::Form("SintoDisp2") {
 }
 
 void SintoDisp2Form::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   Picture1.Move(480, 1440);
   Text1[1].SetText(ProcedureText({{"１．池の設定を行う", "　　１段目に貯留処理施設(A)、２段目に貯留処理施設",
                                    "　　(B)、３段目に貯留処理施設(C)を設定する"},

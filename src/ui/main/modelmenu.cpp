@@ -2,7 +2,7 @@
 #include "ui/main/modelmenu.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "ui/common/program_end.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/pond_calculation.h"
@@ -242,8 +242,6 @@ void ModelmenuForm::WireHandlers() {
   tbToolBar.ButtonClick = [this](ToolbarButton& b) { tbToolBar_ButtonClick(b.Key()); };
   Command1.Click = [this] { Command1_Click(); };
   Command6.Click = [this] { Command6_Click(); };
-  app::EnableTowards(mnuAnoKeisan2, "ZSonotaKeisan");
-  app::EnableTowards(Command6, "Animation");
   // A confirmation by the user (mouse or keyboard) is completed after the button's own work; the
   // calls of the activation and of the open command confirm without completing.
   Command27.Click = [this] {
@@ -308,8 +306,8 @@ void ModelmenuForm::PointerAll(Integer pointer) {
 // ---- load ----
 
 void ModelmenuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   ExitAllowed = 0;
   PondRemovalMark.ReDim(10, 10);
   for (Control* c : std::initializer_list<Control*>{&Label35, &Command5, &Label27, &Label28}) c->SetVisible(false);
@@ -603,7 +601,7 @@ void ModelmenuForm::Form_Unload(Integer& Cancel) {
     if (!ListFiles(system, "*.$$$", NameCase::IgnoreCase).empty()) Kill(SystemPath(system, "\\*.$$$"), NameCase::IgnoreCase);
   } catch (const RuntimeError&) {
   }
-  app::EndProgram();
+  ui::EndProgram();
 }
 
 }  // namespace ui

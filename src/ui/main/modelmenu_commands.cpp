@@ -1,7 +1,7 @@
 // The toolbar, the secondary menu commands (print and export settings, single calculations,
 // design guides, manuals, the clearing that keeps the network), the animation button and the
 // network time-step field.
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
 #include "model/main_window_state.h"
@@ -40,7 +40,7 @@ void ModelmenuForm::tbToolBar_ButtonClick(const String& key) {
 
 void ModelmenuForm::mnuFilePrint_Click() {
   if (CurrentStage != 0)
-    app::ShowNextScreenStandin("ZprintOut");
+    ui::ShowScreen("ZprintOut");
   else
     MsgBox("計算が終わっていません");
 }
@@ -49,7 +49,7 @@ void ModelmenuForm::mnuAnoKeisan2_Click() {
   PrintStartNumberBackup = PrintStartNumber;
   PrintFirstNumberedPageBackup = PrintFirstNumberedPage;
   PrintSavedPageCounter = PrintPageCounter;
-  app::ShowNextScreenStandin("ZSonotaKeisan");
+  ui::ShowScreen("ZSonotaKeisan");
   // the single calculations' menu puts the page numbering back when it closes
   PrintStartNumber = PrintStartNumberBackup;
   PrintFirstNumberedPage = PrintFirstNumberedPageBackup;
@@ -62,7 +62,7 @@ void ModelmenuForm::Command6_Click() {
     return;
   }
   SkipNextRefresh = 1;
-  app::ShowNextScreenStandin("Animation");
+  ui::ShowScreen("Animation");
 }
 
 void ModelmenuForm::mnuEditCopy_Click() {
@@ -95,9 +95,9 @@ void ModelmenuForm::mnuEditCopy_Click() {
 
 void ModelmenuForm::HelpViewer(const String& fileName) {
   if (PdfViewerPath.empty()) {
-    const String cls = app::NoSpc(app::PrivateGetSetting("$Classes", ".pdf", "", ""));
+    const String cls = vb::NoSpc(vb::PrivateGetSetting("$Classes", ".pdf", "", ""));
     if (!cls.empty()) {
-      const String command = app::NoSpc(app::PrivateGetSetting("$Classes", cls + "\\shell\\open\\command", "", ""));
+      const String command = vb::NoSpc(vb::PrivateGetSetting("$Classes", cls + "\\shell\\open\\command", "", ""));
       if (!command.empty()) {
         if (command[0] == '"') {
           const auto close = command.find('"', 1);
@@ -133,15 +133,15 @@ String ManualPath(const char* what) {
 
 void WireSecondaryCommands(ModelmenuForm& f) {
   ModelmenuForm* self = &f;
-  f.mnuFilePageSetup.Click = [] { app::ShowNextScreenStandin("ZPriSet"); };
-  f.mnuGraphFileOut.Click = [] { app::ShowNextScreenStandin("ZPriGraph"); };
-  f.mnuAnoGaide1.Click = [] { app::ShowNextScreenStandin("SintoDisp"); };
-  f.mnuAnoGaide2.Click = [] { app::ShowNextScreenStandin("SintoDisp2"); };
-  f.mnuAutoKeisan.Click = [] { app::ShowNextScreenStandin("JidoDisp"); };
+  f.mnuFilePageSetup.Click = [] { ui::ShowScreen("ZPriSet"); };
+  f.mnuGraphFileOut.Click = [] { ui::ShowScreen("ZPriGraph"); };
+  f.mnuAnoGaide1.Click = [] { ui::ShowScreen("SintoDisp"); };
+  f.mnuAnoGaide2.Click = [] { ui::ShowScreen("SintoDisp2"); };
+  f.mnuAutoKeisan.Click = [] { ui::ShowScreen("JidoDisp"); };
   f.mnuHelpContents.Click = [self] { self->HelpViewer(ManualPath("マニュアル")); };
   f.mnuHelpSearchForHelpOn.Click = [self] { self->HelpViewer(ManualPath("設計手順")); };
   f.Question.Click = [self] { self->HelpViewer(ManualPath("質問集")); };
-  f.mnuHelpAbout.Click = [] { app::ShowNextScreenStandin("frmVersionInfo"); };
+  f.mnuHelpAbout.Click = [] { ui::ShowScreen("frmVersionInfo"); };
   WireSettingsMenus(f);
 }
 

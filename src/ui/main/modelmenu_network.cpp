@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/report_state.h"
@@ -330,7 +330,7 @@ void ModelmenuForm::LabelClick(Single LabelNo, Single IndexNo, Integer IZikeInKe
       CurrentStage = MenuStage;
       CurrentColumn = PondIndexAtPosition(MenuStage, MenuColumn);
       if (IZikeInKei == 1 && PondClickMode == 1) {
-        app::ShowNextScreenStandin("ZikeInKei");
+        ui::ShowScreen("ZikeInKei");
       }
     }
   }
@@ -352,7 +352,7 @@ void ModelmenuForm::OpenPondMenu() {
   CalcGroupSubKind = 1;
   CalcContext = 14;
   if (!DataFileName.empty()) DataFileName = PondFileNames(1, 1);
-  app::ShowNextScreenStandin("FileDialog");
+  ui::ShowScreen("FileDialog");
 }
 
 void ModelmenuForm::Command1_Click() {

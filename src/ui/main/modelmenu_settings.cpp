@@ -11,7 +11,7 @@
 #include "model/pond_grid.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
@@ -226,7 +226,7 @@ void ModelmenuForm::RunCalculation() {
 
 void ModelmenuForm::mnuKeisanTa1Ta2_Click() {
   mnuFileClose_Click();
-  app::ShowNextScreenStandin("Ta1Ta2Menu");
+  ui::ShowScreen("Ta1Ta2Menu");
 }
 
 void ModelmenuForm::mnuKeisanSet_Click() {
@@ -240,15 +240,15 @@ void ModelmenuForm::mnuKeisanSet_Click() {
 void WireSettingsMenus(ModelmenuForm& f) {
   f.mnuKeisanKI.Click = [] {
     if (DesignMode == 1)
-      app::ShowNextScreenStandin("ZKizyunT2");
+      ui::ShowScreen("ZKizyunT2");
     else
-      app::ShowNextScreenStandin("ZKizyun");
+      ui::ShowScreen("ZKizyun");
   };
   f.mnuKeisanOP.Click = [] {
     if (DesignMode == 1)
-      app::ShowNextScreenStandin("ZOptionT2");
+      ui::ShowScreen("ZOptionT2");
     else
-      app::ShowNextScreenStandin("ZOption");
+      ui::ShowScreen("ZOption");
   };
 }
 

@@ -1,7 +1,7 @@
 #include "ui/options/gatomenu.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
@@ -136,7 +136,7 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Command3.Click = [this] {
     LeavingByButton = -1;
     Unload();
-    app::ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   };
   Command4.Click = [this] {
     LeavingByButton = -1;
@@ -145,8 +145,8 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
 }
 
 void GatomenuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption(SimpleWindowCaption);
   Frame13.SetVisible(false);
   ReadPrintSettingsFile();
@@ -168,7 +168,7 @@ void GatomenuForm::Form_Load() {
     c->SetTabIndex(tab++);
 }
 
-void GatomenuForm::Form_Activate() { app::CenterForm(*this); }
+void GatomenuForm::Form_Activate() { vb::CenterForm(*this); }
 
 void GatomenuForm::Form_QueryUnload(Integer& Cancel, Integer UnloadMode) {
   // Opened for the level-volume screen, only the chain's buttons lead back there with the volume.
@@ -190,7 +190,7 @@ void GatomenuForm::Command21_Click() {
   LeavingByButton = 0;
   Unload();
   if (PrintRequested == 1) print::KPrinter->Show(vb::vbModal);
-  app::ShowNextScreenStandin("fileout");
+  ui::ShowScreen("fileout");
 }
 
 void GatomenuForm::Command20_Click() {
@@ -198,7 +198,7 @@ void GatomenuForm::Command20_Click() {
   LeavingByButton = -1;
   Unload();
   const vb::String previous = SimpleMethodPreviousScreen();
-  if (!previous.empty()) app::ShowNextScreenStandin(previous);
+  if (!previous.empty()) ui::ShowScreen(previous);
 }
 
 }  // namespace ui

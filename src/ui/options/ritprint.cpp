@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
@@ -166,7 +166,7 @@ RitprintForm::RitprintForm() : vb::Form("Ritprint") {
     if (CalcContext == 13) SkipResultPreview = 1;
     LeavingByButton = -1;
     Unload();
-    app::ShowNextScreenStandin("Ritkotae");
+    ui::ShowScreen("Ritkotae");
   };
 }
 
@@ -294,8 +294,8 @@ vb::OptionButton& RitprintForm::ChosenColour() { return RainProbGraphColour == 1
 vb::OptionButton& RitprintForm::ChosenOrientation() { return PrintOrientation == 1 ? Option9 : Option10; }
 
 void RitprintForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption(RainProbCaption);
   // A row outside the table (a damaged project) is the row "1/50", like an unset one.
   if (RainProbSelIndex < 1 || RainProbSelIndex > 25 || RainProbSelIndex != std::floor(RainProbSelIndex))
@@ -323,7 +323,7 @@ void RitprintForm::Form_Load() {
 }
 
 void RitprintForm::Form_Activate() {
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (RainProbPrintResults == 0) RainProbPrintResults = 1;
   if (RainProbShowFormula == 0) RainProbShowFormula = 1;
   if (RainProbPrintResults == 1) {
@@ -482,7 +482,7 @@ void RitprintForm::Command21_Click() {
   const bool printing = RainProbPrintResults == 1;
   Unload();
   if (printing) print::KPrinter->Show(vb::vbModal);
-  app::ShowNextScreenStandin("fileout");
+  ui::ShowScreen("fileout");
 }
 
 }  // namespace ui

@@ -74,8 +74,8 @@ ZPriGraphForm::ZPriGraphForm() : vb::Form("ZPriGraph") {
 }
 
 void ZPriGraphForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("グラフデータ出力");
   if (GraphExportActive == 0) GraphExportActive = 1;
 }

@@ -1,7 +1,7 @@
 #include "ui/options/zprintout.h"
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -196,7 +196,7 @@ void ZprintOutForm::WireChapters() {
   Command2.Click = [this] { Command2_Click(); };
   Command2.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command3.SetFocus(); };
   Command1.Click = [this] { Command1_Click(); };
-  Command3.Click = [] { app::ShowNextScreenStandin("ZPriSet"); };
+  Command3.Click = [] { ui::ShowScreen("ZPriSet"); };
   Command21.Click = [this] { Command21_Click(); };
   Command20.Click = [this] { Command20_Click(); };
   Command7.Click = [this] {
@@ -212,8 +212,8 @@ void ZprintOutForm::WireChapters() {
 }
 
 void ZprintOutForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("結果のプリントアウトの内容指定");
   PrintContentFormOpened = 1;
   Command20.SetVisible(false);

@@ -193,8 +193,8 @@ vb::OptionButton& ZPriSetForm::ChosenDuplex() { return PrintDuplex == 1 ? Option
 vb::OptionButton& ZPriSetForm::ChosenOrientation() { return PrintOrientation == 1 ? Option1 : Option2; }
 
 void ZPriSetForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaption("プリンターの設定");
   for (Integer* v : {&PrintPageNumbers, &PrintStartNumber, &PrintFirstNumberedPage, &PageNumberStyle, &PageNumberPosition,
                      &PrintInColor, &PrintDuplex, &PrintPreview, &PrintOrientation})

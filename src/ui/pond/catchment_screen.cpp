@@ -1,13 +1,12 @@
 #include "ui/pond/catchment_screen.h"
 
-
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 
 namespace ui {
 
 void RefuseCatchmentEntry(const vb::String& message) {
-  app::Ebel();
+  vb::Ebel();
   vb::MsgBox(message, vb::vbOKOnly);
 }
 
@@ -24,12 +23,12 @@ void LeaveCatchmentScreen(CatchmentExit exit) {
     case CatchmentExit::Previous:
       LeavingByButton = -1;
       if (tarvo2) SkipNextRefresh = 1;
-      app::ShowNextScreenStandin("Sekkeishurui");
+      ui::ShowScreen("Sekkeishurui");
       break;
     case CatchmentExit::Start:
       LeavingByButton = -1;
       if (tarvo2) SkipNextRefresh = 1;
-      app::ShowNextScreenStandin(!tarvo2 && CalcContext == 14 ? "ZInput" : "FileDialog");
+      ui::ShowScreen(!tarvo2 && CalcContext == 14 ? "ZInput" : "FileDialog");
       break;
     case CatchmentExit::Menu:
       LeavingByButton = -1;
@@ -37,13 +36,13 @@ void LeaveCatchmentScreen(CatchmentExit exit) {
     case CatchmentExit::ArrivalTool:
       ToolCallerCode = 3;
       if (tarvo2) SkipNextRefresh = 1;
-      app::ShowNextScreenStandin("Timeshurui");
+      ui::ShowScreen("Timeshurui");
       break;
     case CatchmentExit::Next: {
       LeavingByButton = 0;
       if (tarvo2) SkipNextRefresh = 1;
       const vb::Integer kind = PondDesignKind(CurrentStage, CurrentColumn);
-      app::ShowNextScreenStandin(tarvo2 && (kind == 11 || kind == 12) ? "Tarvo2Iryuryo" : "Kouujoken");
+      ui::ShowScreen(tarvo2 && (kind == 11 || kind == 12) ? "Tarvo2Iryuryo" : "Kouujoken");
       break;
     }
     case CatchmentExit::Done:

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "engine/catchment_checks.h"
 #include "engine/facility_input_check.h"
 #include "model/model_state.h"
@@ -72,7 +72,6 @@ void WireCatchmentCommands(F& f) {
   f.Command1.Click = leave(CatchmentExit::Start);
   f.Command4.Click = leave(CatchmentExit::Menu);
   f.Command3.Click = leave(CatchmentExit::ArrivalTool);
-  app::EnableTowards(f.Command3, "Timeshurui");
   f.Command2.Click = leave(CatchmentExit::Done);
   f.Option3.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Text4.SetFocus(); };
   f.Option4.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Command21.SetFocus(); };

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
@@ -178,8 +178,8 @@ void FileDialogForm::ShowKindCaption() {
 }
 
 void FileDialogForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   if (ToolCallerCode == 9) LevelVolumeToolCall = 9;
   if (CalcGroupKind == 1) ShowKindCaption();
   Integer tab = 0;
@@ -212,7 +212,7 @@ void FileDialogForm::Form_Activate() {
   ShowKindCaption();
   SETTEISET();
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (InputStartMode == 0) InputStartMode = 1;
   if (DesignMode == 1 || LeavingByButton == -1) {
     if (kind == 1) {
@@ -345,7 +345,7 @@ void FileDialogForm::ReadOwnFile(Integer group) {
                                      : "設計浸透量の計算データではありません";
   NameSingleCalcFile(*this, path, folder, name, caption, title, record);
   if (ReadSingleCalcFile(group, path) != RecordRead::Read) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox("'" + name + "'は､\r\n" + notThis);
     Command6.SetFocus();
     return;
@@ -459,7 +459,7 @@ void FileDialogForm::Next() {
   LeavingByButton = 0;
   const Integer kind = CalcGroupKind;
   if (kind == 1 && InputStartMode == 1 && DataFileName.empty()) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kChooseFileMessage);
     return;
   }
@@ -468,24 +468,24 @@ void FileDialogForm::Next() {
   switch (kind) {
     case 1:
       if (DesignMode == 1 && InflowFormula == 1) TimeStepMinutes = 10;
-      app::ShowNextScreenStandin("Sekkeishurui");
+      ui::ShowScreen("Sekkeishurui");
       break;
     case 2:
       SkipResultPreview = 1;
-      app::ShowNextScreenStandin(SimpleCriterion == 1 ? "Gkaninp2" : "Gkanshurui");
+      ui::ShowScreen(SimpleCriterion == 1 ? "Gkaninp2" : "Gkanshurui");
       break;
     case 5:
       SkipResultPreview = 1;
-      app::ShowNextScreenStandin("Ptaisashurui");
+      ui::ShowScreen("Ptaisashurui");
       break;
     case 7:
       SkipResultPreview = 1;
-      app::ShowNextScreenStandin("Ssintoshurui");
+      ui::ShowScreen("Ssintoshurui");
       break;
     case 9:
       SkipResultPreview = 1;
       RitTeisu();
-      app::ShowNextScreenStandin("RitInput");
+      ui::ShowScreen("RitInput");
       break;
     default: break;
   }
@@ -496,7 +496,7 @@ void FileDialogForm::Back() {
   if (ToolCallerCode == 9) {
     if (DesignMode == 1) SkipNextRefresh = 1;
     Unload();
-    app::ShowNextScreenStandin("hfv");
+    ui::ShowScreen("hfv");
     return;
   }
   LeavingByButton = -1;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "model/file_names.h"
@@ -141,13 +141,13 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
     }
     SkipResultPreview = 1;
     Unload();
-    app::ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   };
   Command1.Click = [this] {
     LeavingByButton = -1;
     if (DesignMode == 1) SkipNextRefresh = 1;
     Unload();
-    app::ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   };
   Command2.Click = [this] {
     LeavingByButton = -1;
@@ -158,13 +158,13 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
     LeavingByButton = -1;
     SkipResultPreview = 1;
     Unload();
-    app::ShowNextScreenStandin("FileDialog");
+    ui::ShowScreen("FileDialog");
   };
 }
 
 void FileoutForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   Command21.SetCaption("ﾒﾆｭｰ");
   fileSaved_ = false;
   if (LevelVolumeToolCall == 9) Command21.SetVisible(false);
@@ -223,7 +223,7 @@ void FileoutForm::Form_Load() {
     c->SetTabIndex(tab++);
 }
 
-void FileoutForm::Form_Activate() { app::CenterForm(*this); }
+void FileoutForm::Form_Activate() { vb::CenterForm(*this); }
 
 void FileoutForm::Form_QueryUnload(Integer& Cancel, Integer UnloadMode) {
   // The simple method of the level-volume screen goes back there through "当初" with its volume.
@@ -294,7 +294,7 @@ bool FileoutForm::WriteOwnFile(Integer group, vb::String& path, vb::String& fold
   NameSingleCalcFile(*this, path, folder, name, caption, title, record);
   path = vb::LowerCaseFileName(path);
   if (WriteSingleCalcFile(group, path)) return true;
-  app::Ebel();
+  vb::Ebel();
   vb::MsgBox(kCannotRegisterMessage);
   if (group != 9) Command6.SetFocus();
   return false;
@@ -327,7 +327,7 @@ bool FileoutForm::RitWrite() {
 
 void FileoutForm::Menu() {
   if (!fileSaved_) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kSaveFirstMessage);
     return;
   }
@@ -351,11 +351,11 @@ void FileoutForm::Previous() {
   if (IsSingleCalc(CalcGroupKind)) SkipResultPreview = 1;
   Unload();
   switch (CalcGroupKind) {
-    case 1: app::ShowNextScreenStandin(PondChainPreviousScreen()); break;
-    case 2: app::ShowNextScreenStandin("Gatomenu"); break;
-    case 5: app::ShowNextScreenStandin(SedimentCalcType == 1 ? "Ptaisakouku" : "Ptaisajokyo"); break;
-    case 7: app::ShowNextScreenStandin("Ssintoryo"); break;
-    case 9: app::ShowNextScreenStandin("Ritprint"); break;
+    case 1: ui::ShowScreen(PondChainPreviousScreen()); break;
+    case 2: ui::ShowScreen("Gatomenu"); break;
+    case 5: ui::ShowScreen(SedimentCalcType == 1 ? "Ptaisakouku" : "Ptaisajokyo"); break;
+    case 7: ui::ShowScreen("Ssintoryo"); break;
+    case 9: ui::ShowScreen("Ritprint"); break;
     default: break;
   }
 }

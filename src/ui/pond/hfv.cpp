@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/level_volume_input.h"
 #include "engine/level_volume_table.h"
@@ -166,14 +166,11 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Command3.SetCaption("計画堆砂量計算m3");
   Command3.SetToolTipText("堆砂量の必要量を計算します");
   Command3.Move(6240, 6780, 2100, 420);
-  app::EnableTowards(Command3, "Ptaisashurui");
   Label34.Move(8400, 6840, 1200, 280);
   Label34.SetAlignment(vb::vbRightJustify);
   Command5.SetCaption("概略容量m3");
   Command5.SetToolTipText("簡便法による概略貯留量を計算します");
   Command5.Move(6240, 7260, 2100, 420);
-  // through the tool's file dialog to the tool's first screen
-  app::EnableTowards(Command5, SimpleCriterion == 1 ? "Gkaninp2" : "Gkanshurui");
   Label15.Move(8400, 7320, 1200, 280);
   Label15.SetAlignment(vb::vbRightJustify);
   Command6.SetCaption("H-F-Vの自動作成");
@@ -365,8 +362,8 @@ void HfvForm::LayOutGrid(vb::FlexGrid& g) {
 void HfvForm::FillEnteredGrid() { FillRows(fa, Table{false}); }
 
 void HfvForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   editMenuChoice_ = 0;
@@ -471,7 +468,7 @@ void HfvForm::Form_Load() {
 
 void HfvForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void HfvForm::Option1_Click() {

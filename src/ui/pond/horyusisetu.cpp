@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/outlet_facilities.h"
 #include "model/grid_clipboard_text.h"
@@ -234,7 +234,6 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
 
   Command3.SetCaption("呑口断面概略計算");
   Command3.Move(kGridLeft, 7680, 2200, 420);
-  app::EnableTowards(Command3, "Oorfis");
   Label34.Move(3480, 7740, 1500, 300);
   Label36.Move(3480, 8010, 1500, 300);
   Command5.SetCaption("浸透量計算 (m3/s)");
@@ -277,7 +276,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     // The help window picks its panel from its Tag at every activation.
     if (HoryusisetuDisp.Loaded() && HoryusisetuDisp->Visible()) HoryusisetuDisp->SetVisible(false);
     HoryusisetuDisp->SetTag(HelpTag);
-    app::ShowNextScreenStandin("horyusisetuDisp");
+    ui::ShowScreen("horyusisetuDisp");
   };
   Combo1.Click = [this] {
     PondCaseCount(S(), C()) = static_cast<Integer>(Combo1.ListIndex() + 1);
@@ -379,8 +378,8 @@ void HoryusisetuForm::BuildSketch(vb::Frame& frame, int first, bool riverLevel) 
 bool HoryusisetuForm::Lateral() const { return engine::IsLateralPond(); }
 
 void HoryusisetuForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   Text1.SetVisible(false);
@@ -514,7 +513,7 @@ void HoryusisetuForm::Form_Load() {
 
 void HoryusisetuForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void HoryusisetuForm::Option1_Click() {

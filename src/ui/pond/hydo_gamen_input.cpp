@@ -159,8 +159,8 @@ HydoGamenInputForm::HydoGamenInputForm() : vb::Form("HydoGamenInput") {
 long HydoGamenInputForm::Bound() const { return PondGivenHydrograph.IsDimensioned() ? PondGivenHydrograph.UBound(3) : 0; }
 
 void HydoGamenInputForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption("ハイドロデータ入力");
   DataEditState = 0;
@@ -192,7 +192,7 @@ void HydoGamenInputForm::Form_Load() {
 
 void HydoGamenInputForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void HydoGamenInputForm::ApplyCountRule() {
@@ -237,7 +237,7 @@ void HydoGamenInputForm::InsertDelete(Integer insert, Integer remove) {
   if (insert == 1) {
     // The last value would be pushed out of the series.
     if (count >= bound) {
-      app::Ebel();
+      vb::Ebel();
       vb::MsgBox("流量データは" + std::to_string(bound) + "個までです\r\n行を追加できません");
       fa.SetFocus();
       return;
@@ -314,7 +314,7 @@ void HydoGamenInputForm::WriteFile() {
   try {
     WriteInputHydrographFile();
   } catch (const vb::RuntimeError&) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox("ファイルの登録ができません");
     return;
   }
@@ -359,12 +359,12 @@ void HydoGamenInputForm::Leave() {
   ApplyCountRule();
   const Long count = PondGivenHydrographCount(1, C());
   if (count <= 1) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kNoInflowDataMessage);
     return;
   }
   if (DataEditState == 1) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox("ファイルの保存を行ってください");
     Command1.SetFocus();
     return;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "ui/common/next_screen.h"
 #include "engine/facility_input_check.h"
+#include "ui/common/show_screen.h"
 #include "engine/outlet_facilities.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/print_settings.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
@@ -28,6 +29,13 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
   next.SetCaption("次画面");
   vb::CommandButton* buttons[5] = {&start, &menu, &done, &previous, &next};
   for (int i = 0; i < 5; ++i) buttons[i]->Move(left[i], top, 1440, 480);
+}
+
+void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
+                const vb::String& caption) {
+  label.Move(left, top, width, height);
+  label.SetCaption(caption);
+  label.SetFontName(model::kGothicFont);
 }
 
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice) {
@@ -71,7 +79,7 @@ void Leave(vb::Form& screen, vb::Integer leaving, const vb::String& next) {
   model::LeavingByButton = leaving;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
-  if (!next.empty()) app::ShowNextScreenStandin(next);
+  if (!next.empty()) ui::ShowScreen(next);
 }
 
 }  // namespace
@@ -84,7 +92,7 @@ void LeaveForTool(vb::Form& screen, vb::Integer caller, const vb::String& tool) 
   model::ToolCallerCode = caller;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
-  app::ShowNextScreenStandin(tool);
+  ui::ShowScreen(tool);
 }
 
 vb::String OutletPreviousScreenName() {

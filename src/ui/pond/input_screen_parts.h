@@ -11,6 +11,9 @@ namespace ui {
 void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& done,
                             vb::CommandButton& previous, vb::CommandButton& next, const vb::Single (&left)[5],
                             vb::Single top);
+// A label of the input screens: placed, captioned and in the Gothic face.
+void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
+                const vb::String& caption);
 // Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice);
 // A beep (unless told otherwise) and the message in a box with the program's title.

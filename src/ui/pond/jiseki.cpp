@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
 #include "model/date_time_entry.h"
@@ -198,7 +198,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
   Command1.Click = [this] {
     LeavingByButton = -1;
     Unload();
-    app::ShowNextScreenStandin(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
+    ui::ShowScreen(DesignMode != 1 && CalcContext == 14 ? "ZInput" : "FileDialog");
   };
   Command4.Click = [this] {
     LeavingByButton = -1;
@@ -241,7 +241,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
 void JisekiForm::Back() {
   LeavingByButton = 0;
   Unload();
-  app::ShowNextScreenStandin("KadoKouu");
+  ui::ShowScreen("KadoKouu");
 }
 
 bool JisekiForm::PatternMode() const {
@@ -249,8 +249,8 @@ bool JisekiForm::PatternMode() const {
 }
 
 void JisekiForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command2.SetVisible(River());
   Frame3.SetVisible(false);
@@ -349,7 +349,7 @@ void JisekiForm::Form_Load() {
 
 void JisekiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   activated_ = true;
   if (!patterns_) return;
   PatHyoji();
@@ -603,7 +603,7 @@ void JisekiForm::Next() {
   if (DesignMode == 1) SkipNextRefresh = 1;
   Unload();
   const RainNextScreen next = RoadAfterRecordedRainfall();
-  if (next != RainNextScreen::None) app::ShowNextScreenStandin(RainScreenName(next));
+  if (next != RainNextScreen::None) ui::ShowScreen(RainScreenName(next));
 }
 
 }  // namespace ui

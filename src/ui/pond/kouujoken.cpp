@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
@@ -417,12 +417,12 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
 
 void KouujokenForm::Leave(const char* screen) {
   Unload();
-  app::ShowNextScreenStandin(screen);
+  ui::ShowScreen(screen);
 }
 
 void KouujokenForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   showingMergedFormula_ = 0;
   const bool fourDigits = FormulaBDigits != 1;
@@ -591,7 +591,7 @@ void KouujokenForm::Form_Load() {
 
 void KouujokenForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   DrawPictograms();
   Kakurituuryo();
   switch (Wave()) {

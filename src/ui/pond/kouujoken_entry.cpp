@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -539,7 +539,7 @@ void KouujokenForm::Confirm() {
     return;
   }
   Unload();
-  if (r.next != RainNextScreen::None) app::ShowNextScreenStandin(RainScreenName(r.next));
+  if (r.next != RainNextScreen::None) ui::ShowScreen(RainScreenName(r.next));
 }
 
 }  // namespace ui

@@ -271,8 +271,8 @@ vb::String HydroOutputForm::CaseLine(Integer i, bool withVerdict) const {
 }
 
 void HydroOutputForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   Command3.SetVisible(false);
   Command20.SetVisible(false);
   Command4.SetVisible(PondAutoCalcState(S(), C()) == 1);
@@ -321,7 +321,7 @@ void HydroOutputForm::AdoptCase() {
 
 void HydroOutputForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   const long s = S(), c = C();
   Option23.SetValue(false);
   Option24.SetValue(false);
@@ -435,7 +435,7 @@ void HydroOutputForm::ChooseCaseLine() {
   if (chosen > cases) chosen = 1;  // the extra line of kinds 9 and 10 is case 1
   PondAdoptedCase(s, c) = chosen;
   if (vb::InStr(Combo1.List(Combo1.ListIndex()), "選択不可") > 0) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kCaseNotSelectableMessage);
     for (Integer i = 1; i <= cases; ++i)
       if (PondCaseSelected(s, c, i) == 1) {
@@ -473,7 +473,7 @@ void HydroOutputForm::EndTimeGotFocus() {
 void HydroOutputForm::EndTimeChecked(bool enter, Integer& keyCode) {
   const Single end = PondHydroOutputEndMinutes(S(), C());
   if (end > endTimeLimit_) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kEndTimeTooLateMessage);
     return;
   }
@@ -491,7 +491,7 @@ void HydroOutputForm::WriteFile() {
   if (PondHydroFileOutput(s, c) != 1) return;
   // A refused end time is not written out.
   if (PondHydroOutputEndMinutes(s, c) > endTimeLimit_) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kEndTimeTooLateMessage);
     return;
   }
@@ -508,7 +508,7 @@ void HydroOutputForm::WriteFile() {
     written = false;
   }
   if (!written) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kHydrographNotWrittenMessage);
     return;
   }
@@ -522,8 +522,8 @@ void HydroOutputForm::WriteFile() {
 void HydroOutputForm::Leave() {
   const long s = S(), c = C();
   if (AutoHydroOption == 2 && PondHydroFileOutput(s, c) == 1 && !fileWritten_) {
-    app::Ebel();
-    if (app::Question("ﾒｯｾｰｼﾞ", kNoHydrographFileQuestion, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2) !=
+    vb::Ebel();
+    if (vb::Question("ﾒｯｾｰｼﾞ", kNoHydrographFileQuestion, vb::vbYesNo + vb::vbCritical + vb::vbDefaultButton2) !=
         vb::vbYes)
       return;
   }

@@ -404,8 +404,8 @@ void ModelinputForm::Form_Load() {
   const long s = S(), c = C();
   ScreenActivated = 0;
   StepChangeChoice = 2;
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Command2.SetVisible(false);
   Text2.SetMaxLength(8);
@@ -484,7 +484,7 @@ void ModelinputForm::Form_Load() {
 
 void ModelinputForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   ScreenActivated = -1;
 }
 

@@ -258,8 +258,8 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
 void ModelinputUsuiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   ScreenActivated = false;
   mnuEdit.SetVisible(false);
   Command2.SetVisible(false);
@@ -335,7 +335,7 @@ void ModelinputUsuiForm::Form_Load() {
 
 void ModelinputUsuiForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   ScreenActivated = true;
 }
 

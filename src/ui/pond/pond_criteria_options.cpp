@@ -85,7 +85,7 @@ void LayOutIntensityOptions(vb::OptionButton& general, vb::OptionButton& nagano,
   kinki.SetCaption("近畿地方整備局基準 I=");
   kinki.Move(5880, top, 2400, 270);
   const vb::Single xs[3] = {1620, 4560, 8280};
-  app::DrawIntensityFormulas(frame, texts, lines, xs, top);
+  ui::DrawIntensityFormulas(frame, texts, lines, xs, top);
 }
 
 void CaptionPondCriteriaOptions(const PondCriteriaOptions& o, vb::Single facilityWidth, vb::Frame& intensityFrame,

@@ -125,8 +125,8 @@ Tarvo2IkadojokenForm::Tarvo2IkadojokenForm() : vb::Form("Tarvo2Ikadojoken") {
 }
 
 void Tarvo2IkadojokenForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   CurrentSectionRow = CurrentSectionColumn = CurrentPointRow = EditMenuChoice = 0;
@@ -216,7 +216,7 @@ void Tarvo2IkadojokenForm::Form_Load() {
 
 void Tarvo2IkadojokenForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 bool Tarvo2IkadojokenForm::ValidSection(long row) const { return row >= 1 && row <= engine::ChannelSectionCount(); }

@@ -250,8 +250,8 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
 }
 
 void Tarvo2IryuryoForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   MethodOnLoad = Method();
@@ -282,7 +282,7 @@ void Tarvo2IryuryoForm::Form_Load() {
 
 void Tarvo2IryuryoForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Tarvo2IryuryoForm::Option1_Click() {

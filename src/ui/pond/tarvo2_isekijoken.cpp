@@ -340,8 +340,8 @@ void Tarvo2IsekijokenForm::ChooseCoefficient(Integer choice) {
 }
 
 void Tarvo2IsekijokenForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   SetCaption(WindowCaption);
   const long s = S(), c = C();
@@ -392,7 +392,7 @@ void Tarvo2IsekijokenForm::Form_Load() {
 
 void Tarvo2IsekijokenForm::Form_Activate() {
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
 }
 
 void Tarvo2IsekijokenForm::Next() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"
 #include "model/shell_state.h"
@@ -64,7 +64,7 @@ void LeaveToNextScreen(vb::Form& screen, const vb::String& next) {
   model::LeavingByButton = 0;
   if (model::DesignMode == 1) model::SkipNextRefresh = 1;
   screen.Unload();
-  app::ShowNextScreenStandin(next);
+  ui::ShowScreen(next);
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "model/file_names.h"
@@ -154,7 +154,7 @@ ZInputForm::ZInputForm() : vb::Form("ZInput") {
     LeavingByButton = 0;
     Unload();
     if (InflowFormula == 1) TimeStepMinutes = 10;
-    app::ShowNextScreenStandin("Sekkeishurui");
+    ui::ShowScreen("Sekkeishurui");
   };
   Command20.Click = [this] {
     LeavingByButton = -1;
@@ -254,8 +254,8 @@ void ZInputForm::LayOut() {
 }
 
 void ZInputForm::Form_Load() {
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   SetCaptionRule();
   Integer tab = 0;
   for (vb::Control* c : std::initializer_list<vb::Control*>{
@@ -285,7 +285,7 @@ void ZInputForm::Form_Activate() {
   SetCaptionRule();
   TitleFields();
   SetHeight(9720);
-  app::CenterForm(*this);
+  vb::CenterForm(*this);
   if (InputStartMode == 0) InputStartMode = 1;
   SETTEISET();
   Command21.SetFocus();
@@ -293,7 +293,7 @@ void ZInputForm::Form_Activate() {
 
 void ZInputForm::Option6_MouseUp() {
   if (StorageTableOption == 2) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kGuidelineNeedsNoTableMessage);
     GuidelineInfiltration = 1;
     Option7.SetValue(true);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/common_icon.h"
-#include "ui/common/next_screen.h"
+#include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
 #include "engine/routing.h"
@@ -123,8 +123,8 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
 
 void ZikeInKeiForm::Form_Load() {
   SetCaption("各池のﾃﾞｰﾀ入力・計算");
-  app::CenterForm(*this);
-  app::SetCommonIcon(*this);
+  vb::CenterForm(*this);
+  vb::SetCommonIcon(*this);
   const bool pondCell = !IsHydrographCell();
   Combo1.SetVisible(pondCell);
   Command2.SetVisible(pondCell);
@@ -188,12 +188,12 @@ void ZikeInKeiForm::Combo1_Click() {
 void ZikeInKeiForm::TravelTimeChecked(bool enter, Integer& keyCode) {
   const Single minutes = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
   if (minutes < 0 || minutes > 120) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kTravelTimeRangeMessage);
     return;
   }
   if (TimeStepMinutes != 0 && engine::IsNotMultipleOfStep(minutes, TimeStepMinutes) == 1) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox("計算時間(" + engine::PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること");
     return;
   }
@@ -264,7 +264,7 @@ void ZikeInKeiForm::Command1_Click() {
 
 void ZikeInKeiForm::Command2_Click() {
   if (!HasDataFile()) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kNoDataFileMessage);
     return;
   }
@@ -297,15 +297,15 @@ void ZikeInKeiForm::Command2_Click() {
   SkipNextRefresh = 1;
   Unload();
   if (PondTankKind(s, c) == 1)
-    app::ShowNextScreenStandin("ksogofileout");
+    ui::ShowScreen("ksogofileout");
   else if (PondTankKind(s, c) == 2)
-    app::ShowNextScreenStandin("ksogofileoutToshiGata");
+    ui::ShowScreen("ksogofileoutToshiGata");
 }
 
 void ZikeInKeiForm::Command3_Click() {
   const Integer state = PondAutoCalcState(CurrentStage, CurrentColumn);
   if (state >= 2 && state <= 4) {
-    app::Ebel();
+    vb::Ebel();
     vb::MsgBox(kAutoDesignShownMessage);
     return;
   }
@@ -314,13 +314,13 @@ void ZikeInKeiForm::Command3_Click() {
   DataFileName = HasDataFile() ? PondFileNames(CurrentStage, CurrentColumn) : vb::String();
   if (!IsHydrographCell()) {
     CalcContext = 14;
-    app::ShowNextScreenStandin("ZInput");
+    ui::ShowScreen("ZInput");
     return;
   }
   SkipNextRefresh = 1;
   CalcContext = 11;
   Unload();
-  app::ShowNextScreenStandin("HydoGamenInput");
+  ui::ShowScreen("HydoGamenInput");
 }
 
 void ZikeInKeiForm::Command4_Click() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "engine/driver_state.h"
@@ -63,13 +63,13 @@ TEST_F(DesignGuideTest, MainWindowMenuOpensTheGuides) {
     EXPECT_TRUE(f.Picture1.Visible());
     ui.Click(f.Command1);
   });
-  app::ShowNextScreenStandin("SintoDisp2");
+  ui::ShowScreen("SintoDisp2");
   EXPECT_EQ(shown, "設計ガイド(調節池の複合施設)");
   ui.OnModal<ui::JidoDispForm>([&](ui::JidoDispForm& f) {
     shown = f.Caption();
     ui.Click(f.Command1);
   });
-  app::ShowNextScreenStandin("JidoDisp");
+  ui::ShowScreen("JidoDisp");
   EXPECT_EQ(shown, "設計ガイド(自動計算方法)");
 }
 

@@ -24,7 +24,7 @@ class FacilityScreenTest : public pondtest::PondScreenTest {
     apptest::AppTest::SetUp();
     // The screens the facility screen leads to are only named here.
     for (const char* name : {"Tarvo2Ikadojoken", "Ssintoshurui", "RRLsyusei", "Oorfis", "Sekkeishurui"})
-      app::StandinScreens().insert(name);
+      ui::StubbedScreens().insert(name);
     SetUpPond("pond.trv  放流施設");
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
@@ -58,7 +58,7 @@ class FacilityScreenTest : public pondtest::PondScreenTest {
   // Opens the screen and names the screen it left for (the level table and stand-ins close at once).
   std::string Open(vb::ScreenDriver& ui, const std::function<void(HoryusisetuSintoForm&)>& script) {
     ui.OnModal<::ui::HfvForm>([&](::ui::HfvForm& h) {
-      app::NextScreenName = "hfv";
+      ui::LastScreenName = "hfv";
       leavingAtNext_ = model::LeavingByButton;
       ui.Click(h.Command4);
     });

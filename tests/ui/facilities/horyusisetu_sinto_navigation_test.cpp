@@ -251,11 +251,11 @@ TEST_F(FacilityScreenTest, NavigationButtonsLeaveAlongTheChain) {
     model::SkipNextRefresh = 0;
     vb::ScreenDriver ui;
     ui.OnModal<::ui::JisekiForm>([&](::ui::JisekiForm& j) {
-      app::NextScreenName = "jiseki";
+      ui::LastScreenName = "jiseki";
       ui.Click(j.Command4);
     });
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
-      app::NextScreenName = "Kouujoken";
+      ui::LastScreenName = "Kouujoken";
       ui.Click(k.Command4);
     });
     const std::string next = Open(ui, [&](HoryusisetuSintoForm& f) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
@@ -31,7 +31,7 @@ class GatomenuTest : public apptest::AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    app::StandinScreens().insert({"fileout", "FileDialog"});  // only the road is followed
+    ui::StubbedScreens().insert({"fileout", "FileDialog"});  // only the road is followed
     app::InstallModelServices();
     vb::SetTestPrinters({"LBP-1", "Cups-PDF"}, "Cups-PDF");
     PrinterName = "Cups-PDF";
@@ -46,8 +46,8 @@ class GatomenuTest : public apptest::AppTest {
     SimpleCalcType = 1;
     SimpleOnSite = 0;
     SimpleWindowCaption = "pond.kan  簡便法";
-    ui.OnModal<app::NextScreenStandinForm>([this](app::NextScreenStandinForm& s) {
-      shown.push_back(app::NextScreenName);
+    ui.OnModal<ui::ScreenStubForm>([this](ui::ScreenStubForm& s) {
+      shown.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
   }
@@ -150,7 +150,7 @@ TEST_F(GatomenuTest, ForTheLevelVolumeScreenOnlyTheChainLeads) {
   // The start screen marks the simple method opened by the level-volume screen's "概略容量m3".
   LevelVolumeToolCall = 9;
   SimpleCalcType = 4;
-  app::StandinScreens().insert("Gteigenryo");  // only the road back is followed
+  ui::StubbedScreens().insert("Gteigenryo");  // only the road back is followed
   Open([&](Form& f) {
     EXPECT_FALSE(f.Command3.Visible());  // "当初" and "ﾒﾆｭｰ" would leave the volume behind
     EXPECT_FALSE(f.Command4.Visible());

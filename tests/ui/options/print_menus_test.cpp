@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -156,8 +156,8 @@ TEST_F(PrintMenusTest, ToolPrintOptionsAreNamedEntries) {
     probability = true;
     ui.CloseWindow(f);
   });
-  ui.Run([] { app::ShowNextScreenStandin("Gatomenu"); });
-  ui.Run([] { app::ShowNextScreenStandin("Ritprint"); });
+  ui.Run([] { ui::ShowScreen("Gatomenu"); });
+  ui.Run([] { ui::ShowScreen("Ritprint"); });
   EXPECT_TRUE(simple);
   EXPECT_TRUE(probability);
 }

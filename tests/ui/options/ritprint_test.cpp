@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/startup.h"
 #include "model/model_state.h"
 #include "model/print_option_state.h"
@@ -64,9 +64,9 @@ class RitprintTest : public apptest::AppTest {
     RainProbFitB(2, 10, 3) = 12.3455;
     RainProbExponentByPeriod(2, 10) = "0.75";
     // The results screen has its own tests: only the way back to it is followed here.
-    app::StandinScreens().insert("Ritkotae");
-    ui.OnModal<app::NextScreenStandinForm>([this](app::NextScreenStandinForm& s) {
-      shown.push_back(app::NextScreenName);
+    ui::StubbedScreens().insert("Ritkotae");
+    ui.OnModal<ui::ScreenStubForm>([this](ui::ScreenStubForm& s) {
+      shown.push_back(ui::LastScreenName);
       ui.Click(s.Command1);
     });
     ui.OnModal<print::KPrinterForm>([this](print::KPrinterForm& k) {

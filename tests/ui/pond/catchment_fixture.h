@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/pond_body_state.h"
 #include "model/project_state.h"
 #include "model/screen_state.h"
@@ -26,9 +26,9 @@ class CatchmentScreenTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) ui::StubbedScreens().insert(name);
     // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    ui::StubbedScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::DesignMode = 2;
     model::GuidelineInfiltration = guideline_;
@@ -57,8 +57,8 @@ class CatchmentScreenTest : public apptest::AppTest {
   }
   // The next screen the stand-in stood for ("" when the screen was left by the menu button).
   std::string Next(vb::ScreenDriver& ui, const std::function<void(F&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     // The rainfall screen is closed as it was found: its menu button would mark the chain as left.
     ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
       const vb::Integer leaving = model::LeavingByButton;
@@ -66,7 +66,7 @@ class CatchmentScreenTest : public apptest::AppTest {
       model::LeavingByButton = leaving;
     });
     Open(ui, script);
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
 
  private:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "model/file_names.h"
@@ -37,7 +37,7 @@ class FileDialogTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();
-    app::StandinScreens().insert({"Sekkeishurui", "hfv", "RitInput"});
+    ui::StubbedScreens().insert({"Sekkeishurui", "hfv", "RitInput"});
     apptest::OnePond();
     model::OptionSetZero();
     model::CalcGroupKind = 2;
@@ -56,13 +56,13 @@ class FileDialogTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(FileDialogForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<FileDialogForm>(::ui::FileDialog, [&](FileDialogForm& f) {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 };

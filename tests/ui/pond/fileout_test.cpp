@@ -8,7 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/startup.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -35,7 +35,7 @@ class FileoutTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();  // the readers' and writers' messages
-    app::StandinScreens().insert({"FileDialog", "hfv", "Kouujoken", "jiseki"});
+    ui::StubbedScreens().insert({"FileDialog", "hfv", "Kouujoken", "jiseki"});
     apptest::OnePond();
     model::CalcGroupKind = 1;
     model::CalcContext = 14;
@@ -58,13 +58,13 @@ class FileoutTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(FileoutForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<FileoutForm>(::ui::Fileout, [&](FileoutForm& f) {
       script(f);
       if (f.Loaded()) f.Unload();
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 };
@@ -238,7 +238,7 @@ TEST_F(FileoutTest, PreviousScreens) {
       {5, 1, 2, 0, 1, 1, 2, 0, 0, 2, "Ptaisajokyo"},      {7, 1, 2, 0, 1, 1, 2, 0, 0, 0, "Ssintoryo"},
       {9, 1, 2, 0, 1, 1, 2, 0, 0, 0, "Ritprint"},
   };
-  for (const Case& c : cases) app::StandinScreens().insert(c.screen);  // only the road is followed
+  for (const Case& c : cases) ui::StubbedScreens().insert(c.screen);  // only the road is followed
   vb::ScreenDriver ui;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

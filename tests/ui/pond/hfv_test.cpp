@@ -22,9 +22,9 @@ class HfvTest : public pondtest::PondScreenTest {
     UseRealScreens();  // these tests drive the screens they lead to
     // These tests follow the road to the start and save screens only.
     SetUpPond("pond.trv  H-F-V");
-    app::StandinScreens().insert("kadojoken");
-    app::StandinScreens().insert("Kadohoryusisetu");
-    app::StandinScreens().insert("Ptaisashurui");  // the sediment tool's own tests drive it
+    ui::StubbedScreens().insert("kadojoken");
+    ui::StubbedScreens().insert("Kadohoryusisetu");
+    ui::StubbedScreens().insert("Ptaisashurui");  // the sediment tool's own tests drive it
     model::RiverLevelConsidered = 0;
     model::RiverDischargeFormula = 0;
     model::LastSimpleVolume = 0;

@@ -22,11 +22,11 @@ class HoryusisetuTest : public pondtest::PondScreenTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
+    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) ui::StubbedScreens().insert(name);
     // These tests follow the road to the start and save screens only.
     SetUpPond("pond.trv  放流施設");
-    app::StandinScreens().insert({"Ssintoshurui", "Oorfis"});
-    app::StandinScreens().insert("RRLsyusei");  // only the road back to it is followed
+    ui::StubbedScreens().insert({"Ssintoshurui", "Oorfis"});
+    ui::StubbedScreens().insert("RRLsyusei");  // only the road back to it is followed
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
     model::InflowFormula = 0;
@@ -637,14 +637,14 @@ TEST_F(HoryusisetuTest, HelpListOpensOnlyInItsRange) {
   ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) { ui.Click(d.Command1); });
   Open(ui, [&](HoryusisetuForm& f) {
     ui.Choose(f.List1, 1);  // empty without the Fuji-city criterion
-    EXPECT_EQ(app::NextScreenName, "");
+    EXPECT_EQ(ui::LastScreenName, "");
     std::string helpCaption;
     ui.OnModal<::ui::HoryusisetuDispForm>([&](::ui::HoryusisetuDispForm& d) {
       helpCaption = d.Caption();
       ui.Click(d.Command1);
     });
     ui.Choose(f.List1, 8);
-    EXPECT_EQ(app::NextScreenName, "horyusisetuDisp");
+    EXPECT_EQ(ui::LastScreenName, "horyusisetuDisp");
     EXPECT_EQ(helpCaption, "７．台形オリフィス(洪水吐のみ)");
     EXPECT_EQ(f.HelpTag, "8");
   });

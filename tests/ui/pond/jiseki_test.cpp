@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
 #include "model/data_file.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -25,34 +23,23 @@
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/rain_screen_fixture.h"
 
 namespace {
 
 using ::ui::JisekiForm;
 using Strings = std::vector<std::string>;
 
-class JisekiTest : public apptest::AppTest {
+class JisekiTest : public raintest::RainScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    UseRealScreens();  // these tests drive the screens they lead to
-    // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
-    // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
-    apptest::OnePond();
-    model::InflowFormula = 0;
+    RainScreenTest::SetUp();
     model::MieRainPatternUse = 2;
-    model::GuidelineInfiltration = 1;
-    model::CurrentFacilityType = 2;
-    model::CalcContext = 0;
     model::TimeStepMinutes = 10;
     model::RainPatternArea = 0;
     model::RainPatternNumber = 0;
     model::GridRefilled = 0;
     model::WindowCaption = "data.trv  実績降雨";
-    model::PondDesignKind(1, 1) = 1;
-    model::PondTankKind(1, 1) = 1;
     model::PondArrivalTime(1, 1) = 20;
     model::PondRainWaveform(1, 1) = 5;
     model::EnsureRecordedRainRows();
@@ -65,28 +52,12 @@ class JisekiTest : public apptest::AppTest {
     model::PondRecordedRainPitch(1, 1) = pitch;
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(JisekiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
-    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
-    ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
-      app::NextScreenName = "Kouujoken";
-      ui.Click(k.Command4);
+    return OpenRainScreen<JisekiForm>(ui, ::ui::Jiseki, script, [&] {
+      ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& k) {
+        ui::LastScreenName = "Kouujoken";
+        ui.Click(k.Command4);
+      });
     });
-    ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
-      app::NextScreenName = "RRLsyusei";
-      m.Unload();
-    });
-    ui.ShowModal<JisekiForm>(::ui::Jiseki, [&](JisekiForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
   }
   // A pattern file of the first form (starts with its date) or the second ("2.00").
   void WritePattern(int area, int n, bool secondForm, int rows, const char* name) {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -26,75 +24,48 @@
 #include "ui/pond/jiseki.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
+#include "ui/pond/rain_screen_fixture.h"
 
 namespace {
 
 using ::ui::KouujokenForm;
 using Strings = std::vector<std::string>;
 
-class KouujokenTest : public apptest::AppTest {
+class KouujokenTest : public raintest::RainScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    UseRealScreens();  // these tests drive the screens they lead to
-    // These tests follow the road only: the lateral-overflow screens open their stand-ins.
-    for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken"}) app::StandinScreens().insert(name);
-    // These tests follow the road to the start and save screens only.
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    RainScreenTest::SetUp();
     // The formula tools are tried on their own; here they only hand results back.
-    app::StandinScreens().insert({"Ikyodo1", "Ikyodo2"});
-    apptest::OnePond();
-    model::InflowFormula = 0;
+    ui::StubbedScreens().insert({"Ikyodo1", "Ikyodo2"});
     model::IntensityStandard = 0;
     model::FormulaBDigits = 1;
     model::DeriveFormulaBFormat();
-    model::GuidelineInfiltration = 1;
-    model::CurrentFacilityType = 2;
-    model::CalcContext = 0;
     model::ToolCallerCode = 0;
     model::TimeStepMinutes = 1;
     model::RainCheckA = model::RainCheckB = 0;
     model::RainCheckN = model::RainCheckM = 0;
     model::MergeConfirmPending = model::RainFormulasMerged = 0;
     model::WindowCaption = "data.trv  降雨条件";
-    model::PondDesignKind(1, 1) = 1;
-    model::PondTankKind(1, 1) = 1;
     model::PondCatchmentArea(1, 1) = 2;
     model::PondArrivalTime(1, 1) = 10;
   }
   // Opens the screen, runs the script, and leaves by the menu button when the script did not.
   // Returns the screen the stand-in stood for.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(KouujokenForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
-    ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
-    ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
-    ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
-      app::NextScreenName = "Modelinput";
-      ui.Click(m.Command4);
+    return OpenRainScreen<KouujokenForm>(ui, ::ui::Kouujoken, script, [&] {
+      ui.OnModal<::ui::ModelinputForm>([&](::ui::ModelinputForm& m) {
+        ui::LastScreenName = "Modelinput";
+        ui.Click(m.Command4);
+      });
+      ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
+        ui::LastScreenName = "ModelinputUsui";
+        ui.Click(m.Command4);
+      });
+      ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& m) {
+        ui::LastScreenName = "RRLryuiki";
+        m.Unload();
+      });
     });
-    ui.OnModal<::ui::ModelinputUsuiForm>([&](::ui::ModelinputUsuiForm& m) {
-      app::NextScreenName = "ModelinputUsui";
-      ui.Click(m.Command4);
-    });
-    ui.OnModal<tools::RrlRyuikiForm>([&](tools::RrlRyuikiForm& m) {
-      app::NextScreenName = "RRLryuiki";
-      m.Unload();
-    });
-    ui.OnModal<tools::RrlSyuseiForm>([&](tools::RrlSyuseiForm& m) {
-      app::NextScreenName = "RRLsyusei";
-      m.Unload();
-    });
-    ui.ShowModal<KouujokenForm>(::ui::Kouujoken, [&](KouujokenForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return app::NextScreenName;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
   }
   static void Formula(double a, double b, float n, float m) { model::SetPondFormula1({a, b, n, m}); }
 };
@@ -424,8 +395,8 @@ TEST_F(KouujokenTest, FormulaToolsReturnToTheScreen) {
     EXPECT_TRUE(f.Label44.Visible());
     ui.Click(f.Command4);
   };
-  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-    const bool merge = app::NextScreenName == "Ikyodo1";
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+    const bool merge = ui::LastScreenName == "Ikyodo1";
     EXPECT_EQ(model::ToolCallerCode, merge ? 61 : 62);
     if (merge) {
       MergedByTheTool();

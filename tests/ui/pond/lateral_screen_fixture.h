@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -27,10 +27,10 @@ void ShowAndLeave(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::funct
 // Returns the name of the screen it led to ("" for none).
 template <class F>
 std::string OpenScreen(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script) {
-  app::NextScreenName.clear();
-  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+  ui::LastScreenName.clear();
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
   ShowAndLeave(ui, screen, script, &F::Command4);
-  return app::NextScreenName;
+  return ui::LastScreenName;
 }
 
 // A lateral-overflow input screen, every screen of its chain a stand-in.
@@ -39,7 +39,7 @@ std::string OpenLateralScreen(vb::ScreenDriver& ui, vb::FormRef<F>& screen, cons
   for (const char* name : {"Tarvo2Iryuryo", "Tarvo2Isekijoken", "Tarvo2Ikadojoken", "Kouujoken", "jiseki", "Sekkeishurui",
                            "Modelinput", "ModelinputUsui", "horyusisetu", "horyusisetuSinto", "fileout", "FileDialog",
                            "ZInput"})
-    app::StandinScreens().insert(name);
+    ui::StubbedScreens().insert(name);
   return OpenScreen(ui, screen, script);
 }
 

@@ -19,7 +19,7 @@ class ModelinputTest : public catchmenttest::CatchmentScreenTest<ModelinputForm>
   ModelinputTest() : CatchmentScreenTest(::ui::Modelinput, 1) {}
   void SetUp() override {
     CatchmentScreenTest::SetUp();
-    StandinScreens().insert("Timeshurui");  // the arrival-time tool is followed by name
+    StubbedScreens().insert("Timeshurui");  // the arrival-time tool is followed by name
     model::TimeStepMinutes = 5;
     model::PrintPitchMinutes = 5;
     model::WindowCaption = "厳密解法データ入力【流域貯留施設（オンサイト浸透施設）の設計】";
@@ -330,8 +330,8 @@ TEST_F(ModelinputTest, ArrivalToolResultIsTakenOverOnTheReturn) {
     int opened = 0;
     vb::ScreenDriver ui;
     // The arrival-time tool returns by showing the catchment screen again.
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
-      EXPECT_EQ(app::NextScreenName, "Timeshurui");
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      EXPECT_EQ(ui::LastScreenName, "Timeshurui");
       EXPECT_EQ(model::ToolCallerCode, 3);
       model::ArrivalMethod = c.method;
       if (c.method == 5) {

@@ -16,7 +16,7 @@ class ModelinputUsuiTest : public catchmenttest::CatchmentScreenTest<ModelinputU
   ModelinputUsuiTest() : CatchmentScreenTest(::ui::ModelinputUsui, 2) {}
   void SetUp() override {
     CatchmentScreenTest::SetUp();
-    StandinScreens().insert("Timeshurui");  // the arrival-time tool is followed by name
+    StubbedScreens().insert("Timeshurui");  // the arrival-time tool is followed by name
     model::TimeStepMinutes = 10;
     model::PrintPitchMinutes = 10;
     model::WindowCaption = "厳密解法データ入力【浸透型施設の設計】";

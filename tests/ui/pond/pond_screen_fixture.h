@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -33,7 +33,7 @@ class PondScreenTest : public apptest::AppTest {
   // One ordinary pond of mode TARVO1 in a TARVO1 project, no tool calling; `caption` is the
   // program's window caption.
   static void SetUpPond(const char* caption) {
-    app::StandinScreens().insert({"ZInput", "fileout", "FileDialog"});
+    ui::StubbedScreens().insert({"ZInput", "fileout", "FileDialog"});
     apptest::OnePond();
     model::DesignMode = 2;
     model::CalcContext = 14;
@@ -53,13 +53,13 @@ class PondScreenTest : public apptest::AppTest {
   // of the stand-in it left for ("" for none).
   template <class F>
   static std::string Open(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<F>(screen, [&](F& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void ClickCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col) {
     vb::Single x = 0, y = 0;

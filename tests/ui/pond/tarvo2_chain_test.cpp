@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "catchment_fixture.h"
 #include "lateral_screen_fixture.h"
 #include "model/intensity_formula.h"
@@ -31,7 +31,7 @@ class Tarvo2ChainTest : public catchmenttest::CatchmentScreenTest<::ui::Modelinp
   Tarvo2ChainTest() : CatchmentScreenTest(::ui::Modelinput, 1) {}
   void SetUp() override {
     CatchmentScreenTest::SetUp();
-    app::StandinScreens().clear();  // the whole chain is real here
+    ui::StubbedScreens().clear();  // the whole chain is real here
     DesignMode = 1;
     apptest::OnePond();
     PondLateralPointX.ReDimPreserve(50);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "lateral_screen_fixture.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"

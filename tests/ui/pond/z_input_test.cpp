@@ -9,7 +9,7 @@
 
 #include "app/app_fixture.h"
 #include "app/startup.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "app/sekkeishurui.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -55,16 +55,16 @@ class ZInputTest : public apptest::AppTest {
   }
   // Opens the screen; the script leaves it or "前画面" does. The screen shown next, if any.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(ZInputForm&)>& script) {
-    app::NextScreenName.clear();
+    ui::LastScreenName.clear();
     ui.OnModal<app::SekkeishuruiForm>([&](app::SekkeishuruiForm& s) {
-      app::NextScreenName = "Sekkeishurui";
+      ui::LastScreenName = "Sekkeishurui";
       s.Unload();
     });
     ui.ShowModal<ZInputForm>(::ui::ZInput, [&](ZInputForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command20);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
   std::string CopyData(const std::string& name, const std::string& as) {

@@ -9,7 +9,7 @@
 
 #include "app/app_fixture.h"
 #include "app/startup.h"
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -33,7 +33,7 @@ class ZikeInKeiTest : public apptest::AppTest {
   void SetUp() override {
     apptest::AppTest::SetUp();
     app::InstallModelServices();  // the readers' and writers' messages
-    app::StandinScreens().insert({"ZInput", "HydoGamenInput", "ksogofileout", "ksogofileoutToshiGata"});
+    ui::StubbedScreens().insert({"ZInput", "HydoGamenInput", "ksogofileout", "ksogofileoutToshiGata"});
     Network(1, 1);
     model::AutoHydroOption = 1;
     model::TimeStepMinutes = 0;
@@ -56,13 +56,13 @@ class ZikeInKeiTest : public apptest::AppTest {
   }
   // Opens the menu; the script leaves it, or Cancel does. The screen the menu went on to.
   std::string Open(vb::ScreenDriver& ui, const std::function<void(ZikeInKeiForm&)>& script) {
-    app::NextScreenName.clear();
-    ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) { ui.Click(s.Command1); });
+    ui::LastScreenName.clear();
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
     ui.ShowModal<ZikeInKeiForm>(::ui::ZikeInKei, [&](ZikeInKeiForm& f) {
       script(f);
       if (f.Loaded()) ui.Click(f.Command4);
     });
-    return app::NextScreenName;
+    return ui::LastScreenName;
   }
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);
@@ -189,7 +189,7 @@ TEST_F(ZikeInKeiTest, WaysOut) {
   vb::ScreenDriver ui;
   // Data entry of a pond cell: the menu stays open beneath the chain and is refreshed.
   bool loadedBeneath = false;
-  ui.OnModal<app::NextScreenStandinForm>([&](app::NextScreenStandinForm& s) {
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
     loadedBeneath = ::ui::ZikeInKei.Loaded();
     ui.Click(s.Command1);
   });
@@ -199,7 +199,7 @@ TEST_F(ZikeInKeiTest, WaysOut) {
     ui.Click(f.Command4);
   });
   EXPECT_TRUE(loadedBeneath);
-  EXPECT_EQ(app::NextScreenName, "ZInput");
+  EXPECT_EQ(ui::LastScreenName, "ZInput");
   EXPECT_EQ(model::CalcContext, 14);
   EXPECT_EQ(model::CalcGroupKind, 1);
   EXPECT_EQ(model::CalcGroupSubKind, 1);

@@ -1,4 +1,4 @@
-#include "app/next_screen_standin.h"
+#include "app/screen_table.h"
 
 #include <string_view>
 #include <utility>
@@ -147,7 +147,7 @@ void InstallScreenTable() {
       {"RRLsyusei", [] { tools::RRLsyusei->Show(vb::vbModal); }},
       {"Animation", [] { animation::ShowAnimation(); }},
   };
-  for (const auto& [name, show] : screens) RegisterScreen(name, show);
+  for (const auto& [name, show] : screens) ui::RegisterScreen(name, show);
 }
 
 }  // namespace app
