@@ -314,8 +314,8 @@ TEST_F(GteigenryoffTest, OnToConditionTwoWithTheTotals) {
 // Fc = 8.25 mm/hr, and with rc/Z = 0.1·360/1.2/1.25 = 24 the volume (5000/(ti+40) − 32.25)·0.2·ti
 // is largest at ti = 38.75 min: 242 m³ (315 without the facilities).
 TEST_F(GteigenryoffTest, OnSiteStorageComputesWithTheZonesInfiltration) {
-  app::StandinScreens().erase("Gkaninp");
-  app::StandinScreens().insert({"Gatomenu", "Ghaisui", "Gteigenryoff"});
+  ui::StubbedScreens().erase("Gkaninp");
+  ui::StubbedScreens().insert({"Gatomenu", "Ghaisui", "Gteigenryoff"});
   SimpleOnSite = 1;
   SimpleInfilZoneQ = 0;
   Row(1, 1, 12000, 0, 0.5, 198);

@@ -122,7 +122,7 @@ TEST_F(FileoutTest, CloseBoxOfTheLevelVolumeSimpleMethodIsRefused) {
     });
     EXPECT_EQ(closed, toolCall == 0) << toolCall;
     if (toolCall == 9) {
-      EXPECT_EQ(app::NextScreenName, "FileDialog");
+      EXPECT_EQ(ui::LastScreenName, "FileDialog");
     }
   }
 }
