@@ -19,6 +19,8 @@ inline void TimePdfStep(benchmark::State& state, const pagemodel::Document& doc,
     if (!r.ok) state.SkipWithError(r.message.c_str());
   }
   state.counters["pages"] = doc.PageCount();
+  std::error_code ec;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path, ec));
   std::filesystem::remove(path);
 }
 

@@ -35,6 +35,10 @@ constexpr double kPtPerMm = 72.0 / 25.4;
 // The slant Qt's font engine gives a face without an italic.
 constexpr double kObliqueSlant = 0x0366A / 65536.0;
 
+// Level 3 deflates a report's pages to half to two thirds of Qt's PDF in half the time of the
+// default level 6, which saves a tenth more.
+constexpr int kDeflateLevel = 3;
+
 // Paper sizes in whole points, as printers and Qt give them (A4: 595 x 842).
 double PagePoints(double mm) { return std::max(1.0, std::round(mm * kPtPerMm)); }
 
@@ -84,7 +88,7 @@ std::string Deflate(const std::string& data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   std::string out(size, '\0');
   compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-            static_cast<uLong>(data.size()), 6);
+            static_cast<uLong>(data.size()), kDeflateLevel);
   out.resize(size);
   return out;
 }
@@ -173,9 +177,11 @@ class PageWriter {
           return;
         }
       } else {
+        EndText();
         Shape(op);
       }
     }
+    EndText();
     out.stream = Deflate(s_);
     for (auto& [face, use] : faceUse_) out.glyphs.emplace_back(face, std::move(use));
   }
@@ -190,6 +196,8 @@ class PageWriter {
     dashSet_ = false;
     font_ = nullptr;
     fontSize_ = -1;
+    inText_ = false;
+    upright_ = false;
   }
 
   void Colour(pagemodel::Colour c, bool strokeColour) {
@@ -393,22 +401,57 @@ class PageWriter {
     return faceUse_.back().second;
   }
 
-  // The text matrix whose origin is at frame point (fx, fy) in millimetres.
-  void Matrix(double fx, double fy) {
+  // Moves to the line whose origin is at frame point (fx, fy) in millimetres: upright texts by
+  // Td from the line before (within one text object), others by a text matrix.
+  void LineOrigin(double fx, double fy) {
     const double x = ox_ + fx * cos_ + fy * sin_;
     const double y = oy_ - fx * sin_ + fy * cos_;
+    const long long mx = std::llround(x * 1000), my = std::llround(y * 1000);
+    if (cos_ == 1 && sin_ == 0 && slant_ == 0) {
+      if (upright_) {
+        // Text space runs y upwards under the page's downward millimetres.
+        Num(s_, (mx - lineX_) / 1000.0);
+        s_ += ' ';
+        Num(s_, (lineY_ - my) / 1000.0);
+        s_ += " Td\n";
+      } else {
+        s_ += "1 0 0 -1 ";
+        Num(s_, mx / 1000.0);
+        s_ += ' ';
+        Num(s_, my / 1000.0);
+        s_ += " Tm\n";
+      }
+      upright_ = true;
+      lineX_ = mx;
+      lineY_ = my;
+      return;
+    }
     const double a = cos_, b = -sin_, c = -sin_, d = -cos_;
     Nums(s_, {a, b, c + slant_ * a, d + slant_ * b, x, y});
     s_ += "Tm\n";
+    upright_ = false;
+  }
+
+  // Two-byte glyph ids as a literal string, escaped where the syntax needs it.
+  void GlyphBytes(std::uint32_t g) {
+    for (const unsigned char b : {static_cast<unsigned char>(g >> 8), static_cast<unsigned char>(g & 0xff)}) {
+      switch (b) {
+        case '(': s_ += "\\("; break;
+        case ')': s_ += "\\)"; break;
+        case '\\': s_ += "\\\\"; break;
+        case '\r': s_ += "\\r"; break;
+        case '\n': s_ += "\\n"; break;
+        default: s_ += static_cast<char>(b); break;
+      }
+    }
   }
 
   // Glyphs of one face along a baseline: a TJ array whose corrections keep each glyph where it
   // was placed (positions in reference pixels).
   template <class At>
   void Glyphs(const FontFace* face, std::size_t n, At&& at, double startX, double y) {
-    Matrix(startX * mmPerRef_, y * mmPerRef_);
-    s_ += '[';
-    s_ += '<';
+    LineOrigin(startX * mmPerRef_, y * mmPerRef_);
+    s_ += "[(";
     const double unitsToRef = static_cast<double>(kReferencePixelSize) / face->UnitsPerEm();
     double pen = startX;
     for (std::size_t i = 0; i < n; ++i) {
@@ -416,15 +459,15 @@ class PageWriter {
       const double diff = x - pen;
       if (std::fabs(diff) > 0.1) {
         // Thousandths of an em, positive to the left.
-        s_ += '>';
+        s_ += ')';
         Num(s_, -diff * 1000.0 / kReferencePixelSize);
-        s_ += '<';
+        s_ += '(';
         pen = x;
       }
-      Hex4(s_, glyph);
+      GlyphBytes(glyph);
       pen += face->Advance(glyph) * unitsToRef;
     }
-    s_ += ">] TJ\n";
+    s_ += ")]TJ\n";
   }
 
   // False when a line needs Qt's shaping and it has not been done.
@@ -440,7 +483,6 @@ class PageWriter {
     sin_ = op.angleTenths == 0 ? 0 : std::sin(angle);
     slant_ = style.spec.italic ? kObliqueSlant : 0;
     bool ok = true;
-    bool begun = false;
     const int passes = style.spec.bold ? 2 : 1;
     ForEachLine(op.text, [&](std::string_view line, int index) {
       if (!ok || line.empty()) return;
@@ -456,13 +498,19 @@ class PageWriter {
         const PlacedGlyph& last = placed_.back();
         width = last.x64 / 64.0 + style.face->Advance(last.glyph) * double(kReferencePixelSize) / style.face->UnitsPerEm();
         if (visible) {
-          Begin(op, begun);
+          // Spaces at the ends draw nothing: the array runs from the first glyph to the last.
+          std::size_t first = 0, end = placed_.size();
+          while (placed_[first].ch == U' ') ++first;
+          while (placed_[end - 1].ch == U' ') --end;
+          Begin(op);
           UseFont(style.face, sizeMm);
           for (int pass = 0; pass < passes; ++pass) {
             const double shift = pass * kReferencePixelSize * 0.04;
-            Glyphs(style.face, placed_.size(),
-                   [&](std::size_t i) { return std::pair{placed_[i].glyph, placed_[i].x64 / 64.0 + shift}; }, shift,
-                   baseline);
+            Glyphs(style.face, end - first,
+                   [&](std::size_t i) {
+                     return std::pair{placed_[first + i].glyph, placed_[first + i].x64 / 64.0 + shift};
+                   },
+                   placed_[first].x64 / 64.0 + shift, baseline);
           }
         }
       } else {
@@ -477,7 +525,7 @@ class PageWriter {
           for (std::size_t i = 0; i < run.glyphs.size(); ++i) use.emplace_back(run.glyphs[i], run.chars[i]);
           width = std::max(width, run.x.back() + run.face->Advance(run.glyphs.back()) * double(kReferencePixelSize) /
                                                      run.face->UnitsPerEm());
-          Begin(op, begun);
+          Begin(op);
           UseFont(run.face, sizeMm);
           for (int pass = 0; pass < passes; ++pass) {
             const double shift = pass * kReferencePixelSize * 0.04;
@@ -495,8 +543,8 @@ class PageWriter {
       }
       if (style.spec.underline && width > 0) underlines_.push_back({baseline, width});
     });
-    if (begun) s_ += "ET\n";
     if (!ok) return false;
+    if (!underlines_.empty()) EndText();
     for (const auto& [baseline, width] : underlines_) {
       Stroke(op.textColour, style.underlineWidthRef * mmPerRef_, 0, {});
       for (int pass = 0; pass < passes; ++pass) {
@@ -512,11 +560,18 @@ class PageWriter {
     return true;
   }
 
-  void Begin(const DrawOp& op, bool& begun) {
-    if (begun) return;
-    begun = true;
+  // Texts that follow each other share one text object.
+  void Begin(const DrawOp& op) {
     Colour(op.textColour, false);
+    if (inText_) return;
+    inText_ = true;
+    upright_ = false;
     s_ += "BT\n";
+  }
+  void EndText() {
+    if (!inText_) return;
+    inText_ = false;
+    s_ += "ET\n";
   }
 
   const std::vector<TextStyle>& styles_;
@@ -535,6 +590,9 @@ class PageWriter {
   const FontFace* font_ = nullptr;
   double fontSize_ = -1;
   double mmPerRef_ = 1, ox_ = 0, oy_ = 0, cos_ = 1, sin_ = 0, slant_ = 0;
+  bool inText_ = false;
+  bool upright_ = false;  // the line matrix is upright, at (lineX_, lineY_) thousandths of a mm
+  long long lineX_ = 0, lineY_ = 0;
 };
 
 // Runs job(i) for i in [0, n) on up to `threads` threads.
