@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <QString>
+#include <cmath>
 #include <cstring>
 
 namespace printer {
@@ -107,10 +108,17 @@ FontFace::FontFace(const QRawFont& raw) : raw_(raw), bmp_(0x10000, 0) {
   }
   hb_set_destroy(unicodes);
   hb_position_t v = 0;
-  ascender_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &v) ? v : unitsPerEm_ * 88 / 100;
-  descender_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &v) ? v : -unitsPerEm_ / 8;
-  capHeight_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_CAP_HEIGHT, &v) ? v : ascender_;
+  capHeight_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_CAP_HEIGHT, &v) ? v : unitsPerEm_ * 7 / 10;
   hb_font_destroy(font);
+  // Ascent and descent of the horizontal header, as Qt's PDF gave them: text extraction groups
+  // lines by them.
+  ascender_ = unitsPerEm_ * 88 / 100;
+  descender_ = -unitsPerEm_ / 8;
+  auto hhea = tables.find("hhea");
+  if (hhea != tables.end() && hhea->second.size() >= 8) {
+    ascender_ = Int16At(hhea->second, 4);
+    descender_ = Int16At(hhea->second, 6);
+  }
   auto head = tables.find("head");
   if (head != tables.end()) {
     for (int i = 0; i < 4; ++i) bbox_[i] = Int16At(head->second, 36 + 2 * i);

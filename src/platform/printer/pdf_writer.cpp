@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <algorithm>
+#include <charconv>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -69,6 +70,14 @@ void Num(std::string& out, double v) {
   }
 }
 
+// The millimetre-to-point scale, to the digits a page's width needs.
+void Scale(std::string& out, double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 9);
+  out.append(buf, r.ptr);
+  out += ' ';
+}
+
 void Nums(std::string& out, std::initializer_list<double> vs) {
   for (double v : vs) {
     Num(out, v);
@@ -92,6 +101,8 @@ std::string Deflate(const std::string& data) {
   out.resize(size);
   return out;
 }
+
+bool Embeddable(const FontFace& face) { return face.HasTrueTypeOutlines() || face.HasCffOutlines(); }
 
 // A font spec as the writer draws it.
 struct TextStyle {
@@ -166,7 +177,12 @@ class PageWriter {
     out.needsShaping = false;
     faceUse_.clear();
     ResetState();
-    Nums(s_, {kPtPerMm, 0, 0, -kPtPerMm, 0, PagePoints(page.setup.heightMm)});
+    Scale(s_, kPtPerMm);
+    s_ += "0 0 ";
+    Scale(s_, -kPtPerMm);
+    s_ += "0 ";
+    Num(s_, PagePoints(page.setup.heightMm));
+    s_ += ' ';
     s_ += "cm 1 j\n";
     std::size_t t = 0;
     for (const DrawOp& op : page.ops) {
@@ -489,28 +505,28 @@ class PageWriter {
       const double baseline = style.ascentRef + index * kReferencePixelSize;
       double width = 0;
       bool visible = false;
-      if (PlaceLine(*style.face, kReferencePixelSize, line, placed_)) {
+      if (Embeddable(*style.face) && PlaceLine(*style.face, kReferencePixelSize, line, placed_)) {
         auto& use = Use(style.face);
         for (const PlacedGlyph& g : placed_) {
+          if (g.ch == U' ') continue;
           use.emplace_back(g.glyph, g.ch);
-          visible = visible || g.ch != U' ';
+          visible = true;
         }
         const PlacedGlyph& last = placed_.back();
         width = last.x64 / 64.0 + style.face->Advance(last.glyph) * double(kReferencePixelSize) / style.face->UnitsPerEm();
         if (visible) {
-          // Spaces at the ends draw nothing: the array runs from the first glyph to the last.
-          std::size_t first = 0, end = placed_.size();
-          while (placed_[first].ch == U' ') ++first;
-          while (placed_[end - 1].ch == U' ') --end;
+          // Spaces draw nothing and are left out, as Qt's PDF left them: text extraction finds
+          // the words by the gaps, and tables pad their cells with spaces.
+          glyphs_.clear();
+          for (const PlacedGlyph& g : placed_) {
+            if (g.ch != U' ') glyphs_.emplace_back(g.glyph, g.x64 / 64.0);
+          }
           Begin(op);
           UseFont(style.face, sizeMm);
           for (int pass = 0; pass < passes; ++pass) {
             const double shift = pass * kReferencePixelSize * 0.04;
-            Glyphs(style.face, end - first,
-                   [&](std::size_t i) {
-                     return std::pair{placed_[first + i].glyph, placed_[first + i].x64 / 64.0 + shift};
-                   },
-                   placed_[first].x64 / 64.0 + shift, baseline);
+            Glyphs(style.face, glyphs_.size(), [&](std::size_t i) { return std::pair{glyphs_[i].first, glyphs_[i].second + shift}; },
+                   glyphs_[0].second + shift, baseline);
           }
         }
       } else {
@@ -520,7 +536,8 @@ class PageWriter {
           return;
         }
         for (const ShapedRun& run : it->second) {
-          if (run.glyphs.empty() || run.face == nullptr) continue;
+          // A face without outlines to embed (a Type 1 font Qt fell back to) is left out.
+          if (run.glyphs.empty() || run.face == nullptr || !Embeddable(*run.face)) continue;
           auto& use = Use(run.face);
           for (std::size_t i = 0; i < run.glyphs.size(); ++i) use.emplace_back(run.glyphs[i], run.chars[i]);
           width = std::max(width, run.x.back() + run.face->Advance(run.glyphs.back()) * double(kReferencePixelSize) /
@@ -579,6 +596,7 @@ class PageWriter {
   PageOut* out_ = nullptr;
   std::string s_;
   std::vector<PlacedGlyph> placed_;
+  std::vector<std::pair<std::uint32_t, double>> glyphs_;
   std::vector<std::pair<const FontFace*, std::vector<std::pair<std::uint32_t, char32_t>>>> faceUse_;
   std::vector<std::pair<double, double>> underlines_;
   pagemodel::Colour stroke_, fill_;
@@ -834,7 +852,9 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
       const int si = styleOfOp[static_cast<std::size_t>(p)][t++];
       const TextStyle& style = styles[static_cast<std::size_t>(si)];
       ForEachLine(op.text, [&](std::string_view line, int) {
-        if (line.empty() || PlaceLine(*style.face, kReferencePixelSize, line, placed)) return;
+        if (line.empty() || (Embeddable(*style.face) && PlaceLine(*style.face, kReferencePixelSize, line, placed))) {
+          return;
+        }
         auto key = std::pair<int, std::string>{si, std::string(line)};
         if (shaped.count(key) != 0) return;
         std::vector<ShapedRun> runs;
@@ -845,9 +865,6 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
           const QList<quint32> g = r.glyphIndexes();
           const QList<QPointF> pos = r.positions();
           for (qsizetype i = 0; i < std::min(g.size(), pos.size()); ++i) {
-            run.glyphs.push_back(g[i]);
-            run.x.push_back(pos[i].x());
-            run.y.push_back(pos[i].y());
             char32_t ch = 0;
             for (char32_t c : chars) {
               if (run.face->Glyph(c) == g[i]) {
@@ -855,9 +872,13 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
                 break;
               }
             }
+            if (ch == U' ') continue;  // as on the placed lines
+            run.glyphs.push_back(g[i]);
+            run.x.push_back(pos[i].x());
+            run.y.push_back(pos[i].y());
             run.chars.push_back(ch);
           }
-          runs.push_back(std::move(run));
+          if (!run.glyphs.empty()) runs.push_back(std::move(run));
         }
         shaped.emplace(std::move(key), std::move(runs));
       });
@@ -881,8 +902,6 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     }
     hatches.insert(page.hatches.begin(), page.hatches.end());
   }
-  // Faces Qt found that have no outlines to embed are left out with their glyphs.
-  std::erase_if(faces, [](const FaceOut& f) { return !f.face->HasTrueTypeOutlines() && !f.face->HasCffOutlines(); });
   Parallel(static_cast<int>(faces.size()), threads, [&](int i, int) { SubsetFace(faces[static_cast<std::size_t>(i)]); });
 
   // Objects: catalogue, page tree, information, resources, then each page and its content, then
@@ -973,8 +992,10 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     const double k = kPtPerMm;
     std::string dict = "/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1 "
                        "/Resources << >> /Matrix [";
-    Nums(dict, {k, 0, 0, -k, 0});
-    Num(dict, 0);
+    Scale(dict, k);
+    dict += "0 0 ";
+    Scale(dict, -k);
+    dict += "0 0";
     dict += "]";
     pdf.Stream(n++, dict, HatchContent(h.style, h.colour));
   }

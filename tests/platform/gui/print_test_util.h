@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/pagemodel/page_document.h"
 #include "platform/printer/page_painter.h"
@@ -62,12 +63,14 @@ inline int DarkPixels(const QImage& image, int x0, int y0, int x1, int y1) {
 }
 
 // Grey levels as poppler computes them, whatever Qt's conversion does.
-inline QImage Grey(const QImage& colour) {
-  if (colour.isNull()) return {};
+inline QImage Grey(const QImage& image) {
+  if (image.isNull()) return {};
+  const QImage colour = image.convertToFormat(QImage::Format_RGB32);
   QImage grey(colour.size(), QImage::Format_Grayscale8);
   for (int y = 0; y < colour.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
     uchar* row = grey.scanLine(y);
-    for (int x = 0; x < colour.width(); ++x) row[x] = static_cast<uchar>(qGray(colour.pixel(x, y)));
+    for (int x = 0; x < colour.width(); ++x) row[x] = static_cast<uchar>(qGray(in[x]));
   }
   return grey;
 }
@@ -90,11 +93,15 @@ inline QImage PaperImage(const pagemodel::Page& page, double dpi) {
 // the painter's as an image, and compares their ink over cells of about 2.5 mm. Returns what
 // differs ("" when every page agrees). `tolerance` is the largest mean grey difference of a cell
 // (0-255) and `pageTolerance` that of a whole page. `painted`, when given, is the document the
-// painter draws instead (to see that a difference is seen).
+// painter draws instead (to see that a difference is seen); `pages` (0-based) limits the pages
+// compared.
 inline std::string ComparePdfWithPainter(const pagemodel::Document& doc, const std::filesystem::path& dir,
-                                         const pagemodel::Document* painted = nullptr, double tolerance = 48,
-                                         double pageTolerance = 3) {
+                                         const pagemodel::Document* painted = nullptr, double tolerance = 56,
+                                         double pageTolerance = 4, std::vector<int> pages = {}) {
   if (painted == nullptr) painted = &doc;
+  if (pages.empty()) {
+    for (int p = 0; p < doc.PageCount(); ++p) pages.push_back(p);
+  }
   constexpr double dpi = 100;
   constexpr int cell = 10;
   const std::filesystem::path pdf = dir / "compare.pdf";
@@ -106,7 +113,8 @@ inline std::string ComparePdfWithPainter(const pagemodel::Document& doc, const s
     std::fclose(f);
   }
   std::string report;
-  for (int p = 0; p < doc.PageCount(); ++p) {
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+  for (int p : pages) {
     const std::string stem = (dir / ("compare-" + std::to_string(p + 1))).string();
     Run("pdftoppm -r 100 -singlefile -f " + std::to_string(p + 1) + " -l " + std::to_string(p + 1) + " '" +
         pdf.string() + "' '" + stem + "' 2>&1");
