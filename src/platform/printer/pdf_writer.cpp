@@ -190,6 +190,7 @@ class PageWriter {
         const int style = styleOfOp[t++];
         if (!Text(op, styles_[static_cast<std::size_t>(style)], style)) {
           out.needsShaping = true;
+          ClearMarks();
           return;
         }
       } else {
@@ -199,6 +200,8 @@ class PageWriter {
     }
     EndText();
     out.stream = Deflate(s_);
+    // The page's glyph sets go to the merge; the marks are cleared for the next page.
+    ClearMarks();
     for (auto& [face, use] : faceUse_) out.glyphs.emplace_back(face, std::move(use));
   }
 
@@ -409,12 +412,35 @@ class PageWriter {
     s_ += " Tf\n";
   }
 
-  std::vector<std::pair<std::uint32_t, char32_t>>& Use(const FontFace* face) {
+  void ClearMarks() {
+    for (const auto& [face, use] : faceUse_) {
+      std::vector<bool>& seen = seen_[face];
+      for (const auto& u : use) seen[u.first] = false;
+    }
+  }
+
+  // The glyphs a page draws in a face, each once with the character it first stood for.
+  class FaceUse {
+   public:
+    FaceUse(std::vector<std::pair<std::uint32_t, char32_t>>& list, std::vector<bool>& seen) : list_(list), seen_(seen) {}
+    void Add(std::uint32_t glyph, char32_t ch) {
+      if (glyph >= seen_.size() || seen_[glyph]) return;
+      seen_[glyph] = true;
+      list_.emplace_back(glyph, ch);
+    }
+
+   private:
+    std::vector<std::pair<std::uint32_t, char32_t>>& list_;
+    std::vector<bool>& seen_;
+  };
+  FaceUse Use(const FontFace* face) {
+    std::vector<bool>& seen = seen_[face];
+    if (seen.empty()) seen.resize(static_cast<std::size_t>(face->GlyphCount()) + 1);
     for (auto& [f, use] : faceUse_) {
-      if (f == face) return use;
+      if (f == face) return FaceUse(use, seen);
     }
     faceUse_.emplace_back(face, std::vector<std::pair<std::uint32_t, char32_t>>{});
-    return faceUse_.back().second;
+    return FaceUse(faceUse_.back().second, seen);
   }
 
   // Moves to the line whose origin is at frame point (fx, fy) in millimetres: upright texts by
@@ -506,10 +532,10 @@ class PageWriter {
       double width = 0;
       bool visible = false;
       if (Embeddable(*style.face) && PlaceLine(*style.face, kReferencePixelSize, line, placed_)) {
-        auto& use = Use(style.face);
+        FaceUse use = Use(style.face);
         for (const PlacedGlyph& g : placed_) {
           if (g.ch == U' ') continue;
-          use.emplace_back(g.glyph, g.ch);
+          use.Add(g.glyph, g.ch);
           visible = true;
         }
         const PlacedGlyph& last = placed_.back();
@@ -538,8 +564,8 @@ class PageWriter {
         for (const ShapedRun& run : it->second) {
           // A face without outlines to embed (a Type 1 font Qt fell back to) is left out.
           if (run.glyphs.empty() || run.face == nullptr || !Embeddable(*run.face)) continue;
-          auto& use = Use(run.face);
-          for (std::size_t i = 0; i < run.glyphs.size(); ++i) use.emplace_back(run.glyphs[i], run.chars[i]);
+          FaceUse use = Use(run.face);
+          for (std::size_t i = 0; i < run.glyphs.size(); ++i) use.Add(run.glyphs[i], run.chars[i]);
           width = std::max(width, run.x.back() + run.face->Advance(run.glyphs.back()) * double(kReferencePixelSize) /
                                                      run.face->UnitsPerEm());
           Begin(op);
@@ -598,6 +624,7 @@ class PageWriter {
   std::vector<PlacedGlyph> placed_;
   std::vector<std::pair<std::uint32_t, double>> glyphs_;
   std::vector<std::pair<const FontFace*, std::vector<std::pair<std::uint32_t, char32_t>>>> faceUse_;
+  std::unordered_map<const FontFace*, std::vector<bool>> seen_;
   std::vector<std::pair<double, double>> underlines_;
   pagemodel::Colour stroke_, fill_;
   std::string fillPattern_;
