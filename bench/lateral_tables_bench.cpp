@@ -14,6 +14,7 @@
 #include "model/report_state.h"
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
@@ -57,29 +58,42 @@ void SetUpChannel() {
   }
 }
 
+int DrawChannelLevels(printer::ControlTarget& t) {
+  PrintTarget = &t;
+  PrintFontScale = 0.926f;
+  SetPrintPageFrame(1);
+  t.SetPaperSize(9);
+  t.StartDoc();
+  DimensionPageTable(60);
+  PrintSectionNumber = 7;
+  print::PrintChannelLevelTimeSeries(t);
+  t.EndDoc();
+  PrintTarget = nullptr;
+  return t.PageCount();
+}
+
 void BM_ChannelLevelTableToPdf(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() / "tarvo_channel_levels_bench.pdf").string();
   SetUpChannel();
   int pages = 0;
   for (auto _ : state) {
     printer::ControlTarget t;
-    PrintTarget = &t;
-    PrintFontScale = 0.926f;
-    SetPrintPageFrame(1);
-    t.SetPaperSize(9);
-    t.StartDoc();
-    DimensionPageTable(60);
-    PrintSectionNumber = 7;
-    print::PrintChannelLevelTimeSeries(t);
-    t.EndDoc();
+    pages = DrawChannelLevels(t);
     const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
     if (!r.ok) state.SkipWithError(r.message.c_str());
-    pages = t.PageCount();
-    PrintTarget = nullptr;
   }
   state.counters["pages"] = pages;
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_ChannelLevelTableToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The PDF step alone, on the given number of threads.
+void BM_ChannelLevelTablePdfStep(benchmark::State& state) {
+  SetUpChannel();
+  printer::ControlTarget t;
+  DrawChannelLevels(t);
+  benchpdf::TimePdfStep(state, t.Doc(), "tarvo_channel_levels_step");
+}
+BENCHMARK(BM_ChannelLevelTablePdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
 
 }  // namespace

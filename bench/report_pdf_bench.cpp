@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/print_state.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/dimension_marks.h"
@@ -56,5 +57,14 @@ void BM_HundredReportPagesToPdf(benchmark::State& state) {
   model::PrintTarget = nullptr;
 }
 BENCHMARK(BM_HundredReportPagesToPdf)->Unit(benchmark::kMillisecond);
+
+// The PDF step alone, on the given number of threads.
+void BM_HundredReportPagesPdfStep(benchmark::State& state) {
+  printer::ControlTarget t;
+  DrawReportPages(t, 100);
+  benchpdf::TimePdfStep(state, t.Doc(), "tarvo_report_step");
+  model::PrintTarget = nullptr;
+}
+BENCHMARK(BM_HundredReportPagesPdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
 
 }  // namespace

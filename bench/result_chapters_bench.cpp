@@ -17,6 +17,7 @@
 #include "model/report_state.h"
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
@@ -129,5 +130,14 @@ void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The PDF step alone, on the given number of threads.
+void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {
+  SetUpPond();
+  printer::ControlTarget t;
+  DrawChapters(t);
+  benchpdf::TimePdfStep(state, t.Doc(), "tarvo_result_chapters_step");
+}
+BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
 
 }  // namespace

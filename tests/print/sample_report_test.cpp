@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/print_state.h"
+#include "platform/gui/print_test_util.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/dimension_marks.h"
@@ -69,6 +70,9 @@ TEST(SampleReport, FacilitySketchPageAsPngAndPdf) {
     EXPECT_NE(text.find("放流施設"), std::string::npos) << text;
   }
   std::filesystem::remove(pdf);
+  // The PDF writer and the painter draw the page alike.
+  const printtest::TempDir dir("sample_report");
+  EXPECT_EQ(printtest::ComparePdfWithPainter(t.Doc(), dir), "");
   model::PrintTarget = nullptr;
 }
 

@@ -20,6 +20,7 @@
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
+#include "platform/gui/print_test_util.h"
 #include "platform/pagemodel/document_target.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/qt_font_metrics.h"
@@ -141,6 +142,10 @@ inline void SaveChapterForReview(const std::string& stem, const std::function<vo
   model::PrintTarget = nullptr;
   EXPECT_GE(target.PageCount(), 1);
   printer::SaveReviewPngs(target.Doc(), stem);
+  // The PDF writer draws the chapter as the painter does (its first and last pages).
+  const printtest::TempDir dir("chapter_" + stem);
+  EXPECT_EQ(printtest::ComparePdfWithPainter(target.Doc(), dir, nullptr, 56, 4, {0, target.PageCount() - 1}), "")
+      << stem;
 }
 
 // The same on landscape paper, with the report frame of landscape pages; portrait again after.

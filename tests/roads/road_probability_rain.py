@@ -209,6 +209,20 @@ def pdf_pages(path):
                            capture_output=True).stdout.decode("utf-8") for i in range(1, pages + 1)]
 
 
+def curve_labels(text):
+    """Each curve's "(period)" and the numerator a of its fraction. The numerator sits half a line
+    above the period, so the layout text puts it on the period's line or on the line above it."""
+    lines = text.split("\n")
+    labels = {}
+    for i, line in enumerate(lines):
+        for m in re.finditer(r"\(\s*(\d+)\)", line):
+            same = re.match(r"\s+(?:t\s*)?(\d+\.\d{3})", line[m.end():])
+            above = re.match(r"\s*(\d+\.\d{3})", lines[i - 1][m.end():m.end() + 14]) if i > 0 else None
+            if same or above:
+                labels.setdefault(int(m[1]), float((same or above)[1]))
+    return labels
+
+
 def need(page_no, pages, *texts):
     for t in texts:
         if t not in pages[page_no - 1]:
@@ -301,7 +315,7 @@ def check_pdf(pages, data, fits):
     table, curves = first + comparison, first + comparison + 1
     need(table, pages, "6.確率ごとの降雨強度式（Talbot式）一覧表 (t:分)")
     need(curves, pages, "降雨継続時間(t:分)", "(mm/hr)", "1400")
-    labels = {int(t): float(v) for t, v in re.findall(r"\(\s*(\d+)\)\s+(?:t\s*)?(\d+\.\d{3})", pages[curves - 1])}
+    labels = curve_labels(pages[curves - 1])
     for period in PERIODS:
         a, b = fits[period]
         shown_a = f"{a:.3f}"

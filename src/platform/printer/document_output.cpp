@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -15,6 +14,7 @@
 #include <cmath>
 
 #include "platform/printer/page_painter.h"
+#include "platform/printer/pdf_writer.h"
 #include "platform/printer/qt_font_metrics.h"
 
 namespace printer {
@@ -84,6 +84,12 @@ bool PrinterInstalled(const std::string& name) {
 }
 
 OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string& path, const std::string& title) {
+  PdfOptions options;
+  options.title = title;
+  return SaveDocumentAsPdf(doc, path, options);
+}
+
+OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string& path, PdfOptions options) {
   EnsureGuiApplication();
   if (path.empty()) return Fail(QStringLiteral("PDFファイル名がありません"));
   const QString qpath = QString::fromStdString(path);
@@ -91,27 +97,10 @@ OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string
   if (!file.open(QIODevice::WriteOnly)) {
     return Fail(QStringLiteral("PDFファイル %1 に書き込めません: %2").arg(qpath, file.errorString()));
   }
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("tarvo"));
-    writer.setTitle(title.empty() ? QFileInfo(qpath).completeBaseName() : QString::fromStdString(title));
-    pagemodel::PageSetup first;
-    if (!doc.Empty()) first = doc.GetPage(0).setup;
-    writer.setPageLayout(LayoutOf(first));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return Fail(QStringLiteral("PDFを作成できません"));
-    }
-    if (doc.Empty()) {
-      painter.fillRect(QRectF(0, 0, 1, 1), Qt::white);  // an empty document is one blank page
-    } else {
-      PaintPages(writer, painter, doc, 0, doc.PageCount() - 1, true);
-    }
-    painter.end();
-  }
-  if (!file.commit()) {
+  if (options.title.empty()) options.title = QFileInfo(qpath).completeBaseName().toStdString();
+  const std::string bytes = WritePdf(doc, options);
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
     return Fail(QStringLiteral("PDFファイル %1 に書き込めません: %2").arg(qpath, file.errorString()));
   }
   return OutputResult{true, {}};

@@ -1,11 +1,12 @@
 #pragma once
-// Putting a page-model document out: PDF (QPdfWriter, fonts embedded), the printers CUPS knows
+// Putting a page-model document out: PDF (our own writer, fonts embedded), the printers CUPS knows
 // (QPrinter), PNG pages and the clipboard. "No printer installed" is a normal state: printing
 // then fails with a message; PDF, PNG and the preview keep working.
 #include <string>
 #include <vector>
 
 #include "platform/pagemodel/page_document.h"
+#include "platform/printer/pdf_writer.h"
 
 class QPrinter;
 
@@ -23,8 +24,10 @@ bool PrinterInstalled(const std::string& name);
 
 // The whole document as PDF. Written to a temporary file beside `path` and renamed over it when
 // complete; a failure leaves an existing file as it was.
+// The title defaults to the file's name.
 OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string& path,
                                const std::string& title = {});
+OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string& path, PdfOptions options);
 
 struct PrintJob {
   std::string device;   // "" = the default printer

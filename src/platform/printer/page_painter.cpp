@@ -21,9 +21,20 @@ namespace {
 
 QColor ToQColor(pagemodel::Colour c) { return QColor(c.r, c.g, c.b); }
 
-constexpr double kFullTurn = 6.28;  // the system's "full circle"
-
 }  // namespace
+
+std::vector<double> DashPatternMm(PenStyle style, double widthMm) {
+  std::vector<double> mm;
+  switch (style) {
+    case PenStyle::Dash: mm = {1.8, 0.7}; break;
+    case PenStyle::Dot: mm = {0.35, 0.5}; break;
+    case PenStyle::DashDot: mm = {1.8, 0.5, 0.35, 0.5}; break;
+    case PenStyle::DashDotDot: mm = {1.8, 0.5, 0.35, 0.5, 0.35, 0.5}; break;
+    default: break;
+  }
+  for (double& v : mm) v = std::max(v, 0.5 * widthMm);
+  return mm;
+}
 
 OpPainter::OpPainter(QPainter& painter, const PaintOptions& options)
     : p_(painter), options_(options), k_(options.pxPerMm) {}
@@ -35,19 +46,12 @@ QPen OpPainter::MakePen(const pagemodel::PenSpec& penSpec) const {
   QPen pen(ToQColor(penSpec.colour), width);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(penSpec.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
-  // Dash patterns in mm, as a printed page shows them whatever the device; Qt counts them in
-  // pen widths.
-  auto pattern = [&](std::initializer_list<double> mm) {
+  // Qt counts dashes in pen widths.
+  const std::vector<double> dash = DashPatternMm(penSpec.style, width / k_);
+  if (!dash.empty()) {
     QList<qreal> units;
-    for (double v : mm) units << std::max(v * k_ / width, 0.5);
+    for (double v : dash) units << v * k_ / width;
     pen.setDashPattern(units);
-  };
-  switch (penSpec.style) {
-    case PenStyle::Dash: pattern({1.8, 0.7}); break;
-    case PenStyle::Dot: pattern({0.35, 0.5}); break;
-    case PenStyle::DashDot: pattern({1.8, 0.5, 0.35, 0.5}); break;
-    case PenStyle::DashDotDot: pattern({1.8, 0.5, 0.35, 0.5, 0.35, 0.5}); break;
-    default: break;
   }
   return pen;
 }

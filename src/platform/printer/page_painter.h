@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <functional>
+#include <vector>
 
 #include "platform/pagemodel/page_document.h"
 
@@ -17,6 +18,13 @@ struct PaintOptions {
   // Screen: a thinnest line is one pixel. Paper and PDF: a thinnest line is 0.1 mm.
   bool screen = true;
 };
+
+// The system's "full circle" for arcs, in radians.
+inline constexpr double kFullTurn = 6.28;
+
+// A pen style's dash pattern in millimetres, dash then gap (empty: solid), as a printed page shows
+// it whatever the device; no part is shorter than half the pen's width.
+std::vector<double> DashPatternMm(pagemodel::PenStyle style, double widthMm);
 
 // Draws operations; the painter's origin is the page's top-left corner in device pixels.
 class OpPainter {

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/printer/font_face.h"
 #include "platform/runtime/vb_types.h"
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,8 @@ using ByText = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 struct FontEntry {
   QFont font;
+  QRawFont raw;
+  const FontFace* face = nullptr;
   std::unique_ptr<QFontMetricsF> metrics;
   // Advances at the reference size by text: report tables measure the same cells over and over.
   ByText<double> advances;
@@ -84,6 +87,8 @@ FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
   e.font.setUnderline(fontSpec.underline);
   e.font.setStyleStrategy(QFont::PreferOutline);
   e.metrics = std::make_unique<QFontMetricsF>(e.font);
+  e.raw = QRawFont::fromFont(e.font);
+  e.face = &FaceOf(e.raw);
   const QString got = QFontInfo(e.font).family();
   if (got.compare(QString::fromStdString(map.family), Qt::CaseInsensitive) != 0) {
     qWarning("font %s is not installed: \"%s\" prints in %s", map.family.c_str(), fontSpec.name.c_str(),
@@ -124,11 +129,10 @@ double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_v
   return it->second * MmPerReferencePixel(font);
 }
 
-const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line) {
+const FontFace& ReferenceFace(const pagemodel::FontSpec& fontSpec) { return *Entry(fontSpec).face; }
+
+std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line) {
   FontEntry& e = Entry(fontSpec);
-  auto it = e.runs.find(line);
-  if (it != e.runs.end()) return it->second;
-  if (e.runs.size() > 50000) e.runs.clear();
   const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   QTextLayout layout(text, e.font);
   QTextOption option;
@@ -140,10 +144,42 @@ const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& font
   if (textLine.isValid()) textLine.setNumColumns(static_cast<int>(text.size()));
   layout.endLayout();
   std::vector<QGlyphRun> runs;
-  if (textLine.isValid()) {
-    const double baseline = textLine.ascent();
-    for (QGlyphRun run : layout.glyphRuns()) {
-      // Spaces draw nothing, and tables pad their cells with them.
+  if (!textLine.isValid()) return runs;
+  const double baseline = textLine.ascent();
+  for (QGlyphRun run : layout.glyphRuns()) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p.ry() -= baseline;
+    run.setPositions(positions);
+    runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line) {
+  FontEntry& e = Entry(fontSpec);
+  auto it = e.runs.find(line);
+  if (it != e.runs.end()) return it->second;
+  if (e.runs.size() > 50000) e.runs.clear();
+  std::vector<QGlyphRun> runs;
+  // Spaces draw nothing, and tables pad their cells with them.
+  static thread_local std::vector<PlacedGlyph> placed;
+  if (PlaceLine(*e.face, kReferencePixelSize, line, placed)) {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (const PlacedGlyph& g : placed) {
+      if (g.ch == U' ') continue;
+      glyphs.append(g.glyph);
+      positions.append(QPointF(g.x64 / 64.0, 0));
+    }
+    if (!glyphs.isEmpty()) {
+      QGlyphRun run;
+      run.setRawFont(e.raw);
+      run.setGlyphIndexes(glyphs);
+      run.setPositions(positions);
+      runs.push_back(std::move(run));
+    }
+  } else {
+    for (QGlyphRun run : QtShapedLine(fontSpec, line)) {
       const QList<quint32> space = run.rawFont().glyphIndexesForString(u" "_s);
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
@@ -152,7 +188,7 @@ const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& font
       for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
         if (space.size() == 1 && glyphs[i] == space[0]) continue;
         keptGlyphs.append(glyphs[i]);
-        keptPositions.append(QPointF(positions[i].x(), positions[i].y() - baseline));
+        keptPositions.append(positions[i]);
       }
       if (keptGlyphs.isEmpty()) continue;
       run.setGlyphIndexes(keptGlyphs);

@@ -26,7 +26,16 @@ const QFont& ReferenceFont(const pagemodel::FontSpec& fontSpec);
 // glyph positions are relative to the start of the baseline; spaces are left out (they draw
 // nothing, and an underline is not drawn from these). Tables repeat the same cells, so the
 // shaping is kept.
+// Lines whose every character the face has are placed from its character map and advances
+// (PlaceLine), the rest shaped by Qt; both give the same glyphs and positions.
 const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line);
+// The line as Qt shapes it at the reference size, spaces kept; positions relative to the start of
+// the baseline.
+std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line);
+
+class FontFace;
+// The face a font spec prints in (its own font file, before any fallback).
+const FontFace& ReferenceFace(const pagemodel::FontSpec& fontSpec);
 
 // The IPA families the face names map to that the font database does not have (empty when all
 // four are installed). Texts in a missing family print in Qt's substitute font.

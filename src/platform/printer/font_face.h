@@ -1,0 +1,92 @@
+#pragma once
+// One font file as Qt found it for a face: its character map and advances, read once from the
+// font's own tables, and the tables themselves for embedding. Texts whose every character the
+// face has are placed from these without shaping (the IPA faces have no substitutions or kerning
+// that Qt's unhinted, unkerned shaping would apply); other texts go through Qt's shaping.
+// Faces are made on the GUI thread; a made face is read-only and may be read from any thread.
+#include <QRawFont>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/printer/qt_font_metrics.h"
+
+struct hb_face_t;
+
+namespace printer {
+
+class FontFace {
+ public:
+  explicit FontFace(const QRawFont& raw);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  // The glyph of a character; 0 when the face does not have it.
+  std::uint32_t Glyph(char32_t c) const {
+    if (c < bmp_.size()) return bmp_[c];
+    auto it = astral_.find(c);
+    return it == astral_.end() ? 0 : it->second;
+  }
+  // Advance in font units; 0 for a glyph beyond the face.
+  int Advance(std::uint32_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
+  // Advance at `pixelSize` in 1/64 pixels, as Qt's unhinted engine gives it.
+  std::int32_t Advance64(std::uint32_t glyph, int pixelSize) const {
+    if (pixelSize == kReferencePixelSize) return glyph < advances64_.size() ? advances64_[glyph] : 0;
+    return ScaledAdvance64(glyph, pixelSize);
+  }
+  int UnitsPerEm() const { return unitsPerEm_; }
+  int GlyphCount() const { return static_cast<int>(advances_.size()); }
+
+  // Font tables: TrueType outlines (glyf) or CFF ones; neither means the face cannot be embedded.
+  bool HasTrueTypeOutlines() const { return trueType_; }
+  bool HasCffOutlines() const { return cff_; }
+  hb_face_t* HbFace() const { return hb_; }
+  // PostScript name (letters, digits and '-' only), never empty.
+  const std::string& PostScriptName() const { return psName_; }
+  // Design metrics in font units.
+  int Ascender() const { return ascender_; }
+  int Descender() const { return descender_; }
+  int CapHeight() const { return capHeight_; }
+  const int* BBox() const { return bbox_; }
+  bool FixedPitch() const { return fixedPitch_; }
+  const QRawFont& Raw() const { return raw_; }
+
+ private:
+  QRawFont raw_;
+  std::string file_;  // the tables as one font file
+  bool trueType_ = false, cff_ = false;
+  hb_face_t* hb_ = nullptr;
+  std::vector<std::uint32_t> bmp_;
+  std::unordered_map<char32_t, std::uint32_t> astral_;
+  std::int32_t ScaledAdvance64(std::uint32_t glyph, int pixelSize) const;
+  std::vector<std::uint16_t> advances_;
+  std::vector<std::int32_t> advances64_;  // at the reference size
+  int unitsPerEm_ = 1000;
+  std::string psName_;
+  int ascender_ = 0, descender_ = 0, capHeight_ = 0;
+  int bbox_[4] = {0, 0, 0, 0};
+  bool fixedPitch_ = false;
+};
+
+// The face of a raw font, made on first use and kept for the run (GUI thread only).
+const FontFace& FaceOf(const QRawFont& raw);
+
+// One glyph of a placed line: its character (for text extraction) and pen position in 1/64
+// pixels at the size it was placed for.
+struct PlacedGlyph {
+  std::uint32_t glyph = 0;
+  char32_t ch = 0;
+  std::int32_t x64 = 0;
+};
+
+// Places one line from the face's character map and advances at `pixelSize`, spaces included.
+// False (and `out` unspecified) when a character is not in the face, is a control character or
+// the text is not valid UTF-8: such a line needs Qt's shaping.
+bool PlaceLine(const FontFace& face, int pixelSize, std::string_view line, std::vector<PlacedGlyph>& out);
+
+}  // namespace printer
