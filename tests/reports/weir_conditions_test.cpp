@@ -312,8 +312,9 @@ TEST_F(WeirChapterTest, CompoundSectionsOnAPortraitPageTakeTwoTables) {
     ASSERT_EQ(berm.size(), 1u);
     EXPECT_EQ(berm[0].y > width[0].y + 5, k.split);
     EXPECT_EQ(target.FindText("断面形状").size(), k.split ? 2u : 1u);
-    // 2.5 mm characters (a point is 0.3528 mm) instead of 1.8 mm.
-    if (k.split) EXPECT_GE(width[0].op->font.sizePt * 0.3528, 2.2);
+    // 2.5 mm characters (a point is 0.3528 mm) instead of 1.8 mm; a heading wider than its cell
+    // shrinks to fit it.
+    if (k.split) EXPECT_GE(target.FindText("No.1")[0].op->font.sizePt * 0.3528, 2.2);
     for (const auto* op : OpsOf(pagemodel::OpKind::Text))
       if (!op->decoration) EXPECT_LE(op->points[0].x + op->widthMm, PrintRightX + 0.5) << op->text;
     SetPrintPageFrame(1);

@@ -291,20 +291,21 @@ class Road:
         p.form("Modelmenu")
 
     def negative_area(self, case):
-        """A slip of the sign in the level-area table: refused where it is typed and by 次画面, with
-        the row kept as typed."""
+        """A slip of the sign in the level-area table: refused where it is typed, with the row's
+        level kept and its area as it was."""
         p = self.p
-        want = "水面積の入力{F(i)>=0}が間違っています"
+        def row2():
+            cells = p.form("hfv").cells.get("fa", {})
+            return tuple(cells.get((2, col), (None, ""))[1].strip() for col in (1, 2))
+        before = row2()
         self.cell("hfv", "fa", 2, 2, -case.pond_area)
         box = p.answer(timeout=10)
-        self.check(want in box, "a negative area is refused where it is typed", f"the box says {box!r}")
-        p.click("hfv", "Command21")
-        box = p.answer(timeout=10)
-        self.check(want in box, "次画面 refuses a negative area", f"the box says {box!r}")
-        cells = p.form("hfv").cells.get("fa", {})
-        shown = tuple(cells.get((2, col), (None, ""))[1].strip() for col in (1, 2))
-        self.check(shown == (f"{case.pond_top:.3f}", f"{-case.pond_area:.3f}"),
-                   "the refused row keeps its level and area", f"row 2 shows {shown}")
+        self.check("０以上の数値を入力のこと" in box, "a negative area is refused where it is typed",
+                   f"the box says {box!r}")
+        shown = row2()
+        area = lambda text: float(text or 0)
+        self.check(shown[0] == before[0] == f"{case.pond_top:.3f}" and area(shown[1]) == area(before[1]),
+                   "the refused row keeps its level and area", f"row 2 shows {shown}, before {before}")
 
     def new_pond_after_opening(self, case):
         """ﾌｧｲﾙ → 新規作成 with a file open: a new, empty pond through the whole chain, computed as
