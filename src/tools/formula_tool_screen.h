@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "model/number_format.h"
 #include "model/settings_record.h"
@@ -44,6 +45,29 @@ void ShowFormulaToolResult(F& f, double a, double b, const vb::String& exponentT
   f.Label17.SetCaption(b < 0 ? "-" : "+");
   f.Label16.SetCaption(model::FormatNumberPadded(std::fabs(b), model::FormulaBFormat));
   f.Label18.SetCaption(exponentText);
+}
+
+// The result formula's fraction with its line at lineTop: the numerator a above, "ti" with the
+// exponent and the sign and b of the denominator below.
+template <class F>
+void PlaceFormulaToolResult(F& f, vb::Single lineTop) {
+  f.Label9.Move(1300, lineTop - 320, 1200, 300);
+  f.Line3.SetPoints(1260, lineTop, 4000, lineTop);
+  f.Label14.SetCaption("ti");
+  f.Label14.Move(1300, lineTop + 100, 300, 300);
+  f.Label18.SetFontSize(7);
+  f.Label18.Move(1600, lineTop, 500, 220);
+  f.Label17.Move(2200, lineTop + 100, 200, 300);
+  f.Label16.Move(2440, lineTop + 100, 1075, 300);
+}
+
+// The choice of Option1/Option2 goes on to Text1; Command3 calculates, Command21 leaves.
+template <class F>
+void WireFormulaToolButtons(F& f, std::function<void()> calculate, std::function<void()> leave) {
+  f.Option1.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Text1.SetFocus(); };
+  f.Option2.MouseUp = [&f](vb::Integer, vb::Integer, vb::Single, vb::Single) { f.Text1.SetFocus(); };
+  f.Command3.Click = std::move(calculate);
+  f.Command21.Click = std::move(leave);
 }
 
 // The result formula's labels hidden until a calculation.

@@ -133,14 +133,7 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
   Label35.Move(240, 6300, 1200, 300);
   Label20.SetCaption("Ii3 = ");
   Label20.Move(480, 6900, 700, 300);
-  Label9.Move(1300, 6560, 1200, 300);
-  Line3.SetPoints(1260, 6880, 4000, 6880);
-  Label14.SetCaption("ti");
-  Label14.Move(1300, 6980, 300, 300);
-  Label18.SetFontSize(7);
-  Label18.Move(1600, 6880, 500, 220);
-  Label17.Move(2200, 6980, 200, 300);
-  Label16.Move(2440, 6980, 1075, 300);
+  PlaceFormulaToolResult(*this, 6880);
 
   fb.Move(6240, 600, 5300, 4560);
 
@@ -151,12 +144,10 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
   WireFields();
   Option1.Click = [this] { ChangeUnit(1); };
   Option2.Click = [this] { ChangeUnit(2); };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Command3.Click = [this] {
+  auto calculate = [this] {
     if (CheckInputs()) Ikyodo1keisan(false);
   };
-  Command21.Click = [this] { Leave(); };
+  WireFormulaToolButtons(*this, calculate, [this] { Leave(); });
   Command20.Click = [this] { Previous(); };
   Command4.Click = [this] { Menu(); };
 }

@@ -95,14 +95,7 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
   Label7.Move(480, 6060, 4000, 300);
   Label20.SetCaption("変換後 ");
   Label20.Move(480, 6660, 800, 300);
-  Label9.Move(1300, 6300, 1200, 300);
-  Line3.SetPoints(1260, 6620, 4000, 6620);
-  Label14.SetCaption("ti");
-  Label14.Move(1300, 6720, 300, 300);
-  Label18.SetFontSize(7);
-  Label18.Move(1600, 6620, 500, 220);
-  Label17.Move(2200, 6720, 200, 300);
-  Label16.Move(2440, 6720, 1075, 300);
+  PlaceFormulaToolResult(*this, 6620);
 
   fb.Move(6240, 600, 5265, 4560);
   Label8.Move(11540, 600, 300, 300);
@@ -120,12 +113,10 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
     RainConversionDirection = 2;
     ShowUnitTexts();
   };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Command3.Click = [this] {
+  auto calculate = [this] {
     if (CheckInputs(true)) Ikyodo2keisan(false);
   };
-  Command21.Click = [this] { Leave(); };
+  WireFormulaToolButtons(*this, calculate, [this] { Leave(); });
   Command20.Click = [this] { Back(); };
 }
 

@@ -114,15 +114,7 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
   panel_ = print::AttachPrintSettingsPanel(*this);
   WireOptions();
   WireFields();
-  Command2.Click = [this] {
-    if (!Calculate()) return;
-    CalcExecuted = 1;
-    PtaisaJkeisan();
-  };
-  Command21.Click = [this] { Next(); };
-  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
-  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
-  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaJkeisan(); }, [this] { Next(); });
 }
 
 // ---- fields ----

@@ -148,15 +148,7 @@ PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
   WireOptions();
   WireFields();
   WireGrid();
-  Command2.Click = [this] {
-    if (!Calculate()) return;
-    CalcExecuted = 1;
-    PtaisaKkeisan();
-  };
-  Command21.Click = [this] { Next(); };
-  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
-  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
-  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaKkeisan(); }, [this] { Next(); });
 }
 
 // ---- fields ----

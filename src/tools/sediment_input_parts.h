@@ -2,8 +2,11 @@
 // What the two sediment input screens (yearly removal and work-zone areas) share: the print
 // panel and foot row by each screen's places, the design-years and item fields, and the way on.
 #include <functional>
+#include <utility>
 
+#include "model/model_state.h"
 #include "platform/forms/vbforms.h"
+#include "tools/ptaisashurui.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -25,6 +28,21 @@ void PlaceSedimentPrintPanel(F& f, const SedimentPanelLabels& own, const PrintPa
                   at);
   ui::PlaceFootRow(f.Command1, f.Command4, f.Command20, f.Command21, "前画面", nullptr, {footLeft, 8520, 1440, 480, 1560});
   f.Command21.SetStyle(vb::vbButtonGraphical);
+}
+
+// The calculate button (the calculation after its checks) and the foot row: next, and the chain's
+// ways out (Command1, Command2, Command4, Command20, Command21 of the form).
+template <class F>
+void WireSedimentButtons(F& f, std::function<bool()> checked, std::function<void()> calculate, std::function<void()> next) {
+  f.Command2.Click = [checked, calculate] {
+    if (!checked()) return;
+    model::CalcExecuted = 1;
+    calculate();
+  };
+  f.Command21.Click = std::move(next);
+  f.Command20.Click = [&f] { LeaveSedimentChainBack(f); };
+  f.Command4.Click = [&f] { LeaveSedimentChainToMenu(f); };
+  f.Command1.Click = [&f] { LeaveSedimentChainToStart(f); };
 }
 
 // A years field of 1 to 50 ("##0", whole): Enter with an accepted count moves on to next.
