@@ -65,20 +65,11 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   place(LabelNumerator, " a", 1300, 3240, 600);
   LineFraction.SetPoints(1000, 3490, 2500, 3490);
   place(Label28, "ti       + b", 1100, 3560, 1400);
-  // The exponent sits over the denominator's blanks: both see through.
   place(Label26, "n/m", 1400, 3490, 500);
-  Label26.SetFontSize(7);
-  Label26.SetHeight(200);
-  Label26.SetBackStyle(0);
-  Label28.SetBackStyle(0);
-  FrameUnit.SetCaption("tiの単位");
-  FrameUnit.Move(3000, 3200, 2400, 600);
+  RaiseExponent(Label26, Label28);
   Option1.Load(0, FrameUnit);
-  Option1[0].SetCaption("分");
-  Option1[0].Move(200, 240, 900, 300);
   Option2.Load(0, FrameUnit);
-  Option2[0].SetCaption("時間");
-  Option2[0].Move(1200, 240, 1000, 300);
+  PlaceTiUnitChoice(FrameUnit, Option1[0], Option2[0], 3000, 3200);
   place(LabelCoefficients, "係数値", 480, 4300, 900);
   const char* columns[3] = {"調整池検討:1/50", "下流流下能力検討", "余水吐検討:1/100"};
   for (int i = 0; i < 3; ++i) {
