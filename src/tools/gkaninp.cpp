@@ -118,10 +118,7 @@ GkaninpForm::GkaninpForm() : vb::Form("Gkaninp") {
 }
 
 void GkaninpForm::Layout() {
-  auto place = [](vb::Label& l, const char* caption, int x, int y, int w) {
-    l.SetCaption(caption);
-    l.Move(x, y, w, 300);
-  };
+  const auto place = PlaceCaptionLabel;
   auto value = [](vb::Label& l, int x, int y, int w) {
     l.SetBorderStyle(1);
     l.SetAlignment(vb::vbRightJustify);

@@ -44,10 +44,7 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   Label1.Load(1, *this);
   Label1[1].Move(240, 120, 10900, 360);
   Label1[1].SetAlignment(vb::vbCenter);
-  auto place = [](vb::Label& l, const char* caption, int x, int y, int w) {
-    l.SetCaption(caption);
-    l.Move(x, y, w, 300);
-  };
+  const auto place = PlaceCaptionLabel;
   place(LabelAreas, "(１)流域面積", 240, 600, 2000);
   place(LabelInflow, "①調整池流入域", 480, 960, 2000);
   place(LabelA1, "開発区域内A1= ", 1440, 1320, 1800);

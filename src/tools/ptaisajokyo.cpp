@@ -48,13 +48,7 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12600, 9300);
-  Label1.SetCaption("毎年堆積土砂を除去する場合");
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 5600, 360);
-  Label2.SetCaption("項目数");
-  Label2.Move(240, 660, 800, 300);
-  Text1.Move(1100, 620, 500, 330);
+  PlaceSedimentHead(*this, "毎年堆積土砂を除去する場合");
   Label5.SetCaption("設計堆積年数 N(年)");
   Label5.Move(2000, 660, 1900, 300);
   Text2.Move(3900, 620, 600, 330);

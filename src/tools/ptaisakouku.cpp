@@ -65,13 +65,7 @@ PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(15240, 9300);
-  Label1.SetCaption("工事工区面積により計算する場合");
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 5600, 360);
-  Label2.SetCaption("項目数");
-  Label2.Move(240, 660, 800, 300);
-  Text1.Move(1100, 620, 500, 330);
+  PlaceSedimentHead(*this, "工事工区面積により計算する場合");
   Label5.SetCaption("開発年数 NK(年)");
   Label5.Move(2000, 660, 1700, 300);
   Text2.Move(3700, 620, 600, 330);

@@ -12,6 +12,18 @@
 
 namespace tools {
 
+// The screen's title and the item count's label and box, at the head of both screens.
+template <class F>
+void PlaceSedimentHead(F& f, const char* title) {
+  f.Label1.SetCaption(title);
+  f.Label1.SetBackColor(vb::RGB(128, 255, 128));
+  f.Label1.SetFontSize(12);
+  f.Label1.Move(240, 120, 5600, 360);
+  f.Label2.SetCaption("項目数");
+  f.Label2.Move(240, 660, 800, 300);
+  f.Text1.Move(1100, 620, 500, 330);
+}
+
 // The print panel's labels, named differently on the two screens.
 struct SedimentPanelLabels {
   vb::Label& printing;

@@ -448,6 +448,11 @@ void PlaceSimpleLabel(Label& label, const char* caption, Single left, Single top
   label.SetFontName("ＭＳ Ｐゴシック");
 }
 
+void PlaceCaptionLabel(Label& label, const char* caption, Single left, Single top, Single width) {
+  label.SetCaption(caption);
+  label.Move(left, top, width, 300);
+}
+
 void PlaceOptionPair(OptionButton& first, const char* firstCaption, OptionButton& second, const char* secondCaption,
                      const OptionPairPlaces& at) {
   first.SetCaption(firstCaption);

@@ -113,6 +113,8 @@ void PlaceFacilityRowButtons(vb::CommandButton& insert, vb::CommandButton& remov
 void PlaceGridHeading(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width,
                       vb::Single height, bool input);
 void PlaceInputLegend(vb::Label& label, vb::Single left, vb::Single top);
+// A label with its caption, 300 twips high, in the font it has.
+void PlaceCaptionLabel(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width);
 // Two options side by side in their frame, both at `top` inside it and `width` wide.
 struct OptionPairPlaces {
   vb::Single firstLeft, secondLeft, top, width;
