@@ -7,6 +7,8 @@
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_layout.h"
+#include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
@@ -99,53 +101,12 @@ ArrivalScreenFrame::Controls ArrivalFrameControls(F& f) {
 // start-page box and the paper-orientation frame.
 template <class F>
 void LayOutFormulaPrintPanel(F& f, vb::TextBox& startPage, vb::Frame& orientation, vb::Single top, vb::Single navLeft) {
-  f.Label21.SetCaption("計算結果の印刷");
-  f.Label21.Move(240, top + 60, 1600, 300);
-  f.Frame1.Move(1920, top, 1900, 380);
-  f.Option1.SetCaption("有");
-  f.Option1.Move(60, 40, 800, 300);
-  f.Option2.SetCaption("無");
-  f.Option2.Move(960, 40, 800, 300);
-  f.Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  f.Frame3.Move(240, top + 480, 5700, 720);
-  f.Combo1.Move(120, 300, 3300, 330);
-  f.Combo2.Move(3540, 300, 2040, 330);
-  f.Label23.SetCaption("ページ番号の印刷");
-  f.Label23.Move(240, top + 1440, 1700, 300);
-  f.Frame4.Move(1920, top + 1380, 1900, 380);
-  f.Option5.SetCaption("有");
-  f.Option5.Move(60, 40, 800, 300);
-  f.Option6.SetCaption("無");
-  f.Option6.Move(960, 40, 800, 300);
-  f.Frame15.SetCaption("開始番号");
-  f.Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  f.Frame15.Move(3960, top + 1260, 1000, 660);
-  f.Text3.Move(120, 260, 760, 330);
-  f.Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  f.Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  f.Frame14.Move(5040, top + 1260, 1100, 660);
-  startPage.Move(120, 260, 760, 330);
-  f.Label17.SetCaption("Ａ４用紙の方向");
-  f.Label17.Move(240, top + 2220, 1600, 300);
-  orientation.Move(1920, top + 2160, 1900, 380);
-  f.Option9.SetCaption("縦");
-  f.Option9.Move(60, 40, 800, 300);
-  f.Option10.SetCaption("横");
-  f.Option10.Move(960, 40, 800, 300);
-  f.Frame13.SetCaption("プレビュー");
-  f.Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  f.Frame13.Move(3960, top + 2040, 1900, 660);
-  f.Option11.SetCaption("有");
-  f.Option11.Move(120, 280, 700, 300);
-  f.Option12.SetCaption("無");
-  f.Option12.Move(960, 280, 700, 300);
-
-  f.Command21.SetCaption("戻る");
-  f.Command20.SetCaption("前画面");
-  f.Command4.SetCaption("ﾒﾆｭｰ");
-  f.Command1.SetCaption("当初");
-  vb::CommandButton* nav[4] = {&f.Command21, &f.Command20, &f.Command4, &f.Command1};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(navLeft + 1620 * i, 8520, 1500, 480);
+  PlacePrintPanel(f, {f.Label21, f.Frame1, f.Option1, f.Option2, f.Label23, f.Text3, startPage, f.Label17, orientation},
+                  {{240, top + 60}, {1920, top}, {240, top + 480}, {240, top + 1440}, {1920, top + 1380},
+                   {3960, top + 1260}, {5040, top + 1260}, {240, top + 2220}, {1920, top + 2160}, {3960, top + 2040}});
+  // "戻る" stands leftmost, "当初" rightmost.
+  ui::PlaceFootRow(f.Command1, f.Command4, f.Command20, f.Command21, "前画面", "戻る",
+                   {navLeft + 3 * 1620, 8520, 1500, 480, -1620});
   f.Command21.SetStyle(vb::vbButtonGraphical);
 }
 

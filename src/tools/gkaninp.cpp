@@ -118,10 +118,7 @@ GkaninpForm::GkaninpForm() : vb::Form("Gkaninp") {
 }
 
 void GkaninpForm::Layout() {
-  auto place = [](vb::Label& l, const char* caption, int x, int y, int w) {
-    l.SetCaption(caption);
-    l.Move(x, y, w, 300);
-  };
+  const auto place = PlaceCaptionLabel;
   auto value = [](vb::Label& l, int x, int y, int w) {
     l.SetBorderStyle(1);
     l.SetAlignment(vb::vbRightJustify);
@@ -148,18 +145,9 @@ void GkaninpForm::Layout() {
   place(Label27, " a", 1700, 2080, 500);
   LineFraction.SetPoints(1250, 2400, 2750, 2400);
   place(Label28, "ti       + b", 1300, 2470, 1450);
-  // The exponent sits over the denominator's blanks: both see through.
   place(Label26, "n/m", 1560, 2400, 560);
-  Label26.SetFontSize(7);
-  Label26.SetHeight(200);
-  Label26.SetBackStyle(0);
-  Label28.SetBackStyle(0);
-  Frame1.SetCaption("tiの単位");
-  Frame1.Move(600, 3080, 2400, 600);
-  Option1.SetCaption("分");
-  Option1.Move(200, 240, 900, 300);
-  Option2.SetCaption("時間");
-  Option2.Move(1200, 240, 1000, 300);
+  RaiseExponent(Label26, Label28);
+  PlaceTiUnitChoice(Frame1, Option1, Option2, 600, 3080);
   const char* coef[4] = {"a=", "b=", "n=", "m="};
   vb::Label* coefLabels[4] = {&Label7, &Label8, &Label9, &Label14};
   vb::TextBox* coefBoxes[4] = {&Text4, &Text5, &Text6, &Text7};
@@ -178,10 +166,7 @@ void GkaninpForm::Layout() {
   Command6.SetCaption("排水時間の算定へ");
   Command6.Move(3360, 5400, 2200, 400);
   Frame2.Move(3360, 5800, 2200, 480);
-  Option3.SetCaption("あり");
-  Option3.Move(150, 130, 900, 300);
-  Option4.SetCaption("なし");
-  Option4.Move(1150, 130, 900, 300);
+  PlaceOptionPair(Option3, "あり", Option4, "なし", {150, 1150, 130, 900});
   place(Label5, "計算ピッチ　　　　　　　PCH=", 360, 6360, 2980);
   Text11.Move(3360, 6330, 700, 330);
   place(Label13, "(分)", 4120, 6360, 700);
@@ -214,10 +199,7 @@ void GkaninpForm::Layout() {
   }
   place(Label33, "値選択", 7800, 2800, 900);
   Frame5.Move(9100, 2680, 2300, 480);
-  Option9.SetCaption("値１");
-  Option9.Move(150, 130, 950, 300);
-  Option10.SetCaption("値２");
-  Option10.Move(1150, 130, 950, 300);
+  PlaceOptionPair(Option9, "値１", Option10, "値２", {150, 1150, 130, 950});
   place(Label43, "排水時間", 7800, 3360, 1200);
   value(Label42, 9100, 3330, 1300);
   place(Label44, "(分)", 10440, 3360, 600);
@@ -225,18 +207,12 @@ void GkaninpForm::Layout() {
   place(Label34, "再計算事項", 7680, 3960, 2000);
   place(Label22, "rc値変更", 7800, 4420, 1200);
   Frame3.Move(9100, 4300, 2300, 480);
-  Option5.SetCaption("あり");
-  Option5.Move(150, 130, 950, 300);
-  Option6.SetCaption("なし");
-  Option6.Move(1150, 130, 950, 300);
+  PlaceOptionPair(Option5, "あり", Option6, "なし", {150, 1150, 130, 950});
   place(Label23, "rc=", 7800, 4900, 1200);
   Text1.Move(9100, 4870, 1300, 330);
   place(Label24, "時間変更", 7800, 5420, 1200);
   Frame4.Move(9100, 5300, 2300, 480);
-  Option7.SetCaption("あり");
-  Option7.Move(150, 130, 950, 300);
-  Option8.SetCaption("なし");
-  Option8.Move(1150, 130, 950, 300);
+  PlaceOptionPair(Option7, "あり", Option8, "なし", {150, 1150, 130, 950});
   place(Label25, "変更時間(t=T値)", 7800, 5900, 1600);
   Text12.Move(9460, 5870, 1700, 330);
   Command2.SetCaption("再計算開始");
@@ -554,8 +530,7 @@ void GkaninpForm::Form_Load() {
   settingUp_ = false;
 }
 
-void GkaninpForm::SetUpStorage() {
-  Text1.SetMaxLength(7);
+void GkaninpForm::SetFieldLengths(vb::Integer text9, vb::Integer text10) {
   Text2.SetMaxLength(9);
   Text3.SetMaxLength(5);
   Text4.SetMaxLength(10);
@@ -564,10 +539,15 @@ void GkaninpForm::SetUpStorage() {
   Text6.SetMaxLength(8);
   Text7.SetMaxLength(8);
   Text8.SetMaxLength(9);
-  Text9.SetMaxLength(7);
-  Text10.SetMaxLength(5);
+  Text9.SetMaxLength(text9);
+  Text10.SetMaxLength(text10);
   Text11.SetMaxLength(3);
   Text12.SetMaxLength(12);
+}
+
+void GkaninpForm::SetUpStorage() {
+  Text1.SetMaxLength(7);
+  SetFieldLengths(7, 5);
   SimpleInputKind = 1;
   Label2[2].SetVisible(true);
   Text3.SetVisible(true);
@@ -627,18 +607,7 @@ void GkaninpForm::SetUpStorage() {
 }
 
 void GkaninpForm::SetUpInfiltration() {
-  Text2.SetMaxLength(9);
-  Text3.SetMaxLength(5);
-  Text4.SetMaxLength(10);
-  Text5.SetMaxLength(FormulaBDigits == 1 ? 9 : 10);
-  Text5.SetWidth(FormulaBDigits == 1 ? 1060 : 1160);
-  Text6.SetMaxLength(8);
-  Text7.SetMaxLength(8);
-  Text8.SetMaxLength(9);
-  Text9.SetMaxLength(9);
-  Text10.SetMaxLength(9);
-  Text11.SetMaxLength(3);
-  Text12.SetMaxLength(12);
+  SetFieldLengths(9, 9);
   Label1[1].SetCaption("浸透施設の単独計算");
   SimpleInputKind = 2;
   SimpleRecalcTi = 2;

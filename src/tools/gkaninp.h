@@ -115,6 +115,8 @@ class GkaninpForm : public vb::Form {
   void Layout();
   void WireFields();
   void WireOptions();
+  // The input boxes' lengths; Text9 and Text10 carry the kind's own quantities.
+  void SetFieldLengths(vb::Integer text9, vb::Integer text10);
   void SetUpStorage();
   void SetUpInfiltration();
   void ShowInputs();

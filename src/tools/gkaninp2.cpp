@@ -44,10 +44,7 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   Label1.Load(1, *this);
   Label1[1].Move(240, 120, 10900, 360);
   Label1[1].SetAlignment(vb::vbCenter);
-  auto place = [](vb::Label& l, const char* caption, int x, int y, int w) {
-    l.SetCaption(caption);
-    l.Move(x, y, w, 300);
-  };
+  const auto place = PlaceCaptionLabel;
   place(LabelAreas, "(１)流域面積", 240, 600, 2000);
   place(LabelInflow, "①調整池流入域", 480, 960, 2000);
   place(LabelA1, "開発区域内A1= ", 1440, 1320, 1800);
@@ -65,20 +62,11 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   place(LabelNumerator, " a", 1300, 3240, 600);
   LineFraction.SetPoints(1000, 3490, 2500, 3490);
   place(Label28, "ti       + b", 1100, 3560, 1400);
-  // The exponent sits over the denominator's blanks: both see through.
   place(Label26, "n/m", 1400, 3490, 500);
-  Label26.SetFontSize(7);
-  Label26.SetHeight(200);
-  Label26.SetBackStyle(0);
-  Label28.SetBackStyle(0);
-  FrameUnit.SetCaption("tiの単位");
-  FrameUnit.Move(3000, 3200, 2400, 600);
+  RaiseExponent(Label26, Label28);
   Option1.Load(0, FrameUnit);
-  Option1[0].SetCaption("分");
-  Option1[0].Move(200, 240, 900, 300);
   Option2.Load(0, FrameUnit);
-  Option2[0].SetCaption("時間");
-  Option2[0].Move(1200, 240, 1000, 300);
+  PlaceTiUnitChoice(FrameUnit, Option1[0], Option2[0], 3000, 3200);
   place(LabelCoefficients, "係数値", 480, 4300, 900);
   const char* columns[3] = {"調整池検討:1/50", "下流流下能力検討", "余水吐検討:1/100"};
   for (int i = 0; i < 3; ++i) {

@@ -122,12 +122,7 @@ void GkaninpoffForm::LayOut() {
   // The exponent stands raised in the blank after ti.
   PlaceSimpleLabel(Label26, "n/m", 1260, 1630, 330, 200);
   Label26.SetFontSize(7);
-  Frame1.SetCaption("tiの単位");
-  Frame1.Move(3000, 1300, 2400, 600);
-  Option1.SetCaption("分");
-  Option1.Move(200, 240, 900, 300);
-  Option2.SetCaption("時間");
-  Option2.Move(1200, 240, 1000, 300);
+  PlaceTiUnitChoice(Frame1, Option1, Option2, 3000, 1300);
   const struct {
     vb::Label* label;
     const char* caption;
@@ -152,15 +147,9 @@ void GkaninpoffForm::LayOut() {
   PlaceSimpleLabel(Label4, "貯留のみ  Vi=(ri-rc/Z)･60･ti･ft･A/360", 480, 5660, 5600);
   PlaceSimpleLabel(Label3, "浸透+貯留 Vi=(ri-rc/Z-Fc)･60･ti･ft･A/360", 480, 5960, 5600);
   Frame3.Move(2640, 6300, 2760, 600);
-  Option5.SetCaption("継続時間");
-  Option5.Move(160, 220, 1200, 300);
-  Option6.SetCaption("結果時間");
-  Option6.Move(1440, 220, 1200, 300);
+  PlaceOptionPair(Option5, "継続時間", Option6, "結果時間", {160, 1440, 220, 1200});
   Frame2.Move(2640, 7080, 2760, 500);
-  Option3.SetCaption("あり");
-  Option3.Move(160, 160, 1000, 300);
-  Option4.SetCaption("なし");
-  Option4.Move(1440, 160, 1000, 300);
+  PlaceOptionPair(Option3, "あり", Option4, "なし", {160, 1440, 160, 1000});
   // the caption's blanks are wide: it needs the room the storage screen gives it
   PlaceSimpleLabel(Label5, "計算ピッチ　　　　　　　PCH=", 240, 7700, 2980);
   Text11.Move(3240, 7670, 460, 330);

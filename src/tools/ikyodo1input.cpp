@@ -22,6 +22,7 @@
 #include "tools/core/intensity_tool_state.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/formula_tool_messages.h"
+#include "tools/formula_tool_screen.h"
 
 namespace tools {
 
@@ -132,78 +133,21 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
   Label35.Move(240, 6300, 1200, 300);
   Label20.SetCaption("Ii3 = ");
   Label20.Move(480, 6900, 700, 300);
-  Label9.Move(1300, 6560, 1200, 300);
-  Line3.SetPoints(1260, 6880, 4000, 6880);
-  Label14.SetCaption("ti");
-  Label14.Move(1300, 6980, 300, 300);
-  Label18.SetFontSize(7);
-  Label18.Move(1600, 6880, 500, 220);
-  Label17.Move(2200, 6980, 200, 300);
-  Label16.Move(2440, 6980, 1075, 300);
+  PlaceFormulaToolResult(*this, 6880);
 
   fb.Move(6240, 600, 5300, 4560);
 
-  // Print panel.
-  Label36.SetCaption("計算結果の印刷");
-  Label36.Move(6240, 5400, 1600, 300);
-  Frame2.Move(7900, 5340, 1900, 380);
-  Option3.SetCaption("有");
-  Option3.Move(60, 40, 800, 300);
-  Option4.SetCaption("無");
-  Option4.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(6240, 5820, 5600, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 1940, 330);
-  Label40.SetCaption("ページ番号の印刷");
-  Label40.Move(6240, 6720, 1700, 300);
-  Frame4.Move(7900, 6660, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(9840, 6600, 1000, 660);
-  Text10.Move(100, 260, 700, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(10880, 6600, 1080, 660);
-  Text12.Move(100, 260, 700, 330);
-  Label41.SetCaption("Ａ４用紙の方向");
-  Label41.Move(6240, 7440, 1700, 300);
-  Frame5.Move(7900, 7380, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(9900, 7320, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
-
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("戻る");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(5760 + 1560 * i, 8460, 1440, 600);
-  Command21.SetStyle(vb::vbButtonGraphical);
+  PlaceFormulaToolPanelAndFoot(*this, {Label36, Label40, Label41, Text12});
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WirePrintPanel();
   WireFields();
   Option1.Click = [this] { ChangeUnit(1); };
   Option2.Click = [this] { ChangeUnit(2); };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Command3.Click = [this] {
+  auto calculate = [this] {
     if (CheckInputs()) Ikyodo1keisan(false);
   };
-  Command21.Click = [this] { Leave(); };
+  WireFormulaToolButtons(*this, calculate, [this] { Leave(); });
   Command20.Click = [this] { Previous(); };
   Command4.Click = [this] { Menu(); };
 }
@@ -233,19 +177,11 @@ void Ikyodo1inputForm::WireFields() {
                  to(Command3)});
 }
 
-void Ikyodo1inputForm::SetIcon(const char* file) {
-  try {
-    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the icon.
-  }
-}
-
 void Ikyodo1inputForm::WirePrintPanel() {
   auto printOn = Option3.Click;
   Option3.Click = [this, printOn] {
     printOn();
-    SetIcon("NOTE14.ICO");
+    SetFormulaToolIcon(Command21, "NOTE14.ICO");
     if (PrintPreviewMaximized == 1) {
       Command21.SetCaption("印刷");
       Command4.SetVisible(!FromRainfall());
@@ -264,7 +200,7 @@ void Ikyodo1inputForm::WirePrintPanel() {
       Command4.SetVisible(false);
       Command21.SetCaption("ﾒﾆｭｰ");
     }
-    SetIcon("POINT04.ICO");
+    SetFormulaToolIcon(Command21, "POINT04.ICO");
   };
   Option3.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
 }
@@ -320,25 +256,15 @@ void Ikyodo1inputForm::ChangeUnit(Integer unit) {
 }
 
 bool Ikyodo1inputForm::CheckInputs() {
-  struct Check {
-    bool ok;
-    const char* message;
-  };
-  const Check checks[] = {{RainMergeDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
-                          {RainToolJunction > 0 && RainToolJunction < RainMergeDuration, "0より大きく\r\n降雨継続時間より小さいこと"},
-                          {RainToolA1 > 0, "a1＞0のこと"},
-                          {RainToolN1 > 0, "n1＞0のこと"},
-                          {RainToolM1 > 0, "m1＞0のこと"},
-                          {RainToolA2 > 0, "a2＞0のこと"},
-                          {RainToolN2 > 0, "n2＞0のこと"},
-                          {RainToolM2 > 0, "m2＞0のこと"},
-                          {RainMergePitch > 0, "T＞0のこと"}};
-  for (const Check& c : checks) {
-    if (c.ok) continue;
-    WarnToolEntry(c.message);
-    return false;
-  }
-  return true;
+  return PassFormulaToolChecks({{RainMergeDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
+                                {RainToolJunction > 0 && RainToolJunction < RainMergeDuration, "0より大きく\r\n降雨継続時間より小さいこと"},
+                                {RainToolA1 > 0, "a1＞0のこと"},
+                                {RainToolN1 > 0, "n1＞0のこと"},
+                                {RainToolM1 > 0, "m1＞0のこと"},
+                                {RainToolA2 > 0, "a2＞0のこと"},
+                                {RainToolN2 > 0, "n2＞0のこと"},
+                                {RainToolM2 > 0, "m2＞0のこと"},
+                                {RainMergePitch > 0, "T＞0のこと"}});
 }
 
 bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
@@ -352,13 +278,7 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
   RainCombinedA = r.a;
   RainCombinedB = r.b;
   RainCombinedExponentText = r.adoptedText;
-  Label20.SetVisible(true);
-  Label14.SetVisible(true);
-  Line3.SetVisible(true);
-  Label9.SetCaption(FormatNumberPadded(r.a, kAMask));
-  Label17.SetCaption(r.b < 0 ? "-" : "+");
-  Label16.SetCaption(FormatNumberPadded(std::fabs(r.b), FormulaBFormat));
-  Label18.SetCaption(r.adoptedText);
+  ShowFormulaToolResult(*this, r.a, r.b, r.adoptedText);
   const long count = r.Count();
   fb.SetRedraw(false);
   fb.SetRows(count + 2);
@@ -408,9 +328,7 @@ void Ikyodo1inputForm::Form_Load() {
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Label21, &Label4, &Label11, &Text11, &Label5, &Label22,
                                                             &Label30, &Label38, &Label23, &Label37})
     c->SetVisible(split);
-  Label20.SetVisible(false);
-  Label14.SetVisible(false);
-  Line3.SetVisible(false);
+  HideFormulaToolResult(*this);
   if (RainMergeDuration == 0) RainMergeDuration = 1440;
   if (RainToolJunction == 0) RainToolJunction = 180;
   if (RainMergePitch == 0) RainMergePitch = 5;
@@ -457,11 +375,10 @@ void Ikyodo1inputForm::Form_Load() {
   if (PrintRequested == 0) PrintRequested = 1;
   (PrintRequested == 1 ? Option3 : Option4).SetValue(true);
   print::LoadPrintSettingsPanel(panel_);
-  vb::Control* order[] = {&Option1,  &Option2,  &Text1,    &Text11,   &Text2,     &Text3,     &Text4,   &Text5,
-                          &Text6,    &Text7,    &Text8,    &Text9,    &Text14,    &Command3,  &Option3, &Option4,
-                          &Combo1,   &Combo2,   &Option5,  &Option6,  &Text10,    &Text12,    &Option9, &Option10,
-                          &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
-  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+  SetTabOrder({&Option1,  &Option2,  &Text1,    &Text11,   &Text2,     &Text3,     &Text4,   &Text5,
+               &Text6,    &Text7,    &Text8,    &Text9,    &Text14,    &Command3,  &Option3, &Option4,
+               &Combo1,   &Combo2,   &Option5,  &Option6,  &Text10,    &Text12,    &Option9, &Option10,
+               &Option11, &Option12, &Command21, &Command20, &Command4, &Command1});
 }
 
 void Ikyodo1inputForm::Form_Activate() {
@@ -470,56 +387,9 @@ void Ikyodo1inputForm::Form_Activate() {
 }
 
 void Ikyodo1inputForm::Leave() {
-  // Only a merge of the inputs shown leaves the screen: changed inputs are merged first, and a
-  // refused merge keeps the screen.
   if (!CheckInputs()) return;
-  if (!MergeCurrent()) {
-    if (!Ikyodo1keisan(false)) return;
-    Refresh();
-  }
-  CalcExecuted = 0;
-  try {
-    Single flag = 0;
-    WriteFormulaMergeInputs(flag);
-  } catch (const vb::RuntimeError&) {
-    WarnToolEntry(kToolFileWriteFailed);
-  }
-  PrintPageNumbers = 1;
-  PrintSectionNumber = 0;
-  if (FromRainfall()) {
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    const bool print = PrintRequested == 1;
-    Unload();
-    if (print) {
-      SavedCalcGroupKind = CalcGroupKind;
-      SavedCalcGroupSubKind = CalcGroupSubKind;
-      CalcGroupKind = 6;
-      CalcGroupSubKind = 1;
-      ui::ShowScreen("KPrinter");
-    }
-    ui::ShowScreen("Kouujoken");
-    return;
-  }
-  const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
-  if (CalcContext == 81) {
-    if (preview) {
-      SkipResultPreview = 1;
-      ui::ShowScreen("KPrinter");
-      SkipResultPreview = 0;
-      return;
-    }
-    SkipResultPreview = 0;
-    Unload();
-    return;
-  }
-  LeavingByButton = 0;
-  if (preview) {
-    CalcGroupKind = 6;
-    CalcGroupSubKind = 1;
-    ui::ShowScreen("KPrinter");
-    return;
-  }
-  Unload();
+  LeaveFormulaTool(*this, {FromRainfall(), 1, 81, false, MergeCurrent, [this] { return Ikyodo1keisan(false); },
+                           WriteFormulaMergeInputs});
 }
 
 void Ikyodo1inputForm::Previous() {

@@ -113,7 +113,6 @@ class Ikyodo1inputForm : public vb::Form {
   void ChangeUnit(vb::Integer unit);
   void ShowUnitTexts();
   void ShowRange();
-  void SetIcon(const char* file);
   bool CheckInputs();
   void Leave();
   void Previous();

@@ -22,6 +22,7 @@
 #include "tools/core/intensity_tool_state.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/formula_tool_messages.h"
+#include "tools/formula_tool_screen.h"
 
 namespace tools {
 
@@ -94,67 +95,12 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
   Label7.Move(480, 6060, 4000, 300);
   Label20.SetCaption("変換後 ");
   Label20.Move(480, 6660, 800, 300);
-  Label9.Move(1300, 6300, 1200, 300);
-  Line3.SetPoints(1260, 6620, 4000, 6620);
-  Label14.SetCaption("ti");
-  Label14.Move(1300, 6720, 300, 300);
-  Label18.SetFontSize(7);
-  Label18.Move(1600, 6620, 500, 220);
-  Label17.Move(2200, 6720, 200, 300);
-  Label16.Move(2440, 6720, 1075, 300);
+  PlaceFormulaToolResult(*this, 6620);
 
   fb.Move(6240, 600, 5265, 4560);
   Label8.Move(11540, 600, 300, 300);
 
-  // Print panel.
-  Label24.SetCaption("計算結果の印刷");
-  Label24.Move(6240, 5400, 1600, 300);
-  Frame2.Move(7900, 5340, 1900, 380);
-  Option3.SetCaption("有");
-  Option3.Move(60, 40, 800, 300);
-  Option4.SetCaption("無");
-  Option4.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(6240, 5820, 5600, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 1940, 330);
-  Label25.SetCaption("ページ番号の印刷");
-  Label25.Move(6240, 6720, 1700, 300);
-  Frame4.Move(7900, 6660, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(9840, 6600, 1000, 660);
-  Text10.Move(100, 260, 700, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(10880, 6600, 1080, 660);
-  Text11.Move(100, 260, 700, 330);
-  Label26.SetCaption("Ａ４用紙の方向");
-  Label26.Move(6240, 7440, 1700, 300);
-  Frame5.Move(7900, 7380, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(9900, 7320, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
-
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("戻る");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(5760 + 1560 * i, 8460, 1440, 600);
-  Command21.SetStyle(vb::vbButtonGraphical);
+  PlaceFormulaToolPanelAndFoot(*this, {Label24, Label25, Label26, Text11});
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WirePrintPanel();
@@ -167,12 +113,10 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
     RainConversionDirection = 2;
     ShowUnitTexts();
   };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Option2.MouseUp = [this](Integer, Integer, Single, Single) { Text1.SetFocus(); };
-  Command3.Click = [this] {
+  auto calculate = [this] {
     if (CheckInputs(true)) Ikyodo2keisan(false);
   };
-  Command21.Click = [this] { Leave(); };
+  WireFormulaToolButtons(*this, calculate, [this] { Leave(); });
   Command20.Click = [this] { Back(); };
 }
 
@@ -191,19 +135,11 @@ void Ikyodo2Form::WireFields() {
                  to(Command3)});
 }
 
-void Ikyodo2Form::SetIcon(const char* file) {
-  try {
-    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the icon.
-  }
-}
-
 void Ikyodo2Form::WirePrintPanel() {
   auto printOn = Option3.Click;
   Option3.Click = [this, printOn] {
     printOn();
-    SetIcon("NOTE14.ICO");
+    SetFormulaToolIcon(Command21, "NOTE14.ICO");
     if (PrintPreviewMaximized == 1) {
       Command20.SetVisible(true);
       Command21.SetVisible(true);
@@ -218,7 +154,7 @@ void Ikyodo2Form::WirePrintPanel() {
     Command20.SetVisible(true);
     Command20.SetCaption(FromRainfall() ? "戻る" : "ﾒﾆｭｰ");
     Command21.SetVisible(false);
-    SetIcon("POINT04.ICO");
+    SetFormulaToolIcon(Command21, "POINT04.ICO");
   };
   Option3.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
 }
@@ -235,21 +171,11 @@ void Ikyodo2Form::ShowUnitTexts() {
 }
 
 bool Ikyodo2Form::CheckInputs(bool full) {
-  struct Check {
-    bool ok;
-    const char* message;
-  };
-  const Check checks[] = {{!full || RainToolDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
-                          {RainToolA > 0, "a1＞0のこと"},
-                          {RainToolN > 0, "n＞0のこと"},
-                          {RainToolM > 0, "m＞0のこと"},
-                          {!full || RainToolPitch > 0, "T＞0のこと"}};
-  for (const Check& c : checks) {
-    if (c.ok) continue;
-    WarnToolEntry(c.message);
-    return false;
-  }
-  return true;
+  return PassFormulaToolChecks({{!full || RainToolDuration > 0, "降雨継続時間は\r\n０より大きいこと"},
+                                {RainToolA > 0, "a1＞0のこと"},
+                                {RainToolN > 0, "n＞0のこと"},
+                                {RainToolM > 0, "m＞0のこと"},
+                                {!full || RainToolPitch > 0, "T＞0のこと"}});
 }
 
 bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
@@ -267,13 +193,7 @@ bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   fb.SetRows(rows);
   fb.SetWidth(rows - 1 > 11 ? 5265 : 5050);
   Label8.SetVisible(rows - 1 > 11);
-  Label20.SetVisible(true);
-  Label14.SetVisible(true);
-  Line3.SetVisible(true);
-  Label9.SetCaption(FormatNumberPadded(r.a, kAMask));
-  Label17.SetCaption(r.b < 0 ? "-" : "+");
-  Label16.SetCaption(FormatNumberPadded(std::fabs(r.b), FormulaBFormat));
-  Label18.SetCaption(r.adoptedText);
+  ShowFormulaToolResult(*this, r.a, r.b, r.adoptedText);
   fb.SetRedraw(false);
   for (long i = 1; i < rows; ++i) {
     if (i <= r.Count()) {
@@ -309,9 +229,7 @@ void Ikyodo2Form::Form_Load() {
   Command4.SetVisible(false);
   SetCaption(FromRainfall() ? WindowCaption : vb::String(kTitle));
   Frame13.SetVisible(false);
-  Label20.SetVisible(false);
-  Label14.SetVisible(false);
-  Line3.SetVisible(false);
+  HideFormulaToolResult(*this);
   if (!(RainToolPitch > 0 && RainToolDuration > 0 && RainToolA > 0 && RainToolN > 0 && RainToolM > 0)) {
     Single flag = 0;
     try {
@@ -344,11 +262,10 @@ void Ikyodo2Form::Form_Load() {
   if (PrintRequested == 0) PrintRequested = 1;
   (PrintRequested == 1 ? Option3 : Option4).SetValue(true);
   print::LoadPrintSettingsPanel(panel_);
-  vb::Control* order[] = {&Option1, &Option2, &Text1,  &Text2,   &Text3,    &Text4,    &Text5,    &Text14,
-                          &Command3, &Option3, &Option4, &Combo1, &Combo2,  &Option5,  &Option6,  &Text10,
-                          &Text11,  &Option9, &Option10, &Option11, &Option12, &Command21, &Command20, &Command4,
-                          &Command1};
-  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+  SetTabOrder({&Option1, &Option2, &Text1,  &Text2,   &Text3,    &Text4,    &Text5,    &Text14,
+               &Command3, &Option3, &Option4, &Combo1, &Combo2,  &Option5,  &Option6,  &Text10,
+               &Text11,  &Option9, &Option10, &Option11, &Option12, &Command21, &Command20, &Command4,
+               &Command1});
 }
 
 void Ikyodo2Form::Form_Activate() {
@@ -357,57 +274,9 @@ void Ikyodo2Form::Form_Activate() {
 }
 
 void Ikyodo2Form::Leave() {
-  // Only a result of the inputs shown leaves the screen: changed inputs are computed first, and
-  // a refused calculation keeps the screen.
   if (!CheckInputs(true)) return;
-  if (!ConversionCurrent()) {
-    if (!Ikyodo2keisan(false)) return;
-    Refresh();
-  }
-  CalcExecuted = 0;
-  try {
-    Single flag = 0;
-    WriteFormulaUnitConversionInputs(flag);
-  } catch (const vb::RuntimeError&) {
-    WarnToolEntry(kToolFileWriteFailed);
-  }
-  PrintPageNumbers = 1;
-  PrintSectionNumber = 0;
-  if (FromRainfall()) {
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    const bool print = PrintRequested == 1;
-    Unload();
-    if (print) {
-      SavedCalcGroupKind = CalcGroupKind;
-      SavedCalcGroupSubKind = CalcGroupSubKind;
-      CalcGroupKind = 6;
-      CalcGroupSubKind = 2;
-      ui::ShowScreen("KPrinter");
-    }
-    ui::ShowScreen("Kouujoken");
-    return;
-  }
-  if (CalcContext == 82) {
-    if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
-      SkipResultPreview = 1;
-      CalcGroupKind = 6;
-      CalcGroupSubKind = 2;
-      ui::ShowScreen("KPrinter");
-      SkipResultPreview = 0;
-      return;
-    }
-    SkipResultPreview = 0;
-    Unload();
-    return;
-  }
-  LeavingByButton = 0;
-  if (PrintRequested == 1 && PrintPreviewMaximized == 1) {
-    CalcGroupKind = 6;
-    CalcGroupSubKind = 2;
-    ui::ShowScreen("KPrinter");
-    return;
-  }
-  Unload();
+  LeaveFormulaTool(*this, {FromRainfall(), 2, 82, true, ConversionCurrent, [this] { return Ikyodo2keisan(false); },
+                           WriteFormulaUnitConversionInputs});
 }
 
 void Ikyodo2Form::Back() {

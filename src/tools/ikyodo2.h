@@ -87,7 +87,6 @@ class Ikyodo2Form : public vb::Form {
   void WireFields();
   void WirePrintPanel();
   void ShowUnitTexts();
-  void SetIcon(const char* file);
   bool CheckInputs(bool full);
   void Leave();
   void Back();

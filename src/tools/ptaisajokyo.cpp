@@ -24,6 +24,7 @@
 #include "print/forms/entry_field.h"
 #include "tools/core/planned_sediment.h"
 #include "tools/ptaisashurui.h"
+#include "tools/sediment_input_parts.h"
 
 namespace tools {
 
@@ -47,13 +48,7 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12600, 9300);
-  Label1.SetCaption("毎年堆積土砂を除去する場合");
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 5600, 360);
-  Label2.SetCaption("項目数");
-  Label2.Move(240, 660, 800, 300);
-  Text1.Move(1100, 620, 500, 330);
+  PlaceSedimentHead(*this, "毎年堆積土砂を除去する場合");
   Label5.SetCaption("設計堆積年数 N(年)");
   Label5.Move(2000, 660, 1900, 300);
   Text2.Move(3900, 620, 600, 330);
@@ -105,67 +100,15 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
   Command2.SetCaption("計算実行");
   Command2.Move(totalLeft, 3540, 1300, 420);
 
-  // Print panel.
-  Label21.SetCaption("計算結果の印刷");
-  Label21.Move(240, 4560, 1600, 300);
-  Frame1.Move(1900, 4500, 1900, 380);
-  Option1.SetCaption("有");
-  Option1.Move(60, 40, 800, 300);
-  Option2.SetCaption("無");
-  Option2.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(240, 5040, 5700, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 2040, 330);
-  Label11.SetCaption("ページ番号の印刷");
-  Label11.Move(240, 6000, 1700, 300);
-  Frame4.Move(1900, 5940, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(4000, 5880, 1000, 660);
-  Text7.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(5100, 5880, 1100, 660);
-  Text8.Move(120, 260, 760, 330);
-  Label8.SetCaption("Ａ４用紙の方向");
-  Label8.Move(240, 6840, 1600, 300);
-  Frame5.Move(1900, 6780, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(4000, 6660, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
-
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(6000 + 1560 * i, 8520, 1440, 480);
-  Command21.SetStyle(vb::vbButtonGraphical);
+  PlaceSedimentPrintPanel(*this, {Label21, Label11, Label8},
+                          {{240, 4560}, {1900, 4500}, {240, 5040}, {240, 6000}, {1900, 5940}, {4000, 5880},
+                           {5100, 5880}, {240, 6840}, {1900, 6780}, {4000, 6660}},
+                          6000);
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WireOptions();
   WireFields();
-  Command2.Click = [this] {
-    if (!Calculate()) return;
-    CalcExecuted = 1;
-    PtaisaJkeisan();
-  };
-  Command21.Click = [this] { Next(); };
-  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
-  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
-  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaJkeisan(); }, [this] { Next(); });
 }
 
 // ---- fields ----
@@ -176,47 +119,11 @@ void PtaisajokyoForm::WireFields() {
     ShowItemColumns();
   });
 
-  SedimentField n;
-  n.box = &Text2;
-  n.mask = "##0";
-  n.whole = true;
-  n.value = [] { return SedimentDesignYears; };
-  n.store = [](double v) {
-    if (SedimentDesignYears != v) CalcExecuted = 0;
-    SedimentDesignYears = static_cast<Integer>(v);
-  };
-  n.valid = [] { return SedimentDesignYears >= 1 && SedimentDesignYears <= 50; };
-  n.subject = kYearsSubject;
-  n.rule = kSedimentYearsRule;
-  n.accepted = [this] { Text3[0].SetFocus(); };
-  WireSedimentField(n);
+  WireSedimentYearsField(Text2, SedimentDesignYears, kYearsSubject, Text3[0]);
 
+  WireSedimentItemFields(Text3, Text4, [this] { Text5[0].SetFocus(); });
   for (int k = 0; k < 4; ++k) {
     const int item = k + 1;
-    WireSedimentNameField(Text3[k], item, [this, k] {
-      if (k + 1 >= SedimentItemCount)
-        Text4[0].SetFocus();
-      else
-        Text3[k + 1].SetFocus();
-    });
-    SedimentField vt;
-    vt.box = &Text4[k];
-    vt.mask = kVtMask;
-    vt.value = [item] { return SedimentUnitVolume(item); };
-    vt.store = [item](double v) {
-      if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
-      SedimentUnitVolume(item) = v;
-    };
-    vt.valid = [item] { return InRange(SedimentUnitVolume(item)); };
-    vt.subject = kSedimentVtSubject;
-    vt.rule = kSedimentRangeRule;
-    vt.accepted = [this, k] {
-      if (k + 1 >= SedimentItemCount)
-        Text5[0].SetFocus();
-      else
-        Text4[k + 1].SetFocus();
-    };
-    WireSedimentField(vt);
     SedimentField a;
     a.box = &Text5[k];
     a.areaMask = true;
@@ -374,31 +281,7 @@ void PtaisajokyoForm::Next() {
     Text1.SetFocus();
     return;
   }
-  if (CalcExecuted == 0) {
-    PtaisaJkeisan();
-    Refresh();
-  }
-  CalcExecuted = 0;
-  PrintSectionNumber = 0;
-  const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
-  if (ToolCallerCode == 5) {
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    if (preview) {
-      SavedCalcGroupKind = CalcGroupKind;
-      SavedCalcGroupSubKind = CalcGroupSubKind;
-      CalcGroupKind = 5;
-      CalcGroupSubKind = 0;
-      ShowSedimentChainScreen("KPrinter");
-    }
-    ShowSedimentChainScreen("hfv");
-    return;
-  }
-  if (CalcContext == 7) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  Unload();
-  if (preview) ShowSedimentChainScreen("KPrinter");
-  ShowSedimentChainScreen("fileout");
+  LeaveSedimentInput(*this, [this] { PtaisaJkeisan(); }, PrintRequested == 1 && PrintPreviewMaximized == 1);
 }
 
 }  // namespace tools

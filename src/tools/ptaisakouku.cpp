@@ -25,6 +25,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/planned_sediment.h"
 #include "tools/ptaisashurui.h"
+#include "tools/sediment_input_parts.h"
 
 namespace tools {
 
@@ -64,13 +65,7 @@ PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(15240, 9300);
-  Label1.SetCaption("工事工区面積により計算する場合");
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 5600, 360);
-  Label2.SetCaption("項目数");
-  Label2.Move(240, 660, 800, 300);
-  Text1.Move(1100, 620, 500, 330);
+  PlaceSedimentHead(*this, "工事工区面積により計算する場合");
   Label5.SetCaption("開発年数 NK(年)");
   Label5.Move(2000, 660, 1700, 300);
   Text2.Move(3700, 620, 600, 330);
@@ -138,68 +133,16 @@ PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
     fb.SetColAlignment(c, 7);
   }
 
-  // Print panel.
-  Label32.SetCaption("計算結果の印刷");
-  Label32.Move(240, 6860, 1600, 300);
-  Frame1.Move(1900, 6800, 1900, 380);
-  Option1.SetCaption("有");
-  Option1.Move(60, 40, 800, 300);
-  Option2.SetCaption("無");
-  Option2.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(4100, 6700, 5700, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 2040, 330);
-  Label26.SetCaption("Ａ４用紙の方向");
-  Label26.Move(10000, 6860, 1600, 300);
-  Frame5.Move(11600, 6800, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Label11.SetCaption("ページ番号の印刷");
-  Label11.Move(240, 7680, 1700, 300);
-  Frame4.Move(1900, 7620, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(4100, 7500, 1000, 660);
-  Text7.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(5200, 7500, 1100, 660);
-  Text8.Move(120, 260, 760, 330);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(6500, 7500, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
-
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(8640 + 1560 * i, 8520, 1440, 480);
-  Command21.SetStyle(vb::vbButtonGraphical);
+  PlaceSedimentPrintPanel(*this, {Label32, Label11, Label26},
+                          {{240, 6860}, {1900, 6800}, {4100, 6700}, {240, 7680}, {1900, 7620}, {4100, 7500},
+                           {5200, 7500}, {10000, 6860}, {11600, 6800}, {6500, 7500}},
+                          8640);
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WireOptions();
   WireFields();
   WireGrid();
-  Command2.Click = [this] {
-    if (!Calculate()) return;
-    CalcExecuted = 1;
-    PtaisaKkeisan();
-  };
-  Command21.Click = [this] { Next(); };
-  Command20.Click = [this] { LeaveSedimentChainBack(*this); };
-  Command4.Click = [this] { LeaveSedimentChainToMenu(*this); };
-  Command1.Click = [this] { LeaveSedimentChainToStart(*this); };
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaKkeisan(); }, [this] { Next(); });
 }
 
 // ---- fields ----
@@ -211,48 +154,9 @@ void PtaisakoukuForm::WireFields() {
     ShowItemFields();
   });
 
-  SedimentField nk;
-  nk.box = &Text2;
-  nk.mask = "##0";
-  nk.whole = true;
-  nk.value = [] { return SedimentDevelopmentYears; };
-  nk.store = [](double v) {
-    if (SedimentDevelopmentYears != v) CalcExecuted = 0;
-    SedimentDevelopmentYears = static_cast<Integer>(v);
-  };
-  nk.valid = [] { return SedimentDevelopmentYears >= 1 && SedimentDevelopmentYears <= 50; };
-  nk.subject = "開発年数は";
-  nk.rule = kSedimentYearsRule;
-  nk.accepted = [this] { Text3[0].SetFocus(); };
-  WireSedimentField(nk);
+  WireSedimentYearsField(Text2, SedimentDevelopmentYears, "開発年数は", Text3[0]);
 
-  for (int k = 0; k < 4; ++k) {
-    const int item = k + 1;
-    WireSedimentNameField(Text3[k], item, [this, k] {
-      if (k + 1 >= SedimentItemCount)
-        Text4[0].SetFocus();
-      else
-        Text3[k + 1].SetFocus();
-    });
-    SedimentField vt;
-    vt.box = &Text4[k];
-    vt.mask = kVtMask;
-    vt.value = [item] { return SedimentUnitVolume(item); };
-    vt.store = [item](double v) {
-      if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
-      SedimentUnitVolume(item) = v;
-    };
-    vt.valid = [item] { return SedimentUnitVolume(item) > 0 && SedimentUnitVolume(item) < 10000; };
-    vt.subject = kSedimentVtSubject;
-    vt.rule = kSedimentRangeRule;
-    vt.accepted = [this, k] {
-      if (k + 1 >= SedimentItemCount)
-        fa.SetFocus();
-      else
-        Text4[k + 1].SetFocus();
-    };
-    WireSedimentField(vt);
-  }
+  WireSedimentItemFields(Text3, Text4, [this] { fa.SetFocus(); });
 }
 
 void PtaisakoukuForm::ShowItemFields() {
@@ -438,32 +342,7 @@ void PtaisakoukuForm::Next() {
   }
   RecountYears();
   if (RefusedNegativeArea()) return;
-  if (CalcExecuted == 0) {
-    PtaisaKkeisan();
-    Refresh();
-  }
-  CalcExecuted = 0;
-  PrintSectionNumber = 0;
-  if (ToolCallerCode == 5) {
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    const bool print = PrintRequested == 1;
-    Unload();
-    if (print) {
-      SavedCalcGroupKind = CalcGroupKind;
-      SavedCalcGroupSubKind = CalcGroupSubKind;
-      CalcGroupKind = 5;
-      CalcGroupSubKind = 0;
-      ShowSedimentChainScreen("KPrinter");
-    }
-    ShowSedimentChainScreen("hfv");
-    return;
-  }
-  if (CalcContext == 7) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  const bool print = PrintRequested == 1;
-  Unload();
-  if (print) ShowSedimentChainScreen("KPrinter");
-  ShowSedimentChainScreen("fileout");
+  LeaveSedimentInput(*this, [this] { PtaisaKkeisan(); }, PrintRequested == 1);
 }
 
 }  // namespace tools

@@ -448,6 +448,35 @@ void PlaceSimpleLabel(Label& label, const char* caption, Single left, Single top
   label.SetFontName("ＭＳ Ｐゴシック");
 }
 
+void PlaceCaptionLabel(Label& label, const char* caption, Single left, Single top, Single width) {
+  label.SetCaption(caption);
+  label.Move(left, top, width, 300);
+}
+
+void PlaceOptionPair(OptionButton& first, const char* firstCaption, OptionButton& second, const char* secondCaption,
+                     const OptionPairPlaces& at) {
+  first.SetCaption(firstCaption);
+  first.Move(at.firstLeft, at.top, at.width, 300);
+  second.SetCaption(secondCaption);
+  second.Move(at.secondLeft, at.top, at.width, 300);
+}
+
+void RaiseExponent(Label& exponent, Label& denominator) {
+  exponent.SetFontSize(7);
+  exponent.SetHeight(200);
+  exponent.SetBackStyle(0);
+  denominator.SetBackStyle(0);
+}
+
+void PlaceTiUnitChoice(Frame& frame, OptionButton& minutes, OptionButton& hours, Single left, Single top) {
+  frame.SetCaption("tiの単位");
+  frame.Move(left, top, 2400, 600);
+  minutes.SetCaption("分");
+  minutes.Move(200, 240, 900, 300);
+  hours.SetCaption("時間");
+  hours.Move(1200, 240, 1000, 300);
+}
+
 void PlaceFacilityRowButtons(CommandButton& insert, CommandButton& remove, CommandButton& clear, Single left,
                              Single top) {
   const std::tuple<CommandButton*, const char*, const char*, Single> buttons[] = {

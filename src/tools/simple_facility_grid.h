@@ -113,6 +113,19 @@ void PlaceFacilityRowButtons(vb::CommandButton& insert, vb::CommandButton& remov
 void PlaceGridHeading(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width,
                       vb::Single height, bool input);
 void PlaceInputLegend(vb::Label& label, vb::Single left, vb::Single top);
+// A label with its caption, 300 twips high, in the font it has.
+void PlaceCaptionLabel(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width);
+// Two options side by side in their frame, both at `top` inside it and `width` wide.
+struct OptionPairPlaces {
+  vb::Single firstLeft, secondLeft, top, width;
+};
+void PlaceOptionPair(vb::OptionButton& first, const char* firstCaption, vb::OptionButton& second,
+                     const char* secondCaption, const OptionPairPlaces& at);
+// The small exponent "n/m" over the blanks of the denominator "ti       + b": both see through.
+void RaiseExponent(vb::Label& exponent, vb::Label& denominator);
+// The "tiの単位" frame at (left, top) with its "分" and "時間".
+void PlaceTiUnitChoice(vb::Frame& frame, vb::OptionButton& minutes, vb::OptionButton& hours, vb::Single left,
+                       vb::Single top);
 // The raised "3" of a unit "m3" in `under`'s caption, right after the text `before` (measured in
 // `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
 void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,

@@ -19,6 +19,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/qt_support.h"
 #include "platform/forms/screen_driver.h"
+#include "tools/simple_screen_fixture.h"
 #include "ui/common/show_screen.h"
 
 namespace {
@@ -27,10 +28,10 @@ using namespace model;
 using tools::Gkaninp2Form;
 using Strings = std::vector<std::string>;
 
-class Gkaninp2Test : public apptest::AppTest {
+class Gkaninp2Test : public simpletest::SimpleScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
+    SimpleScreenTest::SetUp();
     ui::StubbedScreens().insert({"Gatomenu", "FileDialog"});
     SimpleRegionA1 = SimpleRegionA2 = SimpleRegionA3 = 0;
     SimpleRunoffCoefAfter = SimpleRunoffCoefBefore = 0;
@@ -47,21 +48,7 @@ class Gkaninp2Test : public apptest::AppTest {
     SimpleWindowCaption.clear();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Gkaninp2Form&)>& script) {
-    std::string opened;
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
-      opened = ui::LastScreenName;
-      ui.Click(s.Command1);
-    });
-    ui.ShowModal<Gkaninp2Form>(tools::Gkaninp2, [&](Gkaninp2Form& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-    return opened;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(vb::vbKeyReturn);
+    return OpenLast(ui, tools::Gkaninp2, script);
   }
   static void WorkedExample() {
     SimpleRegionA1 = 5;

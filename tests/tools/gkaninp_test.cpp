@@ -26,6 +26,7 @@
 #include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "tools/simple_screen_fixture.h"
 
 namespace {
 
@@ -33,13 +34,12 @@ using namespace model;
 using Strings = std::vector<std::string>;
 using tools::GkaninpForm;
 
-constexpr const char* kNegative =
-    "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます\r\n正確な計算ができません";
+using simpletest::kHourlyDataFormula;
 
-class GkaninpTest : public apptest::AppTest {
+class GkaninpTest : public simpletest::SimpleScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
+    SimpleScreenTest::SetUp();
     ui::StubbedScreens().insert(
         {"FileDialog", "Gatomenu", "Gkanshurui", "Gteigenryo", "Gteigenryos", "Gteigenryoff", "Ghaisui"});
     Data();
@@ -80,21 +80,7 @@ class GkaninpTest : public apptest::AppTest {
     LastSimpleVolume = -1;
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GkaninpForm&)>& script) {
-    std::string opened;
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
-      opened = ui::LastScreenName;
-      ui.Click(s.Command1);
-    });
-    ui.ShowModal<GkaninpForm>(tools::Gkaninp, [&](GkaninpForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-    return opened;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(vb::vbKeyReturn);
+    return OpenLast(ui, tools::Gkaninp, script);
   }
   // ri = 1000/(√ti − 4.5): negative below ti = 20.25, two positive roots of the maximum.
   static void TwoCandidates() {
@@ -347,7 +333,7 @@ TEST_F(GkaninpTest, NegativeIntensityShowsTheTableAndNextStays) {
   TwoCandidates();
   vb::ScreenDriver ui;
   const std::string next = Open(ui, [&](GkaninpForm& f) {
-    EXPECT_EQ(ui.MessageTexts(), Strings{kNegative});
+    EXPECT_EQ(ui.MessageTexts(), Strings{kHourlyDataFormula});
     EXPECT_TRUE(f.Frame7.Visible());
     EXPECT_EQ(f.fb.Rows(), 1441);
     EXPECT_EQ(f.fb.TextMatrix(0, 0), " 継続時間(　分)");
@@ -364,7 +350,7 @@ TEST_F(GkaninpTest, NegativeIntensityShowsTheTableAndNextStays) {
     ui.ClearRecord();
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    EXPECT_EQ(ui.MessageTexts(), Strings{kNegative});
+    EXPECT_EQ(ui.MessageTexts(), Strings{kHourlyDataFormula});
     ui.Click(f.Command5);
     EXPECT_FALSE(f.Frame7.Visible());
     EXPECT_EQ(f.ActiveControl(), &f.Text4);

@@ -17,6 +17,7 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "tools/simple_screen_fixture.h"
 #include "tools/gkanoffgraph.h"
 #include "ui/common/show_screen.h"
 
@@ -27,13 +28,12 @@ using tools::GkaninpoffForm;
 using tools::GkanoffgraphForm;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kHourlyDataFormula =
-    "この降雨強度式は\r\n１時間以上の資料を基に作成されていると思われます\r\n正確な計算ができません";
+using simpletest::kHourlyDataFormula;
 
-class GkaninpoffTest : public apptest::AppTest {
+class GkaninpoffTest : public simpletest::SimpleScreenTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
+    SimpleScreenTest::SetUp();
     ui::StubbedScreens().insert({"Gatomenu", "FileDialog", "Gteigenryoff"});
     SimpleRainA = SimpleRainB = 0;
     SimpleExponentN = SimpleExponentM = 0;
@@ -82,21 +82,7 @@ class GkaninpoffTest : public apptest::AppTest {
   }
   // Opens condition 2; returns the stand-in screens it led to.
   Strings Open(vb::ScreenDriver& ui, const std::function<void(GkaninpoffForm&)>& script) {
-    Strings opened;
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
-      opened.push_back(ui::LastScreenName);
-      ui.Click(s.Command1);
-    });
-    ui.ShowModal<GkaninpoffForm>(tools::Gkaninpoff, [&](GkaninpoffForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-    return opened;
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(vb::vbKeyReturn);
+    return OpenEach(ui, tools::Gkaninpoff, script);
   }
 };
 

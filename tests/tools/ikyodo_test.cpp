@@ -104,6 +104,33 @@ class IkyodoTest : public apptest::AppTest {
     ui.Retype(box, text);
     ui.Press(box, vb::vbKeyReturn);
   }
+  // One entry field: a refused value (when `bad`) gives its message and keeps the focus; the
+  // good one is stored, says nothing and moves the focus to `next`.
+  struct FieldCase {
+    vb::TextBox* box;
+    vb::Double* value;
+    const char* bad;
+    const char* message;
+    const char* good;
+    double stored;
+    vb::Control* next;
+  };
+  static void CheckFields(vb::ScreenDriver& ui, vb::Form& f, std::initializer_list<FieldCase> cases) {
+    for (const FieldCase& c : cases) {
+      SCOPED_TRACE(c.box->Name());
+      if (c.bad) {
+        ui.ClearRecord();
+        Enter(ui, *c.box, c.bad);
+        EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+        EXPECT_EQ(f.ActiveControl(), c.box);
+      }
+      ui.ClearRecord();
+      Enter(ui, *c.box, c.good);
+      EXPECT_TRUE(ui.MessageTexts().empty());
+      EXPECT_EQ(*c.value, c.stored);
+      EXPECT_EQ(f.ActiveControl(), c.next);
+    }
+  }
   // The print switch, and whether the preview window shows the result: the panel reads the
   // latter from the print settings file as the screen loads.
   static void Printing(int requested, int maximized) {
@@ -258,36 +285,14 @@ TEST_F(IkyodoTest, ConversionFields) {
   Conversion(5000, 40, 1, 1, 1440, 5);
   vb::ScreenDriver ui;
   Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) {
-    struct Case {
-      vb::TextBox* box;
-      vb::Double* value;
-      const char* bad;
-      const char* message;
-      const char* good;
-      double stored;
-      vb::Control* next;
-    } cases[] = {
+    CheckFields(ui, f, {
         {&f.Text1, &RainToolDuration, "", "降雨継続時間は\r\n０より大きいこと", "1440", 1440, &f.Text2},
         {&f.Text2, &RainToolA, "-1", "a1＞0のこと", "12abc", 12, &f.Text3},
         {&f.Text3, &RainToolB, nullptr, nullptr, "-0.5", -0.5, &f.Text4},
         {&f.Text4, &RainToolN, "0", "n＞0のこと", "1 2", 12, &f.Text5},
         {&f.Text5, &RainToolM, "x", "m＞0のこと", "1.5e2", 150, &f.Text14},
         {&f.Text14, &RainToolPitch, "0", "T＞0のこと", "5", 5, &f.Command3},
-    };
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.box->Name());
-      if (c.bad) {
-        ui.ClearRecord();
-        Enter(ui, *c.box, c.bad);
-        EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
-        EXPECT_EQ(f.ActiveControl(), c.box);
-      }
-      ui.ClearRecord();
-      Enter(ui, *c.box, c.good);
-      EXPECT_TRUE(ui.MessageTexts().empty());
-      EXPECT_EQ(*c.value, c.stored);
-      EXPECT_EQ(f.ActiveControl(), c.next);
-    }
+    });
     EXPECT_EQ(f.Text2.Text(), "    12.000");
     EXPECT_EQ(f.Text3.Text(), "   -0.500");
     // The pitch's Enter computed with what the fields hold.
@@ -553,15 +558,7 @@ TEST_F(IkyodoTest, MergeFields) {
   Merge();
   vb::ScreenDriver ui;
   Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) {
-    struct Case {
-      vb::TextBox* box;
-      vb::Double* value;
-      const char* bad;
-      const char* message;
-      const char* good;
-      double stored;
-      vb::Control* next;
-    } cases[] = {
+    CheckFields(ui, f, {
         {&f.Text1, &RainMergeDuration, "", "降雨継続時間は\r\n０より大きいこと", "1440", 1440, &f.Text11},
         {&f.Text11, &RainToolJunction, "1440", "0より大きく\r\n降雨継続時間より小さいこと", "180", 180, &f.Text2},
         {&f.Text2, &RainToolA1, "0", "a1＞0のこと", "6000", 6000, &f.Text3},
@@ -573,21 +570,7 @@ TEST_F(IkyodoTest, MergeFields) {
         {&f.Text8, &RainToolN2, "0", "n2＞0のこと", "1", 1, &f.Text9},
         {&f.Text9, &RainToolM2, "0", "m2＞0のこと", "2", 2, &f.Text14},
         {&f.Text14, &RainMergePitch, "0", "T＞0のこと", "10", 10, &f.Command3},
-    };
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.box->Name());
-      if (c.bad) {
-        ui.ClearRecord();
-        Enter(ui, *c.box, c.bad);
-        EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
-        EXPECT_EQ(f.ActiveControl(), c.box);
-      }
-      ui.ClearRecord();
-      Enter(ui, *c.box, c.good);
-      EXPECT_TRUE(ui.MessageTexts().empty());
-      EXPECT_EQ(*c.value, c.stored);
-      EXPECT_EQ(f.ActiveControl(), c.next);
-    }
+    });
     EXPECT_EQ(T(f.Label22), "180.00000");
     EXPECT_EQ(f.fb.Rows(), 147);
     EXPECT_TRUE(tools::MergeCurrent());

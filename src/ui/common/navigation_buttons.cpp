@@ -21,7 +21,7 @@ void PlaceFootRow(CommandButton& start, CommandButton& menu, CommandButton& prev
       {&start, "当初"}, {&menu, "ﾒﾆｭｰ"}, {&previous, previousCaption}, {&next, nextCaption}};
   Single left = row.left;
   for (auto [b, caption] : nav) {
-    b->SetCaption(caption);
+    if (caption) b->SetCaption(caption);
     b->Move(left, row.top, row.width, row.height);
     left += row.pitch;
   }

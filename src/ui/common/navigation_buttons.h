@@ -11,7 +11,8 @@ void ShowHandArrows(vb::CommandButton& previous, vb::CommandButton& next);
 struct FootRow {
   vb::Single left, top, width, height, pitch;
 };
-// "当初", "ﾒﾆｭｰ" and the captions of previous and next side by side in the row.
+// "当初", "ﾒﾆｭｰ" and the captions of previous and next side by side in the row (a null caption
+// keeps the button's own).
 void PlaceFootRow(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& previous,
                   vb::CommandButton& next, const char* previousCaption, const char* nextCaption, const FootRow& row);
 // "当初", "ﾒﾆｭｰ", "前画面", "次画面" side by side from the left of the full-size screens' foot row,

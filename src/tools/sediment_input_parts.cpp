@@ -1,0 +1,94 @@
+#include "tools/sediment_input_parts.h"
+
+#include "model/model_state.h"
+#include "model/pond_grid.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/screen_state.h"
+#include "model/shell_state.h"
+#include "model/single_calc_files.h"
+#include "model/tool_record_data.h"
+#include "tools/core/planned_sediment.h"
+#include "tools/ptaisashurui.h"
+
+namespace tools {
+
+using namespace model;
+
+void WireSedimentYearsField(vb::TextBox& box, vb::Integer& years, const char* subject, vb::Control& next) {
+  SedimentField n;
+  n.box = &box;
+  n.mask = "##0";
+  n.whole = true;
+  n.value = [&years] { return years; };
+  n.store = [&years](double v) {
+    if (years != v) CalcExecuted = 0;
+    years = static_cast<vb::Integer>(v);
+  };
+  n.valid = [&years] { return years >= 1 && years <= 50; };
+  n.subject = subject;
+  n.rule = kSedimentYearsRule;
+  n.accepted = [&next] { next.SetFocus(); };
+  WireSedimentField(n);
+}
+
+void WireSedimentItemFields(vb::ControlArray<vb::TextBox>& names, vb::ControlArray<vb::TextBox>& volumes,
+                            std::function<void()> afterVolumes) {
+  for (int k = 0; k < 4; ++k) {
+    const int item = k + 1;
+    WireSedimentNameField(names[k], item, [&names, &volumes, k] {
+      if (k + 1 >= SedimentItemCount)
+        volumes[0].SetFocus();
+      else
+        names[k + 1].SetFocus();
+    });
+    SedimentField vt;
+    vt.box = &volumes[k];
+    vt.mask = "###0.000";
+    vt.value = [item] { return SedimentUnitVolume(item); };
+    vt.store = [item](double v) {
+      if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
+      SedimentUnitVolume(item) = v;
+    };
+    vt.valid = [item] { return SedimentUnitVolume(item) > 0 && SedimentUnitVolume(item) < 10000; };
+    vt.subject = kSedimentVtSubject;
+    vt.rule = kSedimentRangeRule;
+    vt.accepted = [&volumes, afterVolumes, k] {
+      if (k + 1 >= SedimentItemCount)
+        afterVolumes();
+      else
+        volumes[k + 1].SetFocus();
+    };
+    WireSedimentField(vt);
+  }
+}
+
+void LeaveSedimentInput(vb::Form& screen, const std::function<void()>& calculate, bool print) {
+  if (CalcExecuted == 0) {
+    calculate();
+    screen.Refresh();
+  }
+  CalcExecuted = 0;
+  PrintSectionNumber = 0;
+  if (ToolCallerCode == 5) {
+    if (DesignMode == 1) SkipNextRefresh = 1;
+    screen.Unload();
+    if (print) {
+      SavedCalcGroupKind = CalcGroupKind;
+      SavedCalcGroupSubKind = CalcGroupSubKind;
+      CalcGroupKind = 5;
+      CalcGroupSubKind = 0;
+      ShowSedimentChainScreen("KPrinter");
+    }
+    ShowSedimentChainScreen("hfv");
+    return;
+  }
+  if (CalcContext == 7) SkipResultPreview = 1;
+  LeavingByButton = 0;
+  screen.Unload();
+  if (print) ShowSedimentChainScreen("KPrinter");
+  ShowSedimentChainScreen("fileout");
+}
+
+}  // namespace tools
