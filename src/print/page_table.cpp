@@ -118,21 +118,31 @@ void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, 
       double x = left;
       for (int c = 1; c <= used; ++c) {
         vb::String text = Cell(row, c);
-        const double w = PageTableTextWidth(text, size);
-        const double pad = widths[c] - w > 0 ? (widths[c] - w) / 2 : 0.5;
         if (vb::Left(text, 2) == "%U") {
           PrintUnderlineNext = 1;
           text = vb::Mid(text, 3);
         } else {
           PrintUnderlineNext = 0;
         }
+        // The underline mark takes no room: the text is centred by what is printed.
+        const double w = PageTableTextWidth(text, size);
         const vb::Long colour = vb::InStr(text, "Over") > 0 ? CurveColours(7) : CurveColours(6);
-        // A text wider than its cell starts 0.5 mm in and shrinks to end 0.5 mm before the rule.
-        const int room = w < widths[c] ? widths[c] : std::max(widths[c] - 1, 1);
-        PrintRichTextAt(static_cast<vb::Single>(x + pad), static_cast<vb::Single>(top + k * pitch), room, text, 0, size,
-                        colour);
+        const vb::Single y = static_cast<vb::Single>(top + k * pitch);
+        const int inner = std::max(widths[c] - 1, 1);
+        if (w > widths[c]) {
+          // A text wider than its cell starts 0.5 mm in and shrinks to end 0.5 mm before the rule.
+          PrintRichTextAt(static_cast<vb::Single>(x + 0.5), y, inner, text, 0, size, colour);
+        } else if (w > widths[c] - 1) {
+          // One about as wide as its cell (a heading the cell is measured by) is centred as printed
+          // between 0.5 mm from either rule and shrinks to fit there: printed characters may run
+          // wider than the width rule counts them.
+          PrintRichTextAt(static_cast<vb::Single>(x + 0.5), y, inner, text, 9, size, colour);
+        } else {
+          PrintRichTextAt(static_cast<vb::Single>(x + (widths[c] - w) / 2), y, widths[c], text, 0, size, colour);
+        }
         if (rule == 2 && k == 2) {
           const vb::Single barY = static_cast<vb::Single>(top + 10);
+          const double pad = w > widths[c] ? 0.5 : (widths[c] - w) / 2;
           if (c == 3) PrintUnderlineSegment(static_cast<vb::Single>(x + pad + 4.5), barY, 13.3f);
           if (c == 6) PrintUnderlineSegment(static_cast<vb::Single>(x + pad + 4), barY, 7.0f);
           if (c == 7) PrintUnderlineSegment(static_cast<vb::Single>(x + pad + 5), barY, 7.0f);

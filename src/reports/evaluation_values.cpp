@@ -21,6 +21,7 @@
 #include "print/report_chapters.h"
 #include "reports/evaluation_diagram.h"
 #include "reports/report_common.h"
+#include "reports/routing_time_series.h"
 
 namespace reports {
 
@@ -206,7 +207,8 @@ int FinalPondLines(const Labels& l, vb::Single x9, vb::Single y9, vb::Single x7,
                            ? Get(PondChannelHwl, s, 1)
                            : Get(PondCalcSillHeight, s, 1, Get(PondOutletCount, s, 1) + 1);
   const bool guidelineModel = Get(PondInfilOutflowModel, cs, cc) != 0;
-  vb::String htext = " Hmax=" + vb::Format(hmax, LevelFormat) + "(m)";
+  // The level has the decimals chosen for printed levels, as the report's tables give it.
+  vb::String htext = " Hmax=" + vb::Format(hmax, PrintedLevelMask(static_cast<int>(LevelFormat.size()))) + "(m)";
   if (!guidelineModel) htext += ":HWL=" + vb::Format(limit, "###0.000");
   print::PrintTextAt(x, y(), 0, htext, 0, l.height, !guidelineModel && hmax > limit ? 12 : 0);
   if (twoTank) {

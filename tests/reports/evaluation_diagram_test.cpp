@@ -206,6 +206,21 @@ TEST_F(EvaluationDiagramTest, WritesNamesFlowsAndTheFinalPond) {
   reporttest::ExpectInsidePages(target);
 }
 
+// The final pond's level follows the decimals chosen for printed levels, as the report's tables do,
+// whatever the width of the level format of the results.
+TEST_F(EvaluationDiagramTest, TheFinalLevelHasTheChosenDecimals) {
+  LevelFormat = "###0.000000";
+  PondMaxLevel(2, 1, 1) = 11.034045;
+  for (const auto& [decimals, text] : {std::pair{3, " Hmax=11.034(m):HWL=14.600"}, {6, " Hmax=11.034045(m):HWL=14.600"},
+                                       {2, " Hmax=11.03(m):HWL=14.600"}}) {
+    target.StartDoc();
+    PrintLevelDecimals = decimals;
+    Draw();
+    EXPECT_NE(TextOp(text), nullptr) << decimals;
+  }
+  PrintLevelDecimals = 3;
+}
+
 TEST_F(EvaluationDiagramTest, NoAllowableDischargeLeavesQoBlack) {
   for (float qc : {100.0f, 0.0f}) {
     target.StartDoc();

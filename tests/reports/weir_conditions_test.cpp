@@ -117,6 +117,17 @@ void DimensionEnteredSections(long n) {
 class WeirChapterTest : public reporttest::ChapterTest {
  protected:
   double YOf(const std::string& s) const { return target.FindText(s).at(0).y; }
+  // The channel chapter alone on a page of the orientation (1 portrait, 2 landscape).
+  void PrintChannelOn(int orientation) {
+    PrintOrientation = orientation;
+    if (orientation == 2) {
+      SetPrintPageFrame(2);
+      target.SetOrientation(pagemodel::PageOrientation::Landscape);
+    }
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+  }
 };
 
 TEST_F(WeirChapterTest, ChapterNumbersByOutletsAndInflow) {
@@ -299,14 +310,7 @@ TEST_F(WeirChapterTest, CompoundSectionsOnAPortraitPageTakeTwoTables) {
   for (const Case& k : {Case{1, true}, Case{2, false}}) {
     SCOPED_TRACE(k.orientation);
     SetUpWeir(6, 2);
-    PrintOrientation = k.orientation;
-    if (k.orientation == 2) {
-      SetPrintPageFrame(2);
-      target.SetOrientation(pagemodel::PageOrientation::Landscape);
-    }
-    target.StartDoc();
-    PrintCurrentLine = 0;
-    reports::PrintChannelConditions(target);
+    PrintChannelOn(k.orientation);
     const auto width = target.FindText("河床幅B"), berm = target.FindText("左岸側高水");
     ASSERT_EQ(width.size(), 1u);
     ASSERT_EQ(berm.size(), 1u);
@@ -317,6 +321,50 @@ TEST_F(WeirChapterTest, CompoundSectionsOnAPortraitPageTakeTwoTables) {
     if (k.split) EXPECT_GE(target.FindText("No.1")[0].op->font.sizePt * 0.3528, 2.2);
     for (const auto* op : OpsOf(pagemodel::OpKind::Text))
       if (!op->decoration) EXPECT_LE(op->points[0].x + op->widthMm, PrintRightX + 0.5) << op->text;
+    SetPrintPageFrame(1);
+    PrintOrientation = 1;
+  }
+}
+
+// Every text of the section tables, headings and a bed slope of 1/999999 among them, stays off
+// the rules either side of its cell, whatever the table's layout and character size.
+TEST_F(WeirChapterTest, SectionTableTextsStayInsideTheirCells) {
+  struct Case {
+    int type, orientation;
+  };
+  for (const Case& k : {Case{1, 1}, Case{2, 1}, Case{2, 2}, Case{3, 1}}) {
+    SCOPED_TRACE(std::to_string(k.type) + " " + std::to_string(k.orientation));
+    SetUpWeir(4, k.type);
+    PondCalcSectionBedSlope(1, 1, 1, 1) = 999999;
+    PondCalcSectionBedSlope(1, 1, 1, 2) = 999999;  // the weir's end, underlined
+    PrintChannelOn(k.orientation);
+    std::vector<const pagemodel::DrawOp*> rules;
+    for (const auto* op : OpsOf(pagemodel::OpKind::Line))
+      if (std::abs(op->points[0].x - op->points[1].x) < 1e-6) rules.push_back(op);
+    int checked = 0;
+    for (const auto* op : OpsOf(pagemodel::OpKind::Text)) {
+      if (op->decoration || op->text.find_first_not_of(' ') == std::string::npos) continue;
+      // the printed characters, without the blanks around them (a blank is one byte of the width)
+      const double byte = op->widthMm / static_cast<double>(vb::AnsiByteLength(op->text));
+      const double lead = static_cast<double>(op->text.find_first_not_of(' '));
+      const double trail = static_cast<double>(op->text.size() - 1 - op->text.find_last_not_of(' '));
+      const double y = op->points[0].y + op->heightMm / 2, left = op->points[0].x + lead * byte,
+                   right = op->points[0].x + op->widthMm - trail * byte;
+      double before = -1e9, after = 1e9;
+      for (const auto* r : rules) {
+        const double x = r->points[0].x;
+        if (y < std::min(r->points[0].y, r->points[1].y) || y > std::max(r->points[0].y, r->points[1].y)) continue;
+        if (x <= left + 1 && x > before) before = x;
+        if (x >= right - 1 && x < after) after = x;
+      }
+      if (before < -1e8 || after > 1e8) continue;  // not in a table
+      ++checked;
+      // 0.5 mm from both rules, less what the shrinking steps leave
+      const double clear = 0.4;
+      EXPECT_GE(left - before, clear) << op->text;
+      EXPECT_GE(after - right, clear) << op->text;
+    }
+    EXPECT_GT(checked, 40);
     SetPrintPageFrame(1);
     PrintOrientation = 1;
   }

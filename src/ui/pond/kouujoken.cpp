@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/common_icon.h"
+#include "platform/forms/label_metrics.h"
 #include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "platform/forms/wendle_lib.h"
@@ -221,13 +222,19 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   Label39.SetAlignment(vb::vbCenter);
   Line3.SetPoints(6600, t + 80, 9300, t + 80);
   for (vb::Frame* f : {&Frame11, &Frame10, &Frame9}) f->SetBorderStyle(0);
+  // The ti part stands on the line of the sign and b (top t + 270).
   Frame11T.SetCaption("ti");
-  Frame11T.Move(0, 100, 190, 300);
+  Frame11T.Move(0, 120, 190, 300);
   // The sign of b is Label30's own.
   Frame10T.SetCaption("(ti");
-  Frame10T.Move(0, 100, 600, 300);
+  Frame10T.Move(0, 120, 600, 300);
   Frame9T.SetCaption("(√ti");
-  Frame9T.Move(0, 100, 600, 300);
+  Frame9T.Move(0, 120, 600, 300);
+  // Transparent: the leading blanks of b lie over its sign.
+  for (vb::Label* l : {&Label40, &Label42, &Label30, &Label43}) {
+    l->SetWordWrap(false);
+    l->SetBackStyle(vb::vbTransparent);
+  }
   Label40.SetFontSize(7);
   Label42.SetFontSize(7);
   Label30.SetCaption("＋");
@@ -475,6 +482,7 @@ void KouujokenForm::Form_Load() {
     Line4.SetPoints(d + 8620, t + 100, d + 8500, t + 340);
   }
   Label43.SetHeight(300);
+  FlowFormulaNumbers();
   ShowAll(false, Label48, Command6, fb);
   fb.SetCols(2);
   fb.SetRows(1441);
@@ -848,6 +856,45 @@ void KouujokenForm::ShowDisplay(double a, double b, double n, double m, bool pla
   Label30.SetCaption(b > 0 ? "＋" : "－");
   Label40.SetCaption(Plain(n));
   Label42.SetCaption(Plain(m));
+  FlowFormulaNumbers();
+}
+
+// The numbers go one after another from the start of the denominator, by the width of what each
+// shows, on the heights of the fixed layout: fixed lefts suit one width of the numbers only, and
+// any other leaves n/m apart from its base and b apart from its sign. The bar spans them all and
+// a is centred over it.
+void KouujokenForm::FlowFormulaNumbers() {
+  const Single t = kFormulaTop, start = 6600, slash = 120;
+  auto lead = [](const vb::Label& l) {
+    const vb::String& c = l.Caption();
+    const std::size_t k = c.find_first_not_of(' ');
+    return vb::LabelTextWidth(l, c.substr(0, k == vb::String::npos ? c.size() : k));
+  };
+  // Puts the shown text of l at x and returns where it ends.
+  auto put = [&lead](vb::Label& l, Single x, Single top) {
+    const Single w = vb::LabelTextWidth(l, l.Caption());
+    const Single blanks = lead(l);
+    l.Move(x - blanks, top, w + 30, l.Height());
+    return x - blanks + w;
+  };
+  const vb::Label& ti = IntensityStandard == 0 ? Frame11T : IntensityStandard == 1 ? Frame10T : Frame9T;
+  Single x = start + vb::LabelTextWidth(ti, ti.Caption());
+  if (IntensityStandard == 0) {
+    x = put(Label40, x + 15, t + 100) + 15;
+    Line4.SetPoints(x + slash, t + 100, x, t + 220);
+    x = put(Label42, x + slash + 15, t + 100) + 45;
+    x = put(Label30, x, t + 270);
+    x = put(Label43, x + 30, t + 270);
+  } else {
+    x = put(Label30, x + 30, t + 270);
+    x = put(Label43, x + 30, t + 270);
+    x = put(Label40, x + 15, t + 100) + 15;
+    Line4.SetPoints(x + slash, t + 100, x, t + 340);
+    x = put(Label42, x + slash, t + 190);
+  }
+  const Single end = x + 60;
+  Line3.SetPoints(start, t + 80, end, t + 80);
+  Label39.Move(start, Label39.Top(), end - start, Label39.Height());
 }
 
 // A changed entry after a merged formula was shown: the merge is no longer what the fields say.

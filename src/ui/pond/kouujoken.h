@@ -158,6 +158,7 @@ class KouujokenForm : public vb::Form {
   void SwitchFormula(vb::Integer k);
   void ShowCoefficients(double a, double b, double n, double m);
   void ShowDisplay(double a, double b, double n, double m, bool plainA);
+  void FlowFormulaNumbers();
   void WireFields();
   void Confirm();
   void WithdrawConfirmation();

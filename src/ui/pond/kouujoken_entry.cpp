@@ -387,6 +387,7 @@ void KouujokenForm::WireFields() {
         case 2: Label40.SetCaption(Plain(v)); break;
         default: Label42.SetCaption(Plain(v)); break;
       }
+      FlowFormulaNumbers();
     };
     auto rule = [this, which]() -> std::pair<vb::String, bool> {
       // A pond without a catchment of its own may leave its formula empty; the river may not.

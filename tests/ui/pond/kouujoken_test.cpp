@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model_state.h"
+#include "platform/forms/label_metrics.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
@@ -112,6 +113,77 @@ TEST_F(KouujokenTest, TheFormulaDisplayIsAFraction) {
       for (vb::Label* t : {&f.Frame11T, &f.Frame10T, &f.Frame9T}) EXPECT_EQ(t->Caption().find('+'), std::string::npos);
       ui.SaveScreenshot(f, "Kouujoken-formula-" + std::to_string(standard));
     });
+  }
+  model::IntensityStandard = 0;
+}
+
+// What a label shows, where it shows it: from its first non-blank character to its end.
+struct Shown {
+  vb::Single left, right, top;
+};
+Shown ShownOf(const vb::Label& l, vb::Single dx = 0, vb::Single dy = 0) {
+  const vb::String& c = l.Caption();
+  const vb::String blanks = c.substr(0, c.find_first_not_of(' '));
+  return {dx + l.Left() + vb::LabelTextWidth(l, blanks), dx + l.Left() + vb::LabelTextWidth(l, c), dy + l.Top()};
+}
+
+// The numbers read as one formula whatever their widths: each exponent next to its base, the
+// slash between n and m, b next to its sign on the line of ti, the bar over all of them and a
+// centred on it.
+TEST_F(KouujokenTest, TheFormulaNumbersReadAsOneFormula) {
+  struct Case {
+    double a, b;
+    float n, m;
+  };
+  for (vb::Integer standard : {0, 1, 2}) {
+    for (const Case& k : {Case{510.0, 5.0, 3, 4}, Case{12345.678, 1234.5, 12, 5}}) {
+      model::IntensityStandard = standard;
+      Formula(k.a, k.b, k.n, k.m);
+      vb::ScreenDriver ui;
+      Open(ui, [&](KouujokenForm& f) {
+        const std::string at = std::to_string(standard) + " b=" + std::to_string(k.b);
+        const vb::Frame& frame = standard == 0 ? f.Frame11 : standard == 1 ? f.Frame10 : f.Frame9;
+        const vb::Label& tiLabel = standard == 0 ? f.Frame11T : standard == 1 ? f.Frame10T : f.Frame9T;
+        const Shown ti = ShownOf(tiLabel, frame.Left(), frame.Top());
+        const Shown n = ShownOf(f.Label40), m = ShownOf(f.Label42), sign = ShownOf(f.Label30), b = ShownOf(f.Label43);
+        const vb::Single slashLeft = std::min(f.Line4.X1(), f.Line4.X2());
+        const vb::Single slashRight = std::max(f.Line4.X1(), f.Line4.X2());
+        auto next = [&at](const char* what, vb::Single right, vb::Single left) {
+          EXPECT_GE(left - right, -5) << at << " " << what;
+          EXPECT_LE(left - right, 90) << at << " " << what;
+        };
+        // n/m raised above the line of ti, sign and b, which share one line
+        EXPECT_LT(n.top + 100, ti.top) << at;
+        EXPECT_NEAR(sign.top, ti.top, 30) << at;
+        EXPECT_NEAR(b.top, ti.top, 30) << at;
+        next("n/", n.right, slashLeft);
+        next("/m", slashRight, m.left);
+        next("sign b", sign.right, b.left);
+        if (standard == 0) {
+          next("ti n", ti.right, n.left);
+          next("m sign", m.right, sign.left);
+        } else {
+          next("ti sign", ti.right, sign.left);
+          next("b) n", b.right, n.left);
+        }
+        // no label hides another behind its background
+        for (const vb::Label* l : {&f.Label40, &f.Label42, &f.Label30, &f.Label43}) {
+          if (l->BackStyle() == vb::vbTransparent) continue;
+          for (const Shown& o : {n, m, sign, b}) {
+            const bool inside = o.left >= l->Left() + 5 && o.left < l->Left() + l->Width() - 5;
+            const bool own = o.left == ShownOf(*l).left;
+            EXPECT_FALSE(inside && !own && std::abs(o.top - l->Top()) < l->Height()) << at << " " << l->Name();
+          }
+        }
+        const vb::Single last = std::max({m.right, b.right});
+        EXPECT_LE(f.Line3.X1(), ti.left) << at;
+        EXPECT_GE(f.Line3.X2(), last) << at;
+        EXPECT_LE(f.Line3.X2() - last, 150) << at;
+        EXPECT_EQ(f.Label39.Alignment(), vb::vbCenter);
+        EXPECT_NEAR(f.Label39.Left() + f.Label39.Width() / 2, (f.Line3.X1() + f.Line3.X2()) / 2, 40) << at;
+        ui.SaveScreenshot(f, "Kouujoken-numbers-" + std::to_string(standard) + (k.b > 100 ? "-wide" : ""));
+      });
+    }
   }
   model::IntensityStandard = 0;
 }
