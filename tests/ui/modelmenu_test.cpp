@@ -208,6 +208,13 @@ TEST_F(MainWindowTest, TarvoTwoHidesTheNetworkEditorAndStartsWithOnePond) {
   EXPECT_EQ(m.Label1[4].Caption(), "入　力");
   EXPECT_EQ(m.Frame16.Height(), 1600);
   ui.SaveScreenshot(m, "modelmenu_tarvo2_new");
+  // a resize keeps the mode's frame
+  ui.Run([&] { m.SetWindowState(vb::vbMaximized); });
+  ui.Settle();
+  EXPECT_EQ(m.Frame16.Height(), 1600);
+  ui.Run([&] { m.SetWindowState(vb::vbNormal); });
+  ui.Settle();
+  EXPECT_EQ(m.Frame16.Height(), 1600);
 }
 
 TEST_F(MainWindowTest, PondCountsAndClicksPlaceThePondsAroundTheCentre) {

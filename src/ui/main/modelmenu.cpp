@@ -638,7 +638,8 @@ void ModelmenuForm::Form_Resize() {
   attempt([&] { Frame14.SetTop(750); });
   attempt([&] { Frame15.Move(W - 1130, Printer2.Top() + 1920, kPaperFrameWidth, 555); });
   attempt([&] { Frame1.Move(W - 1140, 4080, 1000, 1815); });
-  attempt([&] { Frame16.SetHeight(6130); });
+  // TARVO2's pond frame keeps the height its mode gives it
+  attempt([&] { Frame16.SetHeight(DesignMode == 1 ? 1600 : 6130); });
   attempt([&] { Frame17.Move(W - 1170, Printer2.Top() + 2640, 1725, 2200); });
   attempt([&] { PrintPage.Move(Printer2.Left() + Printer2.Width() / 3, pBottom + 30, 855, 345); });
   attempt([&] { CopyPage.Move(PrintPage.Left() + 960, pBottom + 30, 855, 345); });
