@@ -13,7 +13,7 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
                             vb::Single top);
 // A label of the input screens: placed, captioned and in the Gothic face.
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
-                const vb::String& caption);
+                const vb::String& caption = {});
 // Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice);
 // A beep (unless told otherwise) and the message in a box with the program's title.
