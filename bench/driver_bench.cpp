@@ -8,6 +8,7 @@
 
 #include "engine/pond_calculation.h"
 #include "model/pond_arrays.h"
+#include "tests/engine/one_pond_setup.h"
 
 using namespace engine;
 using namespace model;
@@ -19,16 +20,7 @@ void ResetGlobals() {
   RiverLevelConsidered = 2;
   InflowFormula = 0;
   DataErrorState = 0;
-  CutOffMultiple = 1;
-  DischargeAccuracy = 1;
-  DischargeRoundScale = 10000;
-  RunoffRoundScale = 10000;
-  VolumeRoundScale = 10000;
-  MieFlowFormula = 0;
-  GuidelineInfiltration = 1;
-  CircularOrifice = 1;
-  PeakCutMethod = 2;
-  StorageMethod = 1;
+  enginetest::PlainRoutingRules(1);
   StorageTableOption = 1;
   IntensityStandard = 0;
   AutoHydroOption = 1;

@@ -11,6 +11,7 @@
 #include "engine/routing_preparation.h"
 #include "engine/weir_overflow.h"
 #include "model/pond_arrays.h"
+#include "tests/engine/one_pond_setup.h"
 
 using namespace engine;
 
@@ -20,18 +21,7 @@ constexpr long kSteps = 1440;
 constexpr long kSections = 50;
 
 void SetUpPond(int option) {
-  StageCount = 1;
-  MaxColumns = 1;
-  StagePondCount.ReDim(10);
-  StagePondCount(1) = 1;
-  DesignMode = 1;
-  RiverLevelConsidered = 2;
-  InflowFormula = 0;
-  DimensionPondArrays();
-  CurrentStage = 1;
-  CurrentColumn = 1;
-  CurrentCase = 1;
-  DataErrorState = 0;
+  enginetest::DimensionOnePond(1, false);
   StorageTableOption = static_cast<Integer>(option);
   CutOffMultiple = 1;
   DischargeRoundScale = 10000;

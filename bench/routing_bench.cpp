@@ -9,6 +9,7 @@
 #include "engine/outlet_step.h"
 #include "engine/routing.h"
 #include "model/pond_arrays.h"
+#include "tests/engine/one_pond_setup.h"
 
 using namespace engine;
 
@@ -18,37 +19,12 @@ constexpr long kSteps = 14400;
 constexpr int kCases = 5;
 
 void SetUpPond(int circularOrifice) {
-  StageCount = 1;
-  MaxColumns = 1;
-  StagePondCount.ReDim(10);
-  StagePondCount(1) = 1;
-  DesignMode = 2;
-  RiverLevelConsidered = 1;
-  InflowFormula = 0;
-  DimensionPondArrays();
-  RiverLevelConsidered = 2;
-  CurrentStage = 1;
-  CurrentColumn = 1;
-  CurrentCase = 1;
-  DataErrorState = 0;
-  CutOffMultiple = 1;
-  DischargeAccuracy = 1;
-  DischargeRoundScale = 10000;
-  RunoffRoundScale = 10000;
-  VolumeRoundScale = 10000;
-  MieFlowFormula = 0;
-  FujiOutletCriterion = 0;
-  GuidelineInfiltration = 1;
-  CircularOrifice = static_cast<Integer>(circularOrifice);
-  PeakCutMethod = 2;
-  StorageMethod = 1;
+  enginetest::DimensionOnePond(2, true);
+  enginetest::PlainRoutingRules(static_cast<Integer>(circularOrifice));
   TimeStepMinutes = 0.1f;
   RoutePitchMinutes = 0.1f;
   RainEndMinutes = 1440;
-  PondFacilityType.ReDim(10, 10);
-  PondCombinedUse.ReDim(10, 10);
-  PondFacilityType(1, 1) = 2;
-  PondCombinedUse(1, 1) = 1;
+  enginetest::OnePondFacility();
   PondStepCount(1, 1) = kSteps;
   EnsurePondStepArrays(kSteps);
   PondInflowSeries.ReDimPreserve(kSteps);
@@ -61,18 +37,8 @@ void SetUpPond(int circularOrifice) {
   RouteTableValues.ReDim(kCases, 2, 5, 80);
   RouteTableLevelSeries.ReDim(kCases, 80);
   RouteTableStorageSeries.ReDim(kCases, 80);
-  PondDesignKind(1, 1) = 1;
-  PondTankKind(1, 1) = 1;
-  PondCaseCount(1, 1) = kCases;
-  PondHasOutlets(1, 1) = 1;
-  PondRainWaveform(1, 1) = 2;
-  PondAllowableDischarge(1, 1) = 100;
-  PondPeakCutMethod(1, 1) = 2;
-  PondDataVersion(1, 1) = 6.02f;
-  PondDischargePitch(1, 1) = 0.1f;
+  enginetest::OnePondRecord(kCases, 2);
   PondDischargeLevelSteps(1, 1) = 70;
-  PondHvInputMethod(1, 1) = 1;
-  PondRiverLevelEffect(1, 1) = 2;
   // 30 rows from 0 to 5.8 m, the pond widening upwards.
   double volume = 0;
   for (int r = 1; r <= 30; ++r) {

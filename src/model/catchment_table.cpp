@@ -355,6 +355,17 @@ void ConvertRowInfiltrationForLayout(Integer fromKind, Integer toKind) {
   for (long r = 1; r <= kCatchmentRows; ++r) PondRowInfilTotal(S(), C(), r) *= factor;
 }
 
+void ClearLevelTableSettings(long s, long c) {
+  PondHvInputMethod(s, c) = 0;
+  PondHfvInputRows(s, c) = 0;
+  PondVolumePitchMode(s, c) = 0;
+  PondSedimentVolumeConsidered(s, c) = 0;
+  PondLevelPitch(s, c) = 0;
+  PondBottomLevel(s, c) = 0;
+  PondMasuInnerArea(s, c) = 0;
+  PondSedimentVolume(s, c) = 0;
+}
+
 void ClearPondOutletsAndLevelTable() {
   const long s = S(), c = C();
   PondOutletCount(s, c) = 0;
@@ -378,14 +389,7 @@ void ClearPondOutletsAndLevelTable() {
       PondOutletRoughness(s, c, f, k) = 0;
     }
   }
-  PondHvInputMethod(s, c) = 0;
-  PondHfvInputRows(s, c) = 0;
-  PondVolumePitchMode(s, c) = 0;
-  PondSedimentVolumeConsidered(s, c) = 0;
-  PondLevelPitch(s, c) = 0;
-  PondBottomLevel(s, c) = 0;
-  PondMasuInnerArea(s, c) = 0;
-  PondSedimentVolume(s, c) = 0;
+  ClearLevelTableSettings(s, c);
   // The whole tables and their row counts, not only the rows a screen shows.
   for (auto* a : {&PondHfvRecalcRows, &PondHfvPrintRows, &PondHfvCalcRows, &PondLevelTableExtraRows,
                   &PondStorageTableRows, &PondHqvRowCount})

@@ -43,6 +43,9 @@ void DeleteCatchmentRow(CatchmentRowSet set, vb::Integer k);
 // force (m3/hr in the unit layout, m3/s in the volume layout).
 void ConvertRowInfiltrationForLayout(vb::Integer fromKind, vb::Integer toKind);
 
+// How the level-area-volume table of pond (s, c) is entered, its pitch, bottom and sediment, back to
+// nothing.
+void ClearLevelTableSettings(long s, long c);
 // A pond without storage facility has no outlets and no level-area-volume table.
 void ClearPondOutletsAndLevelTable();
 

@@ -497,17 +497,8 @@ void KadojokenForm::Next() {
 
 void KadojokenForm::ToggleSketch() {
   sectionSketchState_ = sectionSketchState_ == 1 ? 2 : 1;
-  if (PondChannelPointCount(S(), C(), 1, 1) > 2 && sectionSketchState_ == 1) {
-    Picture1.Cls();
-    Picture1.SetVisible(true);
-    Frame12.SetVisible(false);
-    DanmenK();
-    Command7.SetCaption("当初");
-  } else {
-    Picture1.SetVisible(false);
-    Frame12.SetVisible(true);
-    Command7.SetCaption("表示");
-  }
+  ui::ShowSectionSketch(PondChannelPointCount(S(), C(), 1, 1) > 2 && sectionSketchState_ == 1, Picture1, Frame12,
+                        Command7, [this] { DanmenK(); });
 }
 
 void KadojokenForm::DanmenK() {

@@ -21,6 +21,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/inlet_orifice_section.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -34,11 +35,6 @@ constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kRatioMask = "0.00";
 constexpr const char* kResultMask = "##0.000";
 constexpr const char* kSillMessage = "0≦HL＜HHLかつHL＜10000の数値を入力のこと";
-
-void Warn(const vb::String& message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
 
 bool RatioAccepted(double v) { return v > 0 && vb::Len(GeneralNumberText(v)) <= 4; }
 
@@ -268,7 +264,7 @@ void OorfisForm::WireField(const Field& f) {
     if (key != vb::vbKeyReturn) return;
     const double v = read();
     if (f.enterRule && !f.enterRule(v)) {
-      Warn(f.enterMessage, f.enterBeep);
+      ui::RefuseInput(f.enterMessage, f.enterBeep);
       return;
     }
     box.SetAlignment(vb::vbRightJustify);
@@ -281,7 +277,7 @@ void OorfisForm::WireField(const Field& f) {
     Put(box, v, f.mask);
     if (!f.leaveRule) return;
     if (!f.leaveRule(v)) {
-      Warn(f.leaveMessage, true);
+      ui::RefuseInput(f.leaveMessage, true);
       return;
     }
     if (f.calculateOnLeave) Oorfiskeisan();
@@ -432,7 +428,7 @@ bool OorfisForm::Oorfiskeisan() {
     if (OrificeShape == 1) Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
     return true;
   }
-  if (!run.message.empty()) Warn(run.message, true);
+  if (!run.message.empty()) ui::RefuseInput(run.message, true);
   return false;
 }
 

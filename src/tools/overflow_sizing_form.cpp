@@ -20,6 +20,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/screen_diagrams.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -36,11 +37,6 @@ constexpr Single kRowLeft = 840, kRowTop = 3720;  // the heading "２．降雨�
 double Read(const vb::TextBox& box) { return vb::Val(box.Text()); }
 
 std::string BMask() { return FormulaBFormat.empty() ? std::string("####0.000") : std::string(FormulaBFormat); }
-
-void Warn(const char* message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
 
 }  // namespace
 
@@ -327,7 +323,7 @@ void OverflowSizingForm::WireField(Field f) {
   box.KeyDown = [f, take, pass](Integer& KeyCode, Integer) {
     if (KeyCode != 13) return;
     if (!take() || !pass()) {
-      Warn(f.message, f.beep);
+      ui::RefuseInput(f.message, f.beep);
       return;
     }
     f.box->SetAlignment(vb::vbRightJustify);
@@ -340,7 +336,7 @@ void OverflowSizingForm::WireField(Field f) {
     const bool fits = take();
     ShowValue(*f.box, f.value(), f.mask);
     if (!f.accepted) return;
-    if (!fits || !pass()) Warn(f.message, f.beep);
+    if (!fits || !pass()) ui::RefuseInput(f.message, f.beep);
   };
 }
 
@@ -446,7 +442,7 @@ bool OverflowSizingForm::Hbakikeisan() {
   const SpillwaySizing s = SizeOverflowSection(twin_.law);
   lastStop_ = s.stop;
   if (s.stop != SpillwayStop::None) {
-    Warn(SpillwayStopMessage(s.stop), SpillwayStopBeeps(s.stop));
+    ui::RefuseInput(SpillwayStopMessage(s.stop), SpillwayStopBeeps(s.stop));
     return false;
   }
   const Single el = SpillwayCrestElevation, hwl = SpillwayOverflowElevation, h = SpillwayHead;

@@ -22,6 +22,8 @@
 #include "tools/core/design_infiltration_volume.h"
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoshurui.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -35,11 +37,6 @@ constexpr const char* kK1Mask = "##0.000";
 constexpr const char* kLengthMask = "#####0.000";
 
 vb::String Shown(double v, const char* mask) { return FormatNumberPadded(v, mask); }
-
-void Warn(const char* message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
 
 // A y typed in its field stays the K2 of a result that leaves the screen.
 bool TypedYInForce() {
@@ -218,11 +215,8 @@ SsintoryoForm::SsintoryoForm() : vb::Form("Ssintoryo") {
   Option14.SetCaption("無");
   Option14.Move(960, 280, 700, 300);
 
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  vb::CommandButton* nav[4] = {&Command1, &Command4, &Command20, &Command21};
-  for (int i = 0; i < 4; ++i) nav[i]->Move(6000 + 1560 * i, 8520, 1440, 480);
+  // The last button takes its caption from the print settings on loading.
+  ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {6000, 8520, 1440, 480, 1560});
   Command21.SetStyle(vb::vbButtonGraphical);
 
   panel_ = print::AttachPrintSettingsPanel(*this);
@@ -309,7 +303,7 @@ bool SsintoryoForm::Ssintoryokeisan() {
       loadMessage_ = InfilStopMessage(run.stop);
       loadBeep_ = InfilStopBeeps(run.stop);
     } else {
-      Warn(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
+      ui::RefuseInput(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
     }
   }
   return run.qd;
@@ -345,7 +339,7 @@ void SsintoryoForm::CylinderK1Steps(bool compute) {
     Put(Text3, InfilLateralFactor, kLengthMask);
   }
   if (!compute) return;
-  if (!UpdateCylinderK1()) Warn(kInfilOverflowMessage, true);
+  if (!UpdateCylinderK1()) ui::RefuseInput(kInfilOverflowMessage, true);
   ShowK1(true);
 }
 
@@ -373,7 +367,7 @@ void SsintoryoForm::WireOptions() {
     InfilFacilityShape = 1;
     ShowK1Controls();
     ShowTrenchWidth();
-    if (!UpdateTrenchK1()) Warn(kInfilOverflowMessage, true);
+    if (!UpdateTrenchK1()) ui::RefuseInput(kInfilOverflowMessage, true);
     ShowK1(false);
     CalcExecuted = 0;
   };
@@ -563,7 +557,7 @@ void SsintoryoForm::Form_Load() {
 void SsintoryoForm::Form_Activate() {
   SetHeight(9720);
   vb::CenterForm(*this);
-  if (const char* message = std::exchange(loadMessage_, nullptr)) Warn(message, loadBeep_);
+  if (const char* message = std::exchange(loadMessage_, nullptr)) ui::RefuseInput(message, loadBeep_);
 }
 
 void SsintoryoForm::Next() {
@@ -573,7 +567,7 @@ void SsintoryoForm::Next() {
     const bool keepY = TypedYInForce();
     const DesignInfiltrationRun run = tools::Ssintoryokeisan(keepY);
     if (run.stop != InfilStop::None) {
-      Warn(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
+      ui::RefuseInput(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
       return;
     }
     if (InfilTestType == 1) ShowK1(InfilFacilityShape != 1);

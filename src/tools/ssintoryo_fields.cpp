@@ -10,6 +10,7 @@
 #include "tools/core/design_infiltration_volume.h"
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoryo.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace tools {
 
@@ -50,11 +51,6 @@ std::function<bool(double)> Set(vb::Double& v) {
 }
 std::function<bool(double)> Set(Integer& v) {
   return [&v](double x) { return StoreInteger(v, x); };
-}
-
-void Warn(const char* message, bool beep) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void SsintoryoForm::WireField(Field f) {
     double v = 0;
     const bool fits = read(v);
     if (!fits || !(v > 0 || (f.zeroAccepted && v == 0))) {
-      Warn(f.message, f.beep);
+      ui::RefuseInput(f.message, f.beep);
       return;
     }
     if (v != before || Edited(box)) CalcExecuted = 0;
@@ -122,7 +118,7 @@ void SsintoryoForm::WireField(Field f) {
     const bool wrong = f.zeroAccepted ? v < 0 : v <= 0;
     // A click on the other shape takes the size field away: its option is chosen, not lost to a message.
     if (f.shapeSize && (ActiveControl() == &Option3 || ActiveControl() == &Option4)) return;
-    if (!fits || wrong) Warn(f.leaveMessage ? f.leaveMessage : f.message, f.beep);
+    if (!fits || wrong) ui::RefuseInput(f.leaveMessage ? f.leaveMessage : f.message, f.beep);
   };
 }
 
@@ -133,7 +129,7 @@ void SsintoryoForm::WireFields() {
   Field trench = MakeField(&Text17, kLengthMask, Get(InfilTrenchWidth), Set(InfilTrenchWidth), "ﾄﾚﾝﾁ幅L(cm)は\r\n０より大きいこと",
                "Lは､０より大きいこと", false);
   trench.step = [this] {
-    if (!UpdateTrenchK1()) Warn(kInfilOverflowMessage, true);
+    if (!UpdateTrenchK1()) ui::RefuseInput(kInfilOverflowMessage, true);
     ShowK1(false);
   };
   trench.next = to(Text5);
@@ -143,7 +139,7 @@ void SsintoryoForm::WireFields() {
   Field diameter = MakeField(&Text2, kLengthMask, Get(InfilCylinderDiameter), Set(InfilCylinderDiameter), "D＞0のこと");
   diameter.step = [this] {
     if (InfilSideInfiltration != 2) return;
-    if (!UpdateCylinderK1()) Warn(kInfilOverflowMessage, true);
+    if (!UpdateCylinderK1()) ui::RefuseInput(kInfilOverflowMessage, true);
     ShowK1(true);
   };
   diameter.next = [this]() -> vb::Control* { return InfilSideInfiltration == 1 ? &Text3 : &Text5; };
@@ -153,7 +149,7 @@ void SsintoryoForm::WireFields() {
   Field lambda = MakeField(&Text3, kLengthMask, Get(InfilLateralFactor), Set(InfilLateralFactor), "λ＞0のこと");
   lambda.step = [this] {
     if (InfilSideInfiltration != 1) return;
-    if (!UpdateCylinderK1()) Warn(kInfilOverflowMessage, true);
+    if (!UpdateCylinderK1()) ui::RefuseInput(kInfilOverflowMessage, true);
     ShowK1(true);
   };
   lambda.next = to(Text5);
@@ -234,7 +230,7 @@ void SsintoryoForm::WireFields() {
     f.next = to(*c.next);
     if (c.box == &Text16) {
       f.step = [this] {
-        if (!ComputeDesignInfiltrationQ()) Warn(kInfilOverflowMessage, true);
+        if (!ComputeDesignInfiltrationQ()) ui::RefuseInput(kInfilOverflowMessage, true);
         ShowQD();
       };
     }

@@ -9,6 +9,7 @@
 #include "engine/array_guard.h"
 #include "engine/routing.h"
 #include "engine/routing_globals.h"
+#include "one_pond_setup.h"
 
 namespace enginetest {
 
@@ -21,31 +22,9 @@ class PondFixture : public ::testing::Test {
   void SetUp() override { Reset(600); }
 
   void Reset(long steps) {
-    StageCount = 1;
-    MaxColumns = 1;
-    StagePondCount.ReDim(10);
-    StagePondCount(1) = 1;
-    DesignMode = 2;
-    RiverLevelConsidered = 1;  // dimension the river arrays too
-    InflowFormula = 0;
-    DimensionPondArrays();
-    RiverLevelConsidered = 2;
-    CurrentStage = 1;
-    CurrentColumn = 1;
-    CurrentCase = 1;
-    DataErrorState = 0;
+    DimensionOnePond(2, true);
     StorageTableOption = 1;
-    CutOffMultiple = 1;
-    DischargeAccuracy = 1;
-    DischargeRoundScale = 10000;
-    RunoffRoundScale = 10000;
-    VolumeRoundScale = 10000;
-    MieFlowFormula = 0;
-    FujiOutletCriterion = 0;
-    GuidelineInfiltration = 1;
-    CircularOrifice = 1;
-    PeakCutMethod = 2;
-    StorageMethod = 1;
+    PlainRoutingRules(1);
     RiverDischargeFormula = 1;
     TimeStepMinutes = 1;
     RoutePitchMinutes = 1;
@@ -55,22 +34,9 @@ class PondFixture : public ::testing::Test {
     RoutePondFull = 0;
     RouteDeadStorage = 0;
     OutletDischargeResult = 0;
-    PondFacilityType.ReDim(10, 10);
-    PondCombinedUse.ReDim(10, 10);
-    PondFacilityType(1, 1) = 2;
-    PondCombinedUse(1, 1) = 1;
+    OnePondFacility();
     SetSteps(steps);
-    PondDesignKind(1, 1) = 1;
-    PondTankKind(1, 1) = 1;
-    PondCaseCount(1, 1) = 1;
-    PondHasOutlets(1, 1) = 1;
-    PondRainWaveform(1, 1) = 1;
-    PondAllowableDischarge(1, 1) = 100;
-    PondPeakCutMethod(1, 1) = 2;
-    PondDataVersion(1, 1) = 6.02f;
-    PondDischargePitch(1, 1) = 0.1f;
-    PondHvInputMethod(1, 1) = 1;
-    PondRiverLevelEffect(1, 1) = 2;
+    OnePondRecord(1, 1);
     messages.clear();
     SetMessageSink([this](const std::string& m) { messages.push_back(m); });
   }

@@ -11,6 +11,7 @@
 #include "engine/lateral_state.h"
 #include "engine/routing.h"
 #include "engine/weir_overflow.h"
+#include "one_pond_setup.h"
 
 namespace enginetest {
 
@@ -21,18 +22,7 @@ class LateralFixture : public ::testing::Test {
   std::vector<std::string> messages;
 
   void SetUp() override {
-    StageCount = 1;
-    MaxColumns = 1;
-    StagePondCount.ReDim(10);
-    StagePondCount(1) = 1;
-    DesignMode = 1;
-    RiverLevelConsidered = 2;
-    InflowFormula = 0;
-    DimensionPondArrays();
-    CurrentStage = 1;
-    CurrentColumn = 1;
-    CurrentCase = 1;
-    DataErrorState = 0;
+    DimensionOnePond(1, false);
     StorageTableOption = 1;
     CutOffMultiple = 1;
     DischargeRoundScale = 10000;

@@ -18,8 +18,13 @@
 #include "model/shell_state.h"
 #include "model/arrival_formula_state.h"
 #include "model/tool_record_data.h"
+#include "model/grid_clipboard_text.h"
+#include "platform/dialogs/clipboard.h"
+#include "platform/forms/common_icon.h"
 #include "platform/forms/vbforms.h"
+#include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -50,6 +55,163 @@ void ShowPeakCutNote();
 inline long CurrentPondStage() { return model::CurrentStage; }
 inline long CurrentPondColumn() { return model::CurrentColumn; }
 
+template <class F>
+void LeaveCatchment(F& f, CatchmentExit exit) {
+  f.Unload();
+  LeaveCatchmentScreen(exit);
+}
+
+// The title band and, beside it, the note that the facilities here are those outside the pond.
+template <class F>
+void PlaceCatchmentTitle(F& f, vb::Single titleLeft, vb::Single titleWidth, vb::Single noteLeft, vb::Single noteTop,
+                         vb::Single noteWidth, vb::Single noteHeight) {
+  f.Label1.Load(1, f);
+  PlaceLabel(f.Label1[1], titleLeft, 120, titleWidth, 375);
+  f.Label1[1].SetBackColor(vb::RGB(128, 255, 128));
+  f.Label1[1].SetFontName("ＭＳ 明朝");
+  f.Label1[1].SetFontSize(15.75f);
+  f.Label1[1].SetAlignment(vb::vbCenter);
+  PlaceLabel(f.Label61, noteLeft, noteTop, noteWidth, noteHeight,
+             "ここでの浸透施設とは調節池の外の流域内にある浸透施設です,池の中に設置する浸透施設はここでは入力しない");
+  f.Label61.SetBackColor(vb::RGB(255, 192, 192));
+  f.Label61.SetWordWrap(true);
+}
+
+// "次画面" once the rows are tidied: refused with the check's message, else on to the next screen.
+template <class F>
+void LeaveForNextUnlessRefused(F& f, const vb::String& message) {
+  if (!message.empty()) {
+    RefuseCatchmentEntry(message);
+    return;
+  }
+  LeaveCatchment(f, CatchmentExit::Next);
+}
+
+// "数値消去" on the rows: class, land use, area and coefficient, then through `clearFacilities(row)`
+// the facility values of the screen's layout, back to nothing.
+template <class ClearFacilities>
+void ClearCatchmentRows(ClearFacilities clearFacilities) {
+  const long s = CurrentPondStage(), c = CurrentPondColumn();
+  const long rows = std::min<long>(model::PondCatchmentRowCount(s, c), model::kCatchmentRows);
+  for (long r = 1; r <= rows; ++r) {
+    model::PondRowDivision(s, c, r) = 0;
+    model::PondLandUseName(s, c, r).clear();
+    model::PondRowArea(s, c, r) = 0;
+    model::PondRowRunoffCoef(s, c, r) = 0;
+    clearFacilities(r);
+  }
+}
+
+// The peak-cut frame "この池は" with its two options and the note button.
+template <class F>
+void PlacePeakCutFrame(F& f, vb::Single left, vb::Single top) {
+  f.Frame5.SetCaption("この池は");
+  f.Frame5.Move(left, top, 6375, 525);
+  f.Option8.SetCaption("一般基準による");
+  f.Option8.Move(120, 210, 1800, 255);
+  f.Option9.SetCaption("熊本県ピークカット方式による");
+  f.Option9.Move(1980, 210, 3000, 255);
+  f.Command6.SetCaption("注意");
+  f.Command6.Move(5220, 150, 975, 315);
+  f.Command6.SetStyle(1);
+  f.Command6.SetBackColor(vb::RGB(255, 192, 192));
+}
+
+// The frame that asks whether the time step changes.
+template <class F>
+void PlaceStepChangeFrame(F& f, vb::Single left, vb::Single top) {
+  f.Frame2.Move(left, top, 1815, 400);
+  f.Option3.SetCaption("あり");
+  f.Option3.Move(120, 120, 720, 255);
+  f.Option4.SetCaption("なし");
+  f.Option4.Move(960, 120, 720, 255);
+}
+
+// "完了", "当初", "ﾒﾆｭｰ", "前画面", "次画面" along the foot of the screen.
+template <class F>
+void PlaceCatchmentFootRow(F& f, vb::Single top, vb::Single height) {
+  f.Command2.SetCaption("完了");
+  f.Command2.Move(7920, top, 975, height);
+  PlaceFootRow(f.Command1, f.Command4, f.Command20, f.Command21, "前画面", "次画面", {9120, top, 855, height, 960});
+  // "当初" is as wide as "完了" beside it.
+  f.Command1.Move(9000, top, 975, height);
+  ShowHandArrows(f.Command20, f.Command21);
+}
+
+// Loading: what both screens set before their own data, down to the row the row commands act on.
+template <class F>
+void LoadCatchmentScreen(F& f) {
+  vb::CenterForm(f);
+  vb::SetCommonIcon(f);
+  f.mnuEdit.SetVisible(false);
+  f.Command2.SetVisible(false);
+  f.Text2.SetMaxLength(8);
+  f.Text3.SetMaxLength(3);
+  f.Text4.SetMaxLength(5);
+  f.Text5.SetMaxLength(5);
+  f.SetCaption(model::WindowCaption);
+  // The row commands act on a row of this grid only.
+  model::GridCurrentRow = 0;
+}
+
+// The tab order: the grid, the condition fields, then the foot row from the right.
+template <class F>
+void SetCatchmentTabOrder(F& f) {
+  vb::Control* order[] = {&f.fa,    &f.Text2,     &f.Option8,   &f.Option9,  &f.Text3,   &f.Option3,  &f.Option4,
+                          &f.Text4, &f.Text5,     &f.Command21, &f.Command20, &f.Command4, &f.Command1, &f.Command2};
+  for (vb::Integer i = 0; i < 14; ++i) order[i]->SetTabIndex(i);
+}
+
+template <class F>
+void ActivateCatchmentScreen(F& f) {
+  f.SetHeight(9720);
+  vb::CenterForm(f);
+}
+
+// The clipboard commands on a block of the grid. `store(gridRow, col, text)` stores a cell without
+// a word; `enterRow(gridRow)` prepares a pasted row; the rows are recounted afterwards.
+template <class F>
+void CopyCatchmentBlock(F& f, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(GridBlockText(f.fa, c1, c2, r1, r2));
+}
+
+template <class F>
+void RecountAfterBlockEdit(F& f) {
+  vb::Single recount = 2;
+  f.Mdisp(recount);
+  model::AreaTotalsValid = 0;
+}
+
+template <class F, class Store>
+void CutCatchmentBlock(F& f, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2, Store store) {
+  CopyCatchmentBlock(f, c1, c2, r1, r2);
+  for (vb::Long r = r1; r <= r2; ++r)
+    for (vb::Long col = c1; col <= c2; ++col) {
+      f.fa.SetTextMatrix(r, col, "");
+      store(r, col, vb::String());
+    }
+  RecountAfterBlockEdit(f);
+}
+
+template <class F, class EnterRow, class Store>
+void PasteCatchmentBlock(F& f, vb::Long c1, vb::Long r1, vb::Long lastRow, EnterRow enterRow, Store store) {
+  const model::ClipboardBlock block = model::SplitClipboardBlock(vb::Clipboard.GetText());
+  if (block.rows == 0) return;
+  const vb::Long lastCol = f.fa.Cols() - 1;
+  for (long i = 1; i <= block.rows && r1 + i - 1 <= lastRow; ++i) {
+    const vb::Long r = r1 + i - 1;
+    enterRow(r);
+    for (long j = 1; j <= block.cols && c1 + j - 1 <= lastCol; ++j) {
+      const vb::Long col = c1 + j - 1;
+      f.fa.SetTextMatrix(r, col, block.Field(j, i));
+      store(r, col, block.Field(j, i));
+    }
+  }
+  f.fa.Select(std::min<vb::Long>(r1 + block.rows - 1, lastRow), std::min<vb::Long>(c1 + block.cols - 1, lastCol));
+  RecountAfterBlockEdit(f);
+}
+
 // The buttons and options both screens handle alike: row commands, the buttons that leave, the
 // step-change and peak-cut options.
 template <class F>
@@ -63,10 +225,7 @@ void WireCatchmentCommands(F& f) {
     f.InsertDelete(ins, del);
   };
   auto leave = [&f](CatchmentExit exit) {
-    return [&f, exit] {
-      f.Unload();
-      LeaveCatchmentScreen(exit);
-    };
+    return [&f, exit] { LeaveCatchment(f, exit); };
   };
   f.Command20.Click = leave(CatchmentExit::Previous);
   f.Command1.Click = leave(CatchmentExit::Start);

@@ -45,6 +45,21 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
   items.Click = [&choice](vb::Integer index) { choice = index >= 1 && index <= 3 ? index : 0; };
 }
 
+void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::CommandButton& toggle,
+                       const std::function<void()>& draw) {
+  if (on) {
+    sketch.Cls();
+    sketch.SetVisible(true);
+    table.SetVisible(false);
+    draw();
+    toggle.SetCaption("当初");
+  } else {
+    sketch.SetVisible(false);
+    table.SetVisible(true);
+    toggle.SetCaption("表示");
+  }
+}
+
 void RefuseInput(const vb::String& message, bool beep) {
   if (beep) vb::Beep();
   vb::MsgBox(message);

@@ -13,12 +13,16 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
                             vb::Single top);
 // A label of the input screens: placed, captioned and in the Gothic face.
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
-                const vb::String& caption);
+                const vb::String& caption = {});
 // Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice);
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// The section sketch in place of the point table (drawn by `draw`, the toggle then reads "当初"), or
+// the table back (the toggle reads "表示").
+void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::CommandButton& toggle,
+                       const std::function<void()>& draw);
 // The number typed into a number cell of a pond's input grid, into value: letters, a negative
 // number (unless allowed, as for levels) or a number no cell can show (beyond a Single, or more
 // than 15 characters under the cell's mask) are refused with their message; value then stays.

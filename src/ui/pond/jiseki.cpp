@@ -21,6 +21,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
@@ -68,19 +69,11 @@ vb::String TidyTime(vb::String t) {
   }
   return t.substr(0, 5);
 }
-void Refuse(const vb::String& message, bool beep = true) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
-}
 // The date tidied, or "" after the date message.
 vb::String CheckedDate(const vb::String& text) {
   const vb::String d = ValidateDateEntry(text, 0);
-  if (d.empty()) Refuse("年月日を正確に入力して下さい");
+  if (d.empty()) RefuseInput("年月日を正確に入力して下さい");
   return d;
-}
-void SelectAll(vb::TextBox& box) {
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
 }
 
 }  // namespace
@@ -378,7 +371,7 @@ void JisekiForm::ChoosePattern(Integer n) {
   ColorCheck();
   Command5[n].SetBackColor(vb::QBColor(11));
   if (LoadRegisteredRainfallPattern(RainPatternArea, n) == PatternLoadResult::Malformed) {
-    Refuse("降雨パターンのファイルが読めません（内容が不完全か1000行を超えています）");
+    RefuseInput("降雨パターンのファイルが読めません（内容が不完全か1000行を超えています）");
     return;
   }
   Label15.SetCaption(RainPatternPlace1);
@@ -400,10 +393,10 @@ void JisekiForm::TimeCalculation() {
 void JisekiForm::jkeisan() {
   // The river's event is cut to the rows there are; the pond's is refused.
   switch (ComputeRecordedRainRows(rec_, River())) {
-    case RainPeriodResult::BadPitch: Refuse("入力時間ピッチは0より大きい値を入力のこと"); return;
-    case RainPeriodResult::BadTexts: Refuse("実績日時の入力を正しく行って下さい"); return;
+    case RainPeriodResult::BadPitch: RefuseInput("入力時間ピッチは0より大きい値を入力のこと"); return;
+    case RainPeriodResult::BadTexts: RefuseInput("実績日時の入力を正しく行って下さい"); return;
     case RainPeriodResult::TooManyRows:
-      Refuse("実績降雨は1000行まで入力できます" "\r\n" "期間か入力時間ピッチを見直すこと");
+      RefuseInput("実績降雨は1000行まで入力できます" "\r\n" "期間か入力時間ピッチを見直すこと");
       return;
     case RainPeriodResult::Backwards: return;
     case RainPeriodResult::Done: break;
@@ -450,7 +443,7 @@ void JisekiForm::WireFields() {
     box.GotFocus = [&box, stored, date] {
       box.SetText(stored());
       RightAlignTextBox(box);
-      SelectAll(box);
+      SelectAllText(box);
     };
   }
   auto dateMessage = [this](bool end) -> vb::String {
@@ -472,7 +465,7 @@ void JisekiForm::WireFields() {
       box.SetText(CheckedDate(box.Text()));
       const vb::String m = dateMessage(end);
       if (!m.empty()) {
-        Refuse(m, end);
+        RefuseInput(m, end);
         return;
       }
       box.SetAlignment(vb::vbRightJustify);
@@ -484,7 +477,7 @@ void JisekiForm::WireFields() {
       if (River() || MieRainPatternUse != 1) {
         const vb::String m = dateMessage(end);
         if (!m.empty()) {
-          Refuse(m, end);
+          RefuseInput(m, end);
           return;
         }
       }
@@ -497,7 +490,7 @@ void JisekiForm::WireFields() {
       box.SetText(ValidateTimeEntry(box.Text()));
       const vb::String m = timeMessage(end);
       if (!m.empty()) {
-        Refuse(m);
+        RefuseInput(m);
         return;
       }
       box.SetAlignment(vb::vbRightJustify);
@@ -509,7 +502,7 @@ void JisekiForm::WireFields() {
       if (River() || MieRainPatternUse != 1) {
         const vb::String m = timeMessage(end);
         if (!m.empty()) {
-          Refuse(m);
+          RefuseInput(m);
           return;
         }
       }
@@ -540,7 +533,7 @@ void JisekiForm::WireFields() {
   Text6.GotFocus = [this] {
     Text6.SetText(FormatNumberPadded(Pitch(), "##0"));
     RightAlignTextBox(Text6);
-    SelectAll(Text6);
+    SelectAllText(Text6);
   };
   Text6.KeyDown = [this](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
@@ -548,7 +541,7 @@ void JisekiForm::WireFields() {
     const bool ok = p > 0 && p >= dt &&
                     (p == dt || (engine::IsNotMultipleOfStep(p, dt) == 0 && engine::IsNotMultipleOfStep(p, t) == 0));
     if (!ok) {
-      Refuse(River() ? "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと"
+      RefuseInput(River() ? "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと"
                      : "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと");
       return;
     }
@@ -591,7 +584,7 @@ void JisekiForm::Next() {
   };
   for (const Check& c : checks) {
     if (!c.failed) continue;
-    Refuse(c.message);
+    RefuseInput(c.message);
     c.focus->SetFocus();
     return;
   }

@@ -16,6 +16,7 @@
 #include "platform/runtime/vb.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
+#include "ui/pond/input_screen_parts.h"
 #include "tools/formula_tool_fields.h"
 
 namespace ui {
@@ -36,14 +37,6 @@ bool HasArea() { return PondCatchmentArea(CurrentStage, CurrentColumn) > 0; }
 void Put(vb::TextBox& box, double value, const vb::String& mask) {
   box.SetText(FormatNumberPadded(value, mask));
   RightAlignTextBox(box);
-}
-void SelectAll(vb::TextBox& box) {
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
-}
-void Refuse(const vb::String& message, bool beep = true) {
-  if (beep) vb::Beep();
-  vb::MsgBox(message);
 }
 bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
 Integer RoundInteger(double v) {
@@ -88,7 +81,7 @@ void KouujokenForm::WireFields() {
     common(box);
     box.GotFocus = [f, &box] {
       Put(box, f.value(), f.mask());
-      SelectAll(box);
+      SelectAllText(box);
     };
     box.KeyDown = [this, f, &box, hide35](Integer& key, Integer) {
       hide35();
@@ -96,7 +89,7 @@ void KouujokenForm::WireFields() {
       f.store(vb::Val(box.Text()));
       const vb::String message = f.rule();
       if (!message.empty()) {
-        Refuse(message, f.beep);
+        RefuseInput(message, f.beep);
         return;
       }
       box.SetAlignment(vb::vbRightJustify);
@@ -108,7 +101,7 @@ void KouujokenForm::WireFields() {
       Put(box, f.value(), f.mask());
       if (!f.checkOnLeave) return;
       const vb::String message = f.rule();
-      if (!message.empty()) Refuse(message, f.beep);
+      if (!message.empty()) RefuseInput(message, f.beep);
     };
   };
 
@@ -180,7 +173,7 @@ void KouujokenForm::WireFields() {
   common(Text2);
   Text2.GotFocus = [this] {
     Put(Text2, Hours(), "###0");
-    SelectAll(Text2);
+    SelectAllText(Text2);
     ShowAll35();
     RainDurationOnFocus = Hours();
     const Integer w = rec_.Waveform();
@@ -208,7 +201,7 @@ void KouujokenForm::WireFields() {
     Hours() = static_cast<Single>(vb::Val(Text2.Text()));
     if (Hours() != before) WithdrawConfirmation();
     if (!DurationAccepted(Hours())) {
-      Refuse("降雨継続時間の範囲を確認のこと");
+      RefuseInput("降雨継続時間の範囲を確認のこと");
       return;
     }
     Text2.SetAlignment(vb::vbRightJustify);
@@ -248,7 +241,7 @@ void KouujokenForm::WireFields() {
     Hours() = static_cast<Single>(std::floor(Hours() + 0.5));
     Put(Text2, Hours(), "###0");
     if (!DurationAccepted(Hours())) {
-      Refuse("降雨継続時間の範囲を確認のこと");
+      RefuseInput("降雨継続時間の範囲を確認のこと");
       return;
     }
     Kakurituuryo();
@@ -269,7 +262,7 @@ void KouujokenForm::WireFields() {
                rec_.Choice() == 2) {
       Put(Text8, RainDurationMinutes, "####0");
     }
-    SelectAll(Text8);
+    SelectAllText(Text8);
     Label35.SetCaption("Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算");
     Label35.SetVisible(true);
   };
@@ -285,7 +278,7 @@ void KouujokenForm::WireFields() {
     if (junctionEdited()) {
       const double v = vb::Val(Text8.Text());
       if (!FitsInteger(v)) {
-        Refuse("Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力");
+        RefuseInput("Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力");
         return;
       }
       const Integer before = Junction();
@@ -294,7 +287,7 @@ void KouujokenForm::WireFields() {
       RightAlignTextBox(Text8);
       const vb::String message = junctionMessage();
       if (!message.empty()) {
-        Refuse(message);
+        RefuseInput(message);
         return;
       }
     }
@@ -407,7 +400,7 @@ void KouujokenForm::WireFields() {
       refresh(working());
       static const char* const messages[] = {"aの値は､0より大きい数値を入力のこと", "bの値は､表示できる範囲の数値を入力のこと",
                                              "nの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"};
-      Refuse(messages[which]);
+      RefuseInput(messages[which]);
       return true;
     };
     box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh, entering] {
@@ -423,7 +416,7 @@ void KouujokenForm::WireFields() {
       *entering = working();
       Put(box, working(), mask());
       refresh(working());
-      SelectAll(box);
+      SelectAllText(box);
     };
     box.Change = [&box, setWorking, working, refresh, writePond] {
       setWorking(vb::Val(box.Text()));
@@ -436,7 +429,7 @@ void KouujokenForm::WireFields() {
       if (unshown()) return;
       const auto [message, beep] = rule();
       if (!message.empty()) {
-        Refuse(message, beep);
+        RefuseInput(message, beep);
         return;
       }
       box.SetAlignment(vb::vbRightJustify);
@@ -466,7 +459,7 @@ void KouujokenForm::WireFields() {
       }
       const auto [message, beep] = rule();
       if (!message.empty()) {
-        Refuse(message, beep);
+        RefuseInput(message, beep);
         return;
       }
       writePond(working());
@@ -482,7 +475,7 @@ void KouujokenForm::Confirm() {
   switch (r.outcome) {
     case ConfirmOutcome::CheckFailed:
     case ConfirmOutcome::MergeRefused: {
-      Refuse(r.failure.message);
+      RefuseInput(r.failure.message);
       vb::Control* focus = nullptr;
       switch (r.failure.focus) {
         case RainFocus::Duration: focus = &Text2; break;
@@ -496,7 +489,7 @@ void KouujokenForm::Confirm() {
       return;
     }
     case ConfirmOutcome::NegativeIntensity: {
-      Refuse(NegativeIntensityMessage(rec_));
+      RefuseInput(NegativeIntensityMessage(rec_));
       Label48.SetVisible(true);
       Command6.SetVisible(true);
       fb.SetVisible(true);
@@ -512,7 +505,7 @@ void KouujokenForm::Confirm() {
       return;
     }
     case ConfirmOutcome::Bracket:
-      Refuse(kBracketMessage);
+      RefuseInput(kBracketMessage);
       return;
     default: break;
   }

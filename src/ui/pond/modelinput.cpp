@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/common_icon.h"
-#include "platform/forms/wendle_lib.h"
 #include "model/catchment_table.h"
-#include "model/grid_clipboard_text.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
-#include "platform/dialogs/clipboard.h"
 
 namespace ui {
 
@@ -33,12 +29,6 @@ constexpr Long kVolumeWidths[9] = {455, 575, 1295, 995, 640, 1415, 935, 815, 980
 long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 bool UnitLayout() { return model::PondInfilTableChoice(S(), C()) == 1; }
-
-void Place(Label& l, Single left, Single top, Single width, Single height, const String& caption = {}) {
-  l.Move(left, top, width, height);
-  if (!caption.empty()) l.SetCaption(caption);
-  l.SetFontName(kGothic);
-}
 
 // The raised "3" of a cubic-metre unit label.
 void PlaceCube(Label& cube, const Label& unit, Single dx, Single dy) {
@@ -124,33 +114,24 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   SetFontName(kGothic);
   SetFontSize(9.75f);
 
-  Label1.Load(1, *this);
-  Place(Label1[1], 480, 120, 7695, 375);
-  Label1[1].SetBackColor(RGB(128, 255, 128));
-  Label1[1].SetFontName("ＭＳ 明朝");
-  Label1[1].SetFontSize(15.75f);
-  Label1[1].SetAlignment(vbCenter);
-  Place(Label61, 8160, 50, 4695, 465,
-        "ここでの浸透施設とは調節池の外の流域内にある浸透施設です,池の中に設置する浸透施設はここでは入力しない");
-  Label61.SetBackColor(RGB(255, 192, 192));
-  Label61.SetWordWrap(true);
-  Place(Label35, 4245, 510, 7650, 580,
-        "平均空隙貯留量は、左の浸透施設の補足条件です。浸透施設の流出計算で貯留浸透モデルを       "
+  PlaceCatchmentTitle(*this, 480, 7695, 8160, 50, 4695, 465);
+  PlaceLabel(Label35, 4245, 510, 7650, 580,
+             "平均空隙貯留量は、左の浸透施設の補足条件です。浸透施設の流出計算で貯留浸透モデルを       "
         "使用する場合に必要なデータです。(貯留浸透モデル：浸透量は､浸透施設の空隙が満杯に     "
         "なるまではその量に比例して増加し、満杯時から一定(全浸透量)となります)");
   Label35.SetWordWrap(true);
   Label35.SetFontSize(7.5f);
   for (int i : {0, 1, 2, 3, 4, 6}) Label2.Load(i, *this);
-  Place(Label2[4], 1440, 840, 2535, 255, "１．流域条件及び浸透量等");
+  PlaceLabel(Label2[4], 1440, 840, 2535, 255, "１．流域条件及び浸透量等");
   Label2[4].SetBackColor(kCyan);
-  Place(Label54, 4245, 1080, 4695, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
+  PlaceLabel(Label54, 4245, 1080, 4695, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
   Label54.SetForeColor(RGB(255, 0, 0));
   Label54.SetAlignment(vbCenter);
-  Place(Label15, 4245, 1320, 1530, 255, "この色部分を入力");
+  PlaceLabel(Label15, 4245, 1320, 1530, 255, "この色部分を入力");
   Label15.SetBackColor(kInputColour);
   Label34.Load(0, *this);
   Label34.Load(1, *this);
-  Place(Label34[0], 5760, 1320, 6675, 255, "流域削除は､面積又は流出係数を０に､平均空隙貯留量は０でもOK");
+  PlaceLabel(Label34[0], 5760, 1320, 6675, 255, "流域削除は､面積又は流出係数を０に､平均空隙貯留量は０でもOK");
 
   auto rowButton = [](CommandButton& b, Single top, const char* caption, const char* tip) {
     b.Move(840, top, 615, 495);
@@ -168,11 +149,11 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   }
 
   // Headings over the grid.
-  Place(Label23, 1440, 1560, 470, 855, "  No");
-  Place(Label13, 1890, 1560, 580, 855, "    流域区分");
-  Place(Label25, 2460, 1560, 1300, 855, "         土地利用");
-  Place(Label27, 3750, 1560, 1000, 855, "                    　面積           (ha)");
-  Place(Label28, 4740, 1560, 655, 855, "　 　        流出     係数");
+  PlaceLabel(Label23, 1440, 1560, 470, 855, "  No");
+  PlaceLabel(Label13, 1890, 1560, 580, 855, "    流域区分");
+  PlaceLabel(Label25, 2460, 1560, 1300, 855, "         土地利用");
+  PlaceLabel(Label27, 3750, 1560, 1000, 855, "                    　面積           (ha)");
+  PlaceLabel(Label28, 4740, 1560, 655, 855, "　 　        流出     係数");
   for (Label* l : {&Label23, &Label13, &Label25, &Label27, &Label28}) {
     l->SetWordWrap(true);
     l->SetBorderStyle(1);
@@ -182,25 +163,25 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label13.SetFontSize(9);
   Label28.SetFontSize(9);
   Label27.SetFontSize(9);
-  Place(Label16, 5385, 1560, 6810, 270, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))");
-  Place(Label17, 5385, 1830, 1755, 315);
-  Place(Label18, 7125, 1830, 1755, 315);
-  Place(Label14, 8865, 1830, 1755, 315);
-  Place(Label40, 10605, 1830, 1590, 315, "平均空隙貯留量");
-  Place(Label29, 5385, 2145, 930, 270, "Q");
-  Place(Label30, 6315, 2145, 825, 270, "N ");
-  Place(Label19, 7125, 2145, 930, 270, "Q");
-  Place(Label20, 8055, 2145, 825, 270, "N ");
-  Place(Label24, 8865, 2145, 930, 270, "Q");
-  Place(Label22, 9795, 2145, 825, 270, "N ");
-  Place(Label36, 10605, 2145, 750, 270, "面積 ha");
-  Place(Label37, 11355, 2145, 450, 270, "高");
-  Place(Label38, 11805, 2145, 390, 270, "率");
-  Place(Label32, 12180, 1560, 255, 855);
+  PlaceLabel(Label16, 5385, 1560, 6810, 270, "浸透施設(単位設計浸透量(Q)､設置数量(N)､面積(ha)･高(m)･空隙率(%))");
+  PlaceLabel(Label17, 5385, 1830, 1755, 315);
+  PlaceLabel(Label18, 7125, 1830, 1755, 315);
+  PlaceLabel(Label14, 8865, 1830, 1755, 315);
+  PlaceLabel(Label40, 10605, 1830, 1590, 315, "平均空隙貯留量");
+  PlaceLabel(Label29, 5385, 2145, 930, 270, "Q");
+  PlaceLabel(Label30, 6315, 2145, 825, 270, "N ");
+  PlaceLabel(Label19, 7125, 2145, 930, 270, "Q");
+  PlaceLabel(Label20, 8055, 2145, 825, 270, "N ");
+  PlaceLabel(Label24, 8865, 2145, 930, 270, "Q");
+  PlaceLabel(Label22, 9795, 2145, 825, 270, "N ");
+  PlaceLabel(Label36, 10605, 2145, 750, 270, "面積 ha");
+  PlaceLabel(Label37, 11355, 2145, 450, 270, "高");
+  PlaceLabel(Label38, 11805, 2145, 390, 270, "率");
+  PlaceLabel(Label32, 12180, 1560, 255, 855);
   Label33.Load(0, *this);
   Label33.Load(1, *this);
-  Place(Label33[0], 12180, 3615, 255, 225);
-  Place(Label33[1], 12180, 3810, 255, 225);
+  PlaceLabel(Label33[0], 12180, 3615, 255, 225);
+  PlaceLabel(Label33[1], 12180, 3810, 255, 225);
   for (Label* l : {&Label16, &Label17, &Label18, &Label14, &Label40, &Label29, &Label30, &Label19, &Label20, &Label24,
                    &Label22, &Label36, &Label37, &Label38, &Label32}) {
     l->SetBackColor(RGB(192, 192, 192));
@@ -211,15 +192,15 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   // The one-line heading rows are 210 twips high.
   for (Label* l : {&Label16, &Label29, &Label30, &Label19, &Label20, &Label24, &Label22, &Label36, &Label37, &Label38})
     l->SetFontSize(7.5f);
-  Place(Label41, 5385, 1560, 4140, 270, "浸透施設(浸透量(Q)､平均空隙貯留量)");
-  Place(Label42, 5385, 1830, 1425, 315);
-  Place(Label49, 6795, 1830, 2730, 315, "平均空隙貯留量");
-  Place(Label48, 5385, 2145, 1425, 270, "浸透量(Q)");
-  Place(Label46, 6795, 2145, 945, 270, "面積(ha)");
-  Place(Label45, 7725, 2145, 825, 270, "高さ(m)");
-  Place(Label44, 8535, 2145, 990, 270, "空隙率(%)");
-  Place(Label43, 9510, 1560, 255, 855);
-  Place(Label47, 9510, 3615, 255, 615);
+  PlaceLabel(Label41, 5385, 1560, 4140, 270, "浸透施設(浸透量(Q)､平均空隙貯留量)");
+  PlaceLabel(Label42, 5385, 1830, 1425, 315);
+  PlaceLabel(Label49, 6795, 1830, 2730, 315, "平均空隙貯留量");
+  PlaceLabel(Label48, 5385, 2145, 1425, 270, "浸透量(Q)");
+  PlaceLabel(Label46, 6795, 2145, 945, 270, "面積(ha)");
+  PlaceLabel(Label45, 7725, 2145, 825, 270, "高さ(m)");
+  PlaceLabel(Label44, 8535, 2145, 990, 270, "空隙率(%)");
+  PlaceLabel(Label43, 9510, 1560, 255, 855);
+  PlaceLabel(Label47, 9510, 3615, 255, 615);
   for (Label* l : {&Label41, &Label42, &Label49, &Label48, &Label46, &Label45, &Label44, &Label43}) {
     l->SetBorderStyle(1);
     l->SetFontSize(9);
@@ -238,16 +219,14 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Text.Move(2760, 2415, 1884, 348);
   Text.SetVisible(false);
   Text.SetFontName(kGothic);
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
+  LoadGridEditMenu(mnuEdit, mniED, CatchmentMenuCommand);
 
   // Totals under the grid.
   const Single rowTop[4] = {3615, 3810, 4005, 4215};
   for (int i = 0; i < 3; ++i) {
-    Place(Label21.Load(i, *this), 1440, rowTop[i], 2310, 225);
-    Place(Label6.Load(i, *this), 3750, rowTop[i], 1000, 225);
-    Place(Label7.Load(i, *this), 4740, rowTop[i], 655, 225);
+    PlaceLabel(Label21.Load(i, *this), 1440, rowTop[i], 2310, 225);
+    PlaceLabel(Label6.Load(i, *this), 3750, rowTop[i], 1000, 225);
+    PlaceLabel(Label7.Load(i, *this), 4740, rowTop[i], 655, 225);
     Label6[i].SetAlignment(vbRightJustify);
     Label7[i].SetAlignment(vbRightJustify);
   }
@@ -256,7 +235,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label21[2].SetCaption("計");
   auto total = [&](ControlArray<Label>& a, int index, Single left, int row, Single width, const char* caption = "") {
     Label& l = a.Load(index, *this);
-    Place(l, left, rowTop[row], width, 225, caption);
+    PlaceLabel(l, left, rowTop[row], width, 225, caption);
     l.SetFontSize(9);
   };
   total(Label8, 0, 5385, 0, 930, "   ΣN=");
@@ -279,69 +258,56 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   total(Label8, 10, 6795, 0, 2715);
   total(Label8, 11, 6795, 1, 2715);
   total(Label8, 12, 6795, 2, 2715);
-  Place(Label12, 1680, 4455, 5400, 255, "流域区分 1-浸透処理区域 2-直接流出域");
+  PlaceLabel(Label12, 1680, 4455, 5400, 255, "流域区分 1-浸透処理区域 2-直接流出域");
 
   // Item 2: allowable discharge, peak cut.
-  Place(Label2[1], 1440, 4815, 2775, 255, "２．許容放流量(無=0) Qc=");
+  PlaceLabel(Label2[1], 1440, 4815, 2775, 255, "２．許容放流量(無=0) Qc=");
   Label2[1].SetBackColor(kCyan);
   Text2.Move(4200, 4815, 960, 285);
-  Place(Label4, 5200, 4815, 700, 255);
-  Frame5.SetCaption("この池は");
-  Frame5.Move(6000, 4695, 6375, 525);
-  Option8.SetCaption("一般基準による");
-  Option8.Move(120, 210, 1800, 255);
-  Option9.SetCaption("熊本県ピークカット方式による");
-  Option9.Move(1980, 210, 3000, 255);
-  Command6.SetCaption("注意");
-  Command6.Move(5220, 150, 975, 315);
-  Command6.SetStyle(1);
-  Command6.SetBackColor(RGB(255, 192, 192));
+  PlaceLabel(Label4, 5200, 4815, 700, 255);
+  PlacePeakCutFrame(*this, 6000, 4695);
   Command5.SetCaption("流域の考え方");
   Command5.Move(10800, 5175, 1575, 375);
   Command5.SetStyle(1);
   Command5.SetBackColor(RGB(255, 255, 128));
 
   // Item 3: arrival time.
-  Place(Label2[2], 1440, 5295, 2775, 255, "３．洪水到達時間　    t=");
+  PlaceLabel(Label2[2], 1440, 5295, 2775, 255, "３．洪水到達時間　    t=");
   Label2[2].SetBackColor(kCyan);
   Text3.Move(4200, 5295, 475, 285);
-  Place(Label3, 4680, 5295, 360, 255, "(分)");
-  Place(Label55, 5040, 5295, 4695, 255);
+  PlaceLabel(Label3, 4680, 5295, 360, 255, "(分)");
+  PlaceLabel(Label55, 5040, 5295, 4695, 255);
   Label55.SetForeColor(RGB(255, 0, 0));
-  Place(Label5, 1560, 5655, 6255, 495);
+  PlaceLabel(Label5, 1560, 5655, 6255, 495);
   Label5.SetWordWrap(true);
   Label5.SetFontSize(9);
 
   // Item 4: time step and print pitch.
-  Place(Label2[3], 1440, 6375, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
+  PlaceLabel(Label2[3], 1440, 6375, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
   Label2[3].SetBackColor(kCyan);
-  Frame2.Move(4560, 6255, 1815, 400);
-  Option3.SetCaption("あり");
-  Option3.Move(120, 120, 720, 255);
-  Option4.SetCaption("なし");
-  Option4.Move(960, 120, 720, 255);
-  Place(Label39, 1440, 6765, 1230, 255, "現在の設定値");
-  Place(Label50, 2670, 6765, 520, 255);
-  Place(Label51, 3200, 6765, 400, 255, "(分)");
-  Place(Label52, 4080, 6765, 460, 255, "Δｔ=");
+  PlaceStepChangeFrame(*this, 4560, 6255);
+  PlaceLabel(Label39, 1440, 6765, 1230, 255, "現在の設定値");
+  PlaceLabel(Label50, 2670, 6765, 520, 255);
+  PlaceLabel(Label51, 3200, 6765, 400, 255, "(分)");
+  PlaceLabel(Label52, 4080, 6765, 460, 255, "Δｔ=");
   Text4.Move(4560, 6735, 675, 285);
-  Place(Label2[0], 5280, 6765, 1530, 255, "(分)－最小0.1分");
+  PlaceLabel(Label2[0], 5280, 6765, 1530, 255, "(分)－最小0.1分");
   Label9.Load(1, *this);
-  Place(Label9[1], 6840, 6765, 1180, 255, "印刷ピッチ=");
+  PlaceLabel(Label9[1], 6840, 6765, 1180, 255, "印刷ピッチ=");
   Text5.Move(8040, 6735, 675, 285);
-  Place(Label2[6], 8760, 6765, 1530, 255, "(分)－最小0.1分");
+  PlaceLabel(Label2[6], 8760, 6765, 1530, 255, "(分)－最小0.1分");
   Label8.Load(13, *this);
-  Place(Label8[13], 1440, 7155, 8760, 495,
-        "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。");
+  PlaceLabel(Label8[13], 1440, 7155, 8760, 495,
+             "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。");
   Label8[13].SetWordWrap(true);
   Label8[13].SetFontSize(9);
-  Place(Label53, 1440, 7695, 8760, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
+  PlaceLabel(Label53, 1440, 7695, 8760, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
   Label53.SetFontSize(9);
 
   Picture3.Move(10320, 5535, 2535, 2655);
 
   // Bottom band.
-  Place(Label34[1], 1680, 8415, 1005, 255);
+  PlaceLabel(Label34[1], 1680, 8415, 1005, 255);
   Command3.SetCaption("洪水到達\n時間計算");
   Command3.Move(1680, 8640, 1005, 495);
   Command3.SetFontSize(8);
@@ -351,20 +317,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Option1.Move(120, 330, 2100, 255);
   Option2.SetCaption("浸透量入力");
   Option2.Move(2400, 330, 1500, 255);
-  Command2.SetCaption("完了");
-  Command2.Move(7920, 8535, 975, 735);
-  Command1.SetCaption("当初");
-  Command1.Move(9000, 8535, 975, 735);
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command4.Move(10080, 8535, 855, 735);
-  Command20.SetCaption("前画面");
-  Command20.Move(11040, 8535, 855, 735);
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
-  Command21.SetCaption("次画面");
-  Command21.Move(12000, 8535, 855, 735);
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
+  PlaceCatchmentFootRow(*this, 8535, 735);
 
   Option1.Click = [this] { Option1_Click(); };
   Option2.Click = [this] { Option2_Click(); };
@@ -395,7 +348,6 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   };
   fa.MouseUp = [this](Integer, Integer, Single, Single) { model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1); };
   fa.MouseDown = [this](Integer button, Integer, Single, Single) { fa_MouseDown(button); };
-  mniED.Click = [this](Integer index) { CatchmentMenuCommand = index >= 1 && index <= 3 ? index : 0; };
   fields_.Wire();
 }
 
@@ -404,17 +356,7 @@ void ModelinputForm::Form_Load() {
   const long s = S(), c = C();
   ScreenActivated = 0;
   StepChangeChoice = 2;
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
-  Command2.SetVisible(false);
-  Text2.SetMaxLength(8);
-  Text3.SetMaxLength(3);
-  Text4.SetMaxLength(5);
-  Text5.SetMaxLength(5);
-  SetCaption(WindowCaption);
-  // The row commands act on a row of this grid only.
-  GridCurrentRow = 0;
+  LoadCatchmentScreen(*this);
 
   SetUpPeakCutFrame(*this);
   Picture3.Cls();
@@ -477,14 +419,11 @@ void ModelinputForm::Form_Load() {
   Mdisp(full);
   fa.Select(0, 1);
   fa.SetTopRow(0);
-  Control* order[] = {&fa, &Text2, &Option8, &Option9, &Text3, &Option3, &Option4, &Text4, &Text5, &Command21,
-                      &Command20, &Command4, &Command1, &Command2};
-  for (Integer i = 0; i < 14; ++i) order[i]->SetTabIndex(i);
+  SetCatchmentTabOrder(*this);
 }
 
 void ModelinputForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  ActivateCatchmentScreen(*this);
   ScreenActivated = -1;
 }
 
@@ -616,11 +555,6 @@ void ModelinputForm::teikeisan() {
 
 // ---- buttons ----
 
-void ModelinputForm::Leave(CatchmentExit exit) {
-  Unload();
-  LeaveCatchmentScreen(exit);
-}
-
 void ModelinputForm::Command10_Click() {
   using namespace model;
   const long s = S(), c = C();
@@ -628,12 +562,7 @@ void ModelinputForm::Command10_Click() {
   // The grid's clear takes the row numbers too; they stay on the screen.
   for (long r = 0; r < fa.Rows(); ++r) fa.SetTextArray(GridCellIndex(fa, r, 0), std::to_string(r + 1));
   const bool unit = UnitLayout();
-  const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
-  for (long r = 1; r <= rows; ++r) {
-    PondRowDivision(s, c, r) = 0;
-    PondLandUseName(s, c, r).clear();
-    PondRowArea(s, c, r) = 0;
-    PondRowRunoffCoef(s, c, r) = 0;
+  ClearCatchmentRows([&](long r) {
     if (unit) {
       for (auto* a : {&PondRowMasuUnitInfil, &PondRowMasuCount, &PondRowTrenchUnitInfil, &PondRowTrenchLength})
         (*a)(s, c, r) = 0;
@@ -645,7 +574,7 @@ void ModelinputForm::Command10_Click() {
     PondRowVoidStorageArea(s, c, r) = 0;
     PondRowVoidStorageHeight(s, c, r) = 0;
     PondRowVoidRatio(s, c, r) = 0;
-  }
+  });
   fa.Select(0, 1);
   AreaTotalsValid = 0;
 }
@@ -654,12 +583,7 @@ void ModelinputForm::Command21_Click() {
   // An edit still open belongs to the table that is handed on.
   StoreOpenEdit();
   model::TidyCatchmentRows();
-  const String message = engine::CatchmentNextScreenMessage(false);
-  if (!message.empty()) {
-    RefuseCatchmentEntry(message);
-    return;
-  }
-  Leave(CatchmentExit::Next);
+  LeaveForNextUnlessRefused(*this, engine::CatchmentNextScreenMessage(false));
 }
 
 // ---- grid editing ----
@@ -768,38 +692,20 @@ void ModelinputForm::fa_MouseDown(Integer button) {
 
 void ModelinputForm::CopyCatchmentGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 == 0) return;
-  Clipboard.Clear();
-  Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyCatchmentBlock(*this, c1, c2, r1, r2);
 }
 
 void ModelinputForm::CutCatchmentGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 == 0) return;
-  CopyCatchmentGridCells(c1, c2, r1, r2);
-  for (Long r = r1; r <= r2; ++r)
-    for (Long col = c1; col <= c2; ++col) {
-      fa.SetTextMatrix(r, col, "");
-      StoreColumn(col, r + 1, "", false);
-    }
-  Single recount = 2;
-  Mdisp(recount);
-  model::AreaTotalsValid = 0;
+  CutCatchmentBlock(*this, c1, c2, r1, r2,
+                    [this](Long r, Long col, const String& text) { StoreColumn(col, r + 1, text, false); });
 }
 
 void ModelinputForm::PasteCatchmentGridCells(Long c1, Long r1) {
   if (c1 == 0) return;
-  const model::ClipboardBlock block = model::SplitClipboardBlock(Clipboard.GetText());
-  if (block.rows == 0) return;
-  const Long lastRow = fa.Rows() - 1, lastCol = fa.Cols() - 1;
-  for (long i = 1; i <= block.rows && r1 + i - 1 <= lastRow; ++i)
-    for (long j = 1; j <= block.cols && c1 + j - 1 <= lastCol; ++j) {
-      const Long r = r1 + i - 1, col = c1 + j - 1;
-      fa.SetTextMatrix(r, col, block.Field(j, i));
-      StoreColumn(col, r + 1, block.Field(j, i), false);
-    }
-  fa.Select(std::min<Long>(r1 + block.rows - 1, lastRow), std::min<Long>(c1 + block.cols - 1, lastCol));
-  Single recount = 2;
-  Mdisp(recount);
-  model::AreaTotalsValid = 0;
+  PasteCatchmentBlock(
+      *this, c1, r1, fa.Rows() - 1, [](Long) {},
+      [this](Long r, Long col, const String& text) { StoreColumn(col, r + 1, text, false); });
 }
 
 }  // namespace ui

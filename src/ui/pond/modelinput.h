@@ -140,7 +140,6 @@ class ModelinputForm : public vb::Form {
   void ColourFacilityHeadings(vb::Long colour, bool withEdgeBox);
   void Command10_Click();
   void Command21_Click();
-  void Leave(CatchmentExit exit);
   void ShowStepFields(bool on);
   void ShowCell(vb::Long gridRow, vb::Long col);
   // Grid editing.

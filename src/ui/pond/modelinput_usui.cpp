@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/common_icon.h"
-#include "platform/forms/wendle_lib.h"
 #include "model/catchment_table.h"
-#include "model/grid_clipboard_text.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
-#include "platform/dialogs/clipboard.h"
 
 namespace ui {
 
@@ -62,12 +58,6 @@ vb::Array<Double, 3>* FacilityArray(Long col, Integer mode) {
   return mode == 1 ? unit[col - 5] : direct[col - 5];
 }
 
-void Place(Label& l, Single left, Single top, Single width, Single height, const String& caption = {}) {
-  l.Move(left, top, width, height);
-  if (!caption.empty()) l.SetCaption(caption);
-  l.SetFontName(kGothic);
-}
-
 }  // namespace
 
 ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
@@ -78,18 +68,9 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   SetFontSize(9.75f);
 
   for (int i = 0; i <= 5; ++i) Label2.Load(i, *this);
-  Place(Label2[4], 240, 240, 1800, 255, "１．流域条件");
+  PlaceLabel(Label2[4], 240, 240, 1800, 255, "１．流域条件");
   Label2[4].SetBackColor(kCyan);
-  Label1.Load(1, *this);
-  Place(Label1[1], 2160, 120, 6480, 375);
-  Label1[1].SetBackColor(RGB(128, 255, 128));
-  Label1[1].SetFontName("ＭＳ 明朝");
-  Label1[1].SetFontSize(15.75f);
-  Label1[1].SetAlignment(vbCenter);
-  Place(Label61, 8760, 60, 4200, 615,
-        "ここでの浸透施設とは調節池の外の流域内にある浸透施設です,池の中に設置する浸透施設はここでは入力しない");
-  Label61.SetBackColor(RGB(255, 192, 192));
-  Label61.SetWordWrap(true);
+  PlaceCatchmentTitle(*this, 2160, 6480, 8760, 60, 4200, 615);
   Label61.SetFontSize(9);
 
   fa.Move(240, 1800, 12615, 3630);
@@ -98,7 +79,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   fa.SetWordWrap(true);
   fa.SetEditable(flexEDKbdMouse);
   Frame4.Move(10680, 750, 2400, 1005);
-  Place(Label15, 120, 180, 2160, 255, "この色部分を入力");
+  PlaceLabel(Label15, 120, 180, 2160, 255, "この色部分を入力");
   Label15.SetBackColor(QBColor(10));
   auto rowButton = [](CommandButton& b, Single left, const char* caption, const char* tip) {
     b.Move(left, 450, 720, 495);
@@ -132,89 +113,61 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label21.Load(0, *this);
   Label6.Load(0, *this);
   Label7.Load(0, *this);
-  Place(Label21[0], 240, 5550, 3300, 255);
-  Place(Label6[0], 3540, 5550, 975, 255);
-  Place(Label7[0], 4515, 5550, 720, 255);
+  PlaceLabel(Label21[0], 240, 5550, 3300, 255);
+  PlaceLabel(Label6[0], 3540, 5550, 975, 255);
+  PlaceLabel(Label7[0], 4515, 5550, 720, 255);
   Label6[0].SetAlignment(vbRightJustify);
   Label7[0].SetAlignment(vbRightJustify);
 
   // Item 2 and the peak-cut frame.
-  Place(Label2[1], 240, 5940, 2775, 255, "２．許容放流量(無=0) Qc=");
+  PlaceLabel(Label2[1], 240, 5940, 2775, 255, "２．許容放流量(無=0) Qc=");
   Label2[1].SetBackColor(kCyan);
   Text2.Move(3000, 5925, 960, 285);
-  Place(Label4, 4000, 5940, 700, 255, "(m /s)");
-  Place(Label60, 4200, 5970, 90, 150, "3");
+  PlaceLabel(Label4, 4000, 5940, 700, 255, "(m /s)");
+  PlaceLabel(Label60, 4200, 5970, 90, 150, "3");
   Label60.SetFontSize(6);
-  Frame5.SetCaption("この池は");
-  Frame5.Move(5400, 5820, 6375, 525);
-  Option8.SetCaption("一般基準による");
-  Option8.Move(120, 210, 1800, 255);
-  Option9.SetCaption("熊本県ピークカット方式による");
-  Option9.Move(1980, 210, 3000, 255);
-  Command6.SetCaption("注意");
-  Command6.Move(5220, 150, 975, 315);
-  Command6.SetStyle(1);
-  Command6.SetBackColor(RGB(255, 192, 192));
+  PlacePeakCutFrame(*this, 5400, 5820);
 
   // Item 3.
-  Place(Label2[2], 240, 6420, 2775, 255, "３．洪水到達時間　    t=");
+  PlaceLabel(Label2[2], 240, 6420, 2775, 255, "３．洪水到達時間　    t=");
   Label2[2].SetBackColor(kCyan);
   Text3.Move(3000, 6405, 475, 285);
-  Place(Label3, 3480, 6420, 360, 255, "(分)");
-  Place(Label55, 3960, 6420, 4695, 255, "流域面積計=0で河川の影響なしの場合は入力不要");
+  PlaceLabel(Label3, 3480, 6420, 360, 255, "(分)");
+  PlaceLabel(Label55, 3960, 6420, 4695, 255, "流域面積計=0で河川の影響なしの場合は入力不要");
   Label55.SetForeColor(RGB(255, 0, 0));
   Label34.Load(1, *this);
-  Place(Label34[1], 9000, 6420, 1100, 255);
+  PlaceLabel(Label34[1], 9000, 6420, 1100, 255);
   Command3.SetCaption("洪水到達時間計算");
   Command3.Move(10200, 6360, 1800, 375);
-  Place(Label54, 3960, 6720, 5400, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
+  PlaceLabel(Label54, 3960, 6720, 5400, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
   Label54.SetForeColor(RGB(255, 0, 0));
-  Place(Label5, 360, 7020, 9600, 255);
+  PlaceLabel(Label5, 360, 7020, 9600, 255);
   Label5.SetFontSize(9);
 
   // Item 4.
-  Place(Label2[3], 240, 7440, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
+  PlaceLabel(Label2[3], 240, 7440, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
   Label2[3].SetBackColor(kCyan);
-  Frame2.Move(3480, 7320, 1815, 400);
-  Option3.SetCaption("あり");
-  Option3.Move(120, 120, 720, 255);
-  Option4.SetCaption("なし");
-  Option4.Move(960, 120, 720, 255);
-  Place(Label39, 5460, 7440, 1230, 255, "現在の設定値");
-  Place(Label50, 6690, 7440, 520, 255);
-  Place(Label51, 7220, 7440, 400, 255, "(分)");
-  Place(Label53, 240, 8760, 7560, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
+  PlaceStepChangeFrame(*this, 3480, 7320);
+  PlaceLabel(Label39, 5460, 7440, 1230, 255, "現在の設定値");
+  PlaceLabel(Label50, 6690, 7440, 520, 255);
+  PlaceLabel(Label51, 7220, 7440, 400, 255, "(分)");
+  PlaceLabel(Label53, 240, 8760, 7560, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
   Label53.SetFontSize(9);
-  Place(Label52, 240, 7860, 460, 255, "Δｔ=");
+  PlaceLabel(Label52, 240, 7860, 460, 255, "Δｔ=");
   Text4.Move(720, 7845, 675, 285);
-  Place(Label2[0], 1440, 7860, 1530, 255, "(分)－最小0.1分");
-  Place(Label10, 3000, 7860, 4560, 255, "(2槽式洪水調節池を含む場合はΔｔ=0.1分固定)");
+  PlaceLabel(Label2[0], 1440, 7860, 1530, 255, "(分)－最小0.1分");
+  PlaceLabel(Label10, 3000, 7860, 4560, 255, "(2槽式洪水調節池を含む場合はΔｔ=0.1分固定)");
   Label10.SetFontSize(9);
-  Place(Label9, 7680, 7860, 1180, 255, "印刷ピッチ=");
+  PlaceLabel(Label9, 7680, 7860, 1180, 255, "印刷ピッチ=");
   Text5.Move(8880, 7845, 675, 285);
-  Place(Label2[5], 9600, 7860, 1530, 255, "(分)－最小0.1分");
-  Place(Label8, 240, 8220, 7560, 495,
-        "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。");
+  PlaceLabel(Label2[5], 9600, 7860, 1530, 255, "(分)－最小0.1分");
+  PlaceLabel(Label8, 240, 8220, 7560, 495,
+             "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。");
   Label8.SetWordWrap(true);
   Label8.SetFontSize(9);
 
-  Command2.SetCaption("完了");
-  Command2.Move(7920, 8640, 975, 615);
-  Command1.SetCaption("当初");
-  Command1.Move(9000, 8640, 975, 615);
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command4.Move(10080, 8640, 855, 615);
-  Command20.SetCaption("前画面");
-  Command20.Move(11040, 8640, 855, 615);
-  Command20.SetStyle(1);
-  Command20.SetPicture(StockPicture(StockImage::HandLeft));
-  Command21.SetCaption("次画面");
-  Command21.Move(12000, 8640, 855, 615);
-  Command21.SetStyle(1);
-  Command21.SetPicture(StockPicture(StockImage::HandRight));
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
+  PlaceCatchmentFootRow(*this, 8640, 615);
+  LoadGridEditMenu(mnuEdit, mniED, ClipboardMenuChoice);
 
   Option1.Click = [this] { ChooseEntryMode(1); };
   Option2.Click = [this] { ChooseEntryMode(2); };
@@ -251,25 +204,14 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
     Daicolor(one);
   };
   fa.LostFocus = [this] { IFCAD(); };
-  mniED.Click = [this](Integer index) { ClipboardMenuChoice = index >= 1 && index <= 3 ? index : 0; };
   fields_.Wire();
 }
 
 void ModelinputUsuiForm::Form_Load() {
   using namespace model;
   const long s = S(), c = C();
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
   ScreenActivated = false;
-  mnuEdit.SetVisible(false);
-  Command2.SetVisible(false);
-  Text2.SetMaxLength(8);
-  Text3.SetMaxLength(3);
-  Text4.SetMaxLength(5);
-  Text5.SetMaxLength(5);
-  SetCaption(WindowCaption);
-  // The row commands act on a row of this grid only.
-  GridCurrentRow = 0;
+  LoadCatchmentScreen(*this);
   SetUpPeakCutFrame(*this);
   SetUpArrivalNotes(*this);
   TakeArrivalToolResult(*this);
@@ -328,14 +270,11 @@ void ModelinputUsuiForm::Form_Load() {
     Mdisp(full);
   }
   fa.Select(kFixedRows, 2);
-  Control* order[] = {&fa, &Text2, &Option8, &Option9, &Text3, &Option3, &Option4, &Text4, &Text5, &Command21,
-                      &Command20, &Command4, &Command1, &Command2};
-  for (Integer i = 0; i < 14; ++i) order[i]->SetTabIndex(i);
+  SetCatchmentTabOrder(*this);
 }
 
 void ModelinputUsuiForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  ActivateCatchmentScreen(*this);
   ScreenActivated = true;
 }
 
@@ -561,26 +500,16 @@ void ModelinputUsuiForm::fa_KeyUp(Integer keyCode) {
 
 // ---- buttons ----
 
-void ModelinputUsuiForm::Leave(CatchmentExit exit) {
-  Unload();
-  LeaveCatchmentScreen(exit);
-}
-
 void ModelinputUsuiForm::Command10_Click() {
   using namespace model;
   const long s = S(), c = C();
   fa.FinishEditing(false);
   for (Long r = kFixedRows; r <= kLastGridRow; ++r)
     for (Long col = 1; col < fa.Cols(); ++col) fa.SetTextMatrix(r, col, "");
-  const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
-  for (long r = 1; r <= rows; ++r) {
-    PondRowDivision(s, c, r) = 0;
-    PondLandUseName(s, c, r).clear();
-    PondRowArea(s, c, r) = 0;
-    PondRowRunoffCoef(s, c, r) = 0;
+  ClearCatchmentRows([&](long r) {
     for (Long col = 5; col <= 16; ++col)
       if (auto* a = FacilityArray(col, EntryMode() == 1 ? 1 : 2)) (*a)(s, c, r) = 0;
-  }
+  });
   fa.Select(kFixedRows, 2);
   // The totals shown are those of the values just cleared.
   AreaTotalsValid = 0;
@@ -589,12 +518,7 @@ void ModelinputUsuiForm::Command10_Click() {
 void ModelinputUsuiForm::Command21_Click() {
   fa.FinishEditing(true);
   model::TidyGuidelineCatchmentRows();
-  const String message = engine::CatchmentNextScreenMessage(true);
-  if (!message.empty()) {
-    RefuseCatchmentEntry(message);
-    return;
-  }
-  Leave(CatchmentExit::Next);
+  LeaveForNextUnlessRefused(*this, engine::CatchmentNextScreenMessage(true));
 }
 
 void ModelinputUsuiForm::InsertDelete(Integer& insertFlag, Integer& deleteFlag) {
@@ -628,42 +552,20 @@ void ModelinputUsuiForm::fa_MouseDown(Integer button) {
 
 void ModelinputUsuiForm::CopyGuidelineCatchmentGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  Clipboard.Clear();
-  Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyCatchmentBlock(*this, c1, c2, r1, r2);
 }
 
 void ModelinputUsuiForm::CutGuidelineCatchmentGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  CopyGuidelineCatchmentGridCells(c1, c2, r1, r2);
-  for (Long r = r1; r <= r2; ++r)
-    for (Long col = c1; col <= c2; ++col) {
-      fa.SetTextMatrix(r, col, "");
-      StoreCell(r, col, "", false);
-    }
-  Single recount = 2;
-  Mdisp(recount);
-  model::AreaTotalsValid = 0;
+  CutCatchmentBlock(*this, c1, c2, r1, r2, [this](Long r, Long col, const String& text) { StoreCell(r, col, text, false); });
 }
 
 void ModelinputUsuiForm::PasteGuidelineCatchmentGridCells(Long c1, Long r1) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  const model::ClipboardBlock block = model::SplitClipboardBlock(Clipboard.GetText());
-  if (block.rows == 0) return;
-  const Long lastCol = fa.Cols() - 1;
-  for (long i = 1; i <= block.rows && r1 + i - 1 <= kLastGridRow; ++i) {
-    const Long r = r1 + i - 1;
-    // A pasted row is an entered row: it takes its class as a cell edit gives it.
-    GiveRowItsClass(r - kFixedRows + 1);
-    for (long j = 1; j <= block.cols && c1 + j - 1 <= lastCol; ++j) {
-      const Long col = c1 + j - 1;
-      fa.SetTextMatrix(r, col, block.Field(j, i));
-      StoreCell(r, col, block.Field(j, i), false);
-    }
-  }
-  fa.Select(std::min<Long>(r1 + block.rows - 1, kLastGridRow), std::min<Long>(c1 + block.cols - 1, lastCol));
-  Single recount = 2;
-  Mdisp(recount);
-  model::AreaTotalsValid = 0;
+  // A pasted row is an entered row: it takes its class as a cell edit gives it.
+  PasteCatchmentBlock(
+      *this, c1, r1, kLastGridRow, [this](Long r) { GiveRowItsClass(r - kFixedRows + 1); },
+      [this](Long r, Long col, const String& text) { StoreCell(r, col, text, false); });
 }
 
 }  // namespace ui

@@ -100,7 +100,6 @@ class ModelinputUsuiForm : public vb::Form {
   void ShowStepFields(bool on);
   void Command10_Click();
   void Command21_Click();
-  void Leave(CatchmentExit exit);
   void fa_AfterEdit(vb::Long row, vb::Long col);
   void fa_KeyUp(vb::Integer keyCode);
   void fa_MouseDown(vb::Integer button);

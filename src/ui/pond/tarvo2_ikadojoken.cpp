@@ -81,18 +81,9 @@ Tarvo2IkadojokenForm::Tarvo2IkadojokenForm() : vb::Form("Tarvo2Ikadojoken") {
   };
   Command7.Click = [this] {
     ShowingDrawing = !ShowingDrawing;
-    if (ShowingDrawing && ValidSection(CurrentSectionRow) && PointCount(CurrentSectionRow) > 2) {
-      Picture1.Cls();
-      Picture1.SetVisible(true);
-      Frame12.SetVisible(false);
-      DanmenK();
-      Command7.SetCaption("当初");
-    } else {
-      ShowingDrawing = false;
-      Picture1.SetVisible(false);
-      Frame12.SetVisible(true);
-      Command7.SetCaption("表示");
-    }
+    const bool sketch = ShowingDrawing && ValidSection(CurrentSectionRow) && PointCount(CurrentSectionRow) > 2;
+    if (!sketch) ShowingDrawing = false;
+    ShowSectionSketch(sketch, Picture1, Frame12, Command7, [this] { DanmenK(); });
   };
   Command8.Click = [this] { InsertDelete(1, 0); };
   Command9.Click = [this] { InsertDelete(0, 1); };

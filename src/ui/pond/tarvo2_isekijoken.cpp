@@ -4,6 +4,7 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "model/catchment_table.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -461,14 +462,7 @@ void ClearWeirTracingPondData() {
     }
   }
 
-  PondHvInputMethod(s, c) = 0;
-  PondHfvInputRows(s, c) = 0;
-  PondVolumePitchMode(s, c) = 0;
-  PondSedimentVolumeConsidered(s, c) = 0;
-  PondLevelPitch(s, c) = 0;
-  PondBottomLevel(s, c) = 0;
-  PondMasuInnerArea(s, c) = 0;
-  PondSedimentVolume(s, c) = 0;
+  ClearLevelTableSettings(s, c);
   // Whole tables, not only their first rows: rows left behind would come back with the next entry.
   for (auto* table : {&PondHfvLevel, &PondHfvArea, &PondHfvVolume, &PondWorkLevel, &PondWorkArea, &PondWorkVolume,
                       &PondRouteLevel, &PondRouteArea, &PondRouteVolume})

@@ -1,0 +1,70 @@
+#pragma once
+// The one-pond network that routing tests and benchmarks start from. Free of GoogleTest so that
+// the benchmarks share it; each caller sets what its routing needs beyond these pieces.
+#include "engine/array_guard.h"
+#include "engine/routing.h"
+#include "engine/routing_globals.h"
+
+namespace enginetest {
+
+// One stage of one pond with its arrays dimensioned (the river arrays too where asked), pond
+// (1, 1) and case 1 current, no data error.
+inline void DimensionOnePond(vb::Integer designMode, bool riverArrays) {
+  using namespace engine;
+  StageCount = 1;
+  MaxColumns = 1;
+  StagePondCount.ReDim(10);
+  StagePondCount(1) = 1;
+  DesignMode = designMode;
+  RiverLevelConsidered = riverArrays ? 1 : 2;
+  InflowFormula = 0;
+  DimensionPondArrays();
+  RiverLevelConsidered = 2;
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  CurrentCase = 1;
+  DataErrorState = 0;
+}
+
+// The rules of a plain routing: rounding to 1/10000, the general standard without peak cut.
+inline void PlainRoutingRules(vb::Integer circularOrifice) {
+  using namespace engine;
+  CutOffMultiple = 1;
+  DischargeAccuracy = 1;
+  DischargeRoundScale = 10000;
+  RunoffRoundScale = 10000;
+  VolumeRoundScale = 10000;
+  MieFlowFormula = 0;
+  FujiOutletCriterion = 0;
+  GuidelineInfiltration = 1;
+  CircularOrifice = circularOrifice;
+  PeakCutMethod = 2;
+  StorageMethod = 1;
+}
+
+// Pond (1, 1) is a plain storage pond.
+inline void OnePondFacility() {
+  using namespace engine;
+  PondFacilityType.ReDim(10, 10);
+  PondCombinedUse.ReDim(10, 10);
+  PondFacilityType(1, 1) = 2;
+  PondCombinedUse(1, 1) = 1;
+}
+
+// The record of pond (1, 1): one tank with outlets, no allowable discharge, `cases` assumed cases.
+inline void OnePondRecord(vb::Integer cases, vb::Integer rainWaveform) {
+  using namespace engine;
+  PondDesignKind(1, 1) = 1;
+  PondTankKind(1, 1) = 1;
+  PondCaseCount(1, 1) = cases;
+  PondHasOutlets(1, 1) = 1;
+  PondRainWaveform(1, 1) = rainWaveform;
+  PondAllowableDischarge(1, 1) = 100;
+  PondPeakCutMethod(1, 1) = 2;
+  PondDataVersion(1, 1) = 6.02f;
+  PondDischargePitch(1, 1) = 0.1f;
+  PondHvInputMethod(1, 1) = 1;
+  PondRiverLevelEffect(1, 1) = 2;
+}
+
+}  // namespace enginetest
