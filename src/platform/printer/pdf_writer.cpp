@@ -104,9 +104,9 @@ std::string Deflate(const std::string& data) {
 
 bool Embeddable(const FontFace& face) { return face.HasTrueTypeOutlines() || face.HasCffOutlines(); }
 
-// A font spec as the writer draws it.
+// A font as the writer draws it.
 struct TextStyle {
-  pagemodel::FontSpec spec;
+  pagemodel::FontSpec font;
   const FontFace* face = nullptr;
   double ascentRef = 0;  // reference pixels
   double underlinePosRef = 0;
@@ -523,9 +523,9 @@ class PageWriter {
     const double angle = op.angleTenths / 10.0 * std::numbers::pi / 180.0;
     cos_ = op.angleTenths == 0 ? 1 : std::cos(angle);
     sin_ = op.angleTenths == 0 ? 0 : std::sin(angle);
-    slant_ = style.spec.italic ? kObliqueSlant : 0;
+    slant_ = style.font.italic ? kObliqueSlant : 0;
     bool ok = true;
-    const int passes = style.spec.bold ? 2 : 1;
+    const int passes = style.font.bold ? 2 : 1;
     ForEachLine(op.text, [&](std::string_view line, int index) {
       if (!ok || line.empty()) return;
       const double baseline = style.ascentRef + index * kReferencePixelSize;
@@ -584,7 +584,7 @@ class PageWriter {
           }
         }
       }
-      if (style.spec.underline && width > 0) underlines_.push_back({baseline, width});
+      if (style.font.underline && width > 0) underlines_.push_back({baseline, width});
     });
     if (!ok) return false;
     if (!underlines_.empty()) EndText();
@@ -842,7 +842,7 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
         if (added) {
           it->second = static_cast<int>(styles.size());
           TextStyle s;
-          s.spec = f;
+          s.font = f;
           s.face = &ReferenceFace(f);
           const QFontMetricsF fm(ReferenceFont(f));
           s.ascentRef = fm.ascent();
@@ -886,7 +886,7 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
         if (shaped.count(key) != 0) return;
         std::vector<ShapedRun> runs;
         const std::u32string chars = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toStdU32String();
-        for (const QGlyphRun& r : QtShapedLine(style.spec, line)) {
+        for (const QGlyphRun& r : QtShapedLine(style.font, line)) {
           ShapedRun run;
           run.face = &FaceOf(r.rawFont());
           const QList<quint32> g = r.glyphIndexes();

@@ -34,7 +34,7 @@ const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& font
 std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line);
 
 class FontFace;
-// The face a font spec prints in (its own font file, before any fallback).
+// The face a font prints in (its own font file, before any fallback).
 const FontFace& ReferenceFace(const pagemodel::FontSpec& fontSpec);
 
 // The IPA families the face names map to that the font database does not have (empty when all

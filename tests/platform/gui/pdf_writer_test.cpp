@@ -51,15 +51,15 @@ TEST(PdfWriter, TextPlacingAgreesWithQtsShaping) {
       {"bad \xFF utf-8", false},
   };
   for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"}) {
-    FontSpec spec;
-    spec.name = face;
-    const printer::FontFace& f = printer::ReferenceFace(spec);
+    FontSpec style;
+    style.name = face;
+    const printer::FontFace& f = printer::ReferenceFace(style);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(face) + " \"" + c.text + "\"");
       std::vector<printer::PlacedGlyph> placed;
       const bool ok = printer::PlaceLine(f, printer::kReferencePixelSize, c.text, placed);
       EXPECT_EQ(ok, c.inFace);
-      const std::vector<QGlyphRun> qt = printer::QtShapedLine(spec, c.text);
+      const std::vector<QGlyphRun> qt = printer::QtShapedLine(style, c.text);
       if (ok) {
         ASSERT_EQ(qt.size(), 1u);
         const QList<quint32> glyphs = qt[0].glyphIndexes();
@@ -72,7 +72,7 @@ TEST(PdfWriter, TextPlacingAgreesWithQtsShaping) {
         }
       }
       // The runs the painter draws are Qt's either way, spaces left out.
-      const std::vector<QGlyphRun>& runs = printer::ReferenceGlyphRuns(spec, c.text);
+      const std::vector<QGlyphRun>& runs = printer::ReferenceGlyphRuns(style, c.text);
       std::size_t n = 0, expected = 0;
       for (const QGlyphRun& r : runs) n += static_cast<std::size_t>(r.glyphIndexes().size());
       for (const QGlyphRun& r : qt) {
