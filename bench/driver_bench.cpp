@@ -47,19 +47,7 @@ void Grid(std::initializer_list<int> ponds) {
 // 2.5 m and a spillway at 4.5 m.
 void ReferencePond(int s, int c, double areaHa) {
   PondFileNames(s, c) = "pond.dat";
-  PondArrivalTime(s, c) = 10;
-  PondRainDurationHours(s, c) = 24;
-  PondDurationChoice(s, c) = 1;
-  PondRainWaveform(s, c) = 2;
-  PondTiUnitFactor(s, c) = 1;
-  PondMergedFormulaA(s, c) = 5000;
-  PondMergedFormulaB(s, c) = 40;
-  PondExponentNMerged(s, c) = 1;
-  PondExponentMMerged(s, c) = 1;
-  PondRunoffCoef(s, c) = 0.9f;
-  PondCatchmentArea(s, c) = areaHa;
-  PondTankKind(s, c) = 1;
-  PondDesignKind(s, c) = 1;
+  enginetest::RationalCatchment(s, c, 10, 24, 2, areaHa);
   PondHasOutlets(s, c) = 1;
   PondCaseCount(s, c) = 1;
   PondAllowableDischarge(s, c) = 100;

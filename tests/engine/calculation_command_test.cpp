@@ -155,19 +155,7 @@ class CommandTest : public DriverTest {
   void SetUp() override { SetUpGrid({1}); }
   void Pond(int s, int c, int cases = 1) {
     PondFileNames(s, c) = "p" + std::to_string(s) + std::to_string(c) + ".dat";
-    PondArrivalTime(s, c) = 10;
-    PondRainDurationHours(s, c) = 1;
-    PondDurationChoice(s, c) = 1;
-    PondRainWaveform(s, c) = 1;
-    PondTiUnitFactor(s, c) = 1;
-    PondMergedFormulaA(s, c) = 5000;
-    PondMergedFormulaB(s, c) = 40;
-    PondExponentNMerged(s, c) = 1;
-    PondExponentMMerged(s, c) = 1;
-    PondRunoffCoef(s, c) = 0.9f;
-    PondCatchmentArea(s, c) = 10;
-    PondTankKind(s, c) = 1;
-    PondDesignKind(s, c) = 1;
+    enginetest::RationalCatchment(s, c, 10, 1, 1, 10);
     PondHasOutlets(s, c) = 1;
     PondOutletCount(s, c) = 1;
     PondCaseCount(s, c) = static_cast<vb::Integer>(cases);

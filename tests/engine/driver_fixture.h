@@ -9,6 +9,7 @@
 
 #include "engine/pond_calculation.h"
 #include "model/pond_arrays.h"
+#include "engine/one_pond_setup.h"
 #include "model/pond_grid.h"
 
 namespace enginetest {
@@ -72,19 +73,7 @@ class DriverTest : public ::testing::Test {
   // 10 m and a rectangular weir 5 m wide at 12 m as its spillway; 1-hour front-loaded storm.
   void StraightWalledPond(int s, int c, float arrival = 10, double area = 2) {
     PondFileNames(s, c) = "p" + std::to_string(s) + std::to_string(c) + ".dat";
-    PondArrivalTime(s, c) = arrival;
-    PondRainDurationHours(s, c) = 1;
-    PondDurationChoice(s, c) = 1;
-    PondRainWaveform(s, c) = 1;
-    PondTiUnitFactor(s, c) = 1;
-    PondMergedFormulaA(s, c) = 5000;
-    PondMergedFormulaB(s, c) = 40;
-    PondExponentNMerged(s, c) = 1;
-    PondExponentMMerged(s, c) = 1;
-    PondRunoffCoef(s, c) = 0.9f;
-    PondCatchmentArea(s, c) = area;
-    PondTankKind(s, c) = 1;
-    PondDesignKind(s, c) = 1;
+    enginetest::RationalCatchment(s, c, arrival, 1, 1, area);
     PondHasOutlets(s, c) = 1;
     PondOutletCount(s, c) = 1;
     PondCaseCount(s, c) = 1;

@@ -4,6 +4,7 @@
 #include "engine/array_guard.h"
 #include "engine/routing.h"
 #include "engine/routing_globals.h"
+#include "model/pond_arrays.h"
 
 namespace enginetest {
 
@@ -65,6 +66,25 @@ inline void OnePondRecord(vb::Integer cases, vb::Integer rainWaveform) {
   PondDischargePitch(1, 1) = 0.1f;
   PondHvInputMethod(1, 1) = 1;
   PondRiverLevelEffect(1, 1) = 2;
+}
+
+// A pond's rational-formula catchment and storm: the merged intensity formula 5000/(t+40), runoff
+// coefficient 0.9, a storage tank of the plain design kind.
+inline void RationalCatchment(int s, int c, float arrival, float hours, vb::Integer waveform, double areaHa) {
+  using namespace model;
+  PondArrivalTime(s, c) = arrival;
+  PondRainDurationHours(s, c) = hours;
+  PondDurationChoice(s, c) = 1;
+  PondRainWaveform(s, c) = waveform;
+  PondTiUnitFactor(s, c) = 1;
+  PondMergedFormulaA(s, c) = 5000;
+  PondMergedFormulaB(s, c) = 40;
+  PondExponentNMerged(s, c) = 1;
+  PondExponentMMerged(s, c) = 1;
+  PondRunoffCoef(s, c) = 0.9f;
+  PondCatchmentArea(s, c) = areaHa;
+  PondTankKind(s, c) = 1;
+  PondDesignKind(s, c) = 1;
 }
 
 }  // namespace enginetest

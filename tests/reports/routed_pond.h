@@ -2,6 +2,7 @@
 // A realistic pond for the review pages: a 60 x 40 m basin with 1:2 side slopes, one orifice and
 // a spillway, ready for the model calculation.
 #include "model/pond_arrays.h"
+#include "engine/one_pond_setup.h"
 #include "model/pond_grid.h"
 
 namespace reporttest {
@@ -9,19 +10,7 @@ namespace reporttest {
 inline void SetUpRoutedPond(int s, int c) {
   using namespace model;
   PondFileNames(s, c) = "p11.dat";
-  PondArrivalTime(s, c) = 10;
-  PondRainDurationHours(s, c) = 1;
-  PondDurationChoice(s, c) = 1;
-  PondRainWaveform(s, c) = 1;
-  PondTiUnitFactor(s, c) = 1;
-  PondMergedFormulaA(s, c) = 5000;
-  PondMergedFormulaB(s, c) = 40;
-  PondExponentNMerged(s, c) = 1;
-  PondExponentMMerged(s, c) = 1;
-  PondRunoffCoef(s, c) = 0.9f;
-  PondCatchmentArea(s, c) = 12;
-  PondTankKind(s, c) = 1;
-  PondDesignKind(s, c) = 1;
+  enginetest::RationalCatchment(s, c, 10, 1, 1, 12);
   PondHasOutlets(s, c) = 1;
   PondOutletCount(s, c) = 1;
   PondCaseCount(s, c) = 1;
