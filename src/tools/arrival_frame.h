@@ -97,11 +97,10 @@ ArrivalScreenFrame::Controls ArrivalFrameControls(F& f) {
 }
 
 // The print panel of the formula screens (PWRI, Kadoya) with its print option row at `top`, and
-// their foot row from `navLeft`; startPage and orientation are the screens' own names of the
-// start-page box and the paper-orientation frame.
+// their foot row from `navLeft`.
 template <class F>
-void LayOutFormulaPrintPanel(F& f, vb::TextBox& startPage, vb::Frame& orientation, vb::Single top, vb::Single navLeft) {
-  PlacePrintPanel(f, {f.Label21, f.Frame1, f.Option1, f.Option2, f.Label23, f.Text3, startPage, f.Label17, orientation},
+void LayOutFormulaPrintPanel(F& f, vb::Single top, vb::Single navLeft) {
+  PlacePrintPanel(f, f.Label21,
                   {{240, top + 60}, {1920, top}, {240, top + 480}, {240, top + 1440}, {1920, top + 1380},
                    {3960, top + 1260}, {5040, top + 1260}, {240, top + 2220}, {1920, top + 2160}, {3960, top + 2040}});
   // "戻る" stands leftmost, "当初" rightmost.

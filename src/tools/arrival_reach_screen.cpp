@@ -20,7 +20,9 @@ using vb::Single;
 
 ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName,
                                        bool rziha)
-    : vb::Form(formName), Hint(*this, hintName), Orientation(*this, orientationName), rziha_(rziha) {
+    : UsualNamesPrintPanelForm(formName, {.pageNumbers = "Label23", .paper = orientationName}),
+      Hint(*this, hintName),
+      rziha_(rziha) {
   SetCaption("洪水到達時間の計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
@@ -83,46 +85,15 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
 
   // Print panel.
   const Single px = 5700;
-  Label21.SetCaption("計算結果の印刷");
-  Label21.Move(px, 3240, 1700, 300);
-  Frame1.Move(px + 1800, 3180, 1900, 380);
-  Option1.SetCaption("有");
-  Option1.Move(60, 40, 800, 300);
-  Option2.SetCaption("無");
-  Option2.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(px, 3660, 5900, 720);
-  Combo1.Move(120, 300, 3500, 330);
-  Combo2.Move(3720, 300, 2040, 330);
-  Label23.SetCaption("ページ番号の印刷");
-  Label23.Move(px, 4560, 1700, 300);
-  Frame4.Move(px + 1800, 4500, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(px + 240, 4980, 1300, 660);
-  Text3.Move(120, 270, 1000, 300);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(px + 1700, 4980, 1300, 660);
-  Text4.Move(120, 270, 1000, 300);
-  Orientation.SetCaption("Ａ４用紙の方向");
-  Orientation.Move(px, 5880, 1700, 300);
-  Frame5.Move(px + 1800, 5820, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(px, 6300, 1900, 600);
-  Option11.SetCaption("有");
-  Option11.Move(60, 240, 800, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 240, 800, 300);
+  PlacePrintPanel(*this, Label21,
+                  {.printing = {px, 3240}, .printFrame = {px + 1800, 3180}, .printer = {px, 3660},
+                   .pageNumbers = {px, 4560}, .pageFrame = {px + 1800, 4500}, .startNumber = {px + 240, 4980},
+                   .startPage = {px + 1700, 4980}, .paper = {px, 5880}, .paperFrame = {px + 1800, 5820},
+                   .preview = {px, 6300},
+                   .printerWidth = 5900, .boxWidth = 1000, .startPageWidth = 1300, .paperWidth = 1700,
+                   .printingWidth = 1700, .printersWidth = 3500, .fontsLeft = 3720, .startNumberWidth = 1300,
+                   .boxTop = 270, .boxHeight = 300, .previewHeight = 600, .previewOptionLeft = 60,
+                   .previewOptionTop = 240, .previewOptionWidth = 800});
 
   // Navigation.
   ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "戻る", {5700, 8400, 1440, 600, 1560});

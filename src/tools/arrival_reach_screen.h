@@ -6,10 +6,11 @@
 #include "tools/arrival_frame.h"
 #include "tools/arrival_reach_grid.h"
 #include "tools/core/arrival_reach_methods.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class ArrivalReachScreen : public vb::Form {
+class ArrivalReachScreen : public UsualNamesPrintPanelForm {
  public:
   // hintName, orientationName: the names of the t1 hint and the paper orientation label.
   ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName, bool rziha);
@@ -41,27 +42,12 @@ class ArrivalReachScreen : public vb::Form {
   vb::CommandButton Command2{*this, "Command2"};
   // Print panel.
   vb::Label Label21{*this, "Label21"};
-  vb::Frame Frame1{*this, "Frame1"};
-  vb::OptionButton Option1{Frame1, "Option1"};
-  vb::OptionButton Option2{Frame1, "Option2"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label23{*this, "Label23"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option5{Frame4, "Option5"};
-  vb::OptionButton Option6{Frame4, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text3{Frame15, "Text3"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text4{Frame14, "Text4"};
-  vb::Label Orientation;
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::OptionButton Option10{Frame5, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text3, Text4};
+  vb::OptionButton& Option1 = printOn;
+  vb::OptionButton& Option2 = printOff;
+  vb::Label& Orientation = paperLabel;
   // Navigation.
   vb::CommandButton Command21{*this, "Command21"};
   vb::CommandButton Command20{*this, "Command20"};

@@ -17,13 +17,7 @@ namespace tools {
 
 using namespace model;
 
-void SetFormulaToolIcon(vb::CommandButton& next, const char* file) {
-  try {
-    next.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the icon.
-  }
-}
+void SetFormulaToolIcon(vb::CommandButton& next, const char* file) { SetNextPicture(next, file); }
 
 bool PassFormulaToolChecks(std::initializer_list<FormulaToolCheck> checks) {
   for (const FormulaToolCheck& c : checks) {

@@ -15,19 +15,11 @@
 
 namespace tools {
 
-// The print panel's controls whose names differ between the two screens.
-struct FormulaToolPrintLabels {
-  vb::Label& printing;     // "計算結果の印刷"
-  vb::Label& pageNumbers;  // "ページ番号の印刷"
-  vb::Label& paper;        // "Ａ４用紙の方向"
-  vb::TextBox& startPage;
-};
-
-// The print panel, right of the inputs, and the foot row of both screens. The form carries the
-// controls the two screens name alike (Frame2 ... Option12, Command1/4/20/21).
+// The print panel, right of the inputs, and the foot row of both screens, with the screen's
+// "計算結果の印刷" label.
 template <class F>
-void PlaceFormulaToolPanelAndFoot(F& f, const FormulaToolPrintLabels& own) {
-  PlacePrintPanel(f, {own.printing, f.Frame2, f.Option3, f.Option4, own.pageNumbers, f.Text10, own.startPage, own.paper, f.Frame5},
+void PlaceFormulaToolPanelAndFoot(F& f, vb::Label& printing) {
+  PlacePrintPanel(f, printing,
                   {{6240, 5400}, {7900, 5340}, {6240, 5820}, {6240, 6720}, {7900, 6660}, {9840, 6600}, {10880, 6600},
                    {6240, 7440}, {7900, 7380}, {9900, 7320}, 5600, 1940, 100, 700, 1080, 1700});
   ui::PlaceFootRow(f.Command1, f.Command4, f.Command20, f.Command21, "前画面", "戻る", {5760, 8460, 1440, 600, 1560});

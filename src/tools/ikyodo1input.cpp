@@ -46,7 +46,9 @@ double ToUnit(double v, Integer unit) {
 
 }  // namespace
 
-Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
+Ikyodo1inputForm::Ikyodo1inputForm()
+    : UsualNamesPrintPanelForm("Ikyodo1input", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
+                                                .pageNumbers = "Label40", .paper = "Label41"}) {
   SetCaption(kTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
@@ -137,7 +139,7 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
 
   fb.Move(6240, 600, 5300, 4560);
 
-  PlaceFormulaToolPanelAndFoot(*this, {Label36, Label40, Label41, Text12});
+  PlaceFormulaToolPanelAndFoot(*this, Label36);
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WirePrintPanel();

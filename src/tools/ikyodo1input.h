@@ -4,10 +4,11 @@
 // panel of the single calculations.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class Ikyodo1inputForm : public vb::Form {
+class Ikyodo1inputForm : public UsualNamesPrintPanelForm {
  public:
   Ikyodo1inputForm();
 
@@ -72,27 +73,11 @@ class Ikyodo1inputForm : public vb::Form {
   vb::FlexGrid fb{*this, "fb"};
   // Print panel.
   vb::Label Label36{*this, "Label36"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label40{*this, "Label40"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option5{Frame4, "Option5"};
-  vb::OptionButton Option6{Frame4, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text10{Frame15, "Text10"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text12{Frame14, "Text12"};
-  vb::Label Label41{*this, "Label41"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::OptionButton Option10{Frame5, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text10, Text12};
+  vb::OptionButton& Option3 = printOn;
+  vb::OptionButton& Option4 = printOff;
   vb::CommandButton Command21{*this, "Command21"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command4{*this, "Command4"};

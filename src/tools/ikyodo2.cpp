@@ -41,7 +41,9 @@ vb::String Fixed(const char* mask) { return mask; }
 
 }  // namespace
 
-Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
+Ikyodo2Form::Ikyodo2Form()
+    : UsualNamesPrintPanelForm("Ikyodo2", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
+                                           .pageNumbers = "Label25", .paper = "Label26"}) {
   SetCaption(kTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
@@ -100,7 +102,7 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
   fb.Move(6240, 600, 5265, 4560);
   Label8.Move(11540, 600, 300, 300);
 
-  PlaceFormulaToolPanelAndFoot(*this, {Label24, Label25, Label26, Text11});
+  PlaceFormulaToolPanelAndFoot(*this, Label24);
 
   panel_ = print::AttachPrintSettingsPanel(*this);
   WirePrintPanel();

@@ -3,10 +3,11 @@
 // its pitch, the converted formula with its table, and the print panel of the single calculations.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class Ikyodo2Form : public vb::Form {
+class Ikyodo2Form : public UsualNamesPrintPanelForm {
  public:
   Ikyodo2Form();
 
@@ -48,27 +49,11 @@ class Ikyodo2Form : public vb::Form {
   vb::Label Label8{*this, "Label8"};
   // Print panel.
   vb::Label Label24{*this, "Label24"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label25{*this, "Label25"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option5{Frame4, "Option5"};
-  vb::OptionButton Option6{Frame4, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text10{Frame15, "Text10"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text11{Frame14, "Text11"};
-  vb::Label Label26{*this, "Label26"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::OptionButton Option10{Frame5, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text10, Text11};
+  vb::OptionButton& Option3 = printOn;
+  vb::OptionButton& Option4 = printOff;
   vb::CommandButton Command21{*this, "Command21"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command4{*this, "Command4"};

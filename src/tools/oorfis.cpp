@@ -21,6 +21,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/inlet_orifice_section.h"
+#include "tools/print_panel_layout.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace tools {
@@ -53,7 +54,9 @@ struct OorfisForm::Field {
   bool calculateOnLeave = false;
 };
 
-OorfisForm::OorfisForm() : vb::Form("Oorfis") {
+OorfisForm::OorfisForm()
+    : UsualNamesPrintPanelForm("Oorfis", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
+                                          .pageNumbers = "Label24", .paper = "Label20"}) {
   SetCaption("呑口（オリフィス）断面計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(11520, 9240);
@@ -168,50 +171,13 @@ OorfisForm::OorfisForm() : vb::Form("Oorfis") {
   Label3.Move(3540, 5160, 720, 300);
   Label19[1].Move(4260, 5120, 1140, 330);
 
-  // Print panel.
+  // Print panel: its option rows without a border, its preview group without a tip.
   Label21.Load(0, *this);
-  Label21[0].SetCaption("計算結果の印刷");
-  Label21[0].Move(240, 5880, 1600, 300);
-  Frame2.SetBorderStyle(0);
-  Frame2.Move(1920, 5820, 1900, 380);
-  Option3.SetCaption("有");
-  Option3.Move(60, 40, 800, 300);
-  Option4.SetCaption("無");
-  Option4.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(240, 6300, 5700, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 2040, 330);
-  Label24.SetCaption("ページ番号の印刷");
-  Label24.Move(240, 7200, 1700, 300);
-  Frame4.SetBorderStyle(0);
-  Frame4.Move(1920, 7140, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(3900, 7080, 1000, 660);
-  Text7.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(5000, 7080, 1100, 660);
-  Text8.Move(120, 260, 760, 330);
-  Label20.SetCaption("Ａ４用紙の方向");
-  Label20.Move(240, 8040, 1600, 300);
-  Frame5.SetBorderStyle(0);
-  Frame5.Move(1920, 7980, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.Move(3900, 7860, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
+  for (vb::Frame* row : {&printFrame, &pageFrame, &paperFrame}) row->SetBorderStyle(0);
+  PrintPanelPlaces at{{240, 5880}, {1920, 5820}, {240, 6300}, {240, 7200}, {1920, 7140},
+                      {3900, 7080}, {5000, 7080}, {240, 8040}, {1920, 7980}, {3900, 7860}};
+  at.previewTip = "";
+  PlacePrintPanel(*this, Label21[0], at);
 
   measure_.SetVisible(false);
   measure_.SetScaleMode(vb::vbTwips);
@@ -358,29 +324,8 @@ void OorfisForm::WireOptions() {
   Option1.MouseUp = [this](Integer, Integer, Single, Single) { Text5.SetFocus(); };
   Option2.MouseUp = [this](Integer, Integer, Single, Single) { Command2.SetFocus(); };
 
-  // The print pair: the panel's own steps, then the print button's picture and the buttons.
-  auto printOn = Option3.Click;
-  Option3.Click = [this, printOn] {
-    printOn();
-    SetPrintIcon("NOTE14.ICO");
-    LayOutButtons();
-  };
-  auto printOff = Option4.Click;
-  Option4.Click = [this, printOff] {
-    SetPrintIcon("POINT04.ICO");
-    printOff();
-    LayOutButtons();
-  };
-  Option3.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+  WirePrintChoice(*this, Command21, [this] { LayOutButtons(); });
   Combo2.GotFocus = [this] { Combo2.SetText(PrinterFontName); };
-}
-
-void OorfisForm::SetPrintIcon(const char* file) {
-  try {
-    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the picture.
-  }
 }
 
 void OorfisForm::ShowShapeLayout() {

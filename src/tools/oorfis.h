@@ -8,10 +8,11 @@
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
 #include "tools/core/inlet_orifice_section.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class OorfisForm : public vb::Form {
+class OorfisForm : public UsualNamesPrintPanelForm {
  public:
   OorfisForm();
 
@@ -71,27 +72,11 @@ class OorfisForm : public vb::Form {
   vb::Label Label3{*this, "Label3"};
   // Print panel.
   vb::ControlArray<vb::Label> Label21{"Label21"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label24{*this, "Label24"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option5{Frame4, "Option5"};
-  vb::OptionButton Option6{Frame4, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text7{Frame15, "Text7"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text8{Frame14, "Text8"};
-  vb::Label Label20{*this, "Label20"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::OptionButton Option10{Frame5, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text7, Text8};
+  vb::OptionButton& Option3 = printOn;
+  vb::OptionButton& Option4 = printOff;
   vb::CommandButton Command21{*this, "Command21"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
@@ -112,7 +97,6 @@ class OorfisForm : public vb::Form {
   bool Edited(const vb::TextBox& box) const;
   void ShowShapeLayout();
   void LayOutButtons();
-  void SetPrintIcon(const char* file);
   bool FacilityMode() const;
   bool Printable() const;
   // A result still to compute is computed first; false when the calculation refused the inputs.

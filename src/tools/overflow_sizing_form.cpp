@@ -20,6 +20,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/screen_diagrams.h"
+#include "tools/print_panel_layout.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace tools {
@@ -40,7 +41,11 @@ std::string BMask() { return FormulaBFormat.empty() ? std::string("####0.000") :
 
 }  // namespace
 
-OverflowSizingForm::OverflowSizingForm(const Twin& twin) : vb::Form(twin.name), twin_(twin) {
+OverflowSizingForm::OverflowSizingForm(const Twin& twin)
+    : PrintPanelForm(twin.name, {.printFrame = "Frame4", .printOn = "Option3", .printOff = "Option4",
+                                 .printerFrame = "Frame5", .pageNumbers = "Label55", .pageFrame = "Frame6",
+                                 .paper = "Label56", .paperFrame = "Frame11"}),
+      twin_(twin) {
   SetCaption(twin.caption);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(13200, 9300);
@@ -185,48 +190,15 @@ OverflowSizingForm::OverflowSizingForm(const Twin& twin) : vb::Form(twin.name), 
   Line3.SetPoints(120, 1800, 3000, 1800);
   Line4.SetPoints(1000, 1800, 1000, 1320);
 
-  // Print panel.
-  Label52.SetCaption("計算結果の印刷");
-  Label52.Move(8520, 6345, 1600, 300);
-  Frame4.Move(10200, 6285, 1900, 380);
-  Option3.SetCaption("有");
-  Option3.Move(60, 40, 800, 300);
-  Option4.SetCaption("無");
-  Option4.Move(960, 40, 800, 300);
-  Frame5.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame5.Move(8520, 6720, 4380, 700);
-  Combo1.Move(120, 280, 2400, 330);
-  Combo2.Move(2580, 280, 1680, 330);
-  Label55.SetCaption("ページ番号の印刷");
-  Label55.Move(8520, 7560, 1700, 300);
-  Frame6.Move(10200, 7500, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  // In the panel, where the hidden preview choice would stand, clear of the crest and tower frames.
-  Frame15.Move(8520, 8400, 1140, 660);
-  Text13.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(9720, 8400, 1140, 660);
-  Text14.Move(120, 260, 760, 330);
-  Label56.SetCaption("Ａ４用紙の方向");
-  Label56.Move(8520, 8040, 1600, 300);
-  Frame11.Move(10200, 7980, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(8520, 8400, 1900, 660);
-  Option11.SetCaption("有");
-  Option11.Move(120, 280, 700, 300);
-  Option12.SetCaption("無");
-  Option12.Move(960, 280, 700, 300);
+  // Print panel. The page-number groups stand where the hidden preview choice would, clear of the
+  // crest and tower frames.
+  PlacePrintPanel(*this, Label52,
+                  {.printing = {8520, 6345}, .printFrame = {10200, 6285}, .printer = {8520, 6720},
+                   .pageNumbers = {8520, 7560}, .pageFrame = {10200, 7500}, .startNumber = {8520, 8400},
+                   .startPage = {9720, 8400}, .paper = {8520, 8040}, .paperFrame = {10200, 7980},
+                   .preview = {8520, 8400},
+                   .printerWidth = 4380, .fontsWidth = 1680, .startPageWidth = 1140, .printerHeight = 700,
+                   .listsTop = 280, .printersWidth = 2400, .fontsLeft = 2580, .startNumberWidth = 1140});
   Command20.SetCaption("ﾒﾆｭｰ");
   Command20.Move(11040, 8520, 855, 615);
   Command21.Move(12000, 8520, 855, 615);

@@ -10,10 +10,11 @@
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
 #include "tools/core/spillway_sizing.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class OverflowSizingForm : public vb::Form {
+class OverflowSizingForm : public PrintPanelForm {
  public:
   // The sizing with its displays; false when it stopped (its message shown).
   bool Hbakikeisan();
@@ -114,27 +115,21 @@ class OverflowSizingForm : public vb::Form {
   vb::Label Label51{*this, "Label51"};
   // Print panel.
   vb::Label Label52{*this, "Label52"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option3{Frame4, "Option3"};
-  vb::OptionButton Option4{Frame4, "Option4"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::ComboBox Combo1{Frame5, "Combo1"};
-  vb::ComboBox Combo2{Frame5, "Combo2"};
-  vb::Label Label55{*this, "Label55"};
-  vb::Frame Frame6{*this, "Frame6"};
-  vb::OptionButton Option5{Frame6, "Option5"};
-  vb::OptionButton Option6{Frame6, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text13{Frame15, "Text13"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text14{Frame14, "Text14"};
-  vb::Label Label56{*this, "Label56"};
-  vb::Frame Frame11{*this, "Frame11"};
-  vb::OptionButton Option9{Frame11, "Option9"};
-  vb::OptionButton Option10{Frame11, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text13, Text14};
+  vb::Frame& Frame4 = printFrame;
+  vb::OptionButton& Option3 = printOn;
+  vb::OptionButton& Option4 = printOff;
+  vb::Frame& Frame5 = printerFrame;
+  vb::Label& Label55 = pageNumbersLabel;
+  vb::Frame& Frame6 = pageFrame;
+  vb::Label& Label56 = paperLabel;
+  vb::Frame& Frame11 = paperFrame;
+  vb::OptionButton& Option9 = portrait;
+  vb::OptionButton& Option10 = landscape;
+  vb::OptionButton& Option11 = previewOn;
+  vb::OptionButton& Option12 = previewOff;
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
 

@@ -44,7 +44,8 @@ bool InRange(double v) { return v > 0 && v < 10000; }
 
 }  // namespace
 
-PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
+PtaisajokyoForm::PtaisajokyoForm()
+    : UsualNamesPrintPanelForm("Ptaisajokyo", {.pageNumbers = "Label11", .paper = "Label8"}) {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12600, 9300);
@@ -100,7 +101,7 @@ PtaisajokyoForm::PtaisajokyoForm() : vb::Form("Ptaisajokyo") {
   Command2.SetCaption("計算実行");
   Command2.Move(totalLeft, 3540, 1300, 420);
 
-  PlaceSedimentPrintPanel(*this, {Label21, Label11, Label8},
+  PlaceSedimentPrintPanel(*this, Label21,
                           {{240, 4560}, {1900, 4500}, {240, 5040}, {240, 6000}, {1900, 5940}, {4000, 5880},
                            {5100, 5880}, {240, 6840}, {1900, 6780}, {4000, 6660}},
                           6000);

@@ -3,10 +3,11 @@
 // catchment areas, the design sedimentation years N, each item's design deposit and the total.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
-class PtaisajokyoForm : public vb::Form {
+class PtaisajokyoForm : public UsualNamesPrintPanelForm {
  public:
   PtaisajokyoForm();
 
@@ -43,27 +44,11 @@ class PtaisajokyoForm : public vb::Form {
   vb::CommandButton Command2{*this, "Command2"};
   // Print panel.
   vb::Label Label21{*this, "Label21"};
-  vb::Frame Frame1{*this, "Frame1"};
-  vb::OptionButton Option1{Frame1, "Option1"};
-  vb::OptionButton Option2{Frame1, "Option2"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label11{*this, "Label11"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option5{Frame4, "Option5"};
-  vb::OptionButton Option6{Frame4, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text7{Frame15, "Text7"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text8{Frame14, "Text8"};
-  vb::Label Label8{*this, "Label8"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::OptionButton Option10{Frame5, "Option10"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option11{Frame13, "Option11"};
-  vb::OptionButton Option12{Frame13, "Option12"};
+  PanelPlace panelPlace_{*this, Text7, Text8};
+  vb::OptionButton& Option1 = printOn;
+  vb::OptionButton& Option2 = printOff;
   // Buttons.
   vb::CommandButton Command1{*this, "Command1"};
   vb::CommandButton Command4{*this, "Command4"};

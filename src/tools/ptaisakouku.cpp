@@ -61,7 +61,8 @@ bool RefusedNegativeArea() {
 
 }  // namespace
 
-PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
+PtaisakoukuForm::PtaisakoukuForm()
+    : UsualNamesPrintPanelForm("Ptaisakouku", {.pageNumbers = "Label11", .paper = "Label26"}) {
   SetCaption(kSedimentCalcTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(15240, 9300);
@@ -133,7 +134,7 @@ PtaisakoukuForm::PtaisakoukuForm() : vb::Form("Ptaisakouku") {
     fb.SetColAlignment(c, 7);
   }
 
-  PlaceSedimentPrintPanel(*this, {Label32, Label11, Label26},
+  PlaceSedimentPrintPanel(*this, Label32,
                           {{240, 6860}, {1900, 6800}, {4100, 6700}, {240, 7680}, {1900, 7620}, {4100, 7500},
                            {5200, 7500}, {10000, 6860}, {11600, 6800}, {6500, 7500}},
                           8640);

@@ -24,20 +24,11 @@ void PlaceSedimentHead(F& f, const char* title) {
   f.Text1.Move(1100, 620, 500, 330);
 }
 
-// The print panel's labels, named differently on the two screens.
-struct SedimentPanelLabels {
-  vb::Label& printing;
-  vb::Label& pageNumbers;
-  vb::Label& paper;
-};
-
-// The print panel at the screen's places and the foot row from footLeft; the form carries the
-// controls both screens name alike (Frame1, Option1, Option2, Frame5, Text7, Text8, Command1/4/20/21).
-// The next button keeps its caption: the print choice gives it.
+// The print panel at the screen's places, with its "計算結果の印刷" label, and the foot row from
+// footLeft. The next button keeps its caption: the print choice gives it.
 template <class F>
-void PlaceSedimentPrintPanel(F& f, const SedimentPanelLabels& own, const PrintPanelPlaces& at, vb::Single footLeft) {
-  PlacePrintPanel(f, {own.printing, f.Frame1, f.Option1, f.Option2, own.pageNumbers, f.Text7, f.Text8, own.paper, f.Frame5},
-                  at);
+void PlaceSedimentPrintPanel(F& f, vb::Label& printing, const PrintPanelPlaces& at, vb::Single footLeft) {
+  PlacePrintPanel(f, printing, at);
   ui::PlaceFootRow(f.Command1, f.Command4, f.Command20, f.Command21, "前画面", nullptr, {footLeft, 8520, 1440, 480, 1560});
   f.Command21.SetStyle(vb::vbButtonGraphical);
 }

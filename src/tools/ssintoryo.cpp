@@ -21,6 +21,7 @@
 #include "print/forms/entry_field.h"
 #include "tools/core/design_infiltration_volume.h"
 #include "tools/core/field_infiltration_test.h"
+#include "tools/print_panel_layout.h"
 #include "tools/ssintoshurui.h"
 #include "ui/common/navigation_buttons.h"
 #include "ui/pond/input_screen_parts.h"
@@ -45,7 +46,10 @@ bool TypedYInForce() {
 
 }  // namespace
 
-SsintoryoForm::SsintoryoForm() : vb::Form("Ssintoryo") {
+SsintoryoForm::SsintoryoForm()
+    : PrintPanelForm("Ssintoryo", {.pageNumbers = "Label36", .pageFrame = "Frame7", .paper = "Label10",
+                                   .paperFrame = "Frame4", .portrait = "Option11", .landscape = "Option12",
+                                   .previewOn = "Option13", .previewOff = "Option14"}) {
   SetCaption("設計浸透量の計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12600, 9300);
@@ -174,46 +178,9 @@ SsintoryoForm::SsintoryoForm() : vb::Form("Ssintoryo") {
 
   // Print panel.
   Label21.Load(0, *this);
-  Label21[0].SetCaption("計算結果の印刷");
-  Label21[0].Move(6600, 5460, 1600, 300);
-  Frame1.Move(8280, 5400, 1900, 380);
-  Option1.SetCaption("有");
-  Option1.Move(60, 40, 800, 300);
-  Option2.SetCaption("無");
-  Option2.Move(960, 40, 800, 300);
-  Frame3.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
-  Frame3.Move(6600, 5880, 5700, 720);
-  Combo1.Move(120, 300, 3300, 330);
-  Combo2.Move(3540, 300, 2040, 330);
-  Label36.SetCaption("ページ番号の印刷");
-  Label36.Move(6600, 6780, 1700, 300);
-  Frame7.Move(8280, 6720, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
-  Frame15.SetCaption("開始番号");
-  Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
-  Frame15.Move(10260, 6660, 1000, 660);
-  Text1.Move(120, 260, 760, 330);
-  Frame14.SetCaption("開始ﾍﾟｰｼﾞ");
-  Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
-  Frame14.Move(11300, 6660, 1100, 660);
-  Text19.Move(120, 260, 760, 330);
-  Label10.SetCaption("Ａ４用紙の方向");
-  Label10.Move(6600, 7620, 1600, 300);
-  Frame4.Move(8280, 7560, 1900, 380);
-  Option11.SetCaption("縦");
-  Option11.Move(60, 40, 800, 300);
-  Option12.SetCaption("横");
-  Option12.Move(960, 40, 800, 300);
-  Frame13.SetCaption("プレビュー");
-  Frame13.SetToolTipText("印刷のすべてを画面で表示");
-  Frame13.Move(10260, 7440, 1900, 660);
-  Option13.SetCaption("有");
-  Option13.Move(120, 280, 700, 300);
-  Option14.SetCaption("無");
-  Option14.Move(960, 280, 700, 300);
+  PlacePrintPanel(*this, Label21[0],
+                  {{6600, 5460}, {8280, 5400}, {6600, 5880}, {6600, 6780}, {8280, 6720}, {10260, 6660}, {11300, 6660},
+                   {6600, 7620}, {8280, 7560}, {10260, 7440}});
 
   // The last button takes its caption from the print settings on loading.
   ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {6000, 8520, 1440, 480, 1560});
@@ -407,29 +374,8 @@ void SsintoryoForm::WireOptions() {
   Option9.MouseUp = [this](Integer, Integer, Single, Single) { Text2.SetFocus(); };
   Option10.MouseUp = [this](Integer, Integer, Single, Single) { Text2.SetFocus(); };
 
-  // The print pair: the panel's own steps, then the next button's icon and caption.
-  auto printOn = Option1.Click;
-  Option1.Click = [this, printOn] {
-    printOn();
-    SetNextIcon("NOTE14.ICO");
-    PrintCaptions();
-  };
-  auto printOff = Option2.Click;
-  Option2.Click = [this, printOff] {
-    printOff();
-    SetNextIcon("POINT04.ICO");
-    PrintCaptions();
-  };
-  Option1.MouseUp = [this](Integer, Integer, Single, Single) { Combo1.SetFocus(); };
+  WirePrintChoice(*this, Command21, [this] { PrintCaptions(); });
   Combo1.GotFocus = [] { ComboHasFocus = 1; };
-}
-
-void SsintoryoForm::SetNextIcon(const char* file) {
-  try {
-    Command21.SetPicture(vb::LoadPicture(DataFolder + "/TarvoPicture/" + file));
-  } catch (const vb::RuntimeError&) {
-    // A missing icon file only costs the icon.
-  }
 }
 
 void SsintoryoForm::PrintCaptions() {

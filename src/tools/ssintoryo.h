@@ -7,13 +7,14 @@
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_form.h"
 
 namespace tools {
 
 // The annual rainfall Ro (m/year) as its field and the report show it.
 inline constexpr const char* kAnnualRainfallMask = "####0.000";
 
-class SsintoryoForm : public vb::Form {
+class SsintoryoForm : public PrintPanelForm {
  public:
   SsintoryoForm();
 
@@ -101,27 +102,15 @@ class SsintoryoForm : public vb::Form {
   vb::Label Label56{*this, "Label56"};
   // Print panel.
   vb::ControlArray<vb::Label> Label21{"Label21"};
-  vb::Frame Frame1{*this, "Frame1"};
-  vb::OptionButton Option1{Frame1, "Option1"};
-  vb::OptionButton Option2{Frame1, "Option2"};
-  vb::Frame Frame3{*this, "Frame3"};
-  vb::ComboBox Combo1{Frame3, "Combo1"};
-  vb::ComboBox Combo2{Frame3, "Combo2"};
-  vb::Label Label36{*this, "Label36"};
-  vb::Frame Frame7{*this, "Frame7"};
-  vb::OptionButton Option5{Frame7, "Option5"};
-  vb::OptionButton Option6{Frame7, "Option6"};
-  vb::Frame Frame15{*this, "Frame15"};
   vb::TextBox Text1{Frame15, "Text1"};
-  vb::Frame Frame14{*this, "Frame14"};
   vb::TextBox Text19{Frame14, "Text19"};
-  vb::Label Label10{*this, "Label10"};
-  vb::Frame Frame4{*this, "Frame4"};
-  vb::OptionButton Option11{Frame4, "Option11"};
-  vb::OptionButton Option12{Frame4, "Option12"};
-  vb::Frame Frame13{*this, "Frame13"};
-  vb::OptionButton Option13{Frame13, "Option13"};
-  vb::OptionButton Option14{Frame13, "Option14"};
+  PanelPlace panelPlace_{*this, Text1, Text19};
+  vb::OptionButton& Option1 = printOn;
+  vb::OptionButton& Option2 = printOff;
+  vb::OptionButton& Option11 = portrait;
+  vb::OptionButton& Option12 = landscape;
+  vb::OptionButton& Option13 = previewOn;
+  vb::OptionButton& Option14 = previewOff;
   // Buttons.
   vb::CommandButton Command2{*this, "Command2"};
   vb::CommandButton Command1{*this, "Command1"};
@@ -170,7 +159,6 @@ class SsintoryoForm : public vb::Form {
   void ShowTypedK2();
   void ShowComputedY();
   void ShowQD();
-  void SetNextIcon(const char* file);
   void PrintCaptions();
   void Next();
   void Previous();

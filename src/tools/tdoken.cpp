@@ -32,7 +32,8 @@ vb::Integer& BasinKind() { return ArrivalReachBasinKind(1); }
 
 }  // namespace
 
-TdokenForm::TdokenForm() : vb::Form("Tdoken") {
+TdokenForm::TdokenForm()
+    : UsualNamesPrintPanelForm("Tdoken", {.pageNumbers = "Label23", .paper = "Label17"}) {
   SetCaption("洪水到達時間の計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(9600, 9300);
@@ -79,7 +80,7 @@ TdokenForm::TdokenForm() : vb::Form("Tdoken") {
   Label14.SetFontBold(true);
   Label14.Move(4320, row + step * 2, 1200, 300);
 
-  LayOutFormulaPrintPanel(*this, Text4, Frame5, 4200, 2880);
+  LayOutFormulaPrintPanel(*this, 4200, 2880);
 
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { Calculate(); };

@@ -43,7 +43,8 @@ void Stale() { MarkArrivalResultStale(); }
 
 }  // namespace
 
-TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
+TkadoyaForm::TkadoyaForm()
+    : UsualNamesPrintPanelForm("Tkadoya", {.pageNumbers = "Label23", .paper = "Label17", .paperFrame = "Frame7"}) {
   SetCaption("洪水到達時間の計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(11400, 9300);
@@ -160,7 +161,7 @@ TkadoyaForm::TkadoyaForm() : vb::Form("Tkadoya") {
   Label19.Move(8580, 4860, 900, 300);
   Label24.Move(9540, 4860, 900, 300);
 
-  LayOutFormulaPrintPanel(*this, Text9, Frame7, 5280, 4680);
+  LayOutFormulaPrintPanel(*this, 5280, 4680);
 
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { Calculate(); };
