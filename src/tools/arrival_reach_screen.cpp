@@ -23,13 +23,7 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
     : UsualNamesPrintPanelForm(formName, {.pageNumbers = "Label23", .paper = orientationName}),
       Hint(*this, hintName),
       rziha_(rziha) {
-  SetCaption("洪水到達時間の計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12000, 9300);
-  Label1.Load(1, *this);
-  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
-  Label1[1].SetFontSize(12);
-  Label1[1].Move(240, 120, 6000, 360);
+  SetUpToolScreen(*this, "洪水到達時間の計算", 12000, 9300, Label1, 6000);
   Label2.Move(240, 660, 1800, 300);
   Text1.Move(2100, 620, 600, 330);
   Hint.SetCaption(" (0≦t1≦30)");

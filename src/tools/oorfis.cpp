@@ -57,15 +57,8 @@ struct OorfisForm::Field {
 OorfisForm::OorfisForm()
     : UsualNamesPrintPanelForm("Oorfis", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
                                           .pageNumbers = "Label24", .paper = "Label20"}) {
-  SetCaption("呑口（オリフィス）断面計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(11520, 9240);
-
-  Label1.Load(1, *this);
-  Label1[1].SetCaption("呑口（オリフィス）断面計算");
-  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
-  Label1[1].SetFontSize(12);
-  Label1[1].Move(240, 120, 4800, 380);
+  SetUpToolScreen(*this, "呑口（オリフィス）断面計算", 11520, 9240, Label1, 4800, 380)
+      .SetCaption("呑口（オリフィス）断面計算");
   Label18.SetCaption("厳密解法等でおおよその呑口断面を決めるための計算");
   Label18.SetBackColor(vb::RGB(128, 255, 255));
   Label18.Move(240, 600, 5400, 300);

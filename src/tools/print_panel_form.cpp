@@ -85,6 +85,18 @@ void PlacePrintPanel(PrintPanelForm& f, vb::Label& printing, const PrintPanelPla
   f.previewOff.Move(960, at.previewOptionTop, at.previewOptionWidth, 300);
 }
 
+vb::Label& SetUpToolScreen(vb::Form& f, const char* caption, vb::Single width, vb::Single height,
+                           vb::ControlArray<vb::Label>& title, vb::Single titleWidth, vb::Single titleHeight) {
+  f.SetCaption(caption);
+  f.SetBorderStyle(vb::vbFixedSingle);
+  f.SetClientSize(width, height);
+  vb::Label& band = title.Load(1, f);
+  band.SetBackColor(vb::RGB(128, 255, 128));
+  band.SetFontSize(12);
+  band.Move(240, 120, titleWidth, titleHeight);
+  return band;
+}
+
 void SetNextPicture(vb::CommandButton& next, const char* file) {
   try {
     next.SetPicture(vb::LoadPicture(model::DataFolder + "/TarvoPicture/" + file));

@@ -80,6 +80,11 @@ class UsualNamesPrintPanelForm : public PrintPanelForm {
   using PrintPanelForm::PrintPanelForm;
 };
 
+// A tool screen's window (its caption, a fixed border, the client size) and its title band: the
+// element 1 of `title`, loaded here, green at 12 points in the top left corner.
+vb::Label& SetUpToolScreen(vb::Form& f, const char* caption, vb::Single width, vb::Single height,
+                           vb::ControlArray<vb::Label>& title, vb::Single titleWidth, vb::Single titleHeight = 360);
+
 // The picture `file` of the data folder's picture folder on the next button; a missing file only
 // costs the picture.
 void SetNextPicture(vb::CommandButton& next, const char* file);

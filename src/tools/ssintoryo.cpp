@@ -50,13 +50,7 @@ SsintoryoForm::SsintoryoForm()
     : PrintPanelForm("Ssintoryo", {.pageNumbers = "Label36", .pageFrame = "Frame7", .paper = "Label10",
                                    .paperFrame = "Frame4", .portrait = "Option11", .landscape = "Option12",
                                    .previewOn = "Option13", .previewOff = "Option14"}) {
-  SetCaption("設計浸透量の計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12600, 9300);
-  Label1.Load(1, *this);
-  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
-  Label1[1].SetFontSize(12);
-  Label1[1].Move(240, 120, 5600, 360);
+  SetUpToolScreen(*this, "設計浸透量の計算", 12600, 9300, Label1, 5600);
   Label2.SetBackColor(vb::RGB(128, 255, 255));
   Label2.Move(240, 540, 6000, 300);
 
