@@ -82,9 +82,7 @@ void RefuseInflowMinutes() {
 
 void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<void()> changed) {
   auto store = [&box, changed] {
-    const Single v = static_cast<Single>(vb::Val(box.Text()));
-    if (v != ArrivalInflowMinutes) MarkArrivalResultStale();
-    ArrivalInflowMinutes = v;
+    StoreArrivalInput(ArrivalInflowMinutes, static_cast<Single>(vb::Val(box.Text())));
     if (changed) changed();
   };
   box.GotFocus = [&box] {
@@ -135,7 +133,32 @@ void ArrivalScreenFrame::Attach(const Controls& controls, Hooks hooks) {
   c_.previous->Click = [this] { Previous(); };
   c_.menu->Click = [this] { Menu(); };
   c_.start->Click = [] {};
+  c_.calculate->Click = [this] { hooks_.calculateButton(); };
 }
+
+void PlaceArrivalChoices(vb::Frame& frame, Single left, Single top, Single width,
+                         std::initializer_list<ArrivalChoice> choices) {
+  frame.SetBorderStyle(0);
+  frame.Move(left, top, width, 380);
+  for (const ArrivalChoice& c : choices) {
+    c.option.SetCaption(c.caption);
+    c.option.Move(c.left, 40, c.width, 300);
+  }
+}
+
+ArrivalScreenForm::ArrivalScreenForm(const char* name, Single clientWidth) : vb::Form(name) {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(clientWidth, 9300);
+}
+
+void ArrivalScreenForm::LayOutTitle(vb::Label& title, Single width, Single height) {
+  title.SetFontSize(12);
+  title.SetBackColor(vb::RGB(128, 255, 128));
+  title.Move(240, 120, width, height);
+}
+
+void ArrivalScreenForm::Form_Activate() { frame_.Activate(); }
 
 void ArrivalScreenFrame::ShowPrintCaptions(bool printing) {
   vb::Picture picture;

@@ -4,6 +4,7 @@
 // activation that recalculates, the leaving forward with its print request, the hand-over of t
 // and the record "Time.$dt". A method screen owns one ArrivalScreenFrame and calls its steps.
 #include <functional>
+#include <initializer_list>
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
@@ -24,6 +25,12 @@ void ShowArrivalScreen(const vb::String& name);
 
 // An accepted input change: the result in memory no longer belongs to the inputs.
 void MarkArrivalResultStale();
+// Stores an input or a choice; a value other than the one before marks the result stale.
+template <class T>
+void StoreArrivalInput(T& slot, T value) {
+  if (slot != value) MarkArrivalResultStale();
+  slot = value;
+}
 // A calculation that did not complete: no t is left to hand over or print.
 void DropArrivalResult();
 // A completed calculation with t (minutes): LastArrivalTime, the record "Time.$dt" (a failed
@@ -44,6 +51,7 @@ class ArrivalScreenFrame {
     vb::CommandButton* previous = nullptr;  // Command20 "前画面"
     vb::CommandButton* menu = nullptr;      // Command4 "ﾒﾆｭｰ"
     vb::CommandButton* start = nullptr;     // Command1 "当初", never shown
+    vb::CommandButton* calculate = nullptr; // Command2 "計算実行"
     vb::OptionButton* printOn = nullptr;    // Option1 "有"
     vb::OptionButton* printOff = nullptr;   // Option2 "無"
     vb::Control* previewGroup = nullptr;    // Frame13
@@ -89,12 +97,35 @@ ArrivalScreenFrame::Controls ArrivalFrameControls(F& f) {
   c.previous = &f.Command20;
   c.menu = &f.Command4;
   c.start = &f.Command1;
+  c.calculate = &f.Command2;
   c.printOn = &f.Option1;
   c.printOff = &f.Option2;
   c.previewGroup = &f.Frame13;
   c.editMenu = &f.mnuEdit;
   return c;
 }
+
+// One choice of a row: its caption, and its left and width in the row's frame.
+struct ArrivalChoice {
+  vb::OptionButton& option;
+  const char* caption;
+  vb::Single left, width;
+};
+// A row of choices in a frame without border, the frame at left and top with the given width.
+void PlaceArrivalChoices(vb::Frame& frame, vb::Single left, vb::Single top, vb::Single width,
+                         std::initializer_list<ArrivalChoice> choices);
+
+// A method screen: the caption, the fixed border and the client area of every method screen, and
+// the frame, which each activation calls.
+class ArrivalScreenForm : public vb::Form {
+ protected:
+  ArrivalScreenForm(const char* name, vb::Single clientWidth);
+  // The title over the inputs.
+  static void LayOutTitle(vb::Label& title, vb::Single width, vb::Single height);
+  void Form_Activate() override;
+
+  ArrivalScreenFrame frame_;
+};
 
 // The print panel of the formula screens (PWRI, Kadoya) with its print option row at `top`, and
 // their foot row from `navLeft`; startPage and orientation are the screens' own names of the

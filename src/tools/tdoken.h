@@ -3,11 +3,12 @@
 // urbanised basin, t in minutes and K against the formula's range, with the print panel and the
 // navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
+#include "tools/arrival_fields.h"
 #include "tools/arrival_frame.h"
 
 namespace tools {
 
-class TdokenForm : public vb::Form {
+class TdokenForm : public ArrivalScreenForm {
  public:
   TdokenForm();
 
@@ -74,11 +75,10 @@ class TdokenForm : public vb::Form {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ShowNoResult();
-  ArrivalScreenFrame frame_;
+  std::vector<ArrivalEntry> entries_;
 };
 inline vb::FormRef<TdokenForm> Tdoken;
 

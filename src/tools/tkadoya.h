@@ -4,11 +4,12 @@
 // of one of three standards with its constants and the unit of ti, and tp by the iteration, with
 // the print panel and the navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
+#include "tools/arrival_fields.h"
 #include "tools/arrival_frame.h"
 
 namespace tools {
 
-class TkadoyaForm : public vb::Form {
+class TkadoyaForm : public ArrivalScreenForm {
  public:
   TkadoyaForm();
 
@@ -104,7 +105,6 @@ class TkadoyaForm : public vb::Form {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();
@@ -113,7 +113,7 @@ class TkadoyaForm : public vb::Form {
   void ShowUnit();
   void ShowC();
   bool ChecksPass();
-  ArrivalScreenFrame frame_;
+  std::vector<ArrivalEntry> entries_;
   vb::String resultMask_ = "##0.0";
 };
 inline vb::FormRef<TkadoyaForm> Tkadoya;
