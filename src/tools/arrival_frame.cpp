@@ -53,6 +53,20 @@ const char* ArrivalMethodScreen(Integer method) {
 
 void ShowArrivalScreen(const vb::String& name) { ui::ShowScreen(name); }
 
+void ShowPreviewInGroup(Integer kind, bool chain) {
+  const Integer ownKind = CalcGroupKind, ownSubKind = CalcGroupSubKind;
+  if (chain) {
+    SavedCalcGroupKind = ownKind;
+    SavedCalcGroupSubKind = ownSubKind;
+  }
+  CalcGroupKind = kind;
+  CalcGroupSubKind = 0;
+  ui::ShowScreen("KPrinter");
+  // However the preview closed, the caller goes on under its own group.
+  CalcGroupKind = chain ? SavedCalcGroupKind : ownKind;
+  CalcGroupSubKind = chain ? SavedCalcGroupSubKind : ownSubKind;
+}
+
 void MarkArrivalResultStale() { ArrivalResultCurrent = 0; }
 
 void DropArrivalResult() {
@@ -227,16 +241,7 @@ void ArrivalScreenFrame::Next() {
     case ArrivalCaller::Catchment: {
       const bool print = PrintRequested == 1;
       f.Unload();
-      if (print) {
-        SavedCalcGroupKind = CalcGroupKind;
-        SavedCalcGroupSubKind = CalcGroupSubKind;
-        CalcGroupKind = 3;
-        CalcGroupSubKind = 0;
-        ShowArrivalScreen("KPrinter");
-        // However the preview closed, the pond's chain goes on under its own group.
-        CalcGroupKind = SavedCalcGroupKind;
-        CalcGroupSubKind = SavedCalcGroupSubKind;
-      }
+      if (print) ShowPreviewInGroup(3, true);
       ShowArrivalScreen(ArrivalCatchmentScreen());
       break;
     }
@@ -244,15 +249,8 @@ void ArrivalScreenFrame::Next() {
       LeavingByButton = 0;
       const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
       f.Unload();
-      if (preview) {
-        // No menu chose the group: the preview shows this sheet, and the group is given back.
-        const Integer kind = CalcGroupKind, subKind = CalcGroupSubKind;
-        CalcGroupKind = 3;
-        CalcGroupSubKind = 0;
-        ShowArrivalScreen("KPrinter");
-        CalcGroupKind = kind;
-        CalcGroupSubKind = subKind;
-      }
+      // No menu chose the group: the preview shows this sheet, and the group is given back.
+      if (preview) ShowPreviewInGroup(3, false);
       ShowArrivalScreen("Timeshurui");
       break;
     }

@@ -22,6 +22,9 @@ const char* ArrivalCatchmentScreen();
 const char* ArrivalMethodScreen(vb::Integer method);
 // Opens a screen of the tool's road by name (modal).
 void ShowArrivalScreen(const vb::String& name);
+// The preview "KPrinter" of print group `kind` (sub-kind 0), the caller's group given back however
+// it closed; chain: a pond's chain, whose group waits in SavedCalcGroupKind/SubKind meanwhile.
+void ShowPreviewInGroup(vb::Integer kind, bool chain);
 
 // An accepted input change: the result in memory no longer belongs to the inputs.
 void MarkArrivalResultStale();
