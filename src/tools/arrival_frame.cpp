@@ -166,7 +166,7 @@ ArrivalScreenForm::ArrivalScreenForm(const char* name, Single clientWidth) : vb:
   SetClientSize(clientWidth, 9300);
 }
 
-void ArrivalScreenForm::LayOutTitle(vb::Label& title, Single width, Single height) {
+void LayOutToolTitle(vb::Label& title, Single width, Single height) {
   title.SetFontSize(12);
   title.SetBackColor(vb::RGB(128, 255, 128));
   title.Move(240, 120, width, height);

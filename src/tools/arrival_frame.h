@@ -118,13 +118,14 @@ struct ArrivalChoice {
 void PlaceArrivalChoices(vb::Frame& frame, vb::Single left, vb::Single top, vb::Single width,
                          std::initializer_list<ArrivalChoice> choices);
 
+// The title of a tool screen over its inputs: large, on green, at the top left.
+void LayOutToolTitle(vb::Label& title, vb::Single width, vb::Single height);
+
 // A method screen: the caption, the fixed border and the client area of every method screen, and
 // the frame, which each activation calls.
 class ArrivalScreenForm : public vb::Form {
  protected:
   ArrivalScreenForm(const char* name, vb::Single clientWidth);
-  // The title over the inputs.
-  static void LayOutTitle(vb::Label& title, vb::Single width, vb::Single height);
   void Form_Activate() override;
 
   ArrivalScreenFrame frame_;

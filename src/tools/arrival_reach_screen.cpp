@@ -22,7 +22,7 @@ using vb::Single;
 ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName,
                                        bool rziha)
     : ArrivalScreenForm(formName, 12000), Hint(*this, hintName), Orientation(*this, orientationName), rziha_(rziha) {
-  LayOutTitle(Label1.Load(1, *this), 6000, 360);
+  LayOutToolTitle(Label1.Load(1, *this), 6000, 360);
   Label2.Move(240, 660, 1800, 300);
   Text1.Move(2100, 620, 600, 330);
   Hint.SetCaption(" (0≦t1≦30)");

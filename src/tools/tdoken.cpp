@@ -33,7 +33,7 @@ vb::Integer& BasinKind() { return ArrivalReachBasinKind(1); }
 
 TdokenForm::TdokenForm() : ArrivalScreenForm("Tdoken", 9600) {
   Label1.SetCaption("土研式による洪水到達時間の計算");
-  LayOutTitle(Label1, 5200, 400);
+  LayOutToolTitle(Label1, 5200, 400);
   Label2.SetCaption("１．懸案地点から流域最遠点までの距離 L(m)=");
   Label2.Move(240, 720, 4800, 300);
   Text1.Move(5160, 680, 1300, 330);

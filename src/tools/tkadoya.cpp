@@ -42,7 +42,7 @@ bool ExponentValid(vb::Double v) { return v > 0 && v <= 100000; }
 
 TkadoyaForm::TkadoyaForm() : ArrivalScreenForm("Tkadoya", 11400) {
   Label1.SetCaption("角屋式による洪水到達時間の計算");
-  LayOutTitle(Label1, 5200, 400);
+  LayOutToolTitle(Label1, 5200, 400);
 
   Frame30.SetCaption("降雨強度式の選択");
   Frame30.Move(240, 600, 10920, 1000);
