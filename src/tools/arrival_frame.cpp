@@ -53,6 +53,20 @@ const char* ArrivalMethodScreen(Integer method) {
 
 void ShowArrivalScreen(const vb::String& name) { ui::ShowScreen(name); }
 
+void ShowPreviewInGroup(Integer kind, bool chain) {
+  const Integer ownKind = CalcGroupKind, ownSubKind = CalcGroupSubKind;
+  if (chain) {
+    SavedCalcGroupKind = ownKind;
+    SavedCalcGroupSubKind = ownSubKind;
+  }
+  CalcGroupKind = kind;
+  CalcGroupSubKind = 0;
+  ui::ShowScreen("KPrinter");
+  // However the preview closed, the caller goes on under its own group.
+  CalcGroupKind = chain ? SavedCalcGroupKind : ownKind;
+  CalcGroupSubKind = chain ? SavedCalcGroupSubKind : ownSubKind;
+}
+
 void MarkArrivalResultStale() { ArrivalResultCurrent = 0; }
 
 void DropArrivalResult() {
@@ -82,9 +96,7 @@ void RefuseInflowMinutes() {
 
 void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<void()> changed) {
   auto store = [&box, changed] {
-    const Single v = static_cast<Single>(vb::Val(box.Text()));
-    if (v != ArrivalInflowMinutes) MarkArrivalResultStale();
-    ArrivalInflowMinutes = v;
+    StoreArrivalInput(ArrivalInflowMinutes, static_cast<Single>(vb::Val(box.Text())));
     if (changed) changed();
   };
   box.GotFocus = [&box] {
@@ -135,7 +147,27 @@ void ArrivalScreenFrame::Attach(const Controls& controls, Hooks hooks) {
   c_.previous->Click = [this] { Previous(); };
   c_.menu->Click = [this] { Menu(); };
   c_.start->Click = [] {};
+  c_.calculate->Click = [this] { hooks_.calculateButton(); };
 }
+
+void PlaceArrivalChoices(vb::Frame& frame, Single left, Single top, Single width,
+                         std::initializer_list<ArrivalChoice> choices) {
+  frame.SetBorderStyle(0);
+  frame.Move(left, top, width, 380);
+  for (const ArrivalChoice& c : choices) {
+    c.option.SetCaption(c.caption);
+    c.option.Move(c.left, 40, c.width, 300);
+  }
+}
+
+ArrivalScreenForm::ArrivalScreenForm(const char* name, Single clientWidth, const PrintPanelNames& names)
+    : UsualNamesPrintPanelForm(name, names) {
+  SetCaption("洪水到達時間の計算");
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(clientWidth, 9300);
+}
+
+void ArrivalScreenForm::Form_Activate() { frame_.Activate(); }
 
 void ArrivalScreenFrame::ShowPrintCaptions(bool printing) {
   vb::Picture picture;
@@ -204,16 +236,7 @@ void ArrivalScreenFrame::Next() {
     case ArrivalCaller::Catchment: {
       const bool print = PrintRequested == 1;
       f.Unload();
-      if (print) {
-        SavedCalcGroupKind = CalcGroupKind;
-        SavedCalcGroupSubKind = CalcGroupSubKind;
-        CalcGroupKind = 3;
-        CalcGroupSubKind = 0;
-        ShowArrivalScreen("KPrinter");
-        // However the preview closed, the pond's chain goes on under its own group.
-        CalcGroupKind = SavedCalcGroupKind;
-        CalcGroupSubKind = SavedCalcGroupSubKind;
-      }
+      if (print) ShowPreviewInGroup(3, true);
       ShowArrivalScreen(ArrivalCatchmentScreen());
       break;
     }
@@ -221,15 +244,8 @@ void ArrivalScreenFrame::Next() {
       LeavingByButton = 0;
       const bool preview = PrintRequested == 1 && PrintPreviewMaximized == 1;
       f.Unload();
-      if (preview) {
-        // No menu chose the group: the preview shows this sheet, and the group is given back.
-        const Integer kind = CalcGroupKind, subKind = CalcGroupSubKind;
-        CalcGroupKind = 3;
-        CalcGroupSubKind = 0;
-        ShowArrivalScreen("KPrinter");
-        CalcGroupKind = kind;
-        CalcGroupSubKind = subKind;
-      }
+      // No menu chose the group: the preview shows this sheet, and the group is given back.
+      if (preview) ShowPreviewInGroup(3, false);
       ShowArrivalScreen("Timeshurui");
       break;
     }

@@ -4,9 +4,11 @@
 // activation that recalculates, the leaving forward with its print request, the hand-over of t
 // and the record "Time.$dt". A method screen owns one ArrivalScreenFrame and calls its steps.
 #include <functional>
+#include <initializer_list>
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
+#include "tools/print_panel_form.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -21,9 +23,18 @@ const char* ArrivalCatchmentScreen();
 const char* ArrivalMethodScreen(vb::Integer method);
 // Opens a screen of the tool's road by name (modal).
 void ShowArrivalScreen(const vb::String& name);
+// The preview "KPrinter" of print group `kind` (sub-kind 0), the caller's group given back however
+// it closed; chain: a pond's chain, whose group waits in SavedCalcGroupKind/SubKind meanwhile.
+void ShowPreviewInGroup(vb::Integer kind, bool chain);
 
 // An accepted input change: the result in memory no longer belongs to the inputs.
 void MarkArrivalResultStale();
+// Stores an input or a choice; a value other than the one before marks the result stale.
+template <class T>
+void StoreArrivalInput(T& slot, T value) {
+  if (slot != value) MarkArrivalResultStale();
+  slot = value;
+}
 // A calculation that did not complete: no t is left to hand over or print.
 void DropArrivalResult();
 // A completed calculation with t (minutes): LastArrivalTime, the record "Time.$dt" (a failed
@@ -44,6 +55,7 @@ class ArrivalScreenFrame {
     vb::CommandButton* previous = nullptr;  // Command20 "前画面"
     vb::CommandButton* menu = nullptr;      // Command4 "ﾒﾆｭｰ"
     vb::CommandButton* start = nullptr;     // Command1 "当初", never shown
+    vb::CommandButton* calculate = nullptr; // Command2 "計算実行"
     vb::OptionButton* printOn = nullptr;    // Option1 "有"
     vb::OptionButton* printOff = nullptr;   // Option2 "無"
     vb::Control* previewGroup = nullptr;    // Frame13
@@ -89,12 +101,34 @@ ArrivalScreenFrame::Controls ArrivalFrameControls(F& f) {
   c.previous = &f.Command20;
   c.menu = &f.Command4;
   c.start = &f.Command1;
+  c.calculate = &f.Command2;
   c.printOn = &f.Option1;
   c.printOff = &f.Option2;
   c.previewGroup = &f.Frame13;
   c.editMenu = &f.mnuEdit;
   return c;
 }
+
+// One choice of a row: its caption, and its left and width in the row's frame.
+struct ArrivalChoice {
+  vb::OptionButton& option;
+  const char* caption;
+  vb::Single left, width;
+};
+// A row of choices in a frame without border, the frame at left and top with the given width.
+void PlaceArrivalChoices(vb::Frame& frame, vb::Single left, vb::Single top, vb::Single width,
+                         std::initializer_list<ArrivalChoice> choices);
+
+
+// A method screen: the caption, the fixed border and the client area of every method screen, and
+// the frame, which each activation calls.
+class ArrivalScreenForm : public UsualNamesPrintPanelForm {
+ protected:
+  ArrivalScreenForm(const char* name, vb::Single clientWidth, const PrintPanelNames& names);
+  void Form_Activate() override;
+
+  ArrivalScreenFrame frame_;
+};
 
 // The print panel of the formula screens (PWRI, Kadoya) with its print option row at `top`, and
 // their foot row from `navLeft`.

@@ -1,6 +1,5 @@
 #include "tools/arrival_reach_screen.h"
 
-#include <iterator>
 #include <string>
 
 #include "model/arrival_results.h"
@@ -10,6 +9,8 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/formula_tool_screen.h"
+#include "ui/common/grid_row_buttons.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
@@ -20,10 +21,10 @@ using vb::Single;
 
 ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName,
                                        bool rziha)
-    : UsualNamesPrintPanelForm(formName, {.pageNumbers = "Label23", .paper = orientationName}),
+    : ArrivalScreenForm(formName, 12000, {.pageNumbers = "Label23", .paper = orientationName}),
       Hint(*this, hintName),
       rziha_(rziha) {
-  SetUpToolScreen(*this, "洪水到達時間の計算", 12000, 9300, Label1, 6000);
+  LayOutToolTitle(Label1.Load(1, *this), 6000, 360);
   Label2.Move(240, 660, 1800, 300);
   Text1.Move(2100, 620, 600, 330);
   Hint.SetCaption(" (0≦t1≦30)");
@@ -47,14 +48,7 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
   Label6.SetVisible(rziha);
   fa.Move(gridLeft, top + 540, rziha ? 5080 : 4400, 5880);
   Text.SetVisible(false);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
-  vb::CommandButton* rows[3] = {&Command8, &Command9, &Command10};
-  for (int i = 0; i < 3; ++i) rows[i]->Move(gridLeft + 1300 * i, 8160, 1200, 420);
+  ui::PlaceGridRowButtons(Command8, Command9, Command10, {gridLeft, 8160, 1200, 420, 1300});
 
   // Results.
   const Single rx = 5700;
@@ -92,7 +86,6 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
   // Navigation.
   ui::PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "戻る", {5700, 8400, 1440, 600, 1560});
 
-  Command2.Click = [this] { CalculateButton(); };
   Command8.Click = [this] { grid_.InsertDelete(1, 0); };
   Command9.Click = [this] { grid_.InsertDelete(0, 1); };
   Command10.Click = [this] { grid_.ClearValues(); };
@@ -113,7 +106,8 @@ ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintNam
   grid_.Attach(parts);
   ArrivalScreenFrame::Hooks hooks;
   hooks.calculateButton = [this] { CalculateButton(); };
-  hooks.calculateForLeave = [this] { return CalculateForLeave(); };
+  // Leaving tells a reach left empty before the count too.
+  hooks.calculateForLeave = [this] { return CalculateChecked(true); };
   hooks.commitEdit = [this] { grid_.CommitOpenEdit(); };
   frame_.Attach(ArrivalFrameControls(*this), hooks);
 }
@@ -136,14 +130,11 @@ void ArrivalReachScreen::Form_Load() {
   frame_.LoadPrintPanel();
   fa.SetRow(0);
   fa.SetCol(1);
-  vb::Control* order[] = {&Text1,    &fa,      &Command2, &Option1,  &Option2,  &Combo1,   &Combo2,
-                          &Option5,  &Option6, &Text3,    &Text4,    &Option9,  &Option10, &Option11,
-                          &Option12, &Command21, &Command20, &Command4, &Command1};
-  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
+  SetTabOrder({&Text1,    &fa,      &Command2, &Option1,  &Option2,  &Combo1,   &Combo2,
+                &Option5,  &Option6, &Text3,    &Text4,    &Option9,  &Option10, &Option11,
+                &Option12, &Command21, &Command20, &Command4, &Command1});
   loading_ = false;
 }
-
-void ArrivalReachScreen::Form_Activate() { frame_.Activate(); }
 
 void ArrivalReachScreen::Display(Single mode) {
   if (mode != 1) CountArrivalReaches(Method());
@@ -193,21 +184,10 @@ bool ArrivalReachScreen::Calculate(bool tellEmpty) {
 
 void ArrivalReachScreen::CalculateButton() {
   grid_.CommitOpenEdit();
-  CountArrivalReaches(Method());
-  if (!InflowMinutesAccepted(ArrivalInflowMinutes)) {
-    RefuseInflowMinutes();
-    return;
-  }
-  if (ArrivalReachCount > 0) {
-    CalcExecuted = 1;
-    Calculate(false);
-    return;
-  }
-  vb::Beep();
-  vb::MsgBox(NoReachMessage());
+  CalculateChecked(false);
 }
 
-bool ArrivalReachScreen::CalculateForLeave() {
+bool ArrivalReachScreen::CalculateChecked(bool tellEmpty) {
   CountArrivalReaches(Method());
   if (!InflowMinutesAccepted(ArrivalInflowMinutes)) {
     RefuseInflowMinutes();
@@ -219,7 +199,7 @@ bool ArrivalReachScreen::CalculateForLeave() {
     return false;
   }
   CalcExecuted = 1;
-  return Calculate(true);
+  return Calculate(tellEmpty);
 }
 
 }  // namespace tools

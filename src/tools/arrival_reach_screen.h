@@ -10,7 +10,7 @@
 
 namespace tools {
 
-class ArrivalReachScreen : public UsualNamesPrintPanelForm {
+class ArrivalReachScreen : public ArrivalScreenForm {
  public:
   // hintName, orientationName: the names of the t1 hint and the paper orientation label.
   ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName, bool rziha);
@@ -69,7 +69,6 @@ class ArrivalReachScreen : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
   vb::Integer Method() const;
   // Titles and headings of the method.
   virtual void ShowMethodTexts() = 0;
@@ -77,13 +76,13 @@ class ArrivalReachScreen : public UsualNamesPrintPanelForm {
   virtual const char* NoReachMessage() const = 0;
 
  private:
-  bool CalculateForLeave();
+  // The checks of t1 and of the count, then the calculation; tellEmpty as in Calculate.
+  bool CalculateChecked(bool tellEmpty);
   void ShowNoResult();
   void TellStop(const ReachRun& run);
 
   bool rziha_;
   bool loading_ = false;
-  ArrivalScreenFrame frame_;
   ArrivalReachGrid grid_;
 };
 

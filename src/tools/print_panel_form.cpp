@@ -91,10 +91,14 @@ vb::Label& SetUpToolScreen(vb::Form& f, const char* caption, vb::Single width, v
   f.SetBorderStyle(vb::vbFixedSingle);
   f.SetClientSize(width, height);
   vb::Label& band = title.Load(1, f);
-  band.SetBackColor(vb::RGB(128, 255, 128));
-  band.SetFontSize(12);
-  band.Move(240, 120, titleWidth, titleHeight);
+  LayOutToolTitle(band, titleWidth, titleHeight);
   return band;
+}
+
+void LayOutToolTitle(vb::Label& title, vb::Single width, vb::Single height) {
+  title.SetFontSize(12);
+  title.SetBackColor(vb::RGB(128, 255, 128));
+  title.Move(240, 120, width, height);
 }
 
 void SetNextPicture(vb::CommandButton& next, const char* file) {

@@ -80,6 +80,9 @@ class UsualNamesPrintPanelForm : public PrintPanelForm {
   using PrintPanelForm::PrintPanelForm;
 };
 
+// The title of a tool screen over its inputs: large, on green, at the top left.
+void LayOutToolTitle(vb::Label& title, vb::Single width, vb::Single height);
+
 // A tool screen's window (its caption, a fixed border, the client size) and its title band: the
 // element 1 of `title`, loaded here, green at 12 points in the top left corner.
 vb::Label& SetUpToolScreen(vb::Form& f, const char* caption, vb::Single width, vb::Single height,

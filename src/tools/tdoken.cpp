@@ -11,9 +11,8 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "tools/arrival_fields.h"
+#include "tools/formula_tool_screen.h"
 #include "tools/core/arrival_pwri.h"
-
-#include <iterator>
 
 namespace tools {
 
@@ -32,16 +31,9 @@ vb::Integer& BasinKind() { return ArrivalReachBasinKind(1); }
 
 }  // namespace
 
-TdokenForm::TdokenForm()
-    : UsualNamesPrintPanelForm("Tdoken", {.pageNumbers = "Label23", .paper = "Label17"}) {
-  SetCaption("洪水到達時間の計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(9600, 9300);
-
+TdokenForm::TdokenForm() : ArrivalScreenForm("Tdoken", 9600, {.pageNumbers = "Label23", .paper = "Label17"}) {
   Label1.SetCaption("土研式による洪水到達時間の計算");
-  Label1.SetFontSize(12);
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.Move(240, 120, 5200, 400);
+  LayOutToolTitle(Label1, 5200, 400);
   Label2.SetCaption("１．懸案地点から流域最遠点までの距離 L(m)=");
   Label2.Move(240, 720, 4800, 300);
   Text1.Move(5160, 680, 1300, 330);
@@ -50,12 +42,7 @@ TdokenForm::TdokenForm()
   Text2.Move(5160, 1100, 1300, 330);
   Label15.SetCaption("３．自然流域・都市化流域の選択");
   Label15.Move(240, 1560, 3600, 300);
-  Frame2.SetBorderStyle(0);
-  Frame2.Move(3960, 1500, 3400, 380);
-  Option4.SetCaption("自然流域");
-  Option4.Move(60, 40, 1500, 300);
-  Option3.SetCaption("都市化流域");
-  Option3.Move(1680, 40, 1600, 300);
+  PlaceArrivalChoices(Frame2, 3960, 1500, 3400, {{Option4, "自然流域", 60, 1500}, {Option3, "都市化流域", 1680, 1600}});
   Command2.SetCaption("計算実行");
   Command2.Move(7800, 1080, 1440, 600);
 
@@ -90,57 +77,38 @@ TdokenForm::TdokenForm()
   hooks.calculateOnActivate = false;
   frame_.Attach(ArrivalFrameControls(*this), hooks);
 
-  auto stale = [] { MarkArrivalResultStale(); };
-  WireArrivalField(Text1, {"####0.00", [] { return ArrivalPwriLength; }, [](vb::Double v) { ArrivalPwriLength = v; },
-                           LengthValid, kLengthMessage, false, [this]() -> vb::Control* { return &Text2; }, stale});
-  WireArrivalField(Text2, {"##0.00", [] { return ArrivalPwriHeightDiff; },
-                           [](vb::Double v) { ArrivalPwriHeightDiff = v; }, HeightValid, kHeightMessage, true,
-                           [this]() -> vb::Control* { return BasinKind() == 2 ? &Option3 : &Option4; }, stale});
+  entries_ = {{&Text1, 8,
+               StateField("####0.00", ArrivalPwriLength, LengthValid, kLengthMessage,
+                          [this]() -> vb::Control* { return &Text2; }, false)},
+              {&Text2, 6,
+               StateField("##0.00", ArrivalPwriHeightDiff, HeightValid, kHeightMessage,
+                          [this]() -> vb::Control* { return BasinKind() == 2 ? &Option3 : &Option4; })}};
+  WireArrivalEntries(entries_);
   // The basin kind enters t at the next calculation; what the screen shows stays until then.
-  Option4.Click = [] {
-    if (BasinKind() != 1) MarkArrivalResultStale();
-    BasinKind() = 1;
-  };
-  Option3.Click = [] {
-    if (BasinKind() != 2) MarkArrivalResultStale();
-    BasinKind() = 2;
-  };
-  Command2.Click = [this] { Calculate(); };
+  Option4.Click = [] { StoreArrivalInput(BasinKind(), vb::Integer{1}); };
+  Option3.Click = [] { StoreArrivalInput(BasinKind(), vb::Integer{2}); };
 }
 
 void TdokenForm::Form_Load() {
   frame_.LoadFrame();
-  Text1.SetMaxLength(8);
-  Text2.SetMaxLength(6);
   Text3.SetMaxLength(5);
   Text4.SetMaxLength(5);
   if (BasinKind() == 0) BasinKind() = 1;
-  ShowArrivalField(Text1, ArrivalPwriLength, "####0.00");
-  ShowArrivalField(Text2, ArrivalPwriHeightDiff, "##0.00");
+  ShowArrivalEntries(entries_);
   if (BasinKind() == 1) Option4.SetValue(true);
   if (BasinKind() == 2) Option3.SetValue(true);
   // Opening shows the inputs only: the result of this visit comes from its first calculation.
   CalcExecuted = 0;
   ShowNoResult();
   frame_.LoadPrintPanel();
-  vb::Control* order[] = {&Text1,   &Text2,   &Option4,  &Option3,  &Command2,  &Option1,  &Option2,
-                          &Combo1,  &Combo2,  &Option5,  &Option6,  &Text3,     &Text4,    &Option9,
-                          &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
-  for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
+  SetTabOrder({&Text1,   &Text2,   &Option4,  &Option3,  &Command2,  &Option1,  &Option2,
+                &Combo1,  &Combo2,  &Option5,  &Option6,  &Text3,     &Text4,    &Option9,
+                &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1});
 }
 
-void TdokenForm::Form_Activate() { frame_.Activate(); }
-
 bool TdokenForm::InputsAccepted() {
-  if (!LengthValid(ArrivalPwriLength)) {
-    RefuseArrivalEntry(kLengthMessage, false);
-    return false;
-  }
-  if (!HeightValid(ArrivalPwriHeightDiff)) {
-    RefuseArrivalEntry(kHeightMessage, true);
-    return false;
-  }
-  return true;
+  return ArrivalChecksPass(
+      {{LengthValid(ArrivalPwriLength), kLengthMessage, false}, {HeightValid(ArrivalPwriHeightDiff), kHeightMessage}});
 }
 
 bool TdokenForm::Calculate() {

@@ -3,12 +3,13 @@
 // urbanised basin, t in minutes and K against the formula's range, with the print panel and the
 // navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
+#include "tools/arrival_fields.h"
 #include "tools/arrival_frame.h"
 #include "tools/print_panel_form.h"
 
 namespace tools {
 
-class TdokenForm : public UsualNamesPrintPanelForm {
+class TdokenForm : public ArrivalScreenForm {
  public:
   TdokenForm();
 
@@ -59,11 +60,10 @@ class TdokenForm : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ShowNoResult();
-  ArrivalScreenFrame frame_;
+  std::vector<ArrivalEntry> entries_;
 };
 inline vb::FormRef<TdokenForm> Tdoken;
 

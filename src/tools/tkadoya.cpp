@@ -1,7 +1,5 @@
 #include "tools/tkadoya.h"
 
-#include <iterator>
-
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/arrival_formula_state.h"
@@ -14,6 +12,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "tools/arrival_fields.h"
+#include "tools/formula_tool_screen.h"
 #include "tools/core/arrival_kadoya.h"
 
 namespace tools {
@@ -39,20 +38,12 @@ bool AValid(vb::Double v) { return v > 0 && v < 1000000; }
 bool BValid(vb::Double v) { return v < 100000; }
 bool ExponentValid(vb::Double v) { return v > 0 && v <= 100000; }
 
-void Stale() { MarkArrivalResultStale(); }
-
 }  // namespace
 
 TkadoyaForm::TkadoyaForm()
-    : UsualNamesPrintPanelForm("Tkadoya", {.pageNumbers = "Label23", .paper = "Label17", .paperFrame = "Frame7"}) {
-  SetCaption("洪水到達時間の計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(11400, 9300);
-
+    : ArrivalScreenForm("Tkadoya", 11400, {.pageNumbers = "Label23", .paper = "Label17", .paperFrame = "Frame7"}) {
   Label1.SetCaption("角屋式による洪水到達時間の計算");
-  Label1.SetFontSize(12);
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.Move(240, 120, 5200, 400);
+  LayOutToolTitle(Label1, 5200, 400);
 
   Frame30.SetCaption("降雨強度式の選択");
   Frame30.Move(240, 600, 10920, 1000);
@@ -104,12 +95,7 @@ TkadoyaForm::TkadoyaForm()
 
   Label3.SetCaption("２．係数（Ｃ）");
   Label3.Move(240, 3360, 2000, 300);
-  Frame2.SetBorderStyle(0);
-  Frame2.Move(480, 3680, 3000, 380);
-  Option3.SetCaption("加重平均");
-  Option3.Move(0, 40, 1400, 300);
-  Option4.SetCaption("定数入力");
-  Option4.Move(1500, 40, 1400, 300);
+  PlaceArrivalChoices(Frame2, 480, 3680, 3000, {{Option3, "加重平均", 0, 1400}, {Option4, "定数入力", 1500, 1400}});
   Label7.SetCaption("係数Ｃ=");
   Label7.Move(3600, 3720, 900, 300);
   Text1.Move(4500, 3680, 800, 330);
@@ -142,12 +128,7 @@ TkadoyaForm::TkadoyaForm()
   }
   Label9.SetCaption("ｔｉの単位");
   Label9.Move(8400, 2840, 1200, 300);
-  Frame5.SetBorderStyle(0);
-  Frame5.Move(8400, 3180, 2400, 380);
-  Option8.SetCaption("分");
-  Option8.Move(0, 40, 900, 300);
-  Option7.SetCaption("時間");
-  Option7.Move(1000, 40, 1000, 300);
+  PlaceArrivalChoices(Frame5, 8400, 3180, 2400, {{Option8, "分", 0, 900}, {Option7, "時間", 1000, 1000}});
   Command2.SetCaption("計算実行");
   Command2.Move(8400, 3840, 1440, 600);
 
@@ -177,41 +158,32 @@ TkadoyaForm::TkadoyaForm()
   frame_.Attach(ArrivalFrameControls(*this), hooks);
   WireFields();
   WireOptions();
-  Command2.Click = [this] { Calculate(); };
 }
 
 void TkadoyaForm::WireFields() {
   auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  auto area = [](vb::Double& v) { return [&v](vb::Double x) { v = x; }; };
-  auto single = [](vb::Single& v) { return [&v](vb::Double x) { v = static_cast<vb::Single>(x); }; };
-  WireArrivalField(Text2[0], {"#####0.00", [] { return ArrivalKadoyaDevelopedArea; },
-                              area(ArrivalKadoyaDevelopedArea), AreaValid, kAreaMessage, true, to(Text4[0]), Stale});
-  WireArrivalField(Text4[0], {"####0.000", [] { return static_cast<vb::Double>(ArrivalKadoyaCoefDeveloped); },
-                              single(ArrivalKadoyaCoefDeveloped), CoefValid, kCoefMessage, true, to(Text2[1]), Stale});
-  WireArrivalField(Text2[1], {"#####0.00", [] { return ArrivalKadoyaUndevelopedArea; },
-                              area(ArrivalKadoyaUndevelopedArea), AreaValid, kAreaMessage, true, to(Text4[1]), Stale});
-  WireArrivalField(Text4[1], {"####0.000", [] { return static_cast<vb::Double>(ArrivalKadoyaCoefUndeveloped); },
-                              single(ArrivalKadoyaCoefUndeveloped), CoefValid, kCoefMessage, true,
-                              [this]() -> vb::Control* { return ArrivalKadoyaCMode == 2 ? &Option4 : &Option3; },
-                              Stale});
-  WireArrivalField(Text1, {"###0", [] { return static_cast<vb::Double>(ArrivalKadoyaC); }, single(ArrivalKadoyaC),
-                           CValid, kCMessage, true,
-                           [this]() -> vb::Control* { return ArrivalKadoyaTiUnit == 2 ? &Option7 : &Option8; }, Stale});
-  WireArrivalField(Text5, {"#####0.000", [] { return ArrivalKadoyaA; }, area(ArrivalKadoyaA), AValid, kAMessage, true,
-                           to(Text6), Stale});
-  WireArrivalField(Text6, {FormulaBFormat, [] { return ArrivalKadoyaB; }, area(ArrivalKadoyaB), BValid, kBMessage,
-                           true, to(Text7), Stale});
-  WireArrivalField(Text7, {"###0.000", [] { return ArrivalKadoyaN; }, area(ArrivalKadoyaN), ExponentValid, kNMessage,
-                           true, to(Text8), Stale});
-  WireArrivalField(Text8, {"###0.000", [] { return ArrivalKadoyaM; }, area(ArrivalKadoyaM), ExponentValid, kMMessage,
-                           true, to(Command2), Stale});
+  entries_ = {
+      {&Text2[0], 9, StateField("#####0.00", ArrivalKadoyaDevelopedArea, AreaValid, kAreaMessage, to(Text4[0]))},
+      {&Text4[0], 9, StateField("####0.000", ArrivalKadoyaCoefDeveloped, CoefValid, kCoefMessage, to(Text2[1]))},
+      {&Text2[1], 9, StateField("#####0.00", ArrivalKadoyaUndevelopedArea, AreaValid, kAreaMessage, to(Text4[1]))},
+      {&Text4[1], 9,
+       StateField("####0.000", ArrivalKadoyaCoefUndeveloped, CoefValid, kCoefMessage,
+                  [this]() -> vb::Control* { return ArrivalKadoyaCMode == 2 ? &Option4 : &Option3; })},
+      {&Text1, 4,
+       StateField("###0", ArrivalKadoyaC, CValid, kCMessage,
+                  [this]() -> vb::Control* { return ArrivalKadoyaTiUnit == 2 ? &Option7 : &Option8; })},
+      {&Text5, 10, StateField("#####0.000", ArrivalKadoyaA, AValid, kAMessage, to(Text6))},
+      // Its longest text follows the decimals of b.
+      {&Text6, 0, StateField(FormulaBFormat, ArrivalKadoyaB, BValid, kBMessage, to(Text7))},
+      {&Text7, 8, StateField("###0.000", ArrivalKadoyaN, ExponentValid, kNMessage, to(Text8))},
+      {&Text8, 8, StateField("###0.000", ArrivalKadoyaM, ExponentValid, kMMessage, to(Command2))}};
+  WireArrivalEntries(entries_);
 }
 
 void TkadoyaForm::ShowStandard(int standard) {
   static const char* const denominators[3] = {"ti       + b", "(ti + b)", "(√ti + b)"};
   static const vb::Single offsets[3] = {1080, 1520, 1640};
-  if (ArrivalKadoyaIntensityStandard != standard) Stale();
-  ArrivalKadoyaIntensityStandard = static_cast<vb::Integer>(standard);
+  StoreArrivalInput(ArrivalKadoyaIntensityStandard, static_cast<vb::Integer>(standard));
   Label11.SetCaption(denominators[standard]);
   Label26.SetLeft(Label8.Left() + offsets[standard]);
 }
@@ -226,25 +198,20 @@ void TkadoyaForm::ShowUnit() {
 void TkadoyaForm::ShowC() { ShowArrivalField(Text1, ArrivalKadoyaC, "###0"); }
 
 void TkadoyaForm::WireOptions() {
-  Option3.Click = [this] {
-    if (ArrivalKadoyaCMode != 1) Stale();
-    ArrivalKadoyaCMode = 1;
-    Label7.SetVisible(false);
-    Text1.SetVisible(false);
+  // A typed C shows its field; the weighted one hides it.
+  auto cMode = [this](vb::Integer mode) {
+    StoreArrivalInput(ArrivalKadoyaCMode, mode);
+    Label7.SetVisible(mode == 2);
+    Text1.SetVisible(mode == 2);
   };
-  Option4.Click = [this] {
-    if (ArrivalKadoyaCMode != 2) Stale();
-    ArrivalKadoyaCMode = 2;
-    Label7.SetVisible(true);
-    Text1.SetVisible(true);
-  };
+  Option3.Click = [cMode] { cMode(1); };
+  Option4.Click = [cMode] { cMode(2); };
   Option3.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) {
     (ArrivalKadoyaTiUnit == 2 ? Option7 : Option8).SetFocus();
   };
   Option4.MouseUp = [this](vb::Integer, vb::Integer, vb::Single, vb::Single) { Text1.SetFocus(); };
   auto unit = [this](vb::Integer u) {
-    if (ArrivalKadoyaTiUnit != u) Stale();
-    ArrivalKadoyaTiUnit = u;
+    StoreArrivalInput(ArrivalKadoyaTiUnit, u);
     ShowUnit();
   };
   Option8.Click = [unit] { unit(1); };
@@ -264,19 +231,11 @@ void TkadoyaForm::WireOptions() {
 
 void TkadoyaForm::Form_Load() {
   frame_.LoadFrame();
-  Text1.SetMaxLength(4);
-  for (int i = 0; i < 2; ++i) {
-    Text2[i].SetMaxLength(9);
-    Text4[i].SetMaxLength(9);
-  }
   Text3.SetMaxLength(5);
   Text9.SetMaxLength(5);
-  Text5.SetMaxLength(10);
   const bool threeDecimals = FormulaBDigits == 1;
   Text6.SetMaxLength(threeDecimals ? 9 : 10);
   Text6.SetWidth(threeDecimals ? 1060 : 1160);
-  Text7.SetMaxLength(8);
-  Text8.SetMaxLength(8);
   if (ArrivalKadoyaCMode == 0) ArrivalKadoyaCMode = 1;
   if (ArrivalKadoyaC == 0) ArrivalKadoyaC = 180;
   if (ArrivalKadoyaTiUnit == 0) ArrivalKadoyaTiUnit = 1;
@@ -287,54 +246,32 @@ void TkadoyaForm::Form_Load() {
   vb::OptionButton* standards[3] = {&Option30, &Option31, &Option32};
   standards[ArrivalKadoyaIntensityStandard]->SetValue(true);
   ShowStandard(ArrivalKadoyaIntensityStandard);
-  for (int i = 0; i < 2; ++i) {
-    ShowArrivalField(Text2[i], i == 0 ? ArrivalKadoyaDevelopedArea : ArrivalKadoyaUndevelopedArea, "#####0.00");
-    ShowArrivalField(Text4[i], i == 0 ? ArrivalKadoyaCoefDeveloped : ArrivalKadoyaCoefUndeveloped, "####0.000");
-  }
+  ShowArrivalEntries(entries_);
   (ArrivalKadoyaCMode == 2 ? Option4 : Option3).SetValue(true);
-  ShowC();
   (ArrivalKadoyaTiUnit == 2 ? Option7 : Option8).SetValue(true);
   ShowUnit();
-  ShowArrivalField(Text5, ArrivalKadoyaA, "#####0.000");
-  ShowArrivalField(Text6, ArrivalKadoyaB, FormulaBFormat);
-  ShowArrivalField(Text7, ArrivalKadoyaN, "###0.000");
-  ShowArrivalField(Text8, ArrivalKadoyaM, "###0.000");
   Label19.SetCaption("");
   CalcExecuted = 0;
   frame_.LoadPrintPanel();
-  vb::Control* order[] = {&Option30, &Option31,  &Option32,  &Text2[0], &Text4[0], &Text2[1], &Text4[1],
-                          &Option3,  &Option4,   &Text1,     &Option8,  &Option7,  &Text5,    &Text6,
-                          &Text7,    &Text8,     &Command2,  &Option1,  &Option2,  &Combo1,   &Combo2,
-                          &Option5,  &Option6,   &Text3,     &Text9,    &Option9,  &Option10, &Option11,
-                          &Option12, &Command21, &Command20, &Command4, &Command1};
-  for (vb::Integer i = 0; i < static_cast<vb::Integer>(std::size(order)); ++i) order[i]->SetTabIndex(i);
+  SetTabOrder({&Option30, &Option31,  &Option32,  &Text2[0], &Text4[0], &Text2[1], &Text4[1],
+                &Option3,  &Option4,   &Text1,     &Option8,  &Option7,  &Text5,    &Text6,
+                &Text7,    &Text8,     &Command2,  &Option1,  &Option2,  &Combo1,   &Combo2,
+                &Option5,  &Option6,   &Text3,     &Text9,    &Option9,  &Option10, &Option11,
+                &Option12, &Command21, &Command20, &Command4, &Command1});
 }
-
-void TkadoyaForm::Form_Activate() { frame_.Activate(); }
 
 bool TkadoyaForm::ChecksPass() {
   const vb::Double ca1 = ArrivalKadoyaDevelopedArea, ca2 = ArrivalKadoyaUndevelopedArea;
   const vb::Single f1 = ArrivalKadoyaCoefDeveloped, f2 = ArrivalKadoyaCoefUndeveloped;
-  const char* refused = nullptr;
-  if (ca1 < 0 || ca2 < 0)
-    refused = kAreaMessage;
-  else if (!CoefValid(f1) || !CoefValid(f2))
-    refused = kCoefMessage;
-  else if ((ca1 != 0 && f1 == 0) || (ca2 != 0 && f2 == 0))
-    refused = kCoefZeroMessage;
   // A weighted C with one sub-area empty takes that sub-area's C below: only a typed C is checked.
-  else if (ArrivalKadoyaCMode == 2 && !CValid(ArrivalKadoyaC))
-    refused = kCMessage;
-  else if (!AValid(ArrivalKadoyaA))
-    refused = kAMessage;
-  else if (!BValid(ArrivalKadoyaB))
-    refused = kBMessage;
-  else if (!ExponentValid(ArrivalKadoyaN))
-    refused = kNMessage;
-  else if (!ExponentValid(ArrivalKadoyaM))
-    refused = kMMessage;
-  if (refused) RefuseArrivalEntry(refused, true);
-  return refused == nullptr;
+  return ArrivalChecksPass({{!(ca1 < 0 || ca2 < 0), kAreaMessage},
+                            {CoefValid(f1) && CoefValid(f2), kCoefMessage},
+                            {!((ca1 != 0 && f1 == 0) || (ca2 != 0 && f2 == 0)), kCoefZeroMessage},
+                            {ArrivalKadoyaCMode != 2 || CValid(ArrivalKadoyaC), kCMessage},
+                            {AValid(ArrivalKadoyaA), kAMessage},
+                            {BValid(ArrivalKadoyaB), kBMessage},
+                            {ExponentValid(ArrivalKadoyaN), kNMessage},
+                            {ExponentValid(ArrivalKadoyaM), kMMessage}});
 }
 
 bool TkadoyaForm::Calculate() {

@@ -4,12 +4,13 @@
 // of one of three standards with its constants and the unit of ti, and tp by the iteration, with
 // the print panel and the navigation of the arrival-time method screens.
 #include "platform/forms/vbforms.h"
+#include "tools/arrival_fields.h"
 #include "tools/arrival_frame.h"
 #include "tools/print_panel_form.h"
 
 namespace tools {
 
-class TkadoyaForm : public UsualNamesPrintPanelForm {
+class TkadoyaForm : public ArrivalScreenForm {
  public:
   TkadoyaForm();
 
@@ -89,7 +90,6 @@ class TkadoyaForm : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();
@@ -98,7 +98,7 @@ class TkadoyaForm : public UsualNamesPrintPanelForm {
   void ShowUnit();
   void ShowC();
   bool ChecksPass();
-  ArrivalScreenFrame frame_;
+  std::vector<ArrivalEntry> entries_;
   vb::String resultMask_ = "##0.0";
 };
 inline vb::FormRef<TkadoyaForm> Tkadoya;

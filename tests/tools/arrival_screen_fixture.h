@@ -1,6 +1,8 @@
 #pragma once
-// The PWRI and Kadoya screens on the arrival-time tool's user: their inputs emptied too, menu mode.
+// The PWRI and Kadoya screens on the arrival-time tool's user: their inputs emptied too, menu mode;
+// Open shows the screen F (by its reference Screen) and unloads it after the script.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tools/arrival_time_fixture.h"
@@ -17,6 +19,7 @@
 
 namespace arrivaltest {
 
+template <class F, vb::FormRef<F>& Screen>
 class ArrivalScreenTest : public ArrivalTest {
  protected:
   void SetUp() override {
@@ -25,7 +28,6 @@ class ArrivalScreenTest : public ArrivalTest {
     ArrivalMethod = 0;
     ArrivalReachBasinKind(1) = 0;
     ArrivalPwriLength = ArrivalPwriHeightDiff = ArrivalPwriSlope = ArrivalPwriK = 0;
-    ArrivalTimeMinutes = 0;
     ArrivalKadoyaDevelopedArea = ArrivalKadoyaUndevelopedArea = 0;
     ArrivalKadoyaCoefDeveloped = ArrivalKadoyaCoefUndeveloped = 0;
     ArrivalKadoyaCMode = 0;
@@ -38,15 +40,12 @@ class ArrivalScreenTest : public ArrivalTest {
     DefaultIntensityStandard = 0;
     FormulaBDigits = 1;
     DeriveFormulaBFormat();
-    LastArrivalTime = 0;
-    ToolCallerCode = 0;
     CalcContext = 5;
     CalcGroupKind = 3;
-    CalcExecuted = 0;
-    SkipNextRefresh = 0;
     PrintRequested = 1;
     WindowCaption = "pond.dat  流域条件";
   }
+  void Open(vb::ScreenDriver& ui, const std::function<void(F&)>& script) { ShowAndUnload(ui, Screen, script); }
   static bool RecordWritten() {
     return std::filesystem::exists(std::filesystem::path(model::DataFolder) / "SystemData" / "Time.$dt");
   }

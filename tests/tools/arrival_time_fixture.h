@@ -19,6 +19,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "tools/arrival_reach_screen.h"
 #include "tools/timeshurui.h"
 #include "tools/truciha.h"
 #include "tools/ttokraben.h"
@@ -86,6 +87,23 @@ class ArrivalTest : public apptest::AppTest {
       s.Unload();
     });
   }
+  // Shows the screen, runs the script on it and unloads it if the script left it open.
+  template <class F>
+  static void ShowAndUnload(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script) {
+    ui.ShowModal<F>(screen, [&](F& f) {
+      script(f);
+      if (f.Loaded()) f.Unload();
+    });
+  }
+  // Types into a cell of a reach screen's grid and ends the edit with endKey (0: left open).
+  static void EditCell(vb::ScreenDriver& ui, tools::ArrivalReachScreen& f, long row, long col, const std::string& text,
+                       vb::Integer endKey = vb::vbKeyReturn) {
+    f.fa.Select(row, col);
+    ui.Focus(f.fa);
+    ui.Type(f.fa, text);
+    if (endKey) ui.Press(f.Text, endKey);
+  }
+  static std::string Cell(tools::ArrivalReachScreen& f, long r, long c) { return vb::Trim(f.fa.TextMatrix(r, c)); }
   static void Reach(long n, double length, double second, vb::Integer kind = 0) {
     model::ArrivalReachLength(n) = length;
     (model::ArrivalMethod == 1 ? model::ArrivalReachVelocity(n) : model::ArrivalReachHeight(n)) = second;

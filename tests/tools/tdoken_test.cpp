@@ -12,15 +12,7 @@ namespace {
 using namespace model;
 using tools::TdokenForm;
 
-class TdokenTest : public arrivaltest::ArrivalScreenTest {
- protected:
-  void Open(vb::ScreenDriver& ui, const std::function<void(TdokenForm&)>& script) {
-    ui.ShowModal<TdokenForm>(tools::Tdoken, [&](TdokenForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-  }
-};
+class TdokenTest : public arrivaltest::ArrivalScreenTest<TdokenForm, tools::Tdoken> {};
 
 TEST_F(TdokenTest, OpensWithTheInputsAndNoResult) {
   arrivaltest::PwriExample(0);

@@ -17,10 +17,7 @@ class TimeshuruiTest : public arrivaltest::ArrivalTest {
  protected:
   void Open(vb::ScreenDriver& ui, const std::function<void(TimeshuruiForm&)>& script) {
     Record(ui);
-    ui.ShowModal<TimeshuruiForm>(tools::Timeshurui, [&](TimeshuruiForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
+    ShowAndUnload(ui, tools::Timeshurui, script);
   }
 };
 

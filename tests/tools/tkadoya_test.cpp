@@ -13,15 +13,7 @@ namespace {
 using namespace model;
 using tools::TkadoyaForm;
 
-class TkadoyaTest : public arrivaltest::ArrivalScreenTest {
- protected:
-  void Open(vb::ScreenDriver& ui, const std::function<void(TkadoyaForm&)>& script) {
-    ui.ShowModal<TkadoyaForm>(tools::Tkadoya, [&](TkadoyaForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-  }
-};
+class TkadoyaTest : public arrivaltest::ArrivalScreenTest<TkadoyaForm, tools::Tkadoya> {};
 
 TEST_F(TkadoyaTest, FreshScreenComputesNothing) {
   DefaultIntensityStandard = 2;

@@ -20,18 +20,8 @@ class TrucihaTest : public arrivaltest::ArrivalTest {
   void Open(vb::ScreenDriver& ui, const std::function<void(TrucihaForm&)>& script) {
     Record(ui);
     RecordToolScreens(ui);
-    ui.ShowModal<TrucihaForm>(tools::Truciha, [&](TrucihaForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
+    ShowAndUnload(ui, tools::Truciha, script);
   }
-  static void EditCell(vb::ScreenDriver& ui, TrucihaForm& f, long row, long col, const std::string& text) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    ui.Type(f.fa, text);
-    ui.Press(f.Text, vb::vbKeyReturn);
-  }
-  static std::string Cell(TrucihaForm& f, long r, long c) { return vb::Trim(f.fa.TextMatrix(r, c)); }
 };
 
 TEST_F(TrucihaTest, WorkedValues) {

@@ -18,17 +18,7 @@ class TtokrabenTest : public arrivaltest::ArrivalTest {
   void Open(vb::ScreenDriver& ui, const std::function<void(TtokrabenForm&)>& script) {
     Record(ui);
     RecordToolScreens(ui);
-    ui.ShowModal<TtokrabenForm>(tools::Ttokraben, [&](TtokrabenForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-  }
-  static void EditCell(vb::ScreenDriver& ui, TtokrabenForm& f, long row, long col, const std::string& text,
-                       vb::Integer endKey = vb::vbKeyReturn) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    ui.Type(f.fa, text);
-    if (endKey) ui.Press(f.Text, endKey);
+    ShowAndUnload(ui, tools::Ttokraben, script);
   }
   static void Menu(vb::ScreenDriver& ui, TtokrabenForm& f, const std::string& item) {
     if (item.empty())
@@ -37,7 +27,6 @@ class TtokrabenTest : public arrivaltest::ArrivalTest {
       ui.ChoosePopup(item);
     ui.RightClick(f.fa);
   }
-  static std::string Cell(TtokrabenForm& f, long r, long c) { return vb::Trim(f.fa.TextMatrix(r, c)); }
 };
 
 TEST_F(TtokrabenTest, WorkedValuesOfBothMethods) {

@@ -10,6 +10,7 @@
 #include "model/pond_grid.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/grid_row_buttons.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_ikadojoken_parts.h"
 
@@ -212,16 +213,8 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   Text5.Move(2040, 30, 1020, 330);
 
   fa.Move(240, 1140, 11460, 2700);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  ui::PlaceGridRowButtons(Command8, Command9, Command10, {240, 3900, 1200, 375, 1260});
   Command3.SetCaption("河道断面表示");
-  Command8.Move(240, 3900, 1200, 375);
-  Command9.Move(1500, 3900, 1200, 375);
-  Command10.Move(2760, 3900, 1200, 375);
   Command3.Move(4020, 3900, 1500, 375);
   Label14.SetWordWrap(true);
   Label14.Move(240, 4380, 5400, 540);

@@ -1,0 +1,12 @@
+#pragma once
+// The buttons under an input grid that insert a row, delete a row and clear the values.
+#include "platform/forms/buttons.h"
+#include "ui/common/navigation_buttons.h"
+
+namespace ui {
+
+// "一行追加", "一行削除" and "数値消去" with their tips, side by side in the row.
+void PlaceGridRowButtons(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
+                         const FootRow& row);
+
+}  // namespace ui
