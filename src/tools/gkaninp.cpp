@@ -476,15 +476,7 @@ void GkaninpForm::Form_Load() {
     three.SetBackStyle(0);
     three.ZOrder(0);
   }
-  Label26.SetCaption("n/m");
-  Label28.SetCaption("ti       + b");
-  if (SimpleIntensityStandard == 1) {
-    Label26.SetCaption("        n/m");
-    Label28.SetCaption("(ti + b)");
-  } else if (SimpleIntensityStandard == 2) {
-    Label26.SetLeft(Label28.Left() + 700);
-    Label28.SetCaption("(√ti + b)");
-  }
+  ShowIntensityDenominator(Label26, Label28, SimpleIntensityStandard, 700);
   const bool shortChain = CalcContext == 4 || LevelVolumeToolCall == 9;
   Command1.SetVisible(!shortChain);
   Command4.SetVisible(!shortChain);

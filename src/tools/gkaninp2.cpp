@@ -193,15 +193,8 @@ void Gkaninp2Form::Form_Load() {
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Label1[1].SetCaption(kTitle);
-  Label26.SetCaption("n/m");
-  Label28.SetCaption("ti       + b");
   // The shifted form is computed here too, so its captions show.
-  if (SimpleIntensityStandard == 1) {
-    Label26.SetCaption("        n/m");
-    Label28.SetCaption("(ti + b)");
-  } else if (SimpleIntensityStandard == 2) {
-    Label28.SetCaption("(√ti + b)");
-  }
+  ShowIntensityDenominator(Label26, Label28, SimpleIntensityStandard, 0);
   // The exponent follows the text it raises, as the display's font measures it (the designed
   // offsets hold for another font's widths only).
   measure_.SetVisible(false);
