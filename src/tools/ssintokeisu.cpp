@@ -19,6 +19,7 @@
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoshurui.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
 #include "tools/simple_facility_grid.h"
 
 namespace tools {
@@ -142,10 +143,7 @@ void SsintokeisuForm::WireGrid() {
   fa.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) {
     GridCurrentRow = static_cast<Integer>(fa.Row() - 1);
   };
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
-  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  ui::LoadGridEditMenu(mnuEdit, mniED, menuChoice_);
   fa.MouseDown = [this](Integer button, Integer, vb::Single, vb::Single) {
     if (button != vb::vbRightButton) return;
     ui::RunGridClipboardMenu(
