@@ -165,8 +165,6 @@ void GkaninpForm::Layout() {
   place(Label3, "Vi=(ri-rc/Z-Fc)･60･ti･ft･A/360", 600, 5060, 4800);
   Command6.SetCaption("排水時間の算定へ");
   Command6.Move(3360, 5400, 2200, 400);
-  Frame2.Move(3360, 5800, 2200, 480);
-  PlaceOptionPair(Option3, "あり", Option4, "なし", {150, 1150, 130, 900});
   place(Label5, "計算ピッチ　　　　　　　PCH=", 360, 6360, 2980);
   Text11.Move(3360, 6330, 700, 330);
   place(Label13, "(分)", 4120, 6360, 700);
@@ -178,6 +176,21 @@ void GkaninpForm::Layout() {
   }
   Command3.SetCaption("計算実行");
   Command3.Move(5500, 7860, 1800, 420);
+  // The two-way choices: the per-pitch print, the value chosen and the two recalculation items.
+  const struct {
+    vb::Frame* frame;
+    vb::Single left, top, width;
+    vb::OptionButton *first, *second;
+    const char *firstCaption, *secondCaption;
+    vb::Single optionWidth;
+  } choices[] = {{&Frame2, 3360, 5800, 2200, &Option3, &Option4, "あり", "なし", 900},
+                 {&Frame5, 9100, 2680, 2300, &Option9, &Option10, "値１", "値２", 950},
+                 {&Frame3, 9100, 4300, 2300, &Option5, &Option6, "あり", "なし", 950},
+                 {&Frame4, 9100, 5300, 2300, &Option7, &Option8, "あり", "なし", 950}};
+  for (const auto& c : choices) {
+    c.frame->Move(c.left, c.top, c.width, 480);
+    PlaceOptionPair(*c.first, c.firstCaption, *c.second, c.secondCaption, {150, 1150, 130, c.optionWidth});
+  }
 
   place(Label15, "計算結果", 7680, 640, 4200);
   place(Label16, "時間     t=", 7800, 1040, 1300);
@@ -198,21 +211,15 @@ void GkaninpForm::Layout() {
     place(Label32[i], "", 11000, v, 800);
   }
   place(Label33, "値選択", 7800, 2800, 900);
-  Frame5.Move(9100, 2680, 2300, 480);
-  PlaceOptionPair(Option9, "値１", Option10, "値２", {150, 1150, 130, 950});
   place(Label43, "排水時間", 7800, 3360, 1200);
   value(Label42, 9100, 3330, 1300);
   place(Label44, "(分)", 10440, 3360, 600);
 
   place(Label34, "再計算事項", 7680, 3960, 2000);
   place(Label22, "rc値変更", 7800, 4420, 1200);
-  Frame3.Move(9100, 4300, 2300, 480);
-  PlaceOptionPair(Option5, "あり", Option6, "なし", {150, 1150, 130, 950});
   place(Label23, "rc=", 7800, 4900, 1200);
   Text1.Move(9100, 4870, 1300, 330);
   place(Label24, "時間変更", 7800, 5420, 1200);
-  Frame4.Move(9100, 5300, 2300, 480);
-  PlaceOptionPair(Option7, "あり", Option8, "なし", {150, 1150, 130, 950});
   place(Label25, "変更時間(t=T値)", 7800, 5900, 1600);
   Text12.Move(9460, 5870, 1700, 330);
   Command2.SetCaption("再計算開始");
@@ -476,15 +483,7 @@ void GkaninpForm::Form_Load() {
     three.SetBackStyle(0);
     three.ZOrder(0);
   }
-  Label26.SetCaption("n/m");
-  Label28.SetCaption("ti       + b");
-  if (SimpleIntensityStandard == 1) {
-    Label26.SetCaption("        n/m");
-    Label28.SetCaption("(ti + b)");
-  } else if (SimpleIntensityStandard == 2) {
-    Label26.SetLeft(Label28.Left() + 700);
-    Label28.SetCaption("(√ti + b)");
-  }
+  ShowIntensityDenominator(Label26, Label28, SimpleIntensityStandard, 700);
   const bool shortChain = CalcContext == 4 || LevelVolumeToolCall == 9;
   Command1.SetVisible(!shortChain);
   Command4.SetVisible(!shortChain);

@@ -47,16 +47,28 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   const auto place = PlaceCaptionLabel;
   place(LabelAreas, "(１)流域面積", 240, 600, 2000);
   place(LabelInflow, "①調整池流入域", 480, 960, 2000);
-  place(LabelA1, "開発区域内A1= ", 1440, 1320, 1800);
-  Text1.Move(3240, 1290, 1300, 330);
-  place(LabelA2, "開発区域外A2=", 1440, 1700, 1800);
-  Text2.Move(3240, 1670, 1300, 330);
-  place(LabelA3, "②開発区域内直接流出域  A3=", 240, 2080, 2940);
-  Text3.Move(3240, 2050, 1300, 330);
-  place(LabelF1, "(２)流出係数 開発後f1=", 240, 2500, 2280);
-  Text13.Move(2520, 2470, 900, 330);
-  place(LabelF2, "開発前f2=", 3600, 2500, 1000);
-  Text14.Move(4600, 2470, 900, 330);
+  // Each box on the line of its caption, 30 twips higher so that their texts line up.
+  const struct {
+    vb::Label* label;
+    const char* caption;
+    vb::Single left, top, width;
+    vb::TextBox* box;
+    vb::Single boxLeft, boxWidth;
+  } captionedBoxes[] = {
+      {&LabelA1, "開発区域内A1= ", 1440, 1320, 1800, &Text1, 3240, 1300},
+      {&LabelA2, "開発区域外A2=", 1440, 1700, 1800, &Text2, 3240, 1300},
+      {&LabelA3, "②開発区域内直接流出域  A3=", 240, 2080, 2940, &Text3, 3240, 1300},
+      {&LabelF1, "(２)流出係数 開発後f1=", 240, 2500, 2280, &Text13, 2520, 900},
+      {&LabelF2, "開発前f2=", 3600, 2500, 1000, &Text14, 4600, 900},
+      {&LabelTi, "(４)洪水到達時間      ti=", 240, 5900, 2280, &Text8, 2520, 1300},
+      {&LabelH, "HWLと放流口中心高の高低差 h=", 480, 6680, 2760, &Text9, 3240, 1000},
+      {&LabelHh, "越流水深(HHWL-HWL)       hh=", 480, 7040, 2760, &Text10, 3240, 1000},
+      {&LabelB0, "水通長底幅B0=", 480, 7820, 1500, &Text12, 1980, 1000},
+      {&LabelB1, "水通長上幅B1=", 3240, 7820, 1500, &Text15, 4740, 1000}};
+  for (const auto& c : captionedBoxes) {
+    place(*c.label, c.caption, c.left, c.top, c.width);
+    c.box->Move(c.boxLeft, c.top - 30, c.boxWidth, 330);
+  }
   place(LabelFormulas, "(３)降雨強度式におけるtiの単位と係数", 240, 2920, 4000);
   place(LabelRi, "ri  =", 480, 3400, 600);
   place(LabelNumerator, " a", 1300, 3240, 600);
@@ -79,19 +91,9 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
     vb::TextBox* boxes[4] = {&Text4[i], &Text5[i], &Text6[i], &Text7[i]};
     for (int r = 0; r < 4; ++r) boxes[r]->Move(1500 + 1800 * i, 4270 + 380 * r, 1300, 330);
   }
-  place(LabelTi, "(４)洪水到達時間      ti=", 240, 5900, 2280);
-  Text8.Move(2520, 5870, 1300, 330);
   place(Label10, "(　分)", 3900, 5900, 800);
   place(LabelHeights, "(５)調整池の高さ諸元", 240, 6320, 3000);
-  place(LabelH, "HWLと放流口中心高の高低差 h=", 480, 6680, 2760);
-  Text9.Move(3240, 6650, 1000, 330);
-  place(LabelHh, "越流水深(HHWL-HWL)       hh=", 480, 7040, 2760);
-  Text10.Move(3240, 7010, 1000, 330);
   place(LabelSpillway, "(６)洪水吐の幅", 240, 7460, 3000);
-  place(LabelB0, "水通長底幅B0=", 480, 7820, 1500);
-  Text12.Move(1980, 7790, 1000, 330);
-  place(LabelB1, "水通長上幅B1=", 3240, 7820, 1500);
-  Text15.Move(4740, 7790, 1000, 330);
   Command2.SetCaption("計算実行");
   Command2.Move(7200, 4900, 1800, 450);
   place(LabelResults, "計算結果", 7200, 5460, 1500);
@@ -193,15 +195,8 @@ void Gkaninp2Form::Form_Load() {
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   Label1[1].SetCaption(kTitle);
-  Label26.SetCaption("n/m");
-  Label28.SetCaption("ti       + b");
   // The shifted form is computed here too, so its captions show.
-  if (SimpleIntensityStandard == 1) {
-    Label26.SetCaption("        n/m");
-    Label28.SetCaption("(ti + b)");
-  } else if (SimpleIntensityStandard == 2) {
-    Label28.SetCaption("(√ti + b)");
-  }
+  ShowIntensityDenominator(Label26, Label28, SimpleIntensityStandard, 0);
   // The exponent follows the text it raises, as the display's font measures it (the designed
   // offsets hold for another font's widths only).
   measure_.SetVisible(false);

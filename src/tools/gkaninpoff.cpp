@@ -267,15 +267,9 @@ void GkaninpoffForm::Form_Load() {
   Text5.SetMaxLength(FormulaBDigits == 1 ? 9 : 10);
   Text5.SetWidth(FormulaBDigits == 1 ? 960 : 1060);
   if (!SimpleWindowCaption.empty()) SetCaption(SimpleWindowCaption);
-  Label28.SetCaption("ti       + b");
-  Label26.SetCaption("n/m");
-  if (SimpleIntensityStandard == 1 && SimpleCriterion == 0) {
-    Label28.SetCaption("(ti + b)");
-    Label26.SetCaption("        n/m");
-  } else if (SimpleIntensityStandard == 2) {
-    Label28.SetCaption("(√ti + b)");
-    Label26.SetLeft(Label28.Left() + 700);
-  }
+  // The shifted form is drawn only under the first criterion.
+  const bool unshifted = SimpleIntensityStandard == 1 && SimpleCriterion != 0;
+  ShowIntensityDenominator(Label26, Label28, unshifted ? 0 : SimpleIntensityStandard, 700);
   const bool hide = SimpleChainHidesStart();
   Command1.SetVisible(!hide);
   Command4.SetVisible(!hide);

@@ -24,13 +24,12 @@ using model::FormatNumberPadded;
 
 namespace {
 
-constexpr const char* kGothic = "ＭＳ ゴシック";
 // The name column leaves the vertical scroll bar its room inside the grid.
 const std::vector<Long> kWidths = {475, 2045, 1055, 1535, 950, 1075};
 
 }  // namespace
 
-GteigenryoForm::GteigenryoForm() : Form("Gteigenryo") {
+GteigenryoForm::GteigenryoForm() : Form("Gteigenryo"), CombinedFacilityHead(static_cast<Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);
@@ -48,34 +47,17 @@ GteigenryoForm::GteigenryoForm() : Form("Gteigenryo") {
 }
 
 void GteigenryoForm::LayOut() {
-  PlaceSimpleLabel(Label1, "併用施設による容量計算(貯留施設を併用)", 480, 120, 6615, 375);
-  Label1.SetFontName("ＭＳ 明朝");
-  Label1.SetFontSize(14);
-  PlaceSimpleLabel(Label26, "２．併用施設による容量低減量", 2040, 1080, 3600);
-  PlaceInputLegend(Label11, 6360, 1140);
-  const std::tuple<Label*, const char*, Single, Single, bool> headings[] = {
-      {&Label23, "No", 2520, 475, false},          {&Label25, "施設名", 2995, 2045, true},
-      {&Label27, "集水面積(ha)", 5040, 1055, true}, {&Label28, "貯留可能容量   (m )", 6095, 1535, true},
-      {&Label29, "浸透量  (m /s)", 7630, 950, true}, {&Label30, "浸透強度(mm/hr)", 8580, 1075, false}};
-  for (auto [l, caption, left, width, input] : headings) PlaceGridHeading(*l, caption, left, 1500, width, 480, input);
+  PlaceTable("併用施設による容量計算(貯留施設を併用)", "２．併用施設による容量低減量",
+             {{&Label23, "No", false, &Label6, ""},
+              {&Label25, "施設名", true, &Label7, "計"},
+              {&Label27, "集水面積(ha)", true, &Label8, ""},
+              {&Label28, "貯留可能容量   (m )", true, &Label9, ""},
+              {&Label29, "浸透量  (m /s)", true, &Label31, "加重平均"},
+              {&Label30, "浸透強度(mm/hr)", false, &Label10, ""}},
+             kWidths, fa, Text, 7485);
   Label29.SetFontSize(7);  // one line in its narrow column, so that the raised digit finds its place
   PlaceRaisedThree(measure_, Label49, Label28, "貯留可能容量   (m", true);
   PlaceRaisedThree(measure_, Label50, Label29, "浸透量  (m", true);
-
-  fa.Move(2520, 1980, 7485, 2415);
-  fa.SetFontName(kGothic);
-  fa.SetFontSize(9);
-  Text.SetVisible(false);
-  Text.SetFontName("ＭＳ 明朝");
-
-  const std::tuple<Label*, const char*, Single, Single> totals[] = {
-      {&Label6, "", 2520, 475}, {&Label7, "計", 2995, 2045},        {&Label8, "", 5040, 1055},
-      {&Label9, "", 6095, 1535}, {&Label31, "加重平均", 7630, 950}, {&Label10, "", 8580, 1075}};
-  for (auto [l, caption, left, width] : totals) {
-    PlaceSimpleLabel(*l, caption, left, 4650, width, 330);  // room for the border around one line
-    l->SetBorderStyle(1);
-    l->SetAlignment(l == &Label7 || l == &Label31 ? vbCenter : vbRightJustify);
-  }
 
   PlaceSimpleLabel(Label5, "計算結果", 10080, 1545, 1815, 405);
   Label5.SetAlignment(vbCenter);

@@ -7,19 +7,11 @@
 
 namespace tools {
 
-class GteigenryoForm : public vb::Form {
+class GteigenryoForm : public vb::Form, public CombinedFacilityHead {
  public:
   GteigenryoForm();
 
-  vb::Label Label1{*this, "Label1"};
-  vb::Label Label26{*this, "Label26"};
-  vb::Label Label11{*this, "Label11"};  // legend of the input colour
-  // Headings over the grid and their raised "3".
-  vb::Label Label23{*this, "Label23"};
-  vb::Label Label25{*this, "Label25"};
-  vb::Label Label27{*this, "Label27"};
-  vb::Label Label28{*this, "Label28"};
-  vb::Label Label29{*this, "Label29"};
+  // The head's last heading (the intensity) and the raised "3" of two.
   vb::Label Label30{*this, "Label30"};
   vb::Label Label49{*this, "Label49"};
   vb::Label Label50{*this, "Label50"};

@@ -5,10 +5,11 @@
 // site on to condition 2, on site to the main simple-method screen.
 #include "platform/forms/vbforms.h"
 #include "tools/simple_facility_grid.h"
+#include "ui/common/catchment_total_rows.h"
 
 namespace tools {
 
-class GteigenryoffForm : public vb::Form {
+class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows {
  public:
   GteigenryoffForm();
 
@@ -40,16 +41,7 @@ class GteigenryoffForm : public vb::Form {
   vb::TextBox Text{*this, "Text"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
   vb::MenuArray mniED{"mniED"};
-  // The two total rows (index 0 zone 1, 1 zone 2).
-  vb::ControlArray<vb::Label> Label21{"Label21"};
-  vb::ControlArray<vb::Label> Label6{"Label6"};
-  vb::ControlArray<vb::Label> Label7{"Label7"};
-  vb::ControlArray<vb::Label> Label8{"Label8"};
-  vb::ControlArray<vb::Label> Label9{"Label9"};
-  vb::ControlArray<vb::Label> Label10{"Label10"};
-  vb::ControlArray<vb::Label> Label11{"Label11"};
-  vb::ControlArray<vb::Label> Label26{"Label26"};
-  vb::ControlArray<vb::Label> Label31{"Label31"};
+  // The two total rows (index 0 zone 1, 1 zone 2) of CatchmentTotalRows, and their Label33.
   vb::ControlArray<vb::Label> Label33{"Label33"};
   vb::Label Label50{*this, "Label50"};
   vb::Frame Frame8{*this, "Frame8"};

@@ -1,7 +1,6 @@
 #include "tools/gteigenryos.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "model/number_format.h"
 #include "model/print_option_state.h"
@@ -25,7 +24,7 @@ const std::vector<Long> kWidths = {475, 2275, 1075, 1555, 1075};
 
 }  // namespace
 
-GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
+GteigenryosForm::GteigenryosForm() : Form("Gteigenryos"), CombinedFacilityHead(static_cast<Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);
@@ -41,29 +40,13 @@ GteigenryosForm::GteigenryosForm() : Form("Gteigenryos") {
 }
 
 void GteigenryosForm::LayOut() {
-  PlaceSimpleLabel(Label1, "併用施設による容量計算(浸透施設を併用)", 480, 120, 6615, 375);
-  Label1.SetFontName("ＭＳ 明朝");
-  Label1.SetFontSize(14);
-  PlaceSimpleLabel(Label26, "浸透施設の諸元", 2040, 1080, 3600);
-  PlaceInputLegend(Label11, 6360, 1140);
-  const std::tuple<Label*, const char*, Single, Single, bool> headings[] = {
-      {&Label23, "No", 2520, 475, false},           {&Label25, "施設名", 2995, 2275, true},
-      {&Label27, "集水面積Ai(ha)", 5270, 1075, true}, {&Label28, "単位設計浸透量fc(ι/hr･m)", 6345, 1555, true},
-      {&Label29, "設置量  L(m)", 7900, 1075, true}};
-  for (auto [l, caption, left, width, input] : headings) PlaceGridHeading(*l, caption, left, 1500, width, 480, input);
-  fa.Move(2520, 1980, 6795, 2415);  // the columns and the vertical scroll bar
-  fa.SetFontName("ＭＳ ゴシック");
-  fa.SetFontSize(9);
-  Text.SetVisible(false);
-  Text.SetFontName("ＭＳ 明朝");
-  const std::tuple<Label*, const char*, Single, Single> totals[] = {
-      {&Label6, "", 2520, 475}, {&Label7, "計", 2995, 2275}, {&Label8, "", 5270, 1075},
-      {&Label9, "", 6345, 1555}, {&Label31, "", 7900, 1075}};
-  for (auto [l, caption, left, width] : totals) {
-    PlaceSimpleLabel(*l, caption, left, 4650, width, 330);  // room for the border around one line
-    l->SetBorderStyle(1);
-    l->SetAlignment(l == &Label7 ? vbCenter : vbRightJustify);
-  }
+  PlaceTable("併用施設による容量計算(浸透施設を併用)", "浸透施設の諸元",
+             {{&Label23, "No", false, &Label6, ""},
+              {&Label25, "施設名", true, &Label7, "計"},
+              {&Label27, "集水面積Ai(ha)", true, &Label8, ""},
+              {&Label28, "単位設計浸透量fc(ι/hr･m)", true, &Label9, ""},
+              {&Label29, "設置量  L(m)", true, &Label31, ""}},
+             kWidths, fa, Text, 6795);  // the columns and the vertical scroll bar
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
   ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);
 }

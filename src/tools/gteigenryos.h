@@ -8,18 +8,10 @@
 
 namespace tools {
 
-class GteigenryosForm : public vb::Form {
+class GteigenryosForm : public vb::Form, public CombinedFacilityHead {
  public:
   GteigenryosForm();
 
-  vb::Label Label1{*this, "Label1"};
-  vb::Label Label26{*this, "Label26"};
-  vb::Label Label11{*this, "Label11"};
-  vb::Label Label23{*this, "Label23"};
-  vb::Label Label25{*this, "Label25"};
-  vb::Label Label27{*this, "Label27"};
-  vb::Label Label28{*this, "Label28"};
-  vb::Label Label29{*this, "Label29"};
   vb::FlexGrid fa{*this, "fa"};
   vb::TextBox Text{*this, "Text"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};

@@ -3,6 +3,7 @@
 #include "model/number_format.h"
 #include "model/spillway_table.h"
 #include "model/tool_record_data.h"
+#include "tools/simple_facility_grid.h"
 
 namespace tools {
 
@@ -31,17 +32,13 @@ KouzibakiForm::KouzibakiForm()
 
   Frame7.SetCaption("排水塔形式");
   Frame7.Move(660, 6540, 7500, 2520);
-  Label62.SetCaption("天端標高(m)");
-  Label62.Move(120, 300, 1400, 300);
+  PlaceCaptionLabel(Label62, "天端標高(m)", 120, 300, 1400);
   Text17.Move(1560, 260, 1000, 330);
-  Label63.SetCaption("越流頂標高(m)");
-  Label63.Move(2760, 300, 1500, 300);
+  PlaceCaptionLabel(Label63, "越流頂標高(m)", 2760, 300, 1500);
   Text18.Move(4320, 260, 1000, 330);
-  Label57.SetCaption("L(越流幅)=一辺長×4=");
-  Label57.Move(240, 900, 2400, 300);
+  PlaceCaptionLabel(Label57, "L(越流幅)=一辺長×4=", 240, 900, 2400);
   Label45.Move(2700, 900, 1000, 300);
-  Label58.SetCaption("HHWL=");
-  Label58.Move(240, 1320, 800, 300);
+  PlaceCaptionLabel(Label58, "HHWL=", 240, 1320, 800);
   Label59.Move(1080, 1320, 1000, 300);
 
   Frame10.SetCaption("排水塔形式");

@@ -468,6 +468,12 @@ void RaiseExponent(Label& exponent, Label& denominator) {
   denominator.SetBackStyle(0);
 }
 
+void ShowIntensityDenominator(Label& exponent, Label& denominator, Integer standard, Single rootExponentShift) {
+  exponent.SetCaption(standard == 1 ? "        n/m" : "n/m");
+  denominator.SetCaption(standard == 1 ? "(ti + b)" : standard == 2 ? "(√ti + b)" : "ti       + b");
+  if (standard == 2 && rootExponentShift > 0) exponent.SetLeft(denominator.Left() + rootExponentShift);
+}
+
 void PlaceTiUnitChoice(Frame& frame, OptionButton& minutes, OptionButton& hours, Single left, Single top) {
   frame.SetCaption("tiの単位");
   frame.Move(left, top, 2400, 600);
@@ -510,6 +516,43 @@ void PlaceInputLegend(Label& label, Single left, Single top) {
   label.SetCaption("この色部分を入力");
   label.SetBackColor(RGB(0, 255, 0));
   label.SetFontSize(8);
+}
+
+CombinedFacilityHead::CombinedFacilityHead(Form& form)
+    : Label1(form, "Label1"),
+      Label26(form, "Label26"),
+      Label11(form, "Label11"),
+      Label23(form, "Label23"),
+      Label25(form, "Label25"),
+      Label27(form, "Label27"),
+      Label28(form, "Label28"),
+      Label29(form, "Label29") {}
+
+void CombinedFacilityHead::PlaceTable(const char* title, const char* caption,
+                                      const std::vector<CombinedFacilityColumn>& columns,
+                                      const std::vector<Long>& widths, FlexGrid& grid, TextBox& editor,
+                                      Single gridWidth) {
+  constexpr Single kLeft = 2520;
+  PlaceSimpleLabel(Label1, title, 480, 120, 6615, 375);
+  Label1.SetFontName("ＭＳ 明朝");
+  Label1.SetFontSize(14);
+  PlaceSimpleLabel(Label26, caption, 2040, 1080, 3600);
+  PlaceInputLegend(Label11, 6360, 1140);
+  grid.Move(kLeft, 1980, gridWidth, 2415);
+  grid.SetFontName("ＭＳ ゴシック");
+  grid.SetFontSize(9);
+  editor.SetVisible(false);
+  editor.SetFontName("ＭＳ 明朝");
+  Single left = kLeft;
+  for (size_t i = 0; i < columns.size() && i < widths.size(); ++i) {
+    const CombinedFacilityColumn& c = columns[i];
+    const auto width = static_cast<Single>(widths[i]);
+    PlaceGridHeading(*c.heading, c.caption, left, 1500, width, 480, c.input);
+    PlaceSimpleLabel(*c.total, c.totalCaption, left, 4650, width, 330);  // room for the border around one line
+    c.total->SetBorderStyle(1);
+    c.total->SetAlignment(*c.totalCaption ? vbCenter : vbRightJustify);
+    left += width;
+  }
 }
 
 void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, const char* before, bool centred) {

@@ -123,6 +123,12 @@ void PlaceOptionPair(vb::OptionButton& first, const char* firstCaption, vb::Opti
                      const char* secondCaption, const OptionPairPlaces& at);
 // The small exponent "n/m" over the blanks of the denominator "ti       + b": both see through.
 void RaiseExponent(vb::Label& exponent, vb::Label& denominator);
+// The denominator's caption and its exponent's by the intensity formula's standard: 1 "(ti + b)"
+// with the exponent after the bracket, 2 "(√ti + b)", any other "ti       + b". For standard 2 a
+// `rootExponentShift` above 0 puts the exponent that far right of the denominator's left (0: the
+// caller places it).
+void ShowIntensityDenominator(vb::Label& exponent, vb::Label& denominator, vb::Integer standard,
+                              vb::Single rootExponentShift);
 // The "tiの単位" frame at (left, top) with its "分" and "時間".
 void PlaceTiUnitChoice(vb::Frame& frame, vb::OptionButton& minutes, vb::OptionButton& hours, vb::Single left,
                        vb::Single top);
@@ -130,6 +136,36 @@ void PlaceTiUnitChoice(vb::Frame& frame, vb::OptionButton& minutes, vb::OptionBu
 // `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
 void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,
                       bool centred);
+// A column of a combined-facility table: its heading over the grid (bright green where the user
+// fills it in) and its total under the grid, both as wide as the grid's column.
+struct CombinedFacilityColumn {
+  vb::Label* heading;
+  const char* caption;
+  bool input;
+  vb::Label* total;
+  const char* totalCaption;  // a total with a caption is centred, the others right-justified
+};
+
+// The head that the two combined-facility screens (storage and infiltration) open with: the
+// title, the table's caption, the input colour's legend and the headings No, name, area and the
+// facilities' two quantities. A screen takes it as its second base, after vb::Form, so that these
+// labels come first in its creation order, as they do on the form.
+class CombinedFacilityHead {
+ public:
+  explicit CombinedFacilityHead(vb::Form& form);
+
+  vb::Label Label1;   // title
+  vb::Label Label26;  // the table's caption
+  vb::Label Label11;  // legend of the input colour
+  vb::Label Label23, Label25, Label27, Label28, Label29;
+
+ protected:
+  // The title, caption and legend, then the table column by column from the grid's left: the
+  // headings, the grid (`gridWidth` with its scroll bar) with its hidden cell editor, the totals.
+  void PlaceTable(const char* title, const char* caption, const std::vector<CombinedFacilityColumn>& columns,
+                  const std::vector<vb::Long>& widths, vb::FlexGrid& grid, vb::TextBox& editor, vb::Single gridWidth);
+};
+
 // Started for a pond's level-volume table.
 bool SimpleFromLevelTable();
 // Started from the other-calculations menu or for a pond's level-volume table: no "当初", no "ﾒﾆｭｰ".

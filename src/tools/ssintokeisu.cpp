@@ -19,6 +19,8 @@
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoshurui.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "ui/pond/input_screen_parts.h"
+#include "tools/simple_facility_grid.h"
 
 namespace tools {
 
@@ -81,14 +83,11 @@ SsintokeisuForm::SsintokeisuForm() : vb::Form("Ssintokeisu") {
   Label3.Move(480, 1020, 3600, 300);
   fa.Move(480, 1380, 8640, 5520);
   Text.SetVisible(false);
-  Label4.SetCaption("平均浸透能力係数a15(1/hr)=");
-  Label4.Move(480, 7080, 3000, 300);
+  PlaceCaptionLabel(Label4, "平均浸透能力係数a15(1/hr)=", 480, 7080, 3000);
   Label5.Move(3480, 7080, 1200, 300);
-  Label6.SetCaption("平均浸透量Q(cm3/hr)=");
-  Label6.Move(480, 7440, 3000, 300);
+  PlaceCaptionLabel(Label6, "平均浸透量Q(cm3/hr)=", 480, 7440, 3000);
   Label7.Move(3480, 7440, 1200, 300);
-  Label8.SetCaption("･H･A");
-  Label8.Move(4680, 7440, 800, 300);
+  PlaceCaptionLabel(Label8, "･H･A", 4680, 7440, 800);
   Command8.SetCaption("一行追加");
   Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
   Command8.Move(9360, 1380, 1320, 400);
@@ -144,10 +143,7 @@ void SsintokeisuForm::WireGrid() {
   fa.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) {
     GridCurrentRow = static_cast<Integer>(fa.Row() - 1);
   };
-  mniED.Load(1, mnuEdit, "切り取り(&T)");
-  mniED.Load(2, mnuEdit, "コピー(&C)");
-  mniED.Load(3, mnuEdit, "貼り付け(&P)");
-  mniED.Click = [this](Integer index) { menuChoice_ = index >= 1 && index <= 3 ? index : 0; };
+  ui::LoadGridEditMenu(mnuEdit, mniED, menuChoice_);
   fa.MouseDown = [this](Integer button, Integer, vb::Single, vb::Single) {
     if (button != vb::vbRightButton) return;
     ui::RunGridClipboardMenu(

@@ -106,29 +106,10 @@ ZSonotaKeisanForm::ZSonotaKeisanForm() : vb::Form("ZSonotaKeisan") {
 
   Frame3.SetCaption("プレビュー");
   Frame3.Move(120, 1440, 12615, 7695);
-  Frame15.SetCaption("Ａ４用紙");
-  Frame15.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
-  Frame15.Move(480, 2640, 1095, 555);
-  Option21.SetCaption("縦");
-  Option21.SetToolTipText("Ａ４番用紙の縦置きに設定");
-  Option21.Move(25, 240, 510, 255);
-  Option22.SetCaption("横");
-  Option22.SetToolTipText("Ａ４番用紙の横置きに設定");
-  Option22.Move(580, 240, 510, 255);
-  Command1.SetCaption("PDF出力");
-  Command1.SetStyle(vb::vbButtonGraphical);
+  print::PlacePaperChoice(Frame15, Option21, Option22, {480, 2640, 1095, 555}, 25, 580, 240, 510);
+  print::PlacePreviewButtons(Command1, CopyPage, PrintPage, Ok, "頁印刷",
+                             {{120, 600, 855, 495}, {120, 1320, 855, 465}, {960, 1320, 855, 465}, {120, 1800, 855, 465}});
   Command1.SetBackColor(vb::QBColor(11));
-  Command1.SetToolTipText("出力全体をPDFﾌｧｲﾙ(*.pdf)に変換して指定ﾃﾞﾚｸﾄﾘｰにﾌｧｲﾙ出力します");
-  Command1.Move(120, 600, 855, 495);
-  CopyPage.SetCaption("頁コピー");
-  CopyPage.SetToolTipText("表示されている画面の画面コピーを行います。他の画面への貼り付けが可能。");
-  CopyPage.Move(120, 1320, 855, 465);
-  PrintPage.SetCaption("頁印刷");
-  PrintPage.SetToolTipText("表示されている頁のみの印刷を行います。");
-  PrintPage.Move(960, 1320, 855, 465);
-  Ok.SetCaption("全印刷");
-  Ok.SetToolTipText("全頁の印刷を行います。");
-  Ok.Move(120, 1800, 855, 465);
   Progress1.Move(120, 360, 1755, 135);
   Printer2.Move(2040, 120, 10485, 7485);
   Label35.Move(120, 7320, 615, 255);

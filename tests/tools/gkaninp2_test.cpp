@@ -39,13 +39,7 @@ class Gkaninp2Test : public simpletest::SimpleScreenTest {
     SimpleTiUnit = 0;
     SimpleDurationMinutes = 0;
     SimpleOutletHead = SimpleOverflowDepth = SimpleSpillwayBottomWidth = SimpleSpillwayTopWidth = 0;
-    SimpleIntensityStandard = 0;
     SimpleCriterion = 1;
-    CalcContext = 0;
-    LastSimpleVolume = -1;
-    FormulaBDigits = 2;
-    DeriveFormulaBFormat();
-    SimpleWindowCaption.clear();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Gkaninp2Form&)>& script) {
     return OpenLast(ui, tools::Gkaninp2, script);

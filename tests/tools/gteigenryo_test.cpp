@@ -18,6 +18,7 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
+#include "tools/facility_grid_fixture.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
 
@@ -26,6 +27,9 @@ namespace {
 using namespace model;
 using tools::GteigenryoForm;
 using Strings = std::vector<std::string>;
+using gridtest::Edit;
+using gridtest::Popup;
+using gridtest::Type;
 
 class GteigenryoTest : public apptest::AppTest {
  protected:
@@ -44,33 +48,7 @@ class GteigenryoTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryoForm&)>& script) {
-    ui::LastScreenName.clear();
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<GteigenryoForm>(tools::Gteigenryo, [&](GteigenryoForm& f) {
-      script(f);
-      if (f.Loaded()) ui.Click(f.Command4);
-    });
-    return ui::LastScreenName;
-  }
-  // Types into a cell without ending the entry.
-  static void Type(vb::ScreenDriver& ui, GteigenryoForm& f, long row, long col, const std::string& text) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    if (text.empty()) {
-      ui.Press(f.fa, vb::vbKeyBack);
-      ui.Retype(f.Text, "");
-    } else {
-      ui.Type(f.fa, text.substr(0, 1));
-      if (text.size() > 1) ui.Type(text.substr(1));
-    }
-  }
-  static void Edit(vb::ScreenDriver& ui, GteigenryoForm& f, long row, long col, const std::string& text) {
-    Type(ui, f, row, col, text);
-    ui.Press(vb::vbKeyReturn);
-  }
-  static void Popup(vb::ScreenDriver& ui, GteigenryoForm& f, const char* item) {
-    ui.ChoosePopup(item);
-    ui.RightClick(f.fa);
+    return gridtest::OpenGridScreen(ui, tools::Gteigenryo, script, &GteigenryoForm::Command4);
   }
   static std::string Trim(const std::string& s) {
     const auto a = s.find_first_not_of(' ');

@@ -17,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "tools/gkaninp.h"
+#include "tools/facility_grid_fixture.h"
 #include "tools/gkaninpoff.h"
 #include "ui/common/show_screen.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 using namespace model;
 using tools::GteigenryoffForm;
+using gridtest::Edit;
 
 const vb::Long kGreen = vb::RGB(0, 255, 0);
 
@@ -58,25 +60,7 @@ class GteigenryoffTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryoffForm&)>& script) {
-    ui::LastScreenName.clear();
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<GteigenryoffForm>(tools::Gteigenryoff, [&](GteigenryoffForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-    return ui::LastScreenName;
-  }
-  static void Edit(vb::ScreenDriver& ui, GteigenryoffForm& f, long row, long col, const std::string& text) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    if (text.empty()) {
-      ui.Press(f.fa, vb::vbKeyBack);
-      ui.Retype(f.Text, "");
-    } else {
-      ui.Type(f.fa, text.substr(0, 1));
-      if (text.size() > 1) ui.Type(text.substr(1));
-    }
-    ui.Press(vb::vbKeyReturn);
+    return gridtest::OpenGridScreen(ui, tools::Gteigenryoff, script);
   }
   static void Row(long n, int zone, double area, float coef, double masuQ = 0, double masuCount = 0) {
     SimpleRowZone(n) = static_cast<vb::Integer>(zone);

@@ -19,12 +19,16 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
+#include "tools/facility_grid_fixture.h"
 #include "ui/common/show_screen.h"
 
 namespace {
 
 using namespace model;
 using tools::GteigenryosForm;
+using gridtest::Edit;
+using gridtest::Popup;
+using gridtest::Type;
 
 class GteigenryosTest : public apptest::AppTest {
  protected:
@@ -53,32 +57,7 @@ class GteigenryosTest : public apptest::AppTest {
     apptest::AppTest::TearDown();
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(GteigenryosForm&)>& script) {
-    ui::LastScreenName.clear();
-    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
-    ui.ShowModal<GteigenryosForm>(tools::Gteigenryos, [&](GteigenryosForm& f) {
-      script(f);
-      if (f.Loaded()) f.Unload();
-    });
-    return ui::LastScreenName;
-  }
-  static void Type(vb::ScreenDriver& ui, GteigenryosForm& f, long row, long col, const std::string& text) {
-    f.fa.Select(row, col);
-    ui.Focus(f.fa);
-    if (text.empty()) {
-      ui.Press(f.fa, vb::vbKeyBack);
-      ui.Retype(f.Text, "");
-      return;
-    }
-    ui.Type(f.fa, text.substr(0, 1));
-    if (text.size() > 1) ui.Type(text.substr(1));
-  }
-  static void Edit(vb::ScreenDriver& ui, GteigenryosForm& f, long row, long col, const std::string& text) {
-    Type(ui, f, row, col, text);
-    ui.Press(vb::vbKeyReturn);
-  }
-  static void Popup(vb::ScreenDriver& ui, GteigenryosForm& f, const char* item) {
-    ui.ChoosePopup(item);
-    ui.RightClick(f.fa);
+    return gridtest::OpenGridScreen(ui, tools::Gteigenryos, script);
   }
   static void ExpectTotals(GteigenryosForm& f, double area, double sum, double length) {
     EXPECT_DOUBLE_EQ(SimpleComboAreaTotal, area);

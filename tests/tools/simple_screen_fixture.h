@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "model/model_state.h"
+#include "model/pond_body_state.h"
+#include "model/print_option_state.h"
+#include "model/project_state.h"
+#include "model/settings_record.h"
 #include "platform/forms/screen_driver.h"
 #include "ui/common/show_screen.h"
 
@@ -18,6 +23,17 @@ inline constexpr const char* kHourlyDataFormula =
 
 class SimpleScreenTest : public apptest::AppTest {
  protected:
+  // The chain as a screen opened on its own finds it: not from the other-calculations menu, no
+  // volume computed yet, the plain intensity formula, b with four decimals, no file's caption.
+  void SetUp() override {
+    apptest::AppTest::SetUp();
+    model::CalcContext = 0;
+    model::LastSimpleVolume = -1;
+    model::SimpleIntensityStandard = 0;
+    model::FormulaBDigits = 2;
+    model::DeriveFormulaBFormat();
+    model::SimpleWindowCaption.clear();
+  }
   // Shows the screen, runs the script on it and unloads it; returns the stand-in screens it led
   // to, each closed by its first button.
   template <class F>

@@ -111,23 +111,44 @@ bool ApplyPrintOrientation(pagemodel::PrintTarget& target, Integer orientation) 
   return false;
 }
 
+void PlacePaperChoice(vb::Frame& frame, vb::OptionButton& portrait, vb::OptionButton& landscape,
+                      const PreviewPlace& framePlace, vb::Single portraitLeft, vb::Single landscapeLeft,
+                      vb::Single optionTop, vb::Single optionWidth) {
+  frame.SetCaption("Ａ４用紙");
+  frame.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
+  frame.Move(framePlace.left, framePlace.top, framePlace.width, framePlace.height);
+  portrait.SetCaption("縦");
+  portrait.SetToolTipText("Ａ４番用紙の縦置きに設定");
+  portrait.Move(portraitLeft, optionTop, optionWidth, 255);
+  landscape.SetCaption("横");
+  landscape.SetToolTipText("Ａ４番用紙の横置きに設定");
+  landscape.Move(landscapeLeft, optionTop, optionWidth, 255);
+}
+
+void PlacePreviewButtons(vb::CommandButton& pdf, vb::CommandButton& copyPage, vb::CommandButton& printPage,
+                         vb::CommandButton& printAll, const char* pageCaption, const PreviewPlace (&places)[4]) {
+  pdf.SetStyle(vb::vbButtonGraphical);
+  const struct {
+    vb::CommandButton* button;
+    const char* caption;
+    const char* tip;
+  } buttons[4] = {{&pdf, "PDF出力", "出力全体をPDFﾌｧｲﾙ(*.pdf)に変換して指定ﾃﾞﾚｸﾄﾘｰにﾌｧｲﾙ出力します"},
+                  {&copyPage, "頁コピー", "表示されている画面の画面コピーを行います。他の画面への貼り付けが可能。"},
+                  {&printPage, pageCaption, "表示されている頁のみの印刷を行います。"},
+                  {&printAll, "全印刷", "全頁の印刷を行います。"}};
+  for (int i = 0; i < 4; ++i) {
+    buttons[i].button->SetCaption(buttons[i].caption);
+    buttons[i].button->SetToolTipText(buttons[i].tip);
+    buttons[i].button->Move(places[i].left, places[i].top, places[i].width, places[i].height);
+  }
+}
+
 KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   SetCaption("印刷プレビュー");
   SetClientSize(11000, 8000);
   Frame3.SetCaption("プレビュー");
-  Command1.SetCaption("PDF出力");
-  Command1.SetToolTipText("出力全体をPDFﾌｧｲﾙ(*.pdf)に変換して指定ﾃﾞﾚｸﾄﾘｰにﾌｧｲﾙ出力します");
-  Command1.SetStyle(vb::vbButtonGraphical);
-  Command1.Move(200, 600, 1650, 435);
-  CopyPage.SetCaption("頁コピー");
-  CopyPage.SetToolTipText("表示されている画面の画面コピーを行います。他の画面への貼り付けが可能。");
-  CopyPage.Move(200, 1215, 800, 375);
-  PrintPage.SetCaption("1頁印刷");
-  PrintPage.SetToolTipText("表示されている頁のみの印刷を行います。");
-  PrintPage.Move(1050, 1215, 800, 375);
-  Ok.SetCaption("全印刷");
-  Ok.SetToolTipText("全頁の印刷を行います。");
-  Ok.Move(200, 1665, 800, 435);
+  PlacePreviewButtons(Command1, CopyPage, PrintPage, Ok, "1頁印刷",
+                      {{200, 600, 1650, 435}, {200, 1215, 800, 375}, {1050, 1215, 800, 375}, {200, 1665, 800, 435}});
   Cancel.SetCaption("中止");
   Cancel.SetToolTipText("プレビュー画面を閉じます");
   Cancel.Move(1050, 1665, 800, 435);
@@ -142,15 +163,7 @@ KPrinterForm::KPrinterForm() : vb::Form("KPrinter") {
   }
   Label3.Click = [this](Integer Index) { Label3_Click(Index); };
 
-  Frame15.SetCaption("Ａ４用紙");
-  Frame15.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
-  Frame15.Move(480, 4680, 1300, 615);
-  Option21.SetCaption("縦");
-  Option21.SetToolTipText("Ａ４番用紙の縦置きに設定");
-  Option21.Move(120, 260, 520, 255);
-  Option22.SetCaption("横");
-  Option22.SetToolTipText("Ａ４番用紙の横置きに設定");
-  Option22.Move(700, 260, 520, 255);
+  PlacePaperChoice(Frame15, Option21, Option22, {480, 4680, 1300, 615}, 120, 700, 260, 520);
   Option21.Click = [this] { Option21_Click(); };
   Option22.Click = [this] { Option22_Click(); };
   Option21.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Orientation_MouseUp(); };

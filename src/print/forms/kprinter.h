@@ -94,4 +94,17 @@ void ApplyPageMargins(pagemodel::PrintTarget& target, vb::Single top, vb::Single
 // false when the device refused landscape (the orientation is then portrait).
 bool ApplyPrintOrientation(pagemodel::PrintTarget& target, vb::Integer orientation);
 
+// Where a preview's controls stand: left, top, width and height.
+struct PreviewPlace {
+  vb::Single left, top, width, height;
+};
+// The "Ａ４用紙" frame and in it "縦" and "横", each with its tool tip; the options are 255 high.
+void PlacePaperChoice(vb::Frame& frame, vb::OptionButton& portrait, vb::OptionButton& landscape,
+                      const PreviewPlace& framePlace, vb::Single portraitLeft, vb::Single landscapeLeft,
+                      vb::Single optionTop, vb::Single optionWidth);
+// The print buttons of a preview with their captions and tool tips: "PDF出力" (graphical), "頁コピー",
+// the one-page print (captioned `pageCaption`) and "全印刷".
+void PlacePreviewButtons(vb::CommandButton& pdf, vb::CommandButton& copyPage, vb::CommandButton& printPage,
+                         vb::CommandButton& printAll, const char* pageCaption, const PreviewPlace (&places)[4]);
+
 }  // namespace print
