@@ -17,13 +17,6 @@
 
 namespace river {
 
-using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-
-using namespace screens;
-
 namespace {
 
 double ReadCell(const vb::FlexGrid& g, Long row, Long col) { return vb::Val(g.TextMatrix(row, col)); }
