@@ -1,6 +1,7 @@
 #include "ui/pond/tarvo2_isekijoken.h"
 
 #include <functional>
+#include <tuple>
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
@@ -130,18 +131,18 @@ Tarvo2IsekijokenForm::Tarvo2IsekijokenForm() : vb::Form("Tarvo2Isekijoken") {
     }
   }
 
-  Label46.SetCaption("台形堰下流面勾配(m2/n2)");
-  Label46.Move(lx, 6300, 3360, h);
-  Text5.Move(lx + 3480, 6270, 840, h);
-  Label48.SetCaption("／");
-  Label48.Move(lx + 4380, 6300, 300, h);
-  Text6.Move(lx + 4740, 6270, 840, h);
-  Label47.SetCaption("台形堰上流面勾配(m1/n1)");
-  Label47.Move(lx, 6720, 3360, h);
-  Text7.Move(lx + 3480, 6690, 840, h);
-  Label49.SetCaption("／");
-  Label49.Move(lx + 4380, 6720, 300, h);
-  Text8.Move(lx + 4740, 6690, 840, h);
+  // The slopes m/n of the trapezoidal weir's downstream and upstream faces.
+  const std::tuple<vb::Label*, const char*, vb::TextBox*, vb::Label*, vb::TextBox*, Single> slopes[] = {
+      {&Label46, "台形堰下流面勾配(m2/n2)", &Text5, &Label48, &Text6, 6300},
+      {&Label47, "台形堰上流面勾配(m1/n1)", &Text7, &Label49, &Text8, 6720}};
+  for (auto [caption, text, m, bar, n, top] : slopes) {
+    caption->SetCaption(text);
+    caption->Move(lx, top, 3360, h);
+    m->Move(lx + 3480, top - 30, 840, h);
+    bar->SetCaption("／");
+    bar->Move(lx + 4380, top, 300, h);
+    n->Move(lx + 4740, top - 30, 840, h);
+  }
 
   PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {7920, 8520, 1440, 480, 1680});
 
