@@ -2,6 +2,7 @@
 // their cell commits, row insertion and deletion, clearing and clipboard exchange.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -44,31 +45,28 @@ void KadojokenForm::WireGrids() {
       }
     };
   };
-  print::GridCellEditing catchments;
-  catchments.committed = [this](Long row, Long col, bool) {
-    CommitCatchment(row, col);
-    return true;
+  struct Editor {
+    vb::FlexGrid* grid;
+    vb::TextBox* box;
+    void (KadojokenForm::*commit)(Long row, Long col);
+    std::function<void()> nextCell;
   };
-  catchments.nextCell = twoColumns(fa, kRiverCatchmentRows);
-  print::WireGridCellEditor(fa, Text, catchments);
-
-  print::GridCellEditing levels;
-  levels.committed = [this](Long row, Long col, bool) {
-    CommitLevel(row, col);
-    return true;
-  };
-  levels.nextCell = [this] {
-    if (fb.Row() < riverLevelStepCount_) fb.SetRow(fb.Row() + 1);
-  };
-  print::WireGridCellEditor(fb, Text5, levels);
-
-  print::GridCellEditing points;
-  points.committed = [this](Long row, Long col, bool) {
-    CommitPoint(row, col);
-    return true;
-  };
-  points.nextCell = twoColumns(fc, kChannelPoints);
-  print::WireGridCellEditor(fc, Text18, points);
+  const Editor editors[3] = {
+      {&fa, &Text, &KadojokenForm::CommitCatchment, twoColumns(fa, kRiverCatchmentRows)},
+      {&fb, &Text5, &KadojokenForm::CommitLevel,
+       [this] {
+         if (fb.Row() < riverLevelStepCount_) fb.SetRow(fb.Row() + 1);
+       }},
+      {&fc, &Text18, &KadojokenForm::CommitPoint, twoColumns(fc, kChannelPoints)}};
+  for (const Editor& e : editors) {
+    print::GridCellEditing editing;
+    editing.committed = [this, commit = e.commit](Long row, Long col, bool) {
+      (this->*commit)(row, col);
+      return true;
+    };
+    editing.nextCell = e.nextCell;
+    print::WireGridCellEditor(*e.grid, *e.box, editing);
+  }
 
   for (vb::FlexGrid* g : {&fb, &fc}) {
     auto open = g->KeyPress;
