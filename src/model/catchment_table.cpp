@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/array_access.h"
+#include "model/current_pond.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "model/settings_record.h"
@@ -10,14 +11,12 @@
 
 namespace model {
 
+using namespace current_pond;
 using vb::Double;
 using vb::Integer;
 using vb::Single;
 
 namespace {
-
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 bool IsComplete(long r) {
   return PondRowArea(S(), C(), r) > 0 && PondRowRunoffCoef(S(), C(), r) > 0 && PondRowDivision(S(), C(), r) > 0;
@@ -268,7 +267,12 @@ void GuidelineCatchmentTotals() {
   AreaTotalsValid = PondCatchmentArea(s, c) != 0 ? 1 : 0;
 }
 
-void TidyCatchmentRows() {
+namespace {
+
+// The row count becomes that of the leading complete rows; a row past them, or without area,
+// coefficient or division, loses its head and what `clearValues` empties.
+template <class F>
+void ClearIncompleteRows(F clearValues) {
   const long s = S(), c = C();
   PondCatchmentRowCount(s, c) = LeadingCompleteRows();
   for (long r = 1; r <= kCatchmentRows; ++r) {
@@ -276,9 +280,16 @@ void TidyCatchmentRows() {
     if (r > PondCatchmentRowCount(s, c) || PondRowArea(s, c, r) <= 0 || PondRowRunoffCoef(s, c, r) <= 0 ||
         (cls != 1 && cls != 2)) {
       ClearRowHead(r);
-      ClearPlainRowValues(r);
+      clearValues(r);
     }
   }
+}
+
+}  // namespace
+
+void TidyCatchmentRows() {
+  const long s = S(), c = C();
+  ClearIncompleteRows(ClearPlainRowValues);
   // Computed from the rows that are left, so that no erased row is handed on.
   CatchmentTotals();
   if (PondTreatedArea(s, c) == 0) {
@@ -290,17 +301,11 @@ void TidyCatchmentRows() {
 
 void TidyGuidelineCatchmentRows() {
   const long s = S(), c = C();
-  PondCatchmentRowCount(s, c) = LeadingCompleteRows();
-  for (long r = 1; r <= kCatchmentRows; ++r) {
-    const Integer cls = PondRowDivision(s, c, r);
-    if (r > PondCatchmentRowCount(s, c) || PondRowArea(s, c, r) <= 0 || PondRowRunoffCoef(s, c, r) <= 0 ||
-        (cls != 1 && cls != 2)) {
-      ClearRowHead(r);
-      ZeroAll(UnitEntryValues(), r);
-      ZeroAll(DirectEntryValues(), r);
-      ZeroAll(DesignHeads(), r);
-    }
-  }
+  ClearIncompleteRows([](long r) {
+    ZeroAll(UnitEntryValues(), r);
+    ZeroAll(DirectEntryValues(), r);
+    ZeroAll(DesignHeads(), r);
+  });
   GuidelineCatchmentTotals();
   const Integer entryMode = PondInfilTableChoice(s, c);
   for (long r = 1; r <= kCatchmentRows; ++r) {
@@ -366,29 +371,32 @@ void ClearLevelTableSettings(long s, long c) {
   PondSedimentVolume(s, c) = 0;
 }
 
-void ClearPondOutletsAndLevelTable() {
-  const long s = S(), c = C();
+void ClearPondFacilities(long s, long c, FacilityClearing clearing) {
   PondOutletCount(s, c) = 0;
   PondCaseCount(s, c) = 0;
   for (long f = 1; f <= kFacilitySlots; ++f) {
+    if (clearing.sillHeights) PondSillHeight(s, c, f) = 0;
     PondCalcSillHeight(s, c, f) = 0;
     for (long k = 1; k <= kSectionCases; ++k) {
       PondFacilityName(s, c, f, k).clear();
       PondOutletType(s, c, f, k) = 0;
-      PondOutletWidth(s, c, f, k) = 0;
-      PondOutletHeight(s, c, f, k) = 0;
-      PondFacilityCoef(s, c, f, k) = 0;
-      PondOutletC2(s, c, f, k) = 0;
-      PondOutletLength(s, c, f, k) = 0;
-      PondOutletSlope(s, c, f, k) = 0;
-      PondOutletGroundwaterCoef(s, c, f, k) = 0;
-      PondOutletCloggingCoef(s, c, f, k) = 0;
       PondOutletInfilFaces(s, c, f, k) = 0;
+      for (auto* a : {&PondOutletWidth, &PondOutletHeight, &PondOutletC2, &PondOutletLength, &PondOutletSlope,
+                      &PondOutletInflowLoss, &PondOutletRoughness})
+        (*a)(s, c, f, k) = 0;
+      PondFacilityCoef(s, c, f, k) = 0;
       PondOutletPipeLength(s, c, f, k) = 0;
-      PondOutletInflowLoss(s, c, f, k) = 0;
-      PondOutletRoughness(s, c, f, k) = 0;
+      if (clearing.infiltrationCoefs) {
+        PondOutletGroundwaterCoef(s, c, f, k) = 0;
+        PondOutletCloggingCoef(s, c, f, k) = 0;
+      }
     }
   }
+}
+
+void ClearPondOutletsAndLevelTable() {
+  const long s = S(), c = C();
+  ClearPondFacilities(s, c, {.sillHeights = false, .infiltrationCoefs = true});
   ClearLevelTableSettings(s, c);
   // The whole tables and their row counts, not only the rows a screen shows.
   for (auto* a : {&PondHfvRecalcRows, &PondHfvPrintRows, &PondHfvCalcRows, &PondLevelTableExtraRows,

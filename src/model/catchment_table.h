@@ -46,6 +46,13 @@ void ConvertRowInfiltrationForLayout(vb::Integer fromKind, vb::Integer toKind);
 // How the level-area-volume table of pond (s, c) is entered, its pitch, bottom and sediment, back to
 // nothing.
 void ClearLevelTableSettings(long s, long c);
+// What a clearing of a pond's facilities empties beyond the counts and, for every facility and
+// case, the name, type, sizes, coefficients and conduit values.
+struct FacilityClearing {
+  bool sillHeights;        // the sill heights beside the calculation sill heights
+  bool infiltrationCoefs;  // the groundwater and clogging coefficients
+};
+void ClearPondFacilities(long s, long c, FacilityClearing clearing);
 // A pond without storage facility has no outlets and no level-area-volume table.
 void ClearPondOutletsAndLevelTable();
 

@@ -22,13 +22,6 @@
 
 namespace river {
 
-using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-
-using namespace screens;
-
 namespace {
 
 constexpr Long kRows = 11;

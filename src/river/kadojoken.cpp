@@ -24,12 +24,6 @@
 
 namespace river {
 
-using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-
-using namespace screens;
 using print::ShowFieldValue;
 
 namespace {

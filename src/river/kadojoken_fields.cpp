@@ -16,11 +16,6 @@
 
 namespace river {
 
-using namespace model;
-using namespace screens;
-using vb::Integer;
-using vb::Single;
-
 namespace {
 
 enum class Rule { Any, Positive };

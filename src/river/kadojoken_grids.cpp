@@ -2,6 +2,7 @@
 // their cell commits, row insertion and deletion, clearing and clipboard exchange.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -17,13 +18,6 @@
 
 namespace river {
 
-using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-
-using namespace screens;
-
 namespace {
 
 double ReadCell(const vb::FlexGrid& g, Long row, Long col) { return vb::Val(g.TextMatrix(row, col)); }
@@ -36,6 +30,42 @@ Single& PointY(long r) { return PondChannelPointY(S(), C(), 1, 1, r); }
 long LevelPlaces() { return PondRiverLevel.IsDimensioned() ? PondRiverLevel.UBound(3) : 0; }
 
 void TableFull(const char* what) { ui::RefuseInput(vb::String(what) + "\r\n行を追加できません"); }
+
+// The stored rows behind a grid: their count, how many there may be, the refusal when full, and how
+// a row is copied to another place or emptied.
+struct RowList {
+  Single& (*count)();
+  long capacity;
+  const char* full;
+  std::function<void(long to, long from)> copy;
+  std::function<void(long row)> clear;
+};
+
+// An empty row put in at the cursor row (insert 1), or the cursor row taken out (remove 1); a
+// cursor below the rows changes nothing. False when the list is full, after the refusal.
+bool InsertOrRemoveRow(const RowList& list, Integer& cursorRow, Integer insert, Integer remove) {
+  long r = cursorRow;
+  long n = std::lround(list.count());
+  if (r > n) return true;
+  if (r == 0) r = cursorRow = 1;
+  if (insert == 1) {
+    if (n >= list.capacity) {
+      TableFull(list.full);
+      return false;
+    }
+    ++n;
+    for (long i = n; i >= r + 1; --i) list.copy(i, i - 1);
+    list.clear(r);
+    GridValuesEdited = 1;
+  } else if (remove == 1 && n >= 1) {
+    for (long i = r; i <= n - 1; ++i) list.copy(i, i + 1);
+    --n;
+    list.clear(n + 1);
+    GridValuesEdited = 1;
+  }
+  list.count() = static_cast<Single>(n);
+  return true;
+}
 
 }  // namespace
 
@@ -51,31 +81,28 @@ void KadojokenForm::WireGrids() {
       }
     };
   };
-  print::GridCellEditing catchments;
-  catchments.committed = [this](Long row, Long col, bool) {
-    CommitCatchment(row, col);
-    return true;
+  struct Editor {
+    vb::FlexGrid* grid;
+    vb::TextBox* box;
+    void (KadojokenForm::*commit)(Long row, Long col);
+    std::function<void()> nextCell;
   };
-  catchments.nextCell = twoColumns(fa, kRiverCatchmentRows);
-  print::WireGridCellEditor(fa, Text, catchments);
-
-  print::GridCellEditing levels;
-  levels.committed = [this](Long row, Long col, bool) {
-    CommitLevel(row, col);
-    return true;
-  };
-  levels.nextCell = [this] {
-    if (fb.Row() < riverLevelStepCount_) fb.SetRow(fb.Row() + 1);
-  };
-  print::WireGridCellEditor(fb, Text5, levels);
-
-  print::GridCellEditing points;
-  points.committed = [this](Long row, Long col, bool) {
-    CommitPoint(row, col);
-    return true;
-  };
-  points.nextCell = twoColumns(fc, kChannelPoints);
-  print::WireGridCellEditor(fc, Text18, points);
+  const Editor editors[3] = {
+      {&fa, &Text, &KadojokenForm::CommitCatchment, twoColumns(fa, kRiverCatchmentRows)},
+      {&fb, &Text5, &KadojokenForm::CommitLevel,
+       [this] {
+         if (fb.Row() < riverLevelStepCount_) fb.SetRow(fb.Row() + 1);
+       }},
+      {&fc, &Text18, &KadojokenForm::CommitPoint, twoColumns(fc, kChannelPoints)}};
+  for (const Editor& e : editors) {
+    print::GridCellEditing editing;
+    editing.committed = [this, commit = e.commit](Long row, Long col, bool) {
+      (this->*commit)(row, col);
+      return true;
+    };
+    editing.nextCell = e.nextCell;
+    print::WireGridCellEditor(*e.grid, *e.box, editing);
+  }
 
   for (vb::FlexGrid* g : {&fb, &fc}) {
     auto open = g->KeyPress;
@@ -134,62 +161,26 @@ void KadojokenForm::CommitPoint(Long row, Long col) {
 }
 
 void KadojokenForm::InsertDelete(Integer insert, Integer remove) {
-  long r = riverGridCursorRow_;
-  long n = std::lround(PondRiverLevelCount(S(), C()));
-  if (r <= n) {
-    if (r == 0) r = riverGridCursorRow_ = 1;
-    const long places = std::min<long>(riverLevelStepCount_, LevelPlaces());
-    if (insert == 1) {
-      if (n >= places) {
-        TableFull("河川水位は計算時刻の数までです");
-        fb.SetFocus();
-        return;
-      }
-      ++n;
-      for (long i = n; i >= r + 1; --i) Level(i) = Level(i - 1);
-      Level(r) = 0;
-      GridValuesEdited = 1;
-    } else if (remove == 1 && n >= 1) {
-      for (long i = r; i <= n - 1; ++i) Level(i) = Level(i + 1);
-      --n;
-      Level(n + 1) = 0;
-      GridValuesEdited = 1;
-    }
-    PondRiverLevelCount(S(), C()) = static_cast<Single>(n);
-  }
-  ShowLevels();
+  const RowList levels{[]() -> Single& { return PondRiverLevelCount(S(), C()); },
+                       std::min<long>(riverLevelStepCount_, LevelPlaces()), "河川水位は計算時刻の数までです",
+                       [](long to, long from) { Level(to) = Level(from); }, [](long row) { Level(row) = 0; }};
+  if (InsertOrRemoveRow(levels, riverGridCursorRow_, insert, remove)) ShowLevels();
   fb.SetFocus();
 }
 
 void KadojokenForm::InsertDelete2(Integer insert, Integer remove) {
-  long r = riverGridCursorRow_;
-  long n = std::lround(PondChannelPointCount(S(), C(), 1, 1));
-  if (r <= n) {
-    if (r == 0) r = riverGridCursorRow_ = 1;
-    if (insert == 1) {
-      if (n >= kChannelPoints) {
-        TableFull("座標は50点までです");
-        fc.SetFocus();
-        return;
-      }
-      ++n;
-      for (long i = n; i >= r + 1; --i) {
-        PointX(i) = PointX(i - 1);
-        PointY(i) = PointY(i - 1);
-      }
-      PointX(r) = PointY(r) = 0;
-      GridValuesEdited = 1;
-    } else if (remove == 1 && n >= 1) {
-      for (long i = r; i <= n - 1; ++i) {
-        PointX(i) = PointX(i + 1);
-        PointY(i) = PointY(i + 1);
-      }
-      --n;
-      PointX(n + 1) = PointY(n + 1) = 0;
-      GridValuesEdited = 1;
-    }
-    PondChannelPointCount(S(), C(), 1, 1) = static_cast<Single>(n);
+  const RowList points{[]() -> Single& { return PondChannelPointCount(S(), C(), 1, 1); }, kChannelPoints,
+                       "座標は50点までです",
+                       [](long to, long from) {
+                         PointX(to) = PointX(from);
+                         PointY(to) = PointY(from);
+                       },
+                       [](long row) { PointX(row) = PointY(row) = 0; }};
+  if (!InsertOrRemoveRow(points, riverGridCursorRow_, insert, remove)) {
+    fc.SetFocus();
+    return;
   }
+  const long n = std::lround(PondChannelPointCount(S(), C(), 1, 1));
   for (Long row = 1; row <= kChannelPoints; ++row) {
     for (Long col = 1; col <= 2; ++col)
       fc.SetTextMatrix(row, col, row <= n ? FormatNumberPadded(col == 1 ? PointX(row) : PointY(row), kPointMask)

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <functional>
 
+#include "model/current_pond.h"
 #include "model/pond_grid.h"
 #include "platform/forms/vbforms.h"
 
 namespace river::screens {
 
-inline long S() { return model::CurrentStage; }
-inline long C() { return model::CurrentColumn; }
+using model::current_pond::C;
+using model::current_pond::S;
 
 inline constexpr const char* kAreaMask = "#########0.000";
 inline constexpr const char* kLevelMask = " ###0.000000";
@@ -37,3 +38,12 @@ bool PasteGridBlock(vb::FlexGrid& g, vb::Long c1, vb::Long r1,
                     const std::function<void(vb::Long row, vb::Long c1, vb::Long c2)>& pasted);
 
 }  // namespace river::screens
+
+// The river screens' files name the pond arrays, the VB types and the pieces above unqualified.
+namespace river {
+using namespace model;
+using namespace screens;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+}  // namespace river

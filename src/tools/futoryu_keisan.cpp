@@ -58,6 +58,18 @@ void Place(vb::Label& l, Single left, Single top, Single width, const String& ca
   l.SetCaption(caption);
 }
 
+// A print choice: its caption on the left, its two options in a borderless frame beside it.
+void PlaceChoiceRow(vb::Label& caption, const char* text, vb::Frame& frame, Single top, vb::OptionButton& first,
+                    const char* firstText, vb::OptionButton& second, const char* secondText) {
+  Place(caption, 240, top + 60, 1680, text);
+  frame.SetBorderStyle(0);
+  frame.Move(1920, top, 1900, 380);
+  first.SetCaption(firstText);
+  first.Move(60, 40, 800, 300);
+  second.SetCaption(secondText);
+  second.Move(960, 40, 800, 300);
+}
+
 }  // namespace
 
 // ---- the section table's columns ----
@@ -188,24 +200,12 @@ void FutoryuKeisanForm::LayOut() {
   Text.SetFontName(kGothic);
   Text.SetVisible(false);
 
-  Place(Label6, 240, 4800, 1680, "計算結果の印刷");
-  Frame13.SetBorderStyle(0);
-  Frame13.Move(1920, 4740, 1900, 380);
-  Option7.SetCaption("有");
-  Option7.Move(60, 40, 800, 300);
-  Option8.SetCaption("無");
-  Option8.Move(960, 40, 800, 300);
+  PlaceChoiceRow(Label6, "計算結果の印刷", Frame13, 4740, Option7, "有", Option8, "無");
   Frame10.SetCaption("ﾌﾟﾘﾝﾀｰ機種・文字フォント");
   Frame10.Move(240, 5220, 5700, 720);
   Combo3.Move(120, 300, 3300, 330);
   Combo4.Move(3540, 300, 2040, 330);
-  Place(Label7, 240, 6180, 1680, "ページ番号の印刷");
-  Frame8.SetBorderStyle(0);
-  Frame8.Move(1920, 6120, 1900, 380);
-  Option5.SetCaption("有");
-  Option5.Move(60, 40, 800, 300);
-  Option6.SetCaption("無");
-  Option6.Move(960, 40, 800, 300);
+  PlaceChoiceRow(Label7, "ページ番号の印刷", Frame8, 6120, Option5, "有", Option6, "無");
   Frame6.SetCaption("開始番号");
   Frame6.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
   Frame6.Move(3900, 6060, 1000, 660);
@@ -214,13 +214,7 @@ void FutoryuKeisanForm::LayOut() {
   Frame14.SetToolTipText("２ﾍﾟｰｼﾞ目から開始番号のﾍﾟｰｼﾞを振るには２を入力");
   Frame14.Move(5000, 6060, 1100, 660);
   Text3.Move(120, 260, 760, 330);
-  Place(Label8, 240, 7080, 1680, "Ａ４用紙の方向");
-  Frame9.SetBorderStyle(0);
-  Frame9.Move(1920, 7020, 1900, 380);
-  Option9.SetCaption("縦");
-  Option9.Move(60, 40, 800, 300);
-  Option10.SetCaption("横");
-  Option10.Move(960, 40, 800, 300);
+  PlaceChoiceRow(Label8, "Ａ４用紙の方向", Frame9, 7020, Option9, "縦", Option10, "横");
   Frame16.SetCaption("プレビュー");
   Frame16.SetToolTipText("印刷のすべてを画面で表示");
   Frame16.Move(3900, 6840, 1900, 660);

@@ -143,6 +143,10 @@ class FutoryuKeisanForm : public vb::Form {
   void ApplyShape(vb::Integer shape);
   void ColourHeadings();
   void FillPanel(vb::Integer section);
+  // The current section's set of the table's shape (compound, else single) in the panel.
+  void FillPanelByShape();
+  // The same under the current section's number.
+  void ShowPanelSection();
   void OpenPanel();
   void ClosePanel();
   void StoreCell(vb::Long row, vb::Long col);

@@ -151,20 +151,26 @@ void FutoryuKeisanForm::StoreOpenEdit() {
   fa.SetTag("");
 }
 
+void FutoryuKeisanForm::FillPanelByShape() {
+  Integer section = CurrentSection;
+  if (NonUniformSectionShape == 2)
+    Tanfuku2(section);
+  else
+    Tanfuku1(section);
+}
+
+void FutoryuKeisanForm::ShowPanelSection() {
+  Label34.SetCaption("No." + std::to_string(CurrentSection));
+  FillPanelByShape();
+}
+
 void FutoryuKeisanForm::WireTable() {
   print::GridCellEditing editing;
   editing.committed = [this](Long row, Long col, bool) {
     StoreCell(row, col);
     CurrentSection = static_cast<Integer>(row);
     CurrentSectionColumn = static_cast<Integer>(col);
-    if (Frame5.Visible()) {
-      Label34.SetCaption("No." + std::to_string(row));
-      Integer section = CurrentSection;
-      if (NonUniformSectionShape == 2)
-        Tanfuku2(section);
-      else
-        Tanfuku1(section);
-    }
+    if (Frame5.Visible()) ShowPanelSection();
     return true;
   };
   editing.nextCell = [this] {
@@ -192,11 +198,7 @@ void FutoryuKeisanForm::WireTable() {
     StoreOpenEdit();
     StoreCell(row, col);
     CurrentSection = static_cast<Integer>(row);
-    Integer section = CurrentSection;
-    if (NonUniformSectionShape == 2)
-      Tanfuku2(section);
-    else
-      Tanfuku1(section);
+    FillPanelByShape();
     fa.SetCol(1);
     FocusIfShown(fa);
   };
@@ -204,12 +206,7 @@ void FutoryuKeisanForm::WireTable() {
     CurrentSection = static_cast<Integer>(fa.Row());
     CurrentSectionColumn = static_cast<Integer>(fa.Col());
     if (!Frame5.Visible()) return;
-    Label34.SetCaption("No." + std::to_string(CurrentSection));
-    Integer section = CurrentSection;
-    if (NonUniformSectionShape == 2)
-      Tanfuku2(section);
-    else
-      Tanfuku1(section);
+    ShowPanelSection();
   };
   fa.MouseDown = [this](Integer button, Integer, Single, Single) {
     if (button != vb::vbRightButton) return;

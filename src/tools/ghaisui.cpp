@@ -17,6 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/drainage_time.h"
+#include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
@@ -161,8 +162,7 @@ void GhaisuiForm::Form_Load() {
     RightAlignTextBox(*boxes_[i]);
   }
   Label47.SetCaption(SimpleDrainStale == 0 && SimpleDrainTimeMinutes > 0 ? FormatNumberPadded(SimpleDrainTimeMinutes, "###0.00") : "");
-  Control* order[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Command20, &Command4, &Command1};
-  for (Integer i = 0; i < 8; ++i) order[i]->SetTabIndex(i);
+  SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command20, &Command4, &Command1});
 }
 
 void GhaisuiForm::Form_Activate() {
@@ -188,18 +188,11 @@ void GhaisuiForm::TakePondLevels() {
 }
 
 void GhaisuiForm::WireField(TextBox& box, int field) {
-  box.GotFocus = [&box, field] {
-    box.SetText(FormatNumberPadded(Value(field), kFields[field].mask));
-    RightAlignTextBox(box);
-    ui::SelectAllText(box);
-  };
-  box.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
-  };
-  box.KeyDown = [this, &box, field](Integer& keyCode, Integer) {
-    if (keyCode != vbKeyReturn) return;
-    Value(field) = static_cast<Single>(Val(box.Text()));
-    model::SimpleDrainStale = 1;
+  print::StoredFirstField f;
+  f.mask = kFields[field].mask;
+  f.value = [field]() -> Single& { return Value(field); };
+  f.stored = [] { model::SimpleDrainStale = 1; };
+  f.entered = [this, &box, field](Integer& keyCode) {
     if (!(Value(field) > 0)) {
       ui::RefuseInput(kFields[field].message);
       return;
@@ -211,11 +204,7 @@ void GhaisuiForm::WireField(TextBox& box, int field) {
     else
       Command20.SetFocus();
   };
-  box.LostFocus = [this, &box, field] {
-    Value(field) = static_cast<Single>(Val(box.Text()));
-    model::SimpleDrainStale = 1;
-    box.SetText(FormatNumberPadded(Value(field), kFields[field].mask));
-    RightAlignTextBox(box);
+  f.left = [this, field] {
     if (field == 0) return;
     if (!(Value(field) > 0)) {
       ui::RefuseInput(kFields[field].message);
@@ -223,6 +212,7 @@ void GhaisuiForm::WireField(TextBox& box, int field) {
     }
     if (field == 4) HAISUIKEISAN();
   };
+  print::WireStoredFirstField(box, std::move(f));
 }
 
 bool GhaisuiForm::HAISUIKEISAN() {

@@ -9,6 +9,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "engine/catchment_checks.h"
 #include "model/catchment_table.h"
+#include "model/current_pond.h"
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -27,6 +28,8 @@
 #include "print/forms/screen_diagrams.h"
 #include "tools/core/rrl_catchment.h"
 #include "tools/core/rrl_storage.h"
+#include "tools/formula_tool_screen.h"
+#include "tools/simple_facility_grid.h"
 #include "ui/pond/catchment_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -35,9 +38,8 @@
 namespace tools {
 
 using namespace vb;
-using model::CurrentColumn;
-using model::CurrentStage;
 using model::FormatNumberPadded;
+using namespace model::current_pond;
 using print::RightAlignTextBox;
 
 namespace {
@@ -47,8 +49,6 @@ constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr const char* kArrivalNote = "洪水到達時間は、全体統一計算時間ﾋﾟｯﾁの倍数になるように丸めること";
 constexpr Long kWidths[14] = {355, 475, 1075, 745, 640, 640, 640, 790, 640, 640, 640, 640, 790, 640};
 
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 // The block value behind a number column (3-13) and its mask.
 struct Quantity {
@@ -98,11 +98,7 @@ const char* FieldMask(int field) { return field == 2 ? "##0.000" : field == 3 ? 
 }  // namespace
 
 RrlRyuikiForm::RrlRyuikiForm() : Form("RRLryuiki") {
-  SetBorderStyle(vbFixedSingle);
-  SetMaxButton(false);
-  SetClientSize(12975, 9390);
-  SetFontName(kGothic);
-  SetFontSize(9.75f);
+  SetUpSimpleScreen(*this, 12975, 9390, kGothic, 9.75f);
   LayOut();
 
   Command8.Click = [this] { InsertDelete(1, 0); };
@@ -315,8 +311,7 @@ void RrlRyuikiForm::Form_Load() {
   for (long r = 0; r < fa.Rows(); ++r) fa.SetTextArray(print::GridCellIndex(fa, r, 0), std::to_string(r + 1));
   Mdisp(1);
   fa.Select(0, 1);
-  Control* order[] = {&fa, &Text2, &Text3, &Option3, &Option4, &Text4, &Command21, &Command20, &Command4, &Command1};
-  for (Integer i = 0; i < 10; ++i) order[i]->SetTabIndex(i);
+  SetTabOrder({&fa, &Text2, &Text3, &Option3, &Option4, &Text4, &Command21, &Command20, &Command4, &Command1});
 }
 
 void RrlRyuikiForm::Form_Activate() {
@@ -393,31 +388,22 @@ bool RrlRyuikiForm::FieldRefused(int field, bool enter, Integer& keyCode) {
 }
 
 void RrlRyuikiForm::WireField(TextBox& box, int field) {
-  box.GotFocus = [this, &box, field] {
+  print::StoredFirstField f;
+  f.mask = FieldMask(field);
+  f.value = [field]() -> Single& { return FieldValue(field); };
+  f.focused = [this] {
     const long rows = std::clamp<long>(model::PondCatchmentRowCount(S(), C()), 0, model::kCatchmentRows);
     for (long r = rows; r < fa.Rows(); ++r) {
       fa.SetTextMatrix(r, 1, "");
       fa.SetTextMatrix(r, 2, "");
     }
-    box.SetText(FormatNumberPadded(FieldValue(field), FieldMask(field)));
-    RightAlignTextBox(box);
-    ui::SelectAllText(box);
   };
-  box.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
-  };
-  box.KeyDown = [this, &box, field](Integer& keyCode, Integer) {
-    if (keyCode != vbKeyReturn) return;
-    FieldValue(field) = static_cast<Single>(Val(box.Text()));
-    FieldRefused(field, true, keyCode);
-  };
-  box.LostFocus = [this, &box, field] {
-    FieldValue(field) = static_cast<Single>(Val(box.Text()));
-    box.SetText(FormatNumberPadded(FieldValue(field), FieldMask(field)));
-    RightAlignTextBox(box);
+  f.entered = [this, field](Integer& keyCode) { FieldRefused(field, true, keyCode); };
+  f.left = [this, field] {
     Integer none = 0;
     FieldRefused(field, false, none);
   };
+  print::WireStoredFirstField(box, std::move(f));
 }
 
 // ---- display ----

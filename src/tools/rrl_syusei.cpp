@@ -7,6 +7,7 @@
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/grid_clipboard_text.h"
+#include "model/current_pond.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -22,6 +23,8 @@
 #include "print/forms/screen_diagrams.h"
 #include "print/rrl_sq_curve.h"
 #include "tools/core/rrl_storage.h"
+#include "tools/formula_tool_screen.h"
+#include "tools/simple_facility_grid.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
@@ -29,9 +32,8 @@
 namespace tools {
 
 using namespace vb;
-using model::CurrentColumn;
-using model::CurrentStage;
 using model::FormatNumberPadded;
+using namespace model::current_pond;
 using print::RightAlignTextBox;
 
 namespace {
@@ -43,8 +45,6 @@ constexpr const char* kCellMask = "#####0.000";
 constexpr const char* kTip = "Qは0～200までの値、入力数値間は、直線近似値とする";
 constexpr Long kGridRows = 50;
 
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 Single& FieldValue(int field) {
   switch (field) {
@@ -94,11 +94,7 @@ void SetUpGrid(FlexGrid& g, Long fixedCols, const char* h1, const char* h2, Long
 }  // namespace
 
 RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
-  SetBorderStyle(vbFixedSingle);
-  SetMaxButton(false);
-  SetClientSize(12975, 9390);
-  SetFontName(kGothic);
-  SetFontSize(9.75f);
+  SetUpSimpleScreen(*this, 12975, 9390, kGothic, 9.75f);
 
   Label1.Load(1, *this);
   ui::PlaceLabel(Label1[1], 480, 120, 6135, 375, "修正RRL法による流出ハイドロ計算条件");
@@ -238,8 +234,7 @@ void RrlSyuseiForm::Form_Load() {
   Text4.SetText("");
   fa.Select(1, 1);
   fb.Select(1, 2);
-  Control* order[] = {&Text1, &Text2, &Text3, &fa, &fb, &Command7, &Command21, &Command20, &Command4, &Command1};
-  for (Integer i = 0; i < 10; ++i) order[i]->SetTabIndex(i);
+  SetTabOrder({&Text1, &Text2, &Text3, &fa, &fb, &Command7, &Command21, &Command20, &Command4, &Command1});
 }
 
 void RrlSyuseiForm::Form_Activate() {
@@ -291,17 +286,10 @@ bool RrlSyuseiForm::FieldRefused(int field, bool) {
 }
 
 void RrlSyuseiForm::WireField(TextBox& box, int field) {
-  box.GotFocus = [&box, field] {
-    box.SetText(FormatNumberPadded(FieldValue(field), kFieldMask));
-    RightAlignTextBox(box);
-    ui::SelectAllText(box);
-  };
-  box.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
-  };
-  box.KeyDown = [this, &box, field](Integer& keyCode, Integer) {
-    if (keyCode != vbKeyReturn) return;
-    FieldValue(field) = static_cast<Single>(Val(box.Text()));
+  print::StoredFirstField f;
+  f.mask = kFieldMask;
+  f.value = [field]() -> Single& { return FieldValue(field); };
+  f.entered = [this, &box, field](Integer& keyCode) {
     if (FieldRefused(field, true)) return;
     box.SetAlignment(vbRightJustify);
     keyCode = 0;
@@ -316,12 +304,8 @@ void RrlSyuseiForm::WireField(TextBox& box, int field) {
       if (fa.Visible()) fa.SetFocus();
     }
   };
-  box.LostFocus = [this, &box, field] {
-    FieldValue(field) = static_cast<Single>(Val(box.Text()));
-    box.SetText(FormatNumberPadded(FieldValue(field), kFieldMask));
-    RightAlignTextBox(box);
-    FieldRefused(field, true);
-  };
+  f.left = [this, field] { FieldRefused(field, true); };
+  print::WireStoredFirstField(box, std::move(f));
 }
 
 // ---- grid cells ----

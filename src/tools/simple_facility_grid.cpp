@@ -434,12 +434,12 @@ void FacilityGrid::Paste(Long c1, Long r1) {
 
 namespace tools {
 
-void SetUpSimpleScreen(vb::Form& form, Single width, Single height) {
+void SetUpSimpleScreen(vb::Form& form, Single width, Single height, const char* font, Single fontSize) {
   form.SetBorderStyle(vbFixedSingle);
   form.SetMaxButton(false);
   form.SetClientSize(width, height);
-  form.SetFontName("ＭＳ Ｐゴシック");
-  form.SetFontSize(9);
+  form.SetFontName(font);
+  form.SetFontSize(fontSize);
 }
 
 void PlaceSimpleLabel(Label& label, const char* caption, Single left, Single top, Single width, Single height) {

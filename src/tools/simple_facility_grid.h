@@ -102,8 +102,9 @@ class FacilityGrid {
 };
 
 // The window of a simple-method screen (fixed frame, its size in twips, the labels' font) and a
-// label placed with its caption in that font.
-void SetUpSimpleScreen(vb::Form& form, vb::Single width, vb::Single height);
+// label placed with its caption in that font. The RRL screens give their own font.
+void SetUpSimpleScreen(vb::Form& form, vb::Single width, vb::Single height, const char* font = "ＭＳ Ｐゴシック",
+                       vb::Single fontSize = 9);
 void PlaceSimpleLabel(vb::Label& label, const char* caption, vb::Single left, vb::Single top, vb::Single width,
                       vb::Single height = 255);
 // Screen parts the facility grid screens share: the row buttons left of the grid, the heading

@@ -256,6 +256,38 @@ TEST_F(CatchmentTableTest, StoragelessPondLosesItsWholeLevelTables) {
   EXPECT_EQ(PondHfvCalcRows(1, 1), 0);
 }
 
+// The plain screens' clearing keeps the sill heights, the weir tracing's keeps the groundwater and
+// clogging coefficients; both empty the rest of every facility and case.
+TEST_F(CatchmentTableTest, FacilityClearingsEmptyTheirOwnFieldSets) {
+  struct Case {
+    FacilityClearing clearing;
+    bool sillCleared, coefsCleared;
+  };
+  const Case cases[] = {{{false, true}, false, true}, {{true, false}, true, false}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.clearing.sillHeights);
+    PondCaseCount(1, 1) = 2;
+    PondSillHeight(1, 1, 3) = 1.5;
+    PondCalcSillHeight(1, 1, 3) = 1.5;
+    PondFacilityName(1, 1, 3, 2) = "orifice";
+    PondOutletInfilFaces(1, 1, 3, 2) = 4;
+    PondOutletRoughness(1, 1, 3, 2) = 0.013f;
+    PondOutletPipeLength(1, 1, kFacilitySlots, kSectionCases) = 12;
+    PondOutletGroundwaterCoef(1, 1, 3, 2) = 0.8f;
+    PondOutletCloggingCoef(1, 1, 3, 2) = 0.9f;
+    ClearPondFacilities(1, 1, t.clearing);
+    EXPECT_EQ(PondCaseCount(1, 1), 0);
+    EXPECT_EQ(PondCalcSillHeight(1, 1, 3), 0);
+    EXPECT_EQ(PondFacilityName(1, 1, 3, 2), "");
+    EXPECT_EQ(PondOutletInfilFaces(1, 1, 3, 2), 0);
+    EXPECT_EQ(PondOutletRoughness(1, 1, 3, 2), 0);
+    EXPECT_EQ(PondOutletPipeLength(1, 1, kFacilitySlots, kSectionCases), 0);
+    EXPECT_EQ(PondSillHeight(1, 1, 3) == 0, t.sillCleared);
+    EXPECT_EQ(PondOutletGroundwaterCoef(1, 1, 3, 2) == 0, t.coefsCleared);
+    EXPECT_EQ(PondOutletCloggingCoef(1, 1, 3, 2) == 0, t.coefsCleared);
+  }
+}
+
 TEST(ClipboardBlockTest, SplitsLinesAndFields) {
   struct Case {
     const char* text;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/screen_table.h"
 #include "model/model_state.h"
@@ -307,6 +309,38 @@ TEST_F(KadojokenTest, PointGridSketchAndFullTable) {
     ui.Click(f.Command11);
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{"座標は50点までです\r\n行を追加できません"}));
+}
+
+// Insertion and deletion at the cursor move both coordinates of every point below it.
+TEST_F(KadojokenTest, PointRowsMoveWithBothCoordinates) {
+  Computed();
+  PondChannelSectionType(1, 1, 1, 1) = 3;
+  vb::ScreenDriver ui;
+  Open(ui, [&](KadojokenForm& f) {
+    const float pts[3][2] = {{1, 3}, {2, 4}, {5, 6}};
+    for (long i = 0; i < 3; ++i) {
+      EditCell(ui, f.fc, f.Text18, i + 1, 1, vb::Str(pts[i][0]));
+      EditCell(ui, f.fc, f.Text18, i + 1, 2, vb::Str(pts[i][1]));
+    }
+    // The stored points in order, the row after them empty on screen.
+    auto expectPoints = [&](std::vector<std::array<float, 2>> rows) {
+      EXPECT_EQ(PondChannelPointCount(1, 1, 1, 1), static_cast<float>(rows.size()));
+      rows.push_back({0, 0});
+      for (long r = 1; r <= static_cast<long>(rows.size()); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(PondChannelPointX(1, 1, 1, 1, r), rows[r - 1][0]);
+        EXPECT_EQ(PondChannelPointY(1, 1, 1, 1, r), rows[r - 1][1]);
+      }
+      EXPECT_EQ(vb::Trim(f.fc.TextMatrix(static_cast<long>(rows.size()), 1)), "");
+    };
+    ClickCell(ui, f.fc, 2, 1);
+    ui.Click(f.Command11);
+    expectPoints({{1, 3}, {0, 0}, {2, 4}, {5, 6}});
+    ui.Click(f.Command12);
+    ui.Click(f.Command12);
+    expectPoints({{1, 3}, {5, 6}});
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
 TEST_F(KadojokenTest, NextBranches) {

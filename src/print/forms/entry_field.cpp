@@ -52,4 +52,36 @@ void WireEntryField(vb::TextBox& box, EntryField field) {
   };
 }
 
+void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
+  auto f = std::make_shared<StoredFirstField>(std::move(field));
+  vb::TextBox* b = &box;
+  auto show = [f, b] {
+    b->SetText(FormatNumberPadded(f->value(), f->mask));
+    RightAlignTextBox(*b);
+  };
+  auto store = [f, b] {
+    f->value() = static_cast<vb::Single>(vb::Val(b->Text()));
+    if (f->stored) f->stored();
+  };
+  box.GotFocus = [f, b, show] {
+    if (f->focused) f->focused();
+    show();
+    b->SetSelStart(0);
+    b->SetSelLength(vb::Len(b->Text()));
+  };
+  box.KeyPress = [](vb::Integer& KeyAscii) {
+    if (KeyAscii == 13) KeyAscii = 0;
+  };
+  box.KeyDown = [f, store](vb::Integer& KeyCode, vb::Integer) {
+    if (KeyCode != 13) return;
+    store();
+    if (f->entered) f->entered(KeyCode);
+  };
+  box.LostFocus = [f, show, store] {
+    store();
+    show();
+    if (f->left) f->left();
+  };
+}
+
 }  // namespace print

@@ -38,4 +38,19 @@ struct EntryField {
 // A refused value is not stored: the field shows the stored value again when it is left.
 void WireEntryField(vb::TextBox& box, EntryField field);
 
+// A field over a stored Single that keeps what is typed before the screen checks it: Enter (key
+// down) and leaving store the box's number first, and leaving shows the stored value through the
+// mask again. Checks, focus moves and recalculations are the screen's own.
+struct StoredFirstField {
+  vb::String mask;
+  std::function<vb::Single&()> value;
+  std::function<void()> focused;                      // on focus, before the value is shown
+  std::function<void()> stored;                       // after each store of the typed number
+  std::function<void(vb::Integer& keyCode)> entered;  // after Enter stored the number
+  std::function<void()> left;                         // after leaving stored and showed it
+};
+
+// Installs GotFocus, KeyPress (Enter swallowed), KeyDown and LostFocus on the box.
+void WireStoredFirstField(vb::TextBox& box, StoredFirstField field);
+
 }  // namespace print

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/routing.h"
+#include "model/current_pond.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -13,13 +14,11 @@
 namespace river {
 
 using namespace model;
+using namespace model::current_pond;
 using vb::Integer;
 using vb::Single;
 
 namespace {
-
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 long PointBound() {
   return PondChannelPointX.IsDimensioned() ? PondChannelPointX.UBound(5) : 0;

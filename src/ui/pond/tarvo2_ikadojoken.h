@@ -3,6 +3,8 @@
 // calculation start section to the weir's upstream end, how the width changes between them, the
 // stage-discharge table of the start section with its bed level and HWL, the pond's side of the
 // river and, for a weir-only tracing, the flows entering the channel and overflowing into the pond.
+#include <initializer_list>
+
 #include "platform/forms/vbforms.h"
 
 namespace ui {
@@ -163,6 +165,15 @@ class Tarvo2IkadojokenForm : public vb::Form {
   void Next();
   void ColourHeadings(vb::Integer shape);
   void FillSectionFrame(vb::Integer section);
+  struct SectionFrameField {
+    vb::TextBox* box;
+    vb::Long column;
+    const char* mask;
+  };
+  // The section's frame shown (the other two hidden) with its name and fields; false when the
+  // pop-up is closed or the row holds no section.
+  bool ShowSectionFrame(vb::Frame& frame, vb::Integer section, vb::TextBox& name,
+                        std::initializer_list<SectionFrameField> fields);
   bool CommitSectionCell(bool leavingCell);
   bool CommitStartCell();
   void CommitPointCell(bool leavingCell);

@@ -290,47 +290,37 @@ void Tarvo2IkadojokenForm::InsertDelete3(Integer insert, Integer remove) {
 
 // ---- the section frames ----
 
+bool Tarvo2IkadojokenForm::ShowSectionFrame(vb::Frame& frame, Integer section, vb::TextBox& name,
+                                            std::initializer_list<SectionFrameField> fields) {
+  if (!Frame5.Visible() || !ValidSection(section)) return false;
+  frame.SetVisible(true);
+  for (vb::Frame* other : {&Frame4, &Frame3, &Frame11})
+    if (other != &frame) other->SetVisible(false);
+  name.SetText(PondChannelSectionName(S(), C(), 1, section));
+  for (const SectionFrameField& f : fields) print::ShowFieldValue(*f.box, SectionValue(section, f.column), f.mask);
+  return true;
+}
+
 void Tarvo2IkadojokenForm::Tanfuku1(Integer section) {
-  if (!Frame5.Visible() || !ValidSection(section)) return;
-  Frame4.SetVisible(true);
-  Frame3.SetVisible(false);
-  Frame11.SetVisible(false);
-  Text26.SetText(PondChannelSectionName(S(), C(), 1, section));
-  const struct {
-    vb::TextBox* box;
-    Long column;
-    const char* mask;
-  } fields[] = {{&Text27, 2, "###0.000"}, {&Text15, 3, "###0.0"},   {&Text16, 4, "0.0000"}, {&Text19, 6, "###0.000"},
-                {&Text20, 7, "###0.000"}, {&Text23, 8, "###0.000"}, {&Text21, 9, "##0.000"}, {&Text22, 10, "##0.000"}};
-  for (const auto& f : fields) print::ShowFieldValue(*f.box, SectionValue(section, f.column), f.mask);
+  ShowSectionFrame(Frame4, section, Text26,
+                   {{&Text27, 2, "###0.000"}, {&Text15, 3, "###0.0"}, {&Text16, 4, "0.0000"},
+                    {&Text19, 6, "###0.000"}, {&Text20, 7, "###0.000"}, {&Text23, 8, "###0.000"},
+                    {&Text21, 9, "##0.000"}, {&Text22, 10, "##0.000"}});
 }
 
 void Tarvo2IkadojokenForm::Tanfuku2(Integer section) {
-  if (!Frame5.Visible() || !ValidSection(section)) return;
-  Frame3.SetVisible(true);
-  Frame4.SetVisible(false);
-  Frame11.SetVisible(false);
-  Text30.SetText(PondChannelSectionName(S(), C(), 1, section));
-  const struct {
-    vb::TextBox* box;
-    Long column;
-    const char* mask;
-  } fields[] = {{&Text31, 2, "###0.000"}, {&Text28, 3, "###0.0"},    {&Text29, 4, "0.0000"},   {&Text6, 6, "###0.000"},
-                {&Text7, 7, "###0.000"},  {&Text8, 8, "###0.000"},   {&Text11, 9, "##0.000"},  {&Text12, 10, "##0.000"},
-                {&Text9, 11, "###0.000"}, {&Text10, 12, "###0.000"}, {&Text13, 13, "##0.000"}, {&Text14, 14, "##0.000"},
-                {&Text24, 15, "###0.000"}, {&Text25, 16, "###0.000"}};
-  for (const auto& f : fields) print::ShowFieldValue(*f.box, SectionValue(section, f.column), f.mask);
+  ShowSectionFrame(Frame3, section, Text30,
+                   {{&Text31, 2, "###0.000"}, {&Text28, 3, "###0.0"}, {&Text29, 4, "0.0000"},
+                    {&Text6, 6, "###0.000"}, {&Text7, 7, "###0.000"}, {&Text8, 8, "###0.000"},
+                    {&Text11, 9, "##0.000"}, {&Text12, 10, "##0.000"}, {&Text9, 11, "###0.000"},
+                    {&Text10, 12, "###0.000"}, {&Text13, 13, "##0.000"}, {&Text14, 14, "##0.000"},
+                    {&Text24, 15, "###0.000"}, {&Text25, 16, "###0.000"}});
 }
 
 void Tarvo2IkadojokenForm::Tanfuku3(Integer section) {
-  if (!Frame5.Visible() || !ValidSection(section)) return;
-  Frame11.SetVisible(true);
-  Frame4.SetVisible(false);
-  Frame3.SetVisible(false);
-  Text34.SetText(PondChannelSectionName(S(), C(), 1, section));
-  print::ShowFieldValue(Text35, SectionValue(section, 2), "###0.000");
-  print::ShowFieldValue(Text32, SectionValue(section, 3), "###0.0");
-  print::ShowFieldValue(Text33, SectionValue(section, 4), "0.0000");
+  if (!ShowSectionFrame(Frame11, section, Text34,
+                        {{&Text35, 2, "###0.000"}, {&Text32, 3, "###0.0"}, {&Text33, 4, "0.0000"}}))
+    return;
   RedimD2();
   if (HasPoints(section))
     for (long p = 1; p <= PointCount(section); ++p) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/grid_row_buttons.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_ikadojoken_parts.h"
 
@@ -22,9 +23,6 @@ using vb::Long;
 using vb::Single;
 
 namespace kadojoken {
-
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 namespace {
 
@@ -315,14 +313,7 @@ void Tarvo2IkadojokenForm::BuildLayout() {
     e.Move(units[i]->Left() + offsets[i], units[i]->Top() + 10, 90, 140);
   }
 
-  Command1.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  Command1.Move(4080, 8460, 1440, 480);
-  Command4.Move(5640, 8460, 1440, 480);
-  Command20.Move(7200, 8460, 1440, 480);
-  Command21.Move(8760, 8460, 1440, 480);
+  PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4080, 8460, 1440, 480, 1560});
 }
 
 void Tarvo2IkadojokenForm::BuildPlanSketches() {

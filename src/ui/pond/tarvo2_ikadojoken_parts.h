@@ -1,12 +1,13 @@
 #pragma once
 // Pieces the files of the river channel screen share: the current pond's section values, the
 // grid layouts and the cell texts of the section table.
+#include "model/current_pond.h"
 #include "platform/forms/vbforms.h"
 
 namespace ui::kadojoken {
 
-long S();
-long C();
+using model::current_pond::C;
+using model::current_pond::S;
 inline constexpr const char* kDownstreamEndName = "越流堰下流端";
 inline constexpr const char* kUpstreamEndName = "越流堰上流端";
 

@@ -1,10 +1,12 @@
 #include "ui/pond/tarvo2_isekijoken.h"
 
 #include <functional>
+#include <tuple>
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/catchment_table.h"
+#include "model/current_pond.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -12,19 +14,18 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_screen_parts.h"
 
 namespace ui {
 
 using namespace model;
+using namespace model::current_pond;
 using vb::Integer;
 using vb::Single;
 
 namespace {
-
-long S() { return CurrentStage; }
-long C() { return CurrentColumn; }
 
 const vb::Long kRed = vb::RGB(255, 0, 0);
 
@@ -130,27 +131,20 @@ Tarvo2IsekijokenForm::Tarvo2IsekijokenForm() : vb::Form("Tarvo2Isekijoken") {
     }
   }
 
-  Label46.SetCaption("台形堰下流面勾配(m2/n2)");
-  Label46.Move(lx, 6300, 3360, h);
-  Text5.Move(lx + 3480, 6270, 840, h);
-  Label48.SetCaption("／");
-  Label48.Move(lx + 4380, 6300, 300, h);
-  Text6.Move(lx + 4740, 6270, 840, h);
-  Label47.SetCaption("台形堰上流面勾配(m1/n1)");
-  Label47.Move(lx, 6720, 3360, h);
-  Text7.Move(lx + 3480, 6690, 840, h);
-  Label49.SetCaption("／");
-  Label49.Move(lx + 4380, 6720, 300, h);
-  Text8.Move(lx + 4740, 6690, 840, h);
+  // The slopes m/n of the trapezoidal weir's downstream and upstream faces.
+  const std::tuple<vb::Label*, const char*, vb::TextBox*, vb::Label*, vb::TextBox*, Single> slopes[] = {
+      {&Label46, "台形堰下流面勾配(m2/n2)", &Text5, &Label48, &Text6, 6300},
+      {&Label47, "台形堰上流面勾配(m1/n1)", &Text7, &Label49, &Text8, 6720}};
+  for (auto [caption, text, m, bar, n, top] : slopes) {
+    caption->SetCaption(text);
+    caption->Move(lx, top, 3360, h);
+    m->Move(lx + 3480, top - 30, 840, h);
+    bar->SetCaption("／");
+    bar->Move(lx + 4380, top, 300, h);
+    n->Move(lx + 4740, top - 30, 840, h);
+  }
 
-  Command1.SetCaption("当初");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.Move(7920, 8520, 1440, 480);
-  Command4.Move(9600, 8520, 1440, 480);
-  Command20.Move(11280, 8520, 1440, 480);
-  Command21.Move(12960, 8520, 1440, 480);
+  PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {7920, 8520, 1440, 480, 1680});
 
   BuildDrawing();
   WireFields();
@@ -441,26 +435,7 @@ void ClearWeirTracingPondData() {
   LateralFloodName(c) = vb::Str(0);
   ClearRows(PondEnteredInflowSeries, s, c, 0.0);
 
-  PondOutletCount(s, c) = 0;
-  PondCaseCount(s, c) = 0;
-  for (long j = 1; j <= kFacilitySlots; ++j) {
-    PondSillHeight(s, c, j) = 0;
-    PondCalcSillHeight(s, c, j) = 0;
-    for (long k = 1; k <= kSectionCases; ++k) {
-      PondFacilityName(s, c, j, k) = "";
-      PondOutletType(s, c, j, k) = 0;
-      PondOutletWidth(s, c, j, k) = 0;
-      PondOutletHeight(s, c, j, k) = 0;
-      PondFacilityCoef(s, c, j, k) = 0;
-      PondOutletC2(s, c, j, k) = 0;
-      PondOutletLength(s, c, j, k) = 0;
-      PondOutletInfilFaces(s, c, j, k) = 0;
-      PondOutletSlope(s, c, j, k) = 0;
-      PondOutletPipeLength(s, c, j, k) = 0;
-      PondOutletInflowLoss(s, c, j, k) = 0;
-      PondOutletRoughness(s, c, j, k) = 0;
-    }
-  }
+  ClearPondFacilities(s, c, {.sillHeights = true, .infiltrationCoefs = false});
 
   ClearLevelTableSettings(s, c);
   // Whole tables, not only their first rows: rows left behind would come back with the next entry.
