@@ -10,6 +10,7 @@
 #include "model/number_format.h"
 #include "model/settings_record.h"
 #include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -61,6 +62,32 @@ void PlaceFormulaToolResult(F& f, vb::Single lineTop) {
   f.Label16.Move(2440, lineTop + 100, 1075, 300);
 }
 
+// An entered formula "a / (ti^(n/m) + b)": its name, a over the fraction line, "ti" with the
+// exponent n/m, and the sign with b (the screen's own controls).
+struct FormulaEntry {
+  vb::Label& name;
+  vb::TextBox& a;
+  vb::Line& line;
+  vb::Label& ti;
+  vb::TextBox& n;
+  vb::Label& slash;
+  vb::TextBox& m;
+  vb::Label& sign;
+  vb::TextBox& b;
+};
+// Where a screen places an entered formula: each control's left, top below the fraction line,
+// width and height, the line's ends and the captions of "ti" and the sign.
+struct FormulaEntryLayout {
+  struct Cell {
+    vb::Single left, below, width, height;
+  };
+  Cell name, a, ti, n, slash, m, sign, b;
+  vb::Single lineLeft, lineRight;
+  const char* tiCaption;
+  const char* signCaption;
+};
+void PlaceFormulaEntry(const FormulaEntry& f, const FormulaEntryLayout& at, const char* name, vb::Single lineTop);
+
 // The choice of Option1/Option2 goes on to Text1; Command3 calculates, Command21 leaves.
 template <class F>
 void WireFormulaToolButtons(F& f, std::function<void()> calculate, std::function<void()> leave) {
@@ -89,9 +116,6 @@ struct FormulaToolCheck {
 };
 // True when every check holds; else the first failing one's warning.
 bool PassFormulaToolChecks(std::initializer_list<FormulaToolCheck> checks);
-
-// The tab order of the controls, as listed.
-void SetTabOrder(std::initializer_list<vb::Control*> order);
 
 // How one of the two screens leaves after its result is current and its inputs are written.
 struct FormulaToolExit {

@@ -1,11 +1,11 @@
 #pragma once
 // The simple method's choice of calculation: which kind of facility is sized and, for the storage
 // kinds of the first group, whether it is on-site or off-site.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class GkanshuruiForm : public vb::Form {
+class GkanshuruiForm : public ChainScreenForm {
  public:
   GkanshuruiForm();
 
@@ -28,11 +28,9 @@ class GkanshuruiForm : public vb::Form {
   vb::CommandButton Command4{*this, "Command4"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ChooseKind(int kind);

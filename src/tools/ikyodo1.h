@@ -1,11 +1,11 @@
 #pragma once
 // The start of the merge of two intensity formulas: what the tool does and how the two formulas
 // are combined (split at a junction duration, or averaged).
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class Ikyodo1Form : public vb::Form {
+class Ikyodo1Form : public ChainScreenForm {
  public:
   Ikyodo1Form();
 
@@ -17,11 +17,9 @@ class Ikyodo1Form : public vb::Form {
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command4{*this, "Command4"};
   vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();

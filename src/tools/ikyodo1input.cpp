@@ -39,6 +39,11 @@ constexpr const char* kExponentMask = "###0.000";
 constexpr const char* kMethodTitles[2] = {"降雨継続時間によって２つの降雨強度式を分割して計算",
                                           "各降雨継続時間に対する２式の降雨強度を平均して計算"};
 
+// Both formulas, each about its fraction line.
+constexpr FormulaEntryLayout kEntryLayout{{480, -80, 700, 300},  {1500, -360, 1200, 330}, {1300, 120, 260, 300},
+                                          {1580, 40, 900, 300},  {2500, 40, 150, 300},    {2660, 40, 900, 300},
+                                          {3620, 120, 200, 300}, {3840, 100, 1060, 330},  1260, 5000, "ti", "+"};
+
 // A duration, junction or pitch in the other unit: whole minutes, or hours to five decimals.
 double ToUnit(double v, Integer unit) {
   return unit == 1 ? std::floor(v * 60 + 0.5) : std::floor(v / 60 * 100000 + 0.5001) / 100000;
@@ -47,13 +52,9 @@ double ToUnit(double v, Integer unit) {
 }  // namespace
 
 Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
-  SetCaption(kTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12000, 9300);
+  SetUpChainWindow(*this, kTitle, 12000);
   Label1.Load(1, *this);
-  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
-  Label1[1].SetFontSize(12);
-  Label1[1].Move(240, 120, 6600, 360);
+  PlaceTitleBar(Label1[1], 6600);
   Label2.SetCaption("条件データ入力");
   Label2.SetBackColor(vb::RGB(128, 255, 255));
   Label2.Move(240, 540, 2000, 300);
@@ -85,19 +86,7 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
   Label11.SetCaption("≦");
   Label11.Move(3300, 2520, 250, 300);
   Text11.Move(3560, 2480, 1300, 330);
-  Label24.SetCaption("Ii1 =");
-  Label24.Move(480, 3180, 700, 300);
-  Text2.Move(1500, 2900, 1200, 330);
-  Line1.SetPoints(1260, 3260, 5000, 3260);
-  Label25.SetCaption("ti");
-  Label25.Move(1300, 3380, 260, 300);
-  Text4.Move(1580, 3300, 900, 300);
-  Label26.SetCaption("/");
-  Label26.Move(2500, 3300, 150, 300);
-  Text5.Move(2660, 3300, 900, 300);
-  Label27.SetCaption("+");
-  Label27.Move(3620, 3380, 200, 300);
-  Text3.Move(3840, 3360, 1060, 330);
+  PlaceFormulaEntry({Label24, Text2, Line1, Label25, Text4, Label26, Text5, Label27, Text3}, kEntryLayout, "Ii1 =", 3260);
 
   Label28.SetCaption("(2)降雨継続時間");
   Label28.Move(360, 3900, 1700, 300);
@@ -108,19 +97,7 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
   Label38.SetCaption("≦");
   Label38.Move(4300, 3900, 250, 300);
   Label23.Move(4560, 3900, 1200, 300);
-  Label29.SetCaption("Ii2 =");
-  Label29.Move(480, 4560, 700, 300);
-  Text6.Move(1500, 4280, 1200, 330);
-  Line2.SetPoints(1260, 4640, 5000, 4640);
-  Label31.SetCaption("ti");
-  Label31.Move(1300, 4760, 260, 300);
-  Text8.Move(1580, 4680, 900, 300);
-  Label32.SetCaption("/");
-  Label32.Move(2500, 4680, 150, 300);
-  Text9.Move(2660, 4680, 900, 300);
-  Label33.SetCaption("+");
-  Label33.Move(3620, 4760, 200, 300);
-  Text7.Move(3840, 4740, 1060, 330);
+  PlaceFormulaEntry({Label29, Text6, Line2, Label31, Text8, Label32, Text9, Label33, Text7}, kEntryLayout, "Ii2 =", 4640);
 
   Label34.SetCaption("４．降雨継続時間ﾋﾟｯﾁ T=");
   Label34.Move(240, 5280, 2500, 300);
@@ -381,10 +358,7 @@ void Ikyodo1inputForm::Form_Load() {
                &Option11, &Option12, &Command21, &Command20, &Command4, &Command1});
 }
 
-void Ikyodo1inputForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
+void Ikyodo1inputForm::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo1inputForm::Leave() {
   if (!CheckInputs()) return;
@@ -393,17 +367,9 @@ void Ikyodo1inputForm::Leave() {
 }
 
 void Ikyodo1inputForm::Previous() {
-  if (CalcContext == 81) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  ui::ShowScreen("Ikyodo1");
+  LeaveChain(*this, {81, 1, -1, true, "Ikyodo1"});
 }
 
-void Ikyodo1inputForm::Menu() {
-  if (CalcContext == 81) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
-}
+void Ikyodo1inputForm::Menu() { LeaveChain(*this, {81, 0, -1, false, ""}); }
 
 }  // namespace tools

@@ -37,18 +37,19 @@ constexpr const char* kDurationMask = "####0.00000";
 constexpr const char* kAMask = "#####0.000";
 constexpr const char* kExponentMask = "###0.000";
 
+// The formula to convert, about its fraction line.
+constexpr FormulaEntryLayout kEntryLayout{{480, 20, 700, 300},   {1500, -380, 1200, 330}, {1260, 120, 360, 300},
+                                          {1620, 20, 900, 300},  {2540, 20, 150, 300},    {2700, 20, 900, 300},
+                                          {3640, 120, 400, 300}, {4060, 100, 1060, 330},  1260, 4800, " ti", "+ b"};
+
 vb::String Fixed(const char* mask) { return mask; }
 
 }  // namespace
 
 Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
-  SetCaption(kTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12000, 9300);
+  SetUpChainWindow(*this, kTitle, 12000);
   Label1.SetCaption(kTitle);
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 6600, 360);
+  PlaceTitleBar(Label1, 6600);
 
   Label2.SetCaption("１．降雨強度式の変換");
   Label2.Move(240, 600, 2400, 300);
@@ -66,19 +67,7 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
   Label12.Move(240, 2200, 2600, 300);
   Label5.Move(480, 2500, 5000, 300);
   Label4.Move(480, 2800, 4000, 300);
-  Label13.SetCaption("変換元");
-  Label13.Move(480, 3460, 700, 300);
-  Text2.Move(1500, 3060, 1200, 330);
-  Line1.SetPoints(1260, 3440, 4800, 3440);
-  Label15.SetCaption(" ti");
-  Label15.Move(1260, 3560, 360, 300);
-  Text4.Move(1620, 3460, 900, 300);
-  Label19.SetCaption("/");
-  Label19.Move(2540, 3460, 150, 300);
-  Text5.Move(2700, 3460, 900, 300);
-  Label21.SetCaption("+ b");
-  Label21.Move(3640, 3560, 400, 300);
-  Text3.Move(4060, 3540, 1060, 330);
+  PlaceFormulaEntry({Label13, Text2, Line1, Label15, Text4, Label19, Text5, Label21, Text3}, kEntryLayout, "変換元", 3440);
   Label10.SetCaption("４．降雨継続時間ﾋﾟｯﾁ Ｔ=");
   Label10.Move(240, 4180, 2600, 300);
   Text14.Move(2880, 4140, 1300, 330);
@@ -268,10 +257,7 @@ void Ikyodo2Form::Form_Load() {
                &Command1});
 }
 
-void Ikyodo2Form::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
+void Ikyodo2Form::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo2Form::Leave() {
   if (!CheckInputs(true)) return;

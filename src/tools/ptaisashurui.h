@@ -3,11 +3,11 @@
 // or with the deposit removed every year.
 #include <functional>
 
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class PtaisashuruiForm : public vb::Form {
+class PtaisashuruiForm : public ChainScreenForm {
  public:
   PtaisashuruiForm();
 
@@ -18,11 +18,9 @@ class PtaisashuruiForm : public vb::Form {
   vb::CommandButton Command4{*this, "Command4"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();

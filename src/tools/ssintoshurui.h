@@ -1,11 +1,11 @@
 #pragma once
 // The first screen of the design infiltration volume: the kind of field test and whether a15 is
 // computed from test points or typed.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class SsintoshuruiForm : public vb::Form {
+class SsintoshuruiForm : public ChainScreenForm {
  public:
   SsintoshuruiForm();
 
@@ -23,11 +23,9 @@ class SsintoshuruiForm : public vb::Form {
   vb::CommandButton Command4{*this, "Command4"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ShowA15();

@@ -1,10 +1,10 @@
 #pragma once
 // The first screen of the flood arrival time: the choice of the method, whose screen it opens.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class TimeshuruiForm : public vb::Form {
+class TimeshuruiForm : public ChainScreenForm {
  public:
   TimeshuruiForm();
 
@@ -18,11 +18,9 @@ class TimeshuruiForm : public vb::Form {
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command4{*this, "Command4"};
   vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();
