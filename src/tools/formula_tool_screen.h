@@ -11,6 +11,7 @@
 #include "model/settings_record.h"
 #include "platform/forms/vbforms.h"
 #include "tools/chain_screen_form.h"
+#include "tools/formula_tool_fields.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -42,7 +43,7 @@ void ShowFormulaToolResult(F& f, double a, double b, const vb::String& exponentT
   f.Label20.SetVisible(true);
   f.Label14.SetVisible(true);
   f.Line3.SetVisible(true);
-  f.Label9.SetCaption(model::FormatNumberPadded(a, "#####0.000"));
+  f.Label9.SetCaption(model::FormatNumberPadded(a, kToolAMask));
   f.Label17.SetCaption(b < 0 ? "-" : "+");
   f.Label16.SetCaption(model::FormatNumberPadded(std::fabs(b), model::FormulaBFormat));
   f.Label18.SetCaption(exponentText);

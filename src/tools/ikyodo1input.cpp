@@ -33,9 +33,6 @@ using vb::Single;
 namespace {
 
 constexpr const char* kTitle = "最小二乗法による２つの降雨強度式の合成";
-constexpr const char* kDurationMask = "####0.00000";
-constexpr const char* kAMask = "#####0.000";
-constexpr const char* kExponentMask = "###0.000";
 constexpr const char* kMethodTitles[2] = {"降雨継続時間によって２つの降雨強度式を分割して計算",
                                           "各降雨継続時間に対する２式の降雨強度を平均して計算"};
 
@@ -43,6 +40,16 @@ constexpr const char* kMethodTitles[2] = {"降雨継続時間によって２つ�
 constexpr FormulaEntryLayout kEntryLayout{{480, -80, 700, 300},  {1500, -360, 1200, 330}, {1300, 120, 260, 300},
                                           {1580, 40, 900, 300},  {2500, 40, 150, 300},    {2660, 40, 900, 300},
                                           {3620, 120, 200, 300}, {3840, 100, 1060, 330},  1260, 5000, "ti", "+"};
+
+FormulaCoefficients FirstFormula(Ikyodo1inputForm& f) {
+  return {f.Text2, f.Text3, f.Text4, f.Text5, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
+          "a1＞0のこと", "n1＞0のこと", "m1＞0のこと"};
+}
+
+FormulaCoefficients SecondFormula(Ikyodo1inputForm& f) {
+  return {f.Text6, f.Text7, f.Text8, f.Text9, RainToolA2, RainToolB2, RainToolN2, RainToolM2,
+          "a2＞0のこと", "n2＞0のこと", "m2＞0のこと"};
+}
 
 // A duration, junction or pitch in the other unit: whole minutes, or hours to five decimals.
 double ToUnit(double v, Integer unit) {
@@ -132,26 +139,17 @@ Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
 bool Ikyodo1inputForm::FromRainfall() const { return ToolCallerCode == 61; }
 
 void Ikyodo1inputForm::WireFields() {
-  auto positive = [](double v) { return v > 0; };
-  auto mask = [](const char* m) { return [m] { return vb::String(m); }; };
-  auto bMask = [] { return FormulaBFormat; };
-  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  WireToolField({&Text1, mask(kDurationMask), &RainMergeDuration, positive, "降雨継続時間は\r\n０より大きいこと",
-                 [this] { Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask)); },
+  WireToolField({&Text1, FixedMask(kToolDurationMask), &RainMergeDuration, IsPositive,
+                 "降雨継続時間は\r\n０より大きいこと",
+                 [this] { Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kToolDurationMask)); },
                  [this]() -> vb::Control* { return RainMergeMethod == 1 ? static_cast<vb::Control*>(&Text11) : &Text2; }});
-  WireToolField({&Text11, mask(kDurationMask), &RainToolJunction,
+  WireToolField({&Text11, FixedMask(kToolDurationMask), &RainToolJunction,
                  [](double v) { return v > 0 && v < RainMergeDuration; }, "0より大きく\r\n降雨継続時間より小さいこと",
-                 [this] { ShowRange(); }, to(Text2)});
-  WireToolField({&Text2, mask(kAMask), &RainToolA1, positive, "a1＞0のこと", {}, to(Text3)});
-  WireToolField({&Text3, bMask, &RainToolB1, {}, "", {}, to(Text4)});
-  WireToolField({&Text4, mask(kExponentMask), &RainToolN1, positive, "n1＞0のこと", {}, to(Text5)});
-  WireToolField({&Text5, mask(kExponentMask), &RainToolM1, positive, "m1＞0のこと", {}, to(Text6)});
-  WireToolField({&Text6, mask(kAMask), &RainToolA2, positive, "a2＞0のこと", {}, to(Text7)});
-  WireToolField({&Text7, bMask, &RainToolB2, {}, "", {}, to(Text8)});
-  WireToolField({&Text8, mask(kExponentMask), &RainToolN2, positive, "n2＞0のこと", {}, to(Text9)});
-  WireToolField({&Text9, mask(kExponentMask), &RainToolM2, positive, "m2＞0のこと", {}, to(Text14)});
-  WireToolField({&Text14, mask(kDurationMask), &RainMergePitch, positive, "T＞0のこと", [this] { Ikyodo1keisan(false); },
-                 to(Command3)});
+                 [this] { ShowRange(); }, FocusTo(Text2)});
+  WireFormulaCoefficients(FirstFormula(*this), Text6);
+  WireFormulaCoefficients(SecondFormula(*this), Text14);
+  WireToolField({&Text14, FixedMask(kToolDurationMask), &RainMergePitch, IsPositive, "T＞0のこと",
+                 [this] { Ikyodo1keisan(false); }, FocusTo(Command3)});
 }
 
 void Ikyodo1inputForm::WirePrintPanel() {
@@ -195,8 +193,8 @@ void Ikyodo1inputForm::ShowUnitTexts() {
 }
 
 void Ikyodo1inputForm::ShowRange() {
-  Label22.SetCaption(FormatNumberPadded(RainToolJunction, kDurationMask));
-  Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask));
+  Label22.SetCaption(FormatNumberPadded(RainToolJunction, kToolDurationMask));
+  Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kToolDurationMask));
 }
 
 void Ikyodo1inputForm::ChangeUnit(Integer unit) {
@@ -227,9 +225,9 @@ void Ikyodo1inputForm::ChangeUnit(Integer unit) {
   } else if (changed) {
     RainMergePitch = ToUnit(RainMergePitch, unit);
   }
-  ShowToolField(Text11, RainToolJunction, kDurationMask);
+  ShowToolField(Text11, RainToolJunction, kToolDurationMask);
   ShowRange();
-  ShowToolField(Text14, RainMergePitch, kDurationMask);
+  ShowToolField(Text14, RainMergePitch, kToolDurationMask);
 }
 
 bool Ikyodo1inputForm::CheckInputs() {
@@ -266,7 +264,7 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
     const double values[4] = {r.t[k], r.i1[k], r.i2[k], r.merged[k]};
     const bool targets[4] = {false, RainMergeMethod == 1 && r.fromFirst[k], RainMergeMethod == 1 && !r.fromFirst[k], true};
     for (long c = 0; c < 4; ++c) {
-      fb.SetTextMatrix(i + 1, c, FormatNumberPadded(values[c], c == 0 ? kDurationMask : kAMask));
+      fb.SetTextMatrix(i + 1, c, FormatNumberPadded(values[c], c == 0 ? kToolDurationMask : kToolAMask));
       fb.SetRow(i + 1);
       fb.SetCol(c);
       fb.SetCellForeColor(targets[c] ? blue : plain);
@@ -324,18 +322,12 @@ void Ikyodo1inputForm::Form_Load() {
     }
     if (RainMergePitch >= 10) RainMergePitch = 0.083;
   }
-  ShowToolField(Text1, RainMergeDuration, kDurationMask);
-  ShowToolField(Text2, RainToolA1, kAMask);
-  ShowToolField(Text3, RainToolB1, FormulaBFormat);
-  ShowToolField(Text4, RainToolN1, kExponentMask);
-  ShowToolField(Text5, RainToolM1, kExponentMask);
-  ShowToolField(Text6, RainToolA2, kAMask);
-  ShowToolField(Text7, RainToolB2, FormulaBFormat);
-  ShowToolField(Text8, RainToolN2, kExponentMask);
-  ShowToolField(Text9, RainToolM2, kExponentMask);
-  ShowToolField(Text14, RainMergePitch, kDurationMask);
+  ShowToolField(Text1, RainMergeDuration, kToolDurationMask);
+  ShowFormulaCoefficients(FirstFormula(*this));
+  ShowFormulaCoefficients(SecondFormula(*this));
+  ShowToolField(Text14, RainMergePitch, kToolDurationMask);
   if (split) {
-    ShowToolField(Text11, RainToolJunction, kDurationMask);
+    ShowToolField(Text11, RainToolJunction, kToolDurationMask);
     ShowRange();
   }
   double points = 1;

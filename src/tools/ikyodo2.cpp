@@ -33,16 +33,16 @@ using vb::Single;
 namespace {
 
 constexpr const char* kTitle = "分単位の降雨強度式と時間単位の降雨強度式の相互変換";
-constexpr const char* kDurationMask = "####0.00000";
-constexpr const char* kAMask = "#####0.000";
-constexpr const char* kExponentMask = "###0.000";
 
 // The formula to convert, about its fraction line.
 constexpr FormulaEntryLayout kEntryLayout{{480, 20, 700, 300},   {1500, -380, 1200, 330}, {1260, 120, 360, 300},
                                           {1620, 20, 900, 300},  {2540, 20, 150, 300},    {2700, 20, 900, 300},
                                           {3640, 120, 400, 300}, {4060, 100, 1060, 330},  1260, 4800, " ti", "+ b"};
 
-vb::String Fixed(const char* mask) { return mask; }
+FormulaCoefficients Coefficients(Ikyodo2Form& f) {
+  return {f.Text2, f.Text3, f.Text4, f.Text5, RainToolA, RainToolB, RainToolN, RainToolM,
+          "a1＞0のこと", "n＞0のこと", "m＞0のこと"};
+}
 
 }  // namespace
 
@@ -112,16 +112,11 @@ Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
 bool Ikyodo2Form::FromRainfall() const { return ToolCallerCode == 62; }
 
 void Ikyodo2Form::WireFields() {
-  auto positive = [](double v) { return v > 0; };
-  auto mask = [](const char* m) { return [m] { return Fixed(m); }; };
-  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  WireToolField({&Text1, mask(kDurationMask), &RainToolDuration, positive, "降雨継続時間は\r\n０より大きいこと", {}, to(Text2)});
-  WireToolField({&Text2, mask(kAMask), &RainToolA, positive, "a1＞0のこと", {}, to(Text3)});
-  WireToolField({&Text3, [] { return FormulaBFormat; }, &RainToolB, {}, "", {}, to(Text4)});
-  WireToolField({&Text4, mask(kExponentMask), &RainToolN, positive, "n＞0のこと", {}, to(Text5)});
-  WireToolField({&Text5, mask(kExponentMask), &RainToolM, positive, "m＞0のこと", {}, to(Text14)});
-  WireToolField({&Text14, mask(kDurationMask), &RainToolPitch, positive, "T＞0のこと", [this] { Ikyodo2keisan(false); },
-                 to(Command3)});
+  WireToolField({&Text1, FixedMask(kToolDurationMask), &RainToolDuration, IsPositive,
+                 "降雨継続時間は\r\n０より大きいこと", {}, FocusTo(Text2)});
+  WireFormulaCoefficients(Coefficients(*this), Text14);
+  WireToolField({&Text14, FixedMask(kToolDurationMask), &RainToolPitch, IsPositive, "T＞0のこと",
+                 [this] { Ikyodo2keisan(false); }, FocusTo(Command3)});
 }
 
 void Ikyodo2Form::WirePrintPanel() {
@@ -187,10 +182,10 @@ bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   for (long i = 1; i < rows; ++i) {
     if (i <= r.Count()) {
       const size_t k = static_cast<size_t>(i - 1);
-      fb.SetTextMatrix(i, 0, FormatNumberPadded(r.sourceT[k], kDurationMask));
-      fb.SetTextMatrix(i, 1, FormatNumberPadded(r.entered[k], kAMask));
-      fb.SetTextMatrix(i, 2, FormatNumberPadded(r.targetT[k], kDurationMask));
-      fb.SetTextMatrix(i, 3, FormatNumberPadded(r.converted[k], kAMask));
+      fb.SetTextMatrix(i, 0, FormatNumberPadded(r.sourceT[k], kToolDurationMask));
+      fb.SetTextMatrix(i, 1, FormatNumberPadded(r.entered[k], kToolAMask));
+      fb.SetTextMatrix(i, 2, FormatNumberPadded(r.targetT[k], kToolDurationMask));
+      fb.SetTextMatrix(i, 3, FormatNumberPadded(r.converted[k], kToolAMask));
     } else {
       // The row beyond the last point shows nothing of an earlier run.
       for (long c = 0; c < 4; ++c) fb.SetTextMatrix(i, c, "");
@@ -232,12 +227,9 @@ void Ikyodo2Form::Form_Load() {
   if (RainConversionDirection != 2) RainConversionDirection = 1;
   CalcExecuted = 0;
   (RainConversionDirection == 1 ? Option1 : Option2).SetValue(true);
-  ShowToolField(Text1, RainToolDuration, kDurationMask);
-  ShowToolField(Text2, RainToolA, kAMask);
-  ShowToolField(Text3, RainToolB, FormulaBFormat);
-  ShowToolField(Text4, RainToolN, kExponentMask);
-  ShowToolField(Text5, RainToolM, kExponentMask);
-  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  ShowToolField(Text1, RainToolDuration, kToolDurationMask);
+  ShowFormulaCoefficients(Coefficients(*this));
+  ShowToolField(Text14, RainToolPitch, kToolDurationMask);
   const double rows = RainToolPitch > 0 ? std::floor(RainToolDuration / RainToolPitch) + 2 : 2;
   fb.SetCols(4);
   fb.SetRows(static_cast<long>(std::clamp(rows, 2.0, static_cast<double>(kToolGridRows))));
