@@ -44,6 +44,12 @@ void ShowFormulaCoefficients(const FormulaCoefficients& c) {
   ShowToolField(c.mBox, c.m, kToolExponentMask);
 }
 
+void FitFormulaB(vb::TextBox& b) {
+  const bool fourDigits = model::FormulaBDigits != 1;
+  b.SetMaxLength(fourDigits ? 10 : 9);
+  b.SetWidth(fourDigits ? 1160 : 1060);
+}
+
 FieldVariable VariableOf(vb::Double& v) {
   return {[&v] { return v; }, [&v](double x) { v = x; }};
 }
@@ -107,6 +113,12 @@ void WireToolField(ToolField f) {
     ShowToolField(box, *f.value, f.mask());
     if (!ok(*f.value)) WarnToolEntry(f.message);
   };
+}
+
+bool FormulaToolDone(FormulaToolOutcome outcome, bool quiet) {
+  if (outcome == FormulaToolOutcome::Done) return true;
+  if (const char* message = FormulaToolRefusal(outcome); message && !quiet) WarnToolEntry(message);
+  return false;
 }
 
 const char* FormulaToolRefusal(FormulaToolOutcome outcome) {

@@ -68,6 +68,8 @@ struct FormulaCoefficients {
 // Enter goes from a to b, n, m and on to `after`.
 void WireFormulaCoefficients(const FormulaCoefficients& c, vb::Control& after);
 void ShowFormulaCoefficients(const FormulaCoefficients& c);
+// A box of b as long and wide as the settings' digits of b.
+void FitFormulaB(vb::TextBox& b);
 
 // A beep and an OK box of the message, under the program's title.
 void WarnToolEntry(const char* message);

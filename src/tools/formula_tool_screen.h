@@ -98,9 +98,10 @@ void WireFormulaToolButtons(F& f, std::function<void()> calculate, std::function
   f.Command21.Click = std::move(leave);
 }
 
-// The result formula's labels hidden until a calculation.
+// The result formula's labels hidden until a calculation, its b as wide as the settings' digits.
 template <class F>
 void HideFormulaToolResult(F& f) {
+  f.Label16.SetWidth(model::FormulaBDigits != 1 ? 1175 : 1075);
   f.Label20.SetVisible(false);
   f.Label14.SetVisible(false);
   f.Line3.SetVisible(false);

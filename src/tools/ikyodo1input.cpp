@@ -244,11 +244,8 @@ bool Ikyodo1inputForm::CheckInputs() {
 
 bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
   const ToolMergeResult r = MergeFormulasForTool(CurrentMergeInput());
-  if (r.outcome != FormulaToolOutcome::Done) {
-    // A refused merge leaves the earlier result on the screen.
-    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
-    return false;
-  }
+  // A refused merge leaves the earlier result on the screen.
+  if (!FormulaToolDone(r.outcome, quiet)) return false;
   RainMergeResult = r;
   RainCombinedA = r.a;
   RainCombinedB = r.b;
@@ -283,16 +280,12 @@ void Ikyodo1inputForm::Form_Load() {
   vb::CenterForm(*this);
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text11, 11}, {&Text2, 10}, {&Text4, 8},
                                                      {&Text5, 8},  {&Text6, 10},  {&Text8, 8},  {&Text9, 8},
                                                      {&Text14, 11}, {&Text10, 5}, {&Text12, 5}};
   for (const auto& [box, n] : widths) box->SetMaxLength(n);
-  for (vb::TextBox* b : {&Text3, &Text7}) {
-    b->SetMaxLength(fourDigits ? 10 : 9);
-    b->SetWidth(fourDigits ? 1160 : 1060);
-  }
-  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  FitFormulaB(Text3);
+  FitFormulaB(Text7);
   CalcExecuted = 0;
   Command21.SetCaption(FromRainfall() || CalcContext == 81 ? "戻る" : "実行");
   Command1.SetVisible(false);

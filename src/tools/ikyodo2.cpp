@@ -164,11 +164,8 @@ bool Ikyodo2Form::CheckInputs(bool full) {
 
 bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   const ConversionResult r = ConvertFormulaUnits(CurrentConversionInput());
-  if (r.outcome != FormulaToolOutcome::Done) {
-    // A refused calculation leaves the earlier result on the screen.
-    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
-    return false;
-  }
+  // A refused calculation leaves the earlier result on the screen.
+  if (!FormulaToolDone(r.outcome, quiet)) return false;
   RainConvertResult = r;
   RainToolConvA = r.a;
   RainToolConvB = r.b;
@@ -201,13 +198,10 @@ void Ikyodo2Form::Form_Load() {
   vb::CenterForm(*this);
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text2, 10}, {&Text4, 8},  {&Text5, 8},
                                                      {&Text10, 5}, {&Text11, 5}, {&Text14, 11}};
   for (const auto& [box, n] : widths) box->SetMaxLength(n);
-  Text3.SetMaxLength(fourDigits ? 10 : 9);
-  Text3.SetWidth(fourDigits ? 1160 : 1060);
-  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  FitFormulaB(Text3);
   Command21.SetCaption("戻る");
   Command1.SetVisible(false);
   Command4.SetVisible(false);
