@@ -1,8 +1,8 @@
 #pragma once
-// What the screens of the tools' chains share where a kind of calculation is chosen (and the
-// diagram of the simple method's mixed areas): a fixed window of the tools' height, centred as it
-// loads and as it shows, with the edit menu hidden; the frame of two kinds; and the way a screen
-// of a chain is left.
+// What the screens of the tools' chains share: a fixed window of the tools' height, centred as
+// it shows, with its title bar; the way a screen of a chain is left; and, for the screens where
+// a kind of calculation is chosen (and the diagram of the simple method's mixed areas), one base
+// that also centres the load and hides the edit menu, with the frame of two kinds.
 #include <initializer_list>
 #include <optional>
 

@@ -219,8 +219,6 @@ void PtaisajokyoForm::Form_Load() {
   ShowUnitsCaption();
   RaiseCubed(Label56, Label12, 1450);
   RaiseCubed(Label57, Label20, 1740);
-  Text1.SetMaxLength(2);
-  Text2.SetMaxLength(3);
   for (int k = 0; k < 4; ++k) {
     Text4[k].SetMaxLength(11);
     Text5[k].SetMaxLength(11);
@@ -233,8 +231,7 @@ void PtaisajokyoForm::Form_Load() {
   ApplySedimentItemDefaults();
   if (SedimentDesignYears == 0) SedimentDesignYears = 5;
   CalcExecuted = 0;
-  ShowSedimentValue(Text1, SedimentItemCount, "#0");
-  ShowSedimentValue(Text2, SedimentDesignYears, "##0");
+  ShowHeadFields(SedimentDesignYears);
   ShowItemColumns();
   ShowTotalArea();
   if (PrintRequested == 0) PrintRequested = 1;

@@ -282,11 +282,8 @@ void PtaisakoukuForm::Form_Load() {
   if (SedimentDesignYears > kSedimentMaxZoneYears) RecountYears();
   if (SedimentDevelopmentYears == 0) SedimentDevelopmentYears = 1;
   CalcExecuted = 0;
-  Text1.SetMaxLength(2);
-  Text2.SetMaxLength(3);
   for (int k = 0; k < 4; ++k) Text4[k].SetMaxLength(15);
-  ShowSedimentValue(Text1, SedimentItemCount, "#0");
-  ShowSedimentValue(Text2, SedimentDevelopmentYears, "##0");
+  ShowHeadFields(SedimentDevelopmentYears);
   ShowItemFields();
   ShapeAreaGrid();
   const int items = std::clamp<int>(SedimentItemCount, 0, 4);

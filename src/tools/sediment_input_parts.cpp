@@ -55,6 +55,13 @@ void SedimentInputForm::ShowUnitsCaption() {
   RaiseCubed(Label60, Label4, 1370);
 }
 
+void SedimentInputForm::ShowHeadFields(vb::Integer years) {
+  Text1.SetMaxLength(2);
+  Text2.SetMaxLength(3);
+  ShowSedimentValue(Text1, SedimentItemCount, "#0");
+  ShowSedimentValue(Text2, years, "##0");
+}
+
 void SedimentInputForm::RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx) {
   mark.SetCaption("3");
   mark.SetFontSize(6);

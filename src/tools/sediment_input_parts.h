@@ -1,6 +1,7 @@
 #pragma once
-// What the two sediment input screens (yearly removal and work-zone areas) share: the print
-// panel and foot row by each screen's places, the design-years and item fields, and the way on.
+// What the two sediment input screens (yearly removal and work-zone areas) share: the head of
+// the screen, the print panel and foot row by each screen's places, the design-years and item
+// fields, and the way on.
 #include <functional>
 #include <utility>
 
@@ -42,6 +43,8 @@ class SedimentInputForm : public vb::Form {
   // Label4's units and the raised 3 of its m3; `mark` raised by `dx` over the caption `under`.
   void ShowUnitsCaption();
   static void RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx);
+  // The item count and the screen's years, each box as long as its numbers.
+  void ShowHeadFields(vb::Integer years);
 
   bool refuseCountOnShow_ = false;
 };
