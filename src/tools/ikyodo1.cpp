@@ -86,12 +86,10 @@ void Ikyodo1Form::Back() {
     return;
   }
   if (CalcContext == 81) {
-    SkipResultPreview = 0;
-    Unload();
-    return;
+    LeaveChain(*this, {81, 0, {}, false, ""});
+  } else {
+    LeaveChain(*this, {0, {}, -1, false, ""});
   }
-  LeavingByButton = -1;
-  Unload();
 }
 
 void Ikyodo1Form::Menu() { LeaveChain(*this, {81, 0, -1, false, ""}); }
