@@ -93,6 +93,7 @@ class Container {
 
  private:
   friend class Control;
+  friend class Form;
   std::vector<Control*> children_;
 };
 

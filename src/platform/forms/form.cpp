@@ -337,6 +337,19 @@ void Form::LayoutDocked() {
 
 void Form::AddControl(Control* c) { controls_.push_back(c); }
 
+void Form::MoveToCreationEnd(const std::vector<Control*>& moved) {
+  auto toEnd = [](std::vector<Control*>& list, Control* c) {
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    list.push_back(c);
+  };
+  for (Control* c : moved) {
+    toEnd(controls_, c);
+    toEnd(c->container_->children_, c);
+    c->widget_->raise();
+  }
+  for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->tabIndex_ = static_cast<Integer>(i);
+}
+
 void Form::RemoveControl(Control* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
   if (activeControl_ == c) activeControl_ = nullptr;

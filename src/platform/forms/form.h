@@ -149,6 +149,11 @@ class Form : public Container {
 
   // Every control of the form, in creation order.
   const std::vector<Control*>& Controls() const { return controls_; }
+  // Gives controls created earlier (by a base class of the screen) the place of controls created
+  // now, in their order: last in Controls() and among their container's children, on top of their
+  // siblings, and every control's default tab index by its new place. For use while the screen's
+  // members are constructed, before any tab index is set.
+  void MoveToCreationEnd(const std::vector<Control*>& moved);
   // Every menu and menu entry of the form, in creation order.
   const std::vector<Menu*>& Menus() const { return menus_; }
 

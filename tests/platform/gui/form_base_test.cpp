@@ -102,3 +102,42 @@ TEST(FormBase, QuitFromInsideAnUnloadHandlerEndsTheEventLoop) {
   EXPECT_FALSE(ref.Loaded());
   UiService::Instance().SetScripted(false);
 }
+
+namespace {
+
+// Controls a base class creates before the screen's own, given the place where the screen
+// declares them.
+class EarlyBase : public Form {
+ public:
+  EarlyBase() : Form("Late") {}
+  Field Early1{*this, "Early1"};
+  Field Early2{*this, "Early2"};
+  std::vector<Control*> early{&Early1, &Early2};
+};
+
+class LateForm : public EarlyBase {
+ public:
+  Field First{*this, "First"};
+  struct Here {
+    explicit Here(EarlyBase& f) { f.MoveToCreationEnd(f.early); }
+  } here{*this};
+  Field Last{*this, "Last"};
+};
+
+}  // namespace
+
+TEST(FormBase, ControlsMovedToTheCreationEndStandAsIfCreatedThere) {
+  LateForm f;
+  std::vector<std::string> names, tabs, stack, kids;
+  for (Control* c : f.Controls()) names.push_back(c->Name());
+  for (Control* c : f.Controls()) tabs.push_back(c->Name() + "=" + std::to_string(c->TabIndex()));
+  for (Control* c : f.Children()) kids.push_back(c->Name());
+  for (QObject* o : f.ClientWidget()->children())
+    for (Control* c : f.Controls())
+      if (c->Widget() == o) stack.push_back(c->Name());
+  const std::vector<std::string> order{"First", "Early1", "Early2", "Last"};
+  EXPECT_EQ(names, order);
+  EXPECT_EQ(kids, order);
+  EXPECT_EQ(stack, order);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"First=0", "Early1=1", "Early2=2", "Last=3"}));
+}
