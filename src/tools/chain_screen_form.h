@@ -2,9 +2,11 @@
 // What the screens of the tools' chains share: a fixed window of the tools' height, centred as
 // it shows, with its title bar; the way a screen of a chain is left; and, for the screens where
 // a kind of calculation is chosen (and the diagram of the simple method's mixed areas), one base
-// that also centres the load and hides the edit menu, with the frame of two kinds.
+// that also centres the load and hides the edit menu, with the foot row and the frame of two
+// kinds.
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/vbforms.h"
 
@@ -22,6 +24,26 @@ class ChainScreenForm : public vb::Form {
   // Centred, with the common icon and the edit menu hidden: the start of each screen's load.
   void Form_Load() override;
   void Form_Activate() override;
+};
+
+// A screen where a kind of calculation is chosen: the chain screen with the foot row's four
+// buttons, which the screen places after its own controls by a FootPlace member.
+class KindChoiceForm : public ChainScreenForm {
+ public:
+  vb::CommandButton Command1{*this, "Command1"};
+  vb::CommandButton Command4{*this, "Command4"};
+  vb::CommandButton Command20{*this, "Command20"};
+  vb::CommandButton Command21{*this, "Command21"};
+
+ protected:
+  using ChainScreenForm::ChainScreenForm;
+
+  // A member of the screen after its own controls: the foot row, created first by this base,
+  // takes that place in the creation order (which gives the tab order and z-order), its buttons
+  // in the screen's order.
+  struct FootPlace {
+    FootPlace(KindChoiceForm& form, std::initializer_list<vb::CommandButton*> order);
+  };
 };
 
 // A fixed-size window clientWidth wide under `caption` (none: the screen's load gives it).

@@ -19,7 +19,7 @@ namespace {
 bool FromLevelTable() { return LevelVolumeToolCall == 9; }
 }  // namespace
 
-GkanshuruiForm::GkanshuruiForm() : ChainScreenForm("Gkanshurui", nullptr, 10800) {
+GkanshuruiForm::GkanshuruiForm() : KindChoiceForm("Gkanshurui", nullptr, 10800) {
   const vb::Long cyan = vb::RGB(128, 255, 255);
   Frame1.SetCaption("計算の種類");
   Frame1.SetForeColor(vb::RGB(0, 0, 255));
@@ -79,7 +79,7 @@ void GkanshuruiForm::ChooseKind(int kind) {
 }
 
 void GkanshuruiForm::Form_Load() {
-  ChainScreenForm::Form_Load();
+  KindChoiceForm::Form_Load();
   SetCaption(SimpleWindowCaption);
   if (SimpleCalcType == 0) SimpleCalcType = 1;
   vb::OptionButton* kinds[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
@@ -109,7 +109,10 @@ void GkanshuruiForm::Leave(int skip, bool keepLeaving, const char* next) {
 
 void GkanshuruiForm::Next() {
   const vb::Integer kind = SimpleCalcType;
-  const char* next = kind == 1 || kind == 2 || kind == 4 ? "Gkaninp" : kind == 3 ? "Gteigenryoff" : kind == 5 ? "Gteigenryos" : "";
+  const char* next = kind == 1 || kind == 2 || kind == 4 ? "Gkaninp"
+                     : kind == 3                         ? "Gteigenryoff"
+                     : kind == 5                         ? "Gteigenryos"
+                                                         : "";
   LeaveChain(*this, {4, 1, 0, false, next});
 }
 

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-class GkanshuruiForm : public ChainScreenForm {
+class GkanshuruiForm : public KindChoiceForm {
  public:
   GkanshuruiForm();
 
@@ -24,10 +24,7 @@ class GkanshuruiForm : public ChainScreenForm {
   vb::Frame Frame3{*this, "Frame3"};
   vb::OptionButton Option8{Frame3, "Option8"};
   vb::OptionButton Option9{Frame3, "Option9"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  FootPlace footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
  protected:
   void Form_Load() override;

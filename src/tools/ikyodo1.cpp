@@ -27,7 +27,7 @@ constexpr const char* kTitle = "最小二乗法による２つの降雨強度式
 
 bool MergeInputsInMemoryComplete() { return MergeInputsComplete(CurrentMergeInput()); }
 
-Ikyodo1Form::Ikyodo1Form() : ChainScreenForm("Ikyodo1", kTitle, 8400) {
+Ikyodo1Form::Ikyodo1Form() : KindChoiceForm("Ikyodo1", kTitle, 8400) {
   Label1.SetWordWrap(true);
   Label1.Move(360, 240, 7600, 1300);
   Frame1.SetCaption("計算の種類");
@@ -45,7 +45,7 @@ Ikyodo1Form::Ikyodo1Form() : ChainScreenForm("Ikyodo1", kTitle, 8400) {
 }
 
 void Ikyodo1Form::Form_Load() {
-  ChainScreenForm::Form_Load();
+  KindChoiceForm::Form_Load();
   const bool fromRainfall = ToolCallerCode == 61;
   Command20.SetCaption(fromRainfall || CalcContext == 81 ? "戻る" : "ﾒﾆｭｰ");
   Command1.SetVisible(false);

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-class Ikyodo1Form : public ChainScreenForm {
+class Ikyodo1Form : public KindChoiceForm {
  public:
   Ikyodo1Form();
 
@@ -13,10 +13,7 @@ class Ikyodo1Form : public ChainScreenForm {
   vb::Frame Frame1{*this, "Frame1"};
   vb::OptionButton Option1{Frame1, "Option1"};
   vb::OptionButton Option2{Frame1, "Option2"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  FootPlace footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
 
  protected:
   void Form_Load() override;

@@ -59,7 +59,9 @@ double ToUnit(double v, Integer unit) {
 }  // namespace
 
 Ikyodo1inputForm::Ikyodo1inputForm() : vb::Form("Ikyodo1input") {
-  SetUpChainWindow(*this, kTitle, 12000);
+  SetCaption(kTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
   Label1.Load(1, *this);
   PlaceTitleBar(Label1[1], 6600);
   Label2.SetCaption("条件データ入力");

@@ -47,7 +47,9 @@ FormulaCoefficients Coefficients(Ikyodo2Form& f) {
 }  // namespace
 
 Ikyodo2Form::Ikyodo2Form() : vb::Form("Ikyodo2") {
-  SetUpChainWindow(*this, kTitle, 12000);
+  SetCaption(kTitle);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetClientSize(12000, 9300);
   Label1.SetCaption(kTitle);
   PlaceTitleBar(Label1, 6600);
 

@@ -205,7 +205,7 @@ void WireSedimentNameField(vb::TextBox& box, int item, std::function<void()> acc
 
 // ---- the method choice ----
 
-PtaisashuruiForm::PtaisashuruiForm() : ChainScreenForm("Ptaisashurui", kSedimentCalcTitle, 10800) {
+PtaisashuruiForm::PtaisashuruiForm() : KindChoiceForm("Ptaisashurui", kSedimentCalcTitle, 10800) {
   PlaceTwoKinds(Frame1, 2400, Option1, "工事工区面積により計算する場合", Option2, "毎年堆積土砂を除去する場合");
   ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {4200, 8520, 1440, 480, 1560});
 
@@ -218,7 +218,7 @@ PtaisashuruiForm::PtaisashuruiForm() : ChainScreenForm("Ptaisashurui", kSediment
 }
 
 void PtaisashuruiForm::Form_Load() {
-  ChainScreenForm::Form_Load();
+  KindChoiceForm::Form_Load();
   Command20.SetCaption(ToolCallerCode == 5 || CalcContext == 7 ? "戻る" : "ﾒﾆｰ");
   ShowSedimentChainTitle(*this, Command1, Command4);
   // From a pond the result goes back unprinted unless the input screen switches printing on.

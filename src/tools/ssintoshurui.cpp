@@ -51,7 +51,7 @@ void A15Message() {
 
 }  // namespace
 
-SsintoshuruiForm::SsintoshuruiForm() : ChainScreenForm("Ssintoshurui", "設計浸透量", 10800) {
+SsintoshuruiForm::SsintoshuruiForm() : KindChoiceForm("Ssintoshurui", "設計浸透量", 10800) {
   PlaceTwoKinds(Frame1, 1500, Option1, InfiltrationTestName(true), Option2, InfiltrationTestName(false));
   Frame3.Move(2400, 3360, 6000, 2400);
   Label2.Load(0, Frame3);
@@ -122,7 +122,7 @@ bool SsintoshuruiForm::A15Accepted() {
 }
 
 void SsintoshuruiForm::Form_Load() {
-  ChainScreenForm::Form_Load();
+  KindChoiceForm::Form_Load();
   Text1.SetMaxLength(7);
   Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
   Command1.SetVisible(false);

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-class SsintoshuruiForm : public ChainScreenForm {
+class SsintoshuruiForm : public KindChoiceForm {
  public:
   SsintoshuruiForm();
 
@@ -19,10 +19,7 @@ class SsintoshuruiForm : public ChainScreenForm {
   vb::OptionButton Option4{Frame2, "Option4"};
   vb::Label Label1{Frame3, "Label1"};
   vb::TextBox Text1{Frame3, "Text1"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  FootPlace footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
  protected:
   void Form_Load() override;

@@ -21,7 +21,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-TimeshuruiForm::TimeshuruiForm() : ChainScreenForm("Timeshurui", "洪水到達時間の計算", 7200) {
+TimeshuruiForm::TimeshuruiForm() : KindChoiceForm("Timeshurui", "洪水到達時間の計算", 7200) {
   Frame1.SetCaption("計算式の種類");
   Frame1.Move(1200, 720, 4800, 4200);
   vb::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
@@ -41,7 +41,7 @@ TimeshuruiForm::TimeshuruiForm() : ChainScreenForm("Timeshurui", "洪水到達�
 }
 
 void TimeshuruiForm::Form_Load() {
-  ChainScreenForm::Form_Load();
+  KindChoiceForm::Form_Load();
   const ArrivalCaller mode = ArrivalCallerMode();
   Command20.SetCaption(mode == ArrivalCaller::Plain ? "ﾒﾆｭｰ" : "戻る");
   Command1.SetVisible(false);

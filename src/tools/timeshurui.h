@@ -4,7 +4,7 @@
 
 namespace tools {
 
-class TimeshuruiForm : public ChainScreenForm {
+class TimeshuruiForm : public KindChoiceForm {
  public:
   TimeshuruiForm();
 
@@ -14,10 +14,7 @@ class TimeshuruiForm : public ChainScreenForm {
   vb::OptionButton Option3{Frame1, "Option3"};
   vb::OptionButton Option4{Frame1, "Option4"};
   vb::OptionButton Option5{Frame1, "Option5"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  FootPlace footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
 
  protected:
   void Form_Load() override;
