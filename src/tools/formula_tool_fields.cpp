@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/number_format.h"
+#include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "tools/formula_tool_messages.h"
@@ -17,6 +18,36 @@ void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
   while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
   box.SetText(text);
   print::RightAlignTextBox(box);
+}
+
+std::function<vb::String()> FixedMask(const char* mask) {
+  return [mask] { return vb::String(mask); };
+}
+
+std::function<vb::Control*()> FocusTo(vb::Control& next) {
+  return [&next] { return &next; };
+}
+
+bool IsPositive(double v) { return v > 0; }
+
+void WireFormulaCoefficients(const FormulaCoefficients& c, vb::Control& after) {
+  WireToolField({&c.aBox, FixedMask(kToolAMask), &c.a, IsPositive, c.aMessage, {}, FocusTo(c.bBox)});
+  WireToolField({&c.bBox, [] { return model::FormulaBFormat; }, &c.b, {}, "", {}, FocusTo(c.nBox)});
+  WireToolField({&c.nBox, FixedMask(kToolExponentMask), &c.n, IsPositive, c.nMessage, {}, FocusTo(c.mBox)});
+  WireToolField({&c.mBox, FixedMask(kToolExponentMask), &c.m, IsPositive, c.mMessage, {}, FocusTo(after)});
+}
+
+void ShowFormulaCoefficients(const FormulaCoefficients& c) {
+  ShowToolField(c.aBox, c.a, kToolAMask);
+  ShowToolField(c.bBox, c.b, model::FormulaBFormat);
+  ShowToolField(c.nBox, c.n, kToolExponentMask);
+  ShowToolField(c.mBox, c.m, kToolExponentMask);
+}
+
+void FitFormulaB(vb::TextBox& b) {
+  const bool fourDigits = model::FormulaBDigits != 1;
+  b.SetMaxLength(fourDigits ? 10 : 9);
+  b.SetWidth(fourDigits ? 1160 : 1060);
 }
 
 FieldVariable VariableOf(vb::Double& v) {
@@ -82,6 +113,12 @@ void WireToolField(ToolField f) {
     ShowToolField(box, *f.value, f.mask());
     if (!ok(*f.value)) WarnToolEntry(f.message);
   };
+}
+
+bool FormulaToolDone(FormulaToolOutcome outcome, bool quiet) {
+  if (outcome == FormulaToolOutcome::Done) return true;
+  if (const char* message = FormulaToolRefusal(outcome); message && !quiet) WarnToolEntry(message);
+  return false;
 }
 
 const char* FormulaToolRefusal(FormulaToolOutcome outcome) {

@@ -40,6 +40,37 @@ void WireToolField(ToolField field);
 // On focus the value under its mask, right-aligned and all selected; Enter swallowed on key
 // press, so that it gives no beep.
 void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask);
+// The masks of the durations (and junction and pitch), of a and of the exponents n and m.
+inline constexpr const char* kToolDurationMask = "####0.00000";
+inline constexpr const char* kToolAMask = "#####0.000";
+inline constexpr const char* kToolExponentMask = "###0.000";
+
+// The pieces of a field: a fixed mask, the control the focus goes on to, the rule "> 0".
+std::function<vb::String()> FixedMask(const char* mask);
+std::function<vb::Control*()> FocusTo(vb::Control& next);
+bool IsPositive(double v);
+
+// The coefficients of an entered formula a / (ti^(n/m) + b): the boxes, their variables and the
+// messages of a refused a, n and m (b takes any value).
+struct FormulaCoefficients {
+  vb::TextBox& aBox;
+  vb::TextBox& bBox;
+  vb::TextBox& nBox;
+  vb::TextBox& mBox;
+  vb::Double& a;
+  vb::Double& b;
+  vb::Double& n;
+  vb::Double& m;
+  const char* aMessage;
+  const char* nMessage;
+  const char* mMessage;
+};
+// Enter goes from a to b, n, m and on to `after`.
+void WireFormulaCoefficients(const FormulaCoefficients& c, vb::Control& after);
+void ShowFormulaCoefficients(const FormulaCoefficients& c);
+// A box of b as long and wide as the settings' digits of b.
+void FitFormulaB(vb::TextBox& b);
+
 // A beep and an OK box of the message, under the program's title.
 void WarnToolEntry(const char* message);
 

@@ -19,6 +19,25 @@ using namespace model;
 
 void SetFormulaToolIcon(vb::CommandButton& next, const char* file) { SetNextPicture(next, file); }
 
+void PlaceFormulaEntry(const FormulaEntry& f, const FormulaEntryLayout& at, const char* name, vb::Single lineTop) {
+  auto place = [lineTop](vb::Control& c, const FormulaEntryLayout::Cell& cell) {
+    c.Move(cell.left, lineTop + cell.below, cell.width, cell.height);
+  };
+  f.name.SetCaption(name);
+  place(f.name, at.name);
+  place(f.a, at.a);
+  f.line.SetPoints(at.lineLeft, lineTop, at.lineRight, lineTop);
+  f.ti.SetCaption(at.tiCaption);
+  place(f.ti, at.ti);
+  place(f.n, at.n);
+  f.slash.SetCaption("/");
+  place(f.slash, at.slash);
+  place(f.m, at.m);
+  f.sign.SetCaption(at.signCaption);
+  place(f.sign, at.sign);
+  place(f.b, at.b);
+}
+
 bool PassFormulaToolChecks(std::initializer_list<FormulaToolCheck> checks) {
   for (const FormulaToolCheck& c : checks) {
     if (c.ok) continue;
@@ -26,11 +45,6 @@ bool PassFormulaToolChecks(std::initializer_list<FormulaToolCheck> checks) {
     return false;
   }
   return true;
-}
-
-void SetTabOrder(std::initializer_list<vb::Control*> order) {
-  vb::Integer i = 0;
-  for (vb::Control* c : order) c->SetTabIndex(i++);
 }
 
 void LeaveFormulaTool(vb::Form& screen, const FormulaToolExit& exit) {

@@ -10,6 +10,8 @@
 #include "model/number_format.h"
 #include "model/settings_record.h"
 #include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
+#include "tools/formula_tool_fields.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -33,7 +35,7 @@ void ShowFormulaToolResult(F& f, double a, double b, const vb::String& exponentT
   f.Label20.SetVisible(true);
   f.Label14.SetVisible(true);
   f.Line3.SetVisible(true);
-  f.Label9.SetCaption(model::FormatNumberPadded(a, "#####0.000"));
+  f.Label9.SetCaption(model::FormatNumberPadded(a, kToolAMask));
   f.Label17.SetCaption(b < 0 ? "-" : "+");
   f.Label16.SetCaption(model::FormatNumberPadded(std::fabs(b), model::FormulaBFormat));
   f.Label18.SetCaption(exponentText);
@@ -53,6 +55,32 @@ void PlaceFormulaToolResult(F& f, vb::Single lineTop) {
   f.Label16.Move(2440, lineTop + 100, 1075, 300);
 }
 
+// An entered formula "a / (ti^(n/m) + b)": its name, a over the fraction line, "ti" with the
+// exponent n/m, and the sign with b (the screen's own controls).
+struct FormulaEntry {
+  vb::Label& name;
+  vb::TextBox& a;
+  vb::Line& line;
+  vb::Label& ti;
+  vb::TextBox& n;
+  vb::Label& slash;
+  vb::TextBox& m;
+  vb::Label& sign;
+  vb::TextBox& b;
+};
+// Where a screen places an entered formula: each control's left, top below the fraction line,
+// width and height, the line's ends and the captions of "ti" and the sign.
+struct FormulaEntryLayout {
+  struct Cell {
+    vb::Single left, below, width, height;
+  };
+  Cell name, a, ti, n, slash, m, sign, b;
+  vb::Single lineLeft, lineRight;
+  const char* tiCaption;
+  const char* signCaption;
+};
+void PlaceFormulaEntry(const FormulaEntry& f, const FormulaEntryLayout& at, const char* name, vb::Single lineTop);
+
 // The choice of Option1/Option2 goes on to Text1; Command3 calculates, Command21 leaves.
 template <class F>
 void WireFormulaToolButtons(F& f, std::function<void()> calculate, std::function<void()> leave) {
@@ -62,9 +90,10 @@ void WireFormulaToolButtons(F& f, std::function<void()> calculate, std::function
   f.Command21.Click = std::move(leave);
 }
 
-// The result formula's labels hidden until a calculation.
+// The result formula's labels hidden until a calculation, its b as wide as the settings' digits.
 template <class F>
 void HideFormulaToolResult(F& f) {
+  f.Label16.SetWidth(model::FormulaBDigits != 1 ? 1175 : 1075);
   f.Label20.SetVisible(false);
   f.Label14.SetVisible(false);
   f.Line3.SetVisible(false);
@@ -81,9 +110,6 @@ struct FormulaToolCheck {
 };
 // True when every check holds; else the first failing one's warning.
 bool PassFormulaToolChecks(std::initializer_list<FormulaToolCheck> checks);
-
-// The tab order of the controls, as listed.
-void SetTabOrder(std::initializer_list<vb::Control*> order);
 
 // How one of the two screens leaves after its result is current and its inputs are written.
 struct FormulaToolExit {

@@ -8,7 +8,7 @@
 
 namespace tools {
 
-GkanoffgraphForm::GkanoffgraphForm() : vb::Form("Gkanoffgraph") {
+GkanoffgraphForm::GkanoffgraphForm() : ChainScreenForm("Gkanoffgraph") {
   SetUpSimpleScreen(*this, 12975, 9390);
   SetCaption("流出系統図と計算結果");
   Shape1.Move(150, 150, 12675, 8220);
@@ -24,17 +24,14 @@ GkanoffgraphForm::GkanoffgraphForm() : vb::Form("Gkanoffgraph") {
 }
 
 void GkanoffgraphForm::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  ChainScreenForm::Form_Load();
   if (!model::SimpleWindowCaption.empty()) SetCaption(model::SimpleWindowCaption);
   Command21.SetTabIndex(0);
   Command20.SetTabIndex(1);
 }
 
 void GkanoffgraphForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  ChainScreenForm::Form_Activate();
   vb::Screen.SetMousePointer(vb::vbHourglass);
   // Drawn afresh each time, so a recalculated condition 2 shows on return.
   Picture3.Cls();

@@ -1,11 +1,11 @@
 #pragma once
 // The flow-system diagram with the results of the simple method with mixed areas, redrawn from
 // the shared results on every activation. Back to condition 2, on to the print options.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class GkanoffgraphForm : public vb::Form {
+class GkanoffgraphForm : public ChainScreenForm {
  public:
   GkanoffgraphForm();
 
@@ -13,7 +13,6 @@ class GkanoffgraphForm : public vb::Form {
   vb::PictureBox Picture3{*this, "Picture3"};
   vb::CommandButton Command20{*this, "Command20"};
   vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   void Form_Load() override;

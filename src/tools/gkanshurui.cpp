@@ -19,9 +19,7 @@ namespace {
 bool FromLevelTable() { return LevelVolumeToolCall == 9; }
 }  // namespace
 
-GkanshuruiForm::GkanshuruiForm() : vb::Form("Gkanshurui") {
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(10800, 9300);
+GkanshuruiForm::GkanshuruiForm() : KindChoiceForm("Gkanshurui", nullptr, 10800) {
   const vb::Long cyan = vb::RGB(128, 255, 255);
   Frame1.SetCaption("計算の種類");
   Frame1.SetForeColor(vb::RGB(0, 0, 255));
@@ -81,9 +79,7 @@ void GkanshuruiForm::ChooseKind(int kind) {
 }
 
 void GkanshuruiForm::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  KindChoiceForm::Form_Load();
   SetCaption(SimpleWindowCaption);
   if (SimpleCalcType == 0) SimpleCalcType = 1;
   vb::OptionButton* kinds[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
@@ -105,26 +101,19 @@ void GkanshuruiForm::Form_Load() {
   Command1.SetTabIndex(7);
 }
 
-void GkanshuruiForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
-
 void GkanshuruiForm::Leave(int skip, bool keepLeaving, const char* next) {
-  if (CalcContext == 4) SkipResultPreview = static_cast<vb::Integer>(skip);
-  if (!keepLeaving) LeavingByButton = -1;
-  Unload();
-  if (next) ui::ShowScreen(next);
+  std::optional<vb::Integer> leaving;
+  if (!keepLeaving) leaving = -1;
+  LeaveChain(*this, {4, static_cast<vb::Integer>(skip), leaving, false, next ? next : ""});
 }
 
 void GkanshuruiForm::Next() {
-  if (CalcContext == 4) SkipResultPreview = 1;
-  LeavingByButton = 0;
   const vb::Integer kind = SimpleCalcType;
-  Unload();
-  if (kind == 1 || kind == 2 || kind == 4) ui::ShowScreen("Gkaninp");
-  if (kind == 3) ui::ShowScreen("Gteigenryoff");
-  if (kind == 5) ui::ShowScreen("Gteigenryos");
+  const char* next = kind == 1 || kind == 2 || kind == 4 ? "Gkaninp"
+                     : kind == 3                         ? "Gteigenryoff"
+                     : kind == 5                         ? "Gteigenryos"
+                                                         : "";
+  LeaveChain(*this, {4, 1, 0, false, next});
 }
 
 }  // namespace tools

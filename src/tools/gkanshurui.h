@@ -1,11 +1,11 @@
 #pragma once
 // The simple method's choice of calculation: which kind of facility is sized and, for the storage
 // kinds of the first group, whether it is on-site or off-site.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class GkanshuruiForm : public vb::Form {
+class GkanshuruiForm : public KindChoiceForm {
  public:
   GkanshuruiForm();
 
@@ -24,15 +24,10 @@ class GkanshuruiForm : public vb::Form {
   vb::Frame Frame3{*this, "Frame3"};
   vb::OptionButton Option8{Frame3, "Option8"};
   vb::OptionButton Option9{Frame3, "Option9"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  FootPlace footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ChooseKind(int kind);

@@ -27,10 +27,7 @@ constexpr const char* kTitle = "最小二乗法による２つの降雨強度式
 
 bool MergeInputsInMemoryComplete() { return MergeInputsComplete(CurrentMergeInput()); }
 
-Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
-  SetCaption(kTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(8400, 9300);
+Ikyodo1Form::Ikyodo1Form() : KindChoiceForm("Ikyodo1", kTitle, 8400) {
   Label1.SetWordWrap(true);
   Label1.Move(360, 240, 7600, 1300);
   Frame1.SetCaption("計算の種類");
@@ -48,9 +45,7 @@ Ikyodo1Form::Ikyodo1Form() : vb::Form("Ikyodo1") {
 }
 
 void Ikyodo1Form::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  KindChoiceForm::Form_Load();
   const bool fromRainfall = ToolCallerCode == 61;
   Command20.SetCaption(fromRainfall || CalcContext == 81 ? "戻る" : "ﾒﾆｭｰ");
   Command1.SetVisible(false);
@@ -74,21 +69,11 @@ void Ikyodo1Form::Form_Load() {
   if (method != 0) RainMergeMethod = method;
   if (RainMergeMethod != 2) RainMergeMethod = 1;
   (RainMergeMethod == 1 ? Option1 : Option2).SetValue(true);
-  vb::Control* order[] = {&Option1, &Option2, &Command21, &Command20, &Command4, &Command1};
-  for (size_t i = 0; i < std::size(order); ++i) order[i]->SetTabIndex(static_cast<vb::Integer>(i));
-}
-
-void Ikyodo1Form::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  SetTabOrder({&Option1, &Option2, &Command21, &Command20, &Command4, &Command1});
 }
 
 void Ikyodo1Form::Next() {
-  if (CalcContext == 81) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  ui::ShowScreen("Ikyodo1input");
+  LeaveChain(*this, {81, 1, 0, true, "Ikyodo1input"});
 }
 
 void Ikyodo1Form::Back() {
@@ -101,18 +86,12 @@ void Ikyodo1Form::Back() {
     return;
   }
   if (CalcContext == 81) {
-    SkipResultPreview = 0;
-    Unload();
-    return;
+    LeaveChain(*this, {81, 0, {}, false, ""});
+  } else {
+    LeaveChain(*this, {0, {}, -1, false, ""});
   }
-  LeavingByButton = -1;
-  Unload();
 }
 
-void Ikyodo1Form::Menu() {
-  if (CalcContext == 81) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
-}
+void Ikyodo1Form::Menu() { LeaveChain(*this, {81, 0, -1, false, ""}); }
 
 }  // namespace tools

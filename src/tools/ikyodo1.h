@@ -1,11 +1,11 @@
 #pragma once
 // The start of the merge of two intensity formulas: what the tool does and how the two formulas
 // are combined (split at a junction duration, or averaged).
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class Ikyodo1Form : public vb::Form {
+class Ikyodo1Form : public KindChoiceForm {
  public:
   Ikyodo1Form();
 
@@ -13,15 +13,10 @@ class Ikyodo1Form : public vb::Form {
   vb::Frame Frame1{*this, "Frame1"};
   vb::OptionButton Option1{Frame1, "Option1"};
   vb::OptionButton Option2{Frame1, "Option2"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  FootPlace footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();

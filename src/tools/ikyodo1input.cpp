@@ -33,11 +33,23 @@ using vb::Single;
 namespace {
 
 constexpr const char* kTitle = "最小二乗法による２つの降雨強度式の合成";
-constexpr const char* kDurationMask = "####0.00000";
-constexpr const char* kAMask = "#####0.000";
-constexpr const char* kExponentMask = "###0.000";
 constexpr const char* kMethodTitles[2] = {"降雨継続時間によって２つの降雨強度式を分割して計算",
                                           "各降雨継続時間に対する２式の降雨強度を平均して計算"};
+
+// Both formulas, each about its fraction line.
+constexpr FormulaEntryLayout kEntryLayout{{480, -80, 700, 300},  {1500, -360, 1200, 330}, {1300, 120, 260, 300},
+                                          {1580, 40, 900, 300},  {2500, 40, 150, 300},    {2660, 40, 900, 300},
+                                          {3620, 120, 200, 300}, {3840, 100, 1060, 330},  1260, 5000, "ti", "+"};
+
+FormulaCoefficients FirstFormula(Ikyodo1inputForm& f) {
+  return {f.Text2, f.Text3, f.Text4, f.Text5, RainToolA1, RainToolB1, RainToolN1, RainToolM1,
+          "a1＞0のこと", "n1＞0のこと", "m1＞0のこと"};
+}
+
+FormulaCoefficients SecondFormula(Ikyodo1inputForm& f) {
+  return {f.Text6, f.Text7, f.Text8, f.Text9, RainToolA2, RainToolB2, RainToolN2, RainToolM2,
+          "a2＞0のこと", "n2＞0のこと", "m2＞0のこと"};
+}
 
 // A duration, junction or pitch in the other unit: whole minutes, or hours to five decimals.
 double ToUnit(double v, Integer unit) {
@@ -53,9 +65,7 @@ Ikyodo1inputForm::Ikyodo1inputForm()
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
   Label1.Load(1, *this);
-  Label1[1].SetBackColor(vb::RGB(128, 255, 128));
-  Label1[1].SetFontSize(12);
-  Label1[1].Move(240, 120, 6600, 360);
+  PlaceTitleBar(Label1[1], 6600);
   Label2.SetCaption("条件データ入力");
   Label2.SetBackColor(vb::RGB(128, 255, 255));
   Label2.Move(240, 540, 2000, 300);
@@ -87,19 +97,7 @@ Ikyodo1inputForm::Ikyodo1inputForm()
   Label11.SetCaption("≦");
   Label11.Move(3300, 2520, 250, 300);
   Text11.Move(3560, 2480, 1300, 330);
-  Label24.SetCaption("Ii1 =");
-  Label24.Move(480, 3180, 700, 300);
-  Text2.Move(1500, 2900, 1200, 330);
-  Line1.SetPoints(1260, 3260, 5000, 3260);
-  Label25.SetCaption("ti");
-  Label25.Move(1300, 3380, 260, 300);
-  Text4.Move(1580, 3300, 900, 300);
-  Label26.SetCaption("/");
-  Label26.Move(2500, 3300, 150, 300);
-  Text5.Move(2660, 3300, 900, 300);
-  Label27.SetCaption("+");
-  Label27.Move(3620, 3380, 200, 300);
-  Text3.Move(3840, 3360, 1060, 330);
+  PlaceFormulaEntry({Label24, Text2, Line1, Label25, Text4, Label26, Text5, Label27, Text3}, kEntryLayout, "Ii1 =", 3260);
 
   Label28.SetCaption("(2)降雨継続時間");
   Label28.Move(360, 3900, 1700, 300);
@@ -110,19 +108,7 @@ Ikyodo1inputForm::Ikyodo1inputForm()
   Label38.SetCaption("≦");
   Label38.Move(4300, 3900, 250, 300);
   Label23.Move(4560, 3900, 1200, 300);
-  Label29.SetCaption("Ii2 =");
-  Label29.Move(480, 4560, 700, 300);
-  Text6.Move(1500, 4280, 1200, 330);
-  Line2.SetPoints(1260, 4640, 5000, 4640);
-  Label31.SetCaption("ti");
-  Label31.Move(1300, 4760, 260, 300);
-  Text8.Move(1580, 4680, 900, 300);
-  Label32.SetCaption("/");
-  Label32.Move(2500, 4680, 150, 300);
-  Text9.Move(2660, 4680, 900, 300);
-  Label33.SetCaption("+");
-  Label33.Move(3620, 4760, 200, 300);
-  Text7.Move(3840, 4740, 1060, 330);
+  PlaceFormulaEntry({Label29, Text6, Line2, Label31, Text8, Label32, Text9, Label33, Text7}, kEntryLayout, "Ii2 =", 4640);
 
   Label34.SetCaption("４．降雨継続時間ﾋﾟｯﾁ T=");
   Label34.Move(240, 5280, 2500, 300);
@@ -157,26 +143,17 @@ Ikyodo1inputForm::Ikyodo1inputForm()
 bool Ikyodo1inputForm::FromRainfall() const { return ToolCallerCode == 61; }
 
 void Ikyodo1inputForm::WireFields() {
-  auto positive = [](double v) { return v > 0; };
-  auto mask = [](const char* m) { return [m] { return vb::String(m); }; };
-  auto bMask = [] { return FormulaBFormat; };
-  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  WireToolField({&Text1, mask(kDurationMask), &RainMergeDuration, positive, "降雨継続時間は\r\n０より大きいこと",
-                 [this] { Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask)); },
+  WireToolField({&Text1, FixedMask(kToolDurationMask), &RainMergeDuration, IsPositive,
+                 "降雨継続時間は\r\n０より大きいこと",
+                 [this] { Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kToolDurationMask)); },
                  [this]() -> vb::Control* { return RainMergeMethod == 1 ? static_cast<vb::Control*>(&Text11) : &Text2; }});
-  WireToolField({&Text11, mask(kDurationMask), &RainToolJunction,
+  WireToolField({&Text11, FixedMask(kToolDurationMask), &RainToolJunction,
                  [](double v) { return v > 0 && v < RainMergeDuration; }, "0より大きく\r\n降雨継続時間より小さいこと",
-                 [this] { ShowRange(); }, to(Text2)});
-  WireToolField({&Text2, mask(kAMask), &RainToolA1, positive, "a1＞0のこと", {}, to(Text3)});
-  WireToolField({&Text3, bMask, &RainToolB1, {}, "", {}, to(Text4)});
-  WireToolField({&Text4, mask(kExponentMask), &RainToolN1, positive, "n1＞0のこと", {}, to(Text5)});
-  WireToolField({&Text5, mask(kExponentMask), &RainToolM1, positive, "m1＞0のこと", {}, to(Text6)});
-  WireToolField({&Text6, mask(kAMask), &RainToolA2, positive, "a2＞0のこと", {}, to(Text7)});
-  WireToolField({&Text7, bMask, &RainToolB2, {}, "", {}, to(Text8)});
-  WireToolField({&Text8, mask(kExponentMask), &RainToolN2, positive, "n2＞0のこと", {}, to(Text9)});
-  WireToolField({&Text9, mask(kExponentMask), &RainToolM2, positive, "m2＞0のこと", {}, to(Text14)});
-  WireToolField({&Text14, mask(kDurationMask), &RainMergePitch, positive, "T＞0のこと", [this] { Ikyodo1keisan(false); },
-                 to(Command3)});
+                 [this] { ShowRange(); }, FocusTo(Text2)});
+  WireFormulaCoefficients(FirstFormula(*this), Text6);
+  WireFormulaCoefficients(SecondFormula(*this), Text14);
+  WireToolField({&Text14, FixedMask(kToolDurationMask), &RainMergePitch, IsPositive, "T＞0のこと",
+                 [this] { Ikyodo1keisan(false); }, FocusTo(Command3)});
 }
 
 void Ikyodo1inputForm::WirePrintPanel() {
@@ -220,8 +197,8 @@ void Ikyodo1inputForm::ShowUnitTexts() {
 }
 
 void Ikyodo1inputForm::ShowRange() {
-  Label22.SetCaption(FormatNumberPadded(RainToolJunction, kDurationMask));
-  Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kDurationMask));
+  Label22.SetCaption(FormatNumberPadded(RainToolJunction, kToolDurationMask));
+  Label23.SetCaption(FormatNumberPadded(RainMergeDuration, kToolDurationMask));
 }
 
 void Ikyodo1inputForm::ChangeUnit(Integer unit) {
@@ -252,9 +229,9 @@ void Ikyodo1inputForm::ChangeUnit(Integer unit) {
   } else if (changed) {
     RainMergePitch = ToUnit(RainMergePitch, unit);
   }
-  ShowToolField(Text11, RainToolJunction, kDurationMask);
+  ShowToolField(Text11, RainToolJunction, kToolDurationMask);
   ShowRange();
-  ShowToolField(Text14, RainMergePitch, kDurationMask);
+  ShowToolField(Text14, RainMergePitch, kToolDurationMask);
 }
 
 bool Ikyodo1inputForm::CheckInputs() {
@@ -271,11 +248,8 @@ bool Ikyodo1inputForm::CheckInputs() {
 
 bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
   const ToolMergeResult r = MergeFormulasForTool(CurrentMergeInput());
-  if (r.outcome != FormulaToolOutcome::Done) {
-    // A refused merge leaves the earlier result on the screen.
-    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
-    return false;
-  }
+  // A refused merge leaves the earlier result on the screen.
+  if (!FormulaToolDone(r.outcome, quiet)) return false;
   RainMergeResult = r;
   RainCombinedA = r.a;
   RainCombinedB = r.b;
@@ -291,7 +265,7 @@ bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
     const double values[4] = {r.t[k], r.i1[k], r.i2[k], r.merged[k]};
     const bool targets[4] = {false, RainMergeMethod == 1 && r.fromFirst[k], RainMergeMethod == 1 && !r.fromFirst[k], true};
     for (long c = 0; c < 4; ++c) {
-      fb.SetTextMatrix(i + 1, c, FormatNumberPadded(values[c], c == 0 ? kDurationMask : kAMask));
+      fb.SetTextMatrix(i + 1, c, FormatNumberPadded(values[c], c == 0 ? kToolDurationMask : kToolAMask));
       fb.SetRow(i + 1);
       fb.SetCol(c);
       fb.SetCellForeColor(targets[c] ? blue : plain);
@@ -310,16 +284,12 @@ void Ikyodo1inputForm::Form_Load() {
   vb::CenterForm(*this);
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text11, 11}, {&Text2, 10}, {&Text4, 8},
                                                      {&Text5, 8},  {&Text6, 10},  {&Text8, 8},  {&Text9, 8},
                                                      {&Text14, 11}, {&Text10, 5}, {&Text12, 5}};
   for (const auto& [box, n] : widths) box->SetMaxLength(n);
-  for (vb::TextBox* b : {&Text3, &Text7}) {
-    b->SetMaxLength(fourDigits ? 10 : 9);
-    b->SetWidth(fourDigits ? 1160 : 1060);
-  }
-  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  FitFormulaB(Text3);
+  FitFormulaB(Text7);
   CalcExecuted = 0;
   Command21.SetCaption(FromRainfall() || CalcContext == 81 ? "戻る" : "実行");
   Command1.SetVisible(false);
@@ -349,18 +319,12 @@ void Ikyodo1inputForm::Form_Load() {
     }
     if (RainMergePitch >= 10) RainMergePitch = 0.083;
   }
-  ShowToolField(Text1, RainMergeDuration, kDurationMask);
-  ShowToolField(Text2, RainToolA1, kAMask);
-  ShowToolField(Text3, RainToolB1, FormulaBFormat);
-  ShowToolField(Text4, RainToolN1, kExponentMask);
-  ShowToolField(Text5, RainToolM1, kExponentMask);
-  ShowToolField(Text6, RainToolA2, kAMask);
-  ShowToolField(Text7, RainToolB2, FormulaBFormat);
-  ShowToolField(Text8, RainToolN2, kExponentMask);
-  ShowToolField(Text9, RainToolM2, kExponentMask);
-  ShowToolField(Text14, RainMergePitch, kDurationMask);
+  ShowToolField(Text1, RainMergeDuration, kToolDurationMask);
+  ShowFormulaCoefficients(FirstFormula(*this));
+  ShowFormulaCoefficients(SecondFormula(*this));
+  ShowToolField(Text14, RainMergePitch, kToolDurationMask);
   if (split) {
-    ShowToolField(Text11, RainToolJunction, kDurationMask);
+    ShowToolField(Text11, RainToolJunction, kToolDurationMask);
     ShowRange();
   }
   double points = 1;
@@ -383,10 +347,7 @@ void Ikyodo1inputForm::Form_Load() {
                &Option11, &Option12, &Command21, &Command20, &Command4, &Command1});
 }
 
-void Ikyodo1inputForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
+void Ikyodo1inputForm::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo1inputForm::Leave() {
   if (!CheckInputs()) return;
@@ -395,17 +356,9 @@ void Ikyodo1inputForm::Leave() {
 }
 
 void Ikyodo1inputForm::Previous() {
-  if (CalcContext == 81) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  Unload();
-  ui::ShowScreen("Ikyodo1");
+  LeaveChain(*this, {81, 1, -1, true, "Ikyodo1"});
 }
 
-void Ikyodo1inputForm::Menu() {
-  if (CalcContext == 81) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  Unload();
-}
+void Ikyodo1inputForm::Menu() { LeaveChain(*this, {81, 0, -1, false, ""}); }
 
 }  // namespace tools

@@ -33,11 +33,16 @@ using vb::Single;
 namespace {
 
 constexpr const char* kTitle = "分単位の降雨強度式と時間単位の降雨強度式の相互変換";
-constexpr const char* kDurationMask = "####0.00000";
-constexpr const char* kAMask = "#####0.000";
-constexpr const char* kExponentMask = "###0.000";
 
-vb::String Fixed(const char* mask) { return mask; }
+// The formula to convert, about its fraction line.
+constexpr FormulaEntryLayout kEntryLayout{{480, 20, 700, 300},   {1500, -380, 1200, 330}, {1260, 120, 360, 300},
+                                          {1620, 20, 900, 300},  {2540, 20, 150, 300},    {2700, 20, 900, 300},
+                                          {3640, 120, 400, 300}, {4060, 100, 1060, 330},  1260, 4800, " ti", "+ b"};
+
+FormulaCoefficients Coefficients(Ikyodo2Form& f) {
+  return {f.Text2, f.Text3, f.Text4, f.Text5, RainToolA, RainToolB, RainToolN, RainToolM,
+          "a1＞0のこと", "n＞0のこと", "m＞0のこと"};
+}
 
 }  // namespace
 
@@ -48,9 +53,7 @@ Ikyodo2Form::Ikyodo2Form()
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
   Label1.SetCaption(kTitle);
-  Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(12);
-  Label1.Move(240, 120, 6600, 360);
+  PlaceTitleBar(Label1, 6600);
 
   Label2.SetCaption("１．降雨強度式の変換");
   Label2.Move(240, 600, 2400, 300);
@@ -68,19 +71,7 @@ Ikyodo2Form::Ikyodo2Form()
   Label12.Move(240, 2200, 2600, 300);
   Label5.Move(480, 2500, 5000, 300);
   Label4.Move(480, 2800, 4000, 300);
-  Label13.SetCaption("変換元");
-  Label13.Move(480, 3460, 700, 300);
-  Text2.Move(1500, 3060, 1200, 330);
-  Line1.SetPoints(1260, 3440, 4800, 3440);
-  Label15.SetCaption(" ti");
-  Label15.Move(1260, 3560, 360, 300);
-  Text4.Move(1620, 3460, 900, 300);
-  Label19.SetCaption("/");
-  Label19.Move(2540, 3460, 150, 300);
-  Text5.Move(2700, 3460, 900, 300);
-  Label21.SetCaption("+ b");
-  Label21.Move(3640, 3560, 400, 300);
-  Text3.Move(4060, 3540, 1060, 330);
+  PlaceFormulaEntry({Label13, Text2, Line1, Label15, Text4, Label19, Text5, Label21, Text3}, kEntryLayout, "変換元", 3440);
   Label10.SetCaption("４．降雨継続時間ﾋﾟｯﾁ Ｔ=");
   Label10.Move(240, 4180, 2600, 300);
   Text14.Move(2880, 4140, 1300, 330);
@@ -125,16 +116,11 @@ Ikyodo2Form::Ikyodo2Form()
 bool Ikyodo2Form::FromRainfall() const { return ToolCallerCode == 62; }
 
 void Ikyodo2Form::WireFields() {
-  auto positive = [](double v) { return v > 0; };
-  auto mask = [](const char* m) { return [m] { return Fixed(m); }; };
-  auto to = [](vb::Control& c) { return [&c]() -> vb::Control* { return &c; }; };
-  WireToolField({&Text1, mask(kDurationMask), &RainToolDuration, positive, "降雨継続時間は\r\n０より大きいこと", {}, to(Text2)});
-  WireToolField({&Text2, mask(kAMask), &RainToolA, positive, "a1＞0のこと", {}, to(Text3)});
-  WireToolField({&Text3, [] { return FormulaBFormat; }, &RainToolB, {}, "", {}, to(Text4)});
-  WireToolField({&Text4, mask(kExponentMask), &RainToolN, positive, "n＞0のこと", {}, to(Text5)});
-  WireToolField({&Text5, mask(kExponentMask), &RainToolM, positive, "m＞0のこと", {}, to(Text14)});
-  WireToolField({&Text14, mask(kDurationMask), &RainToolPitch, positive, "T＞0のこと", [this] { Ikyodo2keisan(false); },
-                 to(Command3)});
+  WireToolField({&Text1, FixedMask(kToolDurationMask), &RainToolDuration, IsPositive,
+                 "降雨継続時間は\r\n０より大きいこと", {}, FocusTo(Text2)});
+  WireFormulaCoefficients(Coefficients(*this), Text14);
+  WireToolField({&Text14, FixedMask(kToolDurationMask), &RainToolPitch, IsPositive, "T＞0のこと",
+                 [this] { Ikyodo2keisan(false); }, FocusTo(Command3)});
 }
 
 void Ikyodo2Form::WirePrintPanel() {
@@ -182,11 +168,8 @@ bool Ikyodo2Form::CheckInputs(bool full) {
 
 bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   const ConversionResult r = ConvertFormulaUnits(CurrentConversionInput());
-  if (r.outcome != FormulaToolOutcome::Done) {
-    // A refused calculation leaves the earlier result on the screen.
-    if (const char* message = FormulaToolRefusal(r.outcome); message && !quiet) WarnToolEntry(message);
-    return false;
-  }
+  // A refused calculation leaves the earlier result on the screen.
+  if (!FormulaToolDone(r.outcome, quiet)) return false;
   RainConvertResult = r;
   RainToolConvA = r.a;
   RainToolConvB = r.b;
@@ -200,10 +183,10 @@ bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   for (long i = 1; i < rows; ++i) {
     if (i <= r.Count()) {
       const size_t k = static_cast<size_t>(i - 1);
-      fb.SetTextMatrix(i, 0, FormatNumberPadded(r.sourceT[k], kDurationMask));
-      fb.SetTextMatrix(i, 1, FormatNumberPadded(r.entered[k], kAMask));
-      fb.SetTextMatrix(i, 2, FormatNumberPadded(r.targetT[k], kDurationMask));
-      fb.SetTextMatrix(i, 3, FormatNumberPadded(r.converted[k], kAMask));
+      fb.SetTextMatrix(i, 0, FormatNumberPadded(r.sourceT[k], kToolDurationMask));
+      fb.SetTextMatrix(i, 1, FormatNumberPadded(r.entered[k], kToolAMask));
+      fb.SetTextMatrix(i, 2, FormatNumberPadded(r.targetT[k], kToolDurationMask));
+      fb.SetTextMatrix(i, 3, FormatNumberPadded(r.converted[k], kToolAMask));
     } else {
       // The row beyond the last point shows nothing of an earlier run.
       for (long c = 0; c < 4; ++c) fb.SetTextMatrix(i, c, "");
@@ -219,13 +202,10 @@ void Ikyodo2Form::Form_Load() {
   vb::CenterForm(*this);
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  const bool fourDigits = FormulaBDigits != 1;
   const std::pair<vb::TextBox*, Integer> widths[] = {{&Text1, 11}, {&Text2, 10}, {&Text4, 8},  {&Text5, 8},
                                                      {&Text10, 5}, {&Text11, 5}, {&Text14, 11}};
   for (const auto& [box, n] : widths) box->SetMaxLength(n);
-  Text3.SetMaxLength(fourDigits ? 10 : 9);
-  Text3.SetWidth(fourDigits ? 1160 : 1060);
-  Label16.SetWidth(fourDigits ? 1175 : 1075);
+  FitFormulaB(Text3);
   Command21.SetCaption("戻る");
   Command1.SetVisible(false);
   Command4.SetVisible(false);
@@ -245,12 +225,9 @@ void Ikyodo2Form::Form_Load() {
   if (RainConversionDirection != 2) RainConversionDirection = 1;
   CalcExecuted = 0;
   (RainConversionDirection == 1 ? Option1 : Option2).SetValue(true);
-  ShowToolField(Text1, RainToolDuration, kDurationMask);
-  ShowToolField(Text2, RainToolA, kAMask);
-  ShowToolField(Text3, RainToolB, FormulaBFormat);
-  ShowToolField(Text4, RainToolN, kExponentMask);
-  ShowToolField(Text5, RainToolM, kExponentMask);
-  ShowToolField(Text14, RainToolPitch, kDurationMask);
+  ShowToolField(Text1, RainToolDuration, kToolDurationMask);
+  ShowFormulaCoefficients(Coefficients(*this));
+  ShowToolField(Text14, RainToolPitch, kToolDurationMask);
   const double rows = RainToolPitch > 0 ? std::floor(RainToolDuration / RainToolPitch) + 2 : 2;
   fb.SetCols(4);
   fb.SetRows(static_cast<long>(std::clamp(rows, 2.0, static_cast<double>(kToolGridRows))));
@@ -270,10 +247,7 @@ void Ikyodo2Form::Form_Load() {
                &Command1});
 }
 
-void Ikyodo2Form::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
+void Ikyodo2Form::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo2Form::Leave() {
   if (!CheckInputs(true)) return;

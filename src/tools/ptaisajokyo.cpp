@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "platform/forms/common_icon.h"
@@ -44,15 +43,9 @@ bool InRange(double v) { return v > 0 && v < 10000; }
 
 }  // namespace
 
-PtaisajokyoForm::PtaisajokyoForm()
-    : UsualNamesPrintPanelForm("Ptaisajokyo", {.pageNumbers = "Label11", .paper = "Label8"}) {
-  SetCaption(kSedimentCalcTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(12600, 9300);
-  PlaceSedimentHead(*this, "毎年堆積土砂を除去する場合");
-  Label5.SetCaption("設計堆積年数 N(年)");
-  Label5.Move(2000, 660, 1900, 300);
-  Text2.Move(3900, 620, 600, 330);
+PtaisajokyoForm::PtaisajokyoForm() : SedimentInputForm("Ptaisajokyo", "毎年堆積土砂を除去する場合", 12600,
+                                                         {.pageNumbers = "Label11", .paper = "Label8"}) {
+  PlaceYears("設計堆積年数 N(年)", 1900);
   Label4.Move(240, 1140, 6000, 300);
 
   const Single headLeft = 240, headWidth = 3000, colLeft = 3300, colWidth = 1500, totalLeft = colLeft + 4 * colWidth;
@@ -60,14 +53,7 @@ PtaisajokyoForm::PtaisajokyoForm()
   auto cell = [](vb::Control& c, Single x, Single y, Single w) { c.Move(x, y, w, 360); };
   Label23.SetBorderStyle(1);
   cell(Label23, headLeft, rows[0], headWidth);
-  vb::Label* heads[4] = {&Label25, &Label27, &Label28, &Label29};
-  const char* headCaptions[4] = {"項目１", "項目２", "項目３", "項目４"};
-  for (int k = 0; k < 4; ++k) {
-    heads[k]->SetCaption(headCaptions[k]);
-    heads[k]->SetAlignment(vb::vbCenter);
-    heads[k]->SetBorderStyle(1);
-    cell(*heads[k], colLeft + colWidth * k, rows[0], colWidth);
-  }
+  PlaceItemHeads(colLeft, rows[0], colWidth, 360);
   Label30.SetCaption("　　　　　計");
   Label30.SetBorderStyle(1);
   cell(Label30, totalLeft, rows[0], 1700);
@@ -231,16 +217,9 @@ void PtaisajokyoForm::Form_Load() {
   vb::CenterForm(*this);
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
-  Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
-  for (auto [small, under, dx] : {std::tuple{&Label60, &Label4, 1370.f}, std::tuple{&Label56, &Label12, 1450.f},
-                                  std::tuple{&Label57, &Label20, 1740.f}}) {
-    small->SetCaption("3");
-    small->SetFontSize(6);
-    small->Move(under->Left() + dx, under->Top() + 20, 100, 150);
-    small->ZOrder(0);
-  }
-  Text1.SetMaxLength(2);
-  Text2.SetMaxLength(3);
+  ShowUnitsCaption();
+  RaiseCubed(Label56, Label12, 1450);
+  RaiseCubed(Label57, Label20, 1740);
   for (int k = 0; k < 4; ++k) {
     Text4[k].SetMaxLength(11);
     Text5[k].SetMaxLength(11);
@@ -253,8 +232,7 @@ void PtaisajokyoForm::Form_Load() {
   ApplySedimentItemDefaults();
   if (SedimentDesignYears == 0) SedimentDesignYears = 5;
   CalcExecuted = 0;
-  ShowSedimentValue(Text1, SedimentItemCount, "#0");
-  ShowSedimentValue(Text2, SedimentDesignYears, "##0");
+  ShowHeadFields(SedimentDesignYears);
   ShowItemColumns();
   ShowTotalArea();
   if (PrintRequested == 0) PrintRequested = 1;
@@ -268,12 +246,6 @@ void PtaisajokyoForm::Form_Load() {
                           &Option2,  &Combo1,   &Combo2,   &Option5,   &Option6,   &Text7,    &Text8,    &Option9,
                           &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
   for (int i = 0; i < 31; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
-}
-
-void PtaisajokyoForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-  if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
 }
 
 void PtaisajokyoForm::Next() {

@@ -3,26 +3,14 @@
 // catchment areas, the design sedimentation years N, each item's design deposit and the total.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/print_panel_form.h"
+#include "tools/sediment_input_parts.h"
 
 namespace tools {
 
-class PtaisajokyoForm : public UsualNamesPrintPanelForm {
+class PtaisajokyoForm : public SedimentInputForm {
  public:
   PtaisajokyoForm();
 
-  vb::Label Label1{*this, "Label1"};
-  vb::Label Label2{*this, "Label2"};
-  vb::TextBox Text1{*this, "Text1"};
-  vb::Label Label5{*this, "Label5"};
-  vb::TextBox Text2{*this, "Text2"};
-  vb::Label Label4{*this, "Label4"};
-  vb::Label Label60{*this, "Label60"};
-  vb::Label Label23{*this, "Label23"};
-  vb::Label Label25{*this, "Label25"};
-  vb::Label Label27{*this, "Label27"};
-  vb::Label Label28{*this, "Label28"};
-  vb::Label Label29{*this, "Label29"};
   vb::Label Label30{*this, "Label30"};
   vb::Label Label6{*this, "Label6"};
   vb::ControlArray<vb::TextBox> Text3{"Text3"};
@@ -61,7 +49,6 @@ class PtaisajokyoForm : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();
@@ -72,7 +59,6 @@ class PtaisajokyoForm : public UsualNamesPrintPanelForm {
   void Next();
 
   print::PrintSettingsPanel panel_;
-  bool refuseCountOnShow_ = false;
 };
 inline vb::FormRef<PtaisajokyoForm> Ptaisajokyo;
 

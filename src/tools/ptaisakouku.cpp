@@ -61,22 +61,15 @@ bool RefusedNegativeArea() {
 
 }  // namespace
 
-PtaisakoukuForm::PtaisakoukuForm()
-    : UsualNamesPrintPanelForm("Ptaisakouku", {.pageNumbers = "Label11", .paper = "Label26"}) {
-  SetCaption(kSedimentCalcTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(15240, 9300);
-  PlaceSedimentHead(*this, "工事工区面積により計算する場合");
-  Label5.SetCaption("開発年数 NK(年)");
-  Label5.Move(2000, 660, 1700, 300);
-  Text2.Move(3700, 620, 600, 330);
+PtaisakoukuForm::PtaisakoukuForm() : SedimentInputForm("Ptaisakouku", "工事工区面積により計算する場合", 15240,
+                                                         {.pageNumbers = "Label11", .paper = "Label26"}) {
+  PlaceYears("開発年数 NK(年)", 1700);
   Label4.Move(240, 1080, 5600, 300);
 
   const Single itemLeft = kGridLeft + kYearWidth;
   Label23.Move(240, 1410, itemLeft - 240, 330);
   Label23.SetBorderStyle(1);
-  vb::Label* heads[4] = {&Label25, &Label27, &Label28, &Label29};
-  const char* headCaptions[4] = {"項目１", "項目２", "項目３", "項目４"};
+  PlaceItemHeads(itemLeft, 1410, kItemWidth, 330);
   Label6.SetCaption("項目名");
   Label6.Move(240, 1740, itemLeft - 240, 330);
   Label6.SetBorderStyle(1);
@@ -85,10 +78,6 @@ PtaisakoukuForm::PtaisakoukuForm()
   Label12.SetBorderStyle(1);
   for (int k = 0; k < 4; ++k) {
     const Single x = itemLeft + kItemWidth * k;
-    heads[k]->SetCaption(headCaptions[k]);
-    heads[k]->SetAlignment(vb::vbCenter);
-    heads[k]->SetBorderStyle(1);
-    heads[k]->Move(x, 1410, kItemWidth, 330);
     Text3.Load(k, *this).Move(x, 1740, kItemWidth, 330);
     Text4.Load(k, *this).Move(x, 2070, kItemWidth, 330);
   }
@@ -283,11 +272,7 @@ void PtaisakoukuForm::Form_Load() {
   mnuEdit.SetVisible(false);
   Text7.SetMaxLength(5);
   Text8.SetMaxLength(5);
-  Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
-  Label60.SetCaption("3");
-  Label60.SetFontSize(6);
-  Label60.Move(Label4.Left() + 1370, Label4.Top() + 20, 100, 150);
-  Label60.ZOrder(0);
+  ShowUnitsCaption();
   areaMask_ = vb::Space(7) + AreaFormatWide;
   Frame13.SetVisible(false);
   ShowSedimentChainTitle(*this, Command1, Command4);
@@ -298,11 +283,8 @@ void PtaisakoukuForm::Form_Load() {
   if (SedimentDesignYears > kSedimentMaxZoneYears) RecountYears();
   if (SedimentDevelopmentYears == 0) SedimentDevelopmentYears = 1;
   CalcExecuted = 0;
-  Text1.SetMaxLength(2);
-  Text2.SetMaxLength(3);
   for (int k = 0; k < 4; ++k) Text4[k].SetMaxLength(15);
-  ShowSedimentValue(Text1, SedimentItemCount, "#0");
-  ShowSedimentValue(Text2, SedimentDevelopmentYears, "##0");
+  ShowHeadFields(SedimentDevelopmentYears);
   ShowItemFields();
   ShapeAreaGrid();
   const int items = std::clamp<int>(SedimentItemCount, 0, 4);
@@ -326,12 +308,6 @@ void PtaisakoukuForm::Form_Load() {
                           &Combo1,   &Combo2,   &Option5,  &Option6,  &Text7,     &Text8,     &Option9,
                           &Option10, &Option11, &Option12, &Command21, &Command20, &Command4, &Command1};
   for (int i = 0; i < 28; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
-}
-
-void PtaisakoukuForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-  if (std::exchange(refuseCountOnShow_, false)) RefuseCount();
 }
 
 void PtaisakoukuForm::Next() {

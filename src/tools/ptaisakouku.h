@@ -5,26 +5,14 @@
 #include "platform/forms/vbforms.h"
 #include "platform/grid/flex_grid.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/print_panel_form.h"
+#include "tools/sediment_input_parts.h"
 
 namespace tools {
 
-class PtaisakoukuForm : public UsualNamesPrintPanelForm {
+class PtaisakoukuForm : public SedimentInputForm {
  public:
   PtaisakoukuForm();
 
-  vb::Label Label1{*this, "Label1"};
-  vb::Label Label2{*this, "Label2"};
-  vb::TextBox Text1{*this, "Text1"};
-  vb::Label Label5{*this, "Label5"};
-  vb::TextBox Text2{*this, "Text2"};
-  vb::Label Label4{*this, "Label4"};
-  vb::Label Label60{*this, "Label60"};
-  vb::Label Label23{*this, "Label23"};
-  vb::Label Label25{*this, "Label25"};
-  vb::Label Label27{*this, "Label27"};
-  vb::Label Label28{*this, "Label28"};
-  vb::Label Label29{*this, "Label29"};
   vb::Label Label6{*this, "Label6"};
   vb::ControlArray<vb::TextBox> Text3{"Text3"};
   vb::Label Label12{*this, "Label12"};
@@ -59,7 +47,6 @@ class PtaisakoukuForm : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();
@@ -74,8 +61,6 @@ class PtaisakoukuForm : public UsualNamesPrintPanelForm {
 
   print::PrintSettingsPanel panel_;
   vb::String areaMask_;
-  // An item count the screen cannot take, found while loading: refused once the screen shows.
-  bool refuseCountOnShow_ = false;
 };
 inline vb::FormRef<PtaisakoukuForm> Ptaisakouku;
 

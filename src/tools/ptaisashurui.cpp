@@ -28,25 +28,14 @@ using vb::Integer;
 void ShowSedimentChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveSedimentChainToStart(vb::Form& screen) {
-  if (CalcContext == 7) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  screen.Unload();
-  ShowSedimentChainScreen("FileDialog");
+  LeaveChain(screen, {7, 1, -1, false, "FileDialog"});
 }
 
 void LeaveSedimentChainBack(vb::Form& screen) {
-  if (CalcContext == 7) SkipResultPreview = 1;
-  LeavingByButton = -1;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  screen.Unload();
-  ShowSedimentChainScreen("Ptaisashurui");
+  LeaveChain(screen, {7, 1, -1, true, "Ptaisashurui"});
 }
 
-void LeaveSedimentChainToMenu(vb::Form& screen) {
-  if (CalcContext == 7) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  screen.Unload();
-}
+void LeaveSedimentChainToMenu(vb::Form& screen) { LeaveChain(screen, {7, 0, -1, false, ""}); }
 
 void ShowSedimentChainTitle(vb::Form& screen, vb::CommandButton& start, vb::CommandButton& menu) {
   const bool pond = ToolCallerCode == 5;
@@ -216,20 +205,8 @@ void WireSedimentNameField(vb::TextBox& box, int item, std::function<void()> acc
 
 // ---- the method choice ----
 
-PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
-  SetCaption(kSedimentCalcTitle);
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(10800, 9300);
-  const vb::Long cyan = vb::RGB(128, 255, 255);
-  Frame1.SetCaption("計算の種類");
-  Frame1.SetForeColor(vb::RGB(0, 0, 255));
-  Frame1.Move(2400, 2400, 6000, 1500);
-  Option1.SetCaption("工事工区面積により計算する場合");
-  Option1.SetBackColor(cyan);
-  Option1.Move(360, 400, 5280, 360);
-  Option2.SetCaption("毎年堆積土砂を除去する場合");
-  Option2.SetBackColor(cyan);
-  Option2.Move(360, 880, 5280, 360);
+PtaisashuruiForm::PtaisashuruiForm() : KindChoiceForm("Ptaisashurui", kSedimentCalcTitle, 10800) {
+  PlaceTwoKinds(Frame1, 2400, Option1, "工事工区面積により計算する場合", Option2, "毎年堆積土砂を除去する場合");
   ui::PlaceFootRow(Command1, Command4, Command20, Command21, "戻る", "次画面", {4200, 8520, 1440, 480, 1560});
 
   Option1.Click = [] { SedimentCalcType = 1; };
@@ -241,9 +218,7 @@ PtaisashuruiForm::PtaisashuruiForm() : vb::Form("Ptaisashurui") {
 }
 
 void PtaisashuruiForm::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  KindChoiceForm::Form_Load();
   Command20.SetCaption(ToolCallerCode == 5 || CalcContext == 7 ? "戻る" : "ﾒﾆｰ");
   ShowSedimentChainTitle(*this, Command1, Command4);
   // From a pond the result goes back unprinted unless the input screen switches printing on.
@@ -259,32 +234,18 @@ void PtaisashuruiForm::Form_Load() {
   Command1.SetTabIndex(6);
 }
 
-void PtaisashuruiForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
-}
-
 void PtaisashuruiForm::Next() {
-  if (CalcContext == 7) SkipResultPreview = 1;
-  LeavingByButton = 0;
-  if (DesignMode == 1) SkipNextRefresh = 1;
-  const Integer type = SedimentCalcType;
-  Unload();
-  if (type == 1) ShowSedimentChainScreen("Ptaisakouku");
-  if (type == 2) ShowSedimentChainScreen("Ptaisajokyo");
+  const char* next = SedimentCalcType == 1 ? "Ptaisakouku" : SedimentCalcType == 2 ? "Ptaisajokyo" : "";
+  LeaveChain(*this, {7, 1, 0, true, next});
 }
 
 void PtaisashuruiForm::Previous() {
   if (ToolCallerCode == 5) {
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Unload();
-    ShowSedimentChainScreen("hfv");
+    LeaveChain(*this, {0, {}, {}, true, "hfv"});
   } else if (CalcContext == 7) {
-    SkipResultPreview = 0;
-    Unload();
+    LeaveChain(*this, {7, 0, {}, false, ""});
   } else {
-    LeavingByButton = -1;
-    Unload();
+    LeaveChain(*this, {0, {}, -1, false, ""});
   }
 }
 

@@ -3,26 +3,21 @@
 // or with the deposit removed every year.
 #include <functional>
 
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class PtaisashuruiForm : public vb::Form {
+class PtaisashuruiForm : public KindChoiceForm {
  public:
   PtaisashuruiForm();
 
   vb::Frame Frame1{*this, "Frame1"};
   vb::OptionButton Option1{Frame1, "Option1"};
   vb::OptionButton Option2{Frame1, "Option2"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  FootPlace footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();

@@ -1,5 +1,7 @@
 #include "tools/sediment_input_parts.h"
 
+#include <utility>
+
 #include "model/model_state.h"
 #include "model/pond_grid.h"
 #include "model/print_option_state.h"
@@ -9,12 +11,65 @@
 #include "model/shell_state.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
+#include "tools/chain_screen_form.h"
 #include "tools/core/planned_sediment.h"
 #include "tools/ptaisashurui.h"
 
 namespace tools {
 
 using namespace model;
+
+SedimentInputForm::SedimentInputForm(const char* name, const char* title, vb::Single clientWidth,
+                                     const PrintPanelNames& names)
+    : UsualNamesPrintPanelForm(name, names) {
+  SetUpChainWindow(*this, kSedimentCalcTitle, clientWidth);
+  Label1.SetCaption(title);
+  PlaceTitleBar(Label1, 5600);
+  Label2.SetCaption("項目数");
+  Label2.Move(240, 660, 800, 300);
+  Text1.Move(1100, 620, 500, 330);
+}
+
+void SedimentInputForm::Form_Activate() {
+  ShowAtChainHeight(*this);
+  if (std::exchange(refuseCountOnShow_, false)) RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false);
+}
+
+void SedimentInputForm::PlaceYears(const char* caption, vb::Single captionWidth) {
+  Label5.SetCaption(caption);
+  Label5.Move(2000, 660, captionWidth, 300);
+  Text2.Move(2000 + captionWidth, 620, 600, 330);
+}
+
+void SedimentInputForm::PlaceItemHeads(vb::Single left, vb::Single top, vb::Single width, vb::Single height) {
+  vb::Label* heads[4] = {&Label25, &Label27, &Label28, &Label29};
+  const char* captions[4] = {"項目１", "項目２", "項目３", "項目４"};
+  for (int k = 0; k < 4; ++k) {
+    heads[k]->SetCaption(captions[k]);
+    heads[k]->SetAlignment(vb::vbCenter);
+    heads[k]->SetBorderStyle(1);
+    heads[k]->Move(left + width * k, top, width, height);
+  }
+}
+
+void SedimentInputForm::ShowUnitsCaption() {
+  Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
+  RaiseCubed(Label60, Label4, 1370);
+}
+
+void SedimentInputForm::ShowHeadFields(vb::Integer years) {
+  Text1.SetMaxLength(2);
+  Text2.SetMaxLength(3);
+  ShowSedimentValue(Text1, SedimentItemCount, "#0");
+  ShowSedimentValue(Text2, years, "##0");
+}
+
+void SedimentInputForm::RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx) {
+  mark.SetCaption("3");
+  mark.SetFontSize(6);
+  mark.Move(under.Left() + dx, under.Top() + 20, 100, 150);
+  mark.ZOrder(0);
+}
 
 void WireSedimentYearsField(vb::TextBox& box, vb::Integer& years, const char* subject, vb::Control& next) {
   SedimentField n;

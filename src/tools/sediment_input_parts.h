@@ -1,28 +1,55 @@
 #pragma once
-// What the two sediment input screens (yearly removal and work-zone areas) share: the print
-// panel and foot row by each screen's places, the design-years and item fields, and the way on.
+// What the two sediment input screens (yearly removal and work-zone areas) share: the head of
+// the screen, the print panel and foot row by each screen's places, the design-years and item
+// fields, and the way on.
 #include <functional>
 #include <utility>
 
 #include "model/model_state.h"
 #include "platform/forms/vbforms.h"
 #include "tools/ptaisashurui.h"
+#include "tools/print_panel_form.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
-// The screen's title and the item count's label and box, at the head of both screens.
-template <class F>
-void PlaceSedimentHead(F& f, const char* title) {
-  f.Label1.SetCaption(title);
-  f.Label1.SetBackColor(vb::RGB(128, 255, 128));
-  f.Label1.SetFontSize(12);
-  f.Label1.Move(240, 120, 5600, 360);
-  f.Label2.SetCaption("項目数");
-  f.Label2.Move(240, 660, 800, 300);
-  f.Text1.Move(1100, 620, 500, 330);
-}
+// The head both input screens open with: the title, the item count, the years field and the
+// units caption with the raised 3 of m3, and the corner and heads of the four item columns.
+// Declared before the screens' own controls, so those follow in the screens' tab and z order.
+class SedimentInputForm : public UsualNamesPrintPanelForm {
+ public:
+  vb::Label Label1{*this, "Label1"};
+  vb::Label Label2{*this, "Label2"};
+  vb::TextBox Text1{*this, "Text1"};
+  vb::Label Label5{*this, "Label5"};
+  vb::TextBox Text2{*this, "Text2"};
+  vb::Label Label4{*this, "Label4"};
+  vb::Label Label60{*this, "Label60"};
+  vb::Label Label23{*this, "Label23"};
+  vb::Label Label25{*this, "Label25"};
+  vb::Label Label27{*this, "Label27"};
+  vb::Label Label28{*this, "Label28"};
+  vb::Label Label29{*this, "Label29"};
+
+ protected:
+  // The screen's caption and width, its title and the item count's label and box; `names`, those
+  // the screen gives its print panel.
+  SedimentInputForm(const char* name, const char* title, vb::Single clientWidth, const PrintPanelNames& names);
+  // An item count the screen cannot take, found while loading, is refused once it shows.
+  void Form_Activate() override;
+  // The years field's caption, `captionWidth` wide, and its box right of it.
+  void PlaceYears(const char* caption, vb::Single captionWidth);
+  // The heads "項目１" ... "項目４", side by side from left.
+  void PlaceItemHeads(vb::Single left, vb::Single top, vb::Single width, vb::Single height);
+  // Label4's units and the raised 3 of its m3; `mark` raised by `dx` over the caption `under`.
+  void ShowUnitsCaption();
+  static void RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx);
+  // The item count and the screen's years, each box as long as its numbers.
+  void ShowHeadFields(vb::Integer years);
+
+  bool refuseCountOnShow_ = false;
+};
 
 // The print panel at the screen's places, with its "計算結果の印刷" label, and the foot row from
 // footLeft. The next button keeps its caption: the print choice gives it.

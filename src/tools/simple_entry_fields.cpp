@@ -20,10 +20,6 @@ double Read(const vb::TextBox& box, bool single, const vb::String& mask) {
 
 }  // namespace
 
-std::function<vb::String()> FixedMask(const char* mask) {
-  return [mask] { return vb::String(mask); };
-}
-
 SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single) {
   SimpleField f;

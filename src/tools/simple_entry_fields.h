@@ -28,7 +28,6 @@ struct SimpleField {
   std::function<vb::Control*()> next;
 };
 
-std::function<vb::String()> FixedMask(const char* mask);
 // The variable's access as VariableOf gives it.
 SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single);

@@ -22,17 +22,10 @@ using vb::Integer;
 void ShowInfiltrationChainScreen(const vb::String& name) { ui::ShowScreen(name); }
 
 void LeaveInfiltrationChain(vb::Form& screen, Integer leaving, const vb::String& next) {
-  if (CalcContext == 9) SkipResultPreview = 1;
-  LeavingByButton = leaving;
-  screen.Unload();
-  ShowInfiltrationChainScreen(next);
+  LeaveChain(screen, {9, 1, leaving, false, next});
 }
 
-void LeaveInfiltrationChainToMenu(vb::Form& screen) {
-  if (CalcContext == 9) SkipResultPreview = 0;
-  LeavingByButton = -1;
-  screen.Unload();
-}
+void LeaveInfiltrationChainToMenu(vb::Form& screen) { LeaveChain(screen, {9, 0, -1, false, ""}); }
 
 void ShowInfiltrationChainTitle(vb::Form& screen, vb::CommandButton& menu, const vb::String& facilityCaption,
                                 const vb::String& ownCaption) {
@@ -58,24 +51,12 @@ void A15Message() {
 
 }  // namespace
 
-SsintoshuruiForm::SsintoshuruiForm() : vb::Form("Ssintoshurui") {
-  SetCaption("設計浸透量");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(10800, 9300);
-  const vb::Long cyan = vb::RGB(128, 255, 255);
-  Frame1.SetCaption("計算の種類");
-  Frame1.SetForeColor(vb::RGB(0, 0, 255));
-  Frame1.Move(2400, 1500, 6000, 1500);
-  Option1.SetCaption(InfiltrationTestName(true));
-  Option1.SetBackColor(cyan);
-  Option1.Move(360, 400, 5280, 360);
-  Option2.SetCaption(InfiltrationTestName(false));
-  Option2.SetBackColor(cyan);
-  Option2.Move(360, 880, 5280, 360);
+SsintoshuruiForm::SsintoshuruiForm() : KindChoiceForm("Ssintoshurui", "設計浸透量", 10800) {
+  PlaceTwoKinds(Frame1, 1500, Option1, InfiltrationTestName(true), Option2, InfiltrationTestName(false));
   Frame3.Move(2400, 3360, 6000, 2400);
   Label2.Load(0, Frame3);
   Label2[0].SetCaption("平均浸透能力係数(a15)を");
-  Label2[0].SetBackColor(cyan);
+  Label2[0].SetBackColor(vb::RGB(128, 255, 255));
   Label2[0].Move(360, 300, 3000, 300);
   Frame2.Move(360, 660, 3000, 1000);
   Option3.SetCaption("計算する");
@@ -141,9 +122,7 @@ bool SsintoshuruiForm::A15Accepted() {
 }
 
 void SsintoshuruiForm::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  KindChoiceForm::Form_Load();
   Text1.SetMaxLength(7);
   Command20.SetCaption(ToolCallerCode == 7 || CalcContext == 9 ? "戻る" : "前画面");
   Command1.SetVisible(false);
@@ -158,13 +137,7 @@ void SsintoshuruiForm::Form_Load() {
   Label1.SetVisible(typed);
   Text1.SetVisible(typed);
   if (typed) ShowA15();
-  vb::Control* order[] = {&Option1, &Option2, &Option3, &Option4, &Text1, &Command21, &Command20, &Command4, &Command1};
-  for (int i = 0; i < 9; ++i) order[i]->SetTabIndex(i);
-}
-
-void SsintoshuruiForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  SetTabOrder({&Option1, &Option2, &Option3, &Option4, &Text1, &Command21, &Command20, &Command4, &Command1});
 }
 
 void SsintoshuruiForm::Next() {
@@ -178,15 +151,11 @@ void SsintoshuruiForm::Next() {
 
 void SsintoshuruiForm::Previous() {
   if (ToolCallerCode == 7) {
-    Unload();
-    ShowInfiltrationChainScreen(GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
+    LeaveChain(*this, {0, {}, {}, false, GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto"});
   } else if (CalcContext == 9) {
-    SkipResultPreview = 0;
-    Unload();
+    LeaveChain(*this, {9, 0, {}, false, ""});
   } else {
-    LeavingByButton = -1;
-    Unload();
-    ShowInfiltrationChainScreen("FileDialog");
+    LeaveChain(*this, {0, {}, -1, false, "FileDialog"});
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The first screen of the design infiltration volume: the kind of field test and whether a15 is
 // computed from test points or typed.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class SsintoshuruiForm : public vb::Form {
+class SsintoshuruiForm : public KindChoiceForm {
  public:
   SsintoshuruiForm();
 
@@ -19,15 +19,10 @@ class SsintoshuruiForm : public vb::Form {
   vb::OptionButton Option4{Frame2, "Option4"};
   vb::Label Label1{Frame3, "Label1"};
   vb::TextBox Text1{Frame3, "Text1"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  FootPlace footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void ShowA15();

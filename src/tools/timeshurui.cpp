@@ -21,10 +21,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 
-TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
-  SetCaption("洪水到達時間の計算");
-  SetBorderStyle(vb::vbFixedSingle);
-  SetClientSize(7200, 9300);
+TimeshuruiForm::TimeshuruiForm() : KindChoiceForm("Timeshurui", "洪水到達時間の計算", 7200) {
   Frame1.SetCaption("計算式の種類");
   Frame1.Move(1200, 720, 4800, 4200);
   vb::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
@@ -44,9 +41,7 @@ TimeshuruiForm::TimeshuruiForm() : vb::Form("Timeshurui") {
 }
 
 void TimeshuruiForm::Form_Load() {
-  vb::CenterForm(*this);
-  vb::SetCommonIcon(*this);
-  mnuEdit.SetVisible(false);
+  KindChoiceForm::Form_Load();
   const ArrivalCaller mode = ArrivalCallerMode();
   Command20.SetCaption(mode == ArrivalCaller::Plain ? "ﾒﾆｭｰ" : "戻る");
   Command1.SetVisible(false);
@@ -69,13 +64,7 @@ void TimeshuruiForm::Form_Load() {
   if (ArrivalMethod == 0) ArrivalMethod = 1;
   vb::OptionButton* options[5] = {&Option1, &Option2, &Option3, &Option4, &Option5};
   if (ArrivalMethod >= 1 && ArrivalMethod <= 5) options[ArrivalMethod - 1]->SetValue(true);
-  vb::Control* order[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Command21, &Command20, &Command4, &Command1};
-  for (int i = 0; i < 9; ++i) order[i]->SetTabIndex(static_cast<Integer>(i));
-}
-
-void TimeshuruiForm::Form_Activate() {
-  SetHeight(9720);
-  vb::CenterForm(*this);
+  SetTabOrder({&Option1, &Option2, &Option3, &Option4, &Option5, &Command21, &Command20, &Command4, &Command1});
 }
 
 void TimeshuruiForm::Next() {
@@ -105,10 +94,8 @@ void TimeshuruiForm::Back() {
 }
 
 void TimeshuruiForm::Menu() {
-  if (CalcContext == 5) SkipResultPreview = 0;
-  LeavingByButton = -1;
   if (ToolCallerCode == 3) ToolCallerCode = 0;
-  Unload();
+  LeaveChain(*this, {5, 0, -1, false, ""});
 }
 
 }  // namespace tools

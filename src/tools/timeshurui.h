@@ -1,10 +1,10 @@
 #pragma once
 // The first screen of the flood arrival time: the choice of the method, whose screen it opens.
-#include "platform/forms/vbforms.h"
+#include "tools/chain_screen_form.h"
 
 namespace tools {
 
-class TimeshuruiForm : public vb::Form {
+class TimeshuruiForm : public KindChoiceForm {
  public:
   TimeshuruiForm();
 
@@ -14,15 +14,10 @@ class TimeshuruiForm : public vb::Form {
   vb::OptionButton Option3{Frame1, "Option3"};
   vb::OptionButton Option4{Frame1, "Option4"};
   vb::OptionButton Option5{Frame1, "Option5"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  FootPlace footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void Next();
