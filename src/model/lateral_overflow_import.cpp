@@ -362,17 +362,7 @@ void LoadLateralOverflowDataFile() {
   long workRows = 0;
   if (version < 1.01f) {
     workRows = hfvRows;
-    PondHfvRecalcRows(s, c) = static_cast<Integer>(hfvRows);
-    for (long i = 1; i <= hfvRows; ++i) {
-      PondWorkLevel(s, c, i) = PondHfvLevel(s, c, i);
-      PondWorkArea(s, c, i) = PondHfvArea(s, c, i);
-      PondWorkVolume(s, c, i) = PondHfvVolume(s, c, i);
-    }
-    PondSedimentVolumeConsidered(s, c) = 2;
-    PondSedimentVolume(s, c) = 0;
-    PondMasuInnerArea(s, c) = 0;
-    PondBottomArea(s, c) = 0;
-    PondBottomVolume(s, c) = 0;
+    TakeEnteredLevelTableAsWorking(s, c, hfvRows);
     for (long i = 1; i <= rows; ++i) PondRowDivision(s, c, i) = 2;
     PondRainSeriesStep(s, c) = arrival;
   } else {

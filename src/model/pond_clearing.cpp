@@ -91,6 +91,15 @@ void ClearOutletSlot(long s, long c, long f) {
   }
 }
 
+// The pipe length, inflow loss and roughness of each case of an outlet slot.
+void ClearOutletPipes(long s, long c, long f) {
+  for (long k = 1; k <= kSectionCases; ++k) {
+    PondOutletPipeLength(s, c, f, k) = 0;
+    PondOutletInflowLoss(s, c, f, k) = 0;
+    PondOutletRoughness(s, c, f, k) = 0;
+  }
+}
+
 // The shape, slope and roughness of an entered channel section, as the clearings reset them.
 const std::initializer_list<vb::Array<vb::Single, 4>*>& EnteredSectionShape() {
   static const std::initializer_list<vb::Array<vb::Single, 4>*> v = {
@@ -129,11 +138,7 @@ void ClearOwnData(long s, long c) {
   ZeroIfPresent(PondChannelInflowPitch, s, c);
   for (long f = 1; f <= kFacilitySlots; ++f) {
     ClearOutletSlot(s, c, f);
-    for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletPipeLength(s, c, f, k) = 0;
-      PondOutletInflowLoss(s, c, f, k) = 0;
-      PondOutletRoughness(s, c, f, k) = 0;
-    }
+    ClearOutletPipes(s, c, f);
   }
   for (long i = 1; i <= UpperOrZero(PondHfvLevel, 3); ++i) {
     PondHfvLevel(s, c, i) = 0;
@@ -388,12 +393,7 @@ void ClearPondForNewInput() {
   PondHfvInputRows(s, c) = 0;
   PondOutletCount(s, c) = 0;
   PondCaseCount(s, c) = 0;
-  for (long f = 1; f <= kFacilitySlots; ++f)
-    for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletPipeLength(s, c, f, k) = 0;
-      PondOutletInflowLoss(s, c, f, k) = 0;
-      PondOutletRoughness(s, c, f, k) = 0;
-    }
+  for (long f = 1; f <= kFacilitySlots; ++f) ClearOutletPipes(s, c, f);
 }
 
 }  // namespace model
