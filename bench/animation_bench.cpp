@@ -38,17 +38,23 @@ std::string DataFolder() {
 
 std::vector<animtest::PondSetup> Row5() { return {{3}, {4}, {5}, {6}, {7}}; }
 
-// One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
-void BM_ExportFiveHundredFrames(benchmark::State& state) {
-  Application();
-  model::DataFolder = DataFolder();
-  animtest::CalculatedNetwork({Row5()}, 100);
+// Exports the calculated network's animation every iteration, 10 frames a second played once,
+// and counts the frames.
+void TimeExport(benchmark::State& state) {
   animation::AnimationForm::FramesPerSecond = 10;
   animation::AnimationForm::RepeatCount = 1;
   auto& f = animation::Animation.Get();
   f.Show();
   for (auto _ : state) f.CreateOrPlayAnimationAvi(1);
   state.counters["frames"] = static_cast<double>(f.FrameCaptionTotal + 1);
+}
+
+// One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
+void BM_ExportFiveHundredFrames(benchmark::State& state) {
+  Application();
+  model::DataFolder = DataFolder();
+  animtest::CalculatedNetwork({Row5()}, 100);
+  TimeExport(state);
   animation::Animation.Unload();
 }
 BENCHMARK(BM_ExportFiveHundredFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -59,12 +65,7 @@ void BM_ExportLongRun(benchmark::State& state) {
   Application();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5(), Row5(), Row5()}, 1440, 1, 10);
-  animation::AnimationForm::FramesPerSecond = 10;
-  animation::AnimationForm::RepeatCount = 1;
-  auto& f = animation::Animation.Get();
-  f.Show();
-  for (auto _ : state) f.CreateOrPlayAnimationAvi(1);
-  state.counters["frames"] = static_cast<double>(f.FrameCaptionTotal + 1);
+  TimeExport(state);
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -9,6 +9,7 @@
 #include "model/print_state.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
@@ -35,28 +36,14 @@ void BM_LargestMerge(benchmark::State& state) {
 BENCHMARK(BM_LargestMerge)->Unit(benchmark::kMillisecond);
 
 void BM_LargestMergeSheetToPdf(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_intensity_merge_bench.pdf").string();
   SetUpMerge();
   tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    PrintTarget = &t;
-    PrintFontScale = 0.926f;
-    PrintOrientation = 1;
-    SetPrintPageFrame(1);
-    t.SetPaperSize(9);
-    t.StartDoc();
+  benchpdf::TimeDrawAndSave(state, "tarvo_intensity_merge_bench", [](printer::ControlTarget& t) {
+    benchpdf::StartReport(t);
     DimensionPageTable(60);
     print::PrintIntensityFormulaMergeReport(t);
-    t.EndDoc();
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-    pages = t.PageCount();
-    PrintTarget = nullptr;
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+    return benchpdf::EndReport(t);
+  });
 }
 BENCHMARK(BM_LargestMergeSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -27,12 +27,7 @@ constexpr long kSteps = 1440;
 constexpr int kSections = 200;
 
 void SetUpChannel() {
-  ResetPondGrid();
-  StageCount = 1;
-  StagePondCount(1) = 1;
-  MaxColumns = 1;
-  DesignMode = 1;
-  DimensionPondArrays();
+  benchpdf::OnePondGrid(1);
   CurrentStage = CurrentColumn = CurrentCase = 1;
   PondDesignKind(1, 1) = 11;
   DischargeFormat = "##0.000";
@@ -59,31 +54,16 @@ void SetUpChannel() {
 }
 
 int DrawChannelLevels(printer::ControlTarget& t) {
-  PrintTarget = &t;
-  PrintFontScale = 0.926f;
-  SetPrintPageFrame(1);
-  t.SetPaperSize(9);
-  t.StartDoc();
+  benchpdf::StartReport(t);
   DimensionPageTable(60);
   PrintSectionNumber = 7;
   print::PrintChannelLevelTimeSeries(t);
-  t.EndDoc();
-  PrintTarget = nullptr;
-  return t.PageCount();
+  return benchpdf::EndReport(t);
 }
 
 void BM_ChannelLevelTableToPdf(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_channel_levels_bench.pdf").string();
   SetUpChannel();
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    pages = DrawChannelLevels(t);
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+  benchpdf::TimeDrawAndSave(state, "tarvo_channel_levels_bench", DrawChannelLevels);
 }
 BENCHMARK(BM_ChannelLevelTableToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -98,13 +98,27 @@ void BuildFullProject(bool recordedRain) {
   CurrentColumn = 1;
 }
 
+// Saves from the last stage's first pond, where the full project leaves the current pond.
+bool SaveFromLastStage(vb::String path) {
+  CurrentStage = 10;
+  CurrentColumn = 1;
+  return SaveProjectFile(path);
+}
+
+// Reads into the first pond; false when the reading reported an error.
+bool ReadIntoFirstPond(vb::String path) {
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  DataErrorState = 0;
+  LoadProjectFile(path);
+  return DataErrorState == 0;
+}
+
 void BM_SaveProject(benchmark::State& state) {
   BuildFullProject(state.range(0) != 0);
   for (auto _ : state) {
     vb::String path = (Folder() / "full.trv").string();
-    CurrentStage = 10;
-    CurrentColumn = 1;
-    if (!SaveProjectFile(path)) state.SkipWithError("save failed");
+    if (!SaveFromLastStage(path)) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -112,13 +126,9 @@ BENCHMARK(BM_SaveProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ReadProject(benchmark::State& state) {
   BuildFullProject(state.range(0) != 0);
   vb::String path = (Folder() / "full.trv").string();
-  if (!SaveProjectFile(path)) state.SkipWithError("save failed");
+  if (!SaveFromLastStage(path)) state.SkipWithError("save failed");
   for (auto _ : state) {
-    CurrentStage = 1;
-    CurrentColumn = 1;
-    DataErrorState = 0;
-    LoadProjectFile(path);
-    if (DataErrorState != 0) state.SkipWithError("read failed");
+    if (!ReadIntoFirstPond(path)) state.SkipWithError("read failed");
   }
 }
 BENCHMARK(BM_ReadProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -127,14 +137,8 @@ void BM_SaveAndReadBack(benchmark::State& state) {
   BuildFullProject(state.range(0) != 0);
   for (auto _ : state) {
     vb::String path = (Folder() / "full.trv").string();
-    CurrentStage = 10;
-    CurrentColumn = 1;
-    if (!SaveProjectFile(path)) state.SkipWithError("save failed");
-    CurrentStage = 1;
-    CurrentColumn = 1;
-    DataErrorState = 0;
-    LoadProjectFile(path);
-    if (DataErrorState != 0 || PondRiverLevel(10, 10, 1440) == 0) state.SkipWithError("read failed");
+    if (!SaveFromLastStage(path)) state.SkipWithError("save failed");
+    if (!ReadIntoFirstPond(path) || PondRiverLevel(10, 10, 1440) == 0) state.SkipWithError("read failed");
   }
 }
 BENCHMARK(BM_SaveAndReadBack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

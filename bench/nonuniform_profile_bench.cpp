@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
@@ -60,29 +61,15 @@ void BM_LongCompoundReach(benchmark::State& state) {
 BENCHMARK(BM_LongCompoundReach)->Arg(1250)->Arg(2500)->Arg(5000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_ReportOf200SectionsToPdf(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_nonuniform_bench.pdf").string();
   SetUpReach(200, 0.001f, false);
   tools::FutoKeisan();
   model::CalcGroupKind = 10;
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    model::PrintTarget = &t;
-    model::PrintFontScale = 0.926f;
-    model::PrintOrientation = 1;
-    model::SetPrintPageFrame(1);
-    t.SetPaperSize(9);
-    t.StartDoc();
+  benchpdf::TimeDrawAndSave(state, "tarvo_nonuniform_bench", [](printer::ControlTarget& t) {
+    benchpdf::StartReport(t);
     model::DimensionPageTable(60);
     print::PrintNonUniformFlowReport(t);
-    t.EndDoc();
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-    pages = t.PageCount();
-    model::PrintTarget = nullptr;
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+    return benchpdf::EndReport(t);
+  });
 }
 BENCHMARK(BM_ReportOf200SectionsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

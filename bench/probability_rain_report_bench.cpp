@@ -17,6 +17,7 @@
 #include "model/probability_rain_screens.h"
 #include "model/report_state.h"
 #include "model/tool_record_data.h"
+#include "pdf_step.h"
 #include "platform/pagemodel/document_target.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
@@ -38,18 +39,12 @@ bool ComputeLargestRecord() {
   return true;
 }
 
-void DrawReport(pagemodel::DocumentTarget& t) {
-  PrintTarget = &t;
-  PrintFontScale = 0.926f;
+int DrawReport(pagemodel::DocumentTarget& t) {
   PrintPenWidth = 0.1f;
-  PrintOrientation = 1;
-  SetPrintPageFrame(1);
-  t.SetPaperSize(9);
-  t.StartDoc();
+  benchpdf::StartReport(t);
   print::ReportCaption caption;
   print::PrintSelectedCalculationReport(t, caption, 0);
-  t.EndDoc();
-  PrintTarget = nullptr;
+  return benchpdf::EndReport(t);
 }
 
 // The report drawn onto a fresh target of the given kind every iteration.
@@ -72,17 +67,7 @@ BENCHMARK(BM_LargestProbabilityRainReportRecorded)->Unit(benchmark::kMillisecond
 
 void BM_LargestProbabilityRainReportToPdf(benchmark::State& state) {
   if (!ComputeLargestRecord()) return state.SkipWithError("the record could not be computed");
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_probability_rain_bench.pdf").string();
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    DrawReport(t);
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-    pages = t.PageCount();
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+  benchpdf::TimeDrawAndSave(state, "tarvo_probability_rain_bench", DrawReport);
 }
 BENCHMARK(BM_LargestProbabilityRainReportToPdf)->Unit(benchmark::kMillisecond);
 

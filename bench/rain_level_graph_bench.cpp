@@ -18,6 +18,7 @@
 #include "model/report_state.h"
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
+#include "pdf_step.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/print_primitives.h"
@@ -32,12 +33,7 @@ constexpr long kSteps = 14400;  // 24 h at 0.1 min
 constexpr int kRainSteps = 144;  // 10-minute hyetograph
 
 void SetUpPond() {
-  ResetPondGrid();
-  StageCount = 1;
-  StagePondCount(1) = 1;
-  MaxColumns = 1;
-  DesignMode = 2;
-  DimensionPondArrays();
+  benchpdf::OnePondGrid(2);
   engine::EnsureDriverArrays();
   CurrentStage = CurrentColumn = 1;
   const int s = 1, c = 1;

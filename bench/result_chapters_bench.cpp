@@ -30,12 +30,7 @@ constexpr long kSteps = 14400;  // 24 h of 0.1 min
 constexpr int kCases = 5;
 
 void SetUpPond() {
-  ResetPondGrid();
-  StageCount = 1;
-  StagePondCount(1) = 1;
-  MaxColumns = 1;
-  DesignMode = 2;
-  DimensionPondArrays();
+  benchpdf::OnePondGrid(2);
   CurrentStage = CurrentColumn = 1;
   DischargeFormat = "##0.000";
   LevelFormat = "##0.000";
@@ -86,11 +81,7 @@ void SetUpPond() {
 
 // Draws both chapters of every case on a fresh preview target; returns its page count.
 int DrawChapters(printer::ControlTarget& t) {
-  PrintTarget = &t;
-  PrintFontScale = 0.926f;
-  SetPrintPageFrame(1);
-  t.SetPaperSize(9);
-  t.StartDoc();
+  benchpdf::StartReport(t);
   DimensionPageTable(60);
   for (int k = 1; k <= kCases; ++k) {
     CurrentCase = k;
@@ -99,23 +90,12 @@ int DrawChapters(printer::ControlTarget& t) {
     PrintSectionNumber = 7;
     print::PrintFacilityOutflowTimeSeriesReport(t);
   }
-  t.EndDoc();
-  PrintTarget = nullptr;
-  return t.PageCount();
+  return benchpdf::EndReport(t);
 }
 
 void BM_RoutingAndOutflowChaptersToPdf(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_result_chapters_bench.pdf").string();
   SetUpPond();
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    pages = DrawChapters(t);
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+  benchpdf::TimeDrawAndSave(state, "tarvo_result_chapters_bench", DrawChapters);
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -12,6 +12,7 @@
 #include "model/settings_record.h"
 #include "model/simple_method_results.h"
 #include "model/tool_record_data.h"
+#include "pdf_step.h"
 #include "platform/pagemodel/document_target.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
@@ -36,18 +37,11 @@ void SetUpInfiltrationPond() {
 }
 
 int DrawReport(pagemodel::DocumentTarget& t) {
-  PrintTarget = &t;
-  PrintFontScale = 0.926f;
-  PrintOrientation = 1;
-  SetPrintPageFrame(1);
-  t.SetPaperSize(9);
-  t.StartDoc();
+  benchpdf::StartReport(t);
   DimensionPageTable(PrintLinesPerPage);
   print::PrintSimpleMethodCoverPage(t);
   print::PrintInfiltrationPondVolumeReport(t);
-  t.EndDoc();
-  PrintTarget = nullptr;
-  return t.PageCount();
+  return benchpdf::EndReport(t);
 }
 
 void BM_SimpleReport1600PitchesRecorded(benchmark::State& state) {
@@ -62,17 +56,8 @@ void BM_SimpleReport1600PitchesRecorded(benchmark::State& state) {
 BENCHMARK(BM_SimpleReport1600PitchesRecorded)->Unit(benchmark::kMillisecond);
 
 void BM_SimpleReport1600PitchesToPdf(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvo_simple_report_bench.pdf").string();
   SetUpInfiltrationPond();
-  int pages = 0;
-  for (auto _ : state) {
-    printer::ControlTarget t;
-    pages = DrawReport(t);
-    const printer::OutputResult r = printer::SaveDocumentAsPdf(t.Doc(), path);
-    if (!r.ok) state.SkipWithError(r.message.c_str());
-  }
-  state.counters["pages"] = pages;
-  std::filesystem::remove(path);
+  benchpdf::TimeDrawAndSave(state, "tarvo_simple_report_bench", DrawReport);
 }
 BENCHMARK(BM_SimpleReport1600PitchesToPdf)->Unit(benchmark::kMillisecond);
 

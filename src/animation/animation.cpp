@@ -24,11 +24,7 @@ namespace animation {
 
 using engine::At;
 using namespace model;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
+using namespace vb::element_types;
 
 Long AnimationForm::FramesPerSecond = 0;
 Long AnimationForm::RepeatCount = 0;

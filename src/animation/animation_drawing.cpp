@@ -21,11 +21,7 @@ namespace animation {
 
 using engine::At;
 using namespace model;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
+using namespace vb::element_types;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/forms/common_icon.h"
 #include "ui/common/intensity_formula_marks.h"
 #include "platform/forms/wendle_lib.h"
+#include "app/option_choice.h"
 #include "app/z_option.h"
 #include "model/model_state.h"
 #include "model/settings_record.h"
@@ -91,26 +92,26 @@ SpecialCriteriaForm::SpecialCriteriaForm(bool tarvo2) : vb::Form(tarvo2 ? "ZKizy
   else
     LayOutTarvo1();
 
-  Option13.Click = [] { DefaultIntensityStandard = 0; };
-  Option12.Click = [] { DefaultIntensityStandard = 1; };
-  Option20.Click = [] { DefaultIntensityStandard = 2; };
-  Option15.Click = [] { DefaultInflowFormula = 0; };
-  Option14.Click = [] { DefaultInflowFormula = 1; };
-  Option9.Click = [] { DefaultInflowFormula = 2; };
-  Option6.Click = [] { DefaultSimpleCriterion = 0; };
-  Option7.Click = [] { DefaultSimpleCriterion = 1; };
-  Option10.Click = [] { DefaultRiverDischargeFormula = 1; };
-  Option11.Click = [] { DefaultRiverDischargeFormula = 2; };
-  Option8.Click = [] { DefaultRiverDischargeFormula = 3; };
-  Option23.Click = [] { DefaultStorageMethod = 1; };
-  Option24.Click = [] { DefaultStorageMethod = 2; };
-  Option29.Click = [] { DefaultGuidelineInfiltration = 1; };
-  Option30.Click = [] { DefaultGuidelineInfiltration = 2; };
-  Option31.Click = [] { DefaultCircularOrifice = 1; };
-  Option32.Click = [] { DefaultCircularOrifice = 2; };
-  Option5.Click = [this] { GeneralOrFuji(0); };
-  Option4.Click = [this] { GeneralOrFuji(1); };
-  Option3.Click = [this] { Mie(); };
+  BindOptionSettings({{Option13, DefaultIntensityStandard, 0},
+                      {Option12, DefaultIntensityStandard, 1},
+                      {Option20, DefaultIntensityStandard, 2},
+                      {Option15, DefaultInflowFormula, 0},
+                      {Option14, DefaultInflowFormula, 1},
+                      {Option9, DefaultInflowFormula, 2},
+                      {Option6, DefaultSimpleCriterion, 0},
+                      {Option7, DefaultSimpleCriterion, 1},
+                      {Option10, DefaultRiverDischargeFormula, 1},
+                      {Option11, DefaultRiverDischargeFormula, 2},
+                      {Option8, DefaultRiverDischargeFormula, 3},
+                      {Option23, DefaultStorageMethod, 1},
+                      {Option24, DefaultStorageMethod, 2},
+                      {Option29, DefaultGuidelineInfiltration, 1},
+                      {Option30, DefaultGuidelineInfiltration, 2},
+                      {Option31, DefaultCircularOrifice, 1},
+                      {Option32, DefaultCircularOrifice, 2}});
+  Option5.Click = [this] { OutletCriterion(0, 0); };
+  Option4.Click = [this] { OutletCriterion(1, 0); };
+  Option3.Click = [this] { OutletCriterion(0, 1); };
   Option1.Click = [this] { RiverConsidered(); };
   Option2.Click = [this] { RiverNotConsidered(); };
   Option18.Click = [this] { GeneralPeakCut(); };
@@ -229,29 +230,26 @@ void SpecialCriteriaForm::Form_Load() {
     Option4.SetValue(true);
   else if (DefaultFujiOutletCriterion == 0 && DefaultMieFlowFormula == 1)
     Option3.SetValue(true);
-  switch (DefaultIntensityStandard) {
-    case 0: Option13.SetValue(true); break;
-    case 1: Option12.SetValue(true); break;
-    case 2: Option20.SetValue(true); break;
-    default: break;
-  }
+  CheckOptionOf(DefaultIntensityStandard, 0, {&Option13, &Option12, &Option20});
   Option14.SetEnabled(true);
-  switch (DefaultInflowFormula) {
-    case 0: Option15.SetValue(true); break;
-    case 1: Option14.SetValue(true); break;
-    case 2: Option9.SetValue(true); break;
-    default: break;
-  }
+  CheckOptionOf(DefaultInflowFormula, 0, {&Option15, &Option14, &Option9});
   std::vector<vb::Control*> tabs;
   if (!tarvo2_) {
-    if (DefaultRiverLevelConsidered == 0) DefaultRiverLevelConsidered = 1;
-    (DefaultRiverLevelConsidered == 1 ? Option1 : Option2).SetValue(true);
-    if (DefaultPeakCutMethod == 0) DefaultPeakCutMethod = 2;
-    (DefaultPeakCutMethod == 1 ? Option19 : Option18).SetValue(true);
-    if (DefaultGuidelineInfiltration == 0) DefaultGuidelineInfiltration = 2;
-    (DefaultGuidelineInfiltration == 1 ? Option29 : Option30).SetValue(true);
-    if (DefaultCircularOrifice == 0) DefaultCircularOrifice = 2;
-    (DefaultCircularOrifice == 1 ? Option31 : Option32).SetValue(true);
+    // Each two-way default: an unset one takes its fallback, then the option of 1 or of the other is
+    // checked (its click applies it).
+    const struct {
+      Integer& setting;
+      Integer fallback;
+      vb::OptionButton& one;
+      vb::OptionButton& other;
+    } twoWay[] = {{DefaultRiverLevelConsidered, 1, Option1, Option2},
+                  {DefaultPeakCutMethod, 2, Option19, Option18},
+                  {DefaultGuidelineInfiltration, 2, Option29, Option30},
+                  {DefaultCircularOrifice, 2, Option31, Option32}};
+    for (const auto& d : twoWay) {
+      if (d.setting == 0) d.setting = d.fallback;
+      (d.setting == 1 ? d.one : d.other).SetValue(true);
+    }
     tabs = {&Option5,  &Option4,  &Option3,  &Option15, &Option14, &Option1,  &Option2,  &Option10,
             &Option11, &Option13, &Option12, &Option20, &Option6,  &Option7,  &Option18, &Option19,
             &Option29, &Option30, &Option31, &Option32, &Command21};
@@ -264,40 +262,28 @@ void SpecialCriteriaForm::Form_Load() {
     if (std::find(tabs.begin(), tabs.end(), c) == tabs.end()) c->SetTabIndex(tab++);
 }
 
-void SpecialCriteriaForm::GeneralOrFuji(Integer fuji) {
+void SpecialCriteriaForm::OutletCriterion(Integer fuji, Integer mie) {
   DefaultFujiOutletCriterion = fuji;
-  DefaultMieFlowFormula = 0;
-  if (tarvo2_) {
+  DefaultMieFlowFormula = mie;
+  const bool isMie = mie == 1;
+  if (tarvo2_ && !isMie) {
     Option14.SetEnabled(true);
     return;
   }
-  Option10.SetEnabled(true);
-  Option11.SetEnabled(true);
-  Option8.SetEnabled(false);
-  if (DefaultRiverLevelConsidered == 1 && (DefaultRiverDischargeFormula == 0 || DefaultRiverDischargeFormula == 3)) {
-    DefaultRiverDischargeFormula = 2;
-    Option11.SetValue(true);
-  }
-  DefaultInflowFormula = 0;
-  Option15.SetValue(true);
-  Option14.SetEnabled(true);
-}
-
-void SpecialCriteriaForm::Mie() {
-  DefaultFujiOutletCriterion = 0;
-  DefaultMieFlowFormula = 1;
   if (!tarvo2_) {
-    Option8.SetEnabled(true);
-    Option10.SetEnabled(false);
-    Option11.SetEnabled(false);
-    if (DefaultRiverLevelConsidered == 1 && DefaultRiverDischargeFormula <= 2) {
-      DefaultRiverDischargeFormula = 3;
-      Option8.SetValue(true);
+    // Mie's own river discharge formula, or the two others.
+    Option10.SetEnabled(!isMie);
+    Option11.SetEnabled(!isMie);
+    Option8.SetEnabled(isMie);
+    const Integer formula = DefaultRiverDischargeFormula;
+    if (DefaultRiverLevelConsidered == 1 && (isMie ? formula <= 2 : (formula == 0 || formula == 3))) {
+      DefaultRiverDischargeFormula = isMie ? 3 : 2;
+      (isMie ? Option8 : Option11).SetValue(true);
     }
   }
   DefaultInflowFormula = 0;
   Option15.SetValue(true);
-  Option14.SetEnabled(false);
+  Option14.SetEnabled(!isMie);
 }
 
 void SpecialCriteriaForm::RiverConsidered() {
@@ -308,12 +294,7 @@ void SpecialCriteriaForm::RiverConsidered() {
     DefaultRiverDischargeFormula = 3;
   else if (DefaultRiverDischargeFormula == 0)
     DefaultRiverDischargeFormula = 2;
-  switch (DefaultRiverDischargeFormula) {
-    case 1: Option10.SetValue(true); break;
-    case 2: Option11.SetValue(true); break;
-    case 3: Option8.SetValue(true); break;
-    default: break;
-  }
+  CheckOptionOf(DefaultRiverDischargeFormula, 1, {&Option10, &Option11, &Option8});
 }
 
 void SpecialCriteriaForm::RiverNotConsidered() {

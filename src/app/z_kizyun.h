@@ -76,8 +76,8 @@ class SpecialCriteriaForm : public vb::Form {
   void LayOutTarvo1();
   void LayOutTarvo2();
   void DrawFormulas(vb::Single top);
-  void GeneralOrFuji(vb::Integer fuji);
-  void Mie();
+  // The outlet criterion: general (0, 0), Fuji (1, 0) or Mie (0, 1).
+  void OutletCriterion(vb::Integer fuji, vb::Integer mie);
   void RiverConsidered();
   void RiverNotConsidered();
   void GeneralPeakCut();

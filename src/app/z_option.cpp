@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/option_choice.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/model_state.h"
@@ -127,29 +128,29 @@ BasicSettingsForm::BasicSettingsForm(bool tarvo2) : vb::Form(tarvo2 ? "ZOptionT2
   else
     LayOutTarvo1();
 
-  Option1.Click = [] { AutoHydroOption = 1; };
-  Option2.Click = [] { AutoHydroOption = 2; };
   Option24.Click = [this] { TableChoice(1); };
   Option25.Click = [this] { TableChoice(2); };
-  Option8.Click = [] { LevelPitchOption = 1; };
-  Option9.Click = [] { LevelPitchOption = 2; };
-  Option10.Click = [] { LevelPitchOption = 3; };
-  Option11.Click = [] { LevelPitchOption = 4; };
-  Option18.Click = [] { LevelTablePrintPitch = 1; };
-  Option19.Click = [] { LevelTablePrintPitch = 2; };
-  Option16.Click = [] { DischargeAccuracy = 1; DeriveDischargeFormat(); };
-  Option17.Click = [] { DischargeAccuracy = 2; DeriveDischargeFormat(); };
-  Option20.Click = [] { AreaAccuracy = 1; DeriveAreaFormat(); };
-  Option21.Click = [] { AreaAccuracy = 2; DeriveAreaFormat(); };
-  Option3.Click = [] { FormulaBDigits = 1; DeriveFormulaBFormat(); };
-  Option4.Click = [] { FormulaBDigits = 2; DeriveFormulaBFormat(); };
-  Option26.Click = [] { PreferredExtension = 1; };
-  Option27.Click = [] { PreferredExtension = 2; };
-  Option28.Click = [] { PreferredExtension = 3; };
-  Option5.Click = [] { SectionExtensionMode = 1; };
-  Option6.Click = [] { SectionExtensionMode = 2; };
-  Option13.Click = [] { RiverDischargeFormula = 1; };
-  Option14.Click = [] { RiverDischargeFormula = 2; };
+  BindOptionSettings({{Option1, AutoHydroOption, 1},
+                      {Option2, AutoHydroOption, 2},
+                      {Option8, LevelPitchOption, 1},
+                      {Option9, LevelPitchOption, 2},
+                      {Option10, LevelPitchOption, 3},
+                      {Option11, LevelPitchOption, 4},
+                      {Option18, LevelTablePrintPitch, 1},
+                      {Option19, LevelTablePrintPitch, 2},
+                      {Option16, DischargeAccuracy, 1, DeriveDischargeFormat},
+                      {Option17, DischargeAccuracy, 2, DeriveDischargeFormat},
+                      {Option20, AreaAccuracy, 1, DeriveAreaFormat},
+                      {Option21, AreaAccuracy, 2, DeriveAreaFormat},
+                      {Option3, FormulaBDigits, 1, DeriveFormulaBFormat},
+                      {Option4, FormulaBDigits, 2, DeriveFormulaBFormat},
+                      {Option26, PreferredExtension, 1},
+                      {Option27, PreferredExtension, 2},
+                      {Option28, PreferredExtension, 3},
+                      {Option5, SectionExtensionMode, 1},
+                      {Option6, SectionExtensionMode, 2},
+                      {Option13, RiverDischargeFormula, 1},
+                      {Option14, RiverDischargeFormula, 2}});
   Combo1.Click = [this] { if (Combo1.ListIndex() >= 0) OptimumCaseOrder2 = static_cast<Integer>(Combo1.ListIndex() + 1); };
   Combo2.Click = [this] { Combo2_Click(); };
   Combo3.Click = [this] { Combo3_Click(); };
@@ -339,26 +340,13 @@ void BasicSettingsForm::SelectStored() {
     else
       Option2.SetValue(true);
   }
-  switch (LevelPitchOption) {
-    case 1: Option8.SetValue(true); break;
-    case 2: Option9.SetValue(true); break;
-    case 3: Option10.SetValue(true); break;
-    case 4: Option11.SetValue(true); break;
-    default: break;
-  }
+  CheckOptionOf(LevelPitchOption, 1, {&Option8, &Option9, &Option10, &Option11});
   (DischargeAccuracy == 1 ? Option16 : Option17).SetValue(true);
   (AreaAccuracy == 1 ? Option20 : Option21).SetValue(true);
   (FormulaBDigits == 1 ? Option3 : Option4).SetValue(true);
   (LevelTablePrintPitch == 1 ? Option18 : Option19).SetValue(true);
   (StorageTableOption == 1 ? Option24 : Option25).SetValue(true);
-  if (!tarvo2_) {
-    switch (PreferredExtension) {
-      case 1: Option26.SetValue(true); break;
-      case 2: Option27.SetValue(true); break;
-      case 3: Option28.SetValue(true); break;
-      default: break;
-    }
-  }
+  if (!tarvo2_) CheckOptionOf(PreferredExtension, 1, {&Option26, &Option27, &Option28});
 }
 
 void BasicSettingsForm::FillLists() {

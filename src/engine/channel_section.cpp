@@ -421,50 +421,12 @@ void ComputeChannelSectionProperties(Integer mode, Single depth, Single& area, D
   PointMethod(mode, type, f, bed, L, depth, Lc, area, radius, perimeter, topWidth);
 }
 
-void ComputeSectionPropertiesFromWidthTable(Long k) {
-  using namespace model;
-  const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
-  const Single Z = LateralChannelLevel;
-  const Double Hw = PondCalcSectionWeirSill(s, c, ch, k);
-  auto H = [&](int i) { return PondSectionCoordRow1(s, c, ch, k, i); };
-  auto W = [&](int i) { return PondSectionCoordRow2(s, c, ch, k, i); };
-  Single& A = PondCalcSectionArea(s, c, k);
-  Double& R = PondCalcSectionRadius(s, c, k);
-  Single& P = PondCalcSectionPerimeter(s, c, k);
-  Single& T = PondCalcSectionTopWidth(s, c, k);
-  double sum = 0;
-  for (int i = 2; i <= 14; ++i) {
-    if (H(i) - Z < 0) {
-      sum += (W(i - 1) + W(i)) / 2.0 * (H(i) - H(i - 1));
-      continue;
-    }
-    if (H(i) != H(i - 1)) T = static_cast<Single>(W(i - 1) + (W(i) - W(i - 1)) * (Z - H(i - 1)) / (H(i) - H(i - 1)));
-    P = T;
-    A = static_cast<Single>(sum + (T + W(i - 1)) / 2.0 * (Z - H(i - 1)));
-    if (P != 0) R = static_cast<double>(A) / P;
-    if (static_cast<Single>(Hw) < Z) {
-      double Wc = 0;
-      for (int j = 2; j <= 14; ++j) {
-        if (H(j) >= Hw) {
-          if (H(j) != H(j - 1)) Wc = W(j - 1) + (W(j) - W(j - 1)) * (Hw - H(j - 1)) / (H(j) - H(j - 1));
-          break;
-        }
-      }
-      const double d = std::max(0.0, (T - Wc) / 2);
-      A = static_cast<Single>(A - (Z - Hw) * d / 2);
-      T = static_cast<Single>(T - d / 2);
-      P = T;
-      if (P != 0) R = static_cast<double>(A) / P;
-    }
-    return;
-  }
-  T = W(14);
-  P = T;
-  A = static_cast<Single>(sum + (Z - H(14)) * W(14));
-  if (P != 0) R = static_cast<double>(A) / P;
-}
+namespace {
 
-void ComputeSectionPropertiesFromPerimeterTable(Long k) {
+// The section properties at LateralChannelLevel from the section's height-width table, and with
+// withPerimeter from its wetted-perimeter increments too; without them the wetted perimeter is the
+// top width. A weir sill below the level takes the flow above it out of the section.
+void ComputeSectionPropertiesFromTable(Long k, bool withPerimeter) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
   const Single Z = LateralChannelLevel;
@@ -476,17 +438,18 @@ void ComputeSectionPropertiesFromPerimeterTable(Long k) {
   Double& R = PondCalcSectionRadius(s, c, k);
   Single& P = PondCalcSectionPerimeter(s, c, k);
   Single& T = PondCalcSectionTopWidth(s, c, k);
-  double sum = 0, per = S(1);
+  double sum = 0, per = withPerimeter ? S(1) : 0;
   for (int i = 2; i <= 14; ++i) {
     if (H(i) - Z < 0) {
       sum += (W(i - 1) + W(i)) / 2.0 * (H(i) - H(i - 1));
-      per += S(i);
+      if (withPerimeter) per += S(i);
       continue;
     }
     if (H(i) != H(i - 1)) {
       T = static_cast<Single>(W(i - 1) + (W(i) - W(i - 1)) * (Z - H(i - 1)) / (H(i) - H(i - 1)));
-      P = static_cast<Single>(per + (Z - H(i - 1)) * S(i) / (H(i) - H(i - 1)));
+      if (withPerimeter) P = static_cast<Single>(per + (Z - H(i - 1)) * S(i) / (H(i) - H(i - 1)));
     }
+    if (!withPerimeter) P = T;
     A = static_cast<Single>(sum + (T + W(i - 1)) / 2.0 * (Z - H(i - 1)));
     if (P != 0) R = static_cast<double>(A) / P;
     if (static_cast<Single>(Hw) < Z) {
@@ -498,18 +461,25 @@ void ComputeSectionPropertiesFromPerimeterTable(Long k) {
         }
       }
       const double d = std::max(0.0, (T - Wc) / 2);
-      P = static_cast<Single>(P - std::sqrt(d * d + (Z - Hw) * (Z - Hw)));
+      if (withPerimeter) P = static_cast<Single>(P - std::sqrt(d * d + (Z - Hw) * (Z - Hw)));
       A = static_cast<Single>(A - (Z - Hw) * d / 2);
       T = static_cast<Single>(T - d / 2);
+      if (!withPerimeter) P = T;
       if (P != 0) R = static_cast<double>(A) / P;
     }
     return;
   }
   T = W(14);
-  P = static_cast<Single>(per + 2 * (Z - H(14)));
+  P = withPerimeter ? static_cast<Single>(per + 2 * (Z - H(14))) : T;
   A = static_cast<Single>(sum + (Z - H(14)) * W(14));
   if (P != 0) R = static_cast<double>(A) / P;
 }
+
+}  // namespace
+
+void ComputeSectionPropertiesFromWidthTable(Long k) { ComputeSectionPropertiesFromTable(k, false); }
+
+void ComputeSectionPropertiesFromPerimeterTable(Long k) { ComputeSectionPropertiesFromTable(k, true); }
 
 void FindSectionBottomPoints(Integer k) {
   using namespace model;

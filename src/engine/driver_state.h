@@ -18,11 +18,7 @@
 
 namespace engine {
 
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
+using namespace vb::element_types;
 
 // ---- the main window's controls as the calculation sees them ----
 enum class MessageButtons { Ok, YesNo };

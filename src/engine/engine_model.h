@@ -12,11 +12,7 @@
 
 namespace engine {
 using namespace model;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
+using namespace vb::element_types;
 template <typename T, int R>
 using VbArray = vb::Array<T, R>;
 }  // namespace engine

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/driver_state.h"
+#include "model/rainfall_record.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -315,75 +317,59 @@ void BuildHyetograph(const RainConditions& rc, const Series& out, Integer s, Int
   ClearNegatives(out, s, c, NS);
 }
 
-RainConditions PondConditions(Integer s, Integer c) {
+// The conditions of pond (s, c) read from one of its rainfall records, the pond's own or its river's.
+RainConditions ConditionsOf(const RainfallRecord& r, Single stepMinutes, Integer steps, Integer s, Integer c) {
   RainConditions rc;
-  rc.stepMinutes = PondRainStepMinutes(s, c);
-  rc.steps = RainStepCount;
-  rc.durationHours = PondRainDurationHours(s, c);
-  rc.durationChoice = PondDurationChoice(s, c);
-  rc.waveform = PondRainWaveform(s, c);
-  rc.peakPosition = PondPeakPosition(s, c);
-  rc.mergeChoice = PondMergeTwoFormulas(s, c);
-  rc.junctionMinutes = PondFormulaJunctionMinutes(s, c);
-  rc.unitFactor = PondTiUnitFactor(s, c);
-  rc.a1 = PondFormula1A(s, c); rc.b1 = PondFormula1B(s, c);
-  rc.n1 = PondExponentN1(s, c); rc.m1 = PondExponentM1(s, c);
-  rc.a2 = PondFormula2A(s, c); rc.b2 = PondFormula2B(s, c);
-  rc.n2 = PondExponentN2(s, c); rc.m2 = PondExponentM2(s, c);
-  rc.am = PondMergedFormulaA(s, c); rc.bm = PondMergedFormulaB(s, c);
-  rc.nm = PondExponentNMerged(s, c); rc.mm = PondExponentMMerged(s, c);
-  rc.rain48 = PondRain48h(s, c); rc.rain72 = PondRain72h(s, c); rc.rainLong = PondRainLong(s, c);
+  rc.stepMinutes = stepMinutes;
+  rc.steps = steps;
+  rc.durationHours = r.durationHours(s, c);
+  rc.durationChoice = r.durationChoice(s, c);
+  rc.waveform = r.waveform(s, c);
+  rc.peakPosition = r.peak(s, c);
+  rc.mergeChoice = r.mergeTwo(s, c);
+  rc.junctionMinutes = r.junction(s, c);
+  rc.unitFactor = r.tiFactor(s, c);
+  rc.a1 = r.formula1.a(s, c); rc.b1 = r.formula1.b(s, c);
+  rc.n1 = r.formula1.n(s, c); rc.m1 = r.formula1.m(s, c);
+  rc.a2 = r.formula2.a(s, c); rc.b2 = r.formula2.b(s, c);
+  rc.n2 = r.formula2.n(s, c); rc.m2 = r.formula2.m(s, c);
+  rc.am = r.merged.a(s, c); rc.bm = r.merged.b(s, c);
+  rc.nm = r.merged.n(s, c); rc.mm = r.merged.m(s, c);
+  rc.rain48 = r.rain48(s, c); rc.rain72 = r.rain72(s, c); rc.rainLong = r.rainLong(s, c);
   return rc;
+}
+
+RainConditions PondConditions(Integer s, Integer c) {
+  return ConditionsOf(PondRainfall(), PondRainStepMinutes(s, c), RainStepCount, s, c);
 }
 
 void CopyPondRainToRiver(Integer s, Integer c) {
-  PondRiverFormulaValidRange(s, c) = PondDurationChoice(s, c);
-  PondRiverRainDurationHours(s, c) = PondRainDurationHours(s, c);
-  PondRiverRainWaveform(s, c) = PondRainWaveform(s, c);
-  PondRiverMergeTwoFormulas(s, c) = PondMergeTwoFormulas(s, c);
-  PondRiverFormula1A(s, c) = PondFormula1A(s, c);
-  PondRiverFormula1B(s, c) = PondFormula1B(s, c);
-  PondRiverFormula1N(s, c) = PondExponentN1(s, c);
-  PondRiverFormula1M(s, c) = PondExponentM1(s, c);
-  PondRiverFormula2A(s, c) = PondFormula2A(s, c);
-  PondRiverFormula2B(s, c) = PondFormula2B(s, c);
-  PondRiverFormula2N(s, c) = PondExponentN2(s, c);
-  PondRiverFormula2M(s, c) = PondExponentM2(s, c);
-  PondRiverMergedFormulaA(s, c) = PondMergedFormulaA(s, c);
-  PondRiverMergedFormulaB(s, c) = PondMergedFormulaB(s, c);
-  PondRiverMergedFormulaN(s, c) = PondExponentNMerged(s, c);
-  PondRiverMergedFormulaM(s, c) = PondExponentMMerged(s, c);
-  PondRiverFormulaJunctionMinutes(s, c) = PondFormulaJunctionMinutes(s, c);
-  PondRiverTiUnitFactor(s, c) = PondTiUnitFactor(s, c);
-  PondRiverTiUnit(s, c) = PondTiUnit(s, c);
-  PondRiverTiUnitText(s, c) = PondTiUnitText(s, c);
-  PondRiverRain48h(s, c) = PondRain48h(s, c);
-  PondRiverRain72h(s, c) = PondRain72h(s, c);
-  PondRiverRainLong(s, c) = PondRainLong(s, c);
-  PondRiverIntensityFormulaCount(s, c) = PondIntensityFormulaCount(s, c);
+  const RainfallRecord& from = PondRainfall();
+  const RainfallRecord& to = RiverRainfall();
+  const auto copy = [s, c](auto& dst, const auto& src) { dst(s, c) = src(s, c); };
+  copy(to.durationChoice, from.durationChoice);
+  copy(to.durationHours, from.durationHours);
+  copy(to.waveform, from.waveform);
+  copy(to.mergeTwo, from.mergeTwo);
+  for (const auto& [dst, src] : {std::pair{&to.formula1, &from.formula1}, std::pair{&to.formula2, &from.formula2},
+                                 std::pair{&to.merged, &from.merged}}) {
+    copy(dst->a, src->a);
+    copy(dst->b, src->b);
+    copy(dst->n, src->n);
+    copy(dst->m, src->m);
+  }
+  copy(to.junction, from.junction);
+  copy(to.tiFactor, from.tiFactor);
+  copy(to.tiUnit, from.tiUnit);
+  copy(to.tiText, from.tiText);
+  copy(to.rain48, from.rain48);
+  copy(to.rain72, from.rain72);
+  copy(to.rainLong, from.rainLong);
+  copy(to.formulaCount, from.formulaCount);
 }
 
 RainConditions RiverConditions(Integer s, Integer c) {
-  RainConditions rc;
-  rc.stepMinutes = PondRiverRainStepMinutes(s, c);
-  rc.steps = RiverRainStepCount;
-  rc.durationHours = PondRiverRainDurationHours(s, c);
-  rc.durationChoice = PondRiverFormulaValidRange(s, c);
-  rc.waveform = PondRiverRainWaveform(s, c);
-  rc.peakPosition = PondRiverPeakPosition(s, c);
-  rc.mergeChoice = PondRiverMergeTwoFormulas(s, c);
-  rc.junctionMinutes = PondRiverFormulaJunctionMinutes(s, c);
-  rc.unitFactor = PondRiverTiUnitFactor(s, c);
-  rc.a1 = PondRiverFormula1A(s, c); rc.b1 = PondRiverFormula1B(s, c);
-  rc.n1 = PondRiverFormula1N(s, c); rc.m1 = PondRiverFormula1M(s, c);
-  rc.a2 = PondRiverFormula2A(s, c); rc.b2 = PondRiverFormula2B(s, c);
-  rc.n2 = PondRiverFormula2N(s, c); rc.m2 = PondRiverFormula2M(s, c);
-  rc.am = PondRiverMergedFormulaA(s, c); rc.bm = PondRiverMergedFormulaB(s, c);
-  rc.nm = PondRiverMergedFormulaN(s, c); rc.mm = PondRiverMergedFormulaM(s, c);
-  rc.rain48 = PondRiverRain48h(s, c);
-  rc.rain72 = PondRiverRain72h(s, c);
-  rc.rainLong = PondRiverRainLong(s, c);
-  return rc;
+  return ConditionsOf(RiverRainfall(), PondRiverRainStepMinutes(s, c), RiverRainStepCount, s, c);
 }
 
 }  // namespace

@@ -77,13 +77,8 @@ void SearchPondLevel(const lateral::Run& run, long t, long& row) {
 }
 
 void Body(const ProgressCallback& progress) {
-  lateral::Run run;
-  run.s = CurrentStage;
-  run.c = CurrentColumn;
+  lateral::Run run = lateral::CurrentPondRun();
   const int s = run.s, c = run.c;
-  run.kind = PondDesignKind(s, c);
-  run.n = PondOutletCount(s, c);
-  run.outlets = PondHasOutlets(s, c) == 1;
   SideWeirCrestRemark = "";
   PrepareLateralOverflowRun();
   if (run.kind == 13) {

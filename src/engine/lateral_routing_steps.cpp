@@ -27,6 +27,16 @@ void Fit3(VbArray<T, 3>& a, long steps) {
 
 }  // namespace
 
+Run CurrentPondRun() {
+  Run run;
+  run.s = CurrentStage;
+  run.c = CurrentColumn;
+  run.kind = PondDesignKind(run.s, run.c);
+  run.n = PondOutletCount(run.s, run.c);
+  run.outlets = PondHasOutlets(run.s, run.c) == 1;
+  return run;
+}
+
 bool DimensionSeries(Run& run) {
   const long sections = LateralCount(PondChannelSectionCountCopy(run.s, run.c, run.k));
   try {

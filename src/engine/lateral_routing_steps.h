@@ -16,6 +16,8 @@ struct Run {
   double endLevel = 0;     // level of the end test
 };
 
+// The run of the current pond: its place, design kind and outlets.
+Run CurrentPondRun();
 // Re-dimensions the result series; false (after the message) when memory does not suffice.
 bool DimensionSeries(Run& run);
 // The channel inflow series and, for entered flows, the pond's inflow.

@@ -16,13 +16,8 @@ void ClearItems(long t, int k, int n) {
 }
 
 void Body(const ProgressCallback& progress) {
-  lateral::Run run;
-  run.s = CurrentStage;
-  run.c = CurrentColumn;
+  lateral::Run run = lateral::CurrentPondRun();
   const int s = run.s, c = run.c;
-  run.kind = PondDesignKind(s, c);
-  run.n = PondOutletCount(s, c);
-  run.outlets = PondHasOutlets(s, c) == 1;
   PrepareLateralOverflowRun();
   LateralNonConvergedCount = 0;
   LateralMaxFroude = 0;

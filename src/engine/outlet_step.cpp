@@ -192,6 +192,14 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
     const bool mieMark = f.c1 >= 9.0 && ctx.mie;
     auto mieRule = [&]() { return D + sk < h ? EvaluateAt(f, pond, f.type, 2, h) : EvaluateAt(f, pond, f.type, 1, h); };
+    // Formula 1 up to level a, formula 2 above level b, and the straight line between them.
+    auto blended = [&](double a, double b, double x) -> double {
+      if (x > b) return EvaluateAt(f, pond, f.type, 2, x);
+      if (!(a < x)) return EvaluateAt(f, pond, f.type, 1, x);
+      const double qa = EvaluateAt(f, pond, f.type, 1, a);
+      const double qb = EvaluateAt(f, pond, f.type, 2, b);
+      return qa + (x - a) * (qb - qa) / (b - a);
+    };
     auto orifice = [&]() {
       if (h < sk) return;
       if (mieMark) {
@@ -204,15 +212,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
         a = OutletCircleCrownLevel;
         b = OutletCircleLevel18D;
       }
-      if (hc > b) {
-        Q = EvaluateAt(f, pond, f.type, 2, hc);
-      } else if (a < hc) {
-        const double qa = EvaluateAt(f, pond, f.type, 1, a);
-        const double qb = EvaluateAt(f, pond, f.type, 2, b);
-        Q = qa + (hc - a) * (qb - qa) / (b - a);
-      } else {
-        Q = EvaluateAt(f, pond, f.type, 1, hc);
-      }
+      Q = blended(a, b, hc);
       if (ctx.fuji) {
         Qf = Q;
         hasQf = true;
@@ -284,15 +284,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
             break;
           }
           const double u = OutletLevel12D2, v = OutletLevel18D2;
-          if (h > v) {
-            Qf = EvaluateAt(f, pond, f.type, 2, h);
-          } else if (u < h) {
-            const double qu = EvaluateAt(f, pond, f.type, 1, u);
-            const double qv = EvaluateAt(f, pond, f.type, 2, v);
-            Qf = qu + (h - u) * (qv - qu) / (v - u);
-          } else {
-            Qf = EvaluateAt(f, pond, f.type, 1, h);
-          }
+          Qf = blended(u, v, h);
           hasQf = true;
         }
         break;

@@ -11,6 +11,7 @@
 #include "engine/routing_preparation.h"
 #include "engine/upstream_hydrograph.h"
 #include "model/array_access.h"
+#include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -44,24 +45,10 @@ void ApplyOptionDefaults(Integer s, Integer c) {
     DischargePitchFromOption = PondDischargePitch(s, c);
   }
   if (DischargeAccuracy == 0) DischargeAccuracy = 1;
-  if (DischargeAccuracy == 1) {
-    DischargeRoundScale = 10000;
-    DischargeFormat = "###0.0000";
-  } else {
-    DischargeRoundScale = 1000;
-    DischargeFormat = "###0.000";
-  }
+  DeriveDischargeFormat();
   RunoffRoundScale = 10000;
   if (AreaAccuracy == 0) AreaAccuracy = 2;
-  if (AreaAccuracy == 1) {
-    AreaRoundScale = 10000;
-    AreaFormat = "##0.0000";
-    AreaFormatWide = "##0.0000";
-  } else {
-    AreaRoundScale = 1000;
-    AreaFormat = "##0.000";
-    AreaFormatWide = "###0.000";
-  }
+  DeriveAreaFormat();
   if (LevelTablePrintPitch == 0) LevelTablePrintPitch = 1;
   if (StorageTableOption == 0) StorageTableOption = 1;
 }

@@ -269,13 +269,7 @@ struct TwoTank {
       }
       const double qs = (fuji && hasQa) ? Qa : Q;
       Item(t, i, j) = Rd(qs);
-      Item(t, i, n + 2) = Rt(Item(t, i, n + 2) + Item(t, i, j));
-      if (type == 3 || type == 5 || (type >= 9 && type <= 12)) {
-        Item(t, i, n + 4) = Rt(Item(t, i, n + 4) + Item(t, i, j));
-        if (Item(t, i, n + 4) < 0) Item(t, i, n + 4) = 0;
-      }
-      Item(t, i, n + 5) = Item(t, i, n + 2) - Item(t, i, n + 4);
-      if (Item(t, i, n + 5) < 0) Item(t, i, n + 5) = 0;
+      AddToOutflowTotals(t, i, j, type);
     }
     // Outflow limit of a nearly empty tank.
     const double qin = Qin(t, i);
@@ -299,17 +293,21 @@ struct TwoTank {
         if (e <= 0) break;
       }
       Item(t, i, n + 2) = Item(t, i, n + 4) = Item(t, i, n + 5) = 0;
-      for (int j = 1; j <= n + 1; ++j) {
-        const int type = tk.row[j].type;
-        Item(t, i, n + 2) = Rt(Item(t, i, n + 2) + Item(t, i, j));
-        if (type == 3 || type == 5 || (type >= 9 && type <= 12)) {
-          Item(t, i, n + 4) = Rt(Item(t, i, n + 4) + Item(t, i, j));
-          if (Item(t, i, n + 4) < 0) Item(t, i, n + 4) = 0;
-        }
-        Item(t, i, n + 5) = Item(t, i, n + 2) - Item(t, i, n + 4);
-        if (Item(t, i, n + 5) < 0) Item(t, i, n + 5) = 0;
-      }
+      for (int j = 1; j <= n + 1; ++j) AddToOutflowTotals(t, i, j, tk.row[j].type);
     }
+  }
+
+  // Adds outlet j's discharge to the total (n + 2) and, for an infiltrating outlet, to the
+  // infiltration (n + 4); n + 5 is what leaves other than by infiltration.
+  void AddToOutflowTotals(int t, long i, int j, int type) {
+    const int n = tank[t].n;
+    Item(t, i, n + 2) = Rt(Item(t, i, n + 2) + Item(t, i, j));
+    if (type == 3 || type == 5 || (type >= 9 && type <= 12)) {
+      Item(t, i, n + 4) = Rt(Item(t, i, n + 4) + Item(t, i, j));
+      if (Item(t, i, n + 4) < 0) Item(t, i, n + 4) = 0;
+    }
+    Item(t, i, n + 5) = Item(t, i, n + 2) - Item(t, i, n + 4);
+    if (Item(t, i, n + 5) < 0) Item(t, i, n + 5) = 0;
   }
 
   void ClearItems(int t, long i) {

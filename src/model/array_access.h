@@ -5,6 +5,14 @@
 
 namespace model {
 
+// An array dimensioned at once (1 To each upper bound), for globals sized at start-up.
+template <typename T, typename... U>
+vb::Array<T, static_cast<int>(sizeof...(U))> Dimensioned(U... upper) {
+  vb::Array<T, static_cast<int>(sizeof...(U))> a;
+  a.ReDim(upper...);
+  return a;
+}
+
 template <typename T, int R>
 long UpperOrZero(const vb::Array<T, R>& a, int dim) {
   return a.IsDimensioned() ? a.UBound(dim) : 0;

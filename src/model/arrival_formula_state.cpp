@@ -1,12 +1,12 @@
 #include "model/arrival_formula_state.h"
 
+#include "model/array_access.h"
+
 namespace model {
 
 namespace {
 vb::Array<vb::Double, 1> Iterations() {
-  vb::Array<vb::Double, 1> a;
-  a.ReDim(kKadoyaIterations);
-  return a;
+  return Dimensioned<vb::Double>(kKadoyaIterations);
 }
 }  // namespace
 

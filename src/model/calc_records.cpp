@@ -2,6 +2,7 @@
 // infiltration ("TA-SINTO") and probability rainfall ("Rit"). The writers write at the current
 // position of slot 1 (the record's own file or the open project file); the readers serve the
 // project file.
+#include "model/array_access.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
@@ -12,19 +13,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Integer;
-using vb::Single;
-using vb::String;
-
-namespace {
-template <typename T>
-vb::Array<T, 2> Dim2(long a1, long a2) {
-  vb::Array<T, 2> a;
-  a.ReDim(a1, a2);
-  return a;
-}
-}  // namespace
 
 String SimpleDataTag;
 Single SimpleFileVersion = 0;
@@ -74,7 +62,7 @@ String SedimentTitle, SedimentOfficeName;
 Integer SedimentCalcType = 0, SedimentItemCount = 0, SedimentDesignYears = 0, SedimentDevelopmentYears = 0;
 vb::Array<String, 1> SedimentLandUseNames = Dimensioned<String>(kSedimentNames);
 vb::Array<Double, 1> SedimentUnitVolume = Dimensioned<Double>(kSedimentNames);
-vb::Array<Double, 2> SedimentArea = Dim2<Double>(kSedimentItems, kSedimentYears);
+vb::Array<Double, 2> SedimentArea = Dimensioned<Double>(kSedimentItems, kSedimentYears);
 
 String InfilDataTag;
 Single InfilFileVersion = 0;
@@ -103,8 +91,8 @@ Integer RainProbMethod = 0, RainProbFormulaKind = 0, RainProbPointMode = 0, Rain
 Integer RainProbAnnualMaxAdjust = 0;
 Integer RainProbDurationCount = 0, RainProbYearCount = 0;
 vb::Array<Integer, 1> RainProbDurations = Dimensioned<Integer>(kRainProbDurations);
-vb::Array<String, 2> RainProbDates = Dim2<String>(kRainProbDurations, kRainProbYears);
-vb::Array<Single, 2> RainProbRainfall = Dim2<Single>(kRainProbDurations, kRainProbYears);
+vb::Array<String, 2> RainProbDates = Dimensioned<String>(kRainProbDurations, kRainProbYears);
+vb::Array<Single, 2> RainProbRainfall = Dimensioned<Single>(kRainProbDurations, kRainProbYears);
 Integer RainProbCalendar = 0, RainProbDurationUnitKind = 0;
 String RainProbTitle, RainProbOfficeName;
 Single RainProbPlotting = 0;
@@ -434,6 +422,21 @@ void WriteProbabilityRainSection(Single& FileTarget) {
   }
 }
 
+void ReadProbabilityRainTable() {
+  const RainProbCounts n = RainProbBounds();
+  for (long i = 1; i <= n.durations; ++i) In(RainProbDurations(i));
+  for (long i = 1; i <= n.durations; ++i) {
+    for (long j = 1; j <= n.years; ++j) {
+      In(RainProbDates(i, j));
+      In(RainProbRainfall(i, j));
+    }
+  }
+  In(RainProbCalendar);
+  In(RainProbDurationUnitKind);
+  In(RainProbTitle);
+  In(RainProbOfficeName);
+}
+
 void ReadProbabilityRainSection(Single& FileTarget) {
   Rollback keep(RainProbFileVersion, ReadDataTag, RainProbMethod, RainProbFormulaKind, RainProbPointMode,
                 RainProbTopPoints, RainProbAnnualMaxAdjust, RainProbDurationCount, RainProbYearCount,
@@ -449,18 +452,7 @@ void ReadProbabilityRainSection(Single& FileTarget) {
   In(RainProbAnnualMaxAdjust);
   In(RainProbDurationCount);
   In(RainProbYearCount);
-  const RainProbCounts n = RainProbBounds();
-  for (long i = 1; i <= n.durations; ++i) In(RainProbDurations(i));
-  for (long i = 1; i <= n.durations; ++i) {
-    for (long j = 1; j <= n.years; ++j) {
-      In(RainProbDates(i, j));
-      In(RainProbRainfall(i, j));
-    }
-  }
-  In(RainProbCalendar);
-  In(RainProbDurationUnitKind);
-  In(RainProbTitle);
-  In(RainProbOfficeName);
+  ReadProbabilityRainTable();
   In(RainProbPlotting);
   if (FileTarget != 0) {
     In(RainProbSelReturnPeriod);

@@ -4,6 +4,7 @@
 
 #include "model/array_access.h"
 #include "model/current_pond.h"
+#include "model/pond_clearing.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "model/settings_record.h"
@@ -80,20 +81,35 @@ void ClearRowVoidStorage(long r) {
   Zero(PondRowVoidStorage, r);
 }
 
+// The facility entries, results and design heads of a guideline-screen row.
+void ClearGuidelineRowValues(long r) {
+  ZeroAll(UnitEntryValues(), r);
+  ZeroAll(DirectEntryValues(), r);
+  ZeroAll(DesignHeads(), r);
+}
+
 void ClearInfiltrationTotals(bool withFacilityCounts) {
   const long s = S(), c = C();
-  if (withFacilityCounts) {
-    PondMasuCountTotal(s, c) = 0;
-    PondTrenchLengthTotal(s, c) = 0;
-    PondPavingAreaTotal(s, c) = 0;
-  }
-  PondMasuInfiltrationTotal(s, c) = 0;
-  PondTrenchInfiltrationTotal(s, c) = 0;
-  PondPavingInfiltrationTotal(s, c) = 0;
+  ClearPondFacilitySums(s, c, withFacilityCounts);
   PondInfiltrationTotal(s, c) = 0;
   PondVoidStorageAreaTotal(s, c) = 0;
   PondVoidStorageVolumeTotal(s, c) = 0;
   PondVoidStorageTotal(s, c) = 0;
+}
+
+// Counts the leading complete rows; every row past them, or with no area, runoff coefficient or
+// known division, loses its head and the values clearValues clears.
+void ClearRowsOutOfUse(void (*clearValues)(long)) {
+  const long s = S(), c = C();
+  PondCatchmentRowCount(s, c) = LeadingCompleteRows();
+  for (long r = 1; r <= kCatchmentRows; ++r) {
+    const Integer cls = PondRowDivision(s, c, r);
+    if (r > PondCatchmentRowCount(s, c) || PondRowArea(s, c, r) <= 0 || PondRowRunoffCoef(s, c, r) <= 0 ||
+        (cls != 1 && cls != 2)) {
+      ClearRowHead(r);
+      clearValues(r);
+    }
+  }
 }
 
 // Calls f on every row array that insertion and deletion move.
@@ -179,12 +195,7 @@ void CatchmentTotals() {
   PondDirectArea(s, c) = 0;
   PondRunoffCoefAfter(s, c) = 0;
   PondRunoffCoefBefore(s, c) = 0;
-  PondMasuCountTotal(s, c) = 0;
-  PondTrenchLengthTotal(s, c) = 0;
-  PondPavingAreaTotal(s, c) = 0;
-  PondMasuInfiltrationTotal(s, c) = 0;
-  PondTrenchInfiltrationTotal(s, c) = 0;
-  PondPavingInfiltrationTotal(s, c) = 0;
+  ClearPondFacilitySums(s, c, true);
   PondVoidStorageAreaTotal(s, c) = 0;
   PondVoidStorageVolumeTotal(s, c) = 0;
   PondVoidStorageTotal(s, c) = 0;
@@ -267,29 +278,9 @@ void GuidelineCatchmentTotals() {
   AreaTotalsValid = PondCatchmentArea(s, c) != 0 ? 1 : 0;
 }
 
-namespace {
-
-// The row count becomes that of the leading complete rows; a row past them, or without area,
-// coefficient or division, loses its head and what `clearValues` empties.
-template <class F>
-void ClearIncompleteRows(F clearValues) {
-  const long s = S(), c = C();
-  PondCatchmentRowCount(s, c) = LeadingCompleteRows();
-  for (long r = 1; r <= kCatchmentRows; ++r) {
-    const Integer cls = PondRowDivision(s, c, r);
-    if (r > PondCatchmentRowCount(s, c) || PondRowArea(s, c, r) <= 0 || PondRowRunoffCoef(s, c, r) <= 0 ||
-        (cls != 1 && cls != 2)) {
-      ClearRowHead(r);
-      clearValues(r);
-    }
-  }
-}
-
-}  // namespace
-
 void TidyCatchmentRows() {
   const long s = S(), c = C();
-  ClearIncompleteRows(ClearPlainRowValues);
+  ClearRowsOutOfUse(ClearPlainRowValues);
   // Computed from the rows that are left, so that no erased row is handed on.
   CatchmentTotals();
   if (PondTreatedArea(s, c) == 0) {
@@ -301,11 +292,7 @@ void TidyCatchmentRows() {
 
 void TidyGuidelineCatchmentRows() {
   const long s = S(), c = C();
-  ClearIncompleteRows([](long r) {
-    ZeroAll(UnitEntryValues(), r);
-    ZeroAll(DirectEntryValues(), r);
-    ZeroAll(DesignHeads(), r);
-  });
+  ClearRowsOutOfUse(ClearGuidelineRowValues);
   GuidelineCatchmentTotals();
   const Integer entryMode = PondInfilTableChoice(s, c);
   for (long r = 1; r <= kCatchmentRows; ++r) {
@@ -322,11 +309,7 @@ void TidyGuidelineCatchmentRows() {
     ClearRowVoidStorage(r);
   }
   if (PondTreatedArea(s, c) == 0) {
-    for (long r = 1; r <= kCatchmentRows; ++r) {
-      ZeroAll(UnitEntryValues(), r);
-      ZeroAll(DirectEntryValues(), r);
-      ZeroAll(DesignHeads(), r);
-    }
+    for (long r = 1; r <= kCatchmentRows; ++r) ClearGuidelineRowValues(r);
     ClearInfiltrationTotals(true);
   }
 }

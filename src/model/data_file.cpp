@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/runtime/folders.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb.h"
 
@@ -406,6 +407,19 @@ void AbandonAllDataFiles() {
 }
 
 bool DataFileIsOpen(int slot) { return SlotOf(slot).open; }
+
+int FreeSettingsSlot() { return DataFileIsOpen(kSecondSlot) ? kDataSlot : kSecondSlot; }
+
+std::optional<int> OpenSettingsForReading(std::string_view path) {
+  if (!vb::FileExists(path)) return std::nullopt;
+  const int slot = FreeSettingsSlot();
+  try {
+    OpenDataFile(slot, path, DataFileMode::Input);
+  } catch (const vb::RuntimeError&) {
+    return std::nullopt;
+  }
+  return slot;
+}
 
 void WriteDataLine(int slot, std::initializer_list<DataValue> values) {
   Slot& s = OpenSlot(slot, DataFileMode::Output);

@@ -7,6 +7,7 @@
 // closed after the last line; a failure leaves the old file as it was. Errors raise
 // vb::RuntimeError with the runtime's numbers, for the calling file routine to report.
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "platform/runtime/vb_types.h"
@@ -56,6 +57,11 @@ void AbandonDataFile(int slot);
 // Abandons every open slot (error traps that "Close" all files).
 void AbandonAllDataFiles();
 bool DataFileIsOpen(int slot);
+// The slot a settings file may use while a data file holds slot 1.
+int FreeSettingsSlot();
+// Opens an existing settings file for reading in the free slot and returns the slot; nullopt when
+// the file is missing or cannot be read, which the settings readers take as no settings.
+std::optional<int> OpenSettingsForReading(std::string_view path);
 
 // Writes one line: the values in order, joined by commas, then CR LF. A text is written in
 // quotes; a double quote inside it becomes the full-width "＂" and a line break a blank, as the

@@ -15,10 +15,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Long;
-using vb::Single;
-using vb::String;
 
 Single HydrographFileStepMinutes = 0;
 

@@ -262,23 +262,7 @@ void ReadLateralOverflowSection() {
         PondChannelRightHeight(s, c, k, j) = InS();
         PondChannelUpperLeftHeight(s, c, k, j) = InS();
         PondChannelUpperRightHeight(s, c, k, j) = InS();
-        PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
-        PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
-        PondCalcSectionBedSlope(s, c, k, j) = PondChannelBedSlope(s, c, k, j);
-        PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
-        PondCalcSectionType(s, c, k, j) = PondChannelSectionType(s, c, k, j);
-        PondCalcSectionBedWidth(s, c, k, j) = PondChannelBedWidth(s, c, k, j);
-        PondCalcSectionLeftSlope(s, c, k, j) = PondChannelLeftSlope(s, c, k, j);
-        PondCalcSectionRightSlope(s, c, k, j) = PondChannelRightSlope(s, c, k, j);
-        PondCalcSectionLeftHeight(s, c, k, j) = PondChannelLeftHeight(s, c, k, j);
-        PondCalcSectionRightHeight(s, c, k, j) = PondChannelRightHeight(s, c, k, j);
-        PondCalcSectionLeftBermWidth(s, c, k, j) = PondChannelLeftBermWidth(s, c, k, j);
-        PondCalcSectionRightBermWidth(s, c, k, j) = PondChannelRightBermWidth(s, c, k, j);
-        PondCalcSectionUpperLeftSlope(s, c, k, j) = PondChannelUpperLeftSlope(s, c, k, j);
-        PondCalcSectionUpperRightSlope(s, c, k, j) = PondChannelUpperRightSlope(s, c, k, j);
-        PondCalcSectionUpperLeftHeight(s, c, k, j) = PondChannelUpperLeftHeight(s, c, k, j);
-        PondCalcSectionUpperRightHeight(s, c, k, j) = PondChannelUpperRightHeight(s, c, k, j);
-        PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+        CopyEnteredSectionToCalc(s, c, k, j);
         PondLateralPointCount(s, c, k, j) = InS();
         PondChannelPointCount(s, c, k, j) = PondLateralPointCount(s, c, k, j);
         const long points = RoundCount(PondLateralPointCount(s, c, k, j));
@@ -302,10 +286,7 @@ void ReadLateralOverflowSection() {
         PondChannelSectionExtra(s, c, k, j) = InS();
         InS();
         InS();
-        PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
-        PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
-        PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
-        PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+        CopyTableSectionToCalc(s, c, k, j);
         for (long n = 1; n <= kTableRows; ++n) PondSectionCoordRow1(s, c, k, j, n) = InS();
         for (long n = 1; n <= kTableRows; ++n) PondSectionCoordRow2(s, c, k, j, n) = InS();
         if (format == 3) {

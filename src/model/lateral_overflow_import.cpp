@@ -22,11 +22,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
 
 LegacyImportServices& LegacyImportHooks() {
   static LegacyImportServices hooks;
@@ -78,6 +73,33 @@ void Resize(vb::Array<T, 4>& a, long sets, long sections) {
 long AtLeast(long wanted, const auto& a, int dim) { return std::max(wanted, UpperOrZero(a, dim)); }
 
 }  // namespace
+
+void CopyEnteredSectionToCalc(long s, long c, long k, long j) {
+  PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
+  PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
+  PondCalcSectionBedSlope(s, c, k, j) = PondChannelBedSlope(s, c, k, j);
+  PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
+  PondCalcSectionType(s, c, k, j) = PondChannelSectionType(s, c, k, j);
+  PondCalcSectionBedWidth(s, c, k, j) = PondChannelBedWidth(s, c, k, j);
+  PondCalcSectionLeftHeight(s, c, k, j) = PondChannelLeftHeight(s, c, k, j);
+  PondCalcSectionRightHeight(s, c, k, j) = PondChannelRightHeight(s, c, k, j);
+  PondCalcSectionLeftSlope(s, c, k, j) = PondChannelLeftSlope(s, c, k, j);
+  PondCalcSectionRightSlope(s, c, k, j) = PondChannelRightSlope(s, c, k, j);
+  PondCalcSectionLeftBermWidth(s, c, k, j) = PondChannelLeftBermWidth(s, c, k, j);
+  PondCalcSectionRightBermWidth(s, c, k, j) = PondChannelRightBermWidth(s, c, k, j);
+  PondCalcSectionUpperLeftHeight(s, c, k, j) = PondChannelUpperLeftHeight(s, c, k, j);
+  PondCalcSectionUpperRightHeight(s, c, k, j) = PondChannelUpperRightHeight(s, c, k, j);
+  PondCalcSectionUpperLeftSlope(s, c, k, j) = PondChannelUpperLeftSlope(s, c, k, j);
+  PondCalcSectionUpperRightSlope(s, c, k, j) = PondChannelUpperRightSlope(s, c, k, j);
+  PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+}
+
+void CopyTableSectionToCalc(long s, long c, long k, long j) {
+  PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
+  PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
+  PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
+  PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+}
 
 void DimensionChannelArrays(long sets, long sections) {
   const long ls = AtLeast(sets, PondChannelSectionForm, 3);
@@ -340,17 +362,7 @@ void LoadLateralOverflowDataFile() {
   long workRows = 0;
   if (version < 1.01f) {
     workRows = hfvRows;
-    PondHfvRecalcRows(s, c) = static_cast<Integer>(hfvRows);
-    for (long i = 1; i <= hfvRows; ++i) {
-      PondWorkLevel(s, c, i) = PondHfvLevel(s, c, i);
-      PondWorkArea(s, c, i) = PondHfvArea(s, c, i);
-      PondWorkVolume(s, c, i) = PondHfvVolume(s, c, i);
-    }
-    PondSedimentVolumeConsidered(s, c) = 2;
-    PondSedimentVolume(s, c) = 0;
-    PondMasuInnerArea(s, c) = 0;
-    PondBottomArea(s, c) = 0;
-    PondBottomVolume(s, c) = 0;
+    TakeEnteredLevelTableAsWorking(s, c, hfvRows);
     for (long i = 1; i <= rows; ++i) PondRowDivision(s, c, i) = 2;
     PondRainSeriesStep(s, c) = arrival;
   } else {
@@ -459,23 +471,7 @@ void LoadLateralOverflowDataFile() {
         In(PondChannelSectionExtra(s, c, k, j));
         for (int i = 0; i < 3; ++i) InS();
         PondChannelRightHeight(s, c, k, j) = PondChannelLeftHeight(s, c, k, j);
-        PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
-        PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
-        PondCalcSectionBedSlope(s, c, k, j) = PondChannelBedSlope(s, c, k, j);
-        PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
-        PondCalcSectionType(s, c, k, j) = PondChannelSectionType(s, c, k, j);
-        PondCalcSectionBedWidth(s, c, k, j) = PondChannelBedWidth(s, c, k, j);
-        PondCalcSectionLeftHeight(s, c, k, j) = PondChannelLeftHeight(s, c, k, j);
-        PondCalcSectionRightHeight(s, c, k, j) = PondChannelRightHeight(s, c, k, j);
-        PondCalcSectionLeftSlope(s, c, k, j) = PondChannelLeftSlope(s, c, k, j);
-        PondCalcSectionRightSlope(s, c, k, j) = PondChannelRightSlope(s, c, k, j);
-        PondCalcSectionLeftBermWidth(s, c, k, j) = PondChannelLeftBermWidth(s, c, k, j);
-        PondCalcSectionRightBermWidth(s, c, k, j) = PondChannelRightBermWidth(s, c, k, j);
-        PondCalcSectionUpperLeftHeight(s, c, k, j) = PondChannelUpperLeftHeight(s, c, k, j);
-        PondCalcSectionUpperRightHeight(s, c, k, j) = PondChannelUpperRightHeight(s, c, k, j);
-        PondCalcSectionUpperLeftSlope(s, c, k, j) = PondChannelUpperLeftSlope(s, c, k, j);
-        PondCalcSectionUpperRightSlope(s, c, k, j) = PondChannelUpperRightSlope(s, c, k, j);
-        PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+        CopyEnteredSectionToCalc(s, c, k, j);
       }
       In(PondChannelDistancePitch(s, c));
       InD();
@@ -498,10 +494,7 @@ void LoadLateralOverflowDataFile() {
         In(PondChannelSectionExtra(s, c, k, j));
         InS();
         InS();
-        PondCalcSectionName(s, c, k, j) = PondChannelSectionName(s, c, k, j);
-        PondCalcSectionDistance(s, c, k, j) = PondChannelDistance(s, c, k, j);
-        PondCalcSectionRoughness(s, c, k, j) = PondChannelRoughness(s, c, k, j);
-        PondCalcSectionExtra(s, c, k, j) = PondChannelSectionExtra(s, c, k, j);
+        CopyTableSectionToCalc(s, c, k, j);
         for (long v = 1; v <= kCoordValues; ++v) In(PondSectionCoordRow1(s, c, k, j, v));
         for (long v = 1; v <= kCoordValues; ++v) In(PondSectionCoordRow2(s, c, k, j, v));
         if (form == 3) {

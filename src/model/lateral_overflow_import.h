@@ -27,6 +27,11 @@ inline constexpr long kMaxChannelSections = 200;
 // stage-discharge tables. Per-set and per-section values are cleared; the channel dimensions shared
 // with the river block keep theirs.
 void DimensionChannelArrays(long sets, long sections);
+// Copies entered channel section j of set k to the calculation's section tables (name, distance,
+// slope, roughness, shape).
+void CopyEnteredSectionToCalc(long s, long c, long k, long j);
+// The same for a section given by its coordinate table: its name, distance, roughness and extra.
+void CopyTableSectionToCalc(long s, long c, long k, long j);
 
 inline constexpr const char* kLegacyLateralTag = "YOKO-K";
 inline constexpr const char* kKind11Caption = "横越流施設（オフサイト貯留施設）の設計";

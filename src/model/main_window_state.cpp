@@ -1,5 +1,7 @@
 #include "model/main_window_state.h"
 
+#include "model/array_access.h"
+
 namespace model {
 
 vb::Integer NetworkEditState = 0;
@@ -8,11 +10,7 @@ vb::Integer MenuStage = 0;
 vb::Integer MenuColumn = 0;
 vb::Integer PreviousMenuStage = 0;
 vb::Integer PreviousMenuColumn = 0;
-vb::Array<vb::Integer, 2> PondHydroOutputCase = [] {
-  vb::Array<vb::Integer, 2> a;
-  a.ReDim(10, 10);
-  return a;
-}();
+vb::Array<vb::Integer, 2> PondHydroOutputCase = Dimensioned<vb::Integer>(10, 10);
 
 vb::Integer ProjectSaved = 0;
 vb::String ProjectFileName;
@@ -27,11 +25,7 @@ vb::Integer SharedIndexJ = 0;
 vb::Integer SharedIndexK = 0;
 vb::String SharedWorkText;
 
-vb::Array<vb::String, 1> FacilityKindTexts = [] {
-  vb::Array<vb::String, 1> a;
-  a.ReDim(4);
-  return a;
-}();
+vb::Array<vb::String, 1> FacilityKindTexts = Dimensioned<vb::String>(4);
 
 vb::Integer PrintStartNumberBackup = 0;
 vb::Integer PrintFirstNumberedPageBackup = 0;

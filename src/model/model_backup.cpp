@@ -74,12 +74,7 @@ bool ModelValuesAreFinite() {
 #define STAGE_ARRAY1(g, name, T, lower) POND_ARRAY2(g, name, T)
 #define STAGE_ARRAY2(g, name, T, a) POND_ARRAY2(g, name, T)
 #include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_arrays_undef.inc"
   return true;
 }
 

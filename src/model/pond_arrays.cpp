@@ -10,19 +10,7 @@ long LateralHqRowBound = 100;
 long ChannelSetBound = 1;
 long ChannelSectionBound = 1;
 
-#define POND_ARRAY2(g, name, T) vb::Array<T, 2> name;
-#define POND_ARRAY3(g, name, T, a) vb::Array<T, 3> name;
-#define POND_ARRAY4(g, name, T, a, b) vb::Array<T, 4> name;
-#define POND_ARRAY5(g, name, T, a, b, c) vb::Array<T, 5> name;
-#define STAGE_ARRAY1(g, name, T, lower) vb::Array<T, 1> name;
-#define STAGE_ARRAY2(g, name, T, a) vb::Array<T, 2> name;
-#include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_array_declarations.inc"
 
 namespace {
 
@@ -56,12 +44,7 @@ void DimensionGroup(Group group) {
 #define STAGE_ARRAY2(g, name, T, a) \
   if (group == Group::g) name.ReDim(s, a);
 #include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_arrays_undef.inc"
 }
 
 bool RiverGroupsWanted() { return RiverLevelConsidered == 0 || RiverLevelConsidered == 1; }
@@ -111,67 +94,40 @@ void DimensionRiverArrays() {
 struct PondArraysSnapshot {
   long lateralSet, lateralSection, lateralHqRow, channelSet, channelSection;
   vb::Integer dimensioned;
-#define POND_ARRAY2(g, name, T) vb::Array<T, 2> name;
-#define POND_ARRAY3(g, name, T, a) vb::Array<T, 3> name;
-#define POND_ARRAY4(g, name, T, a, b) vb::Array<T, 4> name;
-#define POND_ARRAY5(g, name, T, a, b, c) vb::Array<T, 5> name;
-#define STAGE_ARRAY1(g, name, T, lower) vb::Array<T, 1> name;
-#define STAGE_ARRAY2(g, name, T, a) vb::Array<T, 2> name;
-#include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_array_declarations.inc"
 };
 
-PondArraysBackup::PondArraysBackup() : snapshot_(new PondArraysSnapshot) {
-  PondArraysSnapshot& k = *snapshot_;
-  k.lateralSet = LateralSetBound;
-  k.lateralSection = LateralSectionBound;
-  k.lateralHqRow = LateralHqRowBound;
-  k.channelSet = ChannelSetBound;
-  k.channelSection = ChannelSectionBound;
-  k.dimensioned = PondArraysDimensioned;
-#define POND_ARRAY2(g, name, T) k.name = name;
-#define POND_ARRAY3(g, name, T, a) k.name = name;
-#define POND_ARRAY4(g, name, T, a, b) k.name = name;
-#define POND_ARRAY5(g, name, T, a, b, c) k.name = name;
-#define STAGE_ARRAY1(g, name, T, lower) k.name = name;
-#define STAGE_ARRAY2(g, name, T, a) k.name = name;
+namespace {
+
+// Calls f(kept, live) for each bound and array of the snapshot and the global it keeps.
+template <class F>
+void ForEachKept(PondArraysSnapshot& k, F f) {
+  f(k.lateralSet, LateralSetBound);
+  f(k.lateralSection, LateralSectionBound);
+  f(k.lateralHqRow, LateralHqRowBound);
+  f(k.channelSet, ChannelSetBound);
+  f(k.channelSection, ChannelSectionBound);
+  f(k.dimensioned, PondArraysDimensioned);
+#define POND_ARRAY2(g, name, T) f(k.name, name);
+#define POND_ARRAY3(g, name, T, a) f(k.name, name);
+#define POND_ARRAY4(g, name, T, a, b) f(k.name, name);
+#define POND_ARRAY5(g, name, T, a, b, c) f(k.name, name);
+#define STAGE_ARRAY1(g, name, T, lower) f(k.name, name);
+#define STAGE_ARRAY2(g, name, T, a) f(k.name, name);
 #include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_arrays_undef.inc"
+}
+
+}  // namespace
+
+PondArraysBackup::PondArraysBackup() : snapshot_(new PondArraysSnapshot) {
+  ForEachKept(*snapshot_, [](auto& kept, const auto& live) { kept = live; });
 }
 
 PondArraysBackup::~PondArraysBackup() { delete snapshot_; }
 
 void PondArraysBackup::Restore() const {
-  const PondArraysSnapshot& k = *snapshot_;
-  LateralSetBound = k.lateralSet;
-  LateralSectionBound = k.lateralSection;
-  LateralHqRowBound = k.lateralHqRow;
-  ChannelSetBound = k.channelSet;
-  ChannelSectionBound = k.channelSection;
-  PondArraysDimensioned = k.dimensioned;
-#define POND_ARRAY2(g, name, T) name = k.name;
-#define POND_ARRAY3(g, name, T, a) name = k.name;
-#define POND_ARRAY4(g, name, T, a, b) name = k.name;
-#define POND_ARRAY5(g, name, T, a, b, c) name = k.name;
-#define STAGE_ARRAY1(g, name, T, lower) name = k.name;
-#define STAGE_ARRAY2(g, name, T, a) name = k.name;
-#include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+  ForEachKept(*snapshot_, [](const auto& kept, auto& live) { live = kept; });
 }
 
 int PondArrayCount() {
@@ -183,12 +139,7 @@ int PondArrayCount() {
 #define STAGE_ARRAY1(g, name, T, lower) ++n;
 #define STAGE_ARRAY2(g, name, T, a) ++n;
 #include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_arrays_undef.inc"
   return n;
 }
 

@@ -24,19 +24,8 @@ extern long LateralHqRowBound;
 extern long ChannelSetBound;
 extern long ChannelSectionBound;
 
-#define POND_ARRAY2(g, name, T) extern vb::Array<T, 2> name;
-#define POND_ARRAY3(g, name, T, a) extern vb::Array<T, 3> name;
-#define POND_ARRAY4(g, name, T, a, b) extern vb::Array<T, 4> name;
-#define POND_ARRAY5(g, name, T, a, b, c) extern vb::Array<T, 5> name;
-#define STAGE_ARRAY1(g, name, T, lower) extern vb::Array<T, 1> name;
-#define STAGE_ARRAY2(g, name, T, a) extern vb::Array<T, 2> name;
-#include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#define POND_ARRAY_STORAGE extern
+#include "model/pond_array_declarations.inc"
 
 // Dimensions every per-pond array for StageCount and MaxColumns (all values of all ponds are
 // lost); the conditional groups only when DesignMode, RiverLevelConsidered and InflowFormula say.

@@ -47,6 +47,10 @@ void ApplyCircularOrificeDefaults();
 // depend on the data in memory before.
 void ApplyGuidelineFacilityInfiltration(vb::Integer s, vb::Integer c);
 
+// A body older than the working level table: the working table is the entered one (its first
+// rows rows), with no sediment, masu or bottom storage.
+void TakeEnteredLevelTableAsWorking(vb::Integer s, vb::Integer c, long rows);
+
 // Recorded rainfall of the current pond after its rows were read.
 void BuildRecordedRainStepLabels();
 void ConvertOldRecordedRainSeries();

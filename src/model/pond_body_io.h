@@ -12,11 +12,7 @@
 
 namespace model::pond_body_io {
 
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
-using vb::String;
+using namespace vb::element_types;
 
 // Field values with the type the body gives them, whatever the variable holding them.
 inline DataValue I(Integer v) { return DataValue(v); }

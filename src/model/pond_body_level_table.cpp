@@ -53,6 +53,20 @@ void ReadRowVoidStorage(Integer s, Integer c, long r) {
 
 }  // namespace
 
+void TakeEnteredLevelTableAsWorking(Integer s, Integer c, long rows) {
+  PondHfvRecalcRows(s, c) = static_cast<Integer>(rows);
+  for (long r = 1; r <= rows; ++r) {
+    PondWorkLevel(s, c, r) = PondHfvLevel(s, c, r);
+    PondWorkArea(s, c, r) = PondHfvArea(s, c, r);
+    PondWorkVolume(s, c, r) = PondHfvVolume(s, c, r);
+  }
+  PondSedimentVolumeConsidered(s, c) = 2;
+  PondSedimentVolume(s, c) = 0;
+  PondMasuInnerArea(s, c) = 0;
+  PondBottomArea(s, c) = 0;
+  PondBottomVolume(s, c) = 0;
+}
+
 void WritePondLevelTableLines() {
   const Integer s = CurrentStage, c = CurrentColumn;
   Put({I(PondHfvInputRows(s, c)), I(PondHvInputMethod(s, c)), I(PondVolumePitchMode(s, c)), S(PondLevelPitch(s, c))});
@@ -114,17 +128,7 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
   if (!From(2.8f)) {
     GuidelineInfiltration = 1;
     CircularOrifice = 1;
-    PondHfvRecalcRows(s, c) = PondHfvInputRows(s, c);
-    for (long r = 1; r <= PondHfvInputRows(s, c); ++r) {
-      PondWorkLevel(s, c, r) = PondHfvLevel(s, c, r);
-      PondWorkArea(s, c, r) = PondHfvArea(s, c, r);
-      PondWorkVolume(s, c, r) = PondHfvVolume(s, c, r);
-    }
-    PondSedimentVolumeConsidered(s, c) = 2;
-    PondSedimentVolume(s, c) = 0;
-    PondMasuInnerArea(s, c) = 0;
-    PondBottomArea(s, c) = 0;
-    PondBottomVolume(s, c) = 0;
+    TakeEnteredLevelTableAsWorking(s, c, PondHfvInputRows(s, c));
     SetAllRowsDirectRunoff(s, c);
   } else {
     PondHfvRecalcRows(s, c) = InI();

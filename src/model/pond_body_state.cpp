@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/array_access.h"
+
 namespace model {
 
 vb::String WindowCaption;
@@ -32,15 +34,6 @@ vb::Integer SpillwayIntensityStandard = 0;
 vb::Integer ArrivalKadoyaIntensityStandard = 0;
 
 vb::Single PrintPitchMinutes = 0;
-
-namespace {
-template <typename T>
-vb::Array<T, 1> Dimensioned(long upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
-}  // namespace
 
 vb::Array<vb::Integer, 1> MonthDays = Dimensioned<vb::Integer>(12);
 

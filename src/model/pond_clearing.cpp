@@ -91,6 +91,26 @@ void ClearOutletSlot(long s, long c, long f) {
   }
 }
 
+// The pipe length, inflow loss and roughness of each case of an outlet slot.
+void ClearOutletPipes(long s, long c, long f) {
+  for (long k = 1; k <= kSectionCases; ++k) {
+    PondOutletPipeLength(s, c, f, k) = 0;
+    PondOutletInflowLoss(s, c, f, k) = 0;
+    PondOutletRoughness(s, c, f, k) = 0;
+  }
+}
+
+// The shape, slope and roughness of an entered channel section, as the clearings reset them.
+const std::initializer_list<vb::Array<vb::Single, 4>*>& EnteredSectionShape() {
+  static const std::initializer_list<vb::Array<vb::Single, 4>*> v = {
+      &PondChannelBedSlope,        &PondChannelRoughness,        &PondChannelBedWidth,
+      &PondChannelLeftSlope,       &PondChannelRightSlope,       &PondChannelLeftHeight,
+      &PondChannelRightHeight,     &PondChannelUpperLeftHeight,  &PondChannelUpperRightHeight,
+      &PondChannelLeftBermWidth,   &PondChannelRightBermWidth,   &PondChannelUpperLeftSlope,
+      &PondChannelUpperRightSlope};
+  return v;
+}
+
 // Group A: the pond's own data.
 void ClearOwnData(long s, long c) {
   PondDataVersion(s, c) = 0;
@@ -118,11 +138,7 @@ void ClearOwnData(long s, long c) {
   ZeroIfPresent(PondChannelInflowPitch, s, c);
   for (long f = 1; f <= kFacilitySlots; ++f) {
     ClearOutletSlot(s, c, f);
-    for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletPipeLength(s, c, f, k) = 0;
-      PondOutletInflowLoss(s, c, f, k) = 0;
-      PondOutletRoughness(s, c, f, k) = 0;
-    }
+    ClearOutletPipes(s, c, f);
   }
   for (long i = 1; i <= UpperOrZero(PondHfvLevel, 3); ++i) {
     PondHfvLevel(s, c, i) = 0;
@@ -169,20 +185,8 @@ void ClearWeirAndChannel(long s, long c) {
     for (long j = 1; j <= UpperOrZero(PondChannelSectionName, 4); ++j) {
       SetIfPresent(PondChannelSectionName, vb::String(), s, c, k, j);
       ZeroIfPresent(PondChannelDistance, s, c, k, j);
-      ZeroIfPresent(PondChannelBedSlope, s, c, k, j);
-      ZeroIfPresent(PondChannelRoughness, s, c, k, j);
       ZeroIfPresent(PondChannelSectionType, s, c, k, j);
-      ZeroIfPresent(PondChannelBedWidth, s, c, k, j);
-      ZeroIfPresent(PondChannelLeftSlope, s, c, k, j);
-      ZeroIfPresent(PondChannelRightSlope, s, c, k, j);
-      ZeroIfPresent(PondChannelLeftHeight, s, c, k, j);
-      ZeroIfPresent(PondChannelRightHeight, s, c, k, j);
-      ZeroIfPresent(PondChannelUpperLeftHeight, s, c, k, j);
-      ZeroIfPresent(PondChannelUpperRightHeight, s, c, k, j);
-      ZeroIfPresent(PondChannelLeftBermWidth, s, c, k, j);
-      ZeroIfPresent(PondChannelRightBermWidth, s, c, k, j);
-      ZeroIfPresent(PondChannelUpperLeftSlope, s, c, k, j);
-      ZeroIfPresent(PondChannelUpperRightSlope, s, c, k, j);
+      for (auto* a : EnteredSectionShape()) ZeroIfPresent(*a, s, c, k, j);
       ZeroIfPresent(PondChannelSectionExtra, s, c, k, j);
       ZeroIfPresent(PondLateralPointCount, s, c, k, j);
       for (long p = 1; p <= UpperOrZero(PondLateralPointX, 5); ++p) {
@@ -221,22 +225,13 @@ void ClearSavedSections(long s, long c) {
     for (long j = 1; j <= UpperOrZero(PondCalcSectionName, 4); ++j) {
       SetIfPresent(PondCalcSectionName, vb::String("0"), s, c, k, j);
       ZeroIfPresent(PondCalcSectionDistance, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionBedSlope, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionRoughness, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionType, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionBedWidth, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionLeftHeight, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionRightHeight, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionUpperLeftHeight, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionUpperRightHeight, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionLeftBermWidth, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionRightBermWidth, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionLeftSlope, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionRightSlope, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionUpperLeftSlope, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionUpperRightSlope, s, c, k, j);
-      ZeroIfPresent(PondCalcSectionExtra, s, c, k, j);
-      ZeroIfPresent(PondChannelPointCount, s, c, k, j);
+      for (auto* a : {&PondCalcSectionBedSlope, &PondCalcSectionRoughness, &PondCalcSectionType,
+                      &PondCalcSectionBedWidth, &PondCalcSectionLeftHeight, &PondCalcSectionRightHeight,
+                      &PondCalcSectionUpperLeftHeight, &PondCalcSectionUpperRightHeight,
+                      &PondCalcSectionLeftBermWidth, &PondCalcSectionRightBermWidth, &PondCalcSectionLeftSlope,
+                      &PondCalcSectionRightSlope, &PondCalcSectionUpperLeftSlope, &PondCalcSectionUpperRightSlope,
+                      &PondCalcSectionExtra, &PondChannelPointCount})
+        ZeroIfPresent(*a, s, c, k, j);
       for (long p = 1; p <= UpperOrZero(PondChannelPointX, 5); ++p) {
         ZeroIfPresent(PondChannelPointX, s, c, k, j, p);
         ZeroIfPresent(PondChannelPointY, s, c, k, j, p);
@@ -246,6 +241,17 @@ void ClearSavedSections(long s, long c) {
 }
 
 }  // namespace
+
+void ClearPondFacilitySums(long s, long c, bool withFacilityCounts) {
+  if (withFacilityCounts) {
+    PondMasuCountTotal(s, c) = 0;
+    PondTrenchLengthTotal(s, c) = 0;
+    PondPavingAreaTotal(s, c) = 0;
+  }
+  PondMasuInfiltrationTotal(s, c) = 0;
+  PondTrenchInfiltrationTotal(s, c) = 0;
+  PondPavingInfiltrationTotal(s, c) = 0;
+}
 
 void ClearCurrentPondData(vb::Integer& kind) {
   const long s = CurrentStage;
@@ -259,36 +265,16 @@ void ClearCurrentPondData(vb::Integer& kind) {
 void ClearChannelPondData(vb::Integer& kind) {
   const long s = CurrentStage;
   const long c = CurrentColumn;
-  ZeroIfPresent(PondRiverRainWaveform, s, c);
-  SetIfPresent(PondRiverTiUnitText, vb::String(), s, c);
-  ZeroIfPresent(PondRiverIntensityFormulaCount, s, c);
-  ZeroIfPresent(PondRiverMergeTwoFormulas, s, c);
-  ZeroIfPresent(PondRiverFormulaJunctionMinutes, s, c);
-  ZeroIfPresent(PondRiverFormulaValidRange, s, c);
-  ZeroIfPresent(PondRiverTiUnit, s, c);
-  ZeroIfPresent(PondRiverReturnPeriod, s, c);
-  ZeroIfPresent(PondRiverTiUnitFactor, s, c);
-  ZeroIfPresent(PondRiverRainDurationHours, s, c);
-  ZeroIfPresent(PondRiverPeakPosition, s, c);
-  ZeroIfPresent(PondRiverFormula1N, s, c);
-  ZeroIfPresent(PondRiverFormula2N, s, c);
-  ZeroIfPresent(PondRiverMergedFormulaN, s, c);
-  ZeroIfPresent(PondRiverFormula1M, s, c);
-  ZeroIfPresent(PondRiverFormula2M, s, c);
-  ZeroIfPresent(PondRiverMergedFormulaM, s, c);
-  ZeroIfPresent(PondRiverFormula1A, s, c);
-  ZeroIfPresent(PondRiverFormula2A, s, c);
-  ZeroIfPresent(PondRiverMergedFormulaA, s, c);
-  ZeroIfPresent(PondRiverFormula1B, s, c);
-  ZeroIfPresent(PondRiverFormula2B, s, c);
-  ZeroIfPresent(PondRiverMergedFormulaB, s, c);
-  ZeroIfPresent(PondRiverRain48h, s, c);
-  ZeroIfPresent(PondRiverRain72h, s, c);
-  ZeroIfPresent(PondRiverRainLong, s, c);
-  SetIfPresent(PondRiverRecordedRainStartDate, vb::String(), s, c);
-  SetIfPresent(PondRiverRecordedRainEndDate, vb::String(), s, c);
-  SetIfPresent(PondRiverRecordedRainStartTime, vb::String(), s, c);
-  SetIfPresent(PondRiverRecordedRainEndTime, vb::String(), s, c);
+  const auto zero = [s, c](auto&... arrays) { (ZeroIfPresent(arrays, s, c), ...); };
+  const auto empty = [s, c](auto&... arrays) { (SetIfPresent(arrays, vb::String(), s, c), ...); };
+  zero(PondRiverRainWaveform, PondRiverIntensityFormulaCount, PondRiverMergeTwoFormulas,
+       PondRiverFormulaJunctionMinutes, PondRiverFormulaValidRange, PondRiverTiUnit, PondRiverReturnPeriod,
+       PondRiverTiUnitFactor, PondRiverRainDurationHours, PondRiverPeakPosition, PondRiverFormula1N,
+       PondRiverFormula2N, PondRiverMergedFormulaN, PondRiverFormula1M, PondRiverFormula2M, PondRiverMergedFormulaM,
+       PondRiverFormula1A, PondRiverFormula2A, PondRiverMergedFormulaA, PondRiverFormula1B, PondRiverFormula2B,
+       PondRiverMergedFormulaB, PondRiverRain48h, PondRiverRain72h, PondRiverRainLong);
+  empty(PondRiverTiUnitText, PondRiverRecordedRainStartDate, PondRiverRecordedRainEndDate,
+        PondRiverRecordedRainStartTime, PondRiverRecordedRainEndTime);
   // The row bound is taken as a 16-bit count, as the screens keep it.
   const long rows = std::min<long>(UpperOrZero(PondRiverRecordedRainRowDate, 3), 32767);
   for (long i = 1; i <= rows; ++i) {
@@ -296,8 +282,7 @@ void ClearChannelPondData(vb::Integer& kind) {
     SetIfPresent(PondRiverRecordedRainRowDate, vb::String(), s, c, i);
     ZeroIfPresent(PondRiverRecordedRain, s, c, i);
   }
-  ZeroIfPresent(PondRiverRecordedRainRows, s, c);
-  ZeroIfPresent(PondRiverRecordedRainGridRows, s, c);
+  zero(PondRiverRecordedRainRows, PondRiverRecordedRainGridRows);
   ZeroIfPresent(RiverRecordedRainComputedRows, s);
   PondRiverRecordedRainPitch(s, c) = 0;
   if (kind == 2) return;
@@ -307,23 +292,8 @@ void ClearChannelPondData(vb::Integer& kind) {
     ZeroIfPresent(PondRiverRunoffCoefficient, s, c, i);
   }
   ZeroIfPresent(PondChannelSectionType, s, c, 1, 1);
-  ZeroIfPresent(PondRiverTotalArea, s, c);
-  ZeroIfPresent(PondRiverMeanCoefficient, s, c);
-  ZeroIfPresent(PondRiverArrivalTime, s, c);
-  ZeroIfPresent(PondRiverBedLevel, s, c);
-  ZeroIfPresent(PondChannelBedWidth, s, c, 1, 1);
-  ZeroIfPresent(PondChannelLeftHeight, s, c, 1, 1);
-  ZeroIfPresent(PondChannelRightHeight, s, c, 1, 1);
-  ZeroIfPresent(PondChannelUpperLeftHeight, s, c, 1, 1);
-  ZeroIfPresent(PondChannelUpperRightHeight, s, c, 1, 1);
-  ZeroIfPresent(PondChannelLeftBermWidth, s, c, 1, 1);
-  ZeroIfPresent(PondChannelRightBermWidth, s, c, 1, 1);
-  ZeroIfPresent(PondChannelLeftSlope, s, c, 1, 1);
-  ZeroIfPresent(PondChannelRightSlope, s, c, 1, 1);
-  ZeroIfPresent(PondChannelUpperLeftSlope, s, c, 1, 1);
-  ZeroIfPresent(PondChannelUpperRightSlope, s, c, 1, 1);
-  ZeroIfPresent(PondChannelBedSlope, s, c, 1, 1);
-  ZeroIfPresent(PondChannelRoughness, s, c, 1, 1);
+  zero(PondRiverTotalArea, PondRiverMeanCoefficient, PondRiverArrivalTime, PondRiverBedLevel);
+  for (auto* a : EnteredSectionShape()) ZeroIfPresent(*a, s, c, 1, 1);
 }
 
 void ClearPondForReading() {
@@ -377,12 +347,7 @@ void ClearPondForReading() {
     PondRowMeanHead(s, c, i) = 0;
     PondLandUseName(s, c, i).clear();
   }
-  PondMasuCountTotal(s, c) = 0;
-  PondTrenchLengthTotal(s, c) = 0;
-  PondPavingAreaTotal(s, c) = 0;
-  PondMasuInfiltrationTotal(s, c) = 0;
-  PondTrenchInfiltrationTotal(s, c) = 0;
-  PondPavingInfiltrationTotal(s, c) = 0;
+  ClearPondFacilitySums(s, c, true);
   PondInfiltrationTotal(s, c) = 0;
   PondTrenchVoidTotal(s, c) = 0;
   PondMasuVoidTotal(s, c) = 0;
@@ -428,12 +393,7 @@ void ClearPondForNewInput() {
   PondHfvInputRows(s, c) = 0;
   PondOutletCount(s, c) = 0;
   PondCaseCount(s, c) = 0;
-  for (long f = 1; f <= kFacilitySlots; ++f)
-    for (long k = 1; k <= kSectionCases; ++k) {
-      PondOutletPipeLength(s, c, f, k) = 0;
-      PondOutletInflowLoss(s, c, f, k) = 0;
-      PondOutletRoughness(s, c, f, k) = 0;
-    }
+  for (long f = 1; f <= kFacilitySlots; ++f) ClearOutletPipes(s, c, f);
 }
 
 }  // namespace model

@@ -20,6 +20,10 @@ void ClearPondForReading();
 // pond's file name and the special criteria stay.
 void ClearPondForNewInput();
 
+// The pond's masu, trench and paving infiltration sums of its catchment rows, and with
+// withFacilityCounts their count, length and area totals as well.
+void ClearPondFacilitySums(long s, long c, bool withFacilityCounts);
+
 // Program-wide state of the lateral-overflow calculation (pond side, side-weir coefficients,
 // convergence tolerances) lives with that calculation; it installs its clearer here so that the
 // weir-data clearing resets it too.

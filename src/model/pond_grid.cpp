@@ -2,20 +2,18 @@
 
 #include <cmath>
 
+#include "model/array_access.h"
+
 namespace model {
 
 namespace {
 template <typename T>
 vb::Array<T, 2> FixedTable() {
-  vb::Array<T, 2> a;
-  a.ReDim(kMaxStages, kMaxPondsPerStage);
-  return a;
+  return Dimensioned<T>(kMaxStages, kMaxPondsPerStage);
 }
 template <typename T>
 vb::Array<T, 1> FixedRow() {
-  vb::Array<T, 1> a;
-  a.ReDim(kMaxStages);
-  return a;
+  return Dimensioned<T>(kMaxStages);
 }
 vb::Array<vb::String, 1> MakeCircledNumbers() {
   vb::Array<vb::String, 1> a;
@@ -49,11 +47,7 @@ vb::Array<vb::Integer, 2> PrintPondSelected = FixedTable<vb::Integer>();
 
 vb::Array<vb::Integer, 1> StageTimeStepSource = FixedRow<vb::Integer>();
 vb::Array<vb::String, 1> CircledNumbers = MakeCircledNumbers();
-vb::Array<vb::String, 1> LateralFloodName = [] {
-  vb::Array<vb::String, 1> a;
-  a.ReDim(12);
-  return a;
-}();
+vb::Array<vb::String, 1> LateralFloodName = Dimensioned<vb::String>(12);
 
 void ResetPondGrid() {
   StageCount = 0;

@@ -56,12 +56,7 @@ void MovePondRecord(long stage, long from, long to) {
 #define STAGE_ARRAY1(g, name, T, lower)
 #define STAGE_ARRAY2(g, name, T, a)
 #include "model/pond_arrays.def"
-#undef POND_ARRAY2
-#undef POND_ARRAY3
-#undef POND_ARRAY4
-#undef POND_ARRAY5
-#undef STAGE_ARRAY1
-#undef STAGE_ARRAY2
+#include "model/pond_arrays_undef.inc"
   // the fixed tables of the network cell
   MoveCell(PondFileNames, stage, from, to);
   MoveCell(PondFileTitles, stage, from, to);

@@ -36,9 +36,6 @@ vb::String PrintSettingsPath() { return vb::SystemPath(DataFolder, "\\SystemData
 
 namespace {
 
-// The file is written while a data file may hold slot 1.
-int FreeSlot() { return DataFileIsOpen(kSecondSlot) ? kDataSlot : kSecondSlot; }
-
 bool IsOneOrTwo(vb::Integer v) { return v == 1 || v == 2; }
 
 // The three font sizes the settings screen offers, as scales.
@@ -59,14 +56,9 @@ void TakeChoice(vb::Integer& setting, vb::Integer read) {
 }  // namespace
 
 int ReadPrintSettingsFile() {
-  const vb::String path = PrintSettingsPath();
-  if (!vb::FileExists(path)) return 0;
-  const int slot = FreeSlot();
-  try {
-    OpenDataFile(slot, path, DataFileMode::Input);
-  } catch (const vb::RuntimeError&) {
-    return 0;
-  }
+  const std::optional<int> opened = OpenSettingsForReading(PrintSettingsPath());
+  if (!opened) return 0;
+  const int slot = *opened;
   int read = 0;
   // Each field in turn; the reading stops at the end of the line or at a field it cannot read.
   auto next = [&](auto&& take) {
@@ -96,7 +88,7 @@ int ReadPrintSettingsFile() {
 }
 
 bool WritePrintSettingsFile() {
-  const int slot = FreeSlot();
+  const int slot = FreeSettingsSlot();
   const vb::String path = PrintSettingsPath();
   // Every writer goes on after a failure (a printout is not stopped by it), so the message is here.
   auto failed = [&path](const char* why) {

@@ -1,17 +1,8 @@
 #include "model/print_state.h"
 
+#include "model/array_access.h"
+
 namespace model {
-
-namespace {
-
-template <typename T>
-vb::Array<T, 1> Sized(int upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
-
-}  // namespace
 
 pagemodel::PrintTarget* PrintTarget = nullptr;
 
@@ -28,9 +19,9 @@ vb::String PrintText;
 vb::Integer PrintUnderlineNext = 0;
 vb::Single PrintFittedTextSize = 0;
 
-vb::Array<vb::Long, 1> CurveColours = Sized<vb::Long>(8);
-vb::Array<vb::Integer, 1> CurvePenStyles = Sized<vb::Integer>(8);
-vb::Array<vb::Single, 1> CurvePenWidths = Sized<vb::Single>(8);
+vb::Array<vb::Long, 1> CurveColours = Dimensioned<vb::Long>(8);
+vb::Array<vb::Integer, 1> CurvePenStyles = Dimensioned<vb::Integer>(8);
+vb::Array<vb::Single, 1> CurvePenWidths = Dimensioned<vb::Single>(8);
 
 vb::String PrintFormulaLhs, PrintFormulaNumerator, PrintFormulaDenominator;
 vb::String PrintFormulaPart4, PrintFormulaPart5, PrintFormulaPart6, PrintFormulaPart7, PrintFormulaPart8,
@@ -59,7 +50,7 @@ void SetPrintPageFrame(vb::Integer orientation) {
 vb::Array<vb::String, 2> PrintTableCells;
 vb::Integer PrintTableLastRow = 0;
 vb::Integer PrintTableRowGroups = 0;
-vb::Array<vb::Integer, 1> PrintTableGroupRows = Sized<vb::Integer>(30);
+vb::Array<vb::Integer, 1> PrintTableGroupRows = Dimensioned<vb::Integer>(30);
 vb::Array<vb::Single, 2> PrintTableHeadSpans = [] {
   vb::Array<vb::Single, 2> a;
   a.ReDimBounds({vb::Bounds{-1, 0}, vb::Bounds{1, 14}});
@@ -76,7 +67,7 @@ void DimensionPageTable(vb::Integer lastRow) {
 
 vb::Single PrintPageCounter = 0;
 vb::Integer PrintPendingChapter = 0;
-vb::Array<vb::Integer, 1> PrintChapterStartPages = Sized<vb::Integer>(10);
+vb::Array<vb::Integer, 1> PrintChapterStartPages = Dimensioned<vb::Integer>(10);
 vb::Integer PrintSectionNumber = 0;
 vb::Integer PrintLegendLine = 0;
 vb::Integer PrintLastPartNo = 0;

@@ -1,16 +1,13 @@
 // The pens of the five method curves of the probability charts, in colour or in black.
 #include <cmath>
 
+#include "model/array_access.h"
 #include "model/print_state.h"
 #include "model/probability_rain_file.h"
 
 namespace model {
 
-vb::Array<vb::Integer, 1> RainProbLineWidth = [] {
-  vb::Array<vb::Integer, 1> a;
-  a.ReDim(7);
-  return a;
-}();
+vb::Array<vb::Integer, 1> RainProbLineWidth = Dimensioned<vb::Integer>(7);
 
 namespace {
 void SetStyles(const vb::Long (&colours)[5]) {

@@ -2,35 +2,25 @@
 
 #include <memory>
 
+#include "model/array_access.h"
 #include "model/file_names.h"
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
 #include "model/tool_record_data.h"
+#include "model/tool_records.h"
 #include "model/ui_hooks.h"
 
 namespace model {
 
 using namespace record_io;
-using vb::Integer;
-using vb::Single;
-using vb::String;
-
-namespace {
-template <typename T>
-vb::Array<T, 1> Dim1(long upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
-}  // namespace
 
 String RainProbFilePath;
 String RainProbOpenedPath;
 vb::Array<String, 2> RainProbSortedDates;
 vb::Array<Single, 2> RainProbSortedRainfall;
 Integer RainProbGraphColour = 0;
-vb::Array<vb::Long, 1> RainProbLineColour = Dim1<vb::Long>(7);
-vb::Array<Integer, 1> RainProbLineStyle = Dim1<Integer>(7);
+vb::Array<vb::Long, 1> RainProbLineColour = Dimensioned<vb::Long>(7);
+vb::Array<Integer, 1> RainProbLineStyle = Dimensioned<Integer>(7);
 
 vb::Single RainProbDrawReturnPeriod = 0;
 vb::Double RainProbDrawA = 0;
@@ -113,19 +103,7 @@ bool LoadProbabilityRainFile(String& path, const TextBoxSetter& titleBox, const 
     }
     In(RainProbDurationCount);
     In(RainProbYearCount);
-    const long d = CountWithin(RainProbDurationCount, kRainProbDurations);
-    const long y = CountWithin(RainProbYearCount, kRainProbYears);
-    for (long i = 1; i <= d; ++i) In(RainProbDurations(i));
-    for (long i = 1; i <= d; ++i) {
-      for (long j = 1; j <= y; ++j) {
-        In(RainProbDates(i, j));
-        In(RainProbRainfall(i, j));
-      }
-    }
-    In(RainProbCalendar);
-    In(RainProbDurationUnitKind);
-    In(RainProbTitle);
-    In(RainProbOfficeName);
+    ReadProbabilityRainTable();
     if (RainProbFileVersion >= kRainProbFileVersion) In(RainProbPlotting);
     file->Close();
   } catch (const std::exception&) {

@@ -1,23 +1,15 @@
 #include "model/probability_rain_screens.h"
 
+#include "model/array_access.h"
 #include "model/tool_record_data.h"
 
 namespace model {
 
-namespace {
-template <typename T>
-vb::Array<T, 1> Sized(long n) {
-  vb::Array<T, 1> a;
-  a.ReDim(n);
-  return a;
-}
-}  // namespace
-
 vb::String RainProbDurationUnit = "分";
 vb::Integer RainProbCurrentDuration = 0;
-vb::Array<vb::Integer, 1> RainProbReturnPeriodsAscending = Sized<vb::Integer>(25);
-vb::Array<vb::String, 1> RainProbMethodNames = Sized<vb::String>(6);
-vb::Array<vb::String, 1> RainProbMethodShortNames = Sized<vb::String>(5);
+vb::Array<vb::Integer, 1> RainProbReturnPeriodsAscending = Dimensioned<vb::Integer>(25);
+vb::Array<vb::String, 1> RainProbMethodNames = Dimensioned<vb::String>(6);
+vb::Array<vb::String, 1> RainProbMethodShortNames = Dimensioned<vb::String>(5);
 vb::Integer RainProbGraphKind = 0;
 vb::Integer RainProbExceedanceShown = 1;
 vb::Integer RainProbCurvesShown = 1;

@@ -1,5 +1,7 @@
 #include "model/project_state.h"
 
+#include "model/array_access.h"
+
 namespace model {
 
 vb::Integer AutoHydroOption = 0;
@@ -34,10 +36,6 @@ vb::Integer SavedPageNumberStyle = 0;
 vb::Integer SavedPageNumberPosition = 0;
 
 vb::Integer DrawingOnPrinter = 0;
-vb::Array<vb::Integer, 1> PrintChapterFlags = [] {
-  vb::Array<vb::Integer, 1> a;
-  a.ReDim(10);
-  return a;
-}();
+vb::Array<vb::Integer, 1> PrintChapterFlags = Dimensioned<vb::Integer>(10);
 
 }  // namespace model

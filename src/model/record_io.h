@@ -2,11 +2,15 @@
 // Small helpers shared by the record readers and writers of the data files.
 #include <tuple>
 
+#include "model/array_access.h"
 #include "model/data_file.h"
 #include "platform/runtime/vb_array.h"
 #include "platform/runtime/vb_types.h"
 
 namespace model::record_io {
+
+// The element types the records are made of, brought along with the helpers.
+using namespace vb::element_types;
 
 // Puts a set of globals back as they were unless the reading that changes them completes, so a
 // refused or unreadable file leaves the data in memory untouched.
@@ -27,13 +31,8 @@ class Rollback {
   bool kept_ = false;
 };
 
-// A 1-based table dimensioned at start-up, for the fixed-size record tables.
-template <typename T>
-vb::Array<T, 1> Dimensioned(long upper) {
-  vb::Array<T, 1> a;
-  a.ReDim(upper);
-  return a;
-}
+// The fixed-size record tables are dimensioned at start-up.
+using model::Dimensioned;
 
 // Error raised for a file whose counts do not fit the arrays it addresses.
 inline constexpr int kErrCountOutOfRange = vb::ErrSubscript;

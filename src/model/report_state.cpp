@@ -1,5 +1,6 @@
 #include "model/report_state.h"
 
+#include "model/array_access.h"
 #include "model/record_io.h"
 
 namespace model {
@@ -7,9 +8,7 @@ namespace model {
 namespace {
 
 vb::Array<vb::Integer, 2> Grid10() {
-  vb::Array<vb::Integer, 2> a;
-  a.ReDim(10, 10);
-  return a;
+  return Dimensioned<vb::Integer>(10, 10);
 }
 
 }  // namespace
@@ -32,9 +31,7 @@ vb::Integer PrintStagePassCount = 1;
 vb::Single GraphOriginX = 0, GraphOriginY = 0;
 namespace {
 vb::Array<vb::Single, 1> Panels() {
-  vb::Array<vb::Single, 1> a;
-  a.ReDim(4);
-  return a;
+  return Dimensioned<vb::Single>(4);
 }
 }  // namespace
 vb::Array<vb::Single, 1> PrintGraphLeft = Panels(), PrintGraphTop = Panels(), PrintGraphRight = Panels(),

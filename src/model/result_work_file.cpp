@@ -14,10 +14,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Integer;
-using vb::Single;
-using vb::String;
 
 String DataFileName;
 

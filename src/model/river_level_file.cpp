@@ -10,9 +10,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Single;
-using vb::String;
 
 namespace {
 

@@ -25,11 +25,7 @@ vb::Integer LevelVolumeToolCall = 0;
 vb::Array<vb::Double, 1> SedimentCumVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
 vb::Array<vb::Double, 1> SedimentPlannedVolume = record_io::Dimensioned<vb::Double>(kSedimentCumYears);
 namespace {
-vb::Array<vb::Double, 2> SedimentTable() {
-  vb::Array<vb::Double, 2> a;
-  a.ReDim(5, kSedimentCumYears);
-  return a;
-}
+vb::Array<vb::Double, 2> SedimentTable() { return Dimensioned<vb::Double>(5, kSedimentCumYears); }
 }  // namespace
 vb::Array<vb::Double, 2> SedimentItemAnnualVolume = SedimentTable();
 vb::Array<vb::Double, 2> SedimentItemCumVolume = SedimentTable();

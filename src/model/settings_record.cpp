@@ -51,15 +51,8 @@ std::array<Integer*, kSettingsFieldCount> SettingsFields() {
 
 vb::String SettingsRecordPath() { return vb::SystemPath(DataFolder, "\\SystemData\\Option.$dt"); }
 
-namespace {
-
-// The record is written and read while the project file may hold slot 1.
-int FreeSlot() { return DataFileIsOpen(kSecondSlot) ? kDataSlot : kSecondSlot; }
-
-}  // namespace
-
 void WriteSettingsRecord() {
-  const int slot = FreeSlot();
+  const int slot = FreeSettingsSlot();
   const auto fields = SettingsFields();
   const Integer filler = 0;
   OpenDataFile(slot, SettingsRecordPath(), DataFileMode::Output);
@@ -78,14 +71,9 @@ void WriteSettingsRecord() {
 }
 
 int OPTIONLOAD() {
-  const vb::String path = SettingsRecordPath();
-  if (!vb::FileExists(path)) return 0;
-  const int slot = FreeSlot();
-  try {
-    OpenDataFile(slot, path, DataFileMode::Input);
-  } catch (const vb::RuntimeError&) {
-    return 0;
-  }
+  const std::optional<int> opened = OpenSettingsForReading(SettingsRecordPath());
+  if (!opened) return 0;
+  const int slot = *opened;
   const auto fields = SettingsFields();
   int read = 0;
   try {

@@ -1,14 +1,13 @@
 #include "model/simple_combo_results.h"
 
+#include "model/array_access.h"
 #include "model/tool_record_data.h"
 
 namespace model {
 
 namespace {
 vb::Array<vb::Double, 1> Rows() {
-  vb::Array<vb::Double, 1> a;
-  a.ReDim(kSimpleRows);
-  return a;
+  return Dimensioned<vb::Double>(kSimpleRows);
 }
 }  // namespace
 

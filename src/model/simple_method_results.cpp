@@ -1,13 +1,13 @@
 #include "model/simple_method_results.h"
 
+#include "model/array_access.h"
+
 namespace model {
 
 namespace {
 template <typename T>
 vb::Array<T, 1> Candidates() {
-  vb::Array<T, 1> a;
-  a.ReDim(kSimpleCandidates);
-  return a;
+  return Dimensioned<T>(kSimpleCandidates);
 }
 }  // namespace
 

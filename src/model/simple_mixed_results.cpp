@@ -1,5 +1,6 @@
 #include "model/simple_mixed_results.h"
 
+#include "model/array_access.h"
 #include "model/record_io.h"
 
 namespace model {
@@ -11,18 +12,12 @@ vb::Single SimpleInfilAreaRunoffCoef = 0, SimpleDirectAreaRunoffCoef = 0, Simple
 vb::Single SimpleOutflow1 = 0, SimpleInfilFlow = 0, SimpleOutflow2 = 0, SimpleOutflow3 = 0, SimpleOutflow4 = 0;
 vb::Integer SimplePondNeeded = 0;
 vb::Double SimpleVolume1 = 0, SimpleVolume2 = 0, SimpleMaxVi = 0;
-vb::Array<vb::Double, 2> SimpleMixedVolumeTable = [] {
-  vb::Array<vb::Double, 2> a;
-  a.ReDim(3, 3);
-  return a;
-}();
+vb::Array<vb::Double, 2> SimpleMixedVolumeTable = Dimensioned<vb::Double>(3, 3);
 
 namespace {
 template <typename T>
 vb::Array<T, 2> ZoneRoots() {
-  vb::Array<T, 2> a;
-  a.ReDim(2, 2);
-  return a;
+  return Dimensioned<T>(2, 2);
 }
 }  // namespace
 

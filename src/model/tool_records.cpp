@@ -11,10 +11,6 @@
 namespace model {
 
 using namespace record_io;
-using vb::Double;
-using vb::Integer;
-using vb::Single;
-using vb::String;
 
 Integer ArrivalMethod = 0;
 vb::Single ArrivalTimeMinutes = 0;

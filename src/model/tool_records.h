@@ -29,6 +29,9 @@ void WriteInfiltrationSection(vb::Single& FileTarget);
 void ReadInfiltrationSection(vb::Single& FileTarget);
 void WriteProbabilityRainSection(vb::Single& FileTarget);
 void ReadProbabilityRainSection(vb::Single& FileTarget);
+// Reads what follows the two counts in either layout: the durations, each duration's dates and
+// rainfall, the calendar, the unit kind, the title and the office name.
+void ReadProbabilityRainTable();
 
 // Error number raised by a reader of a record's own file whose tag is another record's: nothing
 // of the record in memory has changed.

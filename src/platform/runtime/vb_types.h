@@ -14,6 +14,15 @@ using Byte = std::uint8_t;
 using Boolean = bool;
 using String = std::string;  // UTF-8 inside the program; CP932 only in files
 
+// The element types alone, for code that names them unqualified: `using namespace vb::element_types;`.
+namespace element_types {
+using vb::Double;
+using vb::Integer;
+using vb::Long;
+using vb::Single;
+using vb::String;
+}  // namespace element_types
+
 // Error numbers as the system's error traps know them.
 enum ErrorNumber : int {
   ErrIllegalCall = 5,
