@@ -187,6 +187,12 @@ void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, 
   PrintTableBottom = static_cast<vb::Single>(bottom + 0.5);
 }
 
+void SetPageTableRows(vb::Integer headingRows, vb::Integer bodyRows) {
+  PrintTableRowGroups = 2;
+  PrintTableGroupRows(1) = headingRows;
+  PrintTableGroupRows(2) = bodyRows;
+}
+
 void ClearPageTable() {
   PrintTableCells.Clear();
   PrintTableHeadSpans.Clear();

@@ -14,6 +14,8 @@ namespace print {
 // "Over" prints in the warning colour, "**" raises an exponent. An empty row 1 draws no block.
 // Sets PrintTableLeft/Right/Bottom and advances PrintCurrentLine by one per upper heading row.
 void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, vb::Integer& pitchFlag);
+// Two row groups: `headingRows` rows of headings over `bodyRows` rows of values.
+void SetPageTableRows(vb::Integer headingRows, vb::Integer bodyRows);
 // Empties every cell and every heading span; the row groups stay.
 void ClearPageTable();
 // mode 1: a page ends (count it, record a pending chapter, print its number); 3: a chapter starts on

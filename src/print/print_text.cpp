@@ -138,6 +138,11 @@ void PrintTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb::Str
   t.SetTextColor(Colour::Qb(0));
 }
 
+void PrintLeftLine(const vb::String& text) {
+  PrintText = text;
+  PrintTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 4, 0);
+}
+
 void PrintRichTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb::String& text, vb::Single alignment,
                      vb::Single size, vb::Long colour) {
   auto& t = Target();

@@ -23,6 +23,11 @@ void PrintRichTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb:
 void PrintTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb::String& text, vb::Single alignment,
                  vb::Single size, vb::Long colour);
 
+// The y of the current line of the line model: 5 mm a line below PrintTopY.
+inline vb::Single LineY() { return model::PrintTopY + 5 * model::PrintCurrentLine; }
+// Prints `text` at the left margin on the current line, as PrintText (which keeps it).
+void PrintLeftLine(const vb::String& text);
+
 // What PrintMarkupText draws on: a picture box or a print target.
 class MarkupSurface {
  public:

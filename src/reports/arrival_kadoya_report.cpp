@@ -24,13 +24,6 @@ using namespace model;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-
-void Text(const vb::String& text) {
-  PrintText = text;
-  PrintTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 4, 0);
-}
-
 const vb::String kIndent = "     ";
 
 // A round's value; 0 where the table does not reach.
@@ -102,9 +95,7 @@ void IterationTable(ReportTarget& t, int rounds) {
       PrintTableCells(row, 5) = FormatNumberPadded(At(ArrivalKadoyaIntensityNext, i), "####0.00");
     }
     PrintTableFontSize = 4;
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+    print::SetPageTableRows(2, rows);
     vb::Single left = PrintLeftX + 10, size = PrintTableFontSize, rule = 0;
     vb::Integer pitch = 0;
     PrintPageTable(left, size, rule, pitch);
@@ -133,26 +124,26 @@ void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
   PrintText = "角屋式による洪水到達時間算定表";
   PrintTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 5, 0);
   PrintCurrentLine += 3;
-  Text("  1.流域条件");
+  PrintLeftLine("  1.流域条件");
   PrintCurrentLine += 2;
   vb::String area = kIndent + "流域面積 CA=" + FormatNumberPadded(ca, "###0.00") + "ha";
   if (ca1 != 0 && ca2 != 0)
     area += "(開発流域CA1=" + FormatNumberPadded(ca1, "###0.00 ") + "非開発流域CA2=" + FormatNumberPadded(ca2, "###0.00");
-  Text(area);
+  PrintLeftLine(area);
   PrintCurrentLine += 2;
   if (f1 != 0 && f2 != 0)
-    Text(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000    ") + "(開発流域 F1=" +
+    PrintLeftLine(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000    ") + "(開発流域 F1=" +
          FormatNumberPadded(f1, "0.000   ") + "非開発流域 F2=" + FormatNumberPadded(f2, "0.000"));
   else
-    Text(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000"));
+    PrintLeftLine(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000"));
   PrintCurrentLine += 2;
-  Text("  2.降雨強度式(ti:" + unit + ")");
+  PrintLeftLine("  2.降雨強度式(ti:" + unit + ")");
   PrintCurrentLine += 2;
-  Text(kIndent + "re = F･r(i)");
+  PrintLeftLine(kIndent + "re = F･r(i)");
   PrintCurrentLine += 2;
   IntensityFormula(t);
   PrintCurrentLine += 2;
-  Text("  3.洪水到達時間 tp(" + unit + ")");
+  PrintLeftLine("  3.洪水到達時間 tp(" + unit + ")");
   PrintCurrentLine += 2;
   PrintRichTextAt(PrintLeftX, LineY(), 0, kIndent + "tp = C･A^^0.22 ", 0, 4, 0);
   PrintRichTextAt(PrintLeftX + 34, LineY(), 0, "×re^^-0.35 ", 0, 4, 0);
@@ -163,19 +154,19 @@ void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
   vb::String c = kIndent + "係数 C=" + FormatNumberPadded(ArrivalKadoyaC, "##0");
   if (ca1 != 0 && ca2 != 0 && ArrivalKadoyaCMode == 1)
     c += "(開発流域(C=60)､非開発流域(C=180)の流域面積による加重平均)";
-  Text(c);
+  PrintLeftLine(c);
   PrintCurrentLine += 1;
-  Text(kIndent + "仮定強度の初期値はr=300とし、その後はr=r(i-1)の値を用いる。");
+  PrintLeftLine(kIndent + "仮定強度の初期値はr=300とし、その後はr=r(i-1)の値を用いる。");
   PrintCurrentLine += 1;
-  Text(kIndent + "仮定強度 r と r(i)の差分の絶対値がIr-r(i)I≦0.05のとき");
+  PrintLeftLine(kIndent + "仮定強度 r と r(i)の差分の絶対値がIr-r(i)I≦0.05のとき");
   PrintCurrentLine += 1;
-  Text(kIndent + "計算は収束したものとみなす。");
+  PrintLeftLine(kIndent + "計算は収束したものとみなす。");
   if (PrintCurrentLine + rounds + 4 > PrintLinesPerPage) {
     EndPage(t);
     PrintCurrentLine = -2;
   }
   PrintCurrentLine += 2;
-  Text(kIndent + "仮定強度");
+  PrintLeftLine(kIndent + "仮定強度");
   PrintCurrentLine += 1;
   IterationTable(t, rounds);
   PrintCurrentLine += 2;
@@ -187,10 +178,10 @@ void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
     }
     const vb::Double tp = At(ArrivalKadoyaTp, rounds);
     if (ArrivalKadoyaTiUnit == 1) {
-      Text(kIndent + "計算結果より tp= " + vb::Format(tp, "##0.0") + "=" + vb::Format(tp, "##0  ") + "(" + unit + ")");
+      PrintLeftLine(kIndent + "計算結果より tp= " + vb::Format(tp, "##0.0") + "=" + vb::Format(tp, "##0  ") + "(" + unit + ")");
     } else {
       const vb::Double minutes = std::floor(tp * 60 + 0.5);
-      Text(kIndent + "計算結果より tp= " + vb::Format(tp, "#0.000 ") + "(" + unit + ") =" + vb::Format(minutes, "##0 ") +
+      PrintLeftLine(kIndent + "計算結果より tp= " + vb::Format(tp, "#0.000 ") + "(" + unit + ") =" + vb::Format(minutes, "##0 ") +
            "(分)");
     }
   }

@@ -17,13 +17,6 @@ using namespace model;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-
-void Text(const vb::String& text) {
-  PrintText = text;
-  PrintTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 4, 0);
-}
-
 // L over √S after lhs, then the same with the numbers; leaves the end point of the second.
 void RootFraction(ReportTarget& t, const vb::String& lhs, const vb::String& numbersLhs, vb::Double s, vb::Double l) {
   vb::String factor;
@@ -47,23 +40,23 @@ void PrintArrivalTimeDokenReport(ReportTarget& t) {
   PrintText = "土研式による洪水到達時間算定表";
   PrintTextAt(PrintLeftX, LineY(), 0, PrintText, 0, 5, 0);
   PrintCurrentLine += 3;
-  Text("1.懸案地点から流域最遠点までの距離(m)  L= " + vb::Format(l, "####0.00") + " (m)");
+  PrintLeftLine("1.懸案地点から流域最遠点までの距離(m)  L= " + vb::Format(l, "####0.00") + " (m)");
   PrintCurrentLine += 2;
-  Text("2.懸案地点と流域最遠点の標高差(m)      H= " + vb::Format(h, "###0.00") + " (m)");
+  PrintLeftLine("2.懸案地点と流域最遠点の標高差(m)      H= " + vb::Format(h, "###0.00") + " (m)");
   PrintCurrentLine += 2;
-  Text("3.流域平均勾配 S");
+  PrintLeftLine("3.流域平均勾配 S");
   PrintCurrentLine += 2;
   PrintFractionFormula(t, PrintLeftX, LineY(), "  S = ", "H", "L", 4);
   PrintFractionFormula(t, PrintGraphWidth, LineY(), " = ", vb::Format(h, "##0.00"), vb::Format(l, "####0.00"), 4);
   PrintTextAt(PrintGraphWidth, LineY(), 0, " = " + vb::Format(s, "0.00000"), 0, 4, 0);
   PrintCurrentLine += 2;
-  Text("4.洪水到達時間(分)");
+  PrintLeftLine("4.洪水到達時間(分)");
   PrintCurrentLine += 1;
   if (kind == 1 || kind == 2) {
     const bool natural = kind == 1;
     const vb::String factor = natural ? "1.67×10**-3×(" : "2.40×10**-4×(";
     PrintCurrentLine += 1;
-    Text(vb::String("  ") + (natural ? "自然流域における到達時間式" : "都市流域における到達時間式"));
+    PrintLeftLine(vb::String("  ") + (natural ? "自然流域における到達時間式" : "都市流域における到達時間式"));
     PrintCurrentLine += 2;
     RootFraction(t, "  tc = " + factor, ")**0.7= " + factor, s, l);
     PrintText = ")**0.7=" + vb::Format(static_cast<vb::Single>(tc / 60), "##0.00") + "(時間)" + " = " +
@@ -71,7 +64,7 @@ void PrintArrivalTimeDokenReport(ReportTarget& t) {
     PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, PrintText, 0, 4, 0);
   }
   PrintCurrentLine += 3;
-  Text("5.土研式の適用範囲");
+  PrintLeftLine("5.土研式の適用範囲");
   PrintCurrentLine += 2;
   RootFraction(t, "  K = ", " = ", s, l);
   const vb::String verdict = tools::PwriKInRange(k)

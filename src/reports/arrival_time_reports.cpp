@@ -28,8 +28,6 @@ namespace {
 
 enum class Member { Uniform, Kraven, Rziha };
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-
 void Text(const vb::String& text, vb::Single x = -1) { PrintTextAt(x < 0 ? PrintLeftX : x, LineY(), 0, text, 0, 4, 0); }
 
 void Headings(Member m) {

@@ -176,9 +176,7 @@ void PrintNetworkArrivalTable(print::ReportTarget& t) {
       }
     }
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 2;
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(row - 2);
+  print::SetPageTableRows(2, row - 2);
   vb::Single x = PrintLeftX + 12, size = 3.8f, rule = 0;
   vb::Integer pitch = 1;
   print::PrintPageTable(x, size, rule, pitch);

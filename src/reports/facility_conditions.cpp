@@ -35,7 +35,7 @@ vb::Integer SecondTankOutlet = 1;
 // Model 1's infiltration per rainfall step, model 3's bottom area and coefficient.
 double Fct = 0, BottomArea = 0, Alpha = 0;
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 void Line(const vb::String& text) { ConditionsLine(text, 4); }
 void RichLine(const vb::String& text, vb::Single x = 0) {
   PrintText = text;
@@ -312,9 +312,7 @@ void PrintChannelInflowDataSection(print::ReportTarget& t) {
     ++block;
     const double width = PrintTableRight - PrintTableLeft + 10;
     if (block == 2) across = std::max<vb::Integer>(1, static_cast<vb::Integer>(std::floor(PrintTableAreaWidth / width + 0.1)));
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(row);
+    print::SetPageTableRows(2, row);
     if (block > across) {
       block = 1;
       EndPage(t);

@@ -30,7 +30,7 @@ void SetFace(bool* faces, long code, long last) {
   if (code >= 1 && code <= last) faces[code] = true;
 }
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 void TextLine(int blanks, const char* text) {
   PrintCurrentLine += 1;

@@ -18,20 +18,8 @@ void PrintDisasterPreventionPondCoverPage(ReportTarget& t) {
   reports::DrawTargetScope scope(t);
   const bool portrait = PrintOrientation == 1;
   const vb::Single m = portrait ? 5.0f : 50.0f;
-  const auto rowY = [] { return PrintTopY + 20 + 5 * PrintCurrentLine; };
-  const auto line = [&](vb::Single x, const vb::String& text) {
-    PrintText = text;
-    PrintTextAt(PrintLeftX + m + x, rowY(), 0, PrintText, 0, 4.0f, 0);
-  };
-  PrintCurrentLine = 0;
-  PrintText = "簡便法による洪水調節容量計算";
-  PrintTextAt(PrintLeftX + m + 30, PrintTopY + 20, 0, PrintText, 0, 6.0f, 0);
-  PrintCurrentLine += portrait ? 6 : 2;
-  if (!SimpleTitle.empty()) line(25, "【タイトル】　" + SimpleTitle);
-  PrintCurrentLine += 2;
-  line(25, "【データファイル名】　" + SimpleFileName);
-  PrintCurrentLine += 2;
-  line(25, "【プリントアウト内容】");
+  const auto line = [&](vb::Single x, const vb::String& text) { reports::PrintCoverLine(PrintLeftX + m + x, text); };
+  reports::PrintSimpleCoverHead(m, 30, 25, portrait, SimpleFileName);
   PrintCurrentLine += 2;
   const struct {
     const char* text;

@@ -85,12 +85,7 @@ void PrintRiverTimeSeriesTable(print::ReportTarget& t, bool lastTable) {
     PrintTableCells(row, h + 3) = FormatNumberPadded(Get(PondRiverRunoff, s, c, jj), DischargeFormat);
     if (blocks.Full() || step == n + 1) blocks.Flush(t, step == n + 1, headings);
   }
-  if (lastTable) {
-    EndChapter(t, 4);
-  } else {
-    EndPage(t);
-  }
-  PrintCurrentLine = 0;
+  EndTimeSeriesTable(t, lastTable);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ vb::Single UpstreamTableFontSize(int columns) {
   return static_cast<vb::Single>(std::max(1.5, std::floor((PrintTableAreaWidth - 6) / perMm * 10) / 10));
 }
 
-// Ends the chapter's last table: the report's very last page is only numbered.
-void EndTable(print::ReportTarget& t, bool last) {
+}  // namespace
+
+void EndTimeSeriesTable(print::ReportTarget& t, bool last) {
   if (last) {
     EndChapter(t, 4);
   } else {
@@ -54,8 +55,6 @@ void EndTable(print::ReportTarget& t, bool last) {
   }
   PrintCurrentLine = 0;
 }
-
-}  // namespace
 
 void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long recordedLimit, bool lastTable) {
   const int s = CurrentStage, c = CurrentColumn;
@@ -200,7 +199,7 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
     for (const auto& f : flows) PrintTableCells(row, col++) = FormatNumberPadded(f.value(static_cast<int>(step)), DischargeFormat);
     if (blocks.Full() || step == n + 1) blocks.Flush(t, step == n + 1, headings);
   }
-  EndTable(t, lastTable);
+  EndTimeSeriesTable(t, lastTable);
 }
 
 void PrintUpstreamInflowTables(print::ReportTarget& t, bool endsReport) {
@@ -285,7 +284,7 @@ void PrintUpstreamInflowTables(print::ReportTarget& t, bool endsReport) {
       }
       if (blocks.Full() || step == n) blocks.Flush(t, step == n, headings);
     }
-    EndTable(t, s == s0 - 1 && endsReport);
+    EndTimeSeriesTable(t, s == s0 - 1 && endsReport);
   }
 }
 

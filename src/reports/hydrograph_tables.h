@@ -38,6 +38,9 @@ long RiverRecordedRowLimit(int s, int c);
 void PrintBaseHydrographTable(print::ReportTarget& t, bool riverColumn, bool river = false);
 // The time-series table of the current pond; `lastTable` when no other table of the chapter follows.
 void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long recordedLimit, bool lastTable);
+// Ends a time-series table's page, or the chapter after its last table (`last`): the report's very
+// last page is only numbered.
+void EndTimeSeriesTable(print::ReportTarget& t, bool last);
 // The tables of the outflows arriving from each upstream stage.
 void PrintUpstreamInflowTables(print::ReportTarget& t, bool endsReport);
 // Visits the chapter's pond, or with `network` the ponds of every stage up to it (pondsOf ponds

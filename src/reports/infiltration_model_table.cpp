@@ -302,9 +302,7 @@ void PrintModelFacility(print::ReportTarget& t, const Pond& p, vb::Integer& rowH
     Cell(1, 3) = " 平均設計水頭 ", Cell(2, 3) = "(m)", Cell(3, 3) = F(Get(PondMeanHead, p.s, p.c), "####0.000");
     Cell(1, 4) = " 設計空隙貯留量 ", Cell(2, 4) = "(m3)", Cell(3, 4) = F(Get(PondFacilityVoidTotal, p.s, p.c), "####0.000");
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 2;
-  PrintTableGroupRows(2) = 1;
+  print::SetPageTableRows(2, 1);
   PrintTable();
   ShrinkFreeWidth();
   rowHeight = static_cast<vb::Integer>(std::max<int>(rowHeight, 3));

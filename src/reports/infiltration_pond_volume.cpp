@@ -27,8 +27,6 @@ namespace {
 
 constexpr vb::Single kSize = 4.0f;
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-
 void Text(const vb::String& text, vb::Single dx = 0) {
   PrintText = text;
   PrintTextAt(PrintLeftX + dx, LineY(), 0, PrintText, 0, kSize, 0);

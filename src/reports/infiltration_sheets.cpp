@@ -1,5 +1,6 @@
 // The formula sheets of the infiltration facilities under the guideline: trench, infiltration
 // pond, cylindrical and rectangular masu, and the large storage-infiltration facility.
+#include <functional>
 #include <string>
 
 #include "model/model_state.h"
@@ -16,7 +17,7 @@ using namespace model;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 void T(int blanks, const vb::String& text) {
   PrintCurrentLine += 1;
@@ -66,6 +67,24 @@ int FaceBase(const bool* faces, int withSides, int bothFaces, int one) {
 
 const char* Mark(const bool* faces, const char* mark) { return faces[3] ? mark : ""; }
 
+// The formulas by the faces that infiltrate: (1) side and bottom, (2) the bottom (numbered when (3)
+// follows), (3) the side alone as their difference; `condition` follows the first two titles.
+void FaceFormulas(const bool* faces, const char* condition, const std::function<void()>& sideAndBottom,
+                  const std::function<void()>& bottom) {
+  if (faces[1] || faces[3]) {
+    R(12, vb::String(Mark(faces, "①")) + "側面･底面浸透の場合" + condition);
+    sideAndBottom();
+  }
+  if (faces[2] || faces[3]) {
+    R(12, vb::String(Mark(faces, "②")) + "底面浸透の場合" + condition);
+    bottom();
+  }
+  if (faces[3]) {
+    R(12, "③側面浸透の場合");
+    R(14, "設計浸透量=側面･底面浸透量①-底面浸透量②");
+  }
+}
+
 void PrintTrenchSheet(print::ReportTarget& t) {
   const auto& k = PrintedFacilityKinds;
   StartFormulaSheet(t, 10 + 2 * Flagged(k.trenchFaces, 5), "（浸透トレンチの設計浸透量Q(m3/s)）", true);
@@ -98,20 +117,16 @@ void PrintCylindricalMasuSheet(print::ReportTarget& t) {
   StartFormulaSheet(t, FaceBase(faces, 20, 18, 12) + Flagged(faces, 3), "（中小型円筒ますの設計浸透量Q(m3/s)）", true);
   T(12, "R:直径(m),ko:土壌の飽和透水係数(m/hr),N:個数,H:水位(m),D:施設高さ(m)");
   T(12, "Cw,Cm:影響係数(地下水位,目づまり),h:付加水圧の水位h=H-D");
-  if (faces[1] || faces[3]) {
-    R(12, vb::String(Mark(faces, "①")) + "側面･底面浸透の場合");
-    TwoPart(14, "○ 0≦R(m)≦1  Q=ko×{(0.475×R+0.945)×H**2+(6.07×R+1.01)×H", "+2.570×R-0.188}×Cw×Cm×N/3600");
-    TwoPart(14, "○ 1＜R(m)≦10 Q=ko×{(6.244×R+2.853)×H+0.93×R**2+1.606×R", "-0.773}×Cw×Cm×N/3600");
-  }
-  if (faces[2] || faces[3]) {
-    R(12, vb::String(Mark(faces, "②")) + "底面浸透の場合");
-    TwoPart(14, "○ 0≦R(m)≦1  Q=ko×{(1.497×R-0.100)×H+1.13×R**2+0.638×R", "-0.011}×Cw×Cm×N/3600");
-    TwoPart(14, "○ 1＜R(m)≦10 Q=ko×{(2.556×R-2.052)×H+0.924×R**2+0.993×R", "-0.087}×Cw×Cm×N/3600");
-  }
-  if (faces[3]) {
-    R(12, "③側面浸透の場合");
-    R(14, "設計浸透量=側面･底面浸透量①-底面浸透量②");
-  }
+  FaceFormulas(
+      faces, "",
+      [] {
+        TwoPart(14, "○ 0≦R(m)≦1  Q=ko×{(0.475×R+0.945)×H**2+(6.07×R+1.01)×H", "+2.570×R-0.188}×Cw×Cm×N/3600");
+        TwoPart(14, "○ 1＜R(m)≦10 Q=ko×{(6.244×R+2.853)×H+0.93×R**2+1.606×R", "-0.773}×Cw×Cm×N/3600");
+      },
+      [] {
+        TwoPart(14, "○ 0≦R(m)≦1  Q=ko×{(1.497×R-0.100)×H+1.13×R**2+0.638×R", "-0.011}×Cw×Cm×N/3600");
+        TwoPart(14, "○ 1＜R(m)≦10 Q=ko×{(2.556×R-2.052)×H+0.924×R**2+0.993×R", "-0.087}×Cw×Cm×N/3600");
+      });
   T(12, "※付加水圧あり(H>D)の場合");
   T(14, "上式にH=Dを代入し求めたQに次の補正係数βをかけて求める｡");
   SelectAddedPressureCode(10);
@@ -128,22 +143,18 @@ void PrintRectangularMasuSheet(print::ReportTarget& t) {
   T(12, "W:幅(m),L:長さ(m),ko:土壌の飽和透水係数(m/hr),N:個数,H:水位(m),D:施設高さ(m)");
   T(12, "Cw,Cm:影響係数(地下水位,目づまり),h:付加水圧の水位h=H-D");
   if (k.squareMasu) {
-    if (faces[1] || faces[3]) {
-      R(12, vb::String(Mark(faces, "①")) + "側面･底面浸透の場合");
-      TwoPart(12, " ○    W(m)≦1   Q=ko×{(0.120×W+0.985)×H**2+(7.837×W+0.82)×H", "+2.858×W-0.283}×Cw×Cm×N/3600");
-      TwoPart(12, " ○ 1＜W(m)≦10  Q=ko×{(-0.453×W**2+8.289×W+0.753)×H+1.458×W**2", "+1.27×W+0.362}×Cw×Cm×N/3600");
-      TwoPart(12, " ○ 10＜W(m)≦80 Q=ko×{(0.747×W+21.355)×H+1.263×W**2+4.295×W", "-7.649}×Cw×Cm×N/3600");
-    }
-    if (faces[2] || faces[3]) {
-      R(12, vb::String(Mark(faces, "②")) + "底面浸透の場合");
-      TwoPart(12, " ○    W(m)≦1   Q=ko×{(1.676×W-0.137)×H+1.496×W**2+0.671×W-0.015}", "×Cw×Cm×N/3600");
-      TwoPart(12, " ○ 1＜W(m)≦10  Q=ko×{(-0.204×W**2+3.166×W-1.936)×H+1.345×W**2", "+0.736×W+0.251}×Cw×Cm×N/3600");
-      TwoPart(12, " ○ 10＜W(m)≦80 Q=ko×{(1.265×W-15.670)×H+1.259×W**2+2.336×W", "-8.13}×Cw×Cm×N/3600");
-    }
-    if (faces[3]) {
-      R(12, "③側面浸透の場合");
-      R(14, "設計浸透量=側面･底面浸透量①-底面浸透量②");
-    }
+    FaceFormulas(
+        faces, "",
+        [] {
+          TwoPart(12, " ○    W(m)≦1   Q=ko×{(0.120×W+0.985)×H**2+(7.837×W+0.82)×H", "+2.858×W-0.283}×Cw×Cm×N/3600");
+          TwoPart(12, " ○ 1＜W(m)≦10  Q=ko×{(-0.453×W**2+8.289×W+0.753)×H+1.458×W**2", "+1.27×W+0.362}×Cw×Cm×N/3600");
+          TwoPart(12, " ○ 10＜W(m)≦80 Q=ko×{(0.747×W+21.355)×H+1.263×W**2+4.295×W", "-7.649}×Cw×Cm×N/3600");
+        },
+        [] {
+          TwoPart(12, " ○    W(m)≦1   Q=ko×{(1.676×W-0.137)×H+1.496×W**2+0.671×W-0.015}", "×Cw×Cm×N/3600");
+          TwoPart(12, " ○ 1＜W(m)≦10  Q=ko×{(-0.204×W**2+3.166×W-1.936)×H+1.345×W**2", "+0.736×W+0.251}×Cw×Cm×N/3600");
+          TwoPart(12, " ○ 10＜W(m)≦80 Q=ko×{(1.265×W-15.670)×H+1.259×W**2+2.336×W", "-8.13}×Cw×Cm×N/3600");
+        });
     R(12, "※付加水圧あり(H>D)の場合");
     R(14, "上式にH=Dを代入し求めたQに次の補正係数βをかけて求める｡");
     SelectAddedPressureCode(11);
@@ -183,18 +194,7 @@ void PrintLargeFacilitySheet(print::ReportTarget& t) {
       {"  W(m)=5  Q=ko×{1.94χ^^-0.328 ", "×H + 7.57}×L×Cw×Cm/3600"}, {"  W(m)=10 Q=ko×{2.29χ^^-0.397 ", "×H +13.84}×L×Cw×Cm/3600"},
       {"  W(m)=20 Q=ko×{2.37χ^^-0.488 ", "×H +26.36}×L×Cw×Cm/3600"}, {"  W(m)=30 Q=ko×{2.17χ^^-0.518 ", "×H +38.79}×L×Cw×Cm/3600"},
       {"  W(m)=40 Q=ko×{1.96χ^^-0.554 ", "×H +51.16}×L×Cw×Cm/3600"}, {"  W(m)=50 Q=ko×{1.76χ^^-0.609 ", "×H +63.50}×L×Cw×Cm/3600"}};
-  if (faces[1] || faces[3]) {
-    R(12, vb::String(Mark(faces, "①")) + "側面･底面浸透の場合(χ=L/W)");
-    LargeFacilityRows(kBoth);
-  }
-  if (faces[2] || faces[3]) {
-    R(12, vb::String(Mark(faces, "②")) + "底面浸透の場合(χ=L/W)");
-    LargeFacilityRows(kBottom);
-  }
-  if (faces[3]) {
-    R(12, "③側面浸透の場合");
-    R(14, "設計浸透量=側面･底面浸透量①-底面浸透量②");
-  }
+  FaceFormulas(faces, "(χ=L/W)", [] { LargeFacilityRows(kBoth); }, [] { LargeFacilityRows(kBottom); });
   R(14, "※1 Wのポイント間は両ポイントの按分");
   R(14, "※2 付加水圧あり(H>D)の場合");
   R(18, "上式にH=Dを代入し求めたQに次の補正係数βをかけて求める｡");

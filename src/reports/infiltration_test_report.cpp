@@ -27,7 +27,7 @@ using vb::String;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 void Line(const String& text, vb::Single dx = 0, vb::Single size = 4) {
   print::PrintTextAt(PrintLeftX + dx, LineY(), 0, text, 0, size, 0);
@@ -78,9 +78,7 @@ void PrintTestTable(print::ReportTarget& t, int n) {
     print::ClearPageTable();
     TestTableHeadings();
     for (int r = 0; r < rows; ++r) TestTableRow(3 + r, first + r);
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+    print::SetPageTableRows(2, rows);
     ++block;
     PrintCurrentLine = startLine;
     vb::Single left = PrintLeftX + 10 + (blockWidth + kGap) * (block - 1), size = PrintTableFontSize, rule = 0;

@@ -117,9 +117,7 @@ void CandidateTable(print::ReportTarget& t, const model::KimijimaFit& fit, const
     Cell(j + 1, 5) = u + "σ=" + P(k.sigma, "###0.00000");
     Cell(j + 1, 6) = u + (adopted ? "◎" : "　");
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 1;
-  PrintTableGroupRows(2) = 10;
+  print::SetPageTableRows(1, 10);
   vb::Single x = PrintLeftX + 10, size = 4, rule = 0;
   vb::Integer pitch = 0;
   print::PrintPageTable(x, size, rule, pitch);

@@ -47,9 +47,7 @@ void PageCheck(print::ReportTarget& t, int lines) {
 
 // A page table of one heading row and `body` rows at 10 mm from the left, 5 mm rows.
 void PrintSmallTable(int body) {
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 1;
-  PrintTableGroupRows(2) = body;
+  print::SetPageTableRows(1, body);
   vb::Single left = PrintLeftX + 10, size = PrintTableFontSize, rule = 0;
   vb::Integer pitch = 0;
   print::PrintPageTable(left, size, rule, pitch);

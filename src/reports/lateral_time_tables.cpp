@@ -89,9 +89,7 @@ class DenseBlocks {
     ++block_;
     pending_ = 0;
     if (block_ == 2) across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + 10) + 0.1)));
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = rows_;
+    print::SetPageTableRows(2, rows_);
     if (block_ > across_) {
       block_ = 1;
       EndPage(t);
@@ -123,14 +121,9 @@ long LastPrintedStep() {
 }
 
 void EndTimeTable(print::ReportTarget& t, int chapter) {
-  if (CurrentCase == LastPrintedCase(CurrentStage, CurrentColumn) && CurrentStage == PrintPondStage &&
-      CurrentColumn == PrintPondColumn && PrintLastPartNo == chapter) {
-    vb::Integer mode = 1;
-    print::PrintPageNumber(mode);
-  } else {
-    EndPage(t);
-    PrintCurrentLine = 0;
-  }
+  const bool more = !EndsReport(chapter);
+  EndChapter(t, chapter);
+  if (more) PrintCurrentLine = 0;
 }
 
 struct TimeColumn {

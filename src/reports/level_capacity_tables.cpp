@@ -45,9 +45,7 @@ void PrintLevelTableBlocks(print::ReportTarget& t, int rows, const LevelTableRow
       LevelTableBlocksAcross = std::max<vb::Integer>(
           1, static_cast<vb::Integer>(std::floor(PrintTableAreaWidth / width + 0.1)));
     }
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 1;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(row);
+    print::SetPageTableRows(1, row);
     if (block > LevelTableBlocksAcross) {
       block = 1;
       EndPage(t);

@@ -81,9 +81,7 @@ void PrintBlockTable(print::ReportTarget& t, const Section& w, int n, const Valu
     WriteRow(w, tableRow, i, v);
     if (!(i == k * R || (i == n && i < k * R))) continue;
     PrintTableFontSize = 3.7f;
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 1;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(k == 4 ? n - 3 * R : k == NB ? n - (k - 1) * R : R);
+    print::SetPageTableRows(1, k == 4 ? n - 3 * R : k == NB ? n - (k - 1) * R : R);
     vb::Single x = PrintLeftX + BlockOffset(w, k), size = PrintTableFontSize, rule = 0;
     vb::Integer pitch = 1;
     print::PrintPageTable(x, size, rule, pitch);

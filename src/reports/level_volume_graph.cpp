@@ -104,9 +104,7 @@ void PrintLevelVolumeTableBesideGraph(ReportTarget& t) {
       TableBlocksAcross = std::max<vb::Integer>(
           1, static_cast<vb::Integer>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + 3) + 0.1)));
     }
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 1;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(row);
+    print::SetPageTableRows(1, row);
     if (block > TableBlocksAcross) {
       block = 1;
       vb::Integer mode = 1;

@@ -55,9 +55,7 @@ void PrintSectionBlocks(print::ReportTarget& t, const std::vector<Column>& cols,
     if (!(i == n || full(rows))) continue;
     ++block;
     if (block == 2) across = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + 10) + 0.1)));
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+    print::SetPageTableRows(2, rows);
     if (block > across) {
       block = 1;
       EndPage(t);

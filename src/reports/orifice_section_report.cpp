@@ -21,31 +21,31 @@ using vb::String;
 
 constexpr Single kSize = 4;
 
-Single OrificeLineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 String Plain(double v, const char* mask) { return vb::Format(v, mask); }
 
-void Text(Single x, const String& text) { print::PrintTextAt(x, OrificeLineY(), 0, text, 0, kSize, 0); }
+void Text(Single x, const String& text) { print::PrintTextAt(x, LineY(), 0, text, 0, kSize, 0); }
 
 // Ao = numerator / (lead·√(root)).
 void OrificeLayout(const String& lhs, const String& numerator, const String& lead, const String& root) {
   String factor = lead;
-  print::PrintThreeBarFormula(*PrintTarget, PrintLeftX, OrificeLineY(), lhs, factor, root, "", "", "", "", numerator, "",
+  print::PrintThreeBarFormula(*PrintTarget, PrintLeftX, LineY(), lhs, factor, root, "", "", "", "", numerator, "",
                               kSize, 1, 2);
 }
 
 // lhs √(numerator / denominator), at x on the current line.
 void RootFraction(Single x, const String& lhs, const String& numerator, const String& denominator) {
-  print::PrintRootFormula(*PrintTarget, x, OrificeLineY(), lhs, numerator, denominator, kSize, 2);
+  print::PrintRootFormula(*PrintTarget, x, LineY(), lhs, numerator, denominator, kSize, 2);
 }
 
 void Fraction(Single x, const String& lhs, const String& numerator, const String& denominator) {
-  print::PrintFractionFormula(*PrintTarget, x, OrificeLineY(), lhs, numerator, denominator, kSize);
+  print::PrintFractionFormula(*PrintTarget, x, LineY(), lhs, numerator, denominator, kSize);
 }
 
 // The area after an orifice layout, a little below its line so that it stands level with the bar.
 void AreaAfterFormula(double area) {
-  print::PrintRichTextAt(PrintGraphWidth, OrificeLineY() + 2.2f, 0, " = " + Plain(area, "#0.000 ") + "(m2)", 0, kSize, 0);
+  print::PrintRichTextAt(PrintGraphWidth, LineY() + 2.2f, 0, " = " + Plain(area, "#0.000 ") + "(m2)", 0, kSize, 0);
 }
 
 void PageTest(print::ReportTarget& t, int lines) {
@@ -100,7 +100,7 @@ void CircularInlet(print::ReportTarget& t) {
   PrintCurrentLine += 2;
   Text(PrintLeftX, "  呑口断面を円形とすると、直径Ｒ(m)は、");
   PrintCurrentLine += 2;
-  print::PrintRichTextAt(PrintLeftX, OrificeLineY(), 0, "   Ao = π×r**2    R=r×2(r:半径)", 0, kSize, 0);
+  print::PrintRichTextAt(PrintLeftX, LineY(), 0, "   Ao = π×r**2    R=r×2(r:半径)", 0, kSize, 0);
   PrintCurrentLine += 2;
   RootFraction(PrintLeftX, "   R =  ", "Ao", "π");
   RootFraction(PrintGraphWidth, "×2 = ", Plain(OrificeAreaFirst, "#0.000"), "3.14159");
@@ -159,7 +159,7 @@ using namespace model;
 void PrintOrificeSectionReport(ReportTarget& t) {
   PrintTarget = &t;
   PrintCurrentLine = 0;
-  PrintTextAt(PrintLeftX, reports::OrificeLineY(), 0, "防災調節池の呑口（オリフィス）断面計算", 0, 5, 0);
+  PrintTextAt(PrintLeftX, LineY(), 0, "防災調節池の呑口（オリフィス）断面計算", 0, 5, 0);
   PrintCurrentLine += 3;
   vb::String note = "  下流許容放流量(Ｑｃ)､調節池計画高水位(ＨＨＬ)､呑口(オリフィス)､敷高(ＨＬ)より呑口断面寸法を求める。";
   vb::Single indent = 2;

@@ -24,7 +24,7 @@ namespace {
 
 using namespace model;
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 // Ends the page when n more lines do not fit; the page goes on at `restart`.
 void Keep(print::ReportTarget& t, int n, vb::Single restart = -1) {
@@ -109,9 +109,7 @@ void CoefficientTable(print::ReportTarget& t, int extraLines) {
   }
   const bool nine = FujiOutletCriterion == 1 || InfiltrationOrPumpOutletFlag == 1;
   PrintTableFontSize = PrintOrientation == 1 && nine ? 3.7f : 3.8f;
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 2;
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(std::max(row - 2, 1));
+  print::SetPageTableRows(2, std::max(row - 2, 1));
   vb::Single left = PrintLeftX + 33, size = PrintTableFontSize, rule = 0;
   vb::Integer pitch = 0;
   print::PrintPageTable(left, size, rule, pitch);

@@ -167,6 +167,13 @@ int InfiltrationRows(int r, int last, const Facility& a) {
   return r + 2;
 }
 
+// The soil's saturated permeability and the porosity from column `col`, then the coefficients.
+int SoilAndInfiltrationRows(int r, int col, const Facility& a) {
+  Cell(r + 1, col) = "ko(m/hr) " + P(a.c2, "#0.0000");
+  Cell(r + 1, col + 1) = P(a.slope, "##0.0");
+  return InfiltrationRows(r, col + 2, a);
+}
+
 // The orifice kinds 0-2 and the weirs as both the pond's and the inflow tank's rows show them.
 struct ConditionValues {
   double w, h, height2, c1, c2, diameter;
@@ -269,17 +276,13 @@ int LayoutB(int s, int c, int f, int k, int r, const Facility& a) {
       Cell(r + 1, 7) = P(a.h, "#0.000");
       Cell(r + 1, 8) = P(a.length, "####0.000");
       Cell(r + 1, 9) = FacesText(a.faces, true);
-      Cell(r + 1, 10) = "ko(m/hr) " + P(a.c2, "#0.0000");
-      Cell(r + 1, 11) = P(a.slope, "##0.0");
-      return InfiltrationRows(r, 12, a);
+      return SoilAndInfiltrationRows(r, 10, a);
     case 9:
       Names(r, {"浸透池", "高さD(m)", "底面積S1(㎡)", "上面水面積S2", "土壌飽和透水係数 ", "空隙率(%)"});
       Cell(r + 1, 6) = P(a.h, "###0.000");
       Cell(r + 1, 7) = P(a.c1, "##0.000");
       Cell(r + 1, 8) = "(㎡)" + P(a.length, "##0.000");
-      Cell(r + 1, 9) = "ko(m/hr) " + P(a.c2, "#0.0000");
-      Cell(r + 1, 10) = P(a.slope, "##0.0");
-      return InfiltrationRows(r, 11, a);
+      return SoilAndInfiltrationRows(r, 9, a);
     case 10:
       Names(r, {"浸透円筒", "直径R(m)", "高さD(m)", "ますの個数N", "浸透部分", "土壌飽和透水係数 ", "空隙率(%)"});
       Cell(r + 1, 5) = "ます　　";
@@ -287,9 +290,7 @@ int LayoutB(int s, int c, int f, int k, int r, const Facility& a) {
       Cell(r + 1, 7) = P(a.h, "#0.000");
       Cell(r + 1, 8) = P(a.length, "#####0");
       Cell(r + 1, 9) = FacesText(a.faces, false);
-      Cell(r + 1, 10) = "ko(m/hr) " + P(a.c2, "#0.0000");
-      Cell(r + 1, 11) = P(a.slope, "##0.0");
-      return InfiltrationRows(r, 12, a);
+      return SoilAndInfiltrationRows(r, 10, a);
     case 11: {
       const bool square = a.w == a.c1;
       Names(r, {square ? "浸透正方" : "浸透矩形", "幅W(m)", "高さD(m)", "長さL(m)", "ますの個数N", "浸透部分", "土壌飽和透水係数 ",
@@ -300,9 +301,7 @@ int LayoutB(int s, int c, int f, int k, int r, const Facility& a) {
       Cell(r + 1, 8) = P(a.c1, "###0.000");
       Cell(r + 1, 9) = P(a.length, "#####0");
       Cell(r + 1, 10) = FacesText(a.faces, false);
-      Cell(r + 1, 11) = "ko(m/hr) " + P(a.c2, "#0.0000");
-      Cell(r + 1, 12) = P(a.slope, "##0.0");
-      return InfiltrationRows(r, 13, a);
+      return SoilAndInfiltrationRows(r, 11, a);
     }
     case 12:
       Names(r, {"大型貯留浸透", "幅W(m)", "高さD(m)", "長さL(m)", "浸透部分", "土壌飽和透水係数 ", "空隙率(%)"});
@@ -310,9 +309,7 @@ int LayoutB(int s, int c, int f, int k, int r, const Facility& a) {
       Cell(r + 1, 7) = P(a.h, "#0.000");
       Cell(r + 1, 8) = P(a.c1, "###0.000");
       Cell(r + 1, 9) = FacesText(a.faces, false);
-      Cell(r + 1, 10) = "ko(m/hr) " + P(a.c2, "#0.0000");
-      Cell(r + 1, 11) = P(a.slope, "##0.0");
-      return InfiltrationRows(r, 12, a);
+      return SoilAndInfiltrationRows(r, 10, a);
     default:
       return r;
   }

@@ -356,9 +356,7 @@ int PrintPeakItemTable(print::ReportTarget&, vb::Single xOffset) {
     Cell(1, 3) = "  許容放流量  ";
     Cell(static_cast<int>(items.size()) + 1, 3) = q(qa) + flowUnit;
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 1;
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(items.size());
+  print::SetPageTableRows(1, items.size());
   const vb::Single entryLine = PrintCurrentLine;
   DrawTable(xOffset, 3.8f);
   PrintCurrentLine = entryLine;

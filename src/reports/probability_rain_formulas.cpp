@@ -151,9 +151,7 @@ void ConstantsRow(const Run& run, int row, int slot, int period, int j) {
 }
 
 void DrawTable(vb::Single x, vb::Single h, int rows) {
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 1;
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+  print::SetPageTableRows(1, rows);
   vb::Single left = x, size = h, rule = 0;
   vb::Integer pitch = 1;
   PrintPageTable(left, size, rule, pitch);

@@ -145,9 +145,7 @@ void PrintGroupTables(ReportTarget& t, int g, int last, vb::Single h) {
         reports::PrintTableBlocksAcross =
             std::max<vb::Integer>(1, static_cast<vb::Integer>(std::floor(PrintTableAreaWidth / w + 0.1)));
       }
-      PrintTableRowGroups = 2;
-      PrintTableGroupRows(1) = 1;
-      PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+      print::SetPageTableRows(1, rows);
       if (blocks > reports::PrintTableBlocksAcross) {
         blocks = 1;
         reports::EndPage(t);

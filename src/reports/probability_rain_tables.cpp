@@ -69,9 +69,7 @@ void Cell(int row, int col, const vb::String& text) {
 }
 
 void DrawBlock(vb::Single x, vb::Single size, int bodyRows, int headingRows) {
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = static_cast<vb::Integer>(headingRows);
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(bodyRows);
+  print::SetPageTableRows(static_cast<vb::Integer>(headingRows), bodyRows);
   vb::Single rule = 0;
   vb::Integer pitch = 1;
   PrintPageTable(x, size, rule, pitch);
@@ -274,9 +272,7 @@ void PrintThomasHazenTable(ReportTarget& t) {
     Cell(r + 1, 3, FormatNumberPadded(static_cast<vb::Single>(at(hazen)), "#0.00000"));
     if (PrintCurrentLine + r + 5 < PrintLinesPerPage && i != years) continue;
     const vb::Single x = NextBlockX(t, blocks);
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 1;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(r);
+    print::SetPageTableRows(1, r);
     vb::Single left = x, size = 4, rule = 0;
     vb::Integer pitch = 0;
     PrintPageTable(left, size, rule, pitch);

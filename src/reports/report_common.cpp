@@ -9,6 +9,7 @@
 #include "model/print_state.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
+#include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/page_table.h"
 #include "print/print_text.h"
@@ -18,6 +19,24 @@ namespace reports {
 using namespace model;
 
 bool NoAllowableDischarge(double q) { return q == 100 || q <= 0; }
+
+void PrintCoverLine(vb::Single x, const vb::String& text) {
+  PrintText = text;
+  print::PrintTextAt(x, PrintTopY + 20 + 5 * PrintCurrentLine, 0, PrintText, 0, 4.0f, 0);
+}
+
+void PrintSimpleCoverHead(vb::Single offset, vb::Single titleX, vb::Single itemX, bool portrait, const vb::String& fileName) {
+  const auto line = [offset](vb::Single x, const vb::String& text) { PrintCoverLine(PrintLeftX + offset + x, text); };
+  PrintCurrentLine = 0;
+  PrintText = "簡便法による洪水調節容量計算";
+  print::PrintTextAt(PrintLeftX + offset + titleX, PrintTopY + 20, 0, PrintText, 0, 6.0f, 0);
+  PrintCurrentLine += portrait ? 6 : 2;
+  if (!SimpleTitle.empty()) line(itemX, "【タイトル】　" + SimpleTitle);
+  PrintCurrentLine += 2;
+  line(itemX, "【データファイル名】　" + fileName);
+  PrintCurrentLine += 2;
+  line(itemX, "【プリントアウト内容】");
+}
 
 void PrintCoverFoot(const vb::String& office, vb::Single y) {
   const vb::Single centre = (PrintLeftX + PrintRightX) / 2;
@@ -38,9 +57,13 @@ int LastPrintedCase(int s, int c) {
   return Get(PondAutoCalcState, s, c) == 1 ? std::max(Get(PondCaseCount, s, c), vb::Integer{1}) : 1;
 }
 
+bool EndsReport(int chapter) {
+  return CurrentCase == LastPrintedCase(CurrentStage, CurrentColumn) && CurrentStage == PrintPondStage &&
+         CurrentColumn == PrintPondColumn && PrintLastPartNo == chapter;
+}
+
 void EndChapter(print::ReportTarget& t, int chapter) {
-  if (CurrentCase == LastPrintedCase(CurrentStage, CurrentColumn) && CurrentStage == PrintPondStage &&
-      CurrentColumn == PrintPondColumn && PrintLastPartNo == chapter) {
+  if (EndsReport(chapter)) {
     vb::Integer mode = 1;
     print::PrintPageNumber(mode);
   } else {

@@ -19,10 +19,19 @@ bool NoAllowableDischarge(double q);
 void EndPage(print::ReportTarget& t);
 // The last case the report walks for a pond: the adopted one alone, or every computed case.
 int LastPrintedCase(int s, int c);
+// True when `chapter` is the report's last: the last part of the last case of the printed pond.
+bool EndsReport(int chapter);
 // Ends the chapter's last page; the report's very last chapter only numbers it.
 void EndChapter(print::ReportTarget& t, int chapter);
 // "   2段目③(pond3.dat)": the pond's place in the network.
 vb::String PondPlaceHeading(int s, int c);
+
+// A line of a simple-method cover at x: 5 mm lines counted by PrintCurrentLine from PrintTopY + 20.
+void PrintCoverLine(vb::Single x, const vb::String& text);
+// The head of a simple-method cover from PrintLeftX + offset: the report's name (6 mm) at titleX,
+// then at itemX the title (when there is one), the data file's name and "【プリントアウト内容】",
+// two lines apart; PrintCurrentLine is left on the last.
+void PrintSimpleCoverHead(vb::Single offset, vb::Single titleX, vb::Single itemX, bool portrait, const vb::String& fileName);
 
 // The foot of a report cover: the office name centred on y (3.75 mm a character) and, when
 // covers carry the date, today's short date 10 mm below it.

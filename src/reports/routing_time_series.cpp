@@ -122,9 +122,7 @@ void TimeSeriesBlocks::Flush(print::ReportTarget& t, bool last, const std::funct
   if (counter_ == 2) {
     across_ = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + gap_) + fraction_)));
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = headerRows_;
-  PrintTableGroupRows(2) = rows_;
+  print::SetPageTableRows(headerRows_, rows_);
   if (counter_ > across_) {
     counter_ = 1;
     EndPage(t);

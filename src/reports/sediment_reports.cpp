@@ -47,8 +47,6 @@ using reports::Get;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
-
 void Text(vb::Single dx, const vb::String& text, vb::Single size = 4) {
   PrintTextAt(PrintLeftX + dx, LineY(), 0, text, 0, size, 0);
 }

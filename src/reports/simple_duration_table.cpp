@@ -57,9 +57,7 @@ void PrintDurationVolumeTable(print::ReportTarget& t) {
       across = static_cast<int>(std::floor(PrintTableAreaWidth / pitch + 0.1));
       if (across < 1) across = 1;
     }
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 2;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+    print::SetPageTableRows(2, rows);
     if (block > across) {
       block = 1;
       EndPage(t);

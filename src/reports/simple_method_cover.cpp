@@ -52,20 +52,9 @@ void PrintSimpleMethodCoverPage(ReportTarget& t) {
   reports::DrawTargetScope scope(t);
   const bool portrait = PrintOrientation != 2;
   const vb::Single d = portrait ? 0.0f : 40.0f;
-  const auto line = [&](vb::Single x, const vb::String& text) {
-    PrintText = text;
-    PrintTextAt(PrintLeftX + d + x, PrintTopY + 20 + 5 * PrintCurrentLine, 0, PrintText, 0, 4.0f, 0);
-  };
-  PrintCurrentLine = 0;
-  PrintText = "簡便法による洪水調節容量計算";
-  PrintTextAt(PrintLeftX + d + 35, PrintTopY + 20, 0, PrintText, 0, 6.0f, 0);
-  PrintCurrentLine += portrait ? 6 : 2;
-  if (!SimpleTitle.empty()) line(30, "【タイトル】　" + SimpleTitle);
-  PrintCurrentLine += 2;
+  const auto line = [&](vb::Single x, const vb::String& text) { reports::PrintCoverLine(PrintLeftX + d + x, text); };
   SplitPathIntoFolderAndName(SimpleFilePath);
-  line(30, "【データファイル名】　" + PathTail);
-  PrintCurrentLine += 2;
-  line(30, "【プリントアウト内容】");
+  reports::PrintSimpleCoverHead(d, 35, 30, portrait, PathTail);
   PrintCurrentLine += 1;
   for (const char* text : SimpleContentsLines()) {
     PrintCurrentLine += 1;

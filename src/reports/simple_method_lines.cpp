@@ -13,7 +13,6 @@ namespace reports::simple {
 
 using namespace model;
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
 void Advance(int lines) { PrintCurrentLine += static_cast<vb::Single>(lines); }
 
 void TextAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour) {

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "platform/runtime/vb_types.h"
+#include "print/print_text.h"
 #include "print/report_chapters.h"
 
 namespace reports::simple {
 
 // y of the current line.
-vb::Single LineY();
+using print::LineY;
 void Advance(int lines);
 // A text through PrintText, bottom edge on y.
 void TextAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size = 4.0f, vb::Long colour = 0);

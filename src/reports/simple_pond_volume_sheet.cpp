@@ -37,7 +37,6 @@ namespace {
 vb::Integer SheetCalcType = 1;
 vb::Integer LegendLine = 0;
 
-Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
 String Sp(int n) { return vb::Space(n); }
 // Singles keep their own decimal form, as the fields they came from show them.
 template <typename T>

@@ -35,7 +35,7 @@ using vb::String;
 
 namespace {
 
-Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 String Blanks(int n) { return vb::Space(n); }
 
@@ -257,9 +257,7 @@ void HLTable(print::ReportTarget& t) {
     ++block;
     if (block == 2)
       across = std::max(1, static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + 10) + 0.1)));
-    PrintTableRowGroups = 2;
-    PrintTableGroupRows(1) = 1;
-    PrintTableGroupRows(2) = static_cast<vb::Integer>(rows);
+    print::SetPageTableRows(1, rows);
     if (block > across) {
       block = 1;
       EndPage(t);

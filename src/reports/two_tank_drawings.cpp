@@ -115,6 +115,24 @@ void ReferenceDrawing(vb::Integer kind, vb::Single& originX, vb::Single& originY
 vb::String Value(double v) { return vb::Format(v, "#0.000"); }
 vb::String Sill(double v) { return vb::Format(v, "###0.000"); }
 
+// An opening between a1 and a2 from b1 down to the floor at 16: a circle of diameter R, or a box
+// BL wide and DL high (DL measured at aDown); its sizes listed at 32, the last on line `listB`.
+void Opening(const Drawing& d, bool circle, double a1, double a2, double b1, double aDown, double listB, double bl,
+             double dl) {
+  if (circle) {
+    print::PrintCircleArc(d.X((a1 + a2) / 2), d.Y((b1 + 16) / 2), static_cast<vb::Single>((a2 - a1) / 2) * d.s, 0, 6.28f,
+                          PrintPenWidth, 0, 0);
+    d.Text(32, listB, "直径R=" + Value(bl) + "(m)");
+    d.Across(a1, a2, 17, " R");
+  } else {
+    d.ThinBox(a1, b1, a2, 16);
+    d.Text(32, listB - 2, "BL=" + Value(bl) + "(m)");
+    d.Across(a1, a2, 17, " BL");
+    d.Down(aDown, b1, 16, "   DL");
+    d.Text(32, listB, "DL=" + Value(dl) + "(m)");
+  }
+}
+
 void FacilitySheet(vb::Integer kind, vb::Integer inflowShape, vb::Integer gateShape, const Drawing& d, int row, int k) {
   const int s = CurrentStage, c = CurrentColumn;
   static const char* const kTitles[] = {"段目 流入槽内オリフィス", "段目 調節池内フラップゲート(オリフィス)", "段目 流入槽内越流堰"};
@@ -135,17 +153,7 @@ void FacilitySheet(vb::Integer kind, vb::Integer inflowShape, vb::Integer gateSh
 
   if (kind == 1) {
     const double bl = Get(PondTwoTankWidth, s, c, row, k), dl = Get(PondTwoTankHeight, s, c, row, k);
-    if (inflowShape == 2) {
-      print::PrintCircleArc(d.X(11.5), d.Y(15), d.s, 0, 6.28f, PrintPenWidth, 0, 0);
-      d.Text(32, 11.5, "直径R=" + Value(bl) + "(m)");
-      d.Across(10.5, 12.5, 17, " R");
-    } else {
-      d.ThinBox(10.5, 14, 12.5, 16);
-      d.Text(32, 9.5, "BL=" + Value(bl) + "(m)");
-      d.Across(10.5, 12.5, 17, " BL");
-      d.Down(16.5, 14, 16, "   DL");
-      d.Text(32, 11.5, "DL=" + Value(dl) + "(m)");
-    }
+    Opening(d, inflowShape == 2, 10.5, 12.5, 14, 16.5, 11.5, bl, dl);
     d.Thin(6.5, 16, 7.5, 16);
     d.Text(4, 17, "HL");
     d.Text(32, 13.5, "敷高HL=" + Sill(Get(PondCalcTwoTankSillHeight, s, c, row, k)) + "(m)");
@@ -157,17 +165,7 @@ void FacilitySheet(vb::Integer kind, vb::Integer inflowShape, vb::Integer gateSh
     print::PrintFilledRectangle(d.X(14.5), d.Y(14.5), d.X(15), d.Y(16), 0, 0);
     print::PrintFilledRectangle(d.X(13), d.Y(14), d.X(15), d.Y(14.5), 0, 0);
     const double bl = Get(PondOutletWidth, s, c, row, k), dl = Get(PondOutletHeight, s, c, row, k);
-    if (gateShape == 2) {
-      print::PrintCircleArc(d.X(35.75), d.Y(15.25), 0.75f * d.s, 0, 6.28f, PrintPenWidth, 0, 0);
-      d.Text(32, 7.5, "直径R=" + Value(bl) + "(m)");
-      d.Across(35, 36.5, 17, " R");
-    } else {
-      d.ThinBox(35, 14.5, 36.5, 16);
-      d.Text(32, 5.5, "BL=" + Value(bl) + "(m)");
-      d.Across(35, 36.5, 17, " BL");
-      d.Down(37.5, 14.5, 16, "   DL");
-      d.Text(32, 7.5, "DL=" + Value(dl) + "(m)");
-    }
+    Opening(d, gateShape == 2, 35, 36.5, 14.5, 37.5, 7.5, bl, dl);
     d.Thin(29, 16, 31, 16);
     d.Text(31.5, 17, "HL");
     // The gate's sill is the pond's first facility whatever row the sheet is for.

@@ -53,7 +53,7 @@ std::vector<Combination> Selected(const vb::Array<vb::Single, 2>& table) {
   return out;
 }
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 void BreakIf(print::ReportTarget& t, bool full, vb::Single restart) {
   if (full) {

@@ -19,7 +19,7 @@ using namespace model;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 vb::String Slope(double v) { return vb::Format(v, "#000"); }
 
@@ -70,9 +70,7 @@ void FillWeirCoefficientTable(vb::Integer choice) {
   for (int r = 0; r < 6; ++r)
     for (int k = 0; k < 7; ++k)
       PrintTableCells(r + 1, k + 1) = (r >= 2 && choice == r - 1 ? vb::String("%U") : vb::String()) + kRows[r][k];
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 2;
-  PrintTableGroupRows(2) = 4;
+  print::SetPageTableRows(2, 4);
 }
 
 vb::String WeirFaceSlopeText(int s, int c) {
@@ -112,9 +110,7 @@ void WeirTableFlow::Flush(bool last) {
     across_ = static_cast<int>(std::floor(PrintTableAreaWidth / (PrintTableRight - PrintTableLeft + 10) + 0.1));
     if (across_ <= 0) across_ = 1;
   }
-  PrintTableRowGroups = 2;
-  PrintTableGroupRows(1) = 2;
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(row_);
+  print::SetPageTableRows(2, row_);
   if (block_ > across_) {
     block_ = 1;
     EndPage(t_);

@@ -25,7 +25,7 @@ using namespace model;
 
 namespace {
 
-vb::Single LineY() { return PrintTopY + 5 * PrintCurrentLine; }
+using print::LineY;
 
 void PrintWeirFormulas() {
   PrintOverflowFormulas({vb::Space(12) + "○完全越流　" + vb::Space(3), vb::Space(12) + "○不完全越流" + vb::Space(3),

@@ -18,6 +18,12 @@ namespace vb {
 
 namespace {
 
+// Option buttons and check boxes: the box left of the caption, or right of it (vbRightJustify).
+void PlaceBoxOfCaption(QWidget& button, Integer alignment) {
+  if (alignment != vbLeftJustify && alignment != vbRightJustify) Raise(380, "Invalid property value");
+  button.setLayoutDirection(alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 // The graphical style: the picture centred above the caption, on the button's own colour.
 class PictureButton : public QPushButton {
  public:
@@ -112,11 +118,8 @@ CommandButton::~CommandButton() {
   if (cancel_) FormAccess::SetKeyButton(Parent(), nullptr, false);
 }
 
-void CommandButton::SetCaption(const String& caption) {
-  caption_ = caption;
-  QString t = Q(caption);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  static_cast<QPushButton*>(Widget())->setText(t);
+void CommandButton::ShowCaption() {
+  static_cast<QPushButton*>(Widget())->setText(QLines(caption_));
 }
 
 void CommandButton::SetStyle(Integer style) {
@@ -131,30 +134,26 @@ void CommandButton::SetPicture(const Picture& picture) {
   Widget()->update();
 }
 
-void CommandButton::SetDefault(bool on) {
+void CommandButton::SetKeyRole(bool on, bool enter) {
   Form& f = Parent();
   if (on) {
-    if (Control* old = FormAccess::KeyButton(f, true); old && old != this)
-      static_cast<CommandButton*>(old)->default_ = false;
-    FormAccess::SetKeyButton(f, this, true);
-  } else if (FormAccess::KeyButton(f, true) == this) {
-    FormAccess::SetKeyButton(f, nullptr, true);
+    if (Control* old = FormAccess::KeyButton(f, enter); old && old != this) {
+      auto* previous = static_cast<CommandButton*>(old);
+      (enter ? previous->default_ : previous->cancel_) = false;
+    }
+    FormAccess::SetKeyButton(f, this, enter);
+  } else if (FormAccess::KeyButton(f, enter) == this) {
+    FormAccess::SetKeyButton(f, nullptr, enter);
   }
-  default_ = on;
+  (enter ? default_ : cancel_) = on;
+}
+
+void CommandButton::SetDefault(bool on) {
+  SetKeyRole(on, true);
   static_cast<QPushButton*>(Widget())->setDefault(on);
 }
 
-void CommandButton::SetCancel(bool on) {
-  Form& f = Parent();
-  if (on) {
-    if (Control* old = FormAccess::KeyButton(f, false); old && old != this)
-      static_cast<CommandButton*>(old)->cancel_ = false;
-    FormAccess::SetKeyButton(f, this, false);
-  } else if (FormAccess::KeyButton(f, false) == this) {
-    FormAccess::SetKeyButton(f, nullptr, false);
-  }
-  cancel_ = on;
-}
+void CommandButton::SetCancel(bool on) { SetKeyRole(on, false); }
 
 void CommandButton::SetValue(bool on) {
   if (on) Fire(Click);
@@ -220,11 +219,8 @@ OptionButton::OptionButton(Container& container, const String& name) : Control(c
 
 bool OptionButton::MouseUpAfterClick() const { return true; }
 
-void OptionButton::SetCaption(const String& caption) {
-  caption_ = caption;
-  QString t = Q(caption);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  static_cast<QRadioButton*>(Widget())->setText(t);
+void OptionButton::ShowCaption() {
+  static_cast<QRadioButton*>(Widget())->setText(QLines(caption_));
 }
 
 void OptionButton::Sync() {
@@ -256,9 +252,8 @@ void OptionButton::Select(bool) {
 }
 
 void OptionButton::SetAlignment(Integer alignment) {
-  if (alignment != vbLeftJustify && alignment != vbRightJustify) Raise(380, "Invalid property value");
+  PlaceBoxOfCaption(*Widget(), alignment);
   alignment_ = alignment;
-  Widget()->setLayoutDirection(alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void OptionButton::SetStyle(Integer style) {
@@ -307,9 +302,8 @@ CheckBox::CheckBox(Container& container, const String& name) : Control(container
 
 bool CheckBox::MouseUpAfterClick() const { return true; }
 
-void CheckBox::SetCaption(const String& caption) {
-  caption_ = caption;
-  static_cast<QCheckBox*>(Widget())->setText(Q(caption));
+void CheckBox::ShowCaption() {
+  static_cast<QCheckBox*>(Widget())->setText(Q(caption_));
 }
 
 void CheckBox::Sync() {
@@ -328,9 +322,8 @@ void CheckBox::SetValue(Integer value) {
 }
 
 void CheckBox::SetAlignment(Integer alignment) {
-  if (alignment != vbLeftJustify && alignment != vbRightJustify) Raise(380, "Invalid property value");
+  PlaceBoxOfCaption(*Widget(), alignment);
   alignment_ = alignment;
-  Widget()->setLayoutDirection(alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 }  // namespace vb

@@ -17,13 +17,11 @@ namespace vb {
 enum : Integer { vbButtonStandard = 0, vbButtonGraphical = 1 };
 enum : Integer { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 
-class CommandButton : public Control {
+class CommandButton : public Control, public Captioned {
  public:
   explicit CommandButton(Container& container, const String& name = {});
   ~CommandButton() override;
 
-  const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   Integer Style() const { return style_; }
   void SetStyle(Integer style);
   const Picture& GetPicture() const { return picture_; }
@@ -45,19 +43,20 @@ class CommandButton : public Control {
   void ApplyColors() override;
 
  private:
-  String caption_;
+  // Makes the button the form's default (enter) or cancel button, or no longer; the one that was
+  // it is no longer.
+  void SetKeyRole(bool on, bool enter);
+  void ShowCaption() override;
   Integer style_ = vbButtonStandard;
   Picture picture_;
   bool default_ = false;
   bool cancel_ = false;
 };
 
-class OptionButton : public Control {
+class OptionButton : public Control, public Captioned {
  public:
   explicit OptionButton(Container& container, const String& name = {});
 
-  const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   bool Value() const { return value_; }
   void SetValue(bool on);
   Integer Alignment() const { return alignment_; }
@@ -73,18 +72,16 @@ class OptionButton : public Control {
   friend class OptionAccess;
   void Select(bool fromUser);
   void Sync();
-  String caption_;
+  void ShowCaption() override;
   bool value_ = false;
   Integer alignment_ = vbLeftJustify;
   Integer style_ = vbButtonStandard;
 };
 
-class CheckBox : public Control {
+class CheckBox : public Control, public Captioned {
  public:
   explicit CheckBox(Container& container, const String& name = {});
 
-  const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   Integer Value() const { return value_; }
   void SetValue(Integer value);
   Integer Alignment() const { return alignment_; }
@@ -95,7 +92,7 @@ class CheckBox : public Control {
 
  private:
   void Sync();
-  String caption_;
+  void ShowCaption() override;
   Integer value_ = vbUnchecked;
   Integer alignment_ = vbLeftJustify;
 };

@@ -68,21 +68,40 @@ enum : Integer {
 // The Windows font names the screens use, mapped to the installed IPA fonts; other names pass through.
 String MapFontName(const String& windowsName);
 
+// The Caption of buttons, labels and frames: kept as set, shown by the control on its widget.
+class Captioned {
+ public:
+  virtual ~Captioned() = default;
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& caption) {
+    caption_ = caption;
+    ShowCaption();
+  }
+
+ protected:
+  virtual void ShowCaption() = 0;
+  String caption_;
+};
+
 // Where controls live: a form, a frame or a picture box. It converts its own scale to pixels.
 class Container {
  public:
   virtual ~Container() = default;
   virtual QWidget* ClientWidget() const = 0;
   virtual Form& OwnerForm() = 0;
-  // Positions and sizes of child controls, container scale <-> pixels (twips by default).
-  virtual double ScaleXToPixels(double x) const { return x / TwipsPerPixel; }
-  virtual double ScaleYToPixels(double y) const { return y / TwipsPerPixel; }
-  virtual double PixelsToScaleX(double px) const { return px * TwipsPerPixel; }
-  virtual double PixelsToScaleY(double py) const { return py * TwipsPerPixel; }
-  virtual double ScaleWidthToPixels(double w) const { return w / TwipsPerPixel; }
-  virtual double ScaleHeightToPixels(double h) const { return h / TwipsPerPixel; }
-  virtual double PixelsToScaleWidth(double px) const { return px * TwipsPerPixel; }
-  virtual double PixelsToScaleHeight(double py) const { return py * TwipsPerPixel; }
+  // Positions and sizes of child controls, container scale <-> pixels (twips by default), along
+  // one axis: a position counts from the scale's origin, a size (`size`) does not.
+  enum class Axis { X, Y };
+  virtual double ScaleToPixels(Axis, double v, bool /*size*/) const { return v / TwipsPerPixel; }
+  virtual double PixelsToScale(Axis, double px, bool /*size*/) const { return px * TwipsPerPixel; }
+  double ScaleXToPixels(double x) const { return ScaleToPixels(Axis::X, x, false); }
+  double ScaleYToPixels(double y) const { return ScaleToPixels(Axis::Y, y, false); }
+  double PixelsToScaleX(double px) const { return PixelsToScale(Axis::X, px, false); }
+  double PixelsToScaleY(double py) const { return PixelsToScale(Axis::Y, py, false); }
+  double ScaleWidthToPixels(double w) const { return ScaleToPixels(Axis::X, w, true); }
+  double ScaleHeightToPixels(double h) const { return ScaleToPixels(Axis::Y, h, true); }
+  double PixelsToScaleWidth(double px) const { return PixelsToScale(Axis::X, px, true); }
+  double PixelsToScaleHeight(double py) const { return PixelsToScale(Axis::Y, py, true); }
   // Enabled and visible as far as the children are concerned.
   virtual bool ContainerEnabled() const { return true; }
   virtual bool ContainerVisible() const { return true; }
@@ -246,9 +265,10 @@ class Control {
   virtual void PressFromKeyboard() {}
   // Option buttons and check boxes change their value on the release and run MouseUp after Click.
   virtual bool MouseUpAfterClick() const { return false; }
-  // Mouse position in the container's scale.
-  Single ToScaleX(double px) const;
-  Single ToScaleY(double py) const;
+  // Mouse position (pixels of the widget) in the scale the control's mouse handlers expect: the
+  // container's, or a drawing surface's own.
+  virtual Single ToScaleX(double px) const;
+  virtual Single ToScaleY(double py) const;
   // Key code and shift mask of a Qt key event (0 when the key has no code).
   static Integer KeyCodeOf(QEvent* keyEvent);
   static Integer ShiftOf(QEvent* inputEvent);

@@ -702,37 +702,17 @@ void Form::Scale(Single x1, Single y1, Single x2, Single y2) {
   RescaleChildren();
 }
 
-double Form::ScaleXToPixels(double x) const {
-  if (scaleMode_ == vbUser) return (x - scaleLeft_) * client_->width() / scaleW_;
-  return x / UnitsPerPixel(scaleMode_);
+double Form::ScaleToPixels(Axis axis, double v, bool size) const {
+  if (scaleMode_ != vbUser) return v / UnitsPerPixel(scaleMode_);
+  const bool x = axis == Axis::X;
+  const double from = size ? v : v - (x ? scaleLeft_ : scaleTop_);
+  return from * (x ? client_->width() : client_->height()) / (x ? scaleW_ : scaleH_);
 }
-double Form::ScaleYToPixels(double y) const {
-  if (scaleMode_ == vbUser) return (y - scaleTop_) * client_->height() / scaleH_;
-  return y / UnitsPerPixel(scaleMode_);
-}
-double Form::PixelsToScaleX(double px) const {
-  if (scaleMode_ == vbUser) return scaleLeft_ + px * scaleW_ / std::max(1, client_->width());
-  return px * UnitsPerPixel(scaleMode_);
-}
-double Form::PixelsToScaleY(double py) const {
-  if (scaleMode_ == vbUser) return scaleTop_ + py * scaleH_ / std::max(1, client_->height());
-  return py * UnitsPerPixel(scaleMode_);
-}
-double Form::ScaleWidthToPixels(double w) const {
-  if (scaleMode_ == vbUser) return w * client_->width() / scaleW_;
-  return w / UnitsPerPixel(scaleMode_);
-}
-double Form::ScaleHeightToPixels(double h) const {
-  if (scaleMode_ == vbUser) return h * client_->height() / scaleH_;
-  return h / UnitsPerPixel(scaleMode_);
-}
-double Form::PixelsToScaleWidth(double px) const {
-  if (scaleMode_ == vbUser) return px * scaleW_ / std::max(1, client_->width());
-  return px * UnitsPerPixel(scaleMode_);
-}
-double Form::PixelsToScaleHeight(double py) const {
-  if (scaleMode_ == vbUser) return py * scaleH_ / std::max(1, client_->height());
-  return py * UnitsPerPixel(scaleMode_);
+double Form::PixelsToScale(Axis axis, double px, bool size) const {
+  if (scaleMode_ != vbUser) return px * UnitsPerPixel(scaleMode_);
+  const bool x = axis == Axis::X;
+  const double units = px * (x ? scaleW_ : scaleH_) / std::max(1, x ? client_->width() : client_->height());
+  return size ? units : (x ? scaleLeft_ : scaleTop_) + units;
 }
 
 void Form::CenterForm() {

@@ -160,14 +160,8 @@ class Form : public Container {
   // Container
   QWidget* ClientWidget() const override;
   Form& OwnerForm() override { return *this; }
-  double ScaleXToPixels(double x) const override;
-  double ScaleYToPixels(double y) const override;
-  double PixelsToScaleX(double px) const override;
-  double PixelsToScaleY(double py) const override;
-  double ScaleWidthToPixels(double w) const override;
-  double ScaleHeightToPixels(double h) const override;
-  double PixelsToScaleWidth(double px) const override;
-  double PixelsToScaleHeight(double py) const override;
+  double ScaleToPixels(Axis axis, double v, bool size) const override;
+  double PixelsToScale(Axis axis, double px, bool size) const override;
 
   // Platform side.
   QWidget* Window() const;

@@ -46,9 +46,8 @@ Frame::Frame(Container& container, const String& name) : Control(container, new 
   Move(0, 0, 2000, 1500);
 }
 
-void Frame::SetCaption(const String& caption) {
-  caption_ = caption;
-  QString t = Q(caption);
+void Frame::ShowCaption() {
+  QString t = Q(caption_);
   t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   static_cast<FrameWidget*>(Widget())->caption = t;
   Widget()->update();

@@ -6,12 +6,10 @@
 
 namespace vb {
 
-class Frame : public Control, public Container {
+class Frame : public Control, public Container, public Captioned {
  public:
   explicit Frame(Container& container, const String& name = {});
 
-  const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   Integer BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(Integer style);
 
@@ -27,7 +25,7 @@ class Frame : public Control, public Container {
   bool ClicksOnRelease() const override { return true; }
 
  private:
-  String caption_;
+  void ShowCaption() override;
   Integer borderStyle_ = 1;
 };
 

@@ -38,15 +38,13 @@ Label::Label(Container& container, const String& name) : Control(container, new 
   Move(0, 0, 1215, 255);
 }
 
-void Label::SetCaption(const String& caption) {
-  caption_ = caption;
+void Label::ShowCaption() {
   Update();
 }
 
 void Label::Update() {
   auto* l = static_cast<QLabel*>(Widget());
-  QString t = Q(caption_);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QString t = QLines(caption_);
   t.replace('\r', '\n');
   if (useMnemonic_) t = WithoutMnemonic(t);
   l->setText(t);

@@ -8,12 +8,10 @@ namespace vb {
 
 
 
-class Label : public Control {
+class Label : public Control, public Captioned {
  public:
   explicit Label(Container& container, const String& name = {});
 
-  const String& Caption() const { return caption_; }
-  void SetCaption(const String& caption);
   Integer Alignment() const { return alignment_; }
   void SetAlignment(Integer alignment);
   Integer BackStyle() const { return backStyle_; }
@@ -36,7 +34,7 @@ class Label : public Control {
 
  private:
   void Update();
-  String caption_;
+  void ShowCaption() override;
   Integer alignment_ = vbLeftJustify;
   Integer backStyle_ = vbOpaque;
   Integer borderStyle_ = 0;

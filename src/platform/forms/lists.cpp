@@ -22,17 +22,67 @@ class ComboWidget : public QComboBox {
   }
 };
 
-// The sorted position of a new item, by the text as the Windows list compares it (case-blind).
-int SortedPosition(const std::function<QString(int)>& at, int count, const QString& item) {
-  int i = 0;
-  while (i < count && at(i).compare(item, Qt::CaseInsensitive) <= 0) ++i;
-  return i;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 
-ComboBox::ComboBox(Container& container, const String& name) : Control(container, new ComboWidget, name) {
+void ListItems::CheckIndex(int index) const {
+  if (index < 0 || index >= ItemCount()) Raise(ErrSubscript, Name() + ".List(" + std::to_string(index) + ")");
+}
+
+String ListItems::List(int index) const {
+  // Reading one past the end gives "" on Windows; anything further is out of range.
+  if (index == ItemCount() || index == -1) return {};
+  CheckIndex(index);
+  return S(ItemText(index));
+}
+
+void ListItems::SetList(int index, const String& item) {
+  CheckIndex(index);
+  quiet_ = true;
+  PutItemText(index, Q(item));
+  quiet_ = false;
+}
+
+Long ListItems::ItemData(int index) const {
+  CheckIndex(index);
+  return itemData_[static_cast<size_t>(index)];
+}
+
+void ListItems::SetItemData(int index, Long data) {
+  CheckIndex(index);
+  itemData_[static_cast<size_t>(index)] = data;
+}
+
+int ListItems::InsertPosition(const String& item, int index) const {
+  const int n = ItemCount();
+  if (index > n || index < -1) Raise(ErrSubscript, Name() + ".AddItem");
+  if (n >= 32767) Raise(ErrOutOfMemory, Name() + ".AddItem");
+  if (index >= 0) return index;
+  if (!sorted_) return n;
+  // The sorted place, by the text as the Windows list compares it (case-blind).
+  const QString text = Q(item);
+  int i = 0;
+  while (i < n && ItemText(i).compare(text, Qt::CaseInsensitive) <= 0) ++i;
+  return i;
+}
+
+void ListItems::ItemInserted(int index) {
+  itemData_.insert(itemData_.begin() + index, 0);
+  if (listIndex_ >= index) ++listIndex_;
+}
+
+void ListItems::ItemRemoved(int index) {
+  itemData_.erase(itemData_.begin() + index);
+  if (listIndex_ == index)
+    listIndex_ = -1;
+  else if (listIndex_ > index)
+    --listIndex_;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+ComboBox::ComboBox(Container& container, const String& name) : ListItems(container, new ComboWidget, name) {
   auto* b = static_cast<ComboWidget*>(Widget());
   b->setEditable(true);
   b->setInsertPolicy(QComboBox::NoInsert);
@@ -83,20 +133,16 @@ void ComboBox::SetStyle(Integer style) {
   quiet_ = false;
 }
 
-void ComboBox::CheckIndex(int index) const {
-  if (index < 0 || index >= Box()->count()) Raise(ErrSubscript, Name() + ".List(" + std::to_string(index) + ")");
-}
+int ComboBox::ItemCount() const { return Box()->count(); }
+QString ComboBox::ItemText(int index) const { return Box()->itemText(index); }
+void ComboBox::PutItemText(int index, const QString& text) { Box()->setItemText(index, text); }
 
 void ComboBox::AddItem(const String& item, int index) {
-  const int n = Box()->count();
-  if (index > n || index < -1) Raise(ErrSubscript, Name() + ".AddItem");
-  if (n >= 32767) Raise(ErrOutOfMemory, Name() + ".AddItem");
-  if (index < 0) index = sorted_ ? SortedPosition([this](int i) { return Box()->itemText(i); }, n, Q(item)) : n;
+  index = InsertPosition(item, index);
   quiet_ = true;
   const QString edit = Box()->currentText();
   Box()->insertItem(index, Q(item));
-  itemData_.insert(itemData_.begin() + index, 0);
-  if (listIndex_ >= index) ++listIndex_;
+  ItemInserted(index);
   Box()->setCurrentIndex(listIndex_);
   if (Box()->isEditable()) Box()->setEditText(edit);
   quiet_ = false;
@@ -107,11 +153,7 @@ void ComboBox::RemoveItem(int index) {
   quiet_ = true;
   const QString edit = Box()->currentText();
   Box()->removeItem(index);
-  itemData_.erase(itemData_.begin() + index);
-  if (listIndex_ == index)
-    listIndex_ = -1;
-  else if (listIndex_ > index)
-    --listIndex_;
+  ItemRemoved(index);
   Box()->setCurrentIndex(listIndex_);
   if (Box()->isEditable()) Box()->setEditText(listIndex_ < 0 && style_ != vbComboDropdownList ? edit : Box()->currentText());
   quiet_ = false;
@@ -126,32 +168,6 @@ void ComboBox::Clear() {
   if (Box()->isEditable()) Box()->setEditText(QString());
   quiet_ = false;
   if (style_ != vbComboDropdownList && !before.empty()) Fire(Change);
-}
-
-Integer ComboBox::ListCount() const { return static_cast<Integer>(Box()->count()); }
-
-String ComboBox::List(int index) const {
-  // Reading one past the end gives "" on Windows; anything further is out of range.
-  if (index == Box()->count() || index == -1) return {};
-  CheckIndex(index);
-  return S(Box()->itemText(index));
-}
-
-void ComboBox::SetList(int index, const String& item) {
-  CheckIndex(index);
-  quiet_ = true;
-  Box()->setItemText(index, Q(item));
-  quiet_ = false;
-}
-
-Long ComboBox::ItemData(int index) const {
-  CheckIndex(index);
-  return itemData_[static_cast<size_t>(index)];
-}
-
-void ComboBox::SetItemData(int index, Long data) {
-  CheckIndex(index);
-  itemData_[static_cast<size_t>(index)] = data;
 }
 
 void ComboBox::SetListIndex(int index) {
@@ -238,7 +254,7 @@ bool ComboBox::WantsKey(Integer keyCode, Integer) const {
 
 // ---------------------------------------------------------------------------------------------------
 
-ListBox::ListBox(Container& container, const String& name) : Control(container, new QListWidget, name) {
+ListBox::ListBox(Container& container, const String& name) : ListItems(container, new QListWidget, name) {
   auto* b = Box();
   b->setFocusPolicy(Qt::StrongFocus);
   b->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -258,19 +274,15 @@ ListBox::ListBox(Container& container, const String& name) : Control(container, 
 
 QListWidget* ListBox::Box() const { return static_cast<QListWidget*>(Widget()); }
 
-void ListBox::CheckIndex(int index) const {
-  if (index < 0 || index >= Box()->count()) Raise(ErrSubscript, Name() + ".List(" + std::to_string(index) + ")");
-}
+int ListBox::ItemCount() const { return Box()->count(); }
+QString ListBox::ItemText(int index) const { return Box()->item(index)->text(); }
+void ListBox::PutItemText(int index, const QString& text) { Box()->item(index)->setText(text); }
 
 void ListBox::AddItem(const String& item, int index) {
-  const int n = Box()->count();
-  if (index > n || index < -1) Raise(ErrSubscript, Name() + ".AddItem");
-  if (n >= 32767) Raise(ErrOutOfMemory, Name() + ".AddItem");
-  if (index < 0) index = sorted_ ? SortedPosition([this](int i) { return Box()->item(i)->text(); }, n, Q(item)) : n;
+  index = InsertPosition(item, index);
   quiet_ = true;
   Box()->insertItem(index, Q(item));
-  itemData_.insert(itemData_.begin() + index, 0);
-  if (listIndex_ >= index) ++listIndex_;
+  ItemInserted(index);
   Box()->setCurrentRow(listIndex_);
   quiet_ = false;
 }
@@ -279,11 +291,7 @@ void ListBox::RemoveItem(int index) {
   CheckIndex(index);
   quiet_ = true;
   delete Box()->takeItem(index);
-  itemData_.erase(itemData_.begin() + index);
-  if (listIndex_ == index)
-    listIndex_ = -1;
-  else if (listIndex_ > index)
-    --listIndex_;
+  ItemRemoved(index);
   Box()->setCurrentRow(listIndex_);
   quiet_ = false;
 }
@@ -294,29 +302,6 @@ void ListBox::Clear() {
   itemData_.clear();
   listIndex_ = -1;
   quiet_ = false;
-}
-
-Integer ListBox::ListCount() const { return static_cast<Integer>(Box()->count()); }
-
-String ListBox::List(int index) const {
-  if (index == Box()->count() || index == -1) return {};
-  CheckIndex(index);
-  return S(Box()->item(index)->text());
-}
-
-void ListBox::SetList(int index, const String& item) {
-  CheckIndex(index);
-  Box()->item(index)->setText(Q(item));
-}
-
-Long ListBox::ItemData(int index) const {
-  CheckIndex(index);
-  return itemData_[static_cast<size_t>(index)];
-}
-
-void ListBox::SetItemData(int index, Long data) {
-  CheckIndex(index);
-  itemData_[static_cast<size_t>(index)] = data;
 }
 
 void ListBox::SetListIndex(int index) {

@@ -12,13 +12,44 @@
 
 class QComboBox;
 class QListWidget;
+class QString;
 
 namespace vb {
 
 enum : Integer { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
 enum : Integer { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
 
-class ComboBox : public Control {
+// The items both lists keep: their texts in the widget, an ItemData each, the current item.
+class ListItems : public Control {
+ public:
+  Integer ListCount() const { return static_cast<Integer>(ItemCount()); }
+  String List(int index) const;
+  void SetList(int index, const String& item);
+  Long ItemData(int index) const;
+  void SetItemData(int index, Long data);
+  Integer ListIndex() const { return listIndex_; }
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool on) { sorted_ = on; }
+
+ protected:
+  ListItems(Container& container, QWidget* widget, const String& name) : Control(container, widget, name) {}
+  virtual int ItemCount() const = 0;
+  virtual QString ItemText(int index) const = 0;
+  virtual void PutItemText(int index, const QString& text) = 0;
+  void CheckIndex(int index) const;
+  // Where AddItem puts `item`: before `index`, or at the end (its sorted place in a sorted list).
+  int InsertPosition(const String& item, int index) const;
+  // The ItemData and the current item follow an item inserted or removed at `index`.
+  void ItemInserted(int index);
+  void ItemRemoved(int index);
+
+  Integer listIndex_ = -1;
+  std::vector<Long> itemData_;
+  bool sorted_ = false;
+  bool quiet_ = false;
+};
+
+class ComboBox : public ListItems {
  public:
   explicit ComboBox(Container& container, const String& name = {});
 
@@ -28,17 +59,9 @@ class ComboBox : public Control {
   void AddItem(const String& item, int index = -1);
   void RemoveItem(int index);
   void Clear();
-  Integer ListCount() const;
-  String List(int index) const;
-  void SetList(int index, const String& item);
-  Long ItemData(int index) const;
-  void SetItemData(int index, Long data);
-  Integer ListIndex() const { return listIndex_; }
   void SetListIndex(int index);
   String Text() const;
   void SetText(const String& text);
-  bool Sorted() const { return sorted_; }
-  void SetSorted(bool on) { sorted_ = on; }
   Long SelStart() const;
   void SetSelStart(Long start);
   Long SelLength() const;
@@ -60,29 +83,21 @@ class ComboBox : public Control {
   bool FiltersInputMethod() const override { return true; }
 
  private:
+  int ItemCount() const override;
+  QString ItemText(int index) const override;
+  void PutItemText(int index, const QString& text) override;
   QComboBox* Box() const;
-  void CheckIndex(int index) const;
   Integer style_ = vbComboDropdown;
-  Integer listIndex_ = -1;
-  std::vector<Long> itemData_;
-  bool sorted_ = false;
   bool locked_ = false;
-  bool quiet_ = false;
 };
 
-class ListBox : public Control {
+class ListBox : public ListItems {
  public:
   explicit ListBox(Container& container, const String& name = {});
 
   void AddItem(const String& item, int index = -1);
   void RemoveItem(int index);
   void Clear();
-  Integer ListCount() const;
-  String List(int index) const;
-  void SetList(int index, const String& item);
-  Long ItemData(int index) const;
-  void SetItemData(int index, Long data);
-  Integer ListIndex() const { return listIndex_; }
   void SetListIndex(int index);
   // The text of the selected item ("" when none).
   String Text() const;
@@ -95,20 +110,16 @@ class ListBox : public Control {
   void SetTopIndex(int index);
   // Clicks an item as the user does (tests): it becomes current and Click runs when it changed.
   bool UserPick(int index);
-  bool Sorted() const { return sorted_; }
-  void SetSorted(bool on) { sorted_ = on; }
 
  protected:
   bool WantsKey(Integer keyCode, Integer shift) const override;
 
  private:
+  int ItemCount() const override;
+  QString ItemText(int index) const override;
+  void PutItemText(int index, const QString& text) override;
   QListWidget* Box() const;
-  void CheckIndex(int index) const;
-  Integer listIndex_ = -1;
-  std::vector<Long> itemData_;
   Integer multiSelect_ = vbMultiSelectNone;
-  bool sorted_ = false;
-  bool quiet_ = false;
 };
 
 }  // namespace vb

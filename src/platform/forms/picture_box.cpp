@@ -1,7 +1,6 @@
 #include "platform/forms/picture_box.h"
 
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -87,36 +86,6 @@ void PictureBox::ApplyFont() {
   canvas_.SetFont(MakeFont(FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline(), FontStrikethru()));
 }
 
-bool PictureBox::OnMouseEvent(QEvent* event) {
-  auto* m = static_cast<QMouseEvent*>(event);
-  const Integer button = ButtonOf(event);
-  const Integer shift = ShiftOf(event);
-  const QPointF p = view_->mapFromGlobal(m->globalPosition());
-  const Single x = static_cast<Single>(PixelsToScaleX(p.x()));
-  const Single y = static_cast<Single>(PixelsToScaleY(p.y()));
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (EffectivelyEnabled()) FormAccess::RequestFocus(Parent(), this);
-      pressed_ = true;
-      Fire(MouseDown, button, shift, x, y);
-      break;
-    case QEvent::MouseButtonRelease:
-      Fire(MouseUp, button, shift, x, y);
-      if (pressed_ && view_->rect().contains(p.toPoint()) && m->button() == Qt::LeftButton) Fire(Click);
-      pressed_ = false;
-      break;
-    case QEvent::MouseButtonDblClick:
-      Fire(DblClick);
-      break;
-    case QEvent::MouseMove:
-      Fire(MouseMove, button, shift, x, y);
-      break;
-    default:
-      break;
-  }
-  return false;
-}
-
 void PictureBox::SetBorderStyle(Integer style) {
   if (style != 0 && style != 1) Raise(380, "Invalid property value");
   borderStyle_ = style;
@@ -196,17 +165,20 @@ void PictureBox::SetScaleHeight(double v) {
   RescaleChildren();
 }
 
-// Children sit inside the border; positions count from the inner corner.
-double PictureBox::ScaleXToPixels(double x) const { return canvas_.ToPxX(x) + view_->contentsRect().x(); }
-double PictureBox::ScaleYToPixels(double y) const { return canvas_.ToPxY(y) + view_->contentsRect().y(); }
-double PictureBox::PixelsToScaleX(double px) const { return canvas_.FromPxX(px - view_->contentsRect().x()); }
-double PictureBox::PixelsToScaleY(double py) const { return canvas_.FromPxY(py - view_->contentsRect().y()); }
-
-// Sizes do not carry the sign of a scale that grows upward.
-double PictureBox::ScaleWidthToPixels(double w) const { return std::abs(canvas_.ToPxX(w) - canvas_.ToPxX(0)); }
-double PictureBox::ScaleHeightToPixels(double h) const { return std::abs(canvas_.ToPxY(h) - canvas_.ToPxY(0)); }
-double PictureBox::PixelsToScaleWidth(double px) const { return std::abs(canvas_.FromPxX(px) - canvas_.FromPxX(0)); }
-double PictureBox::PixelsToScaleHeight(double py) const { return std::abs(canvas_.FromPxY(py) - canvas_.FromPxY(0)); }
+// Children sit inside the border; positions count from the inner corner. Sizes do not carry the
+// sign of a scale that grows upward.
+double PictureBox::ScaleToPixels(Axis axis, double v, bool size) const {
+  const bool x = axis == Axis::X;
+  auto toPx = [&](double u) { return x ? canvas_.ToPxX(u) : canvas_.ToPxY(u); };
+  if (size) return std::abs(toPx(v) - toPx(0));
+  return toPx(v) + (x ? view_->contentsRect().x() : view_->contentsRect().y());
+}
+double PictureBox::PixelsToScale(Axis axis, double px, bool size) const {
+  const bool x = axis == Axis::X;
+  auto fromPx = [&](double p) { return x ? canvas_.FromPxX(p) : canvas_.FromPxY(p); };
+  if (size) return std::abs(fromPx(px) - fromPx(0));
+  return fromPx(px - (x ? view_->contentsRect().x() : view_->contentsRect().y()));
+}
 
 void PictureBox::SetPicture(const vb::Picture& picture) {
   picture_ = picture;

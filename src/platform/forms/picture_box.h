@@ -97,14 +97,8 @@ class PictureBox : public Control, public Container {
   // Container
   QWidget* ClientWidget() const override;
   Form& OwnerForm() override { return Parent(); }
-  double ScaleXToPixels(double x) const override;
-  double ScaleYToPixels(double y) const override;
-  double PixelsToScaleX(double px) const override;
-  double PixelsToScaleY(double py) const override;
-  double ScaleWidthToPixels(double w) const override;
-  double ScaleHeightToPixels(double h) const override;
-  double PixelsToScaleWidth(double px) const override;
-  double PixelsToScaleHeight(double py) const override;
+  double ScaleToPixels(Axis axis, double v, bool size) const override;
+  double PixelsToScale(Axis axis, double px, bool size) const override;
   bool ContainerEnabled() const override { return EffectivelyEnabled(); }
   bool ContainerVisible() const override { return EffectivelyVisible(); }
 
@@ -114,7 +108,8 @@ class PictureBox : public Control, public Container {
   void ApplyGeometry() override;
   bool ClicksOnRelease() const override { return true; }
   // Mouse positions in the box's own scale, as its handlers expect them.
-  bool OnMouseEvent(QEvent* event) override;
+  Single ToScaleX(double px) const override { return static_cast<Single>(PixelsToScaleX(px)); }
+  Single ToScaleY(double py) const override { return static_cast<Single>(PixelsToScaleY(py)); }
 
  private:
   friend class detail::PictureBoxWidget;
@@ -127,7 +122,6 @@ class PictureBox : public Control, public Container {
   bool autoRedraw_ = false;
   Integer borderStyle_ = 1;
   Long lastBack_ = -1, lastFore_ = -1;
-  bool pressed_ = false;
 };
 
 

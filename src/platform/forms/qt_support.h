@@ -12,6 +12,8 @@ namespace vb {
 
 inline QString Q(const String& s) { return QString::fromStdString(s); }
 inline String S(const QString& s) { return s.toStdString(); }
+// A caption or text whose CR LF line ends become the line breaks Qt shows.
+inline QString QLines(const String& s) { return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // A &HBBGGRR colour, or a system colour (&H800000nn) resolved through the application palette.
 QColor ToQColor(Long color);

@@ -52,16 +52,16 @@ void ScrollBar::ApplyRange() {
 
 void ScrollBar::SetMin(Integer v) {
   min_ = v;
-  // The value follows the range, as on Windows, and that is a change.
-  const Integer lo = std::min(min_, max_), hi = std::max(min_, max_);
-  const Integer old = value_;
-  value_ = std::clamp(value_, lo, hi);
-  ApplyRange();
-  if (value_ != old) Fire(Change);
+  RangeChanged();
 }
 
 void ScrollBar::SetMax(Integer v) {
   max_ = v;
+  RangeChanged();
+}
+
+void ScrollBar::RangeChanged() {
+  // The value follows the range, as on Windows, and that is a change.
   const Integer lo = std::min(min_, max_), hi = std::max(min_, max_);
   const Integer old = value_;
   value_ = std::clamp(value_, lo, hi);

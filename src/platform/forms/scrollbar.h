@@ -34,6 +34,7 @@ class ScrollBar : public Control {
  private:
   QScrollBar* Bar() const;
   void ApplyRange();
+  void RangeChanged();
   int ToQt(Integer v) const;
   Integer FromQt(int v) const;
   Integer min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;

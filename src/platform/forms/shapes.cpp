@@ -75,10 +75,37 @@ class ImageWidget : public QWidget {
 
 // ---------------------------------------------------------------------------------------------------
 
-Line::Line(Container& container, const String& name) : Control(container, new LineWidget, name) {
-  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Widget()->setFocusPolicy(Qt::NoFocus);
+OutlinedControl::OutlinedControl(Container& container, QWidget* widget, const String& name)
+    : Control(container, widget, name) {
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  widget->setFocusPolicy(Qt::NoFocus);
   SetTabStop(false);
+}
+
+void OutlinedControl::Redraw() { Widget()->update(); }
+
+QPen OutlinedControl::BorderPen() const {
+  return QPen(ToQColor(borderColor_), std::max<int>(1, borderWidth_), PenStyleOf(borderStyle_));
+}
+
+void OutlinedControl::SetBorderColor(Long color) {
+  borderColor_ = color;
+  Redraw();
+}
+void OutlinedControl::SetBorderWidth(Integer width) {
+  if (width < 1 || width > 8192) Raise(380, "Invalid property value");
+  borderWidth_ = width;
+  Redraw();
+}
+void OutlinedControl::SetBorderStyle(Integer style) {
+  if (style < vbBSTransparent || style > vbBSInsideSolid) Raise(380, "Invalid property value");
+  borderStyle_ = style;
+  Redraw();
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+Line::Line(Container& container, const String& name) : OutlinedControl(container, new LineWidget, name) {
   SetPoints(0, 0, 1000, 0);
 }
 
@@ -106,30 +133,15 @@ void Line::ApplyGeometry() {
   const int bottom = static_cast<int>(std::ceil(std::max(ay, by))) + pad;
   w->a = QPointF(ax - left, ay - top);
   w->b = QPointF(bx - left, by - top);
-  w->pen = QPen(ToQColor(borderColor_), std::max<int>(1, borderWidth_), PenStyleOf(borderStyle_));
+  w->pen = BorderPen();
   w->setGeometry(left, top, right - left + 1, bottom - top + 1);
   w->update();
 }
 
-void Line::SetBorderColor(Long color) { borderColor_ = color; ApplyGeometry(); }
-void Line::SetBorderWidth(Integer width) {
-  if (width < 1 || width > 8192) Raise(380, "Invalid property value");
-  borderWidth_ = width;
-  ApplyGeometry();
-}
-void Line::SetBorderStyle(Integer style) {
-  if (style < vbBSTransparent || style > vbBSInsideSolid) Raise(380, "Invalid property value");
-  borderStyle_ = style;
-  ApplyGeometry();
-}
-
 // ---------------------------------------------------------------------------------------------------
 
-Shape::Shape(Container& container, const String& name) : Control(container, new ShapeWidget, name) {
+Shape::Shape(Container& container, const String& name) : OutlinedControl(container, new ShapeWidget, name) {
   auto* w = static_cast<ShapeWidget*>(Widget());
-  w->setAttribute(Qt::WA_TransparentForMouseEvents);
-  w->setFocusPolicy(Qt::NoFocus);
-  SetTabStop(false);
   w->paint = [this](QPainter& p, const QRect& area) {
     QRect r = area.adjusted(0, 0, -1, -1);
     if (shape_ == vbShapeSquare || shape_ == vbShapeCircle || shape_ == vbShapeRoundedSquare) {
@@ -152,7 +164,7 @@ Shape::Shape(Container& container, const String& name) : Control(container, new 
       p.setBrush(ToQColor(BackColor()));
       draw(p);
     }
-    p.setPen(QPen(ToQColor(borderColor_), std::max<int>(1, borderWidth_), PenStyleOf(borderStyle_)));
+    p.setPen(BorderPen());
     static const Qt::BrushStyle hatch[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
                                            Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern,
                                            Qt::DiagCrossPattern};
@@ -166,17 +178,6 @@ Shape::Shape(Container& container, const String& name) : Control(container, new 
 void Shape::SetShape(Integer shape) {
   if (shape < vbShapeRectangle || shape > vbShapeRoundedSquare) Raise(380, "Invalid property value");
   shape_ = shape;
-  Widget()->update();
-}
-void Shape::SetBorderColor(Long color) { borderColor_ = color; Widget()->update(); }
-void Shape::SetBorderWidth(Integer width) {
-  if (width < 1 || width > 8192) Raise(380, "Invalid property value");
-  borderWidth_ = width;
-  Widget()->update();
-}
-void Shape::SetBorderStyle(Integer style) {
-  if (style < vbBSTransparent || style > vbBSInsideSolid) Raise(380, "Invalid property value");
-  borderStyle_ = style;
   Widget()->update();
 }
 void Shape::SetFillColor(Long color) { fillColor_ = color; Widget()->update(); }

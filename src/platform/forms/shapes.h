@@ -5,6 +5,8 @@
 #include "platform/forms/control.h"
 #include "platform/forms/picture.h"
 
+class QPen;
+
 namespace vb {
 
 // Border styles of lines and shapes.
@@ -20,7 +22,30 @@ enum : Integer {
 // Fill styles.
 enum : Integer { vbFSSolid = 0, vbFSTransparent = 1 };
 
-class Line : public Control {
+// A control drawn with a border pen that lets the mouse through (Line, Shape).
+class OutlinedControl : public Control {
+ public:
+  Long BorderColor() const { return borderColor_; }
+  void SetBorderColor(Long color);
+  Integer BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(Integer width);
+  Integer BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(Integer style);
+
+  bool CanTakeFocus() const override { return false; }
+
+ protected:
+  OutlinedControl(Container& container, QWidget* widget, const String& name);
+  // Draws the control again after a change of its border.
+  virtual void Redraw();
+  QPen BorderPen() const;
+
+  Long borderColor_ = vbWindowText;
+  Integer borderWidth_ = 1;
+  Integer borderStyle_ = vbBSSolid;
+};
+
+class Line : public OutlinedControl {
  public:
   explicit Line(Container& container, const String& name = {});
 
@@ -33,37 +58,22 @@ class Line : public Control {
   void SetX2(Single v) { SetPoints(x1_, y1_, v, y2_); }
   void SetY2(Single v) { SetPoints(x1_, y1_, x2_, v); }
   void SetPoints(Single x1, Single y1, Single x2, Single y2);
-  Long BorderColor() const { return borderColor_; }
-  void SetBorderColor(Long color);
-  Integer BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(Integer width);
-  Integer BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(Integer style);
-
-  bool CanTakeFocus() const override { return false; }
 
  protected:
   void ApplyGeometry() override;
+  // The line's box grows with its width.
+  void Redraw() override { ApplyGeometry(); }
 
  private:
   Single x1_ = 0, y1_ = 0, x2_ = 1000, y2_ = 0;
-  Long borderColor_ = vbWindowText;
-  Integer borderWidth_ = 1;
-  Integer borderStyle_ = vbBSSolid;
 };
 
-class Shape : public Control {
+class Shape : public OutlinedControl {
  public:
   explicit Shape(Container& container, const String& name = {});
 
   Integer ShapeKind() const { return shape_; }
   void SetShape(Integer shape);
-  Long BorderColor() const { return borderColor_; }
-  void SetBorderColor(Long color);
-  Integer BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(Integer width);
-  Integer BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(Integer style);
   Long FillColor() const { return fillColor_; }
   void SetFillColor(Long color);
   Integer FillStyle() const { return fillStyle_; }
@@ -71,14 +81,9 @@ class Shape : public Control {
   Integer BackStyle() const { return backStyle_; }
   void SetBackStyle(Integer style);
 
-  bool CanTakeFocus() const override { return false; }
-
  private:
   friend class ShapeAccess;
   Integer shape_ = vbShapeRectangle;
-  Long borderColor_ = vbWindowText;
-  Integer borderWidth_ = 1;
-  Integer borderStyle_ = vbBSSolid;
   Long fillColor_ = vbBlack;
   Integer fillStyle_ = vbFSTransparent;
   Integer backStyle_ = 0;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <initializer_list>
 
 #include "platform/forms/qt_support.h"
 
@@ -13,6 +14,19 @@ namespace vb {
 namespace {
 
 constexpr int kSize = 32;
+
+// A closed polygon through the corners.
+QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+  QPainterPath path;
+  for (const QPointF& c : corners) {
+    if (path.elementCount() == 0)
+      path.moveTo(c);
+    else
+      path.lineTo(c);
+  }
+  path.closeSubpath();
+  return path;
+}
 
 QImage Blank() {
   QImage img(kSize, kSize, QImage::Format_ARGB32);
@@ -56,22 +70,12 @@ QImage PaintNote() {
   QImage img = Blank();
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath sheet;
-  sheet.moveTo(5.5, 2.5);
-  sheet.lineTo(20.5, 2.5);
-  sheet.lineTo(26.5, 8.5);
-  sheet.lineTo(26.5, 29.5);
-  sheet.lineTo(5.5, 29.5);
-  sheet.closeSubpath();
+  const QPainterPath sheet = Polygon({{5.5, 2.5}, {20.5, 2.5}, {26.5, 8.5}, {26.5, 29.5}, {5.5, 29.5}});
   p.setPen(QPen(QColor(60, 60, 60), 1));
   p.setBrush(Qt::white);
   p.drawPath(sheet);
   p.setBrush(QColor(210, 210, 210));
-  QPainterPath fold;
-  fold.moveTo(20.5, 2.5);
-  fold.lineTo(20.5, 8.5);
-  fold.lineTo(26.5, 8.5);
-  fold.closeSubpath();
+  const QPainterPath fold = Polygon({{20.5, 2.5}, {20.5, 8.5}, {26.5, 8.5}});
   p.drawPath(fold);
   p.setPen(QPen(QColor(70, 110, 200), 1));
   for (int y = 12; y <= 26; y += 3) p.drawLine(QPointF(8, y + 0.5), QPointF(23, y + 0.5));
@@ -84,11 +88,7 @@ QImage PaintNote() {
   p.setBrush(QColor(255, 160, 160));
   p.drawRect(QRectF(-13, -2.5, 3, 5));
   p.setBrush(QColor(240, 220, 180));
-  QPainterPath tip;
-  tip.moveTo(6, -2.5);
-  tip.lineTo(11, 0);
-  tip.lineTo(6, 2.5);
-  tip.closeSubpath();
+  const QPainterPath tip = Polygon({{6, -2.5}, {11, 0}, {6, 2.5}});
   p.drawPath(tip);
   return img;
 }
@@ -101,12 +101,7 @@ QImage PaintProgramIcon() {
   p.setPen(QPen(QColor(40, 90, 40), 1));
   p.setBrush(QColor(120, 190, 90));
   p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-  QPainterPath basin;
-  basin.moveTo(3, 16);
-  basin.lineTo(29, 16);
-  basin.lineTo(23, 28);
-  basin.lineTo(9, 28);
-  basin.closeSubpath();
+  const QPainterPath basin = Polygon({{3, 16}, {29, 16}, {23, 28}, {9, 28}});
   p.setPen(QPen(QColor(90, 70, 40), 1.2));
   p.setBrush(QColor(60, 130, 220));
   p.drawPath(basin);
@@ -127,15 +122,7 @@ QImage PaintArrow() {
   QImage img = Blank();
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath a;
-  a.moveTo(3, 12);
-  a.lineTo(17, 12);
-  a.lineTo(17, 5);
-  a.lineTo(29, 16);
-  a.lineTo(17, 27);
-  a.lineTo(17, 20);
-  a.lineTo(3, 20);
-  a.closeSubpath();
+  const QPainterPath a = Polygon({{3, 12}, {17, 12}, {17, 5}, {29, 16}, {17, 27}, {17, 20}, {3, 20}});
   p.setPen(QPen(QColor(20, 90, 20), 1.2));
   p.setBrush(QColor(60, 180, 60));
   p.drawPath(a);

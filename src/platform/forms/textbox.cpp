@@ -84,8 +84,7 @@ void TextBox::SetText(const String& text) {
   const String before = Text();
   settingText_ = true;
   if (multiLine_) {
-    QString t = Q(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString t = QLines(text);
     if (maxLength_ > 0) t = t.left(maxLength_);
     multi_->setPlainText(t);
   } else {

@@ -13,10 +13,9 @@ namespace {
 
 // ---------------------------------------------------------------- mask scanning helpers
 
-// Splits a mask into its ";" sections; quoted text and escaped characters do not split.
-std::vector<std::string_view> SplitSections(std::string_view mask) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
+// Calls at(i, c) for each character of the mask outside quoted text and escapes, until it returns true.
+template <class At>
+bool ScanUnquoted(std::string_view mask, At at) {
   bool quoted = false;
   for (std::size_t i = 0; i < mask.size(); ++i) {
     const char c = mask[i];
@@ -26,31 +25,31 @@ std::vector<std::string_view> SplitSections(std::string_view mask) {
       quoted = true;
     } else if (c == '\\') {
       if (i + 1 < mask.size()) i += utf8::SequenceLength(mask, i + 1);
-    } else if (c == ';') {
+    } else if (at(i, c)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Splits a mask into its ";" sections; quoted text and escaped characters do not split.
+std::vector<std::string_view> SplitSections(std::string_view mask) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  ScanUnquoted(mask, [&](std::size_t i, char c) {
+    if (c == ';') {
       parts.push_back(mask.substr(start, i - start));
       start = i + 1;
     }
-  }
+    return false;
+  });
   parts.push_back(mask.substr(start));
   return parts;
 }
 
 // True when the mask holds an unquoted text placeholder or case mark.
 bool IsTextMask(std::string_view mask) {
-  bool quoted = false;
-  for (std::size_t i = 0; i < mask.size(); ++i) {
-    const char c = mask[i];
-    if (quoted) {
-      if (c == '"') quoted = false;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '\\') {
-      ++i;
-    } else if (c == '@' || c == '&' || c == '<' || c == '>') {
-      return true;
-    }
-  }
-  return false;
+  return ScanUnquoted(mask, [](std::size_t, char c) { return c == '@' || c == '&' || c == '<' || c == '>'; });
 }
 
 // ---------------------------------------------------------------- numbers

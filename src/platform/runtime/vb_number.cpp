@@ -167,28 +167,24 @@ Double Val(std::string_view s) {
     ++i;
     skip();
   }
-  bool digits = false;
-  while (i < n) {
-    if (s[i] >= '0' && s[i] <= '9') {
-      t += s[i];
-      digits = true;
-    } else if (!IsValBlank(s[i])) {
-      break;
+  // Appends the digits from k on to `into`, passing over blanks; true when there was one.
+  auto collectDigits = [&](std::size_t& k, std::string& into) {
+    bool any = false;
+    for (; k < n; ++k) {
+      if (s[k] >= '0' && s[k] <= '9') {
+        into += s[k];
+        any = true;
+      } else if (!IsValBlank(s[k])) {
+        break;
+      }
     }
-    ++i;
-  }
+    return any;
+  };
+  bool digits = collectDigits(i, t);
   if (i < n && s[i] == '.') {
     t += '.';
     ++i;
-    while (i < n) {
-      if (s[i] >= '0' && s[i] <= '9') {
-        t += s[i];
-        digits = true;
-      } else if (!IsValBlank(s[i])) {
-        break;
-      }
-      ++i;
-    }
+    if (collectDigits(i, t)) digits = true;
   }
   if (!digits) return 0.0;
   if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
@@ -199,16 +195,7 @@ Double Val(std::string_view s) {
       if (s[j] == '-') e += '-';
       ++j;
     }
-    bool expDigits = false;
-    for (; j < n; ++j) {
-      if (s[j] >= '0' && s[j] <= '9') {
-        e += s[j];
-        expDigits = true;
-      } else if (!IsValBlank(s[j])) {
-        break;
-      }
-    }
-    if (expDigits) t += e;
+    if (collectDigits(j, e)) t += e;
   }
   const char* first = t.data();
   if (*first == '-') ++first;

@@ -271,6 +271,30 @@ void LoadPrintSettingsPanel(const PrintSettingsPanel& p) {
   if (!p.instance->keepPreviewGroup) p.previewGroup->SetVisible(false);
 }
 
+void PlaceOptionPair(vb::OptionButton& first, vb::OptionButton& second, vb::Single left, vb::Single top,
+                     const char* firstCaption, const char* secondCaption) {
+  first.SetCaption(firstCaption);
+  first.Move(left, top, 840, 270);
+  second.SetCaption(secondCaption);
+  second.Move(left + 960, top, 840, 270);
+}
+
+void LayOutYesNoRows(vb::Container& container, const YesNoRows& rows, const std::function<vb::Label&(int)>& label,
+                     const char* const* captions, vb::ControlArray<vb::Frame>& frames,
+                     vb::ControlArray<vb::OptionButton>& yes, vb::ControlArray<vb::OptionButton>& no) {
+  for (int i = 1; i <= rows.count; ++i) {
+    const vb::Single top = rows.top + rows.pitch * (i - 1);
+    vb::Label& l = label(i);
+    l.SetCaption(captions[i - 1]);
+    l.Move(360, top, rows.labelWidth, 270);
+    vb::Frame& f = frames.Load(i - 1, container);
+    f.SetBorderStyle(0);
+    f.Move(rows.frameLeft, top - 30, rows.frameWidth, 330);
+    vb::OptionButton& y = yes.Load(i - 1, f);
+    PlaceOptionPair(y, no.Load(i - 1, f), rows.yesLeft, 30);
+  }
+}
+
 void ShowNextButtonFor(vb::CommandButton& next, bool printing) {
   next.SetCaption(printing ? "印刷" : "次画面");
   vb::Picture picture;

@@ -73,6 +73,22 @@ void LoadPrintSettingsPanel(const PrintSettingsPanel& panel);
 // Enter with an accepted value right-justifies the box and runs moveOn.
 void WirePageNumberBox(vb::TextBox& box, vb::Integer& value, const char* quantity, std::function<void()> moveOn);
 
+// A pair of option buttons ("有"/"無" unless named), 840 x 270 twips each: the first at (left, top),
+// the second 960 twips right of it.
+void PlaceOptionPair(vb::OptionButton& first, vb::OptionButton& second, vb::Single left, vb::Single top,
+                     const char* firstCaption = "有", const char* secondCaption = "無");
+
+// The item rows of a print-option screen: item i (1 .. count) is its caption label and, in
+// borderless frame i - 1 on `container`, its "有"/"無" pair yes(i - 1) / no(i - 1), loaded in that order.
+struct YesNoRows {
+  int count;
+  vb::Single top, pitch;  // of the first row's label, and from row to row
+  vb::Single labelWidth, frameLeft, frameWidth, yesLeft;
+};
+void LayOutYesNoRows(vb::Container& container, const YesNoRows& rows, const std::function<vb::Label&(int)>& label,
+                     const char* const* captions, vb::ControlArray<vb::Frame>& frames,
+                     vb::ControlArray<vb::OptionButton>& yes, vb::ControlArray<vb::OptionButton>& no);
+
 // The next button of a calculation or print-option screen by the print switch: "印刷" with the
 // picture "NOTE14.ICO" of the data folder's picture folder, or "次画面" with "POINT04.ICO" (the
 // program's own image of it when the file cannot be read).

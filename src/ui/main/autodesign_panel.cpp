@@ -193,42 +193,23 @@ AutoDesignPanel::AutoDesignPanel(vb::Container& host) : host_(host) {
   };
   Command4.Click = [this] { Command4_Click(); };
 
-  auto single = [](Integer s, Integer c) { return PondTankKind(s, c) == 1; };
+  // The current pond's first outlet: of its single tank, or of its two-tank model.
+  auto outlet = [](auto& singleTank, auto& twoTank) -> Single& {
+    const Integer s = CurrentStage, c = CurrentColumn;
+    return PondTankKind(s, c) == 1 ? singleTank(s, c, 1, 1) : twoTank(s, c, 1, 1);
+  };
   fields_ = {{
       {&Text4, "#0", "縦の比率は0より大きいこと", &Text5, [] { return AutoOrificeRatioHeight; },
        [](Single v) { AutoOrificeRatioHeight = v; }},
       {&Text5, "#0", "横の比率は0より大きいこと", &Command2, [] { return AutoOrificeRatioWidth; },
        [](Single v) { AutoOrificeRatioWidth = v; }},
-      {&Text7, "#0.000", "高さは､ 0より大きいこと", &Text6,
-       [single] {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         return single(s, c) ? PondCalcOutletHeight(s, c, 1, 1) : PondTwoTankHeight(s, c, 1, 1);
-       },
-       [single](Single v) {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         if (single(s, c)) PondCalcOutletHeight(s, c, 1, 1) = v;
-         else PondTwoTankHeight(s, c, 1, 1) = v;
-       }},
-      {&Text6, "#0.000", "幅は､ 0より大きいこと", &Command2,
-       [single] {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         return single(s, c) ? PondCalcOutletWidth(s, c, 1, 1) : PondTwoTankWidth(s, c, 1, 1);
-       },
-       [single](Single v) {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         if (single(s, c)) PondCalcOutletWidth(s, c, 1, 1) = v;
-         else PondTwoTankWidth(s, c, 1, 1) = v;
-       }},
+      {&Text7, "#0.000", "高さは､ 0より大きいこと", &Text6, [outlet] { return outlet(PondCalcOutletHeight, PondTwoTankHeight); },
+       [outlet](Single v) { outlet(PondCalcOutletHeight, PondTwoTankHeight) = v; }},
+      {&Text6, "#0.000", "幅は､ 0より大きいこと", &Command2, [outlet] { return outlet(PondCalcOutletWidth, PondTwoTankWidth); },
+       [outlet](Single v) { outlet(PondCalcOutletWidth, PondTwoTankWidth) = v; }},
       {&Text8, "#0.000", "直径は､ 0より大きいこと", &Command2,
-       [single] {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         return single(s, c) ? PondCalcOrificeDiameter(s, c, 1, 1) : PondTwoTankDiameter(s, c, 1, 1);
-       },
-       [single](Single v) {
-         const Integer s = CurrentStage, c = CurrentColumn;
-         if (single(s, c)) PondCalcOrificeDiameter(s, c, 1, 1) = v;
-         else PondTwoTankDiameter(s, c, 1, 1) = v;
-       }},
+       [outlet] { return outlet(PondCalcOrificeDiameter, PondTwoTankDiameter); },
+       [outlet](Single v) { outlet(PondCalcOrificeDiameter, PondTwoTankDiameter) = v; }},
   }};
   for (Field& f : fields_) WireField(f);
 }

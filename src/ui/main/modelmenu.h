@@ -125,6 +125,7 @@ class ModelmenuForm : public vb::Form {
   void SETBACK();
   void ISESEN(vb::Integer mode);
   void EnterPondSetupMode();
+  void CaptionNetworkLegend();
   void Bancolor(vb::Single first, vb::Single last);
   void Bancolor2(vb::Integer Modori);
   void Fbold(vb::Integer stage, vb::Integer index, vb::Integer ICLS);

@@ -162,14 +162,19 @@ void ModelmenuForm::EnterPondSetupMode() {
     Command1.SetVisible(false);
     Label14.SetVisible(true);
     Label19.SetVisible(true);
-    Label20.SetCaption("上池から流入ない池");
-    Label22.SetCaption("未選択の池");
-    Label15.SetToolTipText("上池から流入ない池");
-    Label20.SetToolTipText("上池から流入ない池");
-    Label18.SetToolTipText("未選択の池");
-    Label22.SetToolTipText("未選択の池");
+    CaptionNetworkLegend();
   }
   IKEBHYOJI(1);
+}
+
+// The legend's texts while ponds are set up or chosen.
+void ModelmenuForm::CaptionNetworkLegend() {
+  Label20.SetCaption("上池から流入ない池");
+  Label22.SetCaption("未選択の池");
+  Label15.SetToolTipText("上池から流入ない池");
+  Label20.SetToolTipText("上池から流入ない池");
+  Label18.SetToolTipText("未選択の池");
+  Label22.SetToolTipText("未選択の池");
 }
 
 void ModelmenuForm::ISESEN(Integer mode) {
@@ -221,12 +226,7 @@ void ModelmenuForm::Command27_Click() {
     Label19.SetVisible(true);
     Label18.SetVisible(false);
     Label22.SetVisible(false);
-    Label20.SetCaption("上池から流入ない池");
-    Label22.SetCaption("未選択の池");
-    Label15.SetToolTipText("上池から流入ない池");
-    Label20.SetToolTipText("上池から流入ない池");
-    Label18.SetToolTipText("未選択の池");
-    Label22.SetToolTipText("未選択の池");
+    CaptionNetworkLegend();
   }
   IKEBHYOJI(2);
   IKEKAKUTEI();

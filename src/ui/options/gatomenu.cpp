@@ -48,10 +48,7 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Label4.Move(240, 720, 2880, 270);
   Frame1.SetBorderStyle(0);
   Frame1.Move(3240, 660, 2400, 360);
-  Option1.SetCaption("有");
-  Option1.Move(120, 45, 840, 270);
-  Option2.SetCaption("無");
-  Option2.Move(1080, 45, 840, 270);
+  print::PlaceOptionPair(Option1, Option2, 120, 45);
   Label1.SetCaption("プリンター機種の選定");
   Label1.Move(240, 1200, 3240, 255);
   Combo1.Move(240, 1470, 3360, 315);
@@ -62,10 +59,7 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Label2.Move(240, 2040, 2160, 255);
   Frame9.SetBorderStyle(0);
   Frame9.Move(240, 2310, 2160, 330);
-  Option5.SetCaption("有");
-  Option5.Move(0, 30, 840, 270);
-  Option6.SetCaption("無");
-  Option6.Move(960, 30, 840, 270);
+  print::PlaceOptionPair(Option5, Option6, 0, 30);
   Frame15.SetCaption("開始番号");
   Frame15.SetToolTipText("ﾍﾟｰｼﾞの最初の数値");
   Frame15.Move(2640, 1980, 1800, 720);
@@ -78,10 +72,7 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Label6.Move(240, 2940, 2160, 255);
   Frame10.SetBorderStyle(0);
   Frame10.Move(240, 3210, 2160, 330);
-  Option3.SetCaption("縦");
-  Option3.Move(0, 30, 840, 270);
-  Option4.SetCaption("横");
-  Option4.Move(960, 30, 840, 270);
+  print::PlaceOptionPair(Option3, Option4, 0, 30, "縦", "横");
   Frame13.SetCaption("プレビュー");
   Frame13.SetToolTipText("印刷のすべてを画面で表示");
   Frame13.Move(2640, 2880, 1800, 720);
@@ -95,10 +86,7 @@ GatomenuForm::GatomenuForm() : vb::Form("Gatomenu") {
   Label20.Move(0, 0, 2400, 255);
   Frame5.SetBorderStyle(0);
   Frame5.Move(0, 300, 2400, 330);
-  Option7.SetCaption("有");
-  Option7.Move(0, 30, 840, 270);
-  Option8.SetCaption("無");
-  Option8.Move(960, 30, 840, 270);
+  print::PlaceOptionPair(Option7, Option8, 0, 30);
   Command1.Move(240, 3840, 2160, 435);
   Command3.SetCaption("当初");
   Command3.Move(240, 4560, 1200, 735);

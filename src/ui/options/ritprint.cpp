@@ -181,10 +181,7 @@ void RitprintForm::LayOut() {
   Label1[0].Move(240, 660, 4200, 270);
   Frame1.SetBorderStyle(0);
   Frame1.Move(4440, 600, 2280, 360);
-  Option1.SetCaption("有");
-  Option1.Move(120, 45, 840, 270);
-  Option2.SetCaption("無");
-  Option2.Move(1080, 45, 840, 270);
+  print::PlaceOptionPair(Option1, Option2, 120, 45);
   Label13.SetCaption("２．プリントアウト項目");
   Label13.Move(240, 1020, 3000, 270);
   Label41.SetCaption("項　目　名");
@@ -192,19 +189,8 @@ void RitprintForm::LayOut() {
   Label51.SetCaption("ﾌﾟﾘﾝﾄの有無");
   Label51.Move(4560, 1320, 1800, 255);
   Label2.Load(1, *this);
-  for (int i = 1; i <= 9; ++i) {
-    const vb::Single top = kItemTop + kItemPitch * (i - 1);
-    vb::Label& l = ItemLabel(i);
-    l.SetCaption(kItemCaptions[i - 1]);
-    l.Move(360, top, 4080, 270);
-    vb::Frame& f = Frame7.Load(i - 1, *this);
-    f.SetBorderStyle(0);
-    f.Move(4440, top - 30, 2280, 330);
-    Option13.Load(i - 1, f).SetCaption("有");
-    Option13[i - 1].Move(120, 30, 840, 270);
-    Option14.Load(i - 1, f).SetCaption("無");
-    Option14[i - 1].Move(1080, 30, 840, 270);
-  }
+  print::LayOutYesNoRows(*this, {9, kItemTop, kItemPitch, 4080, 4440, 2280, 120},
+                         [this](int i) -> vb::Label& { return ItemLabel(i); }, kItemCaptions, Frame7, Option13, Option14);
   Command1.SetToolTipText("表紙に日付を表示するかどうか");
   Command1.Move(240, 4680, 2280, 435);
   Command4.SetToolTipText("降雨強度式の上に､偏差最小の確率雨量公式を表示するかどうか");

@@ -65,29 +65,16 @@ void ZprintOutForm::LayOut() {
   Label52.Move(120, 150, 3000, 270);
   Frame1.SetBorderStyle(0);
   Frame1.Move(3240, 90, 2400, 360);
-  Option1.SetCaption("有");
-  Option1.Move(240, 45, 840, 270);
-  Option2.SetCaption("無");
-  Option2.Move(1200, 45, 840, 270);
+  print::PlaceOptionPair(Option1, Option2, 240, 45);
   Label13.SetCaption("２．印刷項目");
   Label13.Move(120, 540, 3000, 270);
   Label41.SetCaption("項　目　名");
   Label41.Move(480, 840, 2640, 255);
   Label51.SetCaption("ﾌﾟﾘﾝﾄの有無");
   Label51.Move(3480, 840, 1920, 255);
-  for (int i = 1; i <= 10; ++i) {
-    const vb::Single top = kChapterTop + kChapterPitch * (i - 1);
-    vb::Label& l = ChapterLabel(i);
-    l.SetCaption(kChapterCaptions[i - 1]);
-    l.Move(360, top, 2880, 270);
-    vb::Frame& f = Frame7.Load(i - 1, *this);
-    f.SetBorderStyle(0);
-    f.Move(3240, top - 30, 2400, 330);
-    Option13.Load(i - 1, f).SetCaption("有");
-    Option13[i - 1].Move(240, 30, 840, 270);
-    Option14.Load(i - 1, f).SetCaption("無");
-    Option14[i - 1].Move(1200, 30, 840, 270);
-  }
+  print::LayOutYesNoRows(*this, {10, kChapterTop, kChapterPitch, 2880, 3240, 2400, 240},
+                         [this](int i) -> vb::Label& { return ChapterLabel(i); }, kChapterCaptions, Frame7, Option13,
+                         Option14);
   // The table button stands in the six blanks of chapter 8's caption, no wider than they are,
   // so that it hides neither the words before them nor the closing parenthesis.
   Command2.Move(1950, kChapterTop + kChapterPitch * 7 - 15, 285, 300);

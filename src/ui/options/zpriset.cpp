@@ -54,10 +54,6 @@ ZPriSetForm::ZPriSetForm() : vb::Form("ZPriSet") {
   Frame21.SetCaption("ページ番号の印刷");
   Frame21.SetToolTipText("印刷時のページ番号の有無");
   Frame21.Move(120, 1140, 4440, 720);
-  Option5.SetCaption("有");
-  Option5.Move(360, 330, 900, 270);
-  Option6.SetCaption("無");
-  Option6.Move(1560, 330, 900, 270);
   Frame3.SetCaption("プリンターフォントサイズ");
   Frame3.SetToolTipText("印刷時のプリンターフォントサイズを選択");
   Frame3.Move(4680, 1140, 2760, 720);
@@ -79,37 +75,37 @@ ZPriSetForm::ZPriSetForm() : vb::Form("ZPriSet") {
   Frame22.SetCaption("カラー印刷");
   Frame22.SetToolTipText("印刷時にカラー出力の有無を選択");
   Frame22.Move(120, 2820, 2400, 720);
-  Option7.SetCaption("有");
-  Option7.Move(240, 330, 900, 270);
-  Option8.SetCaption("無");
-  Option8.Move(1260, 330, 900, 270);
   Frame8.SetCaption("両面印刷");
   Frame8.Move(2640, 2820, 2400, 720);
-  Option11.SetCaption("有");
-  Option11.Move(240, 330, 900, 270);
-  Option12.SetCaption("無");
-  Option12.Move(1260, 330, 900, 270);
   Frame15.SetCaption("Ａ４用紙の向き");
   Frame15.SetToolTipText("Ａ４用紙に印刷する際の縦置、横置を選択");
   Frame15.Move(120, 3660, 2400, 720);
-  Option1.SetCaption("縦");
-  Option1.Move(240, 330, 900, 270);
-  Option2.SetCaption("横");
-  Option2.Move(1260, 330, 900, 270);
   Frame23.SetCaption("プレビュー");
   Frame23.SetToolTipText("印刷のすべてを画面に表示");
   Frame23.Move(2640, 3660, 2400, 720);
-  Option3.SetCaption("有");
-  Option3.Move(240, 330, 900, 270);
-  Option4.SetCaption("無");
-  Option4.Move(1260, 330, 900, 270);
   Frame2.SetCaption("プレビュー画面の規模");
   Frame2.SetToolTipText("大にすると画面最大に表示");
   Frame2.Move(5160, 3660, 2280, 720);
-  Option9.SetCaption("大");
-  Option9.Move(240, 330, 900, 270);
-  Option10.SetCaption("小");
-  Option10.Move(1200, 330, 900, 270);
+  // The option pairs of the groups, 900 x 270 twips each on the groups' line 330.
+  const struct {
+    vb::OptionButton& first;
+    vb::OptionButton& second;
+    const char *firstCaption, *secondCaption;
+    vb::Single firstLeft, secondLeft;
+  } pairs[] = {
+      {Option5, Option6, "有", "無", 360, 1560},
+      {Option7, Option8, "有", "無", 240, 1260},
+      {Option11, Option12, "有", "無", 240, 1260},
+      {Option1, Option2, "縦", "横", 240, 1260},
+      {Option3, Option4, "有", "無", 240, 1260},
+      {Option9, Option10, "大", "小", 240, 1200},
+  };
+  for (const auto& p : pairs) {
+    p.first.SetCaption(p.firstCaption);
+    p.first.Move(p.firstLeft, 330, 900, 270);
+    p.second.SetCaption(p.secondCaption);
+    p.second.Move(p.secondLeft, 330, 900, 270);
+  }
   Command21.SetCaption("OK");
   Command21.Move(6240, 5040, 1440, 435);
   for (vb::ComboBox* c : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5}) c->SetStyle(vb::vbComboDropdownList);
