@@ -171,14 +171,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
   Command12.SetCaption("OK");
   Command12.Move(3000, 1260, 900, 330);
 
-  Command21.SetCaption("次画面");
-  Command20.SetCaption("前画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
-  Command2.SetCaption("完了");
-  vb::CommandButton* nav[5] = {&Command1, &Command4, &Command2, &Command20, &Command21};
-  const Single navLeft[5] = {240, 1740, 3240, 9660, 11160};
-  for (int i = 0; i < 5; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
+  PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9660, 11160}, 8520);
 
   Command3.Click = [this] { TimeCalculation(); };
   Command21.Click = [this] { Next(); };
