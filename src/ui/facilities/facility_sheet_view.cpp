@@ -24,7 +24,6 @@ namespace ui {
 
 using namespace model;
 using vb::Integer;
-using vb::Long;
 using vb::Single;
 
 namespace {

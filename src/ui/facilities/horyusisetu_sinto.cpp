@@ -59,10 +59,7 @@ HoryusisetuSintoForm::HoryusisetuSintoForm() : vb::Form("horyusisetuSinto") {
   WireFields();
 }
 
-vb::Label* HoryusisetuSintoForm::CaseLabel(Integer k) {
-  vb::Label* labels[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
-  return labels[std::clamp<Integer>(k, 1, 5) - 1];
-}
+vb::Label* HoryusisetuSintoForm::CaseLabel(Integer k) { return sectionLabels_[std::clamp<Integer>(k, 1, 5) - 1]; }
 
 vb::Frame* HoryusisetuSintoForm::TypeFrame(Integer code) {
   vb::Frame* frames[13] = {&Frame14, &Frame4,  &Frame5,  &Frame13, &Frame6,  &Frame10, &Frame7,
@@ -88,15 +85,7 @@ void HoryusisetuSintoForm::LayOutHead() {
   Combo1.Move(6720, 700, 660, 300);
   Label12.SetCaption("仮定断面");
   Label12.Move(600, 1080, 900, 240);
-  const char* digits[5] = {"１", "２", "３", "４", "５"};
-  for (Integer k = 1; k <= 5; ++k) {
-    vb::Label& l = *CaseLabel(k);
-    l.SetCaption(digits[k - 1]);
-    l.SetAlignment(vb::vbCenter);
-    l.SetBorderStyle(1);
-    l.SetBackColor(vb::RGB(255, 255, 255));
-    l.Move(1560 + 360 * static_cast<Single>(k - 1), 1050, 300, 330);
-  }
+  PlaceSectionLabels(sectionLabels_, 1560, 1050);
   Label35.SetCaption("放流施設");
   Label35.Move(480, 720, 840, 255);
   Frame2.SetBorderStyle(0);

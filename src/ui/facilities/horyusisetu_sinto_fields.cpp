@@ -255,9 +255,7 @@ void HoryusisetuSintoForm::WireFields() {
 
   for (const Field& f : fields) {
     vb::TextBox& box = *f.box;
-    box.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    box.KeyPress = SwallowEnter;
     if (f.quantity == Q::Name) {
       box.GotFocus = [this, &box] {
         box.SetAlignment(vb::vbLeftJustify);

@@ -31,10 +31,6 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 const Long kGreen = vb::RGB(0, 255, 0);
 
-void SwallowEnter(Integer& key) {
-  if (key == 13) key = 0;
-}
-
 }  // namespace
 
 void HoryusisetuSintoForm::FirstSillCell() { fa.Select(engine::kFacilityFirstRow, 1); }
@@ -64,16 +60,9 @@ void HoryusisetuSintoForm::WireTools() {
     OutletScreenCase = 1;
     Label7.SetBackColor(kGreen);
     Hyoji(*this, 1);
-    for (Integer k = 1; k <= 5; ++k) CaseLabel(k)->SetVisible(false);
-    if (!LateralLayout())
-      for (Integer k = 1; k <= PondCaseCount(S(), C()); ++k) CaseLabel(k)->SetVisible(true);
+    ShowSectionLabels(sectionLabels_, PondCaseCount(S(), C()), LateralLayout());
   };
-  Combo1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    fa.SetFocus();
-  };
-  Combo1.KeyPress = SwallowEnter;
+  EnterMovesFocus(Combo1, fa);
   for (Integer k = 1; k <= 5; ++k) CaseLabel(k)->Click = [this, k] { ChooseSection(k); };
 
   Command7.Click = [this] { Frame3.SetVisible(true); };

@@ -701,9 +701,7 @@ void HfvForm::WireFields() {
       print::ShowFieldValue(box, f.value(), f.mask);
       SelectAllText(box);
     };
-    box.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    box.KeyPress = SwallowEnter;
     box.KeyDown = [&box, f](Integer& key, Integer) {
       if (key != vb::vbKeyReturn) return;
       f.value() = vb::Val(box.Text());
@@ -744,9 +742,7 @@ void HfvForm::WireFields() {
     print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
     SelectAllText(Text8);
   };
-  Text8.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text8.KeyPress = SwallowEnter;
   Text8.KeyDown = [this](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));

@@ -160,17 +160,8 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Label12.SetBackColor(vb::RGB(255, 255, 192));
   Label12.SetAlignment(vb::vbCenter);
   Label12.Move(kGridLeft, 3360, 1100, 280);
-  const char* digits[5] = {"１", "２", "３", "４", "５"};
-  for (int k = 0; k < 5; ++k) {
-    vb::Label& l = *caseLabels_[k];
-    l.SetCaption(digits[k]);
-    l.SetAlignment(vb::vbCenter);
-    l.SetBorderStyle(1);
-    l.SetBackColor(kWhite);
-    l.Move(kGridLeft + 1200 + 360 * k, 3330, 300, 330);
-    const Integer n = k + 1;
-    l.Click = [this, n] { ChooseCase(n); };
-  }
+  PlaceSectionLabels(caseLabels_, kGridLeft + 1200, 3330);
+  for (Integer n = 1; n <= 5; ++n) caseLabels_[n - 1]->Click = [this, n] { ChooseCase(n); };
   Label43.SetBackColor(kGreen);
   Label43.SetBorderStyle(1);
   Label43.Move(6000, 2940, 360, 240);
@@ -283,18 +274,9 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     OutletScreenCase = 1;
     Label7.SetBackColor(kGreen);
     Hyoji(1);
-    for (vb::Label* l : caseLabels_) l->SetVisible(false);
-    if (!Lateral())
-      for (Integer k = 0; k < CaseCount(); ++k) caseLabels_[k]->SetVisible(true);
+    ShowSectionLabels(caseLabels_, CaseCount(), Lateral());
   };
-  Combo1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    fa.SetFocus();
-  };
-  Combo1.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  EnterMovesFocus(Combo1, fa);
   WireCountField();
 
   print::GridCellEditing editing;
@@ -656,9 +638,7 @@ void HoryusisetuForm::WireCountField() {
     print::ShowFieldValue(Text3, PondOutletCount(S(), C()), "#0");
     SelectAllText(Text3);
   };
-  Text3.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text3.KeyPress = SwallowEnter;
   Text3.KeyDown = [this, store, valid](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     store();

@@ -88,6 +88,37 @@ void SelectAllText(vb::TextBox& box) {
   box.SetSelLength(vb::Len(box.Text()));
 }
 
+void PlaceSectionLabels(vb::Label* const (&labels)[5], vb::Single left, vb::Single top) {
+  const char* digits[5] = {"１", "２", "３", "４", "５"};
+  for (int k = 0; k < 5; ++k) {
+    vb::Label& l = *labels[k];
+    l.SetCaption(digits[k]);
+    l.SetAlignment(vb::vbCenter);
+    l.SetBorderStyle(1);
+    l.SetBackColor(vb::RGB(255, 255, 255));
+    l.Move(left + 360 * static_cast<vb::Single>(k), top, 300, 330);
+  }
+}
+
+void ShowSectionLabels(vb::Label* const (&labels)[5], vb::Integer count, bool lateral) {
+  for (vb::Label* l : labels) l->SetVisible(false);
+  if (!lateral)
+    for (vb::Integer k = 0; k < count && k < 5; ++k) labels[k]->SetVisible(true);
+}
+
+void SwallowEnter(vb::Integer& keyAscii) {
+  if (keyAscii == 13) keyAscii = 0;
+}
+
+void EnterMovesFocus(vb::Control& box, vb::Control& next) {
+  box.KeyDown = [&next](vb::Integer& key, vb::Integer) {
+    if (key != vb::vbKeyReturn) return;
+    key = 0;
+    next.SetFocus();
+  };
+  box.KeyPress = SwallowEnter;
+}
+
 namespace {
 
 void Leave(vb::Form& screen, vb::Integer leaving, const vb::String& next) {

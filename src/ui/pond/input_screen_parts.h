@@ -19,6 +19,16 @@ void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice)
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// The labels "１" to "５" of the assumed outlet sections, side by side from (left, top).
+void PlaceSectionLabels(vb::Label* const (&labels)[5], vb::Single left, vb::Single top);
+// The labels of the first `count` sections shown, the others hidden; a lateral-overflow pond,
+// which has one section, shows none.
+void ShowSectionLabels(vb::Label* const (&labels)[5], vb::Integer count, bool lateral);
+// KeyPress of the boxes that act on Enter in KeyDown: the Enter character is dropped, so it does not
+// beep.
+void SwallowEnter(vb::Integer& keyAscii);
+// Enter in `box` moves the focus on to `next`.
+void EnterMovesFocus(vb::Control& box, vb::Control& next);
 // The section sketch in place of the point table (drawn by `draw`, the toggle then reads "当初"), or
 // the table back (the toggle reads "表示").
 void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::CommandButton& toggle,

@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/navigation_buttons.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_screen_parts.h"
@@ -116,14 +117,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Command13.Move(240, 3840, 1440, 435);
   Command1.Move(240, 4560, 1800, 435);
 
-  Command3.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  Command3.Move(3600, 8520, 1440, 480);
-  Command4.Move(5280, 8520, 1440, 480);
-  Command20.Move(6960, 8520, 1440, 480);
-  Command21.Move(8640, 8520, 1440, 480);
+  PlaceFootRow(Command3, Command4, Command20, Command21, "前画面", "次画面", {3600, 8520, 1440, 480, 1680});
   LoadGridEditMenu(mnuEdit, mniED, EditMenuChoice);
 
   Option1.Click = [this] { Option1_Click(); };
@@ -140,14 +134,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
 
   Text1.Change = [this] { LateralFloodName(C()) = Text1.Text(); };
   Text1.GotFocus = [this] { SelectAllText(Text1); };
-  Text1.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
-  Text1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    Text2.SetFocus();
-  };
+  EnterMovesFocus(Text1, Text2);
   Text1.LostFocus = [this] { Text2.SetFocus(); };
 
   Text2.SetMaxLength(4);
@@ -155,9 +142,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
     print::ShowFieldValue(Text2, Pitch(), "###0");
     SelectAllText(Text2);
   };
-  Text2.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text2.KeyPress = SwallowEnter;
   Text2.KeyDown = [this](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     Pitch() = WholeMinutes(vb::Val(Text2.Text()));
