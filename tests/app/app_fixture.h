@@ -98,6 +98,12 @@ class AppTest : public ::testing::Test {
                                                       "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2",
                                                       "Gkanshurui", "Gkaninp"};
   static std::set<std::string>& StubbedScreens() { return ui::StubbedScreens(); }
+  // Types over the box's text and presses Enter in it, as a user enters a value.
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
   void TearDown() override {
     ui::StubbedScreens().clear();
     model::AbandonAllDataFiles();

@@ -48,12 +48,16 @@ struct PondEntry {
 class PondRoadTest : public apptest::AppTest {
  protected:
   void SetUp() override {
+    SetUpRoad();
+    model::DefaultGuidelineInfiltration = 1;
+    model::GuidelineInfiltration = 1;
+  }
+  // The real screens from a fresh main window, with the readers' and writers' messages.
+  void SetUpRoad() {
     apptest::AppTest::SetUp();
     UseRealScreens();
     app::InstallModelServices();
     ResetMainWindowState();
-    model::DefaultGuidelineInfiltration = 1;
-    model::GuidelineInfiltration = 1;
   }
   static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 
