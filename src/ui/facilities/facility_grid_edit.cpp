@@ -8,6 +8,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/facility_screen_lists.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -17,8 +18,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
 
 namespace {
 

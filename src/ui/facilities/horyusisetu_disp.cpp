@@ -11,11 +11,9 @@
 #include "model/project_state.h"
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
+#include "ui/common/screen_types.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

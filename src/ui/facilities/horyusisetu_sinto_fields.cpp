@@ -15,6 +15,7 @@
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/input_screen_parts.h"
@@ -23,8 +24,6 @@ namespace ui {
 
 using namespace model;
 using engine::FacilityQuantity;
-using vb::Double;
-using vb::Integer;
 
 namespace {
 

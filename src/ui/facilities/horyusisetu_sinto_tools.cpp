@@ -14,6 +14,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/input_screen_parts.h"
@@ -21,9 +22,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

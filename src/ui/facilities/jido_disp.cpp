@@ -2,12 +2,10 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/autodesign_pictures.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 JidoDispForm::JidoDispForm() : vb::Form("JidoDisp") {
   SetCaption("設計ガイド(自動計算方法)");

@@ -7,11 +7,9 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "ui/common/screen_types.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/level_volume_input.h"
@@ -29,10 +30,6 @@ namespace ui {
 
 using namespace model;
 using print::FormatNumberPadded;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

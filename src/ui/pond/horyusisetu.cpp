@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/outlet_facilities.h"
@@ -27,9 +28,6 @@ namespace ui {
 
 using namespace model;
 using print::FormatNumberPadded;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

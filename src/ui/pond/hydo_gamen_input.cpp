@@ -17,6 +17,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/paths.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -25,9 +26,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

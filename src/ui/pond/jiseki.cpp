@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
@@ -26,9 +27,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

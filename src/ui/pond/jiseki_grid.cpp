@@ -12,6 +12,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_screen.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/jiseki.h"
@@ -19,8 +20,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
 
 namespace {
 

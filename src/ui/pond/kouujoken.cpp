@@ -4,6 +4,7 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/label_metrics.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "platform/forms/wendle_lib.h"
@@ -35,9 +36,6 @@ using engine::RainCurA;
 using engine::RainCurB;
 using engine::RainCurM;
 using engine::RainCurN;
-using vb::Integer;
-using vb::Single;
-using vb::Double;
 
 namespace {
 

@@ -19,14 +19,13 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

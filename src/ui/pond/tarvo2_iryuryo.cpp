@@ -20,6 +20,7 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/navigation_buttons.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_screen_parts.h"
@@ -27,9 +28,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
