@@ -54,8 +54,7 @@ void RefreshAfterEdit(HoryusisetuSintoForm& f, Long r) {
 
 void CopyDischargeFacilityGridCells(HoryusisetuSintoForm& f, Long c1, Long c2, Long r1, Long r2) {
   if (!engine::FacilityBlockCopyable(c1, c2, r1, r2)) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(f.fa, c1, c2, r1, r2));
+  CopyGridBlock(f.fa, c1, c2, r1, r2);
 }
 
 void CutDischargeFacilityGridCells(HoryusisetuSintoForm& f, Long c1, Long c2, Long r1, Long r2) {

@@ -190,8 +190,7 @@ void ActivateCatchmentScreen(F& f) {
 // a word; `enterRow(gridRow)` prepares a pasted row; the rows are recounted afterwards.
 template <class F>
 void CopyCatchmentBlock(F& f, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(f.fa, c1, c2, r1, r2));
+  CopyGridBlock(f.fa, c1, c2, r1, r2);
 }
 
 template <class F>

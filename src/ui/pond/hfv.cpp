@@ -801,8 +801,7 @@ void HfvForm::MouseDownOn(vb::FlexGrid& g, Integer button) {
   const bool working = &g == &fb;
   auto copy = [&g](Long c1, Long c2, Long r1, Long r2) {
     if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
-    vb::Clipboard.Clear();
-    vb::Clipboard.SetText(GridBlockText(g, c1, c2, r1, r2));
+    CopyGridBlock(g, c1, c2, r1, r2);
   };
   auto redisplay = [this, working] {
     if (working)

@@ -686,8 +686,7 @@ void HoryusisetuForm::fa_MouseDown(Integer button) {
 
 void HoryusisetuForm::CopyOutletGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void HoryusisetuForm::CutOutletGridCells(Long c1, Long c2, Long r1, Long r2) {

@@ -256,8 +256,7 @@ void HydoGamenInputForm::InsertDelete(Integer insert, Integer remove) {
 
 void HydoGamenInputForm::CopyHydrographGridCells(Long c1, Long c2, Long r1, Long r2, Single) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void HydoGamenInputForm::CutHydrographGridCells(Long c1, Long c2, Long r1, Long r2, Single mode) {

@@ -15,6 +15,7 @@
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_screen.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/jiseki.h"
 
 namespace ui {
@@ -167,8 +168,7 @@ void JisekiForm::ClearValues() {
 
 void JisekiForm::JisekiGridCopyToClipboard(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void JisekiForm::JisekiGridCutToClipboard(Long c1, Long c2, Long r1, Long r2) {

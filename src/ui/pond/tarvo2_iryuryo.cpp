@@ -361,8 +361,7 @@ void Tarvo2IryuryoForm::InsertDelete(Integer insert, Integer remove) {
 }
 
 void Tarvo2IryuryoForm::CopyChannelInflowGridCells(Long c1, Long c2, Long r1, Long r2) {
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void Tarvo2IryuryoForm::CutChannelInflowGridCells(Long c1, Long c2, Long r1, Long r2) {
