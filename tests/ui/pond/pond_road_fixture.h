@@ -107,12 +107,7 @@ class PondRoadTest : public apptest::AppTest {
       ui.Click(f.Command21);
     });
     ui.OnModal<ui::KouujokenForm>([&ui](ui::KouujokenForm& f) {
-      const long s = model::CurrentStage, c = model::CurrentColumn;
-      model::PondRainWaveform(s, c) = 3;
-      model::PondRainDurationHours(s, c) = 24;
-      model::PondIntensityFormulaCount(s, c) = 1;
-      model::PondReturnPeriod(s, c) = 50;
-      model::SetPondFormula1({6000, 30, 3, 4});
+      apptest::CentralPeakStorm(50);
       ui.Click(f.Command21);
       if (f.Loaded()) ui.Click(f.Command21);
     });
