@@ -101,14 +101,9 @@ void HoryusisetuSintoForm::LayOutHead() {
   Label18.SetToolTipText("下の個別シートが更新されます");
   Label18.SetForeColor(vb::RGB(0, 0, 255));
   Label18.Move(5760, 1080, 4320, 240);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  CaptionRowCommands(Command8, Command9, Command10);
   Command8.Move(10200, 840, 700, 420);
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
   Command9.Move(10920, 840, 700, 420);
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command10.Move(11760, 720, 1020, 540);
   fa.Move(600, 1320, 12180, 2400);
   // The load's list selections redraw the grid before it is set up: it starts at its full size.

@@ -228,14 +228,9 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Command5.SetCaption("浸透量計算 (m3/s)");
   Command5.Move(kGridLeft, 8160, 2200, 420);
   Label37.Move(3480, 8220, 1500, 300);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  CaptionRowCommands(Command8, Command9, Command10);
   Command8.Move(10620, kGridTop, 1400, 420);
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
   Command9.Move(10620, kGridTop + 480, 1400, 420);
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command10.Move(10620, kGridTop + 960, 1400, 420);
 
   PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9900, 11400}, 8640);

@@ -68,9 +68,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Option1.Move(240, 360, 4200, 300);
   Option2.SetCaption("流量データ入力");
   Option2.Move(4680, 360, 2040, 300);
-  Command2.SetCaption("ファイル入力");
-  Command2.SetToolTipText(
-      "流入データは、ＴＡＲＶＯ１ｗｉｎのハイドロファイルデータ（＊．ｈｄｇ）または、流量データ（＊．aｍｅ）を読み込みます。");
+  CaptionFlowFileInput(Command2);
   Command2.Move(7080, 270, 1560, 435);
 
   Frame3.Move(240, 1620, 11040, 6600);
@@ -101,12 +99,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label9.SetBackStyle(0);
   Label9.Move(Label8.Left() + 860, Label8.Top() + 10, 90, 140);
   fa.Move(gx, gy + 300, 3960 + 300, 5400);
-  Command11.SetCaption("一行追加");
-  Command11.SetToolTipText("カーソルのある行の上に１行挿入される");
-  Command12.SetCaption("一行削除");
-  Command12.SetToolTipText("カーソルのある行が削除される");
-  Command13.SetCaption("数値消去");
-  Command13.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  CaptionRowCommands(Command11, Command12, Command13);
   Command13.SetBackColor(vb::RGB(255, 192, 192));
   Command1.SetCaption("ファイル登録");
   Command1.SetToolTipText("流量データのみのファイルを登録します");
