@@ -70,9 +70,7 @@ bool HoryusisetuSintoForm::LateralLayout() const { return engine::IsLateralPond(
 void HoryusisetuSintoForm::LayOutHead() {
   Label1.SetCaption("放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力");
   Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(600, 120, 6600, 420);
+  PlaceScreenTitle(Label1, 600, 120, 6600);
   Label2.SetCaption("放流施設数(1～10､含同敷高施設)");
   Label2.Move(600, 720, 2820, 255);
   Combo3.SetStyle(2);

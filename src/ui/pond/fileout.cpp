@@ -24,6 +24,7 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/paths.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
 
 namespace ui {
@@ -89,9 +90,7 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
   SetMaxButton(false);
   SetClientSize(13020, 9270);
   Label3.SetCaption("入力全データの保存");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(3840, 1320, 5055, 420);
+  PlaceScreenTitle(Label3, 3840, 1320, 5055);
   Frame2.Move(3840, 2040, 5055, 1335);
   Label1.SetCaption("保存");
   Label1.Move(360, 480, 1080, 315);

@@ -92,9 +92,7 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(13260, 9300);
 
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 4455, 420);
+  PlaceScreenTitle(Label1, 240, 120, 4455);
   Label2.SetCaption("１．入力方法");
   Label2.Move(240, 720, 1500, 280);
   Frame1.SetBorderStyle(0);

@@ -97,9 +97,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
 
   Label1.SetCaption("放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力");
   Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 240, 6600, 420);
+  PlaceScreenTitle(Label1, 240, 240, 6600);
   Label2.Move(1080, 1560, 3300, 300);
   Text3.Move(4440, 1520, 600, 330);
   Label3.SetCaption("２．放流施設断面仮定数(1～5)");

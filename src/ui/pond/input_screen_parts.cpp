@@ -48,6 +48,12 @@ void CaptionFlowFileInput(vb::CommandButton& button) {
       "流入データは、ＴＡＲＶＯ１ｗｉｎのハイドロファイルデータ（＊．ｈｄｇ）または、流量データ（＊．aｍｅ）を読み込みます。");
 }
 
+void PlaceScreenTitle(vb::Label& title, vb::Single left, vb::Single top, vb::Single width) {
+  title.SetFontSize(14);
+  title.SetFontBold(true);
+  title.Move(left, top, width, 420);
+}
+
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
                 const vb::String& caption) {
   label.Move(left, top, width, height);

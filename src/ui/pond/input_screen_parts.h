@@ -11,6 +11,8 @@ namespace ui {
 void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& done,
                             vb::CommandButton& previous, vb::CommandButton& next, const vb::Single (&left)[5],
                             vb::Single top);
+// The screen's title: 14-point bold, one line high, at (left, top).
+void PlaceScreenTitle(vb::Label& title, vb::Single left, vb::Single top, vb::Single width);
 // A label of the input screens: placed, captioned and in the Gothic face.
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
                 const vb::String& caption = {});

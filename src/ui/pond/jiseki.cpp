@@ -83,9 +83,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
   SetClientSize(12855, 9300);
   for (int i = 1; i <= 3; ++i) Label2.Load(i, *this);
   Label1.SetCaption("実績降雨の入力");
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 3600, 420);
+  PlaceScreenTitle(Label1, 240, 120, 3600);
 
   Frame5.Move(1800, 1080, 6200, 2560);
   Label3.SetCaption("１．実績降雨日時");

@@ -76,9 +76,7 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   Label2.Load(3, *this);
 
   Label1.SetCaption(title);
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, River() ? 6000 : 3600, 420);
+  PlaceScreenTitle(Label1, 240, 120, River() ? 6000 : 3600);
   Label2[1].SetCaption("１．降雨波形の選択");
   Label2[1].Move(240, 600, 3000, 300);
   Label2[2].SetCaption("２．降雨継続時間の選定");

@@ -76,9 +76,7 @@ HydroOutputForm::HydroOutputForm(const char* name, bool twoTank) : vb::Form(name
   SetMaxButton(false);
   SetClientSize(12975, 9270);
   Label3.SetCaption("ハイドロファイル出力");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(240, 120, 4200, 420);
+  PlaceScreenTitle(Label3, 240, 120, 4200);
   Label1.SetCaption("ファイルの内容指定");
   Label1.SetFontBold(true);
   Label1.Move(240, 600, 2400, 255);

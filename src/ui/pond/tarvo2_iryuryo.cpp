@@ -58,9 +58,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   SetClientSize(11520, 9360);
 
   Label3.SetCaption("河道に流入する流量データの入力方法");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(240, 120, 6600, 420);
+  PlaceScreenTitle(Label3, 240, 120, 6600);
   Frame1.SetCaption("河道に流入する流量データの入力方法");
   Frame1.Move(240, 660, 11040, 840);
   Option1.SetCaption("降雨強度式(実績降雨を含む)から計算");
