@@ -423,10 +423,7 @@ void HoryusisetuSintoForm::Form_Load() {
   LoadOutletCounts(lateral, Option1, Option2);
   const Integer count = std::clamp<Integer>(PondOutletCount(s, c), 1, engine::kOutletFacilityLimit);
   const Integer cases = std::clamp<Integer>(PondCaseCount(s, c), 1, 5);
-  for (Integer k = 1; k <= cases; ++k) {
-    if (PondOutletWidth(s, c, engine::kSpillwaySlot, k) == 0) PondOutletWidth(s, c, engine::kSpillwaySlot, k) = 10.0F;
-    if (PondOutletHeight(s, c, engine::kSpillwaySlot, k) == 0) PondOutletHeight(s, c, engine::kSpillwaySlot, k) = 9.9F;
-  }
+  DefaultSpillwaySizes(cases);
   Combo3.Clear();
   for (Integer n = 1; n <= 10; ++n) Combo3.AddItem(FormatNumberPadded(n, "#0"));
   Combo3.SetText(FormatNumberPadded(PondOutletCount(s, c), "#0"));

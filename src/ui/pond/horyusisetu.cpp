@@ -455,10 +455,7 @@ void HoryusisetuForm::Form_Load() {
         if (PondOutletC2(s, c, j, k) == 0) PondOutletC2(s, c, j, k) = 1.8F;
       }
     }
-  for (Integer k = 1; k <= CaseCount(); ++k) {
-    if (PondOutletWidth(s, c, 11, k) == 0) PondOutletWidth(s, c, 11, k) = 10.0F;
-    if (PondOutletHeight(s, c, 11, k) == 0) PondOutletHeight(s, c, 11, k) = 9.9F;
-  }
+  DefaultSpillwaySizes(CaseCount());
   print::ShowFieldValue(Text3, PondOutletCount(s, c), "#0");
   if (!lateral) {
     LoadCaseCountList(Combo1);

@@ -185,6 +185,16 @@ void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& wi
   if (model::PondCaseCount(s, c) == 0) model::PondCaseCount(s, c) = 1;
 }
 
+void DefaultSpillwaySizes(vb::Integer cases) {
+  const long s = model::CurrentStage, c = model::CurrentColumn;
+  for (vb::Integer k = 1; k <= cases; ++k) {
+    vb::Single& width = model::PondOutletWidth(s, c, engine::kSpillwaySlot, k);
+    vb::Single& height = model::PondOutletHeight(s, c, engine::kSpillwaySlot, k);
+    if (width == 0) width = 10.0F;
+    if (height == 0) height = 9.9F;
+  }
+}
+
 void LoadCaseCountList(vb::ComboBox& list) {
   const long s = model::CurrentStage, c = model::CurrentColumn;
   list.Clear();

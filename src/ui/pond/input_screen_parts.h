@@ -62,6 +62,9 @@ vb::String OutletPreviousScreenName();
 // The facility and section counts of the pond on screen, 1 where unset; a lateral-overflow pond
 // first has its outlets choice (unset: none) shown by `with` or `without`.
 void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& without);
+// The spillway of each of the current pond's first `cases` sections: 10 m wide and 9.9 m high where
+// nothing is entered.
+void DefaultSpillwaySizes(vb::Integer cases);
 // The section counts 1-5 in `list`, the pond's count chosen.
 void LoadCaseCountList(vb::ComboBox& list);
 // The focus after the facility count: with outlets the grid, at its first cell (hidden: `next`);
