@@ -1,6 +1,7 @@
 #pragma once
-// Pieces the pond's grid input screens share: the navigation buttons, the grid edit menu, the
-// refusal box and the select-all of a field taking the focus.
+// Pieces the pond's grid input screens share: the navigation buttons, the title, the row commands,
+// the grid edit menu, the refusal box, the select-all of a field taking the focus, the Enter key,
+// and the outlet screens' section labels and counts.
 #include <functional>
 
 #include "platform/forms/vbforms.h"
