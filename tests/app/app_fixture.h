@@ -110,6 +110,8 @@ class AppTest : public ::testing::Test {
                                                       "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2",
                                                       "Gkanshurui", "Gkaninp"};
   static std::set<std::string>& StubbedScreens() { return ui::StubbedScreens(); }
+  // Releases the left button over the control, where the screens act on MouseUp.
+  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
   // Types over the box's text and presses Enter in it, as a user enters a value.
   static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
     ui.Focus(box);

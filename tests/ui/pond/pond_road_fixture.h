@@ -59,7 +59,6 @@ class PondRoadTest : public apptest::AppTest {
     app::InstallModelServices();
     ResetMainWindowState();
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 
   // A new project of `stages` stages with the given pond counts, confirmed; clicks open the menu.
   static ui::ModelmenuForm& NewNetwork(vb::ScreenDriver& ui, const std::vector<int>& ponds) {
