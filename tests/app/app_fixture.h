@@ -15,6 +15,7 @@
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/rain_conditions.h"
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "platform/dialogs/ui_service.h"
@@ -45,6 +46,17 @@ inline void OnePond() {
   model::DimensionPondArrays();
   model::CurrentStage = 1;
   model::CurrentColumn = 1;
+}
+
+// The current pond's design storm: a central peak over 24 hours from one intensity formula
+// (a 6000, b 30, n 3, m 4) of `years` years' return.
+inline void CentralPeakStorm(vb::Integer years) {
+  const int s = model::CurrentStage, c = model::CurrentColumn;
+  model::PondRainWaveform(s, c) = 3;
+  model::PondRainDurationHours(s, c) = 24;
+  model::PondIntensityFormulaCount(s, c) = 1;
+  model::PondReturnPeriod(s, c) = years;
+  model::SetPondFormula1({6000, 30, 3, 4});
 }
 
 // The current pond's level-area table as the level-area-volume screen takes it, rows from 1.
@@ -98,6 +110,14 @@ class AppTest : public ::testing::Test {
                                                       "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo", "Gkaninp2",
                                                       "Gkanshurui", "Gkaninp"};
   static std::set<std::string>& StubbedScreens() { return ui::StubbedScreens(); }
+  // Releases the left button over the control, where the screens act on MouseUp.
+  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
+  // Types over the box's text and presses Enter in it, as a user enters a value.
+  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+    ui.Focus(box);
+    ui.Retype(box, text);
+    ui.Press(box, vb::vbKeyReturn);
+  }
   void TearDown() override {
     ui::StubbedScreens().clear();
     model::AbandonAllDataFiles();

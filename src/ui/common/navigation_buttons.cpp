@@ -32,4 +32,10 @@ void PlaceNavigationRow(CommandButton& start, CommandButton& menu, CommandButton
   ShowHandArrows(previous, next);
 }
 
+void PlaceCloseButton(Form& window, CommandButton& close, Single left, Single top) {
+  close.SetCaption("閉じる");
+  close.Move(left, top, 1320, 435);
+  close.Click = [&window] { window.Unload(); };
+}
+
 }  // namespace ui

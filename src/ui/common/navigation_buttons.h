@@ -1,6 +1,7 @@
 #pragma once
 // The navigation buttons at the foot of the screens.
 #include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
 
 namespace ui {
 
@@ -19,5 +20,8 @@ void PlaceFootRow(vb::CommandButton& start, vb::CommandButton& menu, vb::Command
 // with the hands.
 void PlaceNavigationRow(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& previous,
                         vb::CommandButton& next);
+
+// "閉じる" of the guide windows, which closes the window.
+void PlaceCloseButton(vb::Form& window, vb::CommandButton& close, vb::Single left, vb::Single top);
 
 }  // namespace ui

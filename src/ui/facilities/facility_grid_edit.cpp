@@ -8,6 +8,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/facility_screen_lists.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -17,8 +18,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
 
 namespace {
 
@@ -55,8 +54,7 @@ void RefreshAfterEdit(HoryusisetuSintoForm& f, Long r) {
 
 void CopyDischargeFacilityGridCells(HoryusisetuSintoForm& f, Long c1, Long c2, Long r1, Long r2) {
   if (!engine::FacilityBlockCopyable(c1, c2, r1, r2)) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(f.fa, c1, c2, r1, r2));
+  CopyGridBlock(f.fa, c1, c2, r1, r2);
 }
 
 void CutDischargeFacilityGridCells(HoryusisetuSintoForm& f, Long c1, Long c2, Long r1, Long r2) {

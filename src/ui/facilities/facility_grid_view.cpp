@@ -9,6 +9,7 @@
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "print/forms/entry_field.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/facility_screen_lists.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -16,8 +17,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
 
 namespace {
 

@@ -17,15 +17,13 @@
 #include "print/print_primitives.h"
 #include "reports/facility_input_sheets.h"
 #include "reports/facility_sheets.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 

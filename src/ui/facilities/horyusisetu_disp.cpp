@@ -11,11 +11,10 @@
 #include "model/project_state.h"
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/screen_types.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 namespace {
 
@@ -118,9 +117,7 @@ HoryusisetuDispForm::HoryusisetuDispForm() : vb::Form("horyusisetuDisp") {
       ln.SetVisible(true);
     }
   }
-  Command1.SetCaption("閉じる");
-  Command1.Move(5880, 4920, 1320, 435);
-  Command1.Click = [this] { Unload(); };
+  PlaceCloseButton(*this, Command1, 5880, 4920);
 }
 
 void HoryusisetuDispForm::Form_Load() {

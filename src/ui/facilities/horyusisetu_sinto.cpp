@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/facility_grid.h"
@@ -28,9 +29,6 @@ namespace ui {
 
 using namespace model;
 using print::FormatNumberPadded;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -59,10 +57,7 @@ HoryusisetuSintoForm::HoryusisetuSintoForm() : vb::Form("horyusisetuSinto") {
   WireFields();
 }
 
-vb::Label* HoryusisetuSintoForm::CaseLabel(Integer k) {
-  vb::Label* labels[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
-  return labels[std::clamp<Integer>(k, 1, 5) - 1];
-}
+vb::Label* HoryusisetuSintoForm::CaseLabel(Integer k) { return sectionLabels_[std::clamp<Integer>(k, 1, 5) - 1]; }
 
 vb::Frame* HoryusisetuSintoForm::TypeFrame(Integer code) {
   vb::Frame* frames[13] = {&Frame14, &Frame4,  &Frame5,  &Frame13, &Frame6,  &Frame10, &Frame7,
@@ -75,9 +70,7 @@ bool HoryusisetuSintoForm::LateralLayout() const { return engine::IsLateralPond(
 void HoryusisetuSintoForm::LayOutHead() {
   Label1.SetCaption("放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力");
   Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(600, 120, 6600, 420);
+  PlaceScreenTitle(Label1, 600, 120, 6600);
   Label2.SetCaption("放流施設数(1～10､含同敷高施設)");
   Label2.Move(600, 720, 2820, 255);
   Combo3.SetStyle(2);
@@ -88,15 +81,7 @@ void HoryusisetuSintoForm::LayOutHead() {
   Combo1.Move(6720, 700, 660, 300);
   Label12.SetCaption("仮定断面");
   Label12.Move(600, 1080, 900, 240);
-  const char* digits[5] = {"１", "２", "３", "４", "５"};
-  for (Integer k = 1; k <= 5; ++k) {
-    vb::Label& l = *CaseLabel(k);
-    l.SetCaption(digits[k - 1]);
-    l.SetAlignment(vb::vbCenter);
-    l.SetBorderStyle(1);
-    l.SetBackColor(vb::RGB(255, 255, 255));
-    l.Move(1560 + 360 * static_cast<Single>(k - 1), 1050, 300, 330);
-  }
+  PlaceSectionLabels(sectionLabels_, 1560, 1050);
   Label35.SetCaption("放流施設");
   Label35.Move(480, 720, 840, 255);
   Frame2.SetBorderStyle(0);
@@ -114,14 +99,9 @@ void HoryusisetuSintoForm::LayOutHead() {
   Label18.SetToolTipText("下の個別シートが更新されます");
   Label18.SetForeColor(vb::RGB(0, 0, 255));
   Label18.Move(5760, 1080, 4320, 240);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  CaptionRowCommands(Command8, Command9, Command10);
   Command8.Move(10200, 840, 700, 420);
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
   Command9.Move(10920, 840, 700, 420);
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command10.Move(11760, 720, 1020, 540);
   fa.Move(600, 1320, 12180, 2400);
   // The load's list selections redraw the grid before it is set up: it starts at its full size.
@@ -443,10 +423,7 @@ void HoryusisetuSintoForm::Form_Load() {
   LoadOutletCounts(lateral, Option1, Option2);
   const Integer count = std::clamp<Integer>(PondOutletCount(s, c), 1, engine::kOutletFacilityLimit);
   const Integer cases = std::clamp<Integer>(PondCaseCount(s, c), 1, 5);
-  for (Integer k = 1; k <= cases; ++k) {
-    if (PondOutletWidth(s, c, engine::kSpillwaySlot, k) == 0) PondOutletWidth(s, c, engine::kSpillwaySlot, k) = 10.0F;
-    if (PondOutletHeight(s, c, engine::kSpillwaySlot, k) == 0) PondOutletHeight(s, c, engine::kSpillwaySlot, k) = 9.9F;
-  }
+  DefaultSpillwaySizes(cases);
   Combo3.Clear();
   for (Integer n = 1; n <= 10; ++n) Combo3.AddItem(FormatNumberPadded(n, "#0"));
   Combo3.SetText(FormatNumberPadded(PondOutletCount(s, c), "#0"));

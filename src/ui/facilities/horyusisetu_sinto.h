@@ -288,6 +288,7 @@ class HoryusisetuSintoForm : public vb::Form {
   vb::Integer EditMenuChoice = 0;
 
   // The section labels "１" to "５" and the type frames by type code.
+  vb::Label* const sectionLabels_[5] = {&Label7, &Label8, &Label9, &Label10, &Label11};
   vb::Label* CaseLabel(vb::Integer k);
   vb::Frame* TypeFrame(vb::Integer code);
   // Design kind 11 or 12 in mode TARVO2: no sections, outlets yes/no, six types.

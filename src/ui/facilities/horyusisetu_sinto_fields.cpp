@@ -15,6 +15,7 @@
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/input_screen_parts.h"
@@ -23,8 +24,6 @@ namespace ui {
 
 using namespace model;
 using engine::FacilityQuantity;
-using vb::Double;
-using vb::Integer;
 
 namespace {
 
@@ -255,9 +254,7 @@ void HoryusisetuSintoForm::WireFields() {
 
   for (const Field& f : fields) {
     vb::TextBox& box = *f.box;
-    box.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    box.KeyPress = SwallowEnter;
     if (f.quantity == Q::Name) {
       box.GotFocus = [this, &box] {
         box.SetAlignment(vb::vbLeftJustify);

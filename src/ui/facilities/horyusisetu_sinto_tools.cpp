@@ -14,6 +14,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
 #include "ui/pond/input_screen_parts.h"
@@ -21,19 +22,12 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
 long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 const Long kGreen = vb::RGB(0, 255, 0);
-
-void SwallowEnter(Integer& key) {
-  if (key == 13) key = 0;
-}
 
 }  // namespace
 
@@ -64,16 +58,9 @@ void HoryusisetuSintoForm::WireTools() {
     OutletScreenCase = 1;
     Label7.SetBackColor(kGreen);
     Hyoji(*this, 1);
-    for (Integer k = 1; k <= 5; ++k) CaseLabel(k)->SetVisible(false);
-    if (!LateralLayout())
-      for (Integer k = 1; k <= PondCaseCount(S(), C()); ++k) CaseLabel(k)->SetVisible(true);
+    ShowSectionLabels(sectionLabels_, PondCaseCount(S(), C()), LateralLayout());
   };
-  Combo1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    fa.SetFocus();
-  };
-  Combo1.KeyPress = SwallowEnter;
+  EnterMovesFocus(Combo1, fa);
   for (Integer k = 1; k <= 5; ++k) CaseLabel(k)->Click = [this, k] { ChooseSection(k); };
 
   Command7.Click = [this] { Frame3.SetVisible(true); };

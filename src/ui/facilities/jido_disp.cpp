@@ -2,12 +2,11 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/screen_types.h"
 #include "ui/facilities/autodesign_pictures.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 JidoDispForm::JidoDispForm() : vb::Form("JidoDisp") {
   SetCaption("設計ガイド(自動計算方法)");
@@ -91,9 +90,7 @@ JidoDispForm::JidoDispForm() : vb::Form("JidoDisp") {
       n.Move(pt.left + 2940, pt.top + 2820, 3180, p == 1 ? 480 : 1080);
     }
   }
-  Command1.SetCaption("閉じる");
-  Command1.Move(11640, 8820, 1320, 435);
-  Command1.Click = [this] { Unload(); };
+  PlaceCloseButton(*this, Command1, 11640, 8820);
 }
 
 void JidoDispForm::Form_Load() {

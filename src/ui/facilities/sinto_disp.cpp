@@ -7,11 +7,10 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/screen_types.h"
 
 namespace ui {
-
-using vb::Integer;
-using vb::Single;
 
 namespace {
 
@@ -251,9 +250,7 @@ SintoDispForm::SintoDispForm() : vb::Form("SintoDisp") {
   d.Add(Picture1, {{"例：３施設", 180, 3300, 1200, 240, false}}, {});
   d.Add(Picture2, {{"例：３施設", 180, 3300, 1200, 240, false}}, {});
   d.Add(Picture3, {{"例：２施設", 180, 3300, 1200, 240, false}, {"例：１施設", 2700, 3300, 1200, 240, false}}, {});
-  Command1.SetCaption("閉じる");
-  Command1.Move(10560, 8160, 1320, 435);
-  Command1.Click = [this] { Unload(); };
+  PlaceCloseButton(*this, Command1, 10560, 8160);
 }
 
 vb::PictureBox& SintoDispForm::Panel(Integer k) {
@@ -301,9 +298,7 @@ SintoDisp2Form::SintoDisp2Form() : vb::Form("SintoDisp2") {
          {"調節池", 3900, 3880, 1680, 330, true}},
         {{1020, 1240, 1020, 1560}, {1860, 1710, 2880, 2720}, {2880, 2340, 2880, 2720}, {3720, 2870, 4740, 3880},
          {4740, 3500, 4740, 3880}});
-  Command1.SetCaption("閉じる");
-  Command1.Move(10560, 7020, 1320, 435);
-  Command1.Click = [this] { Unload(); };
+  PlaceCloseButton(*this, Command1, 10560, 7020);
 }
 
 void SintoDisp2Form::Form_Load() {

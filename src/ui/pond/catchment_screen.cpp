@@ -16,6 +16,19 @@ void ShowPeakCutNote() {
 
 vb::String StepText(vb::Single minutes) { return FormatNumberPadded(minutes, "##0.0"); }
 
+void PlaceItemHeading(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, const char* text) {
+  PlaceLabel(label, left, top, width, 255, text);
+  label.SetBackColor(vb::RGB(128, 255, 255));
+}
+
+void PlaceStepField(vb::Label& caption, vb::Single captionWidth, const char* text, vb::TextBox& box,
+                    vb::Label& unit, vb::Single left, vb::Single top, vb::Single boxTop) {
+  const vb::Single boxLeft = left + captionWidth + 20;
+  PlaceLabel(caption, left, top, captionWidth, 255, text);
+  box.Move(boxLeft, boxTop, 675, 285);
+  PlaceLabel(unit, boxLeft + 720, top, 1530, 255, "(分)－最小0.1分");
+}
+
 void LeaveCatchmentScreen(CatchmentExit exit) {
   using namespace model;
   const bool tarvo2 = DesignMode == 1;

@@ -117,6 +117,12 @@ void PlacePeakCutFrame(F& f, vb::Single left, vb::Single top) {
   f.Command6.SetBackColor(vb::RGB(255, 192, 192));
 }
 
+// The heading of a numbered item, on the screens' cyan.
+void PlaceItemHeading(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, const char* text);
+// A step field of item 4: its caption, the box after it and "(分)－最小0.1分" after the box.
+void PlaceStepField(vb::Label& caption, vb::Single captionWidth, const char* text, vb::TextBox& box,
+                    vb::Label& unit, vb::Single left, vb::Single top, vb::Single boxTop);
+
 // The frame that asks whether the time step changes.
 template <class F>
 void PlaceStepChangeFrame(F& f, vb::Single left, vb::Single top) {
@@ -125,6 +131,18 @@ void PlaceStepChangeFrame(F& f, vb::Single left, vb::Single top) {
   f.Option3.Move(120, 120, 720, 255);
   f.Option4.SetCaption("なし");
   f.Option4.Move(960, 120, 720, 255);
+}
+
+// Item 4's heading with the step-change frame beside it from frameLeft, and the current step
+// "現在の設定値 … (分)" at (currentLeft, currentTop).
+template <class F>
+void PlaceStepItem(F& f, vb::Single left, vb::Single top, vb::Single frameLeft, vb::Single currentLeft,
+                   vb::Single currentTop) {
+  PlaceItemHeading(f.Label2[3], left, top, 3135, "４．計算時間ピッチ(Δt)の変更");
+  PlaceStepChangeFrame(f, frameLeft, top - 120);
+  PlaceLabel(f.Label39, currentLeft, currentTop, 1230, 255, "現在の設定値");
+  PlaceLabel(f.Label50, currentLeft + 1230, currentTop, 520, 255);
+  PlaceLabel(f.Label51, currentLeft + 1760, currentTop, 400, 255, "(分)");
 }
 
 // "完了", "当初", "ﾒﾆｭｰ", "前画面", "次画面" along the foot of the screen.
@@ -172,8 +190,7 @@ void ActivateCatchmentScreen(F& f) {
 // a word; `enterRow(gridRow)` prepares a pasted row; the rows are recounted afterwards.
 template <class F>
 void CopyCatchmentBlock(F& f, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(f.fa, c1, c2, r1, r2));
+  CopyGridBlock(f.fa, c1, c2, r1, r2);
 }
 
 template <class F>

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/file_names.h"
@@ -23,6 +24,7 @@
 #include "model/shell_state.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_criteria_options.h"
 #include "ui/pond/pond_file_dialog.h"
 #include "ui/pond/z_input.h"
@@ -30,8 +32,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 
@@ -96,9 +96,7 @@ FileDialogForm::FileDialogForm() : vb::Form("FileDialog") {
 void FileDialogForm::LayOut() {
   SetClientSize(11400, 9270);
   Label1.SetCaption("計算に使用する条件データの入力");
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(1440, 240, 6000, 420);
+  PlaceScreenTitle(Label1, 1440, 240, 6000);
   Frame1.SetCaption("入力方法");
   Frame1.Move(1440, 840, 4200, 900);
   CaptionInputMethodButtons(Command6, Command7);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
@@ -23,13 +24,12 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/paths.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
 
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 
@@ -90,9 +90,7 @@ FileoutForm::FileoutForm() : vb::Form("fileout") {
   SetMaxButton(false);
   SetClientSize(13020, 9270);
   Label3.SetCaption("入力全データの保存");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(3840, 1320, 5055, 420);
+  PlaceScreenTitle(Label3, 3840, 1320, 5055);
   Frame2.Move(3840, 2040, 5055, 1335);
   Label1.SetCaption("保存");
   Label1.Move(360, 480, 1080, 315);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/grid_clipboard_text.h"
+#include "platform/dialogs/clipboard.h"
 
 namespace ui {
 
@@ -13,6 +14,11 @@ vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long 
     for (vb::Long col = c1; col <= c2; ++col) rows.back().push_back(grid.TextMatrix(r, col));
   }
   return model::JoinClipboardBlock(rows);
+}
+
+void CopyGridBlock(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2) {
+  vb::Clipboard.Clear();
+  vb::Clipboard.SetText(GridBlockText(grid, c1, c2, r1, r2));
 }
 
 }  // namespace ui

@@ -9,6 +9,8 @@ namespace ui {
 
 // The texts of a block of grid cells as clipboard text.
 vb::String GridBlockText(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
+// Puts the block's texts on the clipboard in place of what it held.
+void CopyGridBlock(vb::FlexGrid& grid, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
 
 // Opens the form's edit menu (its item handler records the choice), then runs the chosen command
 // on the grid's selection block; a dismissed menu does nothing.

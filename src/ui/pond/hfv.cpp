@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/level_volume_input.h"
@@ -29,10 +30,6 @@ namespace ui {
 
 using namespace model;
 using print::FormatNumberPadded;
-using vb::Double;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -95,9 +92,7 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(13260, 9300);
 
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 4455, 420);
+  PlaceScreenTitle(Label1, 240, 120, 4455);
   Label2.SetCaption("１．入力方法");
   Label2.Move(240, 720, 1500, 280);
   Frame1.SetBorderStyle(0);
@@ -701,9 +696,7 @@ void HfvForm::WireFields() {
       print::ShowFieldValue(box, f.value(), f.mask);
       SelectAllText(box);
     };
-    box.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    box.KeyPress = SwallowEnter;
     box.KeyDown = [&box, f](Integer& key, Integer) {
       if (key != vb::vbKeyReturn) return;
       f.value() = vb::Val(box.Text());
@@ -744,9 +737,7 @@ void HfvForm::WireFields() {
     print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
     SelectAllText(Text8);
   };
-  Text8.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text8.KeyPress = SwallowEnter;
   Text8.KeyDown = [this](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));
@@ -808,8 +799,7 @@ void HfvForm::MouseDownOn(vb::FlexGrid& g, Integer button) {
   const bool working = &g == &fb;
   auto copy = [&g](Long c1, Long c2, Long r1, Long r2) {
     if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
-    vb::Clipboard.Clear();
-    vb::Clipboard.SetText(GridBlockText(g, c1, c2, r1, r2));
+    CopyGridBlock(g, c1, c2, r1, r2);
   };
   auto redisplay = [this, working] {
     if (working)

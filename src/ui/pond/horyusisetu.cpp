@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/outlet_facilities.h"
@@ -27,9 +28,6 @@ namespace ui {
 
 using namespace model;
 using print::FormatNumberPadded;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -99,9 +97,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
 
   Label1.SetCaption("放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力");
   Label1.SetBackColor(vb::RGB(128, 255, 128));
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 240, 6600, 420);
+  PlaceScreenTitle(Label1, 240, 240, 6600);
   Label2.Move(1080, 1560, 3300, 300);
   Text3.Move(4440, 1520, 600, 330);
   Label3.SetCaption("２．放流施設断面仮定数(1～5)");
@@ -160,17 +156,8 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Label12.SetBackColor(vb::RGB(255, 255, 192));
   Label12.SetAlignment(vb::vbCenter);
   Label12.Move(kGridLeft, 3360, 1100, 280);
-  const char* digits[5] = {"１", "２", "３", "４", "５"};
-  for (int k = 0; k < 5; ++k) {
-    vb::Label& l = *caseLabels_[k];
-    l.SetCaption(digits[k]);
-    l.SetAlignment(vb::vbCenter);
-    l.SetBorderStyle(1);
-    l.SetBackColor(kWhite);
-    l.Move(kGridLeft + 1200 + 360 * k, 3330, 300, 330);
-    const Integer n = k + 1;
-    l.Click = [this, n] { ChooseCase(n); };
-  }
+  PlaceSectionLabels(caseLabels_, kGridLeft + 1200, 3330);
+  for (Integer n = 1; n <= 5; ++n) caseLabels_[n - 1]->Click = [this, n] { ChooseCase(n); };
   Label43.SetBackColor(kGreen);
   Label43.SetBorderStyle(1);
   Label43.Move(6000, 2940, 360, 240);
@@ -239,14 +226,9 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
   Command5.SetCaption("浸透量計算 (m3/s)");
   Command5.Move(kGridLeft, 8160, 2200, 420);
   Label37.Move(3480, 8220, 1500, 300);
-  Command8.SetCaption("一行追加");
-  Command8.SetToolTipText("カーソルのある行の上に１行挿入される");
+  CaptionRowCommands(Command8, Command9, Command10);
   Command8.Move(10620, kGridTop, 1400, 420);
-  Command9.SetCaption("一行削除");
-  Command9.SetToolTipText("カーソルのある行が削除される");
   Command9.Move(10620, kGridTop + 480, 1400, 420);
-  Command10.SetCaption("数値消去");
-  Command10.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command10.Move(10620, kGridTop + 960, 1400, 420);
 
   PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9900, 11400}, 8640);
@@ -283,18 +265,9 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
     OutletScreenCase = 1;
     Label7.SetBackColor(kGreen);
     Hyoji(1);
-    for (vb::Label* l : caseLabels_) l->SetVisible(false);
-    if (!Lateral())
-      for (Integer k = 0; k < CaseCount(); ++k) caseLabels_[k]->SetVisible(true);
+    ShowSectionLabels(caseLabels_, CaseCount(), Lateral());
   };
-  Combo1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    fa.SetFocus();
-  };
-  Combo1.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  EnterMovesFocus(Combo1, fa);
   WireCountField();
 
   print::GridCellEditing editing;
@@ -482,10 +455,7 @@ void HoryusisetuForm::Form_Load() {
         if (PondOutletC2(s, c, j, k) == 0) PondOutletC2(s, c, j, k) = 1.8F;
       }
     }
-  for (Integer k = 1; k <= CaseCount(); ++k) {
-    if (PondOutletWidth(s, c, 11, k) == 0) PondOutletWidth(s, c, 11, k) = 10.0F;
-    if (PondOutletHeight(s, c, 11, k) == 0) PondOutletHeight(s, c, 11, k) = 9.9F;
-  }
+  DefaultSpillwaySizes(CaseCount());
   print::ShowFieldValue(Text3, PondOutletCount(s, c), "#0");
   if (!lateral) {
     LoadCaseCountList(Combo1);
@@ -656,9 +626,7 @@ void HoryusisetuForm::WireCountField() {
     print::ShowFieldValue(Text3, PondOutletCount(S(), C()), "#0");
     SelectAllText(Text3);
   };
-  Text3.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text3.KeyPress = SwallowEnter;
   Text3.KeyDown = [this, store, valid](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     store();
@@ -708,8 +676,7 @@ void HoryusisetuForm::fa_MouseDown(Integer button) {
 
 void HoryusisetuForm::CopyOutletGridCells(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void HoryusisetuForm::CutOutletGridCells(Long c1, Long c2, Long r1, Long r2) {

@@ -17,6 +17,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/paths.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -25,9 +26,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -65,22 +63,15 @@ HydoGamenInputForm::HydoGamenInputForm() : vb::Form("HydoGamenInput") {
   fa.Move(720, 1560, 3525, 5540);
   Text.Move(1680, 2040, 1884, 348);
   Text.SetVisible(false);
-  Command11.SetCaption("一行\r\n追加");
-  Command11.SetToolTipText("カーソルのある行の上に１行挿入される");
+  CaptionRowCommands(Command11, Command12, Command13, true);
   Command11.Move(120, 2160, 615, 495);
-  Command12.SetCaption("一行\r\n削除");
-  Command12.SetToolTipText("カーソルのある行が削除される");
   Command12.SetStyle(vb::vbButtonGraphical);
   Command12.SetBackColor(vb::RGB(255, 128, 128));
   Command12.Move(120, 2760, 615, 495);
-  Command13.SetCaption("数値\r\n消去");
-  Command13.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
   Command13.SetStyle(vb::vbButtonGraphical);
   Command13.SetBackColor(vb::RGB(255, 128, 128));
   Command13.Move(120, 4200, 615, 615);
-  Command2.SetCaption("ファイル入力");
-  Command2.SetToolTipText(
-      "流入データは、ＴＡＲＶＯ１ｗｉｎのハイドロファイルデータ（＊．ｈｄｇ）または、流量データ（＊．aｍｅ）を読み込みます。");
+  CaptionFlowFileInput(Command2);
   Command2.Move(4320, 1320, 1455, 495);
   Command1.SetCaption("ファイル登録");
   Command1.SetToolTipText("流量データのみのファイルを登録します");
@@ -258,8 +249,7 @@ void HydoGamenInputForm::InsertDelete(Integer insert, Integer remove) {
 
 void HydoGamenInputForm::CopyHydrographGridCells(Long c1, Long c2, Long r1, Long r2, Single) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void HydoGamenInputForm::CutHydrographGridCells(Long c1, Long c2, Long r1, Long r2, Single mode) {

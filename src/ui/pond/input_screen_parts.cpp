@@ -31,6 +31,29 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
   for (int i = 0; i < 5; ++i) buttons[i]->Move(left[i], top, 1440, 480);
 }
 
+void CaptionRowCommands(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
+                        bool twoLines) {
+  const char* brk = twoLines ? "\r\n" : "";
+  insert.SetCaption(vb::String("一行") + brk + "追加");
+  insert.SetToolTipText("カーソルのある行の上に１行挿入される");
+  remove.SetCaption(vb::String("一行") + brk + "削除");
+  remove.SetToolTipText("カーソルのある行が削除される");
+  clear.SetCaption(vb::String("数値") + brk + "消去");
+  clear.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+}
+
+void CaptionFlowFileInput(vb::CommandButton& button) {
+  button.SetCaption("ファイル入力");
+  button.SetToolTipText(
+      "流入データは、ＴＡＲＶＯ１ｗｉｎのハイドロファイルデータ（＊．ｈｄｇ）または、流量データ（＊．aｍｅ）を読み込みます。");
+}
+
+void PlaceScreenTitle(vb::Label& title, vb::Single left, vb::Single top, vb::Single width) {
+  title.SetFontSize(14);
+  title.SetFontBold(true);
+  title.Move(left, top, width, 420);
+}
+
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
                 const vb::String& caption) {
   label.Move(left, top, width, height);
@@ -88,6 +111,37 @@ void SelectAllText(vb::TextBox& box) {
   box.SetSelLength(vb::Len(box.Text()));
 }
 
+void PlaceSectionLabels(vb::Label* const (&labels)[5], vb::Single left, vb::Single top) {
+  const char* digits[5] = {"１", "２", "３", "４", "５"};
+  for (int k = 0; k < 5; ++k) {
+    vb::Label& l = *labels[k];
+    l.SetCaption(digits[k]);
+    l.SetAlignment(vb::vbCenter);
+    l.SetBorderStyle(1);
+    l.SetBackColor(vb::RGB(255, 255, 255));
+    l.Move(left + 360 * static_cast<vb::Single>(k), top, 300, 330);
+  }
+}
+
+void ShowSectionLabels(vb::Label* const (&labels)[5], vb::Integer count, bool lateral) {
+  for (vb::Label* l : labels) l->SetVisible(false);
+  if (!lateral)
+    for (vb::Integer k = 0; k < count && k < 5; ++k) labels[k]->SetVisible(true);
+}
+
+void SwallowEnter(vb::Integer& keyAscii) {
+  if (keyAscii == 13) keyAscii = 0;
+}
+
+void EnterMovesFocus(vb::Control& box, vb::Control& next) {
+  box.KeyDown = [&next](vb::Integer& key, vb::Integer) {
+    if (key != vb::vbKeyReturn) return;
+    key = 0;
+    next.SetFocus();
+  };
+  box.KeyPress = SwallowEnter;
+}
+
 namespace {
 
 void Leave(vb::Form& screen, vb::Integer leaving, const vb::String& next) {
@@ -129,6 +183,16 @@ void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& wi
   }
   if (model::PondOutletCount(s, c) == 0) model::PondOutletCount(s, c) = 1;
   if (model::PondCaseCount(s, c) == 0) model::PondCaseCount(s, c) = 1;
+}
+
+void DefaultSpillwaySizes(vb::Integer cases) {
+  const long s = model::CurrentStage, c = model::CurrentColumn;
+  for (vb::Integer k = 1; k <= cases; ++k) {
+    vb::Single& width = model::PondOutletWidth(s, c, engine::kSpillwaySlot, k);
+    vb::Single& height = model::PondOutletHeight(s, c, engine::kSpillwaySlot, k);
+    if (width == 0) width = 10.0F;
+    if (height == 0) height = 9.9F;
+  }
 }
 
 void LoadCaseCountList(vb::ComboBox& list) {

@@ -1,6 +1,7 @@
 #pragma once
-// Pieces the pond's grid input screens share: the navigation buttons, the grid edit menu, the
-// refusal box and the select-all of a field taking the focus.
+// Pieces the pond's grid input screens share: the navigation buttons, the title, the row commands,
+// the grid edit menu, the refusal box, the select-all of a field taking the focus, the Enter key,
+// and the outlet screens' section labels and counts.
 #include <functional>
 
 #include "platform/forms/vbforms.h"
@@ -11,14 +12,32 @@ namespace ui {
 void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, vb::CommandButton& done,
                             vb::CommandButton& previous, vb::CommandButton& next, const vb::Single (&left)[5],
                             vb::Single top);
+// The screen's title: 14-point bold, one line high, at (left, top).
+void PlaceScreenTitle(vb::Label& title, vb::Single left, vb::Single top, vb::Single width);
 // A label of the input screens: placed, captioned and in the Gothic face.
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
                 const vb::String& caption = {});
+// "一行追加", "一行削除" and "数値消去" over a grid, with their tool tips; `twoLines` breaks each
+// caption after its first two characters.
+void CaptionRowCommands(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
+                        bool twoLines = false);
+// "ファイル入力" of the inflow screens, with the files it reads as its tool tip.
+void CaptionFlowFileInput(vb::CommandButton& button);
 // Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).
 void LoadGridEditMenu(vb::Menu& menu, vb::MenuArray& items, vb::Integer& choice);
 // A beep (unless told otherwise) and the message in a box with the program's title.
 void RefuseInput(const vb::String& message, bool beep = true);
 void SelectAllText(vb::TextBox& box);
+// The labels "１" to "５" of the assumed outlet sections, side by side from (left, top).
+void PlaceSectionLabels(vb::Label* const (&labels)[5], vb::Single left, vb::Single top);
+// The labels of the first `count` sections shown, the others hidden; a lateral-overflow pond,
+// which has one section, shows none.
+void ShowSectionLabels(vb::Label* const (&labels)[5], vb::Integer count, bool lateral);
+// KeyPress of the boxes that act on Enter in KeyDown: the Enter character is dropped, so it does not
+// beep.
+void SwallowEnter(vb::Integer& keyAscii);
+// Enter in `box` moves the focus on to `next`.
+void EnterMovesFocus(vb::Control& box, vb::Control& next);
 // The section sketch in place of the point table (drawn by `draw`, the toggle then reads "当初"), or
 // the table back (the toggle reads "表示").
 void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::CommandButton& toggle,
@@ -44,6 +63,9 @@ vb::String OutletPreviousScreenName();
 // The facility and section counts of the pond on screen, 1 where unset; a lateral-overflow pond
 // first has its outlets choice (unset: none) shown by `with` or `without`.
 void LoadOutletCounts(bool lateral, vb::OptionButton& with, vb::OptionButton& without);
+// The spillway of each of the current pond's first `cases` sections: 10 m wide and 9.9 m high where
+// nothing is entered.
+void DefaultSpillwaySizes(vb::Integer cases);
 // The section counts 1-5 in `list`, the pond's count chosen.
 void LoadCaseCountList(vb::ComboBox& list);
 // The focus after the facility count: with outlets the grid, at its first cell (hidden: `next`);

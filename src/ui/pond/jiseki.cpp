@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/routing.h"
@@ -26,9 +27,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -85,9 +83,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
   SetClientSize(12855, 9300);
   for (int i = 1; i <= 3; ++i) Label2.Load(i, *this);
   Label1.SetCaption("実績降雨の入力");
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, 3600, 420);
+  PlaceScreenTitle(Label1, 240, 120, 3600);
 
   Frame5.Move(1800, 1080, 6200, 2560);
   Label3.SetCaption("１．実績降雨日時");
@@ -171,14 +167,7 @@ JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record
   Command12.SetCaption("OK");
   Command12.Move(3000, 1260, 900, 330);
 
-  Command21.SetCaption("次画面");
-  Command20.SetCaption("前画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption("当初");
-  Command2.SetCaption("完了");
-  vb::CommandButton* nav[5] = {&Command1, &Command4, &Command2, &Command20, &Command21};
-  const Single navLeft[5] = {240, 1740, 3240, 9660, 11160};
-  for (int i = 0; i < 5; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
+  PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9660, 11160}, 8520);
 
   Command3.Click = [this] { TimeCalculation(); };
   Command21.Click = [this] { Next(); };

@@ -12,15 +12,15 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_screen.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/jiseki.h"
 
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
 
 namespace {
 
@@ -168,8 +168,7 @@ void JisekiForm::ClearValues() {
 
 void JisekiForm::JisekiGridCopyToClipboard(Long c1, Long c2, Long r1, Long r2) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void JisekiForm::JisekiGridCutToClipboard(Long c1, Long c2, Long r1, Long r2) {

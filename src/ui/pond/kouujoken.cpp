@@ -4,6 +4,7 @@
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/label_metrics.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "platform/forms/wendle_lib.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/vb.h"
 #include "tools/core/intensity_tool_state.h"
 #include "ui/pond/catchment_services.h"
+#include "ui/pond/input_screen_parts.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 
@@ -34,9 +36,6 @@ using engine::RainCurA;
 using engine::RainCurB;
 using engine::RainCurM;
 using engine::RainCurN;
-using vb::Integer;
-using vb::Single;
-using vb::Double;
 
 namespace {
 
@@ -77,9 +76,7 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   Label2.Load(3, *this);
 
   Label1.SetCaption(title);
-  Label1.SetFontSize(14);
-  Label1.SetFontBold(true);
-  Label1.Move(240, 120, River() ? 6000 : 3600, 420);
+  PlaceScreenTitle(Label1, 240, 120, River() ? 6000 : 3600);
   Label2[1].SetCaption("１．降雨波形の選択");
   Label2[1].Move(240, 600, 3000, 300);
   Label2[2].SetCaption("２．降雨継続時間の選定");
@@ -255,15 +252,10 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   Command6.SetCaption("再入力");
   fb.SetFixedCols(0);
 
-  Command21.SetCaption("次画面");
-  Command20.SetCaption(River() ? "戻る" : "前画面");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command1.SetCaption(River() ? "Cancel" : "当初");
-  Command2.SetCaption("完了");
-  vb::CommandButton* nav[5] = {&Command1, &Command4, &Command2, &Command20, &Command21};
-  const Single navLeft[5] = {240, 1740, 3240, 9660, 11160};
-  for (int i = 0; i < 5; ++i) nav[i]->Move(navLeft[i], 8520, 1440, 480);
+  PlaceNavigationButtons(Command1, Command4, Command2, Command20, Command21, {240, 1740, 3240, 9660, 11160}, 8520);
   if (River()) {
+    Command20.SetCaption("戻る");
+    Command1.SetCaption("Cancel");
     // The river's screen has no tools and no road of the input chain: it returns to the river
     // conditions, or goes on to the river's recorded rainfall.
     Command1.SetToolTipText("チェック等なしで戻ります");
@@ -354,25 +346,18 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   auto hideMessage = [this](Integer, Integer, Single, Single) { Label35.SetVisible(false); };
   Command3.MouseUp = hideMessage;
   Command5.MouseUp = hideMessage;
-  Command3.Click = [this] {
-    ToolCallerCode = 61;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Leave("Ikyodo1");
+  auto toFormulaTool = [this](Integer caller, const char* tool) {
+    return [this, caller, tool] {
+      ToolCallerCode = caller;
+      if (DesignMode == 1) SkipNextRefresh = 1;
+      Leave(tool);
+    };
   };
-  Command5.Click = [this] {
-    ToolCallerCode = 62;
-    if (DesignMode == 1) SkipNextRefresh = 1;
-    Leave("Ikyodo2");
-  };
+  Command3.Click = toFormulaTool(61, "Ikyodo1");
+  Command5.Click = toFormulaTool(62, "Ikyodo2");
   Command6.Click = [this] { ShowAll(false, Label35, Label48, Command6, fb); };
   Command1.Click = [this] {
-    if (River()) {
-      LeavingByButton = 0;
-      Unload();
-      return;
-    }
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
+    if (CloseRiverScreen()) return;
     Leave(DesignMode == 2 && CalcContext == 14 ? "ZInput" : "FileDialog");
   };
   Command2.Click = [this] {
@@ -384,13 +369,7 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
     Unload();
   };
   Command20.Click = [this] {
-    if (River()) {
-      LeavingByButton = 0;
-      Unload();
-      return;
-    }
-    LeavingByButton = -1;
-    if (DesignMode == 1) SkipNextRefresh = 1;
+    if (CloseRiverScreen()) return;
     const Integer kind = PondDesignKind(CurrentStage, CurrentColumn);
     if ((kind == 11 || kind == 12) && DesignMode == 1) {
       Leave("Tarvo2Iryuryo");
@@ -709,18 +688,11 @@ void KouujokenForm::DesignWaveform(Integer code) {
   if (Count() == 1) {
     Option8.SetValue(true);
     Text8.SetEnabled(false);
-    Merge() = 0;
-    ShowAll(false, Label33, Frame4, Option10, Option11, Command18, Command19);
+    HideMergeChoice();
   } else {
     Option9.SetValue(true);
     Text8.SetEnabled(true);
-    ShowAll(true, Label33, Frame4, Option10, Option11, Command18, Command19);
-    if (Merge() == 0) Merge() = 2;
-    if (Merge() == 1) {
-      Option10.SetValue(true);
-    } else {
-      Option11.SetValue(true);
-    }
+    ShowMergeChoice();
   }
   ShowAll(false, Label3, Text9);
   ShowFormulaBlock(true);
@@ -791,8 +763,7 @@ void KouujokenForm::ArrangeButtons() {
 
 void KouujokenForm::OneFormula() {
   Count() = 1;
-  Merge() = 0;
-  ShowAll(false, Label33, Frame4, Option10, Option11, Command18, Command19);
+  HideMergeChoice();
   RainFormulaInputIndex = 1;
   Text8.SetEnabled(false);
   WithdrawConfirmation();
@@ -800,16 +771,38 @@ void KouujokenForm::OneFormula() {
 
 void KouujokenForm::TwoFormulas() {
   Count() = 2;
-  ShowAll(true, Label33, Frame4, Option10, Option11, Command18, Command19);
   RainFormulaInputIndex = 1;
+  ShowMergeChoice();
+  Text8.SetEnabled(true);
+  WithdrawConfirmation();
+}
+
+// Two formulas: whether they become one ("２式の１式化"), "無" until chosen.
+void KouujokenForm::ShowMergeChoice() {
+  ShowAll(true, Label33, Frame4, Option10, Option11, Command18, Command19);
   if (Merge() == 0) Merge() = 2;
   if (Merge() == 1) {
     Option10.SetValue(true);
   } else {
     Option11.SetValue(true);
   }
-  Text8.SetEnabled(true);
-  WithdrawConfirmation();
+}
+
+void KouujokenForm::HideMergeChoice() {
+  Merge() = 0;
+  ShowAll(false, Label33, Frame4, Option10, Option11, Command18, Command19);
+}
+
+// "当初" and "前画面": a river's screen only closes (true); a pond's is marked as left by a button.
+bool KouujokenForm::CloseRiverScreen() {
+  if (River()) {
+    LeavingByButton = 0;
+    Unload();
+    return true;
+  }
+  LeavingByButton = -1;
+  if (DesignMode == 1) SkipNextRefresh = 1;
+  return false;
 }
 
 void KouujokenForm::TiUnit(Integer unit) {

@@ -151,6 +151,9 @@ class KouujokenForm : public vb::Form {
   void RecordedWaveform();
   void OneFormula();
   void TwoFormulas();
+  void ShowMergeChoice();
+  void HideMergeChoice();
+  bool CloseRiverScreen();
   void TiUnit(vb::Integer unit);
   void ArrangeShapeFrames();
   void SelectDurationChoice();

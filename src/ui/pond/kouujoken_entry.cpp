@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "engine/driver_state.h"
 #include "model/model_state.h"
@@ -26,9 +27,6 @@ using engine::RainCurA;
 using engine::RainCurB;
 using engine::RainCurM;
 using engine::RainCurN;
-using vb::Double;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

@@ -19,14 +19,13 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 
@@ -77,9 +76,7 @@ HydroOutputForm::HydroOutputForm(const char* name, bool twoTank) : vb::Form(name
   SetMaxButton(false);
   SetClientSize(12975, 9270);
   Label3.SetCaption("ハイドロファイル出力");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(240, 120, 4200, 420);
+  PlaceScreenTitle(Label3, 240, 120, 4200);
   Label1.SetCaption("ファイルの内容指定");
   Label1.SetFontBold(true);
   Label1.Move(240, 600, 2400, 255);

@@ -16,7 +16,6 @@ using print::ShowGridCellEditor;
 namespace {
 
 constexpr Long kInputColour = RGB(0, 255, 0);
-constexpr Long kCyan = RGB(128, 255, 255);
 constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr const char* kLegendBoth = "流域区分　1-浸透処理区域             2-直接流出域";
 constexpr const char* kLegendDirect = "流域区分　2-直接流出域";
@@ -122,8 +121,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label35.SetWordWrap(true);
   Label35.SetFontSize(7.5f);
   for (int i : {0, 1, 2, 3, 4, 6}) Label2.Load(i, *this);
-  PlaceLabel(Label2[4], 1440, 840, 2535, 255, "１．流域条件及び浸透量等");
-  Label2[4].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[4], 1440, 840, 2535, "１．流域条件及び浸透量等");
   PlaceLabel(Label54, 4245, 1080, 4695, 255, "上流施設からの流入のみの場合は､流域面積計=0とする");
   Label54.SetForeColor(RGB(255, 0, 0));
   Label54.SetAlignment(vbCenter);
@@ -261,8 +259,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   PlaceLabel(Label12, 1680, 4455, 5400, 255, "流域区分 1-浸透処理区域 2-直接流出域");
 
   // Item 2: allowable discharge, peak cut.
-  PlaceLabel(Label2[1], 1440, 4815, 2775, 255, "２．許容放流量(無=0) Qc=");
-  Label2[1].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[1], 1440, 4815, 2775, "２．許容放流量(無=0) Qc=");
   Text2.Move(4200, 4815, 960, 285);
   PlaceLabel(Label4, 5200, 4815, 700, 255);
   PlacePeakCutFrame(*this, 6000, 4695);
@@ -272,8 +269,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Command5.SetBackColor(RGB(255, 255, 128));
 
   // Item 3: arrival time.
-  PlaceLabel(Label2[2], 1440, 5295, 2775, 255, "３．洪水到達時間　    t=");
-  Label2[2].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[2], 1440, 5295, 2775, "３．洪水到達時間　    t=");
   Text3.Move(4200, 5295, 475, 285);
   PlaceLabel(Label3, 4680, 5295, 360, 255, "(分)");
   PlaceLabel(Label55, 5040, 5295, 4695, 255);
@@ -283,19 +279,10 @@ ModelinputForm::ModelinputForm() : Form("Modelinput") {
   Label5.SetFontSize(9);
 
   // Item 4: time step and print pitch.
-  PlaceLabel(Label2[3], 1440, 6375, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
-  Label2[3].SetBackColor(kCyan);
-  PlaceStepChangeFrame(*this, 4560, 6255);
-  PlaceLabel(Label39, 1440, 6765, 1230, 255, "現在の設定値");
-  PlaceLabel(Label50, 2670, 6765, 520, 255);
-  PlaceLabel(Label51, 3200, 6765, 400, 255, "(分)");
-  PlaceLabel(Label52, 4080, 6765, 460, 255, "Δｔ=");
-  Text4.Move(4560, 6735, 675, 285);
-  PlaceLabel(Label2[0], 5280, 6765, 1530, 255, "(分)－最小0.1分");
+  PlaceStepItem(*this, 1440, 6375, 4560, 1440, 6765);
+  PlaceStepField(Label52, 460, "Δｔ=", Text4, Label2[0], 4080, 6765, 6735);
   Label9.Load(1, *this);
-  PlaceLabel(Label9[1], 6840, 6765, 1180, 255, "印刷ピッチ=");
-  Text5.Move(8040, 6735, 675, 285);
-  PlaceLabel(Label2[6], 8760, 6765, 1530, 255, "(分)－最小0.1分");
+  PlaceStepField(Label9[1], 1180, "印刷ピッチ=", Text5, Label2[6], 6840, 6765, 6735);
   Label8.Load(13, *this);
   PlaceLabel(Label8[13], 1440, 7155, 8760, 495,
              "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷　　　は印刷ピッチで行うこともできます。");

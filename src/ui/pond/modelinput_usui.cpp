@@ -14,7 +14,6 @@ using model::CurrentStage;
 
 namespace {
 
-constexpr Long kCyan = RGB(128, 255, 255);
 constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr Long kFixedRows = 4;
 constexpr Long kLastGridRow = 13;
@@ -68,8 +67,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   SetFontSize(9.75f);
 
   for (int i = 0; i <= 5; ++i) Label2.Load(i, *this);
-  PlaceLabel(Label2[4], 240, 240, 1800, 255, "１．流域条件");
-  Label2[4].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[4], 240, 240, 1800, "１．流域条件");
   PlaceCatchmentTitle(*this, 2160, 6480, 8760, 60, 4200, 615);
   Label61.SetFontSize(9);
 
@@ -120,8 +118,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label7[0].SetAlignment(vbRightJustify);
 
   // Item 2 and the peak-cut frame.
-  PlaceLabel(Label2[1], 240, 5940, 2775, 255, "２．許容放流量(無=0) Qc=");
-  Label2[1].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[1], 240, 5940, 2775, "２．許容放流量(無=0) Qc=");
   Text2.Move(3000, 5925, 960, 285);
   PlaceLabel(Label4, 4000, 5940, 700, 255, "(m /s)");
   PlaceLabel(Label60, 4200, 5970, 90, 150, "3");
@@ -129,8 +126,7 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   PlacePeakCutFrame(*this, 5400, 5820);
 
   // Item 3.
-  PlaceLabel(Label2[2], 240, 6420, 2775, 255, "３．洪水到達時間　    t=");
-  Label2[2].SetBackColor(kCyan);
+  PlaceItemHeading(Label2[2], 240, 6420, 2775, "３．洪水到達時間　    t=");
   Text3.Move(3000, 6405, 475, 285);
   PlaceLabel(Label3, 3480, 6420, 360, 255, "(分)");
   PlaceLabel(Label55, 3960, 6420, 4695, 255, "流域面積計=0で河川の影響なしの場合は入力不要");
@@ -145,22 +141,13 @@ ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
   Label5.SetFontSize(9);
 
   // Item 4.
-  PlaceLabel(Label2[3], 240, 7440, 3135, 255, "４．計算時間ピッチ(Δt)の変更");
-  Label2[3].SetBackColor(kCyan);
-  PlaceStepChangeFrame(*this, 3480, 7320);
-  PlaceLabel(Label39, 5460, 7440, 1230, 255, "現在の設定値");
-  PlaceLabel(Label50, 6690, 7440, 520, 255);
-  PlaceLabel(Label51, 7220, 7440, 400, 255, "(分)");
+  PlaceStepItem(*this, 240, 7440, 3480, 5460, 7440);
   PlaceLabel(Label53, 240, 8760, 7560, 255, "注意：ここで設定を変更するとメニューの全体計算時間ピッチが変更になる");
   Label53.SetFontSize(9);
-  PlaceLabel(Label52, 240, 7860, 460, 255, "Δｔ=");
-  Text4.Move(720, 7845, 675, 285);
-  PlaceLabel(Label2[0], 1440, 7860, 1530, 255, "(分)－最小0.1分");
+  PlaceStepField(Label52, 460, "Δｔ=", Text4, Label2[0], 240, 7860, 7845);
   PlaceLabel(Label10, 3000, 7860, 4560, 255, "(2槽式洪水調節池を含む場合はΔｔ=0.1分固定)");
   Label10.SetFontSize(9);
-  PlaceLabel(Label9, 7680, 7860, 1180, 255, "印刷ピッチ=");
-  Text5.Move(8880, 7845, 675, 285);
-  PlaceLabel(Label2[5], 9600, 7860, 1530, 255, "(分)－最小0.1分");
+  PlaceStepField(Label9, 1180, "印刷ピッチ=", Text5, Label2[5], 7680, 7860, 7845);
   PlaceLabel(Label8, 240, 8220, 7560, 495,
              "参考：Δtを小さくした場合､印刷ページが増大しますので､計算はΔtで印刷は印刷ピッチで行うこともできます。");
   Label8.SetWordWrap(true);

@@ -19,6 +19,8 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/navigation_buttons.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_screen_parts.h"
@@ -26,9 +28,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -59,9 +58,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   SetClientSize(11520, 9360);
 
   Label3.SetCaption("河道に流入する流量データの入力方法");
-  Label3.SetFontSize(14);
-  Label3.SetFontBold(true);
-  Label3.Move(240, 120, 6600, 420);
+  PlaceScreenTitle(Label3, 240, 120, 6600);
   Frame1.SetCaption("河道に流入する流量データの入力方法");
   Frame1.Move(240, 660, 11040, 840);
   Option1.SetCaption("降雨強度式(実績降雨を含む)から計算");
@@ -69,9 +66,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Option1.Move(240, 360, 4200, 300);
   Option2.SetCaption("流量データ入力");
   Option2.Move(4680, 360, 2040, 300);
-  Command2.SetCaption("ファイル入力");
-  Command2.SetToolTipText(
-      "流入データは、ＴＡＲＶＯ１ｗｉｎのハイドロファイルデータ（＊．ｈｄｇ）または、流量データ（＊．aｍｅ）を読み込みます。");
+  CaptionFlowFileInput(Command2);
   Command2.Move(7080, 270, 1560, 435);
 
   Frame3.Move(240, 1620, 11040, 6600);
@@ -102,12 +97,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label9.SetBackStyle(0);
   Label9.Move(Label8.Left() + 860, Label8.Top() + 10, 90, 140);
   fa.Move(gx, gy + 300, 3960 + 300, 5400);
-  Command11.SetCaption("一行追加");
-  Command11.SetToolTipText("カーソルのある行の上に１行挿入される");
-  Command12.SetCaption("一行削除");
-  Command12.SetToolTipText("カーソルのある行が削除される");
-  Command13.SetCaption("数値消去");
-  Command13.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
+  CaptionRowCommands(Command11, Command12, Command13);
   Command13.SetBackColor(vb::RGB(255, 192, 192));
   Command1.SetCaption("ファイル登録");
   Command1.SetToolTipText("流量データのみのファイルを登録します");
@@ -116,14 +106,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Command13.Move(240, 3840, 1440, 435);
   Command1.Move(240, 4560, 1800, 435);
 
-  Command3.SetCaption("当初");
-  Command4.SetCaption("ﾒﾆｭｰ");
-  Command20.SetCaption("前画面");
-  Command21.SetCaption("次画面");
-  Command3.Move(3600, 8520, 1440, 480);
-  Command4.Move(5280, 8520, 1440, 480);
-  Command20.Move(6960, 8520, 1440, 480);
-  Command21.Move(8640, 8520, 1440, 480);
+  PlaceFootRow(Command3, Command4, Command20, Command21, "前画面", "次画面", {3600, 8520, 1440, 480, 1680});
   LoadGridEditMenu(mnuEdit, mniED, EditMenuChoice);
 
   Option1.Click = [this] { Option1_Click(); };
@@ -140,14 +123,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
 
   Text1.Change = [this] { LateralFloodName(C()) = Text1.Text(); };
   Text1.GotFocus = [this] { SelectAllText(Text1); };
-  Text1.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
-  Text1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    key = 0;
-    Text2.SetFocus();
-  };
+  EnterMovesFocus(Text1, Text2);
   Text1.LostFocus = [this] { Text2.SetFocus(); };
 
   Text2.SetMaxLength(4);
@@ -155,9 +131,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
     print::ShowFieldValue(Text2, Pitch(), "###0");
     SelectAllText(Text2);
   };
-  Text2.KeyPress = [](Integer& key) {
-    if (key == 13) key = 0;
-  };
+  Text2.KeyPress = SwallowEnter;
   Text2.KeyDown = [this](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     Pitch() = WholeMinutes(vb::Val(Text2.Text()));
@@ -378,8 +352,7 @@ void Tarvo2IryuryoForm::InsertDelete(Integer insert, Integer remove) {
 }
 
 void Tarvo2IryuryoForm::CopyChannelInflowGridCells(Long c1, Long c2, Long r1, Long r2) {
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(fa, c1, c2, r1, r2));
+  CopyGridBlock(fa, c1, c2, r1, r2);
 }
 
 void Tarvo2IryuryoForm::CutChannelInflowGridCells(Long c1, Long c2, Long r1, Long r2) {

@@ -28,9 +28,7 @@ void WireStoredEntryField(const StoredEntryField& f) {
     print::ShowFieldValue(box, f.get(), f.mask);
     SelectAllText(box);
   };
-  box.KeyPress = [](vb::Integer& key) {
-    if (key == 13) key = 0;
-  };
+  box.KeyPress = SwallowEnter;
   // A number the box cannot show is not stored: it would be shown as another number.
   auto shows = [&box, f](double& v) { return tools::ReadFieldNumber(box, true, v, f.mask); };
   box.KeyDown = [&box, f, shows](vb::Integer& key, vb::Integer) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
@@ -26,8 +27,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

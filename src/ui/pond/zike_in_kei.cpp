@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 #include "engine/driver_state.h"
@@ -28,8 +29,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Single;
 
 namespace {
 

@@ -64,7 +64,6 @@ class FileDialogTest : public apptest::AppTest {
     });
     return ui::LastScreenName;
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 };
 
 TEST_F(FileDialogTest, TarvoTwoStartsANewInputOnlyOnAFirstShowing) {

@@ -66,7 +66,6 @@ class FileoutTest : public apptest::AppTest {
     });
     return ui::LastScreenName;
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 };
 
 TEST_F(FileoutTest, LayoutByGroupAndContext) {

@@ -51,11 +51,6 @@ class HfvTest : public pondtest::PondScreenTest {
     ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
     return PondScreenTest::Open(ui, ::ui::Hfv, script);
   }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
-  }
 };
 
 TEST_F(HfvTest, OrdinaryPondOpensWithDefaultsAndTheComputedVolumes) {

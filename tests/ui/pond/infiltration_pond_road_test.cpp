@@ -37,6 +37,7 @@
 #include "ui/pond/hfv.h"
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/modelinput_usui.h"
+#include "ui/pond/pond_road_fixture.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
 
@@ -44,13 +45,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class InfiltrationPondRoadTest : public apptest::AppTest {
+class InfiltrationPondRoadTest : public pondroad::PondRoadTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    UseRealScreens();
-    app::InstallModelServices();
-    ResetMainWindowState();
+    SetUpRoad();
     model::GuidelineInfiltration = 0;  // the pond takes the default the start screen offers
     model::FujiOutletCriterion = 0;
     model::MieFlowFormula = 0;
@@ -60,12 +58,6 @@ class InfiltrationPondRoadTest : public apptest::AppTest {
     model::RiverLevelConsidered = 0;
     apptest::AppTest::TearDown();
   }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
-  }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
   static void TypeCell(vb::ScreenDriver& ui, ui::HoryusisetuSintoForm& f, long row, long col, const std::string& text) {
     f.fa.Select(row, col);
     ui.Focus(f.fa);

@@ -30,6 +30,7 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/modelinput.h"
+#include "ui/pond/pond_road_fixture.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
 
@@ -37,23 +38,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class PondInputRoadTest : public apptest::AppTest {
- protected:
-  void SetUp() override {
-    apptest::AppTest::SetUp();
-    UseRealScreens();  // these tests drive the screens they lead to
-    app::InstallModelServices();  // the readers' and writers' messages
-    ResetMainWindowState();
-    model::DefaultGuidelineInfiltration = 1;
-    model::GuidelineInfiltration = 1;  // the catchment screen without the guideline
-  }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
-  }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
-};
+// The catchment screen without the guideline.
+class PondInputRoadTest : public pondroad::PondRoadTest {};
 
 TEST_F(PondInputRoadTest, APondEnteredFromTheNetworkIsSavedAndRecalculatedFromItsFile) {
   const std::string file = scratch_.MakeFolder("Ponds") + "/road.dat";

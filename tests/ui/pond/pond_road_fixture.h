@@ -48,14 +48,17 @@ struct PondEntry {
 class PondRoadTest : public apptest::AppTest {
  protected:
   void SetUp() override {
+    SetUpRoad();
+    model::DefaultGuidelineInfiltration = 1;
+    model::GuidelineInfiltration = 1;
+  }
+  // The real screens from a fresh main window, with the readers' and writers' messages.
+  void SetUpRoad() {
     apptest::AppTest::SetUp();
     UseRealScreens();
     app::InstallModelServices();
     ResetMainWindowState();
-    model::DefaultGuidelineInfiltration = 1;
-    model::GuidelineInfiltration = 1;
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 
   // A new project of `stages` stages with the given pond counts, confirmed; clicks open the menu.
   static ui::ModelmenuForm& NewNetwork(vb::ScreenDriver& ui, const std::vector<int>& ponds) {
@@ -103,12 +106,7 @@ class PondRoadTest : public apptest::AppTest {
       ui.Click(f.Command21);
     });
     ui.OnModal<ui::KouujokenForm>([&ui](ui::KouujokenForm& f) {
-      const long s = model::CurrentStage, c = model::CurrentColumn;
-      model::PondRainWaveform(s, c) = 3;
-      model::PondRainDurationHours(s, c) = 24;
-      model::PondIntensityFormulaCount(s, c) = 1;
-      model::PondReturnPeriod(s, c) = 50;
-      model::SetPondFormula1({6000, 30, 3, 4});
+      apptest::CentralPeakStorm(50);
       ui.Click(f.Command21);
       if (f.Loaded()) ui.Click(f.Command21);
     });

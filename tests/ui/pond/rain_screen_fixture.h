@@ -55,11 +55,6 @@ class RainScreenTest : public apptest::AppTest {
     });
     return ui::LastScreenName;
   }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
-  }
 };
 
 }  // namespace raintest

@@ -41,12 +41,7 @@ class Tarvo2ChainTest : public catchmenttest::CatchmentScreenTest<::ui::Modelinp
     TimeStepMinutes = 5;
     PrintPitchMinutes = 5;
     Row(1, 1, 2.0, 0.8f);
-    // Rainfall: one formula, central peak.
-    PondRainWaveform(1, 1) = 3;
-    PondRainDurationHours(1, 1) = 24;
-    PondIntensityFormulaCount(1, 1) = 1;
-    PondReturnPeriod(1, 1) = 10;
-    SetPondFormula1({6000, 30, 3, 4});
+    apptest::CentralPeakStorm(10);
     // Side weir and a constant-rate reach of two sections as long as the weir.
     PondSideWeirWidth(1, 1) = 50;
     PondSideWeirCrestHeight(1, 1) = 3;

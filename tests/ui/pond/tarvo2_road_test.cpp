@@ -32,6 +32,7 @@
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/modelinput.h"
+#include "ui/pond/pond_road_fixture.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
@@ -41,31 +42,17 @@ namespace {
 using namespace model;
 using Strings = std::vector<std::string>;
 
-class Tarvo2RoadTest : public apptest::AppTest {
+class Tarvo2RoadTest : public pondroad::PondRoadTest {
  protected:
   void SetUp() override {
-    apptest::AppTest::SetUp();
-    UseRealScreens();
-    app::InstallModelServices();
-    ResetPondGrid();
+    PondRoadTest::SetUp();
     DesignMode = 1;
-    CurrentStage = CurrentColumn = 0;
-    NetworkEditState = 0;
-    PondClickMode = 0;
-    SkipNextRefresh = PrintRequest = PrintPart = 0;
-    CalcContext = 0;
-    TimeStepMinutes = 0;
-    ProjectFileName.clear();
-    DataFileName.clear();
-    DefaultGuidelineInfiltration = 1;
-    GuidelineInfiltration = 1;
   }
   void TearDown() override {
     DesignMode = 2;
     LateralPondSide = 0;
     apptest::AppTest::TearDown();
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
 
   // The scripts of the whole chain; `edit` walks a pond that has its file and lowers the crest.
   void ScriptChain(vb::ScreenDriver& ui, const std::string& file, bool edit, Strings& road) {
@@ -96,11 +83,7 @@ class Tarvo2RoadTest : public apptest::AppTest {
         TimeStepMinutes = 5;
         PrintPitchMinutes = 5;
         PondAllowableDischarge(1, 1) = 0;
-        PondRainWaveform(1, 1) = 3;
-        PondRainDurationHours(1, 1) = 24;
-        PondIntensityFormulaCount(1, 1) = 1;
-        PondReturnPeriod(1, 1) = 10;
-        SetPondFormula1({6000, 30, 3, 4});
+        apptest::CentralPeakStorm(10);
         PondSideWeirWidth(1, 1) = 50;
         PondSideWeirCrestHeight(1, 1) = 1.3f;  // the flood runs about 0.6 m deep over the bed at 1 m
         apptest::TwoSingleSections(4);

@@ -66,7 +66,6 @@ class ZInputTest : public apptest::AppTest {
     });
     return ui::LastScreenName;
   }
-  static void Release(vb::ScreenDriver& ui, vb::Control& c) { ui.MouseUp(c, vb::vbLeftButton, 0, 10, 10); }
   std::string CopyData(const std::string& name, const std::string& as) {
     const std::string path = scratch_.MakeFolder("Ponds") + "/" + as;
     std::ifstream in(std::string(TARVO_TEST_DATA) + "/model/" + name, std::ios::binary);

@@ -64,11 +64,6 @@ class ZikeInKeiTest : public apptest::AppTest {
     });
     return ui::LastScreenName;
   }
-  static void Enter(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
-    ui.Focus(box);
-    ui.Retype(box, text);
-    ui.Press(box, vb::vbKeyReturn);
-  }
 };
 
 TEST_F(ZikeInKeiTest, PondAndHydrographCellsOfATwoStageNetwork) {
