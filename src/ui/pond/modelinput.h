@@ -3,11 +3,12 @@
 // and void storage of up to ten rows, the allowable discharge, the flood arrival time, the peak-cut
 // method and, on request, the time step and print pitch; on to the rainfall screen.
 #include "platform/forms/vbforms.h"
+#include "ui/common/catchment_total_rows.h"
 #include "ui/pond/catchment_screen.h"
 
 namespace ui {
 
-class ModelinputForm : public vb::Form {
+class ModelinputForm : public vb::Form, public CatchmentTotalRows {
  public:
   ModelinputForm();
 
@@ -65,16 +66,7 @@ class ModelinputForm : public vb::Form {
   vb::TextBox Text{*this, "Text"};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
   vb::MenuArray mniED{"mniED"};
-  // Totals.
-  vb::ControlArray<vb::Label> Label21{"Label21"};
-  vb::ControlArray<vb::Label> Label6{"Label6"};
-  vb::ControlArray<vb::Label> Label7{"Label7"};
-  vb::ControlArray<vb::Label> Label8{"Label8"};
-  vb::ControlArray<vb::Label> Label9{"Label9"};
-  vb::ControlArray<vb::Label> Label10{"Label10"};
-  vb::ControlArray<vb::Label> Label11{"Label11"};
-  vb::ControlArray<vb::Label> Label26{"Label26"};
-  vb::ControlArray<vb::Label> Label31{"Label31"};
+  // Totals: CatchmentTotalRows, and Label12.
   vb::Label Label12{*this, "Label12"};
   // Allowable discharge and the peak-cut frame.
   vb::TextBox Text2{*this, "Text2"};
