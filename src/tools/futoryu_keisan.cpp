@@ -116,7 +116,7 @@ struct FutoryuKeisanForm::SectionField {
   bool nextNeedsVisible;
 };
 
-FutoryuKeisanForm::FutoryuKeisanForm() : vb::Form("FutoryuKeisan") {
+FutoryuKeisanForm::FutoryuKeisanForm() : SectionPanelForm("FutoryuKeisan") {
   SetCaption("不等流計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetMaxButton(false);

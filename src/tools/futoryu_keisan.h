@@ -4,11 +4,12 @@
 // standard step method that hands the profile to the preview.
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/vbforms.h"
+#include "tools/futoryu_keisan_section_panel.h"
 #include "print/forms/print_settings_panel.h"
 
 namespace tools {
 
-class FutoryuKeisanForm : public vb::Form {
+class FutoryuKeisanForm : public SectionPanelForm {
  public:
   FutoryuKeisanForm();
 
@@ -73,29 +74,10 @@ class FutoryuKeisanForm : public vb::Form {
   vb::CommandButton Command1{*this, "Command1"};
 
   // The section panel over the print choices, with one set of fields per shape.
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::Label Label34{Frame5, "Label34"};
-  vb::CommandButton Command2{Frame5, "Command2"};
-  vb::Frame Frame4{Frame5, "Frame4"};
-  vb::ControlArray<vb::Label> Label9{"Label9"};  // captions of the single set
-  vb::TextBox Text26{Frame4, "Text26"};
-  vb::TextBox Text27{Frame4, "Text27"};
-  vb::TextBox Text15{Frame4, "Text15"};
-  vb::TextBox Text16{Frame4, "Text16"};
-  vb::TextBox Text19{Frame4, "Text19"};
-  vb::TextBox Text20{Frame4, "Text20"};
-  vb::TextBox Text23{Frame4, "Text23"};
-  vb::TextBox Text21{Frame4, "Text21"};
-  vb::TextBox Text22{Frame4, "Text22"};
-  vb::Frame Frame3{Frame5, "Frame3"};
+  PanelHeadPlace panelHeadPlace_{*this};
+  PanelFieldsPlace panelFieldsPlace_{*this};
+  vb::ControlArray<vb::Label> Label9{"Label9"};    // captions of the single set
   vb::ControlArray<vb::Label> Label10{"Label10"};  // captions of the compound set
-  vb::TextBox Text30{Frame3, "Text30"};
-  vb::TextBox Text31{Frame3, "Text31"};
-  vb::TextBox Text28{Frame3, "Text28"};
-  vb::TextBox Text29{Frame3, "Text29"};
-  vb::TextBox Text6{Frame3, "Text6"};
-  vb::TextBox Text7{Frame3, "Text7"};
-  vb::TextBox Text8{Frame3, "Text8"};
   vb::TextBox Text11{Frame3, "Text11"};
   vb::TextBox Text12{Frame3, "Text12"};
   vb::TextBox Text9{Frame3, "Text9"};

@@ -285,7 +285,7 @@ void RrlRyuikiForm::Form_Load() {
   SetCaption(WindowCaption);
   Picture3.Cls();
   ui::SetUpArrivalNotes(*this);
-  TakeArrivalResult();
+  ui::TakeArrivalHandBack(*this);
   ShowStepFields(false);
   TimeStepChangeChoice = 2;
   Option4.SetValue(true);
@@ -317,30 +317,6 @@ void RrlRyuikiForm::Form_Load() {
 void RrlRyuikiForm::Form_Activate() {
   SetHeight(9720);
   vb::CenterForm(*this);
-}
-
-void RrlRyuikiForm::TakeArrivalResult() {
-  using namespace model;
-  Label34[1].SetVisible(false);
-  if (ToolCallerCode == 3) {
-    Single r = 0;
-    if (ArrivalMethod == 5) {
-      const long round = ArrivalKadoyaRound;
-      if (round != 0 && ArrivalKadoyaTp.Contains(round)) r = ArrivalKadoyaTp(round);
-    } else {
-      r = ArrivalTimeMinutes;
-    }
-    if (r != 0) {
-      Label34[1].SetVisible(true);
-      Label34[1].SetCaption(FormatNumberPadded(r, "##0.0") + "(分)");
-      Single& t = PondArrivalTime(S(), C());
-      if (t == 0) {
-        t = static_cast<Single>(Int(r + 0.5));
-        TimeStepMinutes = t;
-      }
-    }
-  }
-  ToolCallerCode = 0;
 }
 
 void RrlRyuikiForm::ShowStepFields(bool on) {

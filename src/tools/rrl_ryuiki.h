@@ -92,7 +92,6 @@ class RrlRyuikiForm : public vb::Form {
   void WireField(vb::TextBox& box, int field);
   bool FieldRefused(int field, bool enter, vb::Integer& keyCode);
   void ShowStepFields(bool on);
-  void TakeArrivalResult();
   void ColourHeadings(bool indirect, bool direct);
   bool StoreCell(vb::Long gridRow, vb::Long col);
   void StoreColumn(vb::Long col, long n, const vb::String& text);

@@ -20,16 +20,17 @@ def pwri_minutes(length, height, natural=True):
     return k ** 0.7 * (0.00167 if natural else 0.00024) * 60
 
 
-def kadoya(ca1, ca2, f1, f2, a, b, n, m):
-    """tp (minutes) and its round: tp = C·A^0.22·(f·r)^-0.35 with r = a/(tp^(n/m) + b), r first 300,
-    until two intensities differ by 0.05 at most; f and C weighted by area (C 60 and 180)."""
+def kadoya(ca1, ca2, f1, f2, a, b, n, m, divisor=1):
+    """tp and its round: tp = C·A^0.22·(f·r)^-0.35 with r = a/(tp^(n/m) + b), r first 300,
+    until two intensities differ by 0.05 at most; f and C weighted by area (C 60 and 180). tp is
+    in minutes, or in hours with divisor 60 (the intensity formula's t then in hours)."""
     ca = ca1 + ca2
     f = math.floor((f1 * ca1 + f2 * ca2) / ca * 1000 + 0.5) / 1000
     c = math.floor((60 * ca1 + 180 * ca2) / ca + 0.5)
     area = ca / 100
     r = 300.0
     for i in range(1, 51):
-        tp = c * (f * r) ** -0.35 * area ** 0.22
+        tp = c * (f * r) ** -0.35 * area ** 0.22 / divisor
         nxt = a / (tp ** (n / m) + b)
         if abs(r - nxt) <= 0.05:
             return tp, i

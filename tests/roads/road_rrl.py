@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """TARVO1, one pond of the modified RRL method entered by a new user: the inflow method chosen on the
-pond's conditions screen, the catchment blocks (an identity first broken, then mended), the rainfall,
-the storage-runoff conditions with their surface-storage table and isochrone areas, and the save.
-The saved pond file must hold the typed values and the storage-runoff table the road computes
-itself from K, N, S1max and the S2 points; after 前画面 and a new K the table saved again follows;
-前画面 then walks the chain back to the design-type screen, and the main window computes the pond."""
+pond's conditions screen, the arrival time by the Kadoya formula in hours taken back in minutes, the
+catchment blocks (an identity first broken, then mended), the rainfall, the storage-runoff
+conditions with their surface-storage table and isochrone areas, and the save. The saved pond file
+must hold the typed values and the storage-runoff table the road computes itself from K, N, S1max
+and the S2 points; after 前画面 and a new K the table saved again follows; 前画面 then walks the
+chain back to the design-type screen, and the main window computes the pond."""
 import math
 import os
 import struct
 import sys
 import time
 
+sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
+import road_arrivalb as arrival  # noqa: E402
 from roadlib import RoadFailure  # noqa: E402
 
 K, N, S1MAX = 0.6, 0.65, 8.0
@@ -148,9 +151,42 @@ def new_pond(p):
     p.click("Sekkeishurui", "Command21")
 
 
+def arrival_tool(p, f):
+    """The Kadoya formula with ti in hours, opened from the catchment screen: back there, tp is
+    taken in minutes as the pond's t and Δt (about ARRIVAL, which the road then types itself)."""
+    p.click(f, "Command3")                    # 洪水到達時間計算
+    p.form("Timeshurui")
+    arrival.settled(p, "Timeshurui")
+    p.click("Timeshurui", "Option5")
+    p.click("Timeshurui", "Command21")
+    p.form("Tkadoya")
+    arrival.settled(p, "Tkadoya")
+    arrival.set_option(p, "Tkadoya", "Option30")
+    for name, v in (("Text2[0]", 10), ("Text4[0]", 0.9), ("Text2[1]", 30), ("Text4[1]", 0.5)):
+        p.enter_field("Tkadoya", name, v)
+    arrival.set_option(p, "Tkadoya", "Option3")
+    arrival.set_option(p, "Tkadoya", "Option7")   # ti in hours
+    fields(p, "Tkadoya", (("Text5", 140), ("Text6", 1), ("Text7", 1), ("Text8", 1)))
+    p.click("Tkadoya", "Command2")
+    tp, _ = arrival.kadoya(10, 30, 0.9, 0.5, 140, 1, 1, 1, divisor=60)
+    arrival.wait_label(p, "Tkadoya", "Label19", tp, "Kadoya tp in hours")
+    arrival.set_option(p, "Tkadoya", "Option2")   # no printing: 戻る goes back to the pond
+    p.click("Tkadoya", "Command21")
+    p.form(f)
+    arrival.settled(p, f)
+    minutes = tp * 60
+    arrival.wait_label(p, f, "Label34[1]", minutes, "the arrival time handed back")
+    t = math.floor(minutes + 0.5)
+    got = (p.picture().forms[f].controls["Text3"].text.strip(), p.picture().forms[f].controls["Label50"].text.strip())
+    if got != (str(t), f"{t:.1f}"):
+        raise RoadFailure(f"t and Δt read {got}, want {t} minutes")
+    p.screenshot("rrl-arrival-taken")
+
+
 def catchment(p):
     f = "RRLryuiki"
     p.form(f)
+    arrival_tool(p, f)
     for col, v in enumerate(BLOCK, start=1):
         p.enter_cell(f, "fa", 0, col, 11 if col == 3 else v)   # a total that breaks the identity
         if not p.no_message():

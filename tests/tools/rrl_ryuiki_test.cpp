@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
+#include "model/arrival_formula_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -311,25 +312,30 @@ TEST_F(RrlRyuikiTest, ConditionFieldsRefuseWithTheirRules) {
 
 TEST_F(RrlRyuikiTest, TheArrivalTimeToolHandsItsResultBack) {
   struct Case {
+    vb::Integer caller;
     float t;
     vb::Integer method, round;
-    float result;
-    const char* shown;  // "" hidden
+    float result, divisor;  // divisor: the Kadoya ti unit in minutes
+    const char* shown;      // "" hidden
     float tAfter, dtAfter;
   } cases[] = {
-      {0, 1, 0, 23.4f, " 23.4(分)", 23, 23},
-      {30, 1, 0, 23.4f, " 23.4(分)", 30, 10},
-      {0, 5, 0, 0, "", 0, 10},
-      {0, 5, 2, 12.6f, " 12.6(分)", 13, 13},
+      {3, 0, 1, 0, 23.4f, 0, " 23.4(分)", 23, 23},
+      {3, 30, 1, 0, 23.4f, 0, " 23.4(分)", 30, 10},
+      {3, 0, 5, 0, 0, 1, "", 0, 10},
+      {3, 0, 5, 2, 12.6f, 1, " 12.6(分)", 13, 13},
+      {3, 0, 5, 2, 0.5f, 60, " 30.0(分)", 30, 30},  // tp in hours, taken in minutes
+      {0, 0, 1, 0, 23.4f, 0, "", 0, 10},             // not opened from this screen
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(std::string(c.shown) + " caller " + std::to_string(c.caller));
     PondArrivalTime(1, 1) = c.t;
     TimeStepMinutes = 10;
-    ToolCallerCode = 3;
+    ToolCallerCode = c.caller;
+    SkipNextRefresh = 1;  // as the tool's calculation leaves it
     ArrivalMethod = c.method;
     ArrivalTimeMinutes = c.method == 5 ? 0 : c.result;
     ArrivalKadoyaRound = c.round;
+    ArrivalKadoyaTimeDivisor = c.divisor;
     ArrivalKadoyaTp.ReDim(5);
     if (c.round) ArrivalKadoyaTp(c.round) = c.result;
     vb::ScreenDriver ui;
@@ -338,10 +344,13 @@ TEST_F(RrlRyuikiTest, TheArrivalTimeToolHandsItsResultBack) {
       if (*c.shown) {
         EXPECT_EQ(f.Label34[1].Caption(), c.shown);
       }
+      EXPECT_EQ(vb::Trim(f.Text3.Text()), std::to_string(static_cast<int>(c.tAfter)));
     });
     EXPECT_EQ(PondArrivalTime(1, 1), c.tAfter);
     EXPECT_EQ(TimeStepMinutes, c.dtAfter);
     EXPECT_EQ(ToolCallerCode, 0);
+    // Back from the tool the pond's data change: the main window must compute them.
+    EXPECT_EQ(SkipNextRefresh, c.caller == 3 ? 0 : 1);
   }
   // "洪水到達時間計算" leaves for the tool with the caller's code.
   vb::ScreenDriver ui;

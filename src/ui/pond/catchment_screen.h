@@ -24,6 +24,7 @@
 #include "platform/forms/vbforms.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "tools/core/arrival_kadoya.h"
 #include "ui/common/navigation_buttons.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
@@ -307,23 +308,18 @@ void SetUpArrivalNotes(F& f) {
   }
 }
 
-// Loading: the arrival time brought back by the arrival-time tool, then the print pitch.
+// Loading: the arrival time brought back by the arrival-time tool (ToolCallerCode 3) into
+// Label34(1), the pond's t and Δt; ToolCallerCode back to 0. Every screen that opens the tool takes
+// its result here.
 template <class F>
-void TakeArrivalToolResult(F& f) {
+void TakeArrivalHandBack(F& f) {
   f.Label34[1].SetVisible(false);
   if (model::ToolCallerCode == 3) {
     // The tool's "nothing changed" is for a return to the main window; back in the pond's chain
     // the pond's data change, and the main window must compute it.
     model::SkipNextRefresh = 0;
-    vb::Single value = 0;
-    if (model::ArrivalMethod == 5) {
-      const long round = model::ArrivalKadoyaRound;
-      // tp is kept in the unit of the intensity formula's ti; the pond takes minutes.
-      if (round != 0 && model::ArrivalKadoyaTp.Contains(round))
-        value = static_cast<vb::Single>(model::ArrivalKadoyaTp(round) * model::ArrivalKadoyaTimeDivisor);
-    } else {
-      value = model::ArrivalTimeMinutes;
-    }
+    // The Kadoya tp is kept in the unit of the intensity formula's ti; the pond takes minutes.
+    const vb::Single value = model::ArrivalMethod == 5 ? tools::KadoyaArrivalMinutes() : model::ArrivalTimeMinutes;
     if (value != 0) {
       f.Label34[1].SetVisible(true);
       f.Label34[1].SetCaption(FormatNumberPadded(value, "##0.0") + "(分)");
@@ -334,9 +330,15 @@ void TakeArrivalToolResult(F& f) {
       }
     }
   }
+  model::ToolCallerCode = 0;
+}
+
+// Loading of the catchment screens: the tool's arrival time, then the print pitch.
+template <class F>
+void TakeArrivalToolResult(F& f) {
+  TakeArrivalHandBack(f);
   if (model::PrintPitchMinutes == 0 || model::PrintPitchMinutes < model::TimeStepMinutes)
     model::PrintPitchMinutes = model::TimeStepMinutes;
-  model::ToolCallerCode = 0;
 }
 
 // The full display of the condition fields (Mdisp with 1).

@@ -6,10 +6,11 @@
 #include <initializer_list>
 
 #include "platform/forms/vbforms.h"
+#include "tools/futoryu_keisan_section_panel.h"
 
 namespace ui {
 
-class Tarvo2IkadojokenForm : public vb::Form {
+class Tarvo2IkadojokenForm : public tools::SectionPanelForm {
  public:
   Tarvo2IkadojokenForm();
 
@@ -68,31 +69,12 @@ class Tarvo2IkadojokenForm : public vb::Form {
   vb::ControlArray<vb::Label> Exponent{"Exponent"};
 
   // The pop-up section frame and its three shapes.
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::Label Label34{Frame5, "Label34"};
-  vb::CommandButton Command2{Frame5, "Command2"};
+  PanelHeadPlace panelHeadPlace_{*this};
   vb::Frame Frame15{Frame5, "Frame15"};
   vb::OptionButton Option3{Frame15, "Option3"};
   vb::OptionButton Option4{Frame15, "Option4"};
   vb::OptionButton Option5{Frame15, "Option5"};
-  vb::Frame Frame4{Frame5, "Frame4"};
-  vb::TextBox Text26{Frame4, "Text26"};
-  vb::TextBox Text27{Frame4, "Text27"};
-  vb::TextBox Text15{Frame4, "Text15"};
-  vb::TextBox Text16{Frame4, "Text16"};
-  vb::TextBox Text19{Frame4, "Text19"};
-  vb::TextBox Text20{Frame4, "Text20"};
-  vb::TextBox Text23{Frame4, "Text23"};
-  vb::TextBox Text21{Frame4, "Text21"};
-  vb::TextBox Text22{Frame4, "Text22"};
-  vb::Frame Frame3{Frame5, "Frame3"};
-  vb::TextBox Text30{Frame3, "Text30"};
-  vb::TextBox Text31{Frame3, "Text31"};
-  vb::TextBox Text28{Frame3, "Text28"};
-  vb::TextBox Text29{Frame3, "Text29"};
-  vb::TextBox Text6{Frame3, "Text6"};
-  vb::TextBox Text7{Frame3, "Text7"};
-  vb::TextBox Text8{Frame3, "Text8"};
+  PanelFieldsPlace panelFieldsPlace_{*this};
   vb::TextBox Text9{Frame3, "Text9"};
   vb::TextBox Text10{Frame3, "Text10"};
   vb::TextBox Text11{Frame3, "Text11"};
