@@ -120,12 +120,27 @@ void PlaceArrivalChoices(vb::Frame& frame, vb::Single left, vb::Single top, vb::
                          std::initializer_list<ArrivalChoice> choices);
 
 
-// A method screen: the caption, the fixed border and the client area of every method screen, and
-// the frame, which each activation calls.
-class ArrivalScreenForm : public UsualNamesPrintPanelForm {
+// A method screen: the caption, the fixed border and the client area of every method screen, the
+// frame, which each activation calls, and the print panel and foot row that the screen places by
+// a TailPlace.
+class ArrivalScreenForm : public UsualNamesPrintPanelForm, public FootRow {
+ public:
+  vb::Label Label21{*this, "Label21"};  // "計算結果の印刷"
+  vb::TextBox Text3{Frame15, "Text3"};
+  vb::OptionButton& Option1 = printOn;
+  vb::OptionButton& Option2 = printOff;
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
  protected:
   ArrivalScreenForm(const char* name, vb::Single clientWidth, const PrintPanelNames& names);
   void Form_Activate() override;
+
+  // A member of the screen after its own controls: Label21, the print panel with Text3 and the
+  // screen's box in Frame14, then the foot row from "次画面" to "当初".
+  struct TailPlace : PanelPlace {
+    TailPlace(ArrivalScreenForm& f, vb::TextBox& startPage)
+        : PanelPlace(f, f.Text3, startPage, {&f.Label21}, {&f.Command21, &f.Command20, &f.Command4, &f.Command1}) {}
+  };
 
   ArrivalScreenFrame frame_;
 };

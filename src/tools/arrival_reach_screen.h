@@ -40,20 +40,10 @@ class ArrivalReachScreen : public ArrivalScreenForm {
   vb::Label Label16{*this, "Label16"};
   vb::Label Label19{*this, "Label19"};
   vb::CommandButton Command2{*this, "Command2"};
-  // Print panel.
-  vb::Label Label21{*this, "Label21"};
-  vb::TextBox Text3{Frame15, "Text3"};
+  // Print panel, then the foot row.
   vb::TextBox Text4{Frame14, "Text4"};
-  PanelPlace panelPlace_{*this, Text3, Text4};
-  vb::OptionButton& Option1 = printOn;
-  vb::OptionButton& Option2 = printOff;
+  TailPlace tailPlace_{*this, Text4};
   vb::Label& Orientation = paperLabel;
-  // Navigation.
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
   vb::MenuArray mniED{"mniED"};
 
   // The display routine: mode 1 fills the grid, calculates and blanks the rows after the count;

@@ -24,10 +24,6 @@ void ChainScreenForm::Form_Load() {
 
 void ChainScreenForm::Form_Activate() { ShowAtChainHeight(*this); }
 
-KindChoiceForm::FootPlace::FootPlace(KindChoiceForm& form, std::initializer_list<vb::CommandButton*> order) {
-  form.MoveToCreationEnd(std::vector<vb::Control*>(order.begin(), order.end()));
-}
-
 void SetUpChainWindow(vb::Form& screen, const char* caption, vb::Single clientWidth) {
   if (caption) screen.SetCaption(caption);
   screen.SetBorderStyle(vb::vbFixedSingle);

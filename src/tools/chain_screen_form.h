@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "tools/placed_controls.h"
 
 namespace tools {
 
@@ -27,23 +28,13 @@ class ChainScreenForm : public vb::Form {
 };
 
 // A screen where a kind of calculation is chosen: the chain screen with the foot row's four
-// buttons, which the screen places after its own controls by a FootPlace member.
-class KindChoiceForm : public ChainScreenForm {
- public:
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-
+// buttons, which the screen places after its own controls by a FootPlace member, in its order.
+class KindChoiceForm : public ChainScreenForm, public FootRow {
  protected:
-  using ChainScreenForm::ChainScreenForm;
+  KindChoiceForm(const char* name, const char* caption, vb::Single clientWidth)
+      : ChainScreenForm(name, caption, clientWidth), FootRow(static_cast<vb::Form&>(*this)) {}
 
-  // A member of the screen after its own controls: the foot row, created first by this base,
-  // takes that place in the creation order (which gives the tab order and z-order), its buttons
-  // in the screen's order.
-  struct FootPlace {
-    FootPlace(KindChoiceForm& form, std::initializer_list<vb::CommandButton*> order);
-  };
+  using FootPlace = PlacedHere;
 };
 
 // A fixed-size window clientWidth wide under `caption` (none: the screen's load gives it).

@@ -12,10 +12,49 @@
 #include "platform/forms/vbforms.h"
 #include "tools/chain_screen_form.h"
 #include "tools/formula_tool_fields.h"
+#include "tools/placed_controls.h"
+#include "tools/print_panel_form.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
+
+// The base of both screens: the result formula with its table, the print panel and the foot row.
+// Each screen places the result by a ResultPlace after its own controls above it, and the panel
+// and foot row by a TailPlace after its "計算結果の印刷" label and its box in Frame14.
+class FormulaToolForm : public UsualNamesPrintPanelForm, public FootRow {
+ public:
+  vb::Label Label20{*this, "Label20"};
+  vb::Label Label9{*this, "Label9"};
+  vb::Line Line3{*this, "Line3"};
+  vb::Label Label14{*this, "Label14"};
+  vb::Label Label18{*this, "Label18"};
+  vb::Label Label17{*this, "Label17"};
+  vb::Label Label16{*this, "Label16"};
+  vb::FlexGrid fb{*this, "fb"};
+  vb::TextBox Text10{Frame15, "Text10"};
+  vb::OptionButton& Option3 = printOn;
+  vb::OptionButton& Option4 = printOff;
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+
+ protected:
+  // The names of the "ページ番号の印刷" and "Ａ４用紙の方向" labels differ between the screens.
+  FormulaToolForm(const vb::String& formName, const char* pageNumbers, const char* paper)
+      : UsualNamesPrintPanelForm(formName, {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
+                                            .pageNumbers = pageNumbers, .paper = paper}),
+        FootRow(static_cast<vb::Form&>(*this)) {}
+  // Each time it shows: the tools' height, centred.
+  void Form_Activate() override { ShowAtChainHeight(*this); }
+
+  struct ResultPlace : PlacedHere {
+    explicit ResultPlace(FormulaToolForm& f)
+        : PlacedHere(f, {&f.Label20, &f.Label9, &f.Line3, &f.Label14, &f.Label18, &f.Label17, &f.Label16, &f.fb}) {}
+  };
+  struct TailPlace : PanelPlace {
+    TailPlace(FormulaToolForm& f, vb::Label& printing, vb::TextBox& startPage)
+        : PanelPlace(f, f.Text10, startPage, {&printing}, {&f.Command21, &f.Command20, &f.Command4, &f.Command1}) {}
+  };
+};
 
 // The print panel, right of the inputs, and the foot row of both screens, with the screen's
 // "計算結果の印刷" label.

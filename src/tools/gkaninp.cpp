@@ -89,7 +89,8 @@ struct Field {
 
 }  // namespace
 
-GkaninpForm::GkaninpForm() : vb::Form("Gkaninp") {
+GkaninpForm::GkaninpForm() : vb::Form("Gkaninp"), FootRow(static_cast<vb::Form&>(*this)),
+      PitchChoiceControls(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
   Layout();

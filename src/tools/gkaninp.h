@@ -4,11 +4,13 @@
 // coefficient); the volume on every activation, the intensity table when the formula turns
 // negative, the recalculation with an entered rc or time, and the way on to the print options.
 #include "platform/forms/vbforms.h"
+#include "tools/placed_controls.h"
+#include "tools/simple_pitch_controls.h"
 #include "tools/core/simple_method_volume.h"
 
 namespace tools {
 
-class GkaninpForm : public vb::Form {
+class GkaninpForm : public vb::Form, public FootRow, public PitchChoiceControls {
  public:
   GkaninpForm();
 
@@ -45,12 +47,7 @@ class GkaninpForm : public vb::Form {
   vb::Label Label4{*this, "Label4"};
   vb::Label Label3{*this, "Label3"};
   vb::CommandButton Command6{*this, "Command6"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Label Label5{*this, "Label5"};
-  vb::TextBox Text11{*this, "Text11"};
-  vb::Label Label13{*this, "Label13"};
+  PitchPlace pitchPlace_{*this};
   vb::Frame Frame8{*this, "Frame8"};
   vb::ControlArray<vb::OptionButton> Option11{"Option11"};
   vb::CommandButton Command3{*this, "Command3"};
@@ -94,10 +91,7 @@ class GkaninpForm : public vb::Form {
   vb::Label Label41{Frame7, "Label41"};
   vb::CommandButton Command5{Frame7, "Command5"};
 
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
   // "計算実行": the intensity checks and the calculation of the kind.

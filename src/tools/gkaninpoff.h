@@ -4,6 +4,8 @@
 // of the zones' volumes runs on every activation and fills the result panel. On to the
 // flow-system diagram, back to condition 1.
 #include "platform/forms/vbforms.h"
+#include "tools/placed_controls.h"
+#include "tools/simple_pitch_controls.h"
 #include "tools/core/simple_mixed_areas.h"
 
 namespace tools {
@@ -19,7 +21,7 @@ MixedVolumeInput CurrentMixedVolumeInput();
 // "計算実行" and "次画面").
 bool MixedIntensityStaysPositive();
 
-class GkaninpoffForm : public vb::Form {
+class GkaninpoffForm : public vb::Form, public FootRow, public PitchChoiceControls {
  public:
   GkaninpoffForm();
 
@@ -56,12 +58,7 @@ class GkaninpoffForm : public vb::Form {
   vb::Frame Frame3{*this, "Frame3"};
   vb::OptionButton Option5{Frame3, "Option5"};
   vb::OptionButton Option6{Frame3, "Option6"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Label Label5{*this, "Label5"};
-  vb::TextBox Text11{*this, "Text11"};
-  vb::Label Label13{*this, "Label13"};
+  PitchPlace pitchPlace_{*this};
   vb::CommandButton Command3{*this, "Command3"};
   vb::Frame Frame4{*this, "Frame4"};
   // The result panel: the flows of the two zones into the pond, then the summary table.
@@ -95,10 +92,7 @@ class GkaninpoffForm : public vb::Form {
   vb::Label Label31{Frame4, "Label31"};
   vb::Label Label33{Frame4, "Label33"};
   vb::Label Label55{Frame4, "Label55"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
   // The mixed-area calculation of the data now held, with its messages and the result panel.

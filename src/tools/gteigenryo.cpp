@@ -29,7 +29,8 @@ const std::vector<Long> kWidths = {475, 2045, 1055, 1535, 950, 1075};
 
 }  // namespace
 
-GteigenryoForm::GteigenryoForm() : Form("Gteigenryo"), CombinedFacilityHead(static_cast<Form&>(*this)) {
+GteigenryoForm::GteigenryoForm()
+    : Form("Gteigenryo"), CombinedFacilityHead(static_cast<Form&>(*this)), FacilityGridControls(static_cast<Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);

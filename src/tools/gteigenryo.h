@@ -7,7 +7,7 @@
 
 namespace tools {
 
-class GteigenryoForm : public vb::Form, public CombinedFacilityHead {
+class GteigenryoForm : public vb::Form, public CombinedFacilityHead, public FacilityGridControls {
  public:
   GteigenryoForm();
 
@@ -15,16 +15,8 @@ class GteigenryoForm : public vb::Form, public CombinedFacilityHead {
   vb::Label Label30{*this, "Label30"};
   vb::Label Label49{*this, "Label49"};
   vb::Label Label50{*this, "Label50"};
-  vb::FlexGrid fa{*this, "fa"};
-  vb::TextBox Text{*this, "Text"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
-  // Total row.
-  vb::Label Label6{*this, "Label6"};
-  vb::Label Label7{*this, "Label7"};
-  vb::Label Label8{*this, "Label8"};
-  vb::Label Label9{*this, "Label9"};
-  vb::Label Label31{*this, "Label31"};
+  // The grid and its total row.
+  TablePlace tablePlace_{*this};
   vb::Label Label10{*this, "Label10"};
   // Result panel.
   vb::Label Label5{*this, "Label5"};
@@ -50,13 +42,7 @@ class GteigenryoForm : public vb::Form, public CombinedFacilityHead {
   vb::Label Label24{*this, "Label24"};
   vb::Label Label37{*this, "Label37"};
   vb::Label Label48{*this, "Label48"};
-  vb::CommandButton Command8{*this, "Command8"};
-  vb::CommandButton Command9{*this, "Command9"};
-  vb::CommandButton Command10{*this, "Command10"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  ButtonPlace buttonPlace_{*this};
   vb::PictureBox measure_{*this, "GteigenryoMeasure"};
 
   // Fills the grid from the table; 1 also recomputes and blanks the rows behind the last one.

@@ -45,7 +45,7 @@ Single ColumnsWidth(int first, int last) { return ColumnLeft(last + 1) - ColumnL
 
 }  // namespace
 
-GteigenryoffForm::GteigenryoffForm() : Form("Gteigenryoff") {
+GteigenryoffForm::GteigenryoffForm() : Form("Gteigenryoff"), FacilityGridControls(static_cast<Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);

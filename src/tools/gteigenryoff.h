@@ -9,7 +9,7 @@
 
 namespace tools {
 
-class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows {
+class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows, public FacilityGridControls {
  public:
   GteigenryoffForm();
 
@@ -37,10 +37,7 @@ class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows {
   vb::Label Label45{*this, "Label45"};
   vb::Label Label46{*this, "Label46"};
   vb::Label Label47{*this, "Label47"};
-  vb::FlexGrid fa{*this, "fa"};
-  vb::TextBox Text{*this, "Text"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
+  GridPlace gridPlace_{*this};
   // The two total rows (index 0 zone 1, 1 zone 2) of CatchmentTotalRows, and their Label33.
   vb::ControlArray<vb::Label> Label33{"Label33"};
   vb::Label Label50{*this, "Label50"};
@@ -57,13 +54,7 @@ class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows {
   vb::ControlArray<vb::Line> SketchLines{"SketchLines"};
   vb::ControlArray<vb::Line> OffSiteLines{"OffSiteLines"};
   vb::ControlArray<vb::Line> OnSiteLines{"OnSiteLines"};
-  vb::CommandButton Command8{*this, "Command8"};
-  vb::CommandButton Command9{*this, "Command9"};
-  vb::CommandButton Command10{*this, "Command10"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  ButtonPlace buttonPlace_{*this};
 
   // The zone totals of the table, shown in the total rows.
   void teikeisan();

@@ -24,7 +24,8 @@ const std::vector<Long> kWidths = {475, 2275, 1075, 1555, 1075};
 
 }  // namespace
 
-GteigenryosForm::GteigenryosForm() : Form("Gteigenryos"), CombinedFacilityHead(static_cast<Form&>(*this)) {
+GteigenryosForm::GteigenryosForm()
+    : Form("Gteigenryos"), CombinedFacilityHead(static_cast<Form&>(*this)), FacilityGridControls(static_cast<Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   LayOut();
   grid_.WireRowButtons(Command8, Command9, Command10);

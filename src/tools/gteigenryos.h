@@ -8,26 +8,12 @@
 
 namespace tools {
 
-class GteigenryosForm : public vb::Form, public CombinedFacilityHead {
+class GteigenryosForm : public vb::Form, public CombinedFacilityHead, public FacilityGridControls {
  public:
   GteigenryosForm();
 
-  vb::FlexGrid fa{*this, "fa"};
-  vb::TextBox Text{*this, "Text"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
-  vb::Label Label6{*this, "Label6"};
-  vb::Label Label7{*this, "Label7"};
-  vb::Label Label8{*this, "Label8"};
-  vb::Label Label9{*this, "Label9"};
-  vb::Label Label31{*this, "Label31"};
-  vb::CommandButton Command8{*this, "Command8"};
-  vb::CommandButton Command9{*this, "Command9"};
-  vb::CommandButton Command10{*this, "Command10"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  TablePlace tablePlace_{*this};
+  ButtonPlace buttonPlace_{*this};
 
   // Fills the grid from the table; 1 also computes the totals and blanks the rows behind.
   void Gdisp3(vb::Single mode);

@@ -59,8 +59,7 @@ double ToUnit(double v, Integer unit) {
 }  // namespace
 
 Ikyodo1inputForm::Ikyodo1inputForm()
-    : UsualNamesPrintPanelForm("Ikyodo1input", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
-                                                .pageNumbers = "Label40", .paper = "Label41"}) {
+    : FormulaToolForm("Ikyodo1input", "Label40", "Label41") {
   SetCaption(kTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
@@ -346,8 +345,6 @@ void Ikyodo1inputForm::Form_Load() {
                &Combo1,   &Combo2,   &Option5,  &Option6,  &Text10,    &Text12,    &Option9, &Option10,
                &Option11, &Option12, &Command21, &Command20, &Command4, &Command1});
 }
-
-void Ikyodo1inputForm::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo1inputForm::Leave() {
   if (!CheckInputs()) return;

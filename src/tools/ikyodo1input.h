@@ -4,11 +4,11 @@
 // panel of the single calculations.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/print_panel_form.h"
+#include "tools/formula_tool_screen.h"
 
 namespace tools {
 
-class Ikyodo1inputForm : public UsualNamesPrintPanelForm {
+class Ikyodo1inputForm : public FormulaToolForm {
  public:
   Ikyodo1inputForm();
 
@@ -63,26 +63,11 @@ class Ikyodo1inputForm : public UsualNamesPrintPanelForm {
   vb::CommandButton Command3{*this, "Command3"};
   // Result.
   vb::Label Label35{*this, "Label35"};
-  vb::Label Label20{*this, "Label20"};
-  vb::Label Label9{*this, "Label9"};
-  vb::Line Line3{*this, "Line3"};
-  vb::Label Label14{*this, "Label14"};
-  vb::Label Label18{*this, "Label18"};
-  vb::Label Label17{*this, "Label17"};
-  vb::Label Label16{*this, "Label16"};
-  vb::FlexGrid fb{*this, "fb"};
-  // Print panel.
+  ResultPlace resultPlace_{*this};
+  // Print panel, then the foot row.
   vb::Label Label36{*this, "Label36"};
-  vb::TextBox Text10{Frame15, "Text10"};
   vb::TextBox Text12{Frame14, "Text12"};
-  PanelPlace panelPlace_{*this, Text10, Text12};
-  vb::OptionButton& Option3 = printOn;
-  vb::OptionButton& Option4 = printOff;
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Label36, Text12};
 
   // The merge of the current inputs with its displays; false when nothing was merged. Quiet: a
   // refusal past the guard shows no message (the load).
@@ -90,7 +75,6 @@ class Ikyodo1inputForm : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();

@@ -47,8 +47,7 @@ FormulaCoefficients Coefficients(Ikyodo2Form& f) {
 }  // namespace
 
 Ikyodo2Form::Ikyodo2Form()
-    : UsualNamesPrintPanelForm("Ikyodo2", {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
-                                           .pageNumbers = "Label25", .paper = "Label26"}) {
+    : FormulaToolForm("Ikyodo2", "Label25", "Label26") {
   SetCaption(kTitle);
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);
@@ -246,8 +245,6 @@ void Ikyodo2Form::Form_Load() {
                &Text11,  &Option9, &Option10, &Option11, &Option12, &Command21, &Command20, &Command4,
                &Command1});
 }
-
-void Ikyodo2Form::Form_Activate() { ShowAtChainHeight(*this); }
 
 void Ikyodo2Form::Leave() {
   if (!CheckInputs(true)) return;

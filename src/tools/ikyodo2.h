@@ -3,11 +3,11 @@
 // its pitch, the converted formula with its table, and the print panel of the single calculations.
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/print_panel_form.h"
+#include "tools/formula_tool_screen.h"
 
 namespace tools {
 
-class Ikyodo2Form : public UsualNamesPrintPanelForm {
+class Ikyodo2Form : public FormulaToolForm {
  public:
   Ikyodo2Form();
 
@@ -38,27 +38,12 @@ class Ikyodo2Form : public UsualNamesPrintPanelForm {
   vb::CommandButton Command3{*this, "Command3"};
   vb::Label Label23{*this, "Label23"};
   vb::Label Label7{*this, "Label7"};
-  vb::Label Label20{*this, "Label20"};
-  vb::Label Label9{*this, "Label9"};
-  vb::Line Line3{*this, "Line3"};
-  vb::Label Label14{*this, "Label14"};
-  vb::Label Label18{*this, "Label18"};
-  vb::Label Label17{*this, "Label17"};
-  vb::Label Label16{*this, "Label16"};
-  vb::FlexGrid fb{*this, "fb"};
+  ResultPlace resultPlace_{*this};
   vb::Label Label8{*this, "Label8"};
-  // Print panel.
+  // Print panel, then the foot row.
   vb::Label Label24{*this, "Label24"};
-  vb::TextBox Text10{Frame15, "Text10"};
   vb::TextBox Text11{Frame14, "Text11"};
-  PanelPlace panelPlace_{*this, Text10, Text11};
-  vb::OptionButton& Option3 = printOn;
-  vb::OptionButton& Option4 = printOff;
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Label24, Text11};
 
   // The conversion of the current inputs with its displays; false when nothing was converted.
   // Quiet: a refusal shows no message (the load and the pitch field's own guard).
@@ -66,7 +51,6 @@ class Ikyodo2Form : public UsualNamesPrintPanelForm {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
 
  private:
   void WireFields();

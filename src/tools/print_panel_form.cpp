@@ -24,16 +24,24 @@ PrintPanelForm::PrintPanelForm(const vb::String& formName, const PrintPanelNames
       previewOff(Frame13, names.previewOff),
       panelControls_(Controls()) {}
 
-PrintPanelForm::PanelPlace::PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage) {
-  form.startNumber = &startNumber;
-  form.startPage = &startPage;
-  std::vector<vb::Control*> order;
-  for (vb::Control* c : form.panelControls_) {
+PrintPanelForm::PanelPlace::PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage,
+                                       std::initializer_list<vb::Control*> before,
+                                       std::initializer_list<vb::Control*> after)
+    : PlacedHere(form, form.PanelOrder(startNumber, startPage, before, after)) {}
+
+std::vector<vb::Control*> PrintPanelForm::PanelOrder(vb::TextBox& startNumber, vb::TextBox& startPage,
+                                                     std::initializer_list<vb::Control*> before,
+                                                     std::initializer_list<vb::Control*> after) {
+  this->startNumber = &startNumber;
+  this->startPage = &startPage;
+  std::vector<vb::Control*> order(before);
+  for (vb::Control* c : panelControls_) {
     order.push_back(c);
-    if (c == &form.Frame15) order.push_back(&startNumber);
-    if (c == &form.Frame14) order.push_back(&startPage);
+    if (c == &Frame15) order.push_back(&startNumber);
+    if (c == &Frame14) order.push_back(&startPage);
   }
-  form.MoveToCreationEnd(order);
+  order.insert(order.end(), after);
+  return order;
 }
 
 namespace {

@@ -2,9 +2,11 @@
 // The base of the single-calculation tool screens that carry the print panel: its controls,
 // declared once. The screens give some of them other names; those come in as data.
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "tools/placed_controls.h"
 
 namespace tools {
 
@@ -56,12 +58,18 @@ class PrintPanelForm : public vb::Form {
 
   // A member of the screen where the panel stands among its controls, after the screen's boxes
   // in Frame15 and Frame14: the panel, created first by this base, takes that place in the
-  // creation order (which gives the tab order and z-order), each box after its group.
-  struct PanelPlace {
-    PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage);
+  // creation order (which gives the tab order and z-order), each box after its group; `before`
+  // and `after`, controls of the screen's bases that stand next to it, around it in their order.
+  struct PanelPlace : PlacedHere {
+    PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage,
+               std::initializer_list<vb::Control*> before = {}, std::initializer_list<vb::Control*> after = {});
   };
 
  private:
+  std::vector<vb::Control*> PanelOrder(vb::TextBox& startNumber, vb::TextBox& startPage,
+                                       std::initializer_list<vb::Control*> before,
+                                       std::initializer_list<vb::Control*> after);
+
   std::vector<vb::Control*> panelControls_;
 };
 

@@ -30,19 +30,9 @@ class PtaisajokyoForm : public SedimentInputForm {
   vb::Label Label16{*this, "Label16"};
   vb::Label Label22{*this, "Label22"};
   vb::CommandButton Command2{*this, "Command2"};
-  // Print panel.
+  // Print panel, then the foot row.
   vb::Label Label21{*this, "Label21"};
-  vb::TextBox Text7{Frame15, "Text7"};
-  vb::TextBox Text8{Frame14, "Text8"};
-  PanelPlace panelPlace_{*this, Text7, Text8};
-  vb::OptionButton& Option1 = printOn;
-  vb::OptionButton& Option2 = printOff;
-  // Buttons.
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Label21};
 
   // The calculation with the fields and result labels.
   void PtaisaJkeisan();

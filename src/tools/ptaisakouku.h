@@ -28,19 +28,9 @@ class PtaisakoukuForm : public SedimentInputForm {
   vb::ControlArray<vb::Label> Label21{"Label21"};
   vb::Label Label22{*this, "Label22"};
   vb::FlexGrid fb{*this, "fb"};
-  // Print panel.
+  // Print panel, then the foot row.
   vb::Label Label32{*this, "Label32"};
-  vb::TextBox Text7{Frame15, "Text7"};
-  vb::TextBox Text8{Frame14, "Text8"};
-  PanelPlace panelPlace_{*this, Text7, Text8};
-  vb::OptionButton& Option1 = printOn;
-  vb::OptionButton& Option2 = printOff;
-  // Buttons.
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Label32};
 
   // The calculation with the result grid and the item captions.
   void PtaisaKkeisan();

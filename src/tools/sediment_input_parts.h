@@ -17,7 +17,8 @@ namespace tools {
 // The head both input screens open with: the title, the item count, the years field and the
 // units caption with the raised 3 of m3, and the corner and heads of the four item columns.
 // Declared before the screens' own controls, so those follow in the screens' tab and z order.
-class SedimentInputForm : public UsualNamesPrintPanelForm {
+// Their print panel with its page boxes, and the foot row, the screens place by a TailPlace.
+class SedimentInputForm : public UsualNamesPrintPanelForm, public FootRow {
  public:
   vb::Label Label1{*this, "Label1"};
   vb::Label Label2{*this, "Label2"};
@@ -31,6 +32,11 @@ class SedimentInputForm : public UsualNamesPrintPanelForm {
   vb::Label Label27{*this, "Label27"};
   vb::Label Label28{*this, "Label28"};
   vb::Label Label29{*this, "Label29"};
+  vb::TextBox Text7{Frame15, "Text7"};
+  vb::TextBox Text8{Frame14, "Text8"};
+  vb::OptionButton& Option1 = printOn;
+  vb::OptionButton& Option2 = printOff;
+  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
  protected:
   // The screen's caption and width, its title and the item count's label and box; `names`, those
@@ -47,6 +53,13 @@ class SedimentInputForm : public UsualNamesPrintPanelForm {
   static void RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx);
   // The item count and the screen's years, each box as long as its numbers.
   void ShowHeadFields(vb::Integer years);
+
+  // A member of the screen after its own controls: its "計算結果の印刷" label `printing`, the
+  // print panel with Text7 and Text8, then the foot row.
+  struct TailPlace : PanelPlace {
+    TailPlace(SedimentInputForm& f, vb::Label& printing)
+        : PanelPlace(f, f.Text7, f.Text8, {&printing}, {&f.Command1, &f.Command4, &f.Command20, &f.Command21}) {}
+  };
 
   bool refuseCountOnShow_ = false;
 };

@@ -526,7 +526,12 @@ CombinedFacilityHead::CombinedFacilityHead(Form& form)
       Label25(form, "Label25"),
       Label27(form, "Label27"),
       Label28(form, "Label28"),
-      Label29(form, "Label29") {}
+      Label29(form, "Label29"),
+      Label6(form, "Label6"),
+      Label7(form, "Label7"),
+      Label8(form, "Label8"),
+      Label9(form, "Label9"),
+      Label31(form, "Label31") {}
 
 void CombinedFacilityHead::PlaceTable(const char* title, const char* caption,
                                       const std::vector<CombinedFacilityColumn>& columns,

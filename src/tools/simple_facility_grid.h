@@ -8,6 +8,7 @@
 
 #include "platform/forms/vbforms.h"
 #include "platform/runtime/vb_array.h"
+#include "tools/placed_controls.h"
 
 namespace tools {
 
@@ -101,6 +102,38 @@ class FacilityGrid {
   std::vector<vb::Long> widths_;
 };
 
+// The controls every facility grid screen carries, declared once: the grid with its cell editor
+// and right-button menu, the row buttons "一行追加", "一行削除" and "数値消去", and the foot row. The
+// screen places the grid by a GridPlace and the buttons by a ButtonPlace among its own controls.
+class FacilityGridControls : public FootRow {
+ private:
+  vb::Form& form_;
+
+ public:
+  explicit FacilityGridControls(vb::Form& form)
+      : FootRow(form), form_(form), fa(form, "fa"), Text(form, "Text"), mnuEdit(form, "mnuEdit", "編集"),
+        Command8(form, "Command8"), Command9(form, "Command9"), Command10(form, "Command10") {}
+
+  vb::FlexGrid fa;
+  vb::TextBox Text;
+  vb::Menu mnuEdit;
+  vb::MenuArray mniED{"mniED"};
+  vb::CommandButton Command8;
+  vb::CommandButton Command9;
+  vb::CommandButton Command10;
+
+ protected:
+  struct GridPlace : PlacedHere {
+    explicit GridPlace(FacilityGridControls& c) : PlacedHere(c.form_, {&c.fa, &c.Text}) {}
+  };
+  // The row buttons, then the foot row.
+  struct ButtonPlace : PlacedHere {
+    explicit ButtonPlace(FacilityGridControls& c)
+        : PlacedHere(c.form_, {&c.Command8, &c.Command9, &c.Command10, &c.Command1, &c.Command4, &c.Command20,
+                               &c.Command21}) {}
+  };
+};
+
 // The window of a simple-method screen (fixed frame, its size in twips, the labels' font) and a
 // label placed with its caption in that font. The RRL screens give their own font.
 void SetUpSimpleScreen(vb::Form& form, vb::Single width, vb::Single height, const char* font = "ＭＳ Ｐゴシック",
@@ -159,8 +192,17 @@ class CombinedFacilityHead {
   vb::Label Label26;  // the table's caption
   vb::Label Label11;  // legend of the input colour
   vb::Label Label23, Label25, Label27, Label28, Label29;
+  vb::Label Label6, Label7, Label8, Label9, Label31;  // the total row
 
  protected:
+  // A member of the screen after its own controls above the table: the grid with its cell editor
+  // (of FacilityGridControls), then the total row.
+  struct TablePlace : PlacedHere {
+    template <class Screen>
+    explicit TablePlace(Screen& f)
+        : PlacedHere(f, {&f.fa, &f.Text, &f.Label6, &f.Label7, &f.Label8, &f.Label9, &f.Label31}) {}
+  };
+
   // The title, caption and legend, then the table column by column from the grid's left: the
   // headings, the grid (`gridWidth` with its scroll bar) with its hidden cell editor, the totals.
   void PlaceTable(const char* title, const char* caption, const std::vector<CombinedFacilityColumn>& columns,

@@ -36,19 +36,9 @@ class TdokenForm : public ArrivalScreenForm {
   vb::Label Label7{*this, "Label7"};
   vb::Label Label8{*this, "Label8"};
   vb::Label Label14{*this, "Label14"};
-  // Print panel.
-  vb::Label Label21{*this, "Label21"};
-  vb::TextBox Text3{Frame15, "Text3"};
+  // Print panel, then the foot row.
   vb::TextBox Text4{Frame14, "Text4"};
-  PanelPlace panelPlace_{*this, Text3, Text4};
-  vb::OptionButton& Option1 = printOn;
-  vb::OptionButton& Option2 = printOff;
-  // Navigation.
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Text4};
 
   // "計算実行": the checks of L and H, then the calculation; false when a check refused or no t
   // came of it.

@@ -68,19 +68,9 @@ class TkadoyaForm : public ArrivalScreenForm {
   vb::Label Label16{*this, "Label16"};
   vb::Label Label19{*this, "Label19"};
   vb::Label Label24{*this, "Label24"};
-  // Print panel.
-  vb::Label Label21{*this, "Label21"};
-  vb::TextBox Text3{Frame15, "Text3"};
+  // Print panel, then the foot row.
   vb::TextBox Text9{Frame14, "Text9"};
-  PanelPlace panelPlace_{*this, Text3, Text9};
-  vb::OptionButton& Option1 = printOn;
-  vb::OptionButton& Option2 = printOff;
-  // Navigation.
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  TailPlace tailPlace_{*this, Text9};
 
   // "計算実行": the checks, the unit and C, then the iteration; false when a check refused or
   // there was nothing to compute (a or m 0).

@@ -4,6 +4,7 @@
 // the grid's cell editor as Text.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/forms/screen_driver.h"
 #include "ui/common/show_screen.h"
@@ -14,7 +15,7 @@ namespace gridtest {
 // the stand-in screens are closed by their first button. Returns the last screen asked for.
 template <class F>
 std::string OpenGridScreen(vb::ScreenDriver& ui, vb::FormRef<F>& screen, const std::function<void(F&)>& script,
-                           vb::CommandButton F::*close = nullptr) {
+                           vb::CommandButton std::type_identity_t<F>::*close = nullptr) {
   ui::LastScreenName.clear();
   ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
   ui.ShowModal<F>(screen, [&](F& f) {

@@ -1,0 +1,31 @@
+#pragma once
+// Controls that a screen's base declares once and each screen places among its own: a form
+// registers its controls as they are constructed, which gives their default tab order and
+// z-order, and a base's controls are constructed before any of the screen's.
+#include <vector>
+
+#include "platform/forms/vbforms.h"
+
+namespace tools {
+
+// A member of the screen where controls of its base stand among the screen's own: they take this
+// member's place in the creation order, in the order given.
+struct PlacedHere {
+  PlacedHere(vb::Form& form, const std::vector<vb::Control*>& controls) { form.MoveToCreationEnd(controls); }
+};
+
+// The foot row's four buttons "当初", "ﾒﾆｭｰ", "前画面" and "次画面", a base of the screens that carry
+// them; each screen places them by a PlacedHere in its own order.
+class FootRow {
+ public:
+  explicit FootRow(vb::Form& form)
+      : Command1(form, "Command1"), Command4(form, "Command4"), Command20(form, "Command20"),
+        Command21(form, "Command21") {}
+
+  vb::CommandButton Command1;
+  vb::CommandButton Command4;
+  vb::CommandButton Command20;
+  vb::CommandButton Command21;
+};
+
+}  // namespace tools
