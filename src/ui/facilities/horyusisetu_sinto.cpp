@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/common_icon.h"
+#include "ui/common/grid_row_buttons.h"
 #include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"

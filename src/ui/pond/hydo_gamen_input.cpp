@@ -17,6 +17,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/paths.h"
+#include "ui/common/grid_row_buttons.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"

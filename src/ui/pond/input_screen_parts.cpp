@@ -31,17 +31,6 @@ void PlaceNavigationButtons(vb::CommandButton& start, vb::CommandButton& menu, v
   for (int i = 0; i < 5; ++i) buttons[i]->Move(left[i], top, 1440, 480);
 }
 
-void CaptionRowCommands(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
-                        bool twoLines) {
-  const char* brk = twoLines ? "\r\n" : "";
-  insert.SetCaption(vb::String("一行") + brk + "追加");
-  insert.SetToolTipText("カーソルのある行の上に１行挿入される");
-  remove.SetCaption(vb::String("一行") + brk + "削除");
-  remove.SetToolTipText("カーソルのある行が削除される");
-  clear.SetCaption(vb::String("数値") + brk + "消去");
-  clear.SetToolTipText("データをすべて０にします。誤って必要なデータを消さないように！");
-}
-
 void CaptionFlowFileInput(vb::CommandButton& button) {
   button.SetCaption("ファイル入力");
   button.SetToolTipText(

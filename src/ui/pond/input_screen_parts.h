@@ -17,10 +17,6 @@ void PlaceScreenTitle(vb::Label& title, vb::Single left, vb::Single top, vb::Sin
 // A label of the input screens: placed, captioned and in the Gothic face.
 void PlaceLabel(vb::Label& label, vb::Single left, vb::Single top, vb::Single width, vb::Single height,
                 const vb::String& caption = {});
-// "一行追加", "一行削除" and "数値消去" over a grid, with their tool tips; `twoLines` breaks each
-// caption after its first two characters.
-void CaptionRowCommands(vb::CommandButton& insert, vb::CommandButton& remove, vb::CommandButton& clear,
-                        bool twoLines = false);
 // "ファイル入力" of the inflow screens, with the files it reads as its tool tip.
 void CaptionFlowFileInput(vb::CommandButton& button);
 // Cut, copy and paste in the pop-up menu; a chosen item lands in `choice` (1-3, else 0).

@@ -103,9 +103,7 @@ void Tarvo2IkadojokenForm::WireFields() {
   // The grid edit boxes hand their keys to the grid.
   for (auto [grid, box] : {std::pair{&fa, &Text}, {&fb, &Text4}, {&fc, &Text18}}) {
     box->KeyDown = [grid, box](Integer& key, Integer shift) { print::GridEditorKeyDown(*grid, *box, key, shift); };
-    box->KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    box->KeyPress = SwallowEnter;
   }
 }
 
@@ -135,9 +133,7 @@ void Tarvo2IkadojokenForm::WireSectionFields() {
       }
       SelectAllText(name);
     };
-    name.KeyPress = [](Integer& key) {
-      if (key == 13) key = 0;
-    };
+    name.KeyPress = SwallowEnter;
     name.KeyDown = [&dist](Integer& key, Integer) {
       if (key != vb::vbKeyReturn) return;
       key = 0;

@@ -15,6 +15,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/screen_types.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/tarvo2_ikadojoken.h"
@@ -23,9 +24,6 @@
 namespace ui {
 
 using namespace model;
-using vb::Integer;
-using vb::Long;
-using vb::Single;
 
 namespace {
 
@@ -361,8 +359,7 @@ void Tarvo2IkadojokenForm::DanmenK() {
 void Tarvo2IkadojokenForm::CopyChannelGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {
   vb::FlexGrid& g = Grid(grid);
   if (c1 < g.FixedCols() || r1 < g.FixedRows()) return;
-  vb::Clipboard.Clear();
-  vb::Clipboard.SetText(GridBlockText(g, c1, c2, r1, r2));
+  CopyGridBlock(g, c1, c2, r1, r2);
 }
 
 void Tarvo2IkadojokenForm::CutChannelGridCells(Long c1, Long c2, Long r1, Long r2, Single grid) {

@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
+#include "ui/common/grid_row_buttons.h"
 #include "ui/common/navigation_buttons.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/grid_clipboard_menu.h"
