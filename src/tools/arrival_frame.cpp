@@ -161,7 +161,7 @@ void PlaceArrivalChoices(vb::Frame& frame, Single left, Single top, Single width
 }
 
 ArrivalScreenForm::ArrivalScreenForm(const char* name, Single clientWidth, const PrintPanelNames& names)
-    : UsualNamesPrintPanelForm(name, names), FootRow(static_cast<vb::Form&>(*this)) {
+    : UsualNamesPrintPanelForm(name, names), ui::FootButtons(static_cast<vb::Form&>(*this)) {
   SetCaption("洪水到達時間の計算");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(clientWidth, 9300);

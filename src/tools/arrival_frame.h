@@ -123,7 +123,7 @@ void PlaceArrivalChoices(vb::Frame& frame, vb::Single left, vb::Single top, vb::
 // A method screen: the caption, the fixed border and the client area of every method screen, the
 // frame, which each activation calls, and the print panel and foot row that the screen places by
 // a TailPlace.
-class ArrivalScreenForm : public UsualNamesPrintPanelForm, public FootRow {
+class ArrivalScreenForm : public UsualNamesPrintPanelForm, public ui::FootButtons {
  public:
   vb::Label Label21{*this, "Label21"};  // "計算結果の印刷"
   vb::TextBox Text3{Frame15, "Text3"};

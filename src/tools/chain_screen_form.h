@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 
 namespace tools {
 
@@ -29,12 +29,12 @@ class ChainScreenForm : public vb::Form {
 
 // A screen where a kind of calculation is chosen: the chain screen with the foot row's four
 // buttons, which the screen places after its own controls by a FootPlace member, in its order.
-class KindChoiceForm : public ChainScreenForm, public FootRow {
+class KindChoiceForm : public ChainScreenForm, public ui::FootButtons {
  protected:
   KindChoiceForm(const char* name, const char* caption, vb::Single clientWidth)
-      : ChainScreenForm(name, caption, clientWidth), FootRow(static_cast<vb::Form&>(*this)) {}
+      : ChainScreenForm(name, caption, clientWidth), ui::FootButtons(static_cast<vb::Form&>(*this)) {}
 
-  using FootPlace = PlacedHere;
+  using FootPlace = ui::PlacedHere;
 };
 
 // A fixed-size window clientWidth wide under `caption` (none: the screen's load gives it).

@@ -12,7 +12,7 @@
 #include "platform/forms/vbforms.h"
 #include "tools/chain_screen_form.h"
 #include "tools/formula_tool_fields.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 #include "tools/print_panel_form.h"
 #include "tools/print_panel_layout.h"
 #include "ui/common/navigation_buttons.h"
@@ -22,7 +22,7 @@ namespace tools {
 // The base of both screens: the result formula with its table, the print panel and the foot row.
 // Each screen places the result by a ResultPlace after its own controls above it, and the panel
 // and foot row by a TailPlace after its "計算結果の印刷" label and its box in Frame14.
-class FormulaToolForm : public UsualNamesPrintPanelForm, public FootRow {
+class FormulaToolForm : public UsualNamesPrintPanelForm, public ui::FootButtons {
  public:
   vb::Label Label20{*this, "Label20"};
   vb::Label Label9{*this, "Label9"};
@@ -42,13 +42,13 @@ class FormulaToolForm : public UsualNamesPrintPanelForm, public FootRow {
   FormulaToolForm(const vb::String& formName, const char* pageNumbers, const char* paper)
       : UsualNamesPrintPanelForm(formName, {.printFrame = "Frame2", .printOn = "Option3", .printOff = "Option4",
                                             .pageNumbers = pageNumbers, .paper = paper}),
-        FootRow(static_cast<vb::Form&>(*this)) {}
+        ui::FootButtons(static_cast<vb::Form&>(*this)) {}
   // Each time it shows: the tools' height, centred.
   void Form_Activate() override { ShowAtChainHeight(*this); }
 
-  struct ResultPlace : PlacedHere {
+  struct ResultPlace : ui::PlacedHere {
     explicit ResultPlace(FormulaToolForm& f)
-        : PlacedHere(f, {&f.Label20, &f.Label9, &f.Line3, &f.Label14, &f.Label18, &f.Label17, &f.Label16, &f.fb}) {}
+        : ui::PlacedHere(f, {&f.Label20, &f.Label9, &f.Line3, &f.Label14, &f.Label18, &f.Label17, &f.Label16, &f.fb}) {}
   };
   struct TailPlace : PanelPlace {
     TailPlace(FormulaToolForm& f, vb::Label& printing, vb::TextBox& startPage)

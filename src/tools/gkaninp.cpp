@@ -89,7 +89,7 @@ struct Field {
 
 }  // namespace
 
-GkaninpForm::GkaninpForm() : vb::Form("Gkaninp"), FootRow(static_cast<vb::Form&>(*this)),
+GkaninpForm::GkaninpForm() : vb::Form("Gkaninp"), ui::FootButtons(static_cast<vb::Form&>(*this)),
       PitchChoiceControls(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9300);

@@ -4,13 +4,13 @@
 // coefficient); the volume on every activation, the intensity table when the formula turns
 // negative, the recalculation with an entered rc or time, and the way on to the print options.
 #include "platform/forms/vbforms.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 #include "tools/simple_pitch_controls.h"
 #include "tools/core/simple_method_volume.h"
 
 namespace tools {
 
-class GkaninpForm : public vb::Form, public FootRow, public PitchChoiceControls {
+class GkaninpForm : public vb::Form, public ui::FootButtons, public PitchChoiceControls {
  public:
   GkaninpForm();
 
@@ -91,7 +91,7 @@ class GkaninpForm : public vb::Form, public FootRow, public PitchChoiceControls 
   vb::Label Label41{Frame7, "Label41"};
   vb::CommandButton Command5{Frame7, "Command5"};
 
-  PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
   // "計算実行": the intensity checks and the calculation of the kind.

@@ -81,7 +81,7 @@ bool MixedIntensityStaysPositive() {
   return true;
 }
 
-GkaninpoffForm::GkaninpoffForm() : vb::Form("Gkaninpoff"), FootRow(static_cast<vb::Form&>(*this)),
+GkaninpoffForm::GkaninpoffForm() : vb::Form("Gkaninpoff"), ui::FootButtons(static_cast<vb::Form&>(*this)),
       PitchChoiceControls(static_cast<vb::Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390);
   SetCaption("貯留施設と浸透施設の併用計算(ｵﾌｻｲﾄ)");

@@ -4,7 +4,7 @@
 // of the zones' volumes runs on every activation and fills the result panel. On to the
 // flow-system diagram, back to condition 1.
 #include "platform/forms/vbforms.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 #include "tools/simple_pitch_controls.h"
 #include "tools/core/simple_mixed_areas.h"
 
@@ -21,7 +21,7 @@ MixedVolumeInput CurrentMixedVolumeInput();
 // "計算実行" and "次画面").
 bool MixedIntensityStaysPositive();
 
-class GkaninpoffForm : public vb::Form, public FootRow, public PitchChoiceControls {
+class GkaninpoffForm : public vb::Form, public ui::FootButtons, public PitchChoiceControls {
  public:
   GkaninpoffForm();
 
@@ -92,7 +92,7 @@ class GkaninpoffForm : public vb::Form, public FootRow, public PitchChoiceContro
   vb::Label Label31{Frame4, "Label31"};
   vb::Label Label33{Frame4, "Label33"};
   vb::Label Label55{Frame4, "Label55"};
-  PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
   // The mixed-area calculation of the data now held, with its messages and the result panel.

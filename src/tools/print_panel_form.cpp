@@ -27,7 +27,7 @@ PrintPanelForm::PrintPanelForm(const vb::String& formName, const PrintPanelNames
 PrintPanelForm::PanelPlace::PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage,
                                        std::initializer_list<vb::Control*> before,
                                        std::initializer_list<vb::Control*> after)
-    : PlacedHere(form, form.PanelOrder(startNumber, startPage, before, after)) {}
+    : ui::PlacedHere(form, form.PanelOrder(startNumber, startPage, before, after)) {}
 
 std::vector<vb::Control*> PrintPanelForm::PanelOrder(vb::TextBox& startNumber, vb::TextBox& startPage,
                                                      std::initializer_list<vb::Control*> before,

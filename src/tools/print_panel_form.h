@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 
 namespace tools {
 
@@ -60,7 +60,7 @@ class PrintPanelForm : public vb::Form {
   // in Frame15 and Frame14: the panel, created first by this base, takes that place in the
   // creation order (which gives the tab order and z-order), each box after its group; `before`
   // and `after`, controls of the screen's bases that stand next to it, around it in their order.
-  struct PanelPlace : PlacedHere {
+  struct PanelPlace : ui::PlacedHere {
     PanelPlace(PrintPanelForm& form, vb::TextBox& startNumber, vb::TextBox& startPage,
                std::initializer_list<vb::Control*> before = {}, std::initializer_list<vb::Control*> after = {});
   };

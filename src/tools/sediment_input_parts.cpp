@@ -21,7 +21,7 @@ using namespace model;
 
 SedimentInputForm::SedimentInputForm(const char* name, const char* title, vb::Single clientWidth,
                                      const PrintPanelNames& names)
-    : UsualNamesPrintPanelForm(name, names), FootRow(static_cast<vb::Form&>(*this)) {
+    : UsualNamesPrintPanelForm(name, names), ui::FootButtons(static_cast<vb::Form&>(*this)) {
   SetUpChainWindow(*this, kSedimentCalcTitle, clientWidth);
   Label1.SetCaption(title);
   PlaceTitleBar(Label1, 5600);

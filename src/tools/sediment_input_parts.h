@@ -18,7 +18,7 @@ namespace tools {
 // units caption with the raised 3 of m3, and the corner and heads of the four item columns.
 // Declared before the screens' own controls, so those follow in the screens' tab and z order.
 // Their print panel with its page boxes, and the foot row, the screens place by a TailPlace.
-class SedimentInputForm : public UsualNamesPrintPanelForm, public FootRow {
+class SedimentInputForm : public UsualNamesPrintPanelForm, public ui::FootButtons {
  public:
   vb::Label Label1{*this, "Label1"};
   vb::Label Label2{*this, "Label2"};

@@ -8,7 +8,7 @@
 
 #include "platform/forms/vbforms.h"
 #include "platform/runtime/vb_array.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 
 namespace tools {
 
@@ -105,13 +105,13 @@ class FacilityGrid {
 // The controls every facility grid screen carries, declared once: the grid with its cell editor
 // and right-button menu, the row buttons "一行追加", "一行削除" and "数値消去", and the foot row. The
 // screen places the grid by a GridPlace and the buttons by a ButtonPlace among its own controls.
-class FacilityGridControls : public FootRow {
+class FacilityGridControls : public ui::FootButtons {
  private:
   vb::Form& form_;
 
  public:
   explicit FacilityGridControls(vb::Form& form)
-      : FootRow(form), form_(form), fa(form, "fa"), Text(form, "Text"), mnuEdit(form, "mnuEdit", "編集"),
+      : ui::FootButtons(form), form_(form), fa(form, "fa"), Text(form, "Text"), mnuEdit(form, "mnuEdit", "編集"),
         Command8(form, "Command8"), Command9(form, "Command9"), Command10(form, "Command10") {}
 
   vb::FlexGrid fa;
@@ -123,13 +123,13 @@ class FacilityGridControls : public FootRow {
   vb::CommandButton Command10;
 
  protected:
-  struct GridPlace : PlacedHere {
-    explicit GridPlace(FacilityGridControls& c) : PlacedHere(c.form_, {&c.fa, &c.Text}) {}
+  struct GridPlace : ui::PlacedHere {
+    explicit GridPlace(FacilityGridControls& c) : ui::PlacedHere(c.form_, {&c.fa, &c.Text}) {}
   };
   // The row buttons, then the foot row.
-  struct ButtonPlace : PlacedHere {
+  struct ButtonPlace : ui::PlacedHere {
     explicit ButtonPlace(FacilityGridControls& c)
-        : PlacedHere(c.form_, {&c.Command8, &c.Command9, &c.Command10, &c.Command1, &c.Command4, &c.Command20,
+        : ui::PlacedHere(c.form_, {&c.Command8, &c.Command9, &c.Command10, &c.Command1, &c.Command4, &c.Command20,
                                &c.Command21}) {}
   };
 };
@@ -197,10 +197,10 @@ class CombinedFacilityHead {
  protected:
   // A member of the screen after its own controls above the table: the grid with its cell editor
   // (of FacilityGridControls), then the total row.
-  struct TablePlace : PlacedHere {
+  struct TablePlace : ui::PlacedHere {
     template <class Screen>
     explicit TablePlace(Screen& f)
-        : PlacedHere(f, {&f.fa, &f.Text, &f.Label6, &f.Label7, &f.Label8, &f.Label9, &f.Label31}) {}
+        : ui::PlacedHere(f, {&f.fa, &f.Text, &f.Label6, &f.Label7, &f.Label8, &f.Label9, &f.Label31}) {}
   };
 
   // The title, caption and legend, then the table column by column from the grid's left: the

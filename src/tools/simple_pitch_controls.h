@@ -2,7 +2,7 @@
 // The choice of the simple method's calculation screens between a result per calculation pitch
 // ("あり") or none ("なし"), and the pitch PCH in minutes beside it.
 #include "platform/forms/vbforms.h"
-#include "tools/placed_controls.h"
+#include "ui/common/placed_controls.h"
 
 namespace tools {
 
@@ -24,9 +24,9 @@ class PitchChoiceControls {
   vb::Label Label13;         // "(分)"
 
  protected:
-  struct PitchPlace : PlacedHere {
+  struct PitchPlace : ui::PlacedHere {
     explicit PitchPlace(PitchChoiceControls& c)
-        : PlacedHere(c.form_, {&c.Frame2, &c.Option3, &c.Option4, &c.Label5, &c.Text11, &c.Label13}) {}
+        : ui::PlacedHere(c.form_, {&c.Frame2, &c.Option3, &c.Option4, &c.Label5, &c.Text11, &c.Label13}) {}
   };
 };
 

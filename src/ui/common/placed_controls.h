@@ -6,7 +6,7 @@
 
 #include "platform/forms/vbforms.h"
 
-namespace tools {
+namespace ui {
 
 // A member of the screen where controls of its base stand among the screen's own: they take this
 // member's place in the creation order, in the order given.
@@ -16,9 +16,9 @@ struct PlacedHere {
 
 // The foot row's four buttons "当初", "ﾒﾆｭｰ", "前画面" and "次画面", a base of the screens that carry
 // them; each screen places them by a PlacedHere in its own order.
-class FootRow {
+class FootButtons {
  public:
-  explicit FootRow(vb::Form& form)
+  explicit FootButtons(vb::Form& form)
       : Command1(form, "Command1"), Command4(form, "Command4"), Command20(form, "Command20"),
         Command21(form, "Command21") {}
 
@@ -28,4 +28,4 @@ class FootRow {
   vb::CommandButton Command21;
 };
 
-}  // namespace tools
+}  // namespace ui
