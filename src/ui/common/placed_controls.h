@@ -28,4 +28,13 @@ class FootButtons {
   vb::CommandButton Command21;
 };
 
+// The foot buttons of a grid screen and the grid's right-button menu "編集" with its items.
+class FootButtonsWithEditMenu : public FootButtons {
+ public:
+  explicit FootButtonsWithEditMenu(vb::Form& form) : FootButtons(form), mnuEdit(form, "mnuEdit", "編集") {}
+
+  vb::Menu mnuEdit;
+  vb::MenuArray mniED{"mniED"};
+};
+
 }  // namespace ui

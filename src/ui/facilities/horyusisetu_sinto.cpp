@@ -44,7 +44,7 @@ constexpr Single kRowPitch = 270, kLinePitch = 180;  // the sheets use 8-point t
 
 }  // namespace
 
-HoryusisetuSintoForm::HoryusisetuSintoForm() : vb::Form("horyusisetuSinto") {
+HoryusisetuSintoForm::HoryusisetuSintoForm() : vb::Form("horyusisetuSinto"), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   SetCaption("放流施設諸元の入力");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(13200, 9300);

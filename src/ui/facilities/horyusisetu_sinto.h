@@ -6,11 +6,12 @@
 #include <functional>
 
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 #include "platform/printer/printer_control.h"
 
 namespace ui {
 
-class HoryusisetuSintoForm : public vb::Form {
+class HoryusisetuSintoForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   HoryusisetuSintoForm();
 
@@ -266,13 +267,8 @@ class HoryusisetuSintoForm : public vb::Form {
   vb::OptionButton Option7{Frame21, "Option7"};
 
   // ---- navigation ----
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  ui::PlacedHere footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
 
   // ---- screen state, set anew at every load ----
   vb::Integer SelectedFacility = 1;   // slot 1-11 of the facility on the sheet

@@ -86,7 +86,7 @@ void ClearCheckMarks() {
 
 }  // namespace
 
-HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu") {
+HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu"), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   SetCaption("放流施設諸元の入力");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(13140, 9300);

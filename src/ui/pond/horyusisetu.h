@@ -4,10 +4,11 @@
 // the way on to the level-area-volume table. A lateral-overflow pond has one section and first
 // says whether it has outlets and whether the river level acts on them.
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace ui {
 
-class HoryusisetuForm : public vb::Form {
+class HoryusisetuForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   HoryusisetuForm();
 
@@ -95,13 +96,8 @@ class HoryusisetuForm : public vb::Form {
   vb::CommandButton Command8{*this, "Command8"};
   vb::CommandButton Command9{*this, "Command9"};
   vb::CommandButton Command10{*this, "Command10"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  ui::PlacedHere footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
 
   // Fills the grid from the data of the case on screen; cursorFlag 1 puts the cursor on row 0,
   // column 1, any other value gives the grid the focus.

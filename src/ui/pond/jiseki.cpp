@@ -77,7 +77,7 @@ vb::String CheckedDate(const vb::String& text) {
 }  // namespace
 
 JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record)
-    : vb::Form(name), rec_(record) {
+    : vb::Form(name), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)), rec_(record) {
   SetCaption("実績降雨の入力");
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12855, 9300);

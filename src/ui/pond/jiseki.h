@@ -5,10 +5,11 @@
 // returning to the river's rainfall conditions.
 #include "model/rainfall_record.h"
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace ui {
 
-class JisekiForm : public vb::Form {
+class JisekiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   JisekiForm() : JisekiForm("jiseki", model::PondRecordedRainfall()) {}
 
@@ -56,13 +57,8 @@ class JisekiForm : public vb::Form {
   vb::Label Label20{Frame3, "Label20"};
   vb::CommandButton Command12{Frame3, "Command12"};
   // Navigation.
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  ui::PlacedHere footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
 
   // Rows of the event from its period, then the grid (the time calculation).
   void jkeisan();

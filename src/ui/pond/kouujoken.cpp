@@ -26,16 +26,13 @@
 #include "tools/core/intensity_tool_state.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/pond/rain_curve_names.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
 
 namespace ui {
 
 using namespace model;
-using engine::RainCurA;
-using engine::RainCurB;
-using engine::RainCurM;
-using engine::RainCurN;
 
 namespace {
 
@@ -65,7 +62,7 @@ void Put(vb::TextBox& box, double value, const vb::String& mask) {
 }  // namespace
 
 KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& record)
-    : vb::Form(name), rec_(record) {
+    : vb::Form(name), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)), rec_(record) {
   const char* title = River() ? "河川水位計算用降雨条件の入力" : "降雨条件の入力";
   SetCaption(title);
   if (River()) SetBackColor(vb::RGB(192, 255, 192));

@@ -5,10 +5,11 @@
 // screen is the same screen on the river's arrays, with its own buttons and roads.
 #include "model/rainfall_record.h"
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace ui {
 
-class KouujokenForm : public vb::Form {
+class KouujokenForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   KouujokenForm() : KouujokenForm("Kouujoken", model::PondRainfall()) {}
 
@@ -121,11 +122,7 @@ class KouujokenForm : public vb::Form {
   vb::CommandButton Command3{*this, "Command3"};
   vb::CommandButton Command5{*this, "Command5"};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   // Shows the long-duration probability rainfall fields the duration and range call for.
   void Kakurituuryo();

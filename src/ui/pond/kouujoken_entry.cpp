@@ -18,15 +18,12 @@
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/input_screen_parts.h"
+#include "ui/pond/rain_curve_names.h"
 #include "tools/formula_tool_fields.h"
 
 namespace ui {
 
 using namespace model;
-using engine::RainCurA;
-using engine::RainCurB;
-using engine::RainCurM;
-using engine::RainCurN;
 
 namespace {
 

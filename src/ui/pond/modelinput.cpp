@@ -482,7 +482,7 @@ void ModelinputForm::Mdisp(Single& mode) {
   for (long col = 1; col < fa.Cols(); ++col)
     for (long r = 1; r <= rows; ++r) ShowCell(r - 1, col);
   if (mode != 1) return;
-  ShowConditionFields(*this, {false, 0, 1, 2, kArrivalNote});
+  ShowConditionFields(*this, kVariant);
   Text.SetText("");
   teikeisan();
   for (long r = std::max<long>(rows, 0); r <= 9; ++r)

@@ -144,10 +144,9 @@ class ModelinputForm : public vb::Form, public CatchmentTotalRows {
   vb::Integer StepChangeChoice = 2;
   vb::Integer ScreenActivated = 0;
   vb::Integer CatchmentMenuCommand = 0;
-  CatchmentConditionFields<ModelinputForm> fields_{*this, {false, 0, 1, 2, kArrivalNote}};
-
-  static constexpr const char* kArrivalNote =
-      "洪水到達時間は、全体統一計算時間ピッチの倍数になるように丸めること(実績降雨波形使用は､降雨ピッチ=計算ピッチ)";
+  static constexpr CatchmentVariant kVariant{false, 0, 1, 2,
+                                            "洪水到達時間は、全体統一計算時間ピッチの倍数になるように丸めること(実績降雨波形使用は､降雨ピッチ=計算ピッチ)"};
+  CatchmentConditionFields<ModelinputForm> fields_{*this, kVariant};
 };
 
 inline vb::FormRef<ModelinputForm> Modelinput;

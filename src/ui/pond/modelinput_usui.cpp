@@ -59,7 +59,8 @@ vb::Array<Double, 3>* FacilityArray(Long col, Integer mode) {
 
 }  // namespace
 
-ModelinputUsuiForm::ModelinputUsuiForm() : Form("ModelinputUsui") {
+ModelinputUsuiForm::ModelinputUsuiForm()
+    : Form("ModelinputUsui"), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vbFixedSingle);
   SetMaxButton(false);
   SetClientSize(13170, 9390);
@@ -387,7 +388,7 @@ void ModelinputUsuiForm::Mdisp(Single& kind) {
   for (Long col = 1; col < fa.Cols(); ++col)
     for (long r = 1; r <= rows; ++r) fa.SetTextMatrix(r + kFixedRows - 1, col, CellText(r, col));
   if (kind != 1) return;
-  ShowConditionFields(*this, {true, kFixedRows, 1, 2, kArrivalNote});
+  ShowConditionFields(*this, kVariant);
   teikeisan();
   for (long r = PondCatchmentRowCount(s, c) + 1; r <= kCatchmentRows; ++r)
     for (Long col = 1; col < fa.Cols(); ++col) fa.SetTextMatrix(r + kFixedRows - 1, col, "");

@@ -7,11 +7,12 @@
 #include <array>
 
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 #include "ui/pond/catchment_screen.h"
 
 namespace ui {
 
-class ModelinputUsuiForm : public vb::Form {
+class ModelinputUsuiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   ModelinputUsuiForm();
 
@@ -65,13 +66,8 @@ class ModelinputUsuiForm : public vb::Form {
   vb::TextBox Text5{*this, "Text5"};
   vb::Label Label8{*this, "Label8"};
   // Buttons and the clipboard menu.
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command1{*this, "Command1"};
+  ui::PlacedHere footPlace_{*this, {&Command21, &Command20, &Command4, &Command1}};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
 
   bool Activated() const { return ScreenActivated; }
   vb::Integer StepChoice() const { return TimeStepChangeChoice; }
@@ -112,10 +108,9 @@ class ModelinputUsuiForm : public vb::Form {
   std::array<vb::String, 17> ColumnMasks{};
   vb::Integer TimeStepChangeChoice = 2;
   vb::Integer ClipboardMenuChoice = 0;
-  CatchmentConditionFields<ModelinputUsuiForm> fields_{*this, {true, 4, 1, 2, kArrivalNote}};
-
-  static constexpr const char* kArrivalNote =
-      "洪水到達時間は、全体統一計算時間ﾋﾟｯﾁの倍数になるように丸めること(実績降雨波形使用は､降雨ﾋﾟｯﾁ=計算ﾋﾟｯﾁ)";
+  static constexpr CatchmentVariant kVariant{true, 4, 1, 2,
+                                            "洪水到達時間は、全体統一計算時間ﾋﾟｯﾁの倍数になるように丸めること(実績降雨波形使用は､降雨ﾋﾟｯﾁ=計算ﾋﾟｯﾁ)"};
+  CatchmentConditionFields<ModelinputUsuiForm> fields_{*this, kVariant};
 };
 
 inline vb::FormRef<ModelinputUsuiForm> ModelinputUsui;
