@@ -106,7 +106,7 @@ Integer ClassByRule(Integer cls) {
 
 }  // namespace
 
-ModelinputForm::ModelinputForm() : Form("Modelinput") {
+ModelinputForm::ModelinputForm() : Form("Modelinput"), CatchmentScreenControls(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vbFixedSingle);
   SetMaxButton(false);
   SetClientSize(12975, 9390);

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-class ModelinputForm : public vb::Form, public CatchmentTotalRows {
+class ModelinputForm : public vb::Form, public CatchmentScreenControls, public CatchmentTotalRows {
  public:
   ModelinputForm();
 
@@ -61,21 +61,13 @@ class ModelinputForm : public vb::Form, public CatchmentTotalRows {
   vb::Label Label43{*this, "Label43"};
   vb::Label Label47{*this, "Label47"};
   vb::Label Label59{*this, "Label59"};
-  // The grid, its cell editor and its clipboard menu.
+  // The grid and its cell editor (its clipboard menu: CatchmentScreenControls).
   vb::FlexGrid fa{*this, "fa"};
   vb::TextBox Text{*this, "Text"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
   // Totals: CatchmentTotalRows, and Label12.
   vb::Label Label12{*this, "Label12"};
   // Allowable discharge and the peak-cut frame.
-  vb::TextBox Text2{*this, "Text2"};
-  vb::Label Label4{*this, "Label4"};
-  vb::Label Label60{*this, "Label60"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option8{Frame5, "Option8"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::CommandButton Command6{Frame5, "Command6"};
+  PeakCutPlace peakCutPlace_{*this};
   vb::CommandButton Command5{*this, "Command5"};
   // Arrival time.
   vb::TextBox Text3{*this, "Text3"};
@@ -100,10 +92,7 @@ class ModelinputForm : public vb::Form, public CatchmentTotalRows {
   vb::OptionButton Option1{Frame1, "Option1"};
   vb::OptionButton Option2{Frame1, "Option2"};
   vb::CommandButton Command2{*this, "Command2"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   bool Activated() const { return ScreenActivated != 0; }
   vb::Integer StepChoice() const { return StepChangeChoice; }

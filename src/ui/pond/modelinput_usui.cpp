@@ -60,7 +60,7 @@ vb::Array<Double, 3>* FacilityArray(Long col, Integer mode) {
 }  // namespace
 
 ModelinputUsuiForm::ModelinputUsuiForm()
-    : Form("ModelinputUsui"), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
+    : Form("ModelinputUsui"), CatchmentScreenControls(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vbFixedSingle);
   SetMaxButton(false);
   SetClientSize(13170, 9390);

@@ -7,12 +7,11 @@
 #include <array>
 
 #include "platform/forms/vbforms.h"
-#include "ui/common/placed_controls.h"
 #include "ui/pond/catchment_screen.h"
 
 namespace ui {
 
-class ModelinputUsuiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
+class ModelinputUsuiForm : public vb::Form, public CatchmentScreenControls {
  public:
   ModelinputUsuiForm();
 
@@ -36,13 +35,7 @@ class ModelinputUsuiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   vb::ControlArray<vb::Label> Label6{"Label6"};
   vb::ControlArray<vb::Label> Label7{"Label7"};
   // Allowable discharge and peak cut.
-  vb::TextBox Text2{*this, "Text2"};
-  vb::Label Label4{*this, "Label4"};
-  vb::Label Label60{*this, "Label60"};
-  vb::Frame Frame5{*this, "Frame5"};
-  vb::OptionButton Option8{Frame5, "Option8"};
-  vb::OptionButton Option9{Frame5, "Option9"};
-  vb::CommandButton Command6{Frame5, "Command6"};
+  PeakCutPlace peakCutPlace_{*this};
   // Arrival time.
   vb::TextBox Text3{*this, "Text3"};
   vb::Label Label3{*this, "Label3"};
