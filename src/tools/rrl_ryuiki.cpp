@@ -97,7 +97,9 @@ const char* FieldMask(int field) { return field == 2 ? "##0.000" : field == 3 ? 
 
 }  // namespace
 
-RrlRyuikiForm::RrlRyuikiForm() : Form("RRLryuiki") {
+RrlRyuikiForm::RrlRyuikiForm()
+    : Form("RRLryuiki"), ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)),
+      ui::ArrivalStepControls(static_cast<vb::Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390, kGothic, 9.75f);
   LayOut();
 

@@ -3,10 +3,11 @@
 // runoff, with the impervious and pervious parts of its area and their losses, and the allowable
 // discharge, the flood arrival time and the time step; on to the rainfall screen.
 #include "platform/forms/vbforms.h"
+#include "ui/pond/catchment_controls.h"
 
 namespace tools {
 
-class RrlRyuikiForm : public vb::Form {
+class RrlRyuikiForm : public vb::Form, public ui::FootButtonsWithEditMenu, public ui::ArrivalStepControls {
  public:
   RrlRyuikiForm();
 
@@ -39,36 +40,20 @@ class RrlRyuikiForm : public vb::Form {
   vb::Label Label36{*this, "Label36"};
   vb::Label Label30{*this, "Label30"};
   vb::Label Label38{*this, "Label38"};
-  // The block grid, its cell editor and its clipboard menu.
+  // The block grid and its cell editor (its clipboard menu: FootButtonsWithEditMenu).
   vb::FlexGrid fa{*this, "fa"};
   vb::TextBox Text{*this, "Text"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
   vb::Label Label12{*this, "Label12"};
   // Qc, t and Δt.
   vb::TextBox Text2{*this, "Text2"};
   vb::Label Label4{*this, "Label4"};
   vb::Label Label60{*this, "Label60"};
-  vb::TextBox Text3{*this, "Text3"};
-  vb::Label Label3{*this, "Label3"};
-  vb::Label Label55{*this, "Label55"};
-  vb::Label Label5{*this, "Label5"};
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Label Label39{*this, "Label39"};
-  vb::Label Label50{*this, "Label50"};
-  vb::Label Label51{*this, "Label51"};
-  vb::Label Label52{*this, "Label52"};
-  vb::TextBox Text4{*this, "Text4"};
+  ArrivalStepPlace arrivalStepPlace_{*this};
   vb::Label Label6{*this, "Label6"};
   vb::Label Label53{*this, "Label53"};
   vb::PictureBox Picture3{*this, "Picture3"};
   vb::CommandButton Command3{*this, "Command3"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   vb::Integer StepChoice() const { return TimeStepChangeChoice; }
 

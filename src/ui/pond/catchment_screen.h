@@ -26,40 +26,12 @@
 #include "platform/runtime/vb.h"
 #include "tools/core/arrival_kadoya.h"
 #include "ui/common/navigation_buttons.h"
-#include "ui/common/placed_controls.h"
+#include "ui/pond/catchment_controls.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
-
-// The controls both catchment screens carry, declared once: the foot buttons and the grid's menu,
-// and the allowable discharge Qc with the peak-cut frame, which a screen places by a PeakCutPlace
-// among its own controls.
-class CatchmentScreenControls : public FootButtonsWithEditMenu {
- private:
-  vb::Form& form_;
-
- public:
-  explicit CatchmentScreenControls(vb::Form& form)
-      : FootButtonsWithEditMenu(form), form_(form), Text2(form, "Text2"), Label4(form, "Label4"),
-        Label60(form, "Label60"), Frame5(form, "Frame5"), Option8(Frame5, "Option8"), Option9(Frame5, "Option9"),
-        Command6(Frame5, "Command6") {}
-
-  vb::TextBox Text2;
-  vb::Label Label4;
-  vb::Label Label60;
-  vb::Frame Frame5;
-  vb::OptionButton Option8;
-  vb::OptionButton Option9;
-  vb::CommandButton Command6;
-
- protected:
-  struct PeakCutPlace : PlacedHere {
-    explicit PeakCutPlace(CatchmentScreenControls& c)
-        : PlacedHere(c.form_, {&c.Text2, &c.Label4, &c.Label60, &c.Frame5, &c.Option8, &c.Option9, &c.Command6}) {}
-  };
-};
 
 struct CatchmentVariant {
   bool guideline = false;

@@ -106,7 +106,8 @@ Integer ClassByRule(Integer cls) {
 
 }  // namespace
 
-ModelinputForm::ModelinputForm() : Form("Modelinput"), CatchmentScreenControls(static_cast<vb::Form&>(*this)) {
+ModelinputForm::ModelinputForm() : Form("Modelinput"), CatchmentScreenControls(static_cast<vb::Form&>(*this)),
+      ArrivalStepControls(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vbFixedSingle);
   SetMaxButton(false);
   SetClientSize(12975, 9390);

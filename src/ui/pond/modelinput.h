@@ -8,7 +8,8 @@
 
 namespace ui {
 
-class ModelinputForm : public vb::Form, public CatchmentScreenControls, public CatchmentTotalRows {
+class ModelinputForm : public vb::Form, public CatchmentScreenControls, public ArrivalStepControls,
+                       public CatchmentTotalRows {
  public:
   ModelinputForm();
 
@@ -69,20 +70,8 @@ class ModelinputForm : public vb::Form, public CatchmentScreenControls, public C
   // Allowable discharge and the peak-cut frame.
   PeakCutPlace peakCutPlace_{*this};
   vb::CommandButton Command5{*this, "Command5"};
-  // Arrival time.
-  vb::TextBox Text3{*this, "Text3"};
-  vb::Label Label3{*this, "Label3"};
-  vb::Label Label55{*this, "Label55"};
-  vb::Label Label5{*this, "Label5"};
-  // Time step and print pitch.
-  vb::Frame Frame2{*this, "Frame2"};
-  vb::OptionButton Option3{Frame2, "Option3"};
-  vb::OptionButton Option4{Frame2, "Option4"};
-  vb::Label Label39{*this, "Label39"};
-  vb::Label Label50{*this, "Label50"};
-  vb::Label Label51{*this, "Label51"};
-  vb::Label Label52{*this, "Label52"};
-  vb::TextBox Text4{*this, "Text4"};
+  // Arrival time, time step and print pitch.
+  ArrivalStepPlace arrivalStepPlace_{*this};
   vb::TextBox Text5{*this, "Text5"};
   vb::Label Label53{*this, "Label53"};
   // Model diagram and the bottom band.
