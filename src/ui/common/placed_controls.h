@@ -28,4 +28,15 @@ class FootButtons {
   vb::CommandButton Command21;
 };
 
+// The grids' right-button menu "編集", a base of the screens that carry it beside their foot
+// buttons; the screen loads its entries into mniED. A menu stands on the menu bar, not among the
+// controls, so it needs no PlacedHere.
+class GridEditMenu {
+ public:
+  explicit GridEditMenu(vb::Form& form) : mnuEdit(form, "mnuEdit", "編集") {}
+
+  vb::Menu mnuEdit;
+  vb::MenuArray mniED{"mniED"};
+};
+
 }  // namespace ui
