@@ -72,7 +72,8 @@ vb::String RiverFacilityTypeName(Integer type, bool firstList) {
   }
 }
 
-KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu") {
+KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu"),
+      ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   LayOutWindow(*this, Label1, "河川水位の影響を受ける放流施設(ｵﾘﾌｨｽ)の諸元入力", 8400);
   Label6.SetCaption("仮定断面");
   Label6.Move(240, 720, 1000, 300);

@@ -2,10 +2,11 @@
 // The discharge facilities of a pond under the river level and the sluice formula: the conduit
 // length L, inflow loss λ and roughness n of every orifice and weir outlet, by assumed case.
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace river {
 
-class KadohoryusisetuForm : public vb::Form {
+class KadohoryusisetuForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   KadohoryusisetuForm();
 
@@ -21,12 +22,7 @@ class KadohoryusisetuForm : public vb::Form {
   vb::TextBox Text{*this, "Text"};
   vb::PictureBox Picture1{*this, "Picture1"};
   vb::CommandButton Command10{*this, "Command10"};
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   // The facilities of the shown case; moveCursor 1 also puts the cursor on row 0, column 4.
   void Hyoji(vb::Integer moveCursor);

@@ -39,7 +39,8 @@ void HeadAndNumber(vb::FlexGrid& g, const Long (&widths)[3], const char* const (
 
 }  // namespace
 
-KadojokenForm::KadojokenForm() : vb::Form("kadojoken") {
+KadojokenForm::KadojokenForm() : vb::Form("kadojoken"),
+      ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   LayOutWindow(*this, Label1, "放流地点河川条件の入力", 4200);
 
   Frame9.SetCaption("河川水位の影響を受ける調整池");

@@ -6,10 +6,11 @@
 
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace river {
 
-class KadojokenForm : public vb::Form {
+class KadojokenForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   KadojokenForm();
 
@@ -111,12 +112,7 @@ class KadojokenForm : public vb::Form {
   vb::Label Label12{Frame8, "Label12"};
   vb::CommonDialog CommonDialog1{*this, "CommonDialog1"};
   // Navigation.
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   void InsertDelete(vb::Integer insert, vb::Integer remove);
   void InsertDelete2(vb::Integer insert, vb::Integer remove);

@@ -93,7 +93,8 @@ void SetUpGrid(FlexGrid& g, Long fixedCols, const char* h1, const char* h2, Long
 
 }  // namespace
 
-RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei") {
+RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei"),
+      ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   SetUpSimpleScreen(*this, 12975, 9390, kGothic, 9.75f);
 
   Label1.Load(1, *this);

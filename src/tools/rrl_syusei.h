@@ -3,11 +3,12 @@
 // pipe storage S1 = K·Q^N, the full-pipe storage S1max, the surface storage table (Q, S2) and the
 // areas of the isochrone bands, with the S–Q curves of the computed table beside them.
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 #include "print/picture_ops.h"
 
 namespace tools {
 
-class RrlSyuseiForm : public vb::Form {
+class RrlSyuseiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
  public:
   RrlSyuseiForm();
 
@@ -41,12 +42,7 @@ class RrlSyuseiForm : public vb::Form {
   vb::Label Label8{Frame2, "Label8"};
   vb::Label Label5{Frame2, "Label5"};
   // Navigation.
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command4, &Command20, &Command21}};
 
   // Screen procedures.
   void RRLkeisan();

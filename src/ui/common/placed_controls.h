@@ -28,13 +28,21 @@ class FootButtons {
   vb::CommandButton Command21;
 };
 
-// The foot buttons of a grid screen and the grid's right-button menu "編集" with its items.
-class FootButtonsWithEditMenu : public FootButtons {
+// The grids' right-button menu "編集", a base of the screens that carry it beside their foot
+// buttons; the screen loads its entries into mniED. A menu stands on the menu bar, not among the
+// controls, so it needs no PlacedHere.
+class GridEditMenu {
  public:
-  explicit FootButtonsWithEditMenu(vb::Form& form) : FootButtons(form), mnuEdit(form, "mnuEdit", "編集") {}
+  explicit GridEditMenu(vb::Form& form) : mnuEdit(form, "mnuEdit", "編集") {}
 
   vb::Menu mnuEdit;
   vb::MenuArray mniED{"mniED"};
+};
+
+// The foot buttons of a grid screen and the grid's menu.
+class FootButtonsWithEditMenu : public FootButtons, public GridEditMenu {
+ public:
+  explicit FootButtonsWithEditMenu(vb::Form& form) : FootButtons(form), GridEditMenu(form) {}
 };
 
 }  // namespace ui

@@ -32,7 +32,8 @@ const char* const kLabel14Tracing = " 計算開始断面No.1は､堰下流端(�
 const char* const kLabel14Irregular =
     " 計算開始断面No.1は､堰下流端(赤丸点)より下流点(赤丸点はダメ)、断面No.nは､堰上流端(青丸点)に固定";
 
-Tarvo2IkadojokenForm::Tarvo2IkadojokenForm() : tools::SectionPanelForm("Tarvo2Ikadojoken") {
+Tarvo2IkadojokenForm::Tarvo2IkadojokenForm() : tools::SectionPanelForm("Tarvo2Ikadojoken"),
+      ui::FootButtonsWithEditMenu(static_cast<vb::Form&>(*this)) {
   SetBorderStyle(vb::vbFixedSingle);
   SetClientSize(12000, 9360);
   BuildLayout();

@@ -7,10 +7,11 @@
 
 #include "platform/forms/vbforms.h"
 #include "tools/futoryu_keisan_section_panel.h"
+#include "ui/common/placed_controls.h"
 
 namespace ui {
 
-class Tarvo2IkadojokenForm : public tools::SectionPanelForm {
+class Tarvo2IkadojokenForm : public tools::SectionPanelForm, public ui::FootButtonsWithEditMenu {
  public:
   Tarvo2IkadojokenForm();
 
@@ -101,12 +102,7 @@ class Tarvo2IkadojokenForm : public tools::SectionPanelForm {
   vb::ControlArray<vb::Label> SectionLabel{"SectionLabel"};
   vb::ControlArray<vb::Line> SectionLine{"SectionLine"};
 
-  vb::CommandButton Command1{*this, "Command1"};
-  vb::CommandButton Command20{*this, "Command20"};
-  vb::CommandButton Command21{*this, "Command21"};
-  vb::CommandButton Command4{*this, "Command4"};
-  vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
-  vb::MenuArray mniED{"mniED"};
+  ui::PlacedHere footPlace_{*this, {&Command1, &Command20, &Command21, &Command4}};
 
   // Shows every section in fa.
   void Hdisp(vb::Single mode);
