@@ -17,6 +17,17 @@ bool Intensity(double a, double b, double p, double t, double& out) {
   return std::isfinite(out);
 }
 
+// The adopted candidate's constants and the text of its exponent.
+template <class R>
+const model::KimijimaCandidate& TakeAdopted(R& r) {
+  const model::KimijimaCandidate& k = r.fit.candidates[r.fit.adopted];
+  r.a = k.a;
+  r.b = k.b;
+  r.n = k.n;
+  r.adoptedText = model::kKimijimaExponentTexts[r.fit.adopted];
+  return k;
+}
+
 }  // namespace
 
 std::string ExponentText(double n, double m) { return vb::NumText(n) + "/" + vb::NumText(m); }
@@ -70,11 +81,7 @@ ConversionResult ConvertFormulaUnits(const ConversionInput& in) {
     r.outcome = FormulaToolOutcome::Degenerate;
     return r;
   }
-  const model::KimijimaCandidate& k = r.fit.candidates[r.fit.adopted];
-  r.a = k.a;
-  r.b = k.b;
-  r.n = k.n;
-  r.adoptedText = model::kKimijimaExponentTexts[r.fit.adopted];
+  const model::KimijimaCandidate& k = TakeAdopted(r);
   r.converted = k.intensity;
   r.input = in;
   r.outcome = FormulaToolOutcome::Done;
@@ -121,11 +128,7 @@ ToolMergeResult MergeFormulasForTool(const ToolMergeInput& in) {
     r.outcome = FormulaToolOutcome::Degenerate;
     return r;
   }
-  const model::KimijimaCandidate& k = r.fit.candidates[r.fit.adopted];
-  r.a = k.a;
-  r.b = k.b;
-  r.n = k.n;
-  r.adoptedText = model::kKimijimaExponentTexts[r.fit.adopted];
+  const model::KimijimaCandidate& k = TakeAdopted(r);
   r.exponent1Text = ExponentText(in.n1, in.m1);
   r.exponent2Text = ExponentText(in.n2, in.m2);
   r.merged = k.intensity;

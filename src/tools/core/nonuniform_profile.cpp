@@ -80,6 +80,21 @@ bool SearchStartLevel(int kind) {
   return turned;
 }
 
+// One step of the bracketed searches: hc closes the bracket on its side of t, and the next try is
+// the middle of what is left or t itself, whichever lies nearer; `tWhenEqual` settles a middle
+// that equals t on the lower side.
+void NarrowBracket(Single& hc, Single t, Single& lo, Single& up, bool tWhenEqual) {
+  if (hc > t) {
+    up = hc;
+    const Single m = (hc + lo) / 2;
+    hc = m > t ? m : t;
+  } else {
+    lo = hc;
+    const Single m = (hc + up) / 2;
+    hc = (tWhenEqual ? m >= t : m > t) ? t : m;
+  }
+}
+
 // Bisection towards the level where the section's Froude number equals the limit.
 bool SubstituteCriticalLevel(long i) {
   const Single limit = NonUniformFroudeLimit, tol = NonUniformTolerance;
@@ -91,15 +106,7 @@ bool SubstituteCriticalLevel(long i) {
     const Single a = NonUniformArea(i);
     const Single t = static_cast<Single>(q * q / (static_cast<double>(a) * a * limit * limit * kG) + hc - e.depth);
     if (std::fabs(hc - t) < tol || std::fabs(up - lo) < tol) return true;
-    if (hc > t) {
-      up = hc;
-      const Single m = (hc + lo) / 2;
-      hc = m > t ? m : t;
-    } else {
-      lo = hc;
-      const Single m = (hc + up) / 2;
-      hc = m > t ? t : m;
-    }
+    NarrowBracket(hc, t, lo, up, false);
   }
   return false;
 }
@@ -136,15 +143,7 @@ bool SolveSection(long i, Single& depth) {
       depth = e.depth;
       return true;
     }
-    if (hc > t) {
-      up = hc;
-      const Single m = (hc + lo) / 2;
-      hc = m > t ? m : t;
-    } else {
-      lo = hc;
-      const Single m = (hc + up) / 2;
-      hc = m >= t ? t : m;
-    }
+    NarrowBracket(hc, t, lo, up, true);
   }
   return false;
 }
