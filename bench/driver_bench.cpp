@@ -66,19 +66,9 @@ void ReferencePond(int s, int c, double areaHa) {
     PondWorkArea(s, c, r) = 4000 + 400 * level;
   }
   PondOutletCount(s, c) = 2;
-  auto outlet = [&](int slot, int working, int type, double sill, float w, float h, double c1, float c2) {
-    PondOutletType(s, c, slot, 1) = static_cast<Integer>(type);
-    PondOutletWidth(s, c, slot, 1) = w;
-    PondOutletHeight(s, c, slot, 1) = h;
-    PondFacilityCoef(s, c, slot, 1) = c1;
-    PondOutletC2(s, c, slot, 1) = c2;
-    PondSillHeight(s, c, slot) = sill;
-    PondCalcSillHeight(s, c, working) = sill;
-    PondCalcOutletType(s, c, working, 1) = static_cast<Integer>(type);
-  };
-  outlet(1, 1, 2, 0.0, 0.45f, 0.45f, 0.6, 1.6f);
-  outlet(2, 2, 1, 2.5, 0.8f, 0.4f, 0.6, 1.6f);
-  outlet(11, 3, 8, 4.5, 6.0f, 1.0f, 0.6, 1.8f);
+  enginetest::SetPondOutlet(s, c, 1, 2, 0.0, 0.45f, 0.45f, 0.6, 1.6f);
+  enginetest::SetPondOutlet(s, c, 2, 1, 2.5, 0.8f, 0.4f, 0.6, 1.6f);
+  enginetest::SetPondOutlet(s, c, 11, 8, 4.5, 6.0f, 1.0f, 0.6, 1.8f);
 }
 
 // The real dispatcher, counting its routings.

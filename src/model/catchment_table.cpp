@@ -360,14 +360,10 @@ void ClearPondFacilities(long s, long c, FacilityClearing clearing) {
   for (long f = 1; f <= kFacilitySlots; ++f) {
     if (clearing.sillHeights) PondSillHeight(s, c, f) = 0;
     PondCalcSillHeight(s, c, f) = 0;
+    ClearOutletSections(s, c, f);
     for (long k = 1; k <= kSectionCases; ++k) {
-      PondFacilityName(s, c, f, k).clear();
-      PondOutletType(s, c, f, k) = 0;
-      PondOutletInfilFaces(s, c, f, k) = 0;
-      for (auto* a : {&PondOutletWidth, &PondOutletHeight, &PondOutletC2, &PondOutletLength, &PondOutletSlope,
-                      &PondOutletInflowLoss, &PondOutletRoughness})
-        (*a)(s, c, f, k) = 0;
-      PondFacilityCoef(s, c, f, k) = 0;
+      PondOutletInflowLoss(s, c, f, k) = 0;
+      PondOutletRoughness(s, c, f, k) = 0;
       PondOutletPipeLength(s, c, f, k) = 0;
       if (clearing.infiltrationCoefs) {
         PondOutletGroundwaterCoef(s, c, f, k) = 0;

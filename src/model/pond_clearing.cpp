@@ -78,17 +78,7 @@ void ClearCatchmentAndRain(long s, long c) {
 // The sill of an outlet slot and the section of each of its cases, as both clearings reset them.
 void ClearOutletSlot(long s, long c, long f) {
   PondSillHeight(s, c, f) = 0;
-  for (long k = 1; k <= kSectionCases; ++k) {
-    PondOutletType(s, c, f, k) = 0;
-    PondOutletHeight(s, c, f, k) = 0;
-    PondOutletWidth(s, c, f, k) = 0;
-    PondFacilityCoef(s, c, f, k) = 0;
-    PondOutletC2(s, c, f, k) = 0;
-    PondOutletLength(s, c, f, k) = 0;
-    PondOutletSlope(s, c, f, k) = 0;
-    PondOutletInfilFaces(s, c, f, k) = 0;
-    PondFacilityName(s, c, f, k).clear();
-  }
+  ClearOutletSections(s, c, f);
 }
 
 // The pipe length, inflow loss and roughness of each case of an outlet slot.
@@ -241,6 +231,20 @@ void ClearSavedSections(long s, long c) {
 }
 
 }  // namespace
+
+void ClearOutletSections(long s, long c, long f) {
+  for (long k = 1; k <= kSectionCases; ++k) {
+    PondOutletType(s, c, f, k) = 0;
+    PondOutletHeight(s, c, f, k) = 0;
+    PondOutletWidth(s, c, f, k) = 0;
+    PondFacilityCoef(s, c, f, k) = 0;
+    PondOutletC2(s, c, f, k) = 0;
+    PondOutletLength(s, c, f, k) = 0;
+    PondOutletSlope(s, c, f, k) = 0;
+    PondOutletInfilFaces(s, c, f, k) = 0;
+    PondFacilityName(s, c, f, k).clear();
+  }
+}
 
 void ClearPondFacilitySums(long s, long c, bool withFacilityCounts) {
   if (withFacilityCounts) {

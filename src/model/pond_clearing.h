@@ -20,6 +20,10 @@ void ClearPondForReading();
 // pond's file name and the special criteria stay.
 void ClearPondForNewInput();
 
+// The entered section of every case of outlet slot f: kind, size, coefficients, length, slope,
+// infiltration faces and name.
+void ClearOutletSections(long s, long c, long f);
+
 // The pond's masu, trench and paving infiltration sums of its catchment rows, and with
 // withFacilityCounts their count, length and area totals as well.
 void ClearPondFacilitySums(long s, long c, bool withFacilityCounts);

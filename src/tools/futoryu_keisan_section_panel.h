@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "ui/common/placed_controls.h"
 
 namespace tools {
 
@@ -44,11 +45,11 @@ class SectionPanelForm : public vb::Form {
 
   // Members of the screen where the panel's parts stand among its controls: the panel with its
   // label and button, then (after what the screen puts between) the shapes' frames and fields.
-  struct PanelHeadPlace {
-    explicit PanelHeadPlace(SectionPanelForm& form) { form.MoveToCreationEnd(form.head_); }
+  struct PanelHeadPlace : ui::PlacedHere {
+    explicit PanelHeadPlace(SectionPanelForm& form) : ui::PlacedHere(form, form.head_) {}
   };
-  struct PanelFieldsPlace {
-    explicit PanelFieldsPlace(SectionPanelForm& form) { form.MoveToCreationEnd(form.fields_); }
+  struct PanelFieldsPlace : ui::PlacedHere {
+    explicit PanelFieldsPlace(SectionPanelForm& form) : ui::PlacedHere(form, form.fields_) {}
   };
 
  private:

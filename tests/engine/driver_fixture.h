@@ -93,17 +93,6 @@ class DriverTest : public ::testing::Test {
     SetPondOutlet(s, c, 1, 1, 10.0, 0.3f, 0.3f, 0.6, 1.6f);
     SetPondOutlet(s, c, 11, 8, 12.0, 5.0f, 1.0f, 0.6, 1.8f);
   }
-  void SetPondOutlet(int s, int c, int slot, int type, double sill, float w, float h, double c1, float c2) {
-    const int working = slot == 11 ? PondOutletCount(s, c) + 1 : slot;
-    PondOutletType(s, c, slot, 1) = static_cast<vb::Integer>(type);
-    PondOutletWidth(s, c, slot, 1) = w;
-    PondOutletHeight(s, c, slot, 1) = h;
-    PondFacilityCoef(s, c, slot, 1) = c1;
-    PondOutletC2(s, c, slot, 1) = c2;
-    PondSillHeight(s, c, slot) = sill;
-    PondCalcSillHeight(s, c, working) = sill;
-    PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
-  }
 
   void TearDown() override {
     Controls() = CalcControls{};

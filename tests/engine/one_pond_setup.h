@@ -87,4 +87,19 @@ inline void RationalCatchment(int s, int c, float arrival, float hours, vb::Inte
   PondDesignKind(s, c) = 1;
 }
 
+// An entered outlet of case 1 in `slot` and its working copy; the overflow slot 11 works after the
+// pond's last outlet.
+inline void SetPondOutlet(int s, int c, int slot, int type, double sill, float w, float h, double c1, float c2) {
+  using namespace model;
+  const int working = slot == 11 ? PondOutletCount(s, c) + 1 : slot;
+  PondOutletType(s, c, slot, 1) = static_cast<vb::Integer>(type);
+  PondOutletWidth(s, c, slot, 1) = w;
+  PondOutletHeight(s, c, slot, 1) = h;
+  PondFacilityCoef(s, c, slot, 1) = c1;
+  PondOutletC2(s, c, slot, 1) = c2;
+  PondSillHeight(s, c, slot) = sill;
+  PondCalcSillHeight(s, c, working) = sill;
+  PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
+}
+
 }  // namespace enginetest

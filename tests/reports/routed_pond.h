@@ -29,19 +29,8 @@ inline void SetUpRoutedPond(int s, int c) {
   }
   PondHfvRecalcRows(s, c) = 5;
   PondHfvCalcRows(s, c) = 5;
-  auto outlet = [&](int slot, int type, double sill, float w, float h, double c1, float c2) {
-    const int working = slot == 11 ? PondOutletCount(s, c) + 1 : slot;
-    PondOutletType(s, c, slot, 1) = static_cast<vb::Integer>(type);
-    PondOutletWidth(s, c, slot, 1) = w;
-    PondOutletHeight(s, c, slot, 1) = h;
-    PondFacilityCoef(s, c, slot, 1) = c1;
-    PondOutletC2(s, c, slot, 1) = c2;
-    PondSillHeight(s, c, slot) = sill;
-    PondCalcSillHeight(s, c, working) = sill;
-    PondCalcOutletType(s, c, working, 1) = static_cast<vb::Integer>(type);
-  };
-  outlet(1, 1, 12.35, 0.4f, 0.4f, 0.6, 1.6f);
-  outlet(11, 8, 14.6, 5.0f, 1.0f, 0.6, 1.8f);
+  enginetest::SetPondOutlet(s, c, 1, 1, 12.35, 0.4f, 0.4f, 0.6, 1.6f);
+  enginetest::SetPondOutlet(s, c, 11, 8, 14.6, 5.0f, 1.0f, 0.6, 1.8f);
 }
 
 }  // namespace reporttest
