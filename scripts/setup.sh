@@ -4,7 +4,7 @@
 # screen tests, a decimal-comma locale and (as root) an unprivileged user for the permission tests.
 set -euo pipefail
 packages=(build-essential g++ cmake ninja-build ccache mold pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   poppler-utils xdg-utils locales cups printer-driver-cups-pdf ghostscript

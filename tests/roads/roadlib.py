@@ -2,7 +2,12 @@
 
 The program writes what its windows show to TARVO_UI_DUMP/ui.txt (forms, controls with their screen
 rectangles and texts, grid cells, preview page texts, message boxes); the road reads it to find where
-to click and what is shown. Every wait polls that picture or the window list with a time limit.
+to click and what is shown. Every action (a click, keys, a text typed) ends with a sync: the road
+sets a numbered marker on the program's window, which the X server delivers after the action's own
+input, and waits until the picture's state line acknowledges it, which the program does once it has
+handled everything before the marker and waits for input again. So a picture read after an action
+is the program's answer to it, never what it showed before. Every other wait polls the picture
+(its state line not busy) with a time limit.
 """
 import os
 import re
@@ -96,17 +101,36 @@ class Window:
         return "\n".join(t for _, t in self.labels)
 
 
+def parse_state(line):
+    """The picture's state line ("state sync=N busy=B releases=R window=XID") as a dict; empty
+    when there is none yet."""
+    f = line.split()
+    if not f or f[0] != "state":
+        return {}
+    kv = dict(x.split("=", 1) for x in f[1:] if "=" in x)
+    return {"sync": int(kv.get("sync", 0)), "busy": kv.get("busy") == "1",
+            "releases": int(kv.get("releases", 0)), "window": kv.get("window", "")}
+
+
 class Picture:
     """One reading of ui.txt."""
 
+    @property
+    def busy(self):
+        """Taken while a handler of the program was still at work (between two of its repaints)."""
+        return self.state.get("busy", False)
+
     def __init__(self, text):
         self.forms, self.windows = {}, []
+        self.state = parse_state(text.split("\n", 1)[0])
         form = window = None
         for line in text.splitlines():
             f = shlex.split(line, posix=True) if line else []
             if not f:
                 continue
             tag = f[0]
+            if tag == "state":
+                continue
             if tag == "form":
                 form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
                 # a panel shown as a window of its own carries its owner's name: keep the owner
@@ -162,6 +186,8 @@ class Program:
         os.chmod(os.path.join(self.work, "runtime"), 0o700)
         self.proc = None
         self.shot_no = 0
+        self.marker = 0     # the last sync marker sent
+        self.releases = 0   # the mouse-button releases sent to the program's windows
         self.opener = ""   # the desktop's default opener the program is given (none)
 
     @property
@@ -181,6 +207,7 @@ class Program:
             os.remove(dump)
         self.log = open(os.path.join(self.work, "program.log"), "ab")
         self.proc = subprocess.Popen([self.binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.releases = 0
 
     def running(self):
         return self.proc is not None and self.proc.poll() is None
@@ -205,21 +232,92 @@ class Program:
         except FileNotFoundError:
             return Picture("")
 
+    def settled(self):
+        """The picture as it is now, once no handler of the program is at work."""
+        return self.wait("a picture between two handlers", lambda p: p)
+
+    def state(self):
+        """The picture's state line only (cheap enough to poll at a fine step)."""
+        try:
+            with open(os.path.join(self.work, "dump", "ui.txt"), encoding="utf-8") as fh:
+                return parse_state(fh.readline())
+        except FileNotFoundError:
+            return {}
+
     def wait(self, what, condition, timeout=20):
-        """Polls the picture until condition(picture) gives a true value, which it returns."""
+        """Polls the picture until condition(picture) gives a true value, which it returns. A
+        picture taken while a handler was still at work is not looked at."""
         end = time.monotonic() + timeout
         while True:
             if not self.running():
                 raise RoadFailure(f"the program ended while waiting for {what}\n{self.log_tail()}")
             pic = self.picture()
-            got = condition(pic)
+            got = condition(pic) if not pic.busy else None
             if got:
                 return got
             if time.monotonic() > end:
                 self.screenshot("timeout")
                 raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
                                   f"windows: {[w.title for w in pic.windows]}")
-            time.sleep(0.1)
+            time.sleep(0.05)
+
+    # How long the program may take over one action: a lateral-overflow routing under the
+    # sanitizers on two loaded cores takes many seconds.
+    SYNC_LIMIT = 150
+
+    def sync(self, timeout=SYNC_LIMIT):
+        """Waits until the program has handled everything the road did before: a marker set on the
+        program's window comes to it behind that input, and the picture acknowledges it once the
+        program has handled all that and waits for input again. The window manager may hold a
+        click back while it acts on the press (it raises and focuses the window), so the marker can
+        pass it; then the road waits for the release to arrive and sends another marker. Returns
+        the acknowledging state line, or None when the program ended (the action ended it)."""
+        end = time.monotonic() + timeout
+        short = None
+        while True:
+            self.marker += 1
+            got = self._acknowledged(self.marker, end)
+            if got is None or got["releases"] >= self.releases:
+                return got
+            # each marker is acknowledged after what the program does with a click that reached it
+            # meanwhile; a click that never reaches it went to something else (the window
+            # manager's frame), and the road counts on from what the program got
+            short = short or time.monotonic()
+            if time.monotonic() - short > 10:
+                print(f"note: the program got {got['releases']} of the road's {self.releases} clicks",
+                      file=sys.stderr, flush=True)
+                self.releases = got["releases"]
+                return got
+            time.sleep(0.02)
+
+    def _acknowledged(self, n, end):
+        """Sends marker n and returns the state line that acknowledges it (None when the program
+        ended meanwhile)."""
+        st = {}
+        while not st.get("window"):
+            if not self.running():
+                return None
+            if time.monotonic() > end:
+                raise RoadFailure("the program wrote no picture")
+            st = self.state()
+            if not st.get("window"):
+                time.sleep(0.02)
+        # the window goes with the program: a program that ends meanwhile is no failure here
+        subprocess.run(["xprop", "-id", st["window"], "-f", "_TARVO_SYNC", "32c", "-set", "_TARVO_SYNC", str(n)],
+                       stderr=subprocess.DEVNULL)
+        while st.get("sync", 0) < n:
+            if not self.running():
+                return None
+            if time.monotonic() > end:
+                self.screenshot("sync-timeout")
+                raise RoadFailure(f"the program did not finish with the road's input (marker {n}, state {st})")
+            time.sleep(0.005)
+            st = self.state()
+        return st
+
+    def _check_running(self, what):
+        if not self.running():
+            raise RoadFailure(f"the program ended while the road waited for {what}\n{self.log_tail()}")
 
     def form(self, name, timeout=20):
         """Waits until the form is shown and is the active one (the one that has the keyboard)."""
@@ -253,14 +351,17 @@ class Program:
     def xdo(*args):
         subprocess.run(["xdotool", *map(str, args)], check=True)
 
-    def click_at(self, x, y, button=1, double=False):
+    def click_at(self, x, y, button=1, double=False, program=True):
+        """Clicks (or double-clicks) there and waits until the program has handled it; `program`
+        False for a click on something that is not the program's (the window manager's frame)."""
         self.xdo("mousemove", "--sync", x, y)
-        time.sleep(0.05)
         if double:
             self.xdo("click", "--repeat", 2, "--delay", 80, button)
         else:
             self.xdo("click", button)
-        time.sleep(0.1)
+        if program:
+            self.releases += 2 if double else 1
+        self.sync()
 
     def control(self, form, name, enabled=True, timeout=10):
         def find(p):
@@ -292,12 +393,17 @@ class Program:
 
     def fill_file_dialog(self, path, title=None, timeout=20):
         """Waits for a file dialog (of that title, if given), types the path and confirms it."""
-        self.wait(f"the dialog {title}" if title else "the file dialog",
-                  lambda pic: any(w.edits and (title is None or w.title == title) for w in pic.windows),
-                  timeout)
-        time.sleep(0.5)
-        self.key("ctrl+a")
-        self.type_text(path)
+        def dialog(pic):
+            return next((w for w in pic.windows if w.edits and w.active and (title is None or w.title == title)),
+                        None)
+        self.wait(f"the dialog {title}" if title else "the file dialog", dialog, timeout)
+        for _ in range(3):
+            self.key("ctrl+a")
+            self.type_text(path)
+            shown = dialog(self.settled())
+            if shown and any(text == path for _, text in shown.edits):
+                break
+            print(f"note: the file dialog did not show {path!r}; typed again", file=sys.stderr)
         self.key("Return")
 
     def save_pond_file(self, path):
@@ -315,40 +421,35 @@ class Program:
         self.click_at(*c.centre, double=double)
 
     def key(self, *keys):
+        """Presses each key (or combination) in turn, each handled before the next."""
         for k in keys:
             self.xdo("key", "--delay", 30, k)
-            time.sleep(0.05)
+            self.sync()
 
     def type_text(self, text):
         self.xdo("type", "--delay", 20, "--", text)  # "--": a text may begin with "-"
+        self.sync()
 
     def enter_field(self, form, name, value, confirm="Return"):
         """Clicks a text box, replaces its text and confirms with Enter (or Tab). On a loaded
         machine the click or the keys can be lost, so the text is typed again when the box does
         not show it."""
         want = str(value)
-        for wait in (3, 1):
+        for _ in range(2):
             self.click(form, name)
             self.key("ctrl+a", "BackSpace")
             self.type_text(want)
-            if self.field_shows(form, name, want, wait):
+            if self.field_shows(form, name, want):
                 break
             print(f"note: {form}.{name} did not show {want!r}; typed again", file=sys.stderr)
         if confirm:
             self.key(confirm)
-        time.sleep(0.1)
 
-    def field_shows(self, form, name, text, timeout):
-        """True when the text box shows `text` within `timeout` seconds."""
-        end = time.monotonic() + timeout
-        while True:
-            f = self.picture().forms.get(form)
-            c = f.controls.get(name) if f else None
-            if c and same_entry(c.text, text):
-                return True
-            if time.monotonic() > end:
-                return False
-            time.sleep(0.05)
+    def field_shows(self, form, name, text):
+        """True when the text box shows `text` (read after the road's last action was handled)."""
+        f = self.settled().forms.get(form)
+        c = f.controls.get(name) if f else None
+        return bool(c and same_entry(c.text, text))
 
     def cell(self, form, grid, row, col, timeout=10):
         def find(p):
@@ -361,7 +462,6 @@ class Program:
         c = self.control(form, name)
         now = int(c.extra.get("index", "0"))
         self.click_at(*c.centre)
-        time.sleep(0.2)
         step = "Down" if index >= now else "Up"
         self.key(*([step] * abs(index - now)), "Return")
         self.wait(f"{form}.{name} at item {index}", lambda p: p.forms.get(form) and
@@ -375,10 +475,8 @@ class Program:
     def enter_cell(self, form, grid, row, col, value):
         rect, _ = self.cell(form, grid, row, col)
         self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-        time.sleep(0.1)
         self.type_text(str(value))
         self.key("Return")
-        time.sleep(0.1)
 
     def answer(self, button_text=None, timeout=20, contains=None):
         """Answers the message box by clicking the button (the first one when no text is given);

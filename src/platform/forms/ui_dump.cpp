@@ -19,6 +19,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/ui_sync.h"
 #include "platform/grid/flex_grid.h"
 #include "platform/printer/printer_control.h"
 
@@ -159,7 +160,9 @@ void DumpOtherWindow(std::ostringstream& os, QWidget* w) {
 
 class UiDumper : public QObject {
  public:
-  explicit UiDumper(QString folder) : folder_(std::move(folder)) {
+  explicit UiDumper(QString folder) : folder_(std::move(folder)), sync_(this, [this] { Write(); }) {
+    timer_.setParent(this);
+    tick_.setParent(this);
     timer_.setSingleShot(true);
     timer_.setInterval(80);
     connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
@@ -182,7 +185,9 @@ class UiDumper : public QObject {
 
  private:
   void Write() {
-    const std::string text = UiDumpText();
+    // A picture taken in the middle of a handler's work is written again once the work is done.
+    if (sync_.Busy() && !timer_.isActive()) timer_.start();
+    const std::string text = sync_.StateLine() + "\n" + UiDumpText();
     if (text == last_) return;
     const QString path = folder_ + "/ui.txt";
     QFile tmp(path + ".tmp");
@@ -197,6 +202,7 @@ class UiDumper : public QObject {
 
   QString folder_;
   QTimer timer_, tick_;
+  UiSync sync_;
   std::string last_;
 };
 
