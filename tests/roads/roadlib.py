@@ -490,7 +490,12 @@ class Program:
                 break
         else:
             raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
-        self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
+        try:
+            self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows),
+                      10)
+        except RoadFailure:
+            if self.running():   # an answer may end the program
+                raise
         return text
 
     @staticmethod

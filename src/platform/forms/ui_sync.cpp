@@ -22,6 +22,15 @@ constexpr std::uint16_t kInputButtonRelease = 5;  // XI_ButtonRelease of the X i
 
 xcb_connection_t* Connection(void* c) { return static_cast<xcb_connection_t*>(c); }
 
+// The window system reports a click twice, for the pointer the screens follow and for the device
+// behind it; only the first is held back while the window manager acts on a press.
+bool FromMasterDevice(const xcb_generic_event_t* ev) {
+  std::uint16_t device = 0, source = 0;
+  std::memcpy(&device, reinterpret_cast<const char*>(ev) + 10, 2);  // deviceid of a device event
+  std::memcpy(&source, reinterpret_cast<const char*>(ev) + 56, 2);  // sourceid
+  return device != source;
+}
+
 }  // namespace
 
 UiSync::UiSync(QObject* owner, std::function<void()> acknowledged)
@@ -77,7 +86,7 @@ bool UiSync::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
     ++releases_;
   } else if (kind == XCB_GE_GENERIC) {
     const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(ev);
-    if (ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease) ++releases_;
+    if (ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease && FromMasterDevice(ev)) ++releases_;
   } else if (kind == XCB_PROPERTY_NOTIFY) {
     const auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
     if (pe->window != windowId_ || pe->atom != atom_ || pe->state != XCB_PROPERTY_NEW_VALUE) return false;
