@@ -483,10 +483,9 @@ class Program:
         returns the box's text."""
         w = self.message(timeout, contains)
         text = w.text()
-        dx, dy = self.placement_offset(w)
         for rect, en, label in w.buttons:
             if button_text is None or button_text in label:
-                self.click_at(rect[0] + dx + rect[2] // 2, rect[1] + dy + rect[3] // 2)
+                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
                 break
         else:
             raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
@@ -497,23 +496,6 @@ class Program:
             if self.running():   # an answer may end the program
                 raise
         return text
-
-    @staticmethod
-    def placement_offset(window):
-        """A box the window manager placed after it was shown can still be written at (0, 0);
-        its real place is then asked of the X server (a window of the same title and size)."""
-        x, y, w, h = window.rect
-        if (x, y) != (0, 0) or not window.title:
-            return 0, 0
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(window.title) + "$"],
-                               capture_output=True, text=True).stdout.split()
-        for wid in found:
-            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True,
-                                 text=True).stdout
-            g = dict(line.split("=", 1) for line in geo.split() if "=" in line)
-            if int(g.get("WIDTH", 0)) == w and int(g.get("HEIGHT", 0)) == h:
-                return int(g["X"]), int(g["Y"])
-        return 0, 0
 
     def screenshot(self, name):
         self.shot_no += 1

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "platform/forms/buttons.h"
@@ -49,9 +50,15 @@ std::string Rect(const QRect& r) {
   return os.str();
 }
 
+// The windows' places as the X server has them, asked once per picture.
+std::map<const QWidget*, QPoint> g_origins;
+
 QRect ScreenRect(const QWidget* w) {
   if (!w || !w->isVisible()) return {};
-  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QWidget* top = w->window();
+  auto it = g_origins.find(top);
+  if (it == g_origins.end()) it = g_origins.emplace(top, UiSync::ScreenOrigin(*top)).first;
+  return QRect(it->second + w->mapTo(top, QPoint(0, 0)), w->size());
 }
 
 std::string ControlId(const Control& c) {
@@ -209,6 +216,7 @@ class UiDumper : public QObject {
 }  // namespace
 
 std::string UiDumpText() {
+  g_origins.clear();
   std::ostringstream os;
   Form* active = Form::ActiveForm();
   for (Form* f : Form::AllForms()) {

@@ -1,6 +1,11 @@
 #include "platform/forms/ui_sync.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/forms/form.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,7 +23,9 @@ UiSync* g_sync = nullptr;
 int g_held = 0;
 
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::registerEventType());
-constexpr std::uint16_t kInputButtonRelease = 5;  // XI_ButtonRelease of the X input extension
+constexpr std::uint16_t kInputButtonRelease = 5;
+// How long a window may stand elsewhere than the program put it (a window manager may refuse).
+constexpr qint64 kWindowManagerLimitMs = 2000;  // XI_ButtonRelease of the X input extension
 
 xcb_connection_t* Connection(void* c) { return static_cast<xcb_connection_t*>(c); }
 
@@ -138,6 +145,18 @@ void UiSync::AboutToBlock() {
     StartRound();
     return;
   }
+  // The window manager moves a window the program moved only when it gets round to it: the
+  // picture names the places the windows stand at, so the driver clicks where they are.
+  if (!WindowsInPlace()) {
+    if (!settling_.isValid()) settling_.start();
+  }
+  if (settling_.isValid() && settling_.elapsed() < kWindowManagerLimitMs && !WindowsInPlace()) {
+    quietRounds_ = 0;
+    probeDelivered_ = false;
+    QTimer::singleShot(10, this, [this] { StartRound(); });
+    return;
+  }
+  settling_.invalidate();
   probing_ = false;
   acked_ = seen_;
   // The windows the handlers mapped, the grabs and focus they asked for are on the server before
@@ -145,6 +164,35 @@ void UiSync::AboutToBlock() {
   xcb_connection_t* c = Connection(connection_);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   acknowledged_();
+}
+
+std::optional<QPoint> UiSync::ServerOrigin(const QWidget& window) const {
+  if (!connection_ || !window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+  xcb_connection_t* c = Connection(connection_);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto* reply = xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(window.winId()), root, 0, 0), nullptr);
+  if (!reply) return std::nullopt;
+  const QPoint at(reply->dst_x, reply->dst_y);
+  std::free(reply);
+  return at;
+}
+
+QPoint UiSync::ScreenOrigin(const QWidget& window) {
+  if (g_sync)
+    if (const auto at = g_sync->ServerOrigin(window)) return *at;
+  return window.mapToGlobal(QPoint(0, 0));
+}
+
+bool UiSync::WindowsInPlace() const {
+  // Only the screens' windows: the program itself put them where they are to stand.
+  for (Form* f : Form::AllForms()) {
+    QWidget* w = f->Loaded() ? f->Window() : nullptr;
+    if (!w || !w->isVisible()) continue;
+    const auto at = ServerOrigin(*w);
+    if (at && *at != w->geometry().topLeft()) return false;
+  }
+  return true;
 }
 
 void UiSync::StartRound() {

@@ -7,12 +7,16 @@
 // left to do but wait for input (in its own loop, a modal screen's, a message box's or a dialog's),
 // and writes the picture right then. Only with TARVO_UI_DUMP set; nothing in the program uses it.
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+class QWidget;
 class QWindow;
 
 namespace vb {
@@ -37,10 +41,15 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
 
   // See HoldingInput.
   static void Hold(bool on);
+  // Where the top-level window's client area stands on the screen, as the X server has it (the
+  // window manager places message boxes and dialogs without telling the toolkit at once).
+  static QPoint ScreenOrigin(const QWidget& window);
 
  private:
   void AboutToBlock();
   void StartRound();
+  bool WindowsInPlace() const;
+  std::optional<QPoint> ServerOrigin(const QWidget& window) const;
   void Echo(std::uint32_t n);
 
   QObject* owner_;
@@ -54,6 +63,7 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
   bool inLoop_ = true;
   bool probing_ = false, probeDelivered_ = false;
   int quietRounds_ = 0;
+  QElapsedTimer settling_;  // since the windows were first found out of place
 };
 
 // A stretch in which the program reads its event stream but leaves the user's input in it (a
