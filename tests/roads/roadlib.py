@@ -83,8 +83,9 @@ class Control:
 
 
 class Form:
-    def __init__(self, name, caption, rect, active, modal):
+    def __init__(self, name, caption, rect, active, modal, window=""):
         self.name, self.caption, self.rect, self.active, self.modal = name, caption, rect, active, modal
+        self.window = window   # the X window, "0x..."
         self.controls = {}   # "Name" or "Name[i]" -> Control
         self.cells = {}      # grid name -> {(row, col): (rect, text)}
         self.grids = {}      # grid name -> dict of rows, cols, row, col, toprow
@@ -102,14 +103,15 @@ class Window:
 
 
 def parse_state(line):
-    """The picture's state line ("state sync=N busy=B releases=R window=XID") as a dict; empty
-    when there is none yet."""
+    """The picture's state line ("state sync=N busy=B releases=R closes=C window=XID") as a
+    dict; empty when there is none yet."""
     f = line.split()
     if not f or f[0] != "state":
         return {}
     kv = dict(x.split("=", 1) for x in f[1:] if "=" in x)
     return {"sync": int(kv.get("sync", 0)), "busy": kv.get("busy") == "1",
-            "releases": int(kv.get("releases", 0)), "window": kv.get("window", "")}
+            "releases": int(kv.get("releases", 0)), "closes": int(kv.get("closes", 0)),
+            "window": kv.get("window", "")}
 
 
 class Picture:
@@ -132,7 +134,8 @@ class Picture:
             if tag == "state":
                 continue
             if tag == "form":
-                form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
+                form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1",
+                            f[9].split("=", 1)[1] if len(f) > 9 else "")
                 # a panel shown as a window of its own carries its owner's name: keep the owner
                 # under the name and the panel as "Name#2"
                 key, n = form.name, 1
@@ -174,6 +177,56 @@ class Picture:
                 window.edits.append((tuple(map(int, f[1:5])), f[5]))
 
 
+class Keyboard:
+    """Binds characters outside the keyboard map to a spare key of the X server's keyboard
+    (libX11 through ctypes)."""
+
+    def __init__(self):
+        self.x11 = None
+        self.spare = None
+
+    def _library(self):
+        import ctypes as c
+        if self.x11 is None:
+            x = c.CDLL("libX11.so.6")
+            x.XOpenDisplay.restype = c.c_void_p
+            x.XOpenDisplay.argtypes = [c.c_char_p]
+            x.XCloseDisplay.argtypes = [c.c_void_p]
+            x.XSync.argtypes = [c.c_void_p, c.c_int]
+            x.XFree.argtypes = [c.c_void_p]
+            x.XDisplayKeycodes.argtypes = [c.c_void_p, c.POINTER(c.c_int), c.POINTER(c.c_int)]
+            x.XGetKeyboardMapping.restype = c.POINTER(c.c_ulong)
+            x.XGetKeyboardMapping.argtypes = [c.c_void_p, c.c_ubyte, c.c_int, c.POINTER(c.c_int)]
+            x.XChangeKeyboardMapping.argtypes = [c.c_void_p, c.c_int, c.c_int, c.POINTER(c.c_ulong), c.c_int]
+            self.x11 = x
+        return self.x11
+
+    def bind(self, ch):
+        """Binds ch to the spare key and returns the key's keysym name for xdotool."""
+        import ctypes as c
+        x = self._library()
+        dpy = x.XOpenDisplay(None)
+        if not dpy:
+            raise RoadFailure("no X display for the keyboard map")
+        try:
+            if self.spare is None:
+                lo, hi, per = c.c_int(), c.c_int(), c.c_int()
+                x.XDisplayKeycodes(dpy, c.byref(lo), c.byref(hi))
+                n = hi.value - lo.value + 1
+                syms = x.XGetKeyboardMapping(dpy, lo.value, n, c.byref(per))
+                # the highest key without a symbol
+                free = [k for k in range(n) if not any(syms[k * per.value + j] for j in range(per.value))]
+                x.XFree(syms)
+                if not free:
+                    raise RoadFailure("the keyboard map has no spare key")
+                self.spare = lo.value + free[-1]
+            x.XChangeKeyboardMapping(dpy, self.spare, 1, (c.c_ulong * 1)(0x1000000 + ord(ch)), 1)
+            x.XSync(dpy, 0)
+        finally:
+            x.XCloseDisplay(dpy)
+        return f"U{ord(ch):04X}"
+
+
 class Program:
     """The program under test, started on the current display with a data folder of its own."""
 
@@ -188,6 +241,7 @@ class Program:
         self.shot_no = 0
         self.marker = 0     # the last sync marker sent
         self.releases = 0   # the mouse-button releases sent to the program's windows
+        self.keyboard = Keyboard()
         self.opener = ""   # the desktop's default opener the program is given (none)
 
     @property
@@ -320,9 +374,26 @@ class Program:
             raise RoadFailure(f"the program ended while the road waited for {what}\n{self.log_tail()}")
 
     def form(self, name, timeout=20):
-        """Waits until the form is shown and is the active one (the one that has the keyboard)."""
-        return self.wait(f"form {name}", lambda p: p.forms.get(name) if name in p.forms and
-                         p.forms[name].active else None, timeout)
+        """Waits until the form is shown and is the active one (the one that has the keyboard), and
+        until the program has handled what its coming to the front brought (the first focus)."""
+        def shown(p):
+            return p.forms.get(name) if name in p.forms and p.forms[name].active else None
+        self.wait(f"form {name}", shown, timeout)
+        self.sync()
+        return self.wait(f"form {name}", shown, timeout)
+
+    def keyboard_to(self, name, timeout=20):
+        """Waits until the X server gives the keyboard to the form's window (after a click on a
+        title bar, which the window manager answers in its own time)."""
+        def focused(p):
+            f = p.forms.get(name)
+            if not f or not f.window:
+                return None
+            got = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+            return f if got.isdigit() and int(got) == int(f.window, 16) else None
+        got = self.wait(f"the keyboard for {name}", focused, timeout)
+        self.sync()
+        return got
 
     def form_gone(self, name, timeout=20):
         self.wait(f"form {name} to close", lambda p: name not in p.forms, timeout)
@@ -337,7 +408,12 @@ class Program:
         return self.wait(f"a message box{'' if contains is None else ' saying ' + contains}", find, timeout)
 
     def no_message(self):
-        return not any(w.buttons for w in self.picture().windows)
+        return not any(w.buttons for w in self.settled().windows)
+
+    def wait_file(self, path, what=None, timeout=60, least=1):
+        """Waits until the file is there with at least `least` bytes."""
+        return self.wait(what or f"the file {path}",
+                         lambda pic: os.path.exists(path) and os.path.getsize(path) >= least, timeout)
 
     def log_tail(self, n=40):
         try:
@@ -427,7 +503,25 @@ class Program:
             self.sync()
 
     def type_text(self, text):
-        self.xdo("type", "--delay", 20, "--", text)  # "--": a text may begin with "-"
+        """Types the text; the characters outside the keyboard's map one by one, each through a key
+        the road binds to it first (xdotool would bind one for the moment it types and take it back
+        at once, before a busy program has read the binding)."""
+        for run in re.findall(r"[\x20-\x7e]+|[^\x20-\x7e]", text):
+            if run.isascii():
+                self.xdo("type", "--delay", 20, "--", run)  # "--": a text may begin with "-"
+            else:
+                keysym = self.keyboard.bind(run)
+                self.sync()   # the program has the new binding
+                self.xdo("key", "--delay", 30, keysym)
+            self.sync()
+
+    def close_box(self):
+        """Alt+F4: the window manager asks the program to close its active window; waits until the
+        program got the request and handled it."""
+        before = self.state().get("closes", 0)
+        self.xdo("key", "--delay", 30, "alt+F4")
+        self.wait("the window manager's close request",
+                  lambda pic: pic.state.get("closes", 0) > before or None, 20)
         self.sync()
 
     def enter_field(self, form, name, value, confirm="Return"):

@@ -222,7 +222,8 @@ std::string UiDumpText() {
   for (Form* f : Form::AllForms()) {
     if (!f->Loaded() || !f->Visible()) continue;
     os << "form " << f->Name() << ' ' << Quoted(f->Caption()) << ' ' << Rect(ScreenRect(f->Window()))
-       << " active=" << (f == active ? 1 : 0) << " modal=" << (f->IsModal() ? 1 : 0) << "\n";
+       << " active=" << (f == active ? 1 : 0) << " modal=" << (f->IsModal() ? 1 : 0) << " window=0x" << std::hex
+       << f->Window()->effectiveWinId() << std::dec << "\n";
     for (const Menu* m : f->Menus())
       if (!m->ParentMenu()) DumpMenu(os, *m);
     DumpContainer(os, *f);

@@ -29,6 +29,15 @@ constexpr qint64 kWindowManagerLimitMs = 2000;  // XI_ButtonRelease of the X inp
 
 xcb_connection_t* Connection(void* c) { return static_cast<xcb_connection_t*>(c); }
 
+std::uint32_t Atom(xcb_connection_t* c, const char* name) {
+  std::uint32_t atom = 0;
+  if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr)) {
+    atom = reply->atom;
+    std::free(reply);
+  }
+  return atom;
+}
+
 // The window system reports a click twice, for the pointer the screens follow and for the device
 // behind it; only the first is held back while the window manager acts on a press.
 bool FromMasterDevice(const xcb_generic_event_t* ev) {
@@ -46,11 +55,9 @@ UiSync::UiSync(QObject* owner, std::function<void()> acknowledged)
   if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
     xcb_connection_t* c = x11->connection();
     connection_ = c;
-    static const char kName[] = "_TARVO_SYNC";
-    if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr)) {
-      atom_ = reply->atom;
-      std::free(reply);
-    }
+    atom_ = Atom(c, "_TARVO_SYNC");
+    deleteWindow_ = Atom(c, "WM_DELETE_WINDOW");
+    protocols_ = Atom(c, "WM_PROTOCOLS");
     static const char kInput[] = "XInputExtension";
     if (auto* reply = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kInput - 1, kInput), nullptr)) {
       if (reply->present) inputOpcode_ = reply->major_opcode;
@@ -80,7 +87,7 @@ bool UiSync::Busy() const { return !inLoop_ || g_held > 0; }
 
 std::string UiSync::StateLine() const {
   std::ostringstream os;
-  os << "state sync=" << acked_ << " busy=" << (Busy() ? 1 : 0) << " releases=" << releases_ << " window=0x"
+  os << "state sync=" << acked_ << " busy=" << (Busy() ? 1 : 0) << " releases=" << releases_ << " closes=" << closes_ << " window=0x"
      << std::hex << windowId_;
   return os.str();
 }
@@ -94,6 +101,9 @@ bool UiSync::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
   } else if (kind == XCB_GE_GENERIC) {
     const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(ev);
     if (ge->extension == inputOpcode_ && ge->event_type == kInputButtonRelease && FromMasterDevice(ev)) ++releases_;
+  } else if (kind == XCB_CLIENT_MESSAGE) {
+    const auto* cm = reinterpret_cast<const xcb_client_message_event_t*>(ev);
+    if (cm->format == 32 && cm->type == protocols_ && cm->data.data32[0] == deleteWindow_) ++closes_;
   } else if (kind == XCB_PROPERTY_NOTIFY) {
     const auto* pe = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
     if (pe->window != windowId_ || pe->atom != atom_ || pe->state != XCB_PROPERTY_NEW_VALUE) return false;

@@ -28,10 +28,11 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
   UiSync(QObject* owner, std::function<void()> acknowledged);
   ~UiSync() override;
 
-  // "state sync=N busy=0|1 releases=R window=XID": the last number acknowledged, whether the
-  // picture is taken in the middle of a handler's work, the mouse-button releases read from the
-  // event stream (the window manager may hold a click back while it acts on the press) and the
-  // window that takes the markers.
+  // "state sync=N busy=0|1 releases=R closes=C window=XID": the last number acknowledged, whether
+  // the picture is taken in the middle of a handler's work, the mouse-button releases read from
+  // the event stream (the window manager may hold a click back while it acts on the press), the
+  // window manager's requests to close a window (its close box, Alt+F4) and the window that takes
+  // the markers.
   std::string StateLine() const;
   bool Busy() const;
 
@@ -56,10 +57,10 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
   std::function<void()> acknowledged_;
   std::unique_ptr<QWindow> window_;
   void* connection_ = nullptr;  // the program's own X connection (xcb_connection_t)
-  std::uint32_t windowId_ = 0, atom_ = 0;
+  std::uint32_t windowId_ = 0, atom_ = 0, protocols_ = 0, deleteWindow_ = 0;
   int inputOpcode_ = -1;  // the X input extension's events carry it
   std::uint32_t seen_ = 0, acked_ = 0, echo_ = 0;
-  std::uint64_t releases_ = 0, events_ = 0, roundEvents_ = 0;
+  std::uint64_t releases_ = 0, closes_ = 0, events_ = 0, roundEvents_ = 0;
   bool inLoop_ = true;
   bool probing_ = false, probeDelivered_ = false;
   int quietRounds_ = 0;
