@@ -35,11 +35,9 @@ class Checks:
                 self.p.answer(None)
             return ""
         # a field checked on Enter and again on leaving may say it twice
-        time.sleep(0.3)
         while not self.p.no_message():
             self.p.answer(None)
-            time.sleep(0.2)
-        pic = self.p.picture()
+        pic = self.p.settled()
         if form not in pic.forms or not pic.forms[form].active:
             self.fail(f"{what}: {form} is not the screen in front after the message")
         if not self.p.running():
@@ -57,7 +55,6 @@ def retype(p, value):
     p.key("ctrl+a", "BackSpace")
     p.type_text(str(value))
     p.key("Return")
-    time.sleep(0.2)
     while not p.no_message():
         p.answer(None)
 

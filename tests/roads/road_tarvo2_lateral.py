@@ -370,9 +370,8 @@ class Road:
         self.menu("x")
         p.screenshot("exit")
         print("windows at exit:", [(w.title, w.text()) for w in p.picture().windows], flush=True)
-        self.answer_exit_questions()
         try:
-            rc = p.wait_exit(20)
+            rc = p.answer_until_exit("いいえ")
         except RoadFailure:
             p.screenshot("exit-hangs")
             raise
@@ -390,8 +389,7 @@ class Road:
         self.new_pond_after_opening(case)
 
         self.menu("x")
-        self.answer_exit_questions()
-        p.wait_exit(20)
+        p.answer_until_exit("いいえ")
         print(f"run time {time.monotonic() - t0:.0f} s")
 
     def menu(self, key):
@@ -422,15 +420,7 @@ class Road:
         p.click("frmVersionInfo", "Command1")
         p.form("Modelmenu")
 
-    def answer_exit_questions(self):
-        p = self.p
-        for _ in range(5):
-            if not p.running():
-                return
-            box = next((w for w in p.settled().windows if w.buttons), None)
-            if box is None:
-                return
-            p.answer("いいえ") if any("いいえ" in b[2] for b in box.buttons) else p.answer()
+
 
     # ---- the report ----
     def report_pdf(self, when):

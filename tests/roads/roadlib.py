@@ -410,6 +410,30 @@ class Program:
     def no_message(self):
         return not any(w.buttons for w in self.settled().windows)
 
+    def answer_until_exit(self, prefer="いいえ", timeout=20):
+        """Answers the questions that ending the program brings (with the button `prefer` where a
+        box has one) until it ends; returns its exit code."""
+        for _ in range(10):
+            if not self.running():
+                break
+            try:
+                pic = self.settled()
+            except RoadFailure:
+                if self.running():
+                    raise
+                break
+            box = next((w for w in pic.windows if w.buttons and not w.edits), None)
+            if box is None:
+                break
+            self.answer(prefer if any(prefer in b[2] for b in box.buttons) else None)
+        return self.wait_exit(timeout)
+
+    def answer_overwrite(self):
+        """Answers the question whether to replace a file, when the file dialog asked it."""
+        box = next((w for w in self.settled().windows if w.buttons and not w.edits), None)
+        if box is not None:
+            self.answer(None)
+
     def wait_file(self, path, what=None, timeout=60, least=1):
         """Waits until the file is there with at least `least` bytes."""
         return self.wait(what or f"the file {path}",
@@ -481,6 +505,20 @@ class Program:
                 break
             print(f"note: the file dialog did not show {path!r}; typed again", file=sys.stderr)
         self.key("Return")
+
+    def preview_pdf(self, path, timeout=120, close=False):
+        """The preview window's PDF出力 once the report is on it: the path typed in the save dialog;
+        returns the PDF's text (the program writes the file before it takes the next input). With
+        `close`, the preview window's 中止 after it, where the window is still there."""
+        self.form("KPrinter", timeout=60)
+        self.control("KPrinter", "Command1", timeout=timeout)   # enabled once the report is on it
+        self.screenshot("preview")
+        self.click("KPrinter", "Command1")
+        self.fill_file_dialog(path)
+        self.wait_file(path, "the preview window's PDF", 60)
+        if close and "KPrinter" in self.settled().forms:
+            self.click("KPrinter", "Cancel")
+        return pdf_text(path)
 
     def save_pond_file(self, path):
         """The pond's save screen: 保存 (名前を付けて), the path typed, until the file is written
