@@ -349,6 +349,11 @@ class Road:
         # 3. edit: a lower crest
         lower = expected.Case(**{**case.__dict__, "crest": 11.3})
         self.enter_pond(lower, first=False)
+        # the page on view when the chain comes back (the values page, chosen last) is the new crest's
+        shown = p.settled().forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]
+        crests = [t.strip() for t in shown if "天端高Hc=" in t]
+        self.check(bool(crests) and all(f"Hc={lower.crest:.3f}" in t for t in crests),
+                   "after the edit: the page on view when the chain comes back names the new crest", f"{crests}")
         texts = self.values_page()
         p.screenshot("results-after-edit")
         q2 = self.figure(texts, "Σqmax")
