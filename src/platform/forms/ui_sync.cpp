@@ -1,20 +1,21 @@
 #include "platform/forms/ui_sync.h"
 
+#include <xcb/xcb.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
-#include "platform/forms/form.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
-#include <xcb/xcb.h>
+#include "platform/forms/form.h"
 
 namespace vb {
 namespace {
@@ -23,9 +24,9 @@ UiSync* g_sync = nullptr;
 int g_held = 0;
 
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::registerEventType());
-constexpr std::uint16_t kInputButtonRelease = 5;
+constexpr std::uint16_t kInputButtonRelease = 5;  // XI_ButtonRelease of the X input extension
 // How long a window may stand elsewhere than the program put it (a window manager may refuse).
-constexpr qint64 kWindowManagerLimitMs = 2000;  // XI_ButtonRelease of the X input extension
+constexpr qint64 kWindowManagerLimitMs = 2000;
 
 xcb_connection_t* Connection(void* c) { return static_cast<xcb_connection_t*>(c); }
 
@@ -87,8 +88,8 @@ bool UiSync::Busy() const { return !inLoop_ || g_held > 0; }
 
 std::string UiSync::StateLine() const {
   std::ostringstream os;
-  os << "state sync=" << acked_ << " busy=" << (Busy() ? 1 : 0) << " releases=" << releases_ << " closes=" << closes_ << " window=0x"
-     << std::hex << windowId_;
+  os << "state sync=" << acked_ << " busy=" << (Busy() ? 1 : 0) << " releases=" << releases_
+     << " closes=" << closes_ << " window=0x" << std::hex << windowId_;
   return os.str();
 }
 
@@ -122,9 +123,8 @@ bool UiSync::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
   return false;
 }
 
-bool UiSync::eventFilter(QObject* watched, QEvent* e) {
+bool UiSync::eventFilter(QObject* watched, QEvent*) {
   if (watched != this && watched != owner_ && watched->parent() != owner_) ++events_;
-  (void)e;
   return false;
 }
 
@@ -155,16 +155,17 @@ void UiSync::AboutToBlock() {
     StartRound();
     return;
   }
-  // The window manager moves a window the program moved only when it gets round to it: the
-  // picture names the places the windows stand at, so the driver clicks where they are.
-  if (!WindowsInPlace()) {
+  // The window manager moves a window the program moved only when it gets round to it, and the
+  // driver clicks where the picture says the window stands: a while for the window manager.
+  if (const QWidget* away = WindowAway()) {
     if (!settling_.isValid()) settling_.start();
-  }
-  if (settling_.isValid() && settling_.elapsed() < kWindowManagerLimitMs && !WindowsInPlace()) {
-    quietRounds_ = 0;
-    probeDelivered_ = false;
-    QTimer::singleShot(10, this, [this] { StartRound(); });
-    return;
+    if (settling_.elapsed() < kWindowManagerLimitMs) {
+      quietRounds_ = 0;
+      probeDelivered_ = false;
+      QTimer::singleShot(10, this, [this] { StartRound(); });
+      return;
+    }
+    left_[away] = away->geometry().topLeft();  // left where it is; not waited for again there
   }
   settling_.invalidate();
   probing_ = false;
@@ -194,15 +195,18 @@ QPoint UiSync::ScreenOrigin(const QWidget& window) {
   return window.mapToGlobal(QPoint(0, 0));
 }
 
-bool UiSync::WindowsInPlace() const {
+const QWidget* UiSync::WindowAway() const {
   // Only the screens' windows: the program itself put them where they are to stand.
   for (Form* f : Form::AllForms()) {
-    QWidget* w = f->Loaded() ? f->Window() : nullptr;
+    const QWidget* w = f->Loaded() ? f->Window() : nullptr;
     if (!w || !w->isVisible()) continue;
+    const QPoint want = w->geometry().topLeft();
+    const auto left = left_.find(w);
+    if (left != left_.end() && left->second == want) continue;
     const auto at = ServerOrigin(*w);
-    if (at && *at != w->geometry().topLeft()) return false;
+    if (at && *at != want) return w;
   }
-  return true;
+  return nullptr;
 }
 
 void UiSync::StartRound() {

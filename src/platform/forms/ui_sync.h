@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
  private:
   void AboutToBlock();
   void StartRound();
-  bool WindowsInPlace() const;
+  const QWidget* WindowAway() const;  // a screen's window not yet where the program put it
   std::optional<QPoint> ServerOrigin(const QWidget& window) const;
   void Echo(std::uint32_t n);
 
@@ -64,7 +65,8 @@ class UiSync : public QObject, public QAbstractNativeEventFilter {
   bool inLoop_ = true;
   bool probing_ = false, probeDelivered_ = false;
   int quietRounds_ = 0;
-  QElapsedTimer settling_;  // since the windows were first found out of place
+  QElapsedTimer settling_;  // since a window was found away from its place
+  std::map<const QWidget*, QPoint> left_;  // windows the window manager left elsewhere
 };
 
 // A stretch in which the program reads its event stream but leaves the user's input in it (a
