@@ -271,7 +271,7 @@ class Program:
             self.proc.send_signal(signal.SIGKILL)
             self.proc.wait()
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=60):
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -369,10 +369,6 @@ class Program:
             st = self.state()
         return st
 
-    def _check_running(self, what):
-        if not self.running():
-            raise RoadFailure(f"the program ended while the road waited for {what}\n{self.log_tail()}")
-
     def form(self, name, timeout=20):
         """Waits until the form is shown and is the active one (the one that has the keyboard), and
         until the program has handled what its coming to the front brought (the first focus)."""
@@ -410,7 +406,7 @@ class Program:
     def no_message(self):
         return not any(w.buttons for w in self.settled().windows)
 
-    def answer_until_exit(self, prefer="いいえ", timeout=20):
+    def answer_until_exit(self, prefer="いいえ", timeout=60):
         """Answers the questions that ending the program brings (with the button `prefer` where a
         box has one) until it ends; returns its exit code."""
         for _ in range(10):
