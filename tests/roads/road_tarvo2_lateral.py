@@ -52,7 +52,7 @@ class Road:
     # ---- acting ----
     def type_checked(self, form, name, text):
         """Types into a text box one character at a time, typing a character again when the window
-        missed it (xdotool remaps a key for every character outside the keyboard map)."""
+        missed it."""
         def cur():
             f = self.p.settled().forms.get(form)
             return f.controls[name].text if f and name in f.controls else ""

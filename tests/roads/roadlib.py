@@ -450,11 +450,12 @@ class Program:
     def click_at(self, x, y, button=1, double=False, program=True):
         """Clicks (or double-clicks) there and waits until the program has handled it; `program`
         False for a click on something that is not the program's (the window manager's frame)."""
-        self.xdo("mousemove", "--sync", x, y)
+        # one xdotool for both: the motion reaches the window before the press, and no pause
+        # between the press and the release (xdotool's own is 100 ms)
         if double:
-            self.xdo("click", "--repeat", 2, "--delay", 80, button)
+            self.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, button)
         else:
-            self.xdo("click", button)
+            self.xdo("mousemove", x, y, "click", "--delay", 0, button)
         if program:
             self.releases += 2 if double else 1
         self.sync()
@@ -533,7 +534,7 @@ class Program:
     def key(self, *keys):
         """Presses each key (or combination) in turn, each handled before the next."""
         for k in keys:
-            self.xdo("key", "--delay", 30, k)
+            self.xdo("key", "--delay", 0, k)
             self.sync()
 
     def type_text(self, text):
@@ -542,18 +543,18 @@ class Program:
         at once, before a busy program has read the binding)."""
         for run in re.findall(r"[\x20-\x7e]+|[^\x20-\x7e]", text):
             if run.isascii():
-                self.xdo("type", "--delay", 20, "--", run)  # "--": a text may begin with "-"
+                self.xdo("type", "--delay", 2, "--", run)  # "--": a text may begin with "-"
             else:
                 keysym = self.keyboard.bind(run)
                 self.sync()   # the program has the new binding
-                self.xdo("key", "--delay", 30, keysym)
+                self.xdo("key", "--delay", 0, keysym)
             self.sync()
 
     def close_box(self):
         """Alt+F4: the window manager asks the program to close its active window; waits until the
         program got the request and handled it."""
         before = self.state().get("closes", 0)
-        self.xdo("key", "--delay", 30, "alt+F4")
+        self.xdo("key", "--delay", 0, "alt+F4")
         self.wait("the window manager's close request",
                   lambda pic: pic.state.get("closes", 0) > before or None, 20)
         self.sync()
