@@ -64,9 +64,10 @@ for line in 'Exec=tarvo' 'Icon=tarvo' 'Categories=Science;Engineering;'; do
   grep -qxF "$line" "$desktop" || fail "tarvo.desktop lacks $line"
 done
 for key in 'Name\[ja\]' 'Comment\[ja\]'; do grep -qE "^$key=.+" "$desktop" || fail "tarvo.desktop lacks $key"; done
-appstreamcli validate --no-net "$root/usr/share/metainfo/jp.norvan.tarvo.metainfo.xml" >"$work/appstream.log" 2>&1 ||
-  { cat "$work/appstream.log" >&2; fail "appstreamcli validate failed"; }
-pass "desktop-file-validate and appstreamcli validate"
+# The tree's check also finds the menu entry the metadata launches.
+appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli validate-tree failed"; }
+pass "desktop-file-validate and appstreamcli validate-tree"
 
 [ "$(zcat "$root/usr/share/doc/tarvo/changelog.gz" | head -n1 | sed -E 's/^tarvo \(([^)]+)\).*/\1/')" = "$version" ] ||
   fail "the changelog's latest entry is not for $version (packaging/changelog)"
