@@ -17,7 +17,7 @@ version=$(field Version)
 program_version=$(sed -n -E 's/.*kVersion(Major|Minor|Revision) = ([0-9]+);.*/\2/p' src/ui/common/program_version.h | paste -sd.)
 [ "$version" = "$program_version" ] || fail "package version $version, program version $program_version"
 depends=$(field Depends)
-# libqt6widgets6 comes from dpkg-shlibdeps, the rest are named by the build.
+# The Qt and HarfBuzz libraries come from dpkg-shlibdeps, the rest are named by the build.
 for d in libqt6widgets6 libharfbuzz-subset0 fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xdg-utils; do
   [[ ", $depends," == *", $d "* || ", $depends," == *", $d,"* ]] || fail "Depends lacks $d: $depends"
 done
