@@ -214,7 +214,7 @@ void AnimationForm::Form_Load() {
   Combo3.SetListIndex(static_cast<int>(VideoCompression - 1));
   AnimeFolderPath = DataFolder + "/Anime";
   String why;
-  if (!engine::PrepareAnimationFolder(AnimeFolderPath, true, &why))
+  if (!engine::PrepareAnimationFolder(AnimeFolderPath, &why))
     vb::MsgBox("フレーム画像のフォルダ（" + AnimeFolderPath + "）を準備できません。\r\n" + why, vb::vbOKOnly, AppTitle);
   vb::Screen.SetMousePointer(vb::vbHourglass);
   if (!replay_) {
@@ -264,11 +264,12 @@ void AnimationForm::FitLayout() {
   ProgressBar1.Move(Picture1.Left(), scrollTop + scrollHeight + 45, Picture1.Width(), barHeight);
   PrintGraphWidth = Picture1.Width() - 1105;
   PrintGraphHeight = normal ? 900 : 1300;
-  Label7.Move(Picture1.Left() + Picture1.Width() + 15, scrollTop, Label7.Width(), Label7.Height());
+  // The step caption wraps after its hours: two lines over the replay frame, whole at any length.
+  Label7.SetWordWrap(true);
+  Label7.Move(Frame3.Left(), Frame3.Top() - 540, Frame3.Width(), 510);
   canvasGraphTop_ = Picture1.Height() - PrintGraphHeight + Picture1.Top() - 480;
   engine::ChooseAnimationCanvasScale(*replay_, canvas_, AnimWindowState, Picture1.Width(), Picture1.Height());
   DrawBackground();
-  timeAxisLength_ = Picture1.Width() - 1100;
   if (HScroll1.Value() != 0) HScroll1.SetValue(0);
 }
 
@@ -287,7 +288,7 @@ void AnimationForm::Form_QueryUnload(Integer& Cancel, Integer) {
 }
 
 void AnimationForm::PlaceCursor(Long step) {
-  const Double x = engine::AnimationCursorX(GraphOriginX, timeAxisLength_, HScroll1.Min(), HScroll1.Max(), step, true);
+  const Double x = engine::AnimationCursorX(GraphOriginX, graph_.time, TimeStepMinutes, step);
   Line1.SetPoints(static_cast<Single>(x), canvasGraphTop_ + 200, static_cast<Single>(x),
                   canvasGraphTop_ + 400 + PrintGraphHeight);
 }
@@ -307,7 +308,7 @@ bool AnimationForm::DrawAndSaveAnimationFrame(Long n, int mode, Long& frame) {
       if (mode != engine::kAnimationExport) continue;
       Picture2.Move(Picture1.Left(), Picture1.Top(), Picture1.Width(), Picture1.Height());
       Picture2.SetPicture(Picture1.Image());
-      const Double x = engine::AnimationCursorX(GraphOriginX, timeAxisLength_, HScroll1.Min(), HScroll1.Max(), n, false);
+      const Double x = engine::AnimationCursorX(GraphOriginX, graph_.time, TimeStepMinutes, n);
       Picture2.SetDrawWidth(1);
       Picture2.Line(x, canvasGraphTop_ + 200, x, canvasGraphTop_ + 400 + PrintGraphHeight, vb::QBColor(12));
       const String path = AnimeFolderPath + "/" + engine::AnimationFrameFileName(frame);
@@ -397,8 +398,10 @@ void AnimationForm::CreateOrPlayAnimationAvi(int mode) {
       FrameCounter = replay_->firstStep - 1;
       Timer1.SetEnabled(true);
     }
-  } else if (ExportFrames()) {
-    BuildVideo();
+  } else {
+    if (ExportFrames()) BuildVideo();
+    // The frames are working files: gone once the video is written, failed or given up.
+    engine::PrepareAnimationFolder(AnimeFolderPath);
   }
   if (closeRequested_) Unload();
 }
@@ -437,7 +440,7 @@ bool AnimationForm::ExportFrames() {
   for (Long s = 1; s <= Stages(); ++s) ponds += PondsOf(s);
   const Long frames = steps * ponds * RepeatCount;
   String why;
-  if (!engine::PrepareAnimationFolder(AnimeFolderPath, true, &why)) {
+  if (!engine::PrepareAnimationFolder(AnimeFolderPath, &why)) {
     vb::MsgBox("フレーム画像のフォルダ（" + AnimeFolderPath + "）を準備できないため、AVIファイルを作成できません。\r\n" + why,
                vb::vbOKOnly, AppTitle);
     return false;
