@@ -35,6 +35,8 @@ namespace {
 constexpr const char* kRateMessage = "表示スピードは\r\n1～30の整数を入力のこと";
 constexpr const char* kRepeatMessage = "繰り返し表示する回数は\r\n1～10の整数を入力のこと";
 
+String CountText(Long n) { return std::to_string(n); }
+
 // The export shows its progress on the window's bar and caption.
 class BarProgress : public vb::AviProgressBar {
  public:
@@ -198,14 +200,15 @@ void AnimationForm::Form_Load() {
   ProgressBar1.SetVisible(false);
   Line1.SetVisible(false);
   Combo1.Clear();
-  for (Integer k = 1; k <= 30; ++k) Combo1.AddItem(FormatNumberPadded(static_cast<Double>(k), "#0"));
+  // Plain numbers: a padded " 3" would let a typed 3 complete to 30.
+  for (Integer k = 1; k <= 30; ++k) Combo1.AddItem(CountText(k));
   if (FramesPerSecond == 0) FramesPerSecond = 10;
-  Combo1.SetText(FormatNumberPadded(static_cast<Double>(FramesPerSecond), "#0"));
+  Combo1.SetText(CountText(FramesPerSecond));
   Combo1.SetListIndex(static_cast<int>(FramesPerSecond - 1));
   Combo2.Clear();
-  for (Integer k = 1; k <= 10; ++k) Combo2.AddItem(FormatNumberPadded(static_cast<Double>(k), "#0"));
+  for (Integer k = 1; k <= 10; ++k) Combo2.AddItem(CountText(k));
   if (RepeatCount == 0) RepeatCount = 1;
-  Combo2.SetText(FormatNumberPadded(static_cast<Double>(RepeatCount), "#0"));
+  Combo2.SetText(CountText(RepeatCount));
   Combo2.SetListIndex(static_cast<int>(RepeatCount - 1));
   Combo3.Clear();
   Combo3.AddItem("Motion-JPEG（圧縮）");
@@ -466,13 +469,13 @@ bool AnimationForm::TakeTypedCount(vb::ComboBox& box, Long& value, Long upper, c
   const bool whole = !typed.empty() && v == std::floor(v) && v >= 1 && v <= upper;
   if (whole) {
     if (box.ListIndex() != static_cast<int>(v) - 1) box.SetListIndex(static_cast<int>(v) - 1);
-    box.SetText(FormatNumberPadded(v, "#0"));
+    box.SetText(CountText(static_cast<Long>(v)));
     value = static_cast<Long>(v);
     return true;
   }
   vb::Beep();
   vb::MsgBox(message, vb::vbOKOnly, AppTitle);
-  box.SetText(FormatNumberPadded(static_cast<Double>(value), "#0"));
+  box.SetText(CountText(value));
   return false;
 }
 

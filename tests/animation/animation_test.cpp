@@ -309,11 +309,15 @@ TEST_F(AnimationWindowTest, TypedCountsAreTakenOrRefusedAndTheVideoCanStayUncomp
     EXPECT_EQ(f.Combo3.ListIndex(), 0);  // compressed unless chosen otherwise
     EXPECT_EQ(f.Combo3.Text(), "Motion-JPEG（圧縮）");
     // A rate the list holds is taken when typed; another is refused and the box shows the rate in use.
-    ui.Focus(f.Combo1);
-    ui.Retype(f.Combo1, "7");
-    ui.Press(f.Combo1, vb::vbKeyReturn);
-    EXPECT_EQ(AnimationForm::FramesPerSecond, 7);
-    EXPECT_EQ(f.ActiveControl(), &f.Combo2);
+    // A typed number is taken as typed, also where longer items start with it (3 and 30).
+    for (const auto& [typed, rate] : {std::pair{"3", 3}, {"1", 1}, {"2", 2}, {"30", 30}, {"7", 7}}) {
+      ui.Focus(f.Combo1);
+      ui.Retype(f.Combo1, typed);
+      ui.Press(f.Combo1, vb::vbKeyReturn);
+      EXPECT_EQ(AnimationForm::FramesPerSecond, rate) << typed;
+      EXPECT_EQ(f.Combo1.Text(), typed);
+      EXPECT_EQ(f.ActiveControl(), &f.Combo2);
+    }
     ui.ClearRecord();
     for (const char* typed : {"50", "0", "2.5", "abc"}) {
       ui.Focus(f.Combo1);
