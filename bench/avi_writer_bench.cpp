@@ -20,7 +20,8 @@ void BM_WriteFiveHundredWindowFrames(benchmark::State& state) {
   for (auto _ : state) {
     vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
     info.rate = 10;
-    if (!vb::WriteAviFromBitmapList(0, files, dir / "Movie.avi", info, false, false)) state.SkipWithError("not written");
+    if (!vb::WriteAviFromBitmapList(0, files, dir / "Movie.avi", info, false, false))
+      state.SkipWithError("not written");
   }
   state.SetBytesProcessed(state.iterations() * int64_t{500} * 680 * 550 * 3);
 }

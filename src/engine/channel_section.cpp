@@ -497,7 +497,8 @@ namespace {
 int SectionType(Integer mode, Long k) {
   using namespace model;
   if (mode == 3) return NonUniformSectionShape;
-  if (mode == 1 || mode == 2) return static_cast<int>(LateralCount(PondCalcSectionType(CurrentStage, CurrentColumn, 1, k)));
+  if (mode == 1 || mode == 2)
+    return static_cast<int>(LateralCount(PondCalcSectionType(CurrentStage, CurrentColumn, 1, k)));
   return 0;
 }
 

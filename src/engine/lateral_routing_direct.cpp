@@ -82,7 +82,7 @@ void Body(const ProgressCallback& progress) {
   const int s = run.s, c = run.c;
   SideWeirCrestRemark = "";
   PrepareLateralOverflowRun();
-  const SectionOutlineScope outlines;  // the sections stay as prepared until the run ends
+  const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   if (run.kind == 13) {
     PondChannelSetCount(s, c) = 1;
     PondStepsPerInflowPitch(s, c) = 1;

@@ -20,7 +20,7 @@ void Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
   const int s = run.s, c = run.c;
   PrepareLateralOverflowRun();
-  const SectionOutlineScope outlines;  // the sections stay as prepared until the run ends
+  const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   LateralNonConvergedCount = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;
