@@ -224,12 +224,14 @@ void ModelmenuForm::RunCalculation() {
 
 // The input changed under the page on the preview: the page goes before the calculation starts,
 // so that the window shows no figures of the old input while the new ones are computed (a lateral
-// routing takes seconds), and the pointer says the program is at work.
+// routing takes seconds), and the pointer says the program is at work (also where the calculation
+// has nothing to compute and leaves the pointer as it found it).
 void ModelmenuForm::RecalculateChangedInput() {
   Printer2.Action(7);
   PointerAll(vbHourglass);
   Refresh();
   RunCalculation();
+  PointerAll(vbDefault);
 }
 
 // ---- menu commands of the settings ----
