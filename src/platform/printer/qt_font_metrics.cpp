@@ -146,10 +146,29 @@ std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::st
   std::vector<QGlyphRun> runs;
   if (!textLine.isValid()) return runs;
   const double baseline = textLine.ascent();
-  for (QGlyphRun run : layout.glyphRuns()) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& p : positions) p.ry() -= baseline;
-    run.setPositions(positions);
+  // The line's runs (one per item and font) joined by font in order of first use, as
+  // QTextLayout::glyphRuns joins them, but without copying the joined lists for every run it
+  // adds (a line of tabs has a run for every character).
+  struct Joined {
+    QRawFont font;
+    QGlyphRun::GlyphRunFlags flags;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<Joined> joined;
+  for (const QGlyphRun& run : textLine.glyphRuns()) {
+    auto it = std::find_if(joined.begin(), joined.end(),
+                           [&](const Joined& j) { return j.flags == run.flags() && j.font == run.rawFont(); });
+    if (it == joined.end()) it = joined.insert(joined.end(), Joined{run.rawFont(), run.flags(), {}, {}});
+    it->glyphs.append(run.glyphIndexes());
+    for (QPointF p : run.positions()) it->positions.append(QPointF(p.x(), p.y() - baseline));
+  }
+  for (Joined& j : joined) {
+    QGlyphRun run;
+    run.setRawFont(j.font);
+    run.setFlags(j.flags);
+    run.setGlyphIndexes(j.glyphs);
+    run.setPositions(j.positions);
     runs.push_back(std::move(run));
   }
   return runs;
