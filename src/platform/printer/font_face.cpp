@@ -118,6 +118,7 @@ FontFace::FontFace(const QRawFont& raw) : raw_(raw), bmp_(0x10000, 0) {
   hb_set_destroy(unicodes);
   // CIDs are two bytes; CFF outlines are selected by glyph id alone.
   if (!trueType_ || glyphs + shared_.size() > 0x10000) shared_.clear();
+  silent_ = trueType_ && 2 * glyphs + shared_.size() <= 0x10000;
   hb_position_t v = 0;
   capHeight_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_CAP_HEIGHT, &v) ? v : unitsPerEm_ * 7 / 10;
   hb_font_make_immutable(hbFont_);
@@ -161,8 +162,14 @@ std::uint32_t FontFace::SharedCid(char32_t c, std::uint32_t glyph) const {
 }
 
 char32_t FontFace::SharedChar(std::uint32_t cid) const {
-  if (cid < advances_.size() || cid >= FirstFreeCid()) return 0;
+  if (cid < advances_.size() || cid >= advances_.size() + shared_.size()) return 0;
   return shared_[cid - advances_.size()];
+}
+
+long FontFace::SilentGlyph(std::uint32_t cid) const {
+  const std::size_t first = advances_.size() + shared_.size();
+  if (!silent_ || cid < first || cid >= first + advances_.size()) return -1;
+  return static_cast<long>(cid - first);
 }
 
 std::int32_t FontFace::ScaledAdvance64(std::uint32_t glyph, int pixelSize) const {

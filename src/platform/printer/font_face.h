@@ -54,10 +54,19 @@ class FontFace {
     if (glyph < primary_.size() && primary_[glyph] == c) return glyph;
     return SharedCid(c, glyph);
   }
-  // The further character a CID above the glyph ids stands for (0 for any other CID), and the
-  // first CID above those.
+  // The further character a CID above the glyph ids stands for (0 for any other CID).
   char32_t SharedChar(std::uint32_t cid) const;
-  std::uint32_t FirstFreeCid() const { return static_cast<std::uint32_t>(advances_.size() + shared_.size()); }
+  // The CID that draws a glyph standing for no text (the second copy of a bold glyph), above the
+  // shared characters' CIDs; the glyph id itself when the face has no room for these.
+  std::uint32_t SilentCid(std::uint32_t glyph) const {
+    return silent_ ? static_cast<std::uint32_t>(advances_.size() + shared_.size()) + glyph : glyph;
+  }
+  // The glyph of a silent CID; -1 for any other CID.
+  long SilentGlyph(std::uint32_t cid) const;
+  // The first CID above all of those.
+  std::uint32_t FirstFreeCid() const {
+    return static_cast<std::uint32_t>(advances_.size() * (silent_ ? 2 : 1) + shared_.size());
+  }
 
   // Font tables: TrueType outlines (glyf) or CFF ones; neither means the face cannot be embedded.
   bool HasTrueTypeOutlines() const { return trueType_; }
@@ -84,6 +93,7 @@ class FontFace {
   std::vector<std::uint32_t> bmp_;
   std::vector<char32_t> primary_;  // by glyph
   std::vector<char32_t> shared_;   // the further characters of shared glyphs, ascending
+  bool silent_ = false;
   std::uint32_t SharedCid(char32_t c, std::uint32_t glyph) const;
   std::unordered_map<char32_t, std::uint32_t> astral_;
   std::int32_t ScaledAdvance64(std::uint32_t glyph, int pixelSize) const;

@@ -22,11 +22,13 @@ std::string ToUnicodeCMap(const FaceOut& f) {
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) /Ordering "
       "(UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<0000> "
       "<FFFF>\nendcodespacerange\n";
+  // Every CID drawn has an entry: one without (a glyph that stands for nothing) would be read as
+  // the character of its number.
   std::vector<std::pair<std::uint32_t, std::u32string>> map;
   for (std::uint32_t cid : f.used) {
     std::u32string text = f.cids->TextOf(cid);
     if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
-    if (!text.empty()) map.emplace_back(cid, std::move(text));
+    map.emplace_back(cid, std::move(text));
   }
   for (std::size_t i = 0; i < map.size(); i += 100) {
     const std::size_t n = std::min<std::size_t>(100, map.size() - i);
@@ -82,6 +84,7 @@ std::uint32_t FaceCids::GlyphOf(std::uint32_t cid) const {
   const std::uint32_t glyphs = static_cast<std::uint32_t>(face_.GlyphCount());
   if (cid < glyphs) return cid;
   if (const char32_t c = face_.SharedChar(cid); c != 0) return face_.Glyph(c);
+  if (const long g = face_.SilentGlyph(cid); g >= 0) return static_cast<std::uint32_t>(g);
   const std::uint32_t own = cid - face_.FirstFreeCid();
   return cid >= face_.FirstFreeCid() && own < own_.size() ? own_[own].first : 0;
 }

@@ -10,6 +10,11 @@ namespace {
 
 constexpr double kTolerance = 0.005;  // mm between an arc and its chords
 constexpr double kQuarter = std::numbers::pi / 2;
+// Pieces short enough that the middle of a piece is where it is farthest from its chord.
+constexpr double kShortPiece = 0.25;
+// An arc of a few metres' radius through the square takes some thousand points; one whose
+// coordinates lose their digits (a radius of 1E+300 beside one of 5) no more than this.
+constexpr std::size_t kMaxPoints = 1 << 16;
 
 // The part of the segment a-b inside the square as parameters 0 <= t0 <= t1 <= 1; false when
 // none (Liang and Barsky).
@@ -69,17 +74,20 @@ Point OnEllipse(Point c, double rx, double ry, double t) { return Point{c.x + rx
 class ArcFlattener {
  public:
   ArcFlattener(Point c, double rx, double ry, std::vector<Point>& out)
-      : c_(c), rx_(rx), ry_(ry), r_(std::max(std::fabs(rx), std::fabs(ry))), out_(out) {}
+      : c_(c), rx_(rx), ry_(ry), out_(out) {}
 
   // The sub-arc from t0 to t1 (at most a quarter turn), its start already given.
   void Piece(double t0, Point p0, double t1, Point p1, int depth) {
-    const double sagitta = 2 * r_ * std::pow(std::sin((t1 - t0) / 4), 2);
-    if (depth >= 60 || sagitta <= kTolerance || Outside(t0, p0, t1, p1)) {
+    if (depth >= 60 || out_.size() >= kMaxPoints || Outside(t0, p0, t1, p1)) {
       out_.push_back(p1);
       return;
     }
     const double tm = (t0 + t1) / 2;
     const Point pm = OnEllipse(c_, rx_, ry_, tm);
+    if (std::fabs(t1 - t0) <= kShortPiece && std::hypot(pm.x - (p0.x + p1.x) / 2, pm.y - (p0.y + p1.y) / 2) <= kTolerance) {
+      out_.push_back(p1);
+      return;
+    }
     Piece(t0, p0, tm, pm, depth + 1);
     Piece(tm, pm, t1, p1, depth + 1);
   }
@@ -99,7 +107,7 @@ class ArcFlattener {
   }
 
   Point c_;
-  double rx_, ry_, r_;
+  double rx_, ry_;
   std::vector<Point>& out_;
 };
 

@@ -419,9 +419,10 @@ void PageWriter::GlyphBytes(std::uint32_t cid) {
 }
 
 // Glyphs of one face along a baseline: a TJ array whose corrections keep each glyph where it was
-// placed (positions in reference pixels, moved by `shift`).
+// placed (positions in reference pixels, moved by `shift`). The copy that thickens a bold text
+// is drawn with CIDs that stand for no text, so that text extraction finds each character once.
 void PageWriter::Glyphs(const FontFace* face, std::size_t n, const std::uint32_t* glyphs, const std::uint32_t* cids,
-                        const double* x, double shift, double y) {
+                        const double* x, double shift, double y, bool copy) {
   if (!LineOrigin((x[0] + shift) * mmPerRef_, y * mmPerRef_)) return;
   s_ += "[(";
   const double unitsToRef = static_cast<double>(kReferencePixelSize) / face->UnitsPerEm();
@@ -435,8 +436,9 @@ void PageWriter::Glyphs(const FontFace* face, std::size_t n, const std::uint32_t
       s_ += '(';
       pen = x[i] + shift;
     }
-    GlyphBytes(cids[i]);
-    Use(face, cids[i]);
+    const std::uint32_t cid = copy ? face->SilentCid(glyphs[i]) : cids[i];
+    GlyphBytes(cid);
+    Use(face, cid);
     pen += face->Advance(glyphs[i]) * unitsToRef;
   }
   s_ += ")]TJ\n";
@@ -456,6 +458,7 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
   sin_ = op.angleTenths == 0 ? 0 : std::sin(angle);
   slant_ = style.font.italic ? kObliqueSlant : 0;
   bool ok = true;
+  // Bold: the same glyphs once more, a little to the right, as the painter thickens them.
   const int passes = style.font.bold ? 2 : 1;
   const double boldShift = kReferencePixelSize * 0.04;
   ForEachLine(op.text, [&](std::string_view line, int index) {
@@ -480,7 +483,8 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
         Begin(op);
         UseFont(style.face, sizeMm);
         for (int pass = 0; pass < passes; ++pass) {
-          Glyphs(style.face, glyphs_.size(), glyphs_.data(), cids_.data(), x_.data(), pass * boldShift, baseline);
+          Glyphs(style.face, glyphs_.size(), glyphs_.data(), cids_.data(), x_.data(), pass * boldShift, baseline,
+                 pass > 0);
         }
       }
     } else {
@@ -500,7 +504,7 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
             std::size_t to = from + 1;
             while (to < run.glyphs.size() && run.y[to] == run.y[from]) ++to;
             Glyphs(run.face, to - from, &run.glyphs[from], &run.cids[from], &run.x[from], pass * boldShift,
-                   baseline + run.y[from]);
+                   baseline + run.y[from], pass > 0);
             from = to;
           }
         }

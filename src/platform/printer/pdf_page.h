@@ -107,7 +107,7 @@ class PageWriter {
   bool LineOrigin(double fx, double fy);
   void GlyphBytes(std::uint32_t cid);
   void Glyphs(const FontFace* face, std::size_t n, const std::uint32_t* glyphs, const std::uint32_t* cids,
-              const double* x, double shift, double y);
+              const double* x, double shift, double y, bool copy);
   bool Text(const pagemodel::DrawOp& op, const TextStyle& style, int styleIndex);
   void Begin(const pagemodel::DrawOp& op);
   void EndText();

@@ -28,14 +28,26 @@ bool NoGlyph(char32_t c) {
   return c == U'\t' || c == 0x0c || c == U'\r' || c == 0x2028 || c == 0x2029 || c == 0xfffc;
 }
 
+// Whether `c` decomposes into characters the face has.
+bool Decomposes(const FontFace& face, char32_t c, int depth) {
+  hb_codepoint_t a = 0, b = 0;
+  if (depth > 4 || !hb_unicode_decompose(hb_unicode_funcs_get_default(), c, &a, &b)) return false;
+  const auto has = [&](hb_codepoint_t x) { return face.Glyph(x) != 0 || Decomposes(face, x, depth + 1); };
+  return has(a) && (b == 0 || has(b));
+}
+
 bool Drawable(const FontFace& f) { return f.GlyphCount() > 0 && (f.HasTrueTypeOutlines() || f.HasCffOutlines()); }
 
 // The characters of each glyph as HarfBuzz shapes the line, queued by face and glyph in order.
 class ClusterTexts {
  public:
-  ClusterTexts(const std::u32string& chars, const std::vector<const FontFace*>& faces) : chars_(chars) {
+  static constexpr std::uint32_t kMissingFace = 0xffffffff;
+
+  ClusterTexts(const std::u32string& chars, const std::vector<const FontFace*>& faces)
+      : chars_(chars), faces_(faces) {
     constexpr int kNone = -3, kJoin = -2, kMissing = -1;
-    const std::size_t n = chars.size();
+    // Qt ends the line at a line separator.
+    const std::size_t n = std::min(chars.size(), chars.find(char32_t{0x2028}));
     std::vector<int> owner(n, kNone);
     for (std::size_t i = 0; i < n; ++i) {
       const char32_t c = chars[i];
@@ -51,6 +63,10 @@ class ClusterTexts {
           break;
         }
       }
+      // A character no face has stays with the line's face, whose shaping draws what it
+      // decomposes to (a compatibility ideograph as its unified one, a letter with an accent as
+      // the two) when the face has that.
+      if (owner[i] == kMissing && Decomposes(*faces[0], c, 0)) owner[i] = 0;
     }
     // An ignorable character goes with its neighbour: the one before, else the one after.
     for (std::size_t i = 1; i < n; ++i) {
@@ -90,37 +106,87 @@ class ClusterTexts {
     hb_buffer_destroy(buffer);
   }
 
-  // The characters of the next glyph `glyph` of face `k` drew; a glyph HarfBuzz did not give
-  // stands for its character in the face's map.
-  std::u32string Next(const FontFace& face, std::uint32_t k, std::uint32_t glyph) {
-    auto it = queues_.find(Key(k, glyph));
-    if (it != queues_.end() && it->second.next < it->second.entries.size()) return Text(it->second.entries[it->second.next++]);
-    const char32_t c = face.PrimaryChar(glyph);
-    return c == 0 ? std::u32string() : std::u32string(1, c);
-  }
-  std::u32string NextMissing() {
-    return missingNext_ < missing_.size() ? Text(missing_[missingNext_++]) : std::u32string();
+  // Gives each glyph the characters of the next glyph of its face and id in HarfBuzz's shaping
+  // (face kMissingFace: Qt's boxes and missing glyphs, one for each character no face has). Where
+  // Qt chose another face or glyph than the shaping here, a glyph takes characters the shaping
+  // left over: first ones its face maps to it, then the earliest; what is still left goes with
+  // the line's last glyph, so that every character drawn is extracted once.
+  void Assign(std::vector<TextGlyph>& glyphs, const std::vector<std::uint32_t>& faceOf) {
+    std::vector<std::size_t> waiting;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      auto it = queues_.find(Key(faceOf[i], glyphs[i].glyph));
+      if (it == queues_.end() || it->second.next == it->second.entries.size()) {
+        waiting.push_back(i);
+      } else {
+        Take(it->second.entries[it->second.next++], glyphs[i]);
+      }
+    }
+    if (waiting.empty()) return;
+    std::vector<std::size_t> left;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+      if (!entries_[e].used && entries_[e].length > 0) left.push_back(e);
+    }
+    std::sort(left.begin(), left.end(), [&](std::size_t a, std::size_t b) { return entries_[a].from < entries_[b].from; });
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byGlyph;
+    for (std::size_t k = 0; k < faces_.size(); ++k) {
+      for (auto e = left.rbegin(); e != left.rend(); ++e) {
+        const std::uint32_t g = faces_[k]->Glyph(chars_[entries_[*e].from]);
+        if (g != 0) byGlyph[Key(static_cast<std::uint32_t>(k), g)].push_back(*e);
+      }
+    }
+    std::vector<std::size_t> still;
+    for (std::size_t i : waiting) {
+      auto it = byGlyph.find(Key(faceOf[i], glyphs[i].glyph));
+      if (it != byGlyph.end()) {
+        while (!it->second.empty() && entries_[it->second.back()].used) it->second.pop_back();
+      }
+      if (it != byGlyph.end() && !it->second.empty()) {
+        Take(it->second.back(), glyphs[i]);
+      } else {
+        still.push_back(i);
+      }
+    }
+    std::size_t earliest = 0;
+    for (std::size_t i : still) {
+      while (earliest < left.size() && entries_[left[earliest]].used) ++earliest;
+      if (earliest == left.size()) break;
+      Take(left[earliest], glyphs[i]);
+    }
+    auto last = std::find_if(glyphs.rbegin(), glyphs.rend(), [](const TextGlyph& g) { return !g.text.empty(); });
+    if (last == glyphs.rend()) return;
+    for (std::size_t e : left) {
+      if (!entries_[e].used) last->text += Text(entries_[e]);
+    }
   }
 
  private:
   struct Entry {
     std::size_t from = 0, length = 0;
+    bool used = false;
   };
   struct Queue {
-    std::vector<Entry> entries;
+    std::vector<std::size_t> entries;
     std::size_t next = 0;
   };
   static std::uint64_t Key(std::uint32_t face, std::uint32_t glyph) { return (std::uint64_t{face} << 32) | glyph; }
-  std::u32string Text(Entry e) const { return chars_.substr(e.from, e.length); }
+  std::u32string Text(const Entry& e) const { return chars_.substr(e.from, e.length); }
+  void Take(std::size_t entry, TextGlyph& glyph) {
+    entries_[entry].used = true;
+    glyph.text = Text(entries_[entry]);
+  }
+  void Add(std::uint32_t face, std::uint32_t glyph, Entry e) {
+    queues_[Key(face, glyph)].entries.push_back(entries_.size());
+    entries_.push_back(e);
+  }
 
   // One entry for each character no face has (Qt draws one box or missing glyph for each); an
   // ignorable character joins the one before it.
   void AddMissing(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      if (DefaultIgnorable(chars_[i]) && !missing_.empty() && missing_.back().from + missing_.back().length == i) {
-        ++missing_.back().length;
-      } else if (!DefaultIgnorable(chars_[i])) {
-        missing_.push_back(Entry{i, 1});
+      if (!DefaultIgnorable(chars_[i])) {
+        Add(kMissingFace, 0, Entry{i, 1});
+      } else if (!entries_.empty() && entries_.back().from + entries_.back().length == i) {
+        ++entries_.back().length;
       }
     }
   }
@@ -156,14 +222,14 @@ class ClusterTexts {
         if (at == 0) e.from = from;
         e.length = (at + 1 < starts_.size() ? starts_[at + 1] : to) - e.from;
       }
-      queues_[Key(k, info[i].codepoint)].entries.push_back(e);
+      Add(k, info[i].codepoint, e);
     }
   }
 
   const std::u32string& chars_;
+  const std::vector<const FontFace*>& faces_;
+  std::vector<Entry> entries_;
   std::unordered_map<std::uint64_t, Queue> queues_;
-  std::vector<Entry> missing_;
-  std::size_t missingNext_ = 0;
   std::vector<std::size_t> starts_;
   std::vector<bool> taken_;
 };
@@ -184,9 +250,9 @@ std::vector<TextGlyph> ShapeWithText(const pagemodel::FontSpec& font, const Font
   }
   ClusterTexts texts(chars, faces);
   std::vector<TextGlyph> out;
+  std::vector<std::uint32_t> faceOf;
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const FontFace* f = runFaces[r];
-    const std::uint32_t k = static_cast<std::uint32_t>(std::find(faces.begin(), faces.end(), f) - faces.begin());
     const QList<quint32> glyphs = runs[r].glyphIndexes();
     const QList<QPointF> positions = runs[r].positions();
     for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
@@ -195,15 +261,16 @@ std::vector<TextGlyph> ShapeWithText(const pagemodel::FontSpec& font, const Font
       g.y = positions[i].y();
       if (f == nullptr || glyphs[i] == 0) {
         g.face = &lineFace;
-        g.text = texts.NextMissing();
+        faceOf.push_back(ClusterTexts::kMissingFace);
       } else {
         g.face = f;
         g.glyph = glyphs[i];
-        g.text = texts.Next(*f, k, glyphs[i]);
+        faceOf.push_back(static_cast<std::uint32_t>(std::find(faces.begin(), faces.end(), f) - faces.begin()));
       }
       out.push_back(std::move(g));
     }
   }
+  texts.Assign(out, faceOf);
   return out;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGlyphRun>
+#include <QImage>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 #include "platform/printer/font_face.h"
 #include "platform/printer/print_preview.h"
 #include "platform/printer/qt_font_metrics.h"
+#include "pdf_test_util.h"
 #include "print_test_util.h"
 
 using namespace pagemodel;
@@ -197,6 +200,84 @@ TEST(PdfWriter, HatchedFillsAndUnderlinedRotatedTexts) {
   t.EndDoc();
   const auto dir = printtest::TempDir("pdfhatch");
   EXPECT_EQ(printtest::ComparePdfWithPainter(t.Doc(), dir), "");
+}
+
+// Print documents the writer once mishandled (a character no face has, a line and a page
+// beyond what PDF numbers hold, characters that share a glyph, an underlined text whose second
+// line needed shaping, a long shaped line): each gives a file qpdf finds sound, whose text is the
+// text drawn, with the same bytes on 1, 2 and 8 threads and on a second write.
+TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
+  if (const std::string missing = printtest::MissingTools({"qpdf", "pdftotext"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  struct Case {
+    const char* file;
+    bool runsOffThePage;  // then what the page holds is the start of the text
+    // A further look at the written file (page images at 50 dpi, the PDF's bytes).
+    std::function<void(const std::vector<QImage>&, const std::string&)> check;
+  };
+  const auto dark = [](const QImage& page, double x0, double y0, double x1, double y1) {
+    const double px = 50 / 25.4;
+    return printtest::DarkPixels(page, static_cast<int>(x0 * px), static_cast<int>(y0 * px), static_cast<int>(x1 * px),
+                                 static_cast<int>(y1 * px));
+  };
+  const Case cases[] = {
+      // The missing glyph's box where the character stands.
+      {"devanagari-ka.printdoc", false, [&](const auto& pages, const auto&) { EXPECT_GT(dark(pages[0], 10, 10, 14, 14), 3); }},
+      {"kanji-tab-x10000.printdoc", true, nullptr},
+      // The line runs from x = 10 mm to the right edge, nothing to its left.
+      {"line-to-1e16mm.printdoc", false,
+       [&](const auto& pages, const auto&) {
+         EXPECT_GT(dark(pages[0], 10, 9, 210, 11), 350);
+         EXPECT_EQ(dark(pages[0], 0, 0, 9.5, 297), 0);
+       }},
+      // PDF's widest page.
+      {"page-width-1e16mm.printdoc", false,
+       [](const auto&, const std::string& pdf) { EXPECT_NE(pdf.find("/MediaBox [0 0 14400 842]"), std::string::npos); }},
+      // The underline under "ABC" and the emoji on page 1, none under "plain" on page 2.
+      {"underlined-text-then-plain-page.printdoc", false,
+       [&](const auto& pages, const auto&) {
+         EXPECT_GT(dark(pages[0], 20, 23.5, 28, 25), 5);
+         EXPECT_EQ(dark(pages[1], 15, 103.5, 40, 106), 0);
+       }},
+      {"wave-dash-and-tilde.printdoc", false, nullptr},
+  };
+  const printtest::TempDir dir("pdfmishandled");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadFromFile(std::string(TARVO_TEST_DATA) + "/platform/printdocs/" + c.file, &error)) << error;
+    std::string differs;
+    const std::string bytes = printtest::WriteOnEveryThreadCount(doc, differs);
+    EXPECT_EQ(differs, "");
+    const auto pdf = dir / "doc.pdf";
+    ASSERT_TRUE(printtest::WriteBytes(pdf, bytes));
+    EXPECT_EQ(printtest::QpdfProblems(pdf), "");
+    // Every character drawn, in order; pdftotext's line breaks and blanks aside.
+    std::u32string drawn, extracted;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+      for (const std::string& t : doc.TextsOnPage(p)) drawn += QString::fromStdString(t).toStdU32String();
+    }
+    for (const std::u32string& page : printtest::ExtractedPages(pdf)) extracted += page;
+    extracted = printtest::WithoutWhiteSpace(extracted);
+    drawn = printtest::WithoutWhiteSpace(drawn);
+    if (c.runsOffThePage) {
+      EXPECT_GT(extracted.size(), 100u);
+      drawn.resize(std::min(drawn.size(), extracted.size()));
+    }
+    EXPECT_EQ(printtest::TextDifference(extracted, drawn), "");
+    if (c.check) {
+      std::vector<QImage> pages;
+      for (int p = 1; p <= doc.PageCount(); ++p) {
+        const std::string stem = (dir / ("page" + std::to_string(p))).string();
+        printtest::Run("pdftoppm -r 50 -singlefile -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
+                       pdf.string() + "' '" + stem + "' 2>&1");
+        pages.push_back(QImage(QString::fromStdString(stem + ".ppm")));
+      }
+      c.check(pages, bytes);
+    }
+  }
 }
 
 }  // namespace
