@@ -237,7 +237,7 @@ class ClusterTexts {
 }  // namespace
 
 std::vector<TextGlyph> ShapeWithText(const pagemodel::FontSpec& font, const FontFace& lineFace, std::string_view line) {
-  const std::vector<QGlyphRun> runs = QtShapedLine(font, line);
+  const std::vector<QGlyphRun>& runs = QtShapedLine(font, line);
   const std::u32string chars = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toStdU32String();
   // The line's face first, then the others in the order Qt uses them.
   std::vector<const FontFace*> faces{&lineFace};

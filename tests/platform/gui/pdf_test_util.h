@@ -1,6 +1,8 @@
 #pragma once
 // Checks of written PDF files with the tools a reader would trust: qpdf for the file's syntax
 // and streams, pdftotext for the text a reader extracts, and the numbers of the pages' content.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +43,17 @@ inline std::string QpdfProblems(const std::filesystem::path& pdf) {
   const RunResult r = RunWithStatus("qpdf --check '" + pdf.string() + "' 2>&1");
   if (r.status == 0 && r.out.find("No syntax or stream encoding errors found") != std::string::npos) return "";
   return "qpdf --check (status " + std::to_string(r.status) + "): " + r.out.substr(0, 2000);
+}
+
+// Writes the document to `pdf` as WriteOnEveryThreadCount does and expects the same bytes every
+// time and a file qpdf finds sound; the bytes.
+inline std::string WriteSoundFile(const pagemodel::Document& doc, const std::filesystem::path& pdf) {
+  std::string differs;
+  const std::string bytes = WriteOnEveryThreadCount(doc, differs);
+  EXPECT_EQ(differs, "");
+  EXPECT_TRUE(WriteBytes(pdf, bytes));
+  EXPECT_EQ(QpdfProblems(pdf), "");
+  return bytes;
 }
 
 // The text of each page as pdftotext extracts it (of pages `first` to `last`, 1-based, when

@@ -4,9 +4,10 @@
 // pages. Each is written on 1 and 8 threads: the same bytes, a file qpdf finds sound, and on the
 // pages of sane texts the text pdftotext extracts is the text drawn.
 // A failing document names its seed; TARVO_PDF_SEED=<seed> writes that one alone and keeps its
-// PDF in the working folder (pdf-seed-<seed>.pdf) with, when a page's text differs, that page's
-// texts as a print document (pdf-seed-<seed>-texts.printdoc); TARVO_PDF_DOCUMENTS=<n> writes n
-// documents instead of the usual number.
+// PDF in the working folder (pdf-seed-<seed>.pdf, and -8-threads.pdf when that differs) with,
+// when a page's text differs, that page's texts as a print document
+// (pdf-seed-<seed>-texts.printdoc); TARVO_PDF_DOCUMENTS=<n> writes n documents instead of the
+// usual number.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -331,10 +332,14 @@ TEST(PdfWriterProperty, RandomDocumentsGiveTheSameSoundFileOnAnyThreadCount) {
     one.threads = 1;
     eight.threads = 8;
     const std::string bytes = printer::WritePdf(g.doc, one);
-    ASSERT_TRUE(bytes == printer::WritePdf(g.doc, eight)) << "other bytes on 8 threads than on 1";
-    ASSERT_TRUE(printtest::WriteBytes(pdf, bytes));
+    const std::string onEight = printer::WritePdf(g.doc, eight);
     const std::string stem = "pdf-seed-" + std::to_string(seed);
-    if (keep) printtest::WriteBytes(stem + ".pdf", bytes);
+    if (keep) {
+      printtest::WriteBytes(stem + ".pdf", bytes);
+      if (onEight != bytes) printtest::WriteBytes(stem + "-8-threads.pdf", onEight);
+    }
+    ASSERT_TRUE(bytes == onEight) << "other bytes on 8 threads than on 1";
+    ASSERT_TRUE(printtest::WriteBytes(pdf, bytes));
     ASSERT_EQ(printtest::QpdfProblems(pdf), "");
     // Of thousands of pages (pdftotext takes a while over them) a stretch at the start and one
     // further on.
