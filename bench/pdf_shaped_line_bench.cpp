@@ -32,7 +32,7 @@ pagemodel::Document KanjiAndTabs(int pairs, int start) {
 
 void BM_KanjiAndTabLineToPdf(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
-  int run = 0;
+  static int run = 0;  // over repetitions too
   for (auto _ : state) {
     state.PauseTiming();
     const pagemodel::Document doc = KanjiAndTabs(pairs, run++);
