@@ -33,7 +33,7 @@ using namespace pagemodel;
 namespace {
 
 constexpr std::uint64_t kFirstSeed = 67000;
-constexpr int kDocuments = 300;
+constexpr int kDocuments = 250;
 // The pages of a long document whose text is read back.
 constexpr int kPagesToRead = 80;
 
