@@ -5,7 +5,7 @@
 # (as root) an unprivileged user for the permission tests.
 set -euo pipefail
 packages=(build-essential g++ cmake ninja-build ccache mold pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   poppler-utils qpdf xdg-utils locales cups printer-driver-cups-pdf ghostscript
