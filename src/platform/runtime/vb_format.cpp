@@ -1,10 +1,14 @@
 // Format: the runtime's numeric, text and date/time masks.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/kept_plans.h"
 #include "platform/runtime/vb.h"
+#include "platform/runtime/vb_format_unplanned.h"
 #include "platform/runtime/vb_utf8.h"
 
 namespace vb {
@@ -121,22 +125,62 @@ struct Decimal {
   int exp10 = 1;
 };
 
-Decimal Decompose(double v, int sig) {
-  Decimal d;
+// Writes the magnitude's `sig` significant digits (all zero for 0) and returns the exponent:
+// value = 0.D * 10^exp10.
+int DecimalDigits(double v, int sig, char* digits) {
   if (v == 0.0) {
-    d.digits.assign(static_cast<std::size_t>(sig), '0');
-    return d;
+    std::fill(digits, digits + sig, '0');
+    return 1;
+  }
+  // A padded number is converted for its width and then for its digits.
+  thread_local double lastValue = 0;
+  thread_local int lastSig = 0, lastExp = 0;
+  thread_local char lastDigits[24];
+  if (sig == lastSig && std::memcmp(&v, &lastValue, sizeof v) == 0) {
+    std::copy(lastDigits, lastDigits + sig, digits);
+    return lastExp;
   }
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
-  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-  const std::size_t e = s.find('e');
-  for (std::size_t i = 0; i < e; ++i) {
-    if (s[i] != '.') d.digits += s[i];
+  const char* c = buf;
+  int n = 0;
+  for (; *c != 'e'; ++c) {
+    if (*c != '.') digits[n++] = *c;
   }
+  ++c;
+  if (*c == '+') ++c;
   int x = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), x);
-  d.exp10 = x + 1;
+  std::from_chars(c, r.ptr, x);
+  if (sig <= static_cast<int>(sizeof lastDigits)) {
+    lastValue = v;
+    lastSig = sig;
+    lastExp = x + 1;
+    std::copy(digits, digits + sig, lastDigits);
+  }
+  return x + 1;
+}
+
+// NumText's integer part from the digits its %G form is made of: fixed notation for decimal
+// exponents -5 < e < sig, else "d.dddE+XX" ("dE+XX" when one digit is left).
+Long IntegerWidth(double x, int sig) {
+  if (std::isnan(x)) return 2;  // "-1.#IND"
+  const Long sign = x < 0 ? 1 : 0;
+  if (std::isinf(x)) return sign + 1;
+  if (x == 0.0) return 1;
+  char digits[24];
+  const int e = DecimalDigits(std::fabs(x), sig, digits) - 1;
+  if (e >= -4 && e < sig) return e >= 0 ? sign + e + 1 : 1;
+  int kept = sig;
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  if (kept > 1) return sign + 1;
+  const int a = e < 0 ? -e : e;
+  return sign + 3 + (a >= 100 ? 3 : 2);
+}
+
+Decimal Decompose(double v, int sig) {
+  Decimal d;
+  d.digits.resize(static_cast<std::size_t>(sig));
+  d.exp10 = DecimalDigits(v, sig, d.digits.data());
   return d;
 }
 
@@ -179,46 +223,133 @@ NumberParts Split(const std::string& n, int decimals) {
   return p;
 }
 
-String FormatSection(const std::vector<Token>& tokens, double magnitude, int sig, bool minus) {
+// A number section analysed once: report tables format column after column with one mask.
+struct SectionPlan {
+  std::vector<Token> tokens;
+  std::size_t pointAt = 0, expAt = 0, intEnd = 0;
+  int intPlaces = 0, minInt = 0, decPlaces = 0, percents = 0, scale = 0;
+  int firstPlace = -1, lastPlace = -1;
+  int lastZeroDecimal = -1;  // the last "0" place after the point (-1: none)
+  bool grouping = false;
+  // Digit places, one point and grouping commas only, at least one place before the point.
+  bool plain = false;
+};
+
+SectionPlan PlanSection(std::vector<Token> tokens) {
+  SectionPlan p;
+  p.tokens = std::move(tokens);
+  const std::vector<Token>& t = p.tokens;
   // Split the tokens into the integer part, the decimals and the exponent.
-  std::size_t pointAt = tokens.size(), expAt = tokens.size();
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind == Tok::Point && pointAt == tokens.size()) pointAt = i;
-    if (tokens[i].kind == Tok::Exp) {
-      expAt = i;
+  p.pointAt = t.size();
+  p.expAt = t.size();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind == Tok::Point && p.pointAt == t.size()) p.pointAt = i;
+    if (t[i].kind == Tok::Exp) {
+      p.expAt = i;
       break;
     }
   }
-  const std::size_t intEnd = std::min(pointAt, expAt);
-  int intPlaces = 0, minInt = 0, decPlaces = 0, percents = 0, scale = 0;
-  int firstPlace = -1, lastPlace = -1;
-  bool grouping = false;
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (IsDigitTok(tokens[i])) {
-      if (firstPlace < 0) firstPlace = static_cast<int>(i);
-      lastPlace = static_cast<int>(i);
-      ++intPlaces;
+  p.intEnd = std::min(p.pointAt, p.expAt);
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (IsDigitTok(t[i])) {
+      if (p.firstPlace < 0) p.firstPlace = static_cast<int>(i);
+      p.lastPlace = static_cast<int>(i);
+      ++p.intPlaces;
     }
   }
   bool seenZero = false;
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (tokens[i].kind == Tok::Zero) seenZero = true;
-    if (seenZero && IsDigitTok(tokens[i])) ++minInt;
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (t[i].kind == Tok::Zero) seenZero = true;
+    if (seenZero && IsDigitTok(t[i])) ++p.minInt;
   }
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (tokens[i].kind != Tok::Comma) continue;
-    if (static_cast<int>(i) < lastPlace) {
-      if (firstPlace >= 0 && static_cast<int>(i) > firstPlace) grouping = true;
-    } else if (lastPlace >= 0) {
-      ++scale;  // a comma after the last digit divides by a thousand
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (t[i].kind != Tok::Comma) continue;
+    if (static_cast<int>(i) < p.lastPlace) {
+      if (p.firstPlace >= 0 && static_cast<int>(i) > p.firstPlace) p.grouping = true;
+    } else if (p.lastPlace >= 0) {
+      ++p.scale;  // a comma after the last digit divides by a thousand
     }
   }
-  for (std::size_t i = pointAt; i < expAt; ++i) {
-    if (IsDigitTok(tokens[i])) ++decPlaces;
+  for (std::size_t i = p.pointAt; i < p.expAt; ++i) {
+    if (!IsDigitTok(t[i])) continue;
+    if (t[i].kind == Tok::Zero) p.lastZeroDecimal = p.decPlaces;
+    ++p.decPlaces;
   }
-  for (const auto& t : tokens) {
-    if (t.kind == Tok::Percent) ++percents;
+  bool onlyPlaces = true;
+  for (const auto& k : t) {
+    if (k.kind == Tok::Percent) ++p.percents;
+    if (k.kind == Tok::Literal || k.kind == Tok::Percent || k.kind == Tok::Exp) onlyPlaces = false;
   }
+  p.plain = onlyPlaces && p.scale == 0 && p.firstPlace >= 0 && p.decPlaces <= 30 && p.minInt <= 30;
+  return p;
+}
+
+// A plain section: the same digits as the general way below, written straight into the text.
+// False (nothing written) for a value too large for the buffers here.
+bool FormatPlainSection(const SectionPlan& p, double magnitude, int sig, bool minus, String& out) {
+  constexpr long kMaxDigits = 48;
+  char digs[24];
+  const long keep = DecimalDigits(magnitude, sig, digs) + static_cast<long>(p.decPlaces);
+  if (keep > kMaxDigits) return false;
+  // value * 10^decPlaces rounded half away from zero, leading zeros allowed
+  char n[kMaxDigits + 1];
+  long len = 0;
+  if (keep <= 0) {
+    if (keep == 0 && digs[0] >= '5') n[len++] = '1';
+  } else if (keep >= sig) {
+    std::copy(digs, digs + sig, n);
+    std::fill(n + sig, n + keep, '0');
+    len = keep;
+  } else {
+    std::copy(digs, digs + keep, n);
+    len = keep;
+    if (digs[keep] >= '5') {
+      long i = len;
+      while (i > 0 && n[i - 1] == '9') n[--i] = '0';
+      if (i == 0) {
+        std::copy_backward(n, n + len, n + len + 1);
+        n[0] = '1';
+        ++len;
+      } else {
+        ++n[i - 1];
+      }
+    }
+  }
+  long first = 0;
+  while (first < len && n[first] == '0') ++first;
+  const char* d = n + first;
+  const long count = len - first, dec = p.decPlaces;
+  const long intDigits = count > dec ? count - dec : 0;
+  const long zeros = std::max<long>(p.minInt - intDigits, 0);
+  const long total = zeros + intDigits;
+
+  char text[128];
+  char* o = text;
+  if (minus) *o++ = '-';
+  for (long i = 0; i < total; ++i) {
+    if (p.grouping && i > 0 && (total - i) % 3 == 0) *o++ = ',';
+    *o++ = i < zeros ? '0' : d[i - zeros];
+  }
+  if (p.pointAt < p.tokens.size()) {
+    *o++ = '.';
+    char* frac = o;
+    for (long k = 0; k < dec; ++k) {
+      const long at = count - dec + k;
+      *o++ = at >= 0 ? d[at] : '0';
+    }
+    // Trailing "#" places that would show a zero are left out.
+    while (o - frac > p.lastZeroDecimal + 1 && o[-1] == '0') --o;
+  }
+  out.assign(text, o);
+  return true;
+}
+
+String FormatSection(const SectionPlan& plan, double magnitude, int sig, bool minus) {
+  const std::vector<Token>& tokens = plan.tokens;
+  const std::size_t pointAt = plan.pointAt, expAt = plan.expAt, intEnd = plan.intEnd;
+  const int intPlaces = plan.intPlaces, minInt = plan.minInt, decPlaces = plan.decPlaces;
+  const int percents = plan.percents, scale = plan.scale, firstPlace = plan.firstPlace;
+  const bool grouping = plan.grouping;
 
   Decimal dec = Decompose(magnitude, sig);
   if (magnitude != 0.0) dec.exp10 += 2 * percents - 3 * scale;
@@ -459,23 +590,51 @@ bool ParseNumericText(std::string_view s, double& value) {
   return true;
 }
 
+// A mask split into its sections and each section planned, kept for the next call with it.
+struct MaskPlan {
+  std::string mask;
+  bool text = false;
+  std::vector<SectionPlan> sections;
+  std::vector<bool> given;  // the section's text is not empty
+};
+
+MaskPlan MakePlan(std::string_view mask) {
+  MaskPlan m;
+  m.mask = std::string(mask);
+  m.text = IsTextMask(mask);
+  if (m.text) return m;
+  for (std::string_view section : SplitSections(mask)) {
+    m.sections.push_back(PlanSection(ParseNumberSection(section)));
+    m.given.push_back(!section.empty());
+  }
+  return m;
+}
+
+String FormatNumberWith(const MaskPlan& plan, double value, std::string_view mask, int sig, bool fast) {
+  if (plan.text) {
+    return FormatTextWithMask(sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value), mask);
+  }
+  std::size_t section = 0;
+  bool minus = value < 0;
+  if (value < 0 && plan.sections.size() > 1 && plan.given[1]) {
+    section = 1;
+    minus = false;  // the negative section carries its own sign, if any
+  } else if (value == 0 && plan.sections.size() > 2 && plan.given[2]) {
+    section = 2;
+  }
+  const SectionPlan& p = plan.sections[section];
+  if (fast && p.plain) {
+    String out;
+    if (FormatPlainSection(p, std::fabs(value), sig, minus, out)) return out;
+  }
+  return FormatSection(p, std::fabs(value), sig, minus);
+}
+
 String FormatNumber(double value, std::string_view mask, int sig) {
   if (mask.empty() || !std::isfinite(value)) {
     return sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value);
   }
-  if (IsTextMask(mask)) {
-    return FormatTextWithMask(sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value), mask);
-  }
-  const auto sections = SplitSections(mask);
-  std::string_view section = sections[0];
-  bool minus = value < 0;
-  if (value < 0 && sections.size() > 1 && !sections[1].empty()) {
-    section = sections[1];
-    minus = false;  // the negative section carries its own sign, if any
-  } else if (value == 0 && sections.size() > 2 && !sections[2].empty()) {
-    section = sections[2];
-  }
-  return FormatSection(ParseNumberSection(section), std::fabs(value), sig, minus);
+  return FormatNumberWith(KeptPlan<MaskPlan>(mask, MakePlan), value, mask, sig, true);
 }
 
 // ---------------------------------------------------------------- dates and times
@@ -619,6 +778,16 @@ std::string LongTime(const DateTime& t) {
 }
 
 }  // namespace
+
+String FormatNumberUnplanned(double value, std::string_view mask, int sig) {
+  if (mask.empty() || !std::isfinite(value)) {
+    return sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value);
+  }
+  return FormatNumberWith(MakePlan(mask), value, mask, sig, false);
+}
+
+Long NumTextIntegerWidth(Single x) { return IntegerWidth(static_cast<double>(x), 7); }
+Long NumTextIntegerWidth(Double x) { return IntegerWidth(x, 15); }
 
 String Format(Double value, std::string_view mask) { return FormatNumber(value, mask, 15); }
 
