@@ -99,6 +99,12 @@ std::string Utf8ToCp932(std::string_view utf8) {
                  });
 }
 
+Long AnsiByteLength(std::string_view s) {
+  // Table cells are measured by it, and most of them are numbers.
+  if (IsAscii(s)) return static_cast<Long>(s.size());
+  return static_cast<Long>(Utf8ToCp932(s).size());
+}
+
 std::string Cp932ToUtf8(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
   return Convert(FromCp932(), cp932, cp932.size() * 3 / 2,
