@@ -305,6 +305,27 @@ TEST(FaceNameOfAFont, EqualTextsAreOneName) {
   EXPECT_EQ(std::string(fresh.name.c_str()), mincho);
 }
 
+// A text measured again after the font changed takes the new font, and a carriage return at the
+// end of a one-line text is no part of its width.
+TEST(PrintTargetText, MeasuresInTheFontSetLast) {
+  RecordingTarget t;
+  t.StartDoc();
+  t.SetFontSize(10);
+  const double at10 = t.TextWidth("12.500");
+  t.SetFontSize(20);
+  EXPECT_NEAR(t.TextWidth("12.500"), 2 * at10, kEps);
+  t.Text("12.500");
+  EXPECT_NEAR(t.Ops(0).back().widthMm, 2 * at10, kEps);
+  t.SetFontSize(10);
+  t.Text("12.500");
+  EXPECT_NEAR(t.Ops(0).back().widthMm, at10, kEps);
+  EXPECT_NEAR(t.TextWidth("12.500\r"), at10, kEps);
+  const double x = t.CurrentX();
+  t.Text("12.500\r");
+  EXPECT_NEAR(t.CurrentX(), x + at10, kEps);
+  EXPECT_NEAR(t.Ops(0).back().heightMm, t.TextHeight("x"), kEps);
+}
+
 TEST(PrintTargetPage, OrientationSizesAndRefusal) {
   RecordingTarget t;
   t.SetPaperSize(kPaperA4);
