@@ -118,15 +118,15 @@ void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, 
       double x = left;
       for (int c = 1; c <= used; ++c) {
         vb::String text = Cell(row, c);
-        if (vb::Left(text, 2) == "%U") {
+        if (text.starts_with("%U")) {
           PrintUnderlineNext = 1;
-          text = vb::Mid(text, 3);
+          text.erase(0, 2);
         } else {
           PrintUnderlineNext = 0;
         }
         // The underline mark takes no room: the text is centred by what is printed.
         const double w = PageTableTextWidth(text, size);
-        const vb::Long colour = vb::InStr(text, "Over") > 0 ? CurveColours(7) : CurveColours(6);
+        const vb::Long colour = text.find("Over") != vb::String::npos ? CurveColours(7) : CurveColours(6);
         const vb::Single y = static_cast<vb::Single>(top + k * pitch);
         const int inner = std::max(widths[c] - 1, 1);
         if (w > widths[c]) {
