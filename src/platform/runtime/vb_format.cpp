@@ -1,7 +1,9 @@
 // Format: the runtime's numeric, text and date/time masks.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -125,9 +127,61 @@ struct Decimal {
   int exp10 = 1;
 };
 
+// Writes n as exactly `count` decimal digits ending before `end`.
+void WriteDigits(std::uint32_t n, char* end, int count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; count >= 2; count -= 2, n /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
+  }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+// The digits to_chars gives, from one correctly rounded product t = v * 10^(sig - e) inside the
+// decade [10^(sig-1), 10^sig). Rounding the product is monotone and every n + 0.5 is a double
+// there, so t lies on the exact value's side of the half, or on the half itself: only that case,
+// where the exact value may be a tie or either side of it, goes to to_chars (as does any value
+// whose product would not be exact enough).
+bool QuickDigits(double v, int sig, char* digits, int& exp10) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (sig < 1 || sig > 15) return false;
+  const double low = kPow10[sig - 1], high = kPow10[sig];
+  // The decimal exponent from the binary one (78913 / 2^18 is log10 2), within one.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
+  if (binary < -1000) return false;  // zero or subnormal
+  int e = ((binary * 78913) >> 18) + 1;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int p = sig - e;
+    if (p > 22 || p < -22) return false;
+    const double t = p >= 0 ? v * kPow10[p] : v / kPow10[-p];
+    if (t < low - 1) {
+      --e;
+    } else if (t >= high + 1) {
+      ++e;
+    } else {
+      if (t < low + 1 || t >= high - 1) return false;
+      double n = std::floor(t);
+      const double fraction = t - n;
+      if (fraction == 0.5) return false;
+      if (fraction > 0.5) n += 1;
+      const auto whole = static_cast<std::uint64_t>(n);
+      // Two halves of at most eight digits, two digits a step.
+      WriteDigits(static_cast<std::uint32_t>(whole % 100000000), digits + sig, std::min(sig, 8));
+      if (sig > 8) WriteDigits(static_cast<std::uint32_t>(whole / 100000000), digits + sig - 8, sig - 8);
+      exp10 = e;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Writes the magnitude's `sig` significant digits (all zero for 0) and returns the exponent:
-// value = 0.D * 10^exp10.
-int DecimalDigits(double v, int sig, char* digits) {
+// value = 0.D * 10^exp10. quick: take the shortcut and the last value's digits where they serve.
+int DecimalDigits(double v, int sig, char* digits, bool quick) {
   if (v == 0.0) {
     std::fill(digits, digits + sig, '0');
     return 1;
@@ -136,28 +190,32 @@ int DecimalDigits(double v, int sig, char* digits) {
   thread_local double lastValue = 0;
   thread_local int lastSig = 0, lastExp = 0;
   thread_local char lastDigits[24];
-  if (sig == lastSig && std::memcmp(&v, &lastValue, sizeof v) == 0) {
+  if (quick && sig == lastSig && std::memcmp(&v, &lastValue, sizeof v) == 0) {
     std::copy(lastDigits, lastDigits + sig, digits);
     return lastExp;
   }
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
-  const char* c = buf;
-  int n = 0;
-  for (; *c != 'e'; ++c) {
-    if (*c != '.') digits[n++] = *c;
+  int exp10 = 0;
+  if (!quick || !QuickDigits(v, sig, digits, exp10)) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+    const char* c = buf;
+    int n = 0;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') digits[n++] = *c;
+    }
+    ++c;
+    if (*c == '+') ++c;
+    int x = 0;
+    std::from_chars(c, r.ptr, x);
+    exp10 = x + 1;
   }
-  ++c;
-  if (*c == '+') ++c;
-  int x = 0;
-  std::from_chars(c, r.ptr, x);
-  if (sig <= static_cast<int>(sizeof lastDigits)) {
+  if (quick && sig <= static_cast<int>(sizeof lastDigits)) {
     lastValue = v;
     lastSig = sig;
-    lastExp = x + 1;
+    lastExp = exp10;
     std::copy(digits, digits + sig, lastDigits);
   }
-  return x + 1;
+  return exp10;
 }
 
 // NumText's integer part from the digits its %G form is made of: fixed notation for decimal
@@ -168,7 +226,7 @@ Long IntegerWidth(double x, int sig) {
   if (std::isinf(x)) return sign + 1;
   if (x == 0.0) return 1;
   char digits[24];
-  const int e = DecimalDigits(std::fabs(x), sig, digits) - 1;
+  const int e = DecimalDigits(std::fabs(x), sig, digits, true) - 1;
   if (e >= -4 && e < sig) return e >= 0 ? sign + e + 1 : 1;
   int kept = sig;
   while (kept > 1 && digits[kept - 1] == '0') --kept;
@@ -177,10 +235,10 @@ Long IntegerWidth(double x, int sig) {
   return sign + 3 + (a >= 100 ? 3 : 2);
 }
 
-Decimal Decompose(double v, int sig) {
+Decimal Decompose(double v, int sig, bool quick) {
   Decimal d;
   d.digits.resize(static_cast<std::size_t>(sig));
-  d.exp10 = DecimalDigits(v, sig, d.digits.data());
+  d.exp10 = DecimalDigits(v, sig, d.digits.data(), quick);
   return d;
 }
 
@@ -289,7 +347,7 @@ SectionPlan PlanSection(std::vector<Token> tokens) {
 bool FormatPlainSection(const SectionPlan& p, double magnitude, int sig, bool minus, String& out) {
   constexpr long kMaxDigits = 48;
   char digs[24];
-  const long keep = DecimalDigits(magnitude, sig, digs) + static_cast<long>(p.decPlaces);
+  const long keep = DecimalDigits(magnitude, sig, digs, true) + static_cast<long>(p.decPlaces);
   if (keep > kMaxDigits) return false;
   // value * 10^decPlaces rounded half away from zero, leading zeros allowed
   char n[kMaxDigits + 1];
@@ -344,14 +402,14 @@ bool FormatPlainSection(const SectionPlan& p, double magnitude, int sig, bool mi
   return true;
 }
 
-String FormatSection(const SectionPlan& plan, double magnitude, int sig, bool minus) {
+String FormatSection(const SectionPlan& plan, double magnitude, int sig, bool minus, bool quick) {
   const std::vector<Token>& tokens = plan.tokens;
   const std::size_t pointAt = plan.pointAt, expAt = plan.expAt, intEnd = plan.intEnd;
   const int intPlaces = plan.intPlaces, minInt = plan.minInt, decPlaces = plan.decPlaces;
   const int percents = plan.percents, scale = plan.scale, firstPlace = plan.firstPlace;
   const bool grouping = plan.grouping;
 
-  Decimal dec = Decompose(magnitude, sig);
+  Decimal dec = Decompose(magnitude, sig, quick);
   if (magnitude != 0.0) dec.exp10 += 2 * percents - 3 * scale;
 
   NumberParts parts;
@@ -627,7 +685,7 @@ String FormatNumberWith(const MaskPlan& plan, double value, std::string_view mas
     String out;
     if (FormatPlainSection(p, std::fabs(value), sig, minus, out)) return out;
   }
-  return FormatSection(p, std::fabs(value), sig, minus);
+  return FormatSection(p, std::fabs(value), sig, minus, fast);
 }
 
 String FormatNumber(double value, std::string_view mask, int sig) {

@@ -1,7 +1,8 @@
 #pragma once
 // Numbers that test the decimal forms: zeros of both signs, exact binary and decimal halves at
 // every shown place, carries into a new digit, the thresholds of the exponent form, the extremes
-// of a Double, and a reproducible spread of both signs over twenty-five decades.
+// of a Double, halves just past the 15th and 7th digit, and a reproducible spread of both signs
+// over twenty-five decades.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,16 @@ inline std::vector<double> NumberSamples() {
                            1e22,    1e40,     -1e100,   1e-100,    5e-324,    std::numeric_limits<double>::max(),
                            4.35,    1234567.891, -1234567.891, 100000000000000.5, 0.045, 1.45, 8.345, 1e7, 9999999.5};
   for (int i = -40; i <= 40; ++i) v.push_back(i / 8.0);
+  // Halves just past the 15th and the 7th significant digit, with their neighbours.
+  for (int j = -8; j <= 12; ++j) {
+    for (double digits : {123456789012345.5, 999999999999999.5, 100000000000000.5, 1234567.5, 9999999.5, 1000000.5}) {
+      const double x = digits * std::pow(10.0, j - (digits > 1e10 ? 15 : 7));
+      for (double y : {std::nextafter(x, 0.0), x, std::nextafter(x, 1e300)}) {
+        v.push_back(y);
+        v.push_back(-y);
+      }
+    }
+  }
   std::uint64_t seed = 0x9E3779B97F4A7C15u;
   auto next = [&seed] {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
