@@ -91,15 +91,8 @@ std::int32_t Colour::ToOle() const {
   return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
-Colour Colour::Qb(int index) {
-  static constexpr std::uint8_t kTable[16][3] = {
-      {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-      {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-      {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-  if (index < 0 || index > 15) {
-    vb::Raise(vb::ErrIllegalCall, "QBColor: colour index " + std::to_string(index) + " is not 0-15");
-  }
-  return Colour{kTable[index][0], kTable[index][1], kTable[index][2]};
+void Colour::BadQbIndex(int index) {
+  vb::Raise(vb::ErrIllegalCall, "QBColor: colour index " + std::to_string(index) + " is not 0-15");
 }
 
 const char* OpKindName(OpKind kind) {

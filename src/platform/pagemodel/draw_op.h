@@ -26,7 +26,21 @@ struct Colour {
   // The 16-colour palette (QBColor); an index outside 0-15 raises ErrIllegalCall.
   static Colour Qb(int index);
   bool operator==(const Colour&) const = default;
+
+ private:
+  [[noreturn]] static void BadQbIndex(int index);
 };
+
+// Every report text takes its colour from here: inline, so that none is a call.
+inline constexpr Colour kQbPalette[16] = {
+    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+    {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+
+inline Colour Colour::Qb(int index) {
+  if (index < 0 || index > 15) BadQbIndex(index);
+  return kQbPalette[index];
+}
 
 // The control's numbers.
 enum class PenStyle : std::uint8_t {

@@ -327,7 +327,7 @@ void PrintTarget::Text(std::string_view text) {
   DrawOp op;
   op.kind = OpKind::Text;
   op.points.push_back(Point{currentX_, currentY_});
-  op.text = std::string(text);
+  op.text.assign(text);
   op.font = font_;
   op.textColour = textColour_;
   op.angleTenths = textAngle_;
@@ -352,8 +352,12 @@ void PrintTarget::Text(std::string_view text) {
   }
   Emit(std::move(op));
   // The position moves past the text along its direction.
-  const double a = textAngle_ * std::numbers::pi / 1800.0;
-  const double cosA = a == 0 ? 1.0 : std::cos(a), sinA = a == 0 ? a : std::sin(a);
+  double cosA = 1, sinA = textAngle_;  // sin(±0) = ±0
+  if (textAngle_ != 0) {
+    const double a = textAngle_ * std::numbers::pi / 1800.0;
+    cosA = std::cos(a);
+    sinA = std::sin(a);
+  }
   currentX_ += lastWidth * cosA + down * sinA;
   currentY_ += -lastWidth * sinA + down * cosA;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The plans made from the masks used last (a mask taken apart once instead of on every call), per
-// thread: report tables format column after column with the same few masks.
+// The plans made from the masks (or texts) used last: a mask taken apart once instead of on every
+// call, per thread. Report tables format and measure column after column with the same few.
 #include <cstddef>
 #include <string_view>
 #include <vector>
