@@ -50,24 +50,22 @@ struct FontEntry {
   QRawFont raw;
   const FontFace* face = nullptr;
   std::unique_ptr<QFontMetricsF> metrics;
-  // Advances at the reference size by text: report tables measure the same cells over and over.
+  // Advances at the reference size of the texts Qt shapes, by text: tables repeat their cells.
   ByText<double> advances;
   ByText<std::vector<QGlyphRun>> runs;
   ByText<std::vector<QGlyphRun>> shaped;
 };
 
-using FontKey = std::tuple<std::string, bool, bool, bool>;
+// Face names are kept once for the run: the name's address stands for it.
+using FontKey = std::tuple<const std::string*, bool, bool, bool>;
 
 FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
   static std::map<FontKey, FontEntry> cache;
   // Texts come in long runs of one face.
   static FontEntry* last = nullptr;
   static FontKey lastKey;
-  if (last != nullptr && std::get<0>(lastKey) == fontSpec.name && std::get<1>(lastKey) == fontSpec.bold &&
-      std::get<2>(lastKey) == fontSpec.italic && std::get<3>(lastKey) == fontSpec.underline) {
-    return *last;
-  }
-  FontKey key{fontSpec.name, fontSpec.bold, fontSpec.italic, fontSpec.underline};
+  const FontKey key{&fontSpec.name.str(), fontSpec.bold, fontSpec.italic, fontSpec.underline};
+  if (last != nullptr && key == lastKey) return *last;
   auto it = cache.find(key);
   if (it != cache.end()) {
     last = &it->second;
@@ -121,6 +119,13 @@ std::vector<std::string> MissingFontFamilies() {
 double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_view line) const {
   if (line.empty()) return 0;
   FontEntry& e = Entry(font);
+  // A line the face places itself ends where Qt's shaping ends it; placing it costs less than
+  // looking it up would.
+  static thread_local std::vector<PlacedGlyph> placed;
+  if (PlaceLine(*e.face, kReferencePixelSize, line, placed)) {
+    const PlacedGlyph& end = placed.back();
+    return (end.x64 + e.face->Advance64(end.glyph, kReferencePixelSize)) / 64.0 * MmPerReferencePixel(font);
+  }
   auto it = e.advances.find(line);
   if (it == e.advances.end()) {
     if (e.advances.size() > 200000) e.advances.clear();
