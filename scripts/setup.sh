@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and run the program: the tool chain,
 # Qt and its Japanese translations, the fonts, a private X server with a window manager for the
-# screen tests, a decimal-comma locale and (as root) an unprivileged user for the permission tests.
+# screen tests, the package tools and validators (scripts/package.sh), a decimal-comma locale and
+# (as root) an unprivileged user for the permission tests.
 set -euo pipefail
 packages=(build-essential g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   poppler-utils xdg-utils locales cups printer-driver-cups-pdf ghostscript
-  xvfb openbox x11-utils xdotool imagemagick util-linux python3 ffmpeg)
+  xvfb openbox x11-utils xdotool imagemagick util-linux python3 ffmpeg
+  dpkg-dev file desktop-file-utils appstream lintian)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()

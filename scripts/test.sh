@@ -7,9 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-# The precompiled headers are made in the build just before the sources that read them.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+. scripts/build_env.sh
 jobs=${TARVO_JOBS:-$(nproc)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_TESTS=ON \
   -DTARVO_FULL_DEBUG_INFO=OFF \

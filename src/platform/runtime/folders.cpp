@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "platform/runtime/os_error.h"
@@ -214,7 +215,16 @@ String InstallationFolder() {
   const std::string exe = ProgramFilePath();
   const auto slash = exe.rfind('/');
   if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : exe.substr(0, slash);
+  return InstallationFolderOf(slash == 0 ? "/" : exe.substr(0, slash));
+}
+
+String InstallationFolderOf(std::string_view programFolder) {
+  const std::string program = WithoutTrailingSlash(std::string(programFolder));
+  // The build passes the install rules' relative path from the program to its shared files, so
+  // an unpacked or relocated installation finds them as well as one in /usr.
+  const std::string shared =
+      (std::filesystem::path(program) / TARVO_SHARED_FILES_FROM_PROGRAM).lexically_normal().string();
+  return FolderExists(shared) ? WithoutTrailingSlash(shared) : program;
 }
 
 bool FileExists(std::string_view path) {

@@ -18,9 +18,14 @@ String DocumentsFolder();
 // The running program file (/proc/self/exe resolved); empty when it cannot be read.
 String ProgramFilePath();
 
-// The folder that holds the program, without a trailing "/": $TARVO_INSTALL_DIR when set
-// (tests), else the folder of ProgramFilePath(); "." when that is unknown.
+// The installation folder (the seed folders, the icon, the optional coefficient file and the
+// manuals), without a trailing "/": $TARVO_INSTALL_DIR when set (tests), else
+// InstallationFolderOf the folder of ProgramFilePath(); "." when that is unknown.
 String InstallationFolder();
+// For a program in programFolder: the shared-files folder of an installed layout (<prefix>/bin
+// and <prefix>/share/tarvo) when that folder exists, else programFolder itself (the build tree,
+// where the seed folders stand beside the program).
+String InstallationFolderOf(std::string_view programFolder);
 
 // Existence as a directory listing sees it: FileExists finds a normal file (not a folder, not a
 // hidden name starting with "."), FolderExists finds a folder (an empty one included). Both

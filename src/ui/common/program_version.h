@@ -1,5 +1,6 @@
 #pragma once
-// The program's own version and the two forms in which the screens show it.
+// The program's own version and the two forms in which the screens show it. The build takes the
+// project's and the package's version from these three numbers.
 #include "platform/runtime/vb_types.h"
 
 namespace ui {

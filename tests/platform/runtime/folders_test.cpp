@@ -87,6 +87,41 @@ TEST(InstallationFolder, IsTheFolderOfTheRunningProgram) {
   EXPECT_EQ(vb::InstallationFolder(), "/opt/tarvo/bin");
 }
 
+// Installed, the program stands in <prefix>/bin and its shared files in <prefix>/share/tarvo; in the
+// build tree the seed folders stand beside the program.
+TEST(InstallationFolder, FindsTheSharedFilesOfAnInstalledLayout) {
+  struct Case {
+    std::string name;
+    std::function<void(const ScratchFolder&)> lay;
+    std::string program;   // relative to the scratch folder
+    std::string expected;  // relative to the scratch folder
+  };
+  const std::vector<Case> cases = {
+      {"installed", [](const ScratchFolder& d) { d.MakeFolder("usr/bin"); d.MakeFolder("usr/share/tarvo/DATA"); },
+       "usr/bin", "usr/share/tarvo"},
+      {"trailing slash", [](const ScratchFolder& d) { d.MakeFolder("usr/bin"); d.MakeFolder("usr/share/tarvo"); },
+       "usr/bin/", "usr/share/tarvo"},
+      {"build tree", [](const ScratchFolder& d) { d.MakeFolder("build/src/DATA"); d.MakeFolder("build/share"); },
+       "build/src", "build/src"},
+      {"shared name is a file", [](const ScratchFolder& d) { d.MakeFolder("usr/bin"); d.Put("usr/share/tarvo"); },
+       "usr/bin", "usr/bin"},
+      {"linked shared folder",
+       [](const ScratchFolder& d) {
+         d.MakeFolder("opt/bin"); d.MakeFolder("elsewhere/tarvo"); d.MakeFolder("opt/share");
+         fs::create_symlink(d / "elsewhere/tarvo", d / "opt/share/tarvo");
+       },
+       "opt/bin", "opt/share/tarvo"},
+      {"another prefix's files",
+       [](const ScratchFolder& d) { d.MakeFolder("usr/local/bin"); d.MakeFolder("usr/share/tarvo"); },
+       "usr/local/bin", "usr/local/bin"},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder d;
+    c.lay(d);
+    EXPECT_EQ(vb::InstallationFolderOf(d / c.program), d / c.expected) << c.name;
+  }
+}
+
 TEST(Existence, AsADirectoryListingSeesIt) {
   ScratchFolder dir;
   dir.Put("a.dat");
