@@ -1,7 +1,8 @@
 // The automatic-design panel on the main window, driven as a user drives it: each option chosen
-// and started with 計算開始 on the first pond of the reference network, until the result frame, the
-// panel's graph and the result page are drawn (the same calculation as
-// BM_AutoDesignOnReferenceNetwork, with the window); and the drawing after a run alone.
+// and started with 計算開始 on the first pond of the reference network, timed from the click until
+// the result frame, the panel's graph and the result page are drawn and the window has settled
+// (the calculation of BM_AutoDesignOnReferenceNetwork, with the window); and the drawing after a
+// run alone.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -87,10 +88,10 @@ void BM_AutoDesignPanelOnReferenceNetwork(benchmark::State& state) {
     BackToTheEnteredPond();
     routings = 0;
     ui.ClearRecord();
+    ui.Click(OptionOf(panel, option));
     // Δt = 1 minute: the smallest-pond search asks whether to go on
     if (option == 3) ui.AnswerYes();
     state.ResumeTiming();
-    ui.Click(OptionOf(panel, option));
     ui.Click(panel.Command2);
     benchmark::DoNotOptimize(panel.Label34.Caption());
   }
