@@ -6,25 +6,14 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <filesystem>
 
 #include "../tests/animation/calculated_network.h"
 #include "animation/animation.h"
 #include "model/model_state.h"
-#include "platform/dialogs/ui_service.h"
+#include "offscreen_application.h"
 
 namespace {
-
-void Application() {
-  static int argc = 1;
-  static char name[] = "animation_bench";
-  static char* argv[] = {name, nullptr};
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(argc, argv);
-  // No person to answer the export's closing message.
-  vb::UiService::Instance().SetScripted(true);
-}
 
 std::string DataFolder() {
   static const std::string folder = [] {
@@ -51,7 +40,7 @@ void TimeExport(benchmark::State& state) {
 
 // One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
 void BM_ExportFiveHundredFrames(benchmark::State& state) {
-  Application();
+  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5()}, 100);
   TimeExport(state);
@@ -62,7 +51,7 @@ BENCHMARK(BM_ExportFiveHundredFrames)->Unit(benchmark::kMillisecond)->Iterations
 // Three stages of five ponds, 1,440 steps of 1 min printed every 10 min: (144 + 1) x 15 = 2,175
 // frames. The peak resident size is the process's, so run it alone to read the export's own.
 void BM_ExportLongRun(benchmark::State& state) {
-  Application();
+  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5(), Row5(), Row5()}, 1440, 1, 10);
   TimeExport(state);
@@ -74,7 +63,7 @@ void BM_ExportLongRun(benchmark::State& state) {
 BENCHMARK(BM_ExportLongRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReplayStepOfTwentyFivePonds(benchmark::State& state) {
-  Application();
+  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5(), Row5(), Row5(), Row5(), Row5()}, 144);
   auto& f = animation::Animation.Get();

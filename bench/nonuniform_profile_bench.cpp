@@ -1,6 +1,7 @@
 // The non-uniform flow profile of long reaches: 200 steep sections that all take the critical
 // level, compound reaches of 1,250 to 5,000 sections from the normal depth (time should grow
-// linearly), and the report of 200 computed sections saved as PDF.
+// linearly; target for 5,000 sections: under 1 s), and the report of 200 computed sections saved
+// as PDF.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -49,6 +49,17 @@ void BM_RecomputeAfterOneChangedCell(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeAfterOneChangedCell)->Unit(benchmark::kMillisecond);
 
+// The computation alone on the same record, as the recomputation hands it over.
+void BM_ComputationAlone(benchmark::State& state) {
+  FullRecord();
+  const tools::ProbRainInput in = tools::ProbRainInputFromModel();
+  for (auto _ : state) {
+    const tools::ProbRainResult r = tools::ComputeProbabilityRainfall(in);
+    if (r.outcome != tools::ProbRainOutcome::Done) state.SkipWithError("not done");
+  }
+}
+BENCHMARK(BM_ComputationAlone)->Unit(benchmark::kMillisecond);
+
 void BM_ProbabilityPaperTables(benchmark::State& state) {
   for (auto _ : state) {
     RitTeisu();

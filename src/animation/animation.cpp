@@ -35,6 +35,8 @@ namespace {
 constexpr const char* kRateMessage = "表示スピードは\r\n1～30の整数を入力のこと";
 constexpr const char* kRepeatMessage = "繰り返し表示する回数は\r\n1～10の整数を入力のこと";
 
+String CountText(Long n) { return std::to_string(n); }
+
 // The export shows its progress on the window's bar and caption.
 class BarProgress : public vb::AviProgressBar {
  public:
@@ -198,14 +200,15 @@ void AnimationForm::Form_Load() {
   ProgressBar1.SetVisible(false);
   Line1.SetVisible(false);
   Combo1.Clear();
-  for (Integer k = 1; k <= 30; ++k) Combo1.AddItem(FormatNumberPadded(static_cast<Double>(k), "#0"));
+  // Plain numbers: a padded " 3" would let a typed 3 complete to 30.
+  for (Integer k = 1; k <= 30; ++k) Combo1.AddItem(CountText(k));
   if (FramesPerSecond == 0) FramesPerSecond = 10;
-  Combo1.SetText(FormatNumberPadded(static_cast<Double>(FramesPerSecond), "#0"));
+  Combo1.SetText(CountText(FramesPerSecond));
   Combo1.SetListIndex(static_cast<int>(FramesPerSecond - 1));
   Combo2.Clear();
-  for (Integer k = 1; k <= 10; ++k) Combo2.AddItem(FormatNumberPadded(static_cast<Double>(k), "#0"));
+  for (Integer k = 1; k <= 10; ++k) Combo2.AddItem(CountText(k));
   if (RepeatCount == 0) RepeatCount = 1;
-  Combo2.SetText(FormatNumberPadded(static_cast<Double>(RepeatCount), "#0"));
+  Combo2.SetText(CountText(RepeatCount));
   Combo2.SetListIndex(static_cast<int>(RepeatCount - 1));
   Combo3.Clear();
   Combo3.AddItem("Motion-JPEG（圧縮）");
@@ -214,7 +217,7 @@ void AnimationForm::Form_Load() {
   Combo3.SetListIndex(static_cast<int>(VideoCompression - 1));
   AnimeFolderPath = DataFolder + "/Anime";
   String why;
-  if (!engine::PrepareAnimationFolder(AnimeFolderPath, true, &why))
+  if (!engine::PrepareAnimationFolder(AnimeFolderPath, &why))
     vb::MsgBox("フレーム画像のフォルダ（" + AnimeFolderPath + "）を準備できません。\r\n" + why, vb::vbOKOnly, AppTitle);
   vb::Screen.SetMousePointer(vb::vbHourglass);
   if (!replay_) {
@@ -264,11 +267,12 @@ void AnimationForm::FitLayout() {
   ProgressBar1.Move(Picture1.Left(), scrollTop + scrollHeight + 45, Picture1.Width(), barHeight);
   PrintGraphWidth = Picture1.Width() - 1105;
   PrintGraphHeight = normal ? 900 : 1300;
-  Label7.Move(Picture1.Left() + Picture1.Width() + 15, scrollTop, Label7.Width(), Label7.Height());
+  // The step caption wraps after its hours: two lines over the replay frame, whole at any length.
+  Label7.SetWordWrap(true);
+  Label7.Move(Frame3.Left(), Frame3.Top() - 540, Frame3.Width(), 510);
   canvasGraphTop_ = Picture1.Height() - PrintGraphHeight + Picture1.Top() - 480;
   engine::ChooseAnimationCanvasScale(*replay_, canvas_, AnimWindowState, Picture1.Width(), Picture1.Height());
   DrawBackground();
-  timeAxisLength_ = Picture1.Width() - 1100;
   if (HScroll1.Value() != 0) HScroll1.SetValue(0);
 }
 
@@ -287,7 +291,7 @@ void AnimationForm::Form_QueryUnload(Integer& Cancel, Integer) {
 }
 
 void AnimationForm::PlaceCursor(Long step) {
-  const Double x = engine::AnimationCursorX(GraphOriginX, timeAxisLength_, HScroll1.Min(), HScroll1.Max(), step, true);
+  const Double x = engine::AnimationCursorX(GraphOriginX, graph_.time, TimeStepMinutes, step);
   Line1.SetPoints(static_cast<Single>(x), canvasGraphTop_ + 200, static_cast<Single>(x),
                   canvasGraphTop_ + 400 + PrintGraphHeight);
 }
@@ -307,7 +311,7 @@ bool AnimationForm::DrawAndSaveAnimationFrame(Long n, int mode, Long& frame) {
       if (mode != engine::kAnimationExport) continue;
       Picture2.Move(Picture1.Left(), Picture1.Top(), Picture1.Width(), Picture1.Height());
       Picture2.SetPicture(Picture1.Image());
-      const Double x = engine::AnimationCursorX(GraphOriginX, timeAxisLength_, HScroll1.Min(), HScroll1.Max(), n, false);
+      const Double x = engine::AnimationCursorX(GraphOriginX, graph_.time, TimeStepMinutes, n);
       Picture2.SetDrawWidth(1);
       Picture2.Line(x, canvasGraphTop_ + 200, x, canvasGraphTop_ + 400 + PrintGraphHeight, vb::QBColor(12));
       const String path = AnimeFolderPath + "/" + engine::AnimationFrameFileName(frame);
@@ -397,8 +401,10 @@ void AnimationForm::CreateOrPlayAnimationAvi(int mode) {
       FrameCounter = replay_->firstStep - 1;
       Timer1.SetEnabled(true);
     }
-  } else if (ExportFrames()) {
-    BuildVideo();
+  } else {
+    if (ExportFrames()) BuildVideo();
+    // The frames are working files: gone once the video is written, failed or given up.
+    engine::PrepareAnimationFolder(AnimeFolderPath);
   }
   if (closeRequested_) Unload();
 }
@@ -437,7 +443,7 @@ bool AnimationForm::ExportFrames() {
   for (Long s = 1; s <= Stages(); ++s) ponds += PondsOf(s);
   const Long frames = steps * ponds * RepeatCount;
   String why;
-  if (!engine::PrepareAnimationFolder(AnimeFolderPath, true, &why)) {
+  if (!engine::PrepareAnimationFolder(AnimeFolderPath, &why)) {
     vb::MsgBox("フレーム画像のフォルダ（" + AnimeFolderPath + "）を準備できないため、AVIファイルを作成できません。\r\n" + why,
                vb::vbOKOnly, AppTitle);
     return false;
@@ -463,13 +469,13 @@ bool AnimationForm::TakeTypedCount(vb::ComboBox& box, Long& value, Long upper, c
   const bool whole = !typed.empty() && v == std::floor(v) && v >= 1 && v <= upper;
   if (whole) {
     if (box.ListIndex() != static_cast<int>(v) - 1) box.SetListIndex(static_cast<int>(v) - 1);
-    box.SetText(FormatNumberPadded(v, "#0"));
+    box.SetText(CountText(static_cast<Long>(v)));
     value = static_cast<Long>(v);
     return true;
   }
   vb::Beep();
   vb::MsgBox(message, vb::vbOKOnly, AppTitle);
-  box.SetText(FormatNumberPadded(static_cast<Double>(value), "#0"));
+  box.SetText(CountText(value));
   return false;
 }
 

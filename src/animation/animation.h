@@ -101,7 +101,6 @@ class AnimationForm : public vb::Form {
   vb::Double channelTopHeight_ = 0, pondTopHeight_ = 0, riverBedHeight_ = 0, pondBottomHeight_ = 0;
   vb::Array<vb::Double, 2> crestHeight_;
   vb::Single canvasGraphTop_ = 0;
-  vb::Single timeAxisLength_ = 0;
 };
 inline vb::FormRef<AnimationForm> Animation;
 

@@ -18,8 +18,11 @@ using vb::String;
 
 std::vector<Long> AnimationPassSteps(Long first, Long last, Long interval) {
   if (interval < 1) interval = 1;
-  std::vector<Long> steps;
-  for (Long k = first; k <= last; k += interval) steps.push_back(k);
+  // Step k shows the state at (k - 1) time steps: the printed times are the steps 1, 1 + interval,
+  // ... after the starting state, and the run's last step closes the pass.
+  std::vector<Long> steps = {first};
+  for (Long k = first + 1; k <= last; k += interval) steps.push_back(k);
+  if (steps.back() != last && last > first) steps.push_back(last);
   steps.push_back(first);
   return steps;
 }
@@ -49,7 +52,7 @@ String AnimationStepCaption(vb::Single timeStep, Long step, Long lastStep) {
     const vb::Double cents = std::round(h * 100);
     return std::fmod(cents, 100) == 0 ? vb::Format(cents / 100, "####0") : vb::Format(cents / 100, "####0.00");
   };
-  return "(" + hours(step - 1) + "/" + hours(lastStep) + "hr , (" + std::to_string(step) + "/" +
+  return "(" + hours(step - 1) + "/" + hours(lastStep - 1) + "hr , (" + std::to_string(step) + "/" +
          std::to_string(lastStep) + "Step)";
 }
 
@@ -57,12 +60,12 @@ String AnimationExportCaption(Long counter, Long total) {
   return "(" + std::to_string(counter) + "/" + std::to_string(total) + "Step)";
 }
 
-vb::Double AnimationCursorX(vb::Double originX, vb::Double axisLength, Long minimum, Long maximum, Long step,
-                            bool onScreen) {
-  const Long range = maximum - minimum + 1;
-  if (range <= 0) return originX;
-  const vb::Double x = originX + axisLength / range * (step - 1);
-  return onScreen && range > 10000 ? x * 0.99 : x;
+vb::Double AnimationCursorX(vb::Double originX, const AnimationAxis& time, vb::Single timeStep, Long step) {
+  if (time.divisionValue == 0) return originX;
+  // On the time axis's own scale, with the whole-twip division the ticks are drawn at.
+  const vb::Double hours = static_cast<vb::Double>(timeStep) * static_cast<vb::Double>(step - 1) / 60;
+  return static_cast<vb::Double>(std::lround(originX)) +
+         hours / static_cast<vb::Double>(time.divisionValue) * std::nearbyint(static_cast<vb::Double>(time.divisionLength));
 }
 
 std::uint64_t AnimationExportBytes(Long frames, Long width, Long height) {
@@ -72,11 +75,10 @@ std::uint64_t AnimationExportBytes(Long frames, Long width, Long height) {
   return static_cast<std::uint64_t>(frames) * perFrame + (1u << 16);
 }
 
-bool PrepareAnimationFolder(std::string_view folder, bool videosToo, String* whyNot) {
+bool PrepareAnimationFolder(std::string_view folder, String* whyNot) {
   try {
     vb::MkDirIfMissing(folder);
     vb::DeleteMatchingFiles(folder, "*.BMP", vb::NameCase::IgnoreCase);
-    if (videosToo) vb::DeleteMatchingFiles(folder, "*.AVI", vb::NameCase::IgnoreCase);
     return true;
   } catch (const std::exception& e) {
     if (whyNot) *whyNot = e.what();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation_graph.h"
 #include "platform/runtime/vb_types.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ inline constexpr int kAnimationExport = 1;
 inline constexpr int kAnimationReplay = 2;
 inline constexpr int kAnimationPlay = 3;
 
-// Steps one pass draws: first to last at the interval, then the first step once more so that
-// every pass ends on the state it began with.
+// Steps one pass draws: the first (the starting state), the steps of the printed times from the
+// next one at the interval, the last step whatever the interval, then the first step once more
+// so that every pass ends on the state it began with.
 std::vector<vb::Long> AnimationPassSteps(vb::Long first, vb::Long last, vb::Long interval);
 // 2 when the frames are drawn in one loop (every export, a replay of more than 1000 steps), 1 when
 // the timer replays them; 0 for other modes.
@@ -27,18 +29,18 @@ std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
 std::uint64_t AnimationExportBytes(vb::Long frames, vb::Long width, vb::Long height);
 
 // The step caption of the replay: "(h/Hhr , (n/NStep)", h the time of step n ((n - 1) steps),
-// H the run's length, both in hours with two decimals unless whole; that of an export:
+// H that of the last step, both in hours with two decimals unless whole; that of an export:
 // "(counter/totalStep)".
 vb::String AnimationStepCaption(vb::Single timeStep, vb::Long step, vb::Long lastStep);
 vb::String AnimationExportCaption(vb::Long counter, vb::Long total);
-// x of the time cursor at the step for a scroll range minimum..maximum. On screen a range of more
-// than 10000 values is drawn at 0.99 of it; the frame bitmaps take the exact place.
-vb::Double AnimationCursorX(vb::Double originX, vb::Double axisLength, vb::Long minimum, vb::Long maximum,
-                            vb::Long step, bool onScreen);
+// x of the time cursor at the step: the time of the step ((step - 1) steps) on the time axis's
+// scale, so that the cursor stands on the tick of its time.
+vb::Double AnimationCursorX(vb::Double originX, const AnimationAxis& time, vb::Single timeStep, vb::Long step);
 
-// Makes the folder when it is missing and deletes its frame bitmaps (and, with videosToo, its
-// videos). False with the reason when the folder cannot be made or emptied.
-bool PrepareAnimationFolder(std::string_view folder, bool videosToo, vb::String* whyNot = nullptr);
+// Makes the folder when it is missing and deletes its frame bitmaps, the working files of an
+// export; the videos stay until an export replaces them. False with the reason when the folder
+// cannot be made or emptied.
+bool PrepareAnimationFolder(std::string_view folder, vb::String* whyNot = nullptr);
 // True when the folder's file system has room for bytes more.
 bool AnimationFolderHasRoom(std::string_view folder, std::uint64_t bytes);
 

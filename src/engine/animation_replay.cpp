@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation_export.h"
 #include "engine/array_guard.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
@@ -78,9 +79,9 @@ Long AnimationOutputInterval(Single timeStep, Single printPitch) {
 }
 
 Long AnimationFramesPerPass(Long firstStep, Long lastStep, Long interval, Long ponds) {
-  if (interval < 1) interval = 1;
-  const Long steps = lastStep >= firstStep ? (lastStep - firstStep) / interval + 1 : 0;
-  return steps * ponds;
+  if (lastStep < firstStep) return 0;
+  // The pass's closing return to the first step is not counted.
+  return static_cast<Long>(AnimationPassSteps(firstStep, lastStep, interval).size() - 1) * ponds;
 }
 
 bool LoadAnimationReplay(AnimationReplay& r) {

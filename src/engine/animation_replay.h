@@ -60,7 +60,8 @@ vb::Long AnimationStagePonds(vb::Long stage);
 vb::Long AnimationMarginSteps(vb::Single timeStep, vb::Single arrivalMinutes, vb::Single rainBlockMinutes);
 // Steps between two exported frames: the print pitch in steps, at least 1.
 vb::Long AnimationOutputInterval(vb::Single timeStep, vb::Single printPitch);
-// Frames of one pass: output steps from first to last, times the ponds.
+// Frames of one pass: the steps a pass draws (its closing return to the first not counted),
+// times the ponds.
 vb::Long AnimationFramesPerPass(vb::Long firstStep, vb::Long lastStep, vb::Long interval, vb::Long ponds);
 
 // Copies the results of every pond with a data file into the replay and computes the ranges,

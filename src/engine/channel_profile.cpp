@@ -12,6 +12,18 @@ namespace engine {
 
 namespace {
 
+// Form 1 at LateralChannelLevel over the given bed, into the section's result cells.
+void SectionPropertiesByShape(Long k, Single bed, Single& area, Double& radius, Single& perimeter, Single& topWidth) {
+  const Single h = LateralChannelLevel - bed;
+  Single A = 0, P = 0, T = 0;
+  Double R = 0;
+  ComputeChannelSectionProperties(1, h, A, R, P, T, k);
+  area = A;
+  radius = R;
+  perimeter = P;
+  topWidth = T;
+}
+
 void SectionProperties(int format, Long k) {
   if (format == 1) ComputeSectionPropertiesByShape(k);
   else if (format == 2) ComputeSectionPropertiesFromWidthTable(k);
@@ -29,14 +41,9 @@ double FrictionSlope(double n, double Q, double A, double R) {
 void ComputeSectionPropertiesByShape(Long k) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn;
-  const Single h = LateralChannelLevel - PondCalcSectionBedLevel(s, c, LateralCurrentChannel, k);
-  Single A = 0, P = 0, T = 0;
-  Double R = 0;
-  ComputeChannelSectionProperties(1, h, A, R, P, T, k);
-  PondCalcSectionArea(s, c, k) = A;
-  PondCalcSectionRadius(s, c, k) = R;
-  PondCalcSectionPerimeter(s, c, k) = P;
-  PondCalcSectionTopWidth(s, c, k) = T;
+  SectionPropertiesByShape(k, PondCalcSectionBedLevel(s, c, LateralCurrentChannel, k), PondCalcSectionArea(s, c, k),
+                           PondCalcSectionRadius(s, c, k), PondCalcSectionPerimeter(s, c, k),
+                           PondCalcSectionTopWidth(s, c, k));
 }
 
 void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
@@ -66,55 +73,87 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       CalcSectionVelocity[static_cast<size_t>(j)] = 0;
     }
   };
-  auto lateralFactor = [&](long k, Single level) {
-    if (crest(k) >= level) return 0.0;
-    return q(k) < 0 ? 2.0 : -1.0;
-  };
   totalOverflow = 0;
   LateralChannelLevel = Z(1);
   SectionProperties(format, 1);
   const double wetLimit = (w >= 1 && w <= n) ? std::floor(bed(w) * 1000 + 0.5001) / 1000 : -1e30;
   Single froude = 0;
+  // The cells and fixed data of a section, taken once: those of section k serve its trials and then,
+  // as section k - 1, the next section (nothing in the profile re-dimensions the arrays).
+  struct Cells {
+    Single *Z, *A, *P, *T, *q;
+    Double *R, *Q;
+    Single bed, crest, roughness;
+  };
+  auto cellsOf = [&](long k) {
+    return Cells{&Z(k), &A(k), &PondCalcSectionPerimeter(s, c, k), &PondCalcSectionTopWidth(s, c, k), &q(k),
+                 &R(k), &Q(k), bed(k), crest(k), PondCalcSectionRoughness(s, c, ch, k)};
+  };
+  Cells below = cellsOf(1);
+  // A section's last trial gives the friction slope its successor starts from.
+  struct {
+    bool held = false;
+    double n = 0, Q = 0, A = 0, R = 0, slope = 0;
+  } last;
+  auto friction = [&](double n, double Q, double A, double R) {
+    if (last.held && n == last.n && Q == last.Q && A == last.A && R == last.R) return last.slope;
+    const double slope = FrictionSlope(n, Q, A, R);
+    last = {true, n, Q, A, R, slope};
+    return slope;
+  };
   for (long k = 2; k <= n; ++k) {
     const double dx = PondCalcSectionSpacing(s, c, ch, k);
-    Single trial = Z(k - 1);
+    Single trial = *below.Z;
     int corrections = 0;
     Single upper = 10000;
-    if (A(k - 1) == 0) {
+    if (*below.A == 0) {
       dryFrom(k);
       return;
     }
-    const double Ak1 = A(k - 1), Qk1 = Q(k - 1);
-    const double E1 = Z(k - 1) + dx * FrictionSlope(PondCalcSectionRoughness(s, c, ch, k - 1), Qk1, Ak1, R(k - 1)) / 2 +
-                      3 * a * dx * lateralFactor(k - 1, Z(k - 1)) * Qk1 * std::fabs(q(k - 1)) / (4 * Ak1 * Ak1);
+    const double Ak1 = *below.A, Qk1 = *below.Q;
+    const double factor1 = below.crest >= *below.Z ? 0.0 : (*below.q < 0 ? 2.0 : -1.0);
+    const double E1 = *below.Z + dx * friction(below.roughness, Qk1, Ak1, *below.R) / 2 +
+                      3 * a * dx * factor1 * Qk1 * std::fabs(*below.q) / (4 * Ak1 * Ak1);
     const double S1 = Qk1 * Qk1 / (Ak1 * Ak1 * Ak1);
-    const double tableBottom = format == 1 ? bed(k) : PondSectionCoordRow1(s, c, ch, k, 1);
+    const Cells here = cellsOf(k);
+    const double tableBottom = format == 1 ? here.bed : PondSectionCoordRow1(s, c, ch, k, 1);
     double lower = tableBottom;
+    const Single bedK = here.bed, crestK = here.crest, roughnessK = here.roughness;
+    const Single qk1 = *below.q;
+    Single& qk = *here.q;
+    Double& Qk = *here.Q;
+    Single& Ak = *here.A;
+    Double& Rk = *here.R;
+    Single& Pk = *here.P;
+    Single& Tk = *here.T;
+    const SideWeirSite weir = SideWeirSiteAt(k, t);
     for (;;) {
       if (format == 1) {
-        if (trial <= bed(k)) {
+        if (trial <= bedK) {
           upper = 1000;
-          lower = bed(k);
-          trial = static_cast<Single>(bed(k) + 0.1);
+          lower = bedK;
+          trial = static_cast<Single>(bedK + 0.1);
         }
       } else if (trial <= tableBottom) {
         trial = static_cast<Single>(tableBottom + 0.1);
       }
       LateralChannelLevel = trial;
-      ComputeSideWeirOverflow(k, t);
-      Q(k) = Qk1 + (q(k - 1) + q(k)) * dx / 2;
-      SectionProperties(format, k);
-      if (A(k) != 0) {
-        const double Ak = A(k), Qk = Q(k);
+      ComputeSideWeirOverflowAt(weir, trial, qk);
+      Qk = Qk1 + (qk1 + qk) * dx / 2;
+      if (format == 1) SectionPropertiesByShape(k, bedK, Ak, Rk, Pk, Tk);
+      else SectionProperties(format, k);
+      if (Ak != 0) {
+        const double A2 = Ak, Q2 = Qk;
+        const double factor = crestK >= trial ? 0.0 : (qk < 0 ? 2.0 : -1.0);
         // The velocity-head change between the sections enters as in the energy equation.
-        const double z = E1 + a / 2 * (Ak - Ak1) * (Qk * Qk / (Ak * Ak * Ak) + S1) +
-                         dx * FrictionSlope(PondCalcSectionRoughness(s, c, ch, k), Qk, Ak, R(k)) / 2 +
-                         3 * a * dx * lateralFactor(k, trial) * Qk * std::fabs(q(k)) / (4 * Ak * Ak);
+        const double z = E1 + a / 2 * (A2 - Ak1) * (Q2 * Q2 / (A2 * A2 * A2) + S1) +
+                         dx * friction(roughnessK, Q2, A2, Rk) / 2 +
+                         3 * a * dx * factor * Q2 * std::fabs(qk) / (4 * A2 * A2);
         if (std::fabs(z) <= 1.70141e38) LateralBalanceLevel = static_cast<Single>(z);
       }
       const Single zb = LateralBalanceLevel;
       if (k == w) {
-        trial = Z(k - 1);
+        trial = *below.Z;
         break;
       }
       if (static_cast<Single>(std::fabs(trial - zb)) <= LateralLevelTolerance) break;
@@ -133,32 +172,34 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         trial = m < zb ? zb : m;
       }
     }
-    Z(k) = trial;
+    Single& Zk = *here.Z;
+    Zk = trial;
     // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves
     // the trial wherever the bracket ended; the section then flows at its critical level.
     const bool unbalanced = k != w && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
     if (std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit) {
       // The start section stands at the bed of the weir's downstream end: the reach is dry.
-      Z(k) = bed(k);
-      A(k) = 0;
-      R(k) = 0;
-      PondCalcSectionTopWidth(s, c, k) = 0;
-      Q(k) = 0;
+      Zk = bedK;
+      Ak = 0;
+      Rk = 0;
+      Tk = 0;
+      Qk = 0;
       V = 0;
       froude = 0;
     }
-    if (A(k) > 0) V = static_cast<Single>(Q(k) / A(k));
-    if (R(k) > 0) froude = static_cast<Single>(std::floor(V / std::sqrt(9.8 * R(k)) * 10 + 0.5001) / 10);
-    if ((froude > frLimit && R(k) > 0.01) || (unbalanced && format == 1 && A(k) > 0)) {
+    if (Ak > 0) V = static_cast<Single>(Qk / Ak);
+    if (Rk > 0) froude = static_cast<Single>(std::floor(V / std::sqrt(9.8 * Rk) * 10 + 0.5001) / 10);
+    if ((froude > frLimit && Rk > 0.01) || (unbalanced && format == 1 && Ak > 0)) {
       if (RouteStorageSeries(t > 1 ? t - 1 : 1, 1) > 0) {
         if (!unbalanced) LateralMaxFroude = std::max(LateralMaxFroude, froude);
         ++LateralSupercriticalCount;
       }
       ApplyCriticalLevel(k, t);
-      if (A(k) > 0) V = static_cast<Single>(Q(k) / A(k));
+      if (Ak > 0) V = static_cast<Single>(Qk / Ak);
     }
-    totalOverflow += (q(k - 1) + q(k)) * dx / 2;
+    totalOverflow += (*below.q + qk) * dx / 2;
+    below = here;
   }
 }
 

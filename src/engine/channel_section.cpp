@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 #include "engine/nonuniform_flow_file.h"
 
@@ -78,96 +80,196 @@ double PolygonArea(const P* p, int first, int last) {
   return std::fabs(sum) / 2;
 }
 
-// Point method for single (type 1) and compound (type 2) sections.
-void PointMethod(Integer mode, int type, const Frame& f, double bed, double L, double d, double Lc, Single& area,
-                 Double& radius, Single& perimeter, Single& topWidth) {
-  std::array<Pt, 13> p{};
-  const bool crest = mode == 1;
-  const double cz = Lc - bed;
-  const bool vertical = model::SectionExtensionMode == 1;
-  int N = 0;
-  std::array<Pt, 7> left{}, right{};
+// The fixed part of a single (type 1) or compound (type 2) section for the point method: its
+// outline points and the crest points, each half sorted along the outline once; only the two
+// water points move with the depth.
+struct Outline {
+  int type = 0;
+  bool crest = false, vertical = false;
+  Frame f;
+  double bed = 0, Lc = 0, r3Lc = 0;
+  Pt p1, p2, p3, p4, p5, p6, p7, p8;  // the outline's corners (p5 ... p8 of type 2 only)
+  double r3p1 = 0, r3p3 = 0, r3p4 = 0, r3p6 = 0, r3p8 = 0;
+  // The fixed points of each half in outline order, with their levels rounded as the scans use them.
+  std::array<Pt, 6> left{}, right{};
+  std::array<double, 6> leftR3{}, leftR4{}, rightR3{}, rightR4{};
   int nl = 0, nr = 0;
-  if (type == 1) {
-    const Pt p1{0, static_cast<float>(bed + f.HL)};
-    const Pt p2{f.HL * f.DL, static_cast<float>(bed)};
-    const Pt p3{p2.x + f.B, static_cast<float>(bed)};
-    const Pt p4{p3.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
-    left[nl++] = p1;
-    left[nl++] = p2;
-    right[nr++] = p3;
-    right[nr++] = p4;
-    if (crest) {
-      left[nl++] = Pt{static_cast<float>(p2.x - cz * f.DL), static_cast<float>(bed + cz)};
-      right[nr++] = Pt{static_cast<float>(p3.x + cz * f.DR), static_cast<float>(bed + cz)};
-    }
-    Pt wl{static_cast<float>(p2.x - d * f.DL), static_cast<float>(bed + d)};
-    Pt wr{static_cast<float>(p3.x + d * f.DR), static_cast<float>(bed + d)};
-    if (vertical && R3(p1.y) < R3(L)) wl.x = p1.x;
-    if (vertical && R3(p4.y) < R3(L)) wr.x = p4.x;
-    left[nl++] = wl;
-    right[nr++] = wr;
-  } else {
-    const Pt p1{0, static_cast<float>(bed + f.HL + f.HUL)};
-    const Pt p2{f.HUL * f.UL, static_cast<float>(bed + f.HL)};
-    const Pt p3{p2.x + f.BL, static_cast<float>(bed + f.HL)};
-    const Pt p4{p3.x + f.HL * f.DL, static_cast<float>(bed)};
-    const Pt p5{p4.x + f.B, static_cast<float>(bed)};
-    const Pt p6{p5.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
-    const Pt p7{p6.x + f.BR, static_cast<float>(bed + f.HR)};
-    const Pt p8{p7.x + f.HUR * f.UR, static_cast<float>(bed + f.HR + f.HUR)};
-    for (const Pt& q : {p1, p2, p3, p4}) left[nl++] = q;
-    for (const Pt& q : {p5, p6, p7, p8}) right[nr++] = q;
-    auto placeLeft = [&](double z, double Lz) {
-      if (R3(p3.y) >= R3(Lz)) return Pt{static_cast<float>(p4.x - z * f.DL), static_cast<float>(bed + z)};
-      return Pt{static_cast<float>(p2.x - (z - f.HL) * f.UL), static_cast<float>(bed + z)};
-    };
-    auto placeRight = [&](double z, double Lz) {
-      if (R3(p6.y) >= R3(Lz)) return Pt{static_cast<float>(p5.x + z * f.DR), static_cast<float>(bed + z)};
-      return Pt{static_cast<float>(p7.x + (z - f.HR) * f.UR), static_cast<float>(bed + z)};
-    };
-    if (crest) {
-      left[nl++] = placeLeft(cz, Lc);
-      right[nr++] = placeRight(cz, Lc);
-    }
-    Pt wl = placeLeft(d, L), wr = placeRight(d, L);
-    if (vertical && R3(p3.y) < R3(L) && R3(p6.y) < R3(L)) {
-      if (R3(p1.y) < R3(L)) wl.x = p1.x;
-      if (R3(p8.y) < R3(L)) wr.x = p8.x;
-    }
-    left[nl++] = wl;
-    right[nr++] = wr;
-  }
-  // Along the outline: down the pond-side bank, across the bed, up the far bank.
-  std::stable_sort(left.begin(), left.begin() + nl, [](const Pt& a, const Pt& b) {
-    return a.y != b.y ? a.y > b.y : a.x < b.x;
-  });
-  std::stable_sort(right.begin(), right.begin() + nr, [](const Pt& a, const Pt& b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
-  for (int i = 0; i < nl; ++i) p[++N] = left[i];
-  for (int i = 0; i < nr; ++i) p[++N] = right[i];
-  const int half = nl;
+  bool ordered = false;  // every fixed level is a number, so the halves are in level order
+  int crestFixed = -1;   // the last fixed pond-side point at the crest
+};
 
-  auto atLevel = [&](const Pt& q) { return R4(q.y) == R4(L) || R3(q.y) == R3(L); };
-  int wl = 0, wr = 0, cl = 0;
-  for (int j = 1; j <= half; ++j) {
-    if (atLevel(p[j])) wl = j;
-    if (crest && R3(p[j].y) == R3(Lc)) cl = j;
+// Down the pond-side bank, across the bed, up the far bank.
+constexpr auto LeftOrder = [](const Pt& a, const Pt& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; };
+constexpr auto RightOrder = [](const Pt& a, const Pt& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+
+// Type 2: the point on the pond-side (left) or far (right) bank at depth z, level Lz.
+Pt CompoundBankPoint(const Outline& o, bool leftBank, double z, double Lz) {
+  const Frame& f = o.f;
+  if (leftBank) {
+    if (R3(o.p3.y) >= R3(Lz)) return Pt{static_cast<float>(o.p4.x - z * f.DL), static_cast<float>(o.bed + z)};
+    return Pt{static_cast<float>(o.p2.x - (z - f.HL) * f.UL), static_cast<float>(o.bed + z)};
   }
-  for (int j = half + 1; j <= N; ++j)
-    if (atLevel(p[j])) wr = j;
-  if (crest && cl > 0)
+  if (R3(o.p6.y) >= R3(Lz)) return Pt{static_cast<float>(o.p5.x + z * f.DR), static_cast<float>(o.bed + z)};
+  return Pt{static_cast<float>(o.p7.x + (z - f.HR) * f.UR), static_cast<float>(o.bed + z)};
+}
+
+Outline BuildOutline(Integer mode, int type, const Frame& f, double bed, double Lc) {
+  Outline o;
+  o.type = type;
+  o.crest = mode == 1;
+  o.vertical = model::SectionExtensionMode == 1;
+  o.f = f;
+  o.bed = bed;
+  o.Lc = Lc;
+  o.r3Lc = R3(Lc);
+  const double cz = Lc - bed;
+  auto addLeft = [&](const Pt& q) { o.left[o.nl++] = q; };
+  auto addRight = [&](const Pt& q) { o.right[o.nr++] = q; };
+  if (type == 1) {
+    o.p1 = Pt{0, static_cast<float>(bed + f.HL)};
+    o.p2 = Pt{f.HL * f.DL, static_cast<float>(bed)};
+    o.p3 = Pt{o.p2.x + f.B, static_cast<float>(bed)};
+    o.p4 = Pt{o.p3.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
+    addLeft(o.p1);
+    addLeft(o.p2);
+    addRight(o.p3);
+    addRight(o.p4);
+    if (o.crest) {
+      addLeft(Pt{static_cast<float>(o.p2.x - cz * f.DL), static_cast<float>(bed + cz)});
+      addRight(Pt{static_cast<float>(o.p3.x + cz * f.DR), static_cast<float>(bed + cz)});
+    }
+  } else {
+    o.p1 = Pt{0, static_cast<float>(bed + f.HL + f.HUL)};
+    o.p2 = Pt{f.HUL * f.UL, static_cast<float>(bed + f.HL)};
+    o.p3 = Pt{o.p2.x + f.BL, static_cast<float>(bed + f.HL)};
+    o.p4 = Pt{o.p3.x + f.HL * f.DL, static_cast<float>(bed)};
+    o.p5 = Pt{o.p4.x + f.B, static_cast<float>(bed)};
+    o.p6 = Pt{o.p5.x + f.HR * f.DR, static_cast<float>(bed + f.HR)};
+    o.p7 = Pt{o.p6.x + f.BR, static_cast<float>(bed + f.HR)};
+    o.p8 = Pt{o.p7.x + f.HUR * f.UR, static_cast<float>(bed + f.HR + f.HUR)};
+    for (const Pt& q : {o.p1, o.p2, o.p3, o.p4}) addLeft(q);
+    for (const Pt& q : {o.p5, o.p6, o.p7, o.p8}) addRight(q);
+    if (o.crest) {
+      addLeft(CompoundBankPoint(o, true, cz, Lc));
+      addRight(CompoundBankPoint(o, false, cz, Lc));
+    }
+  }
+  o.r3p1 = R3(o.p1.y);
+  o.r3p3 = R3(o.p3.y);
+  o.r3p4 = R3(o.p4.y);
+  o.r3p6 = R3(o.p6.y);
+  o.r3p8 = R3(o.p8.y);
+  std::stable_sort(o.left.begin(), o.left.begin() + o.nl, LeftOrder);
+  std::stable_sort(o.right.begin(), o.right.begin() + o.nr, RightOrder);
+  for (int i = 0; i < o.nl; ++i) o.leftR3[i] = R3(o.left[i].y), o.leftR4[i] = R4(o.left[i].y);
+  for (int i = 0; i < o.nr; ++i) o.rightR3[i] = R3(o.right[i].y), o.rightR4[i] = R4(o.right[i].y);
+  o.ordered = true;
+  for (int i = 0; i < o.nl; ++i) o.ordered = o.ordered && !std::isnan(o.left[i].y);
+  for (int i = 0; i < o.nr; ++i) o.ordered = o.ordered && !std::isnan(o.right[i].y);
+  if (o.crest)
+    for (int i = 0; i < o.nl; ++i)
+      if (o.leftR3[i] == o.r3Lc) o.crestFixed = i;
+  return o;
+}
+
+// The results from the outline points in order: the wet polygon from the left water point iwl to
+// the right one iwr, the wetted perimeter from point s (the water point, or the crest cl when the
+// water stands above it) to iwr. The points before the crest stand on it.
+template <typename Iwl, typename Iwr, typename Cl, typename S>
+void OutlineResults(std::array<Pt, 13>& p, Iwl iwl, Iwr iwr, Cl cl, S s, Single& area, Double& radius,
+                    Single& perimeter, Single& topWidth) {
+  if (cl > 0)
     for (int j = 1; j < cl; ++j) p[j].x = p[cl].x;
-  area = (wl > 0 && wr > 0) ? static_cast<Single>(PolygonArea(p.data(), wl, wr)) : 0.0f;
-  int s = wl;
-  if (crest && cl > 0 && static_cast<float>(Lc) <= L) s = cl;
+  area = (iwl > 0 && iwr > 0) ? static_cast<Single>(PolygonArea(p.data(), iwl, iwr)) : 0.0f;
   double P = 0;
   if (s > 0)
-    for (int m = std::max(s + 1, 2); m <= wr; ++m) P += Segment(p[m - 1], p[m]);
+    for (int m = std::max<int>(s + 1, 2); m <= iwr; ++m) P += Segment(p[m - 1], p[m]);
   perimeter = static_cast<Single>(P);
-  if (s > 0 && wr > 0) topWidth = static_cast<Single>(Segment(p[s], p[wr]));
+  if (s > 0 && iwr > 0) topWidth = static_cast<Single>(Segment(p[s], p[iwr]));
   if (perimeter > 0) radius = static_cast<double>(area) / perimeter;
+}
+
+// Point method at level L, depth d: the outline points in order along the outline, the last point
+// of each half at the water level and the last pond-side point at the crest, then the results.
+void EvaluateOutline(const Outline& o, double L, double d, Single& area, Double& radius, Single& perimeter,
+                     Single& topWidth) {
+  const Frame& f = o.f;
+  const double r3L = R3(L), r4L = R4(L);
+  Pt wl, wr;
+  if (o.type == 1) {
+    wl = Pt{static_cast<float>(o.p2.x - d * f.DL), static_cast<float>(o.bed + d)};
+    wr = Pt{static_cast<float>(o.p3.x + d * f.DR), static_cast<float>(o.bed + d)};
+    if (o.vertical && o.r3p1 < r3L) wl.x = o.p1.x;
+    if (o.vertical && o.r3p4 < r3L) wr.x = o.p4.x;
+  } else {
+    wl = CompoundBankPoint(o, true, d, L);
+    wr = CompoundBankPoint(o, false, d, L);
+    if (o.vertical && o.r3p3 < r3L && o.r3p6 < r3L) {
+      if (o.r3p1 < r3L) wl.x = o.p1.x;
+      if (o.r3p8 < r3L) wr.x = o.p8.x;
+    }
+  }
+  // Both water points stand at the same level, as a rule the level itself.
+  const double wy = wl.y;
+  const double w3 = wy == L ? r3L : R3(wy), w4 = wy == L ? r4L : R4(wy);
+  // The water point of a half goes after the fixed points that do not come after it, where a stable
+  // sort of the half would put it.
+  auto insertion = [](const std::array<Pt, 6>& fixed, int n, const Pt& water, auto order) {
+    int at = 0;
+    for (int i = 0; i < n; ++i) at += !order(water, fixed[i]);
+    return at;
+  };
+  const int atL = insertion(o.left, o.nl, wl, LeftOrder), atR = insertion(o.right, o.nr, wr, RightOrder);
+  std::array<Pt, 13> p;
+  for (int i = 0; i < o.nl; ++i) p[1 + i + (i >= atL)] = o.left[i];
+  p[1 + atL] = wl;
+  const int base = o.nl + 1;
+  for (int i = 0; i < o.nr; ++i) p[base + 1 + i + (i >= atR)] = o.right[i];
+  p[base + 1 + atR] = wr;
+  auto offLevel = [&](const std::array<double, 6>& fixedR3, const std::array<double, 6>& fixedR4, int i) {
+    return fixedR4[i] != r4L && fixedR3[i] != r3L;
+  };
+  int iwl = 0, iwr = 0, cl = 0;
+  // The last point of a half at the level is wanted. With the water points at the level itself the
+  // fixed points after them stand ever farther from it, below it on the pond side and above it on
+  // the far side: when the first of them is off the level, the water point is the last one on it.
+  if (o.ordered && wy == L && (atL == o.nl || offLevel(o.leftR3, o.leftR4, atL)) &&
+      (atR == o.nr || offLevel(o.rightR3, o.rightR4, atR))) {
+    iwl = 1 + atL;
+    iwr = base + 1 + atR;
+    if (o.crest) {
+      if (o.crestFixed >= 0) cl = 1 + o.crestFixed + (o.crestFixed >= atL);
+      if (r3L == o.r3Lc) cl = std::max(cl, iwl);
+    }
+  } else {
+    auto scan = [&](const std::array<double, 6>& fixedR3, const std::array<double, 6>& fixedR4, int n, int at,
+                    int first, int& atLevel, int* atCrest) {
+      for (int i = 0; i < n; ++i) {
+        const int j = first + i + (i >= at);
+        if (fixedR4[i] == r4L || fixedR3[i] == r3L) atLevel = std::max(atLevel, j);
+        if (atCrest && fixedR3[i] == o.r3Lc) *atCrest = std::max(*atCrest, j);
+      }
+      const int j = first + at;
+      if (w4 == r4L || w3 == r3L) atLevel = std::max(atLevel, j);
+      if (atCrest && w3 == o.r3Lc) *atCrest = std::max(*atCrest, j);
+    };
+    scan(o.leftR3, o.leftR4, o.nl, atL, 1, iwl, o.crest ? &cl : nullptr);
+    scan(o.rightR3, o.rightR4, o.nr, atR, base + 1, iwr, nullptr);
+  }
+  const int s = (cl > 0 && static_cast<float>(o.Lc) <= L) ? cl : iwl;
+  // The bands of a trapezoid cut at its weir crest (water above the crest, above the banks, below
+  // the crest) are most of the trials: their steps run with their bounds known.
+  using std::integral_constant;
+  if (iwl == 2 && iwr == 7 && cl == 3 && s == 3)
+    return OutlineResults(p, integral_constant<int, 2>(), integral_constant<int, 7>(), integral_constant<int, 3>(),
+                          integral_constant<int, 3>(), area, radius, perimeter, topWidth);
+  if (iwl == 1 && iwr == 8 && cl == 3 && s == 3)
+    return OutlineResults(p, integral_constant<int, 1>(), integral_constant<int, 8>(), integral_constant<int, 3>(),
+                          integral_constant<int, 3>(), area, radius, perimeter, topWidth);
+  if (iwl == 3 && iwr == 6 && cl == 2 && s == 3)
+    return OutlineResults(p, integral_constant<int, 3>(), integral_constant<int, 6>(), integral_constant<int, 2>(),
+                          integral_constant<int, 3>(), area, radius, perimeter, topWidth);
+  OutlineResults(p, iwl, iwr, cl, s, area, radius, perimeter, topWidth);
 }
 
 // Coordinate sections: crossings of a level with the outline.
@@ -390,21 +492,90 @@ void ComputeSectionPropertiesFromDimensions(double h, int shape, double B, doubl
   radius = perimeter > 0 ? area / perimeter : 0;
 }
 
+namespace {
+
+int SectionType(Integer mode, Long k) {
+  using namespace model;
+  if (mode == 3) return NonUniformSectionShape;
+  if (mode == 1 || mode == 2)
+    return static_cast<int>(LateralCount(PondCalcSectionType(CurrentStage, CurrentColumn, 1, k)));
+  return 0;
+}
+
+// The point method's outline of section k (mode 1 or 3, type 1 or 2).
+Outline SectionOutline(Integer mode, int type, Long k) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn;
+  const double bed = mode == 3 ? NonUniformBedHeight(k) : PondCalcSectionBedLevel(s, c, 1, k);
+  const double Lc = mode == 1 ? PondCalcSectionWeirSill(s, c, 1, k) : 1000.0;
+  return BuildOutline(mode, type, LoadFrame(mode, k), bed, Lc);
+}
+
+// The sections of one pond (mode 1) or of the non-uniform flow tool (mode 3) kept while a
+// SectionOutlineScope stands.
+struct KeptSection {
+  bool built = false;
+  int type = 0;
+  Outline outline;
+};
+struct KeptSections {
+  int scopes = 0;
+  Integer mode = 0;
+  int s = 0, c = 0;
+  std::vector<KeptSection> sections;
+};
+KeptSections gKept;
+
+const KeptSection& Kept(Integer mode, Long k) {
+  const int s = model::CurrentStage, c = model::CurrentColumn;
+  if (gKept.mode != mode || gKept.s != s || gKept.c != c) {
+    gKept.sections.clear();
+    gKept.mode = mode;
+    gKept.s = s;
+    gKept.c = c;
+  }
+  if (gKept.sections.size() <= static_cast<size_t>(k)) gKept.sections.resize(static_cast<size_t>(k) + 1);
+  KeptSection& kept = gKept.sections[static_cast<size_t>(k)];
+  if (!kept.built) {
+    kept.type = SectionType(mode, k);
+    if (kept.type == 1 || kept.type == 2) kept.outline = SectionOutline(mode, kept.type, k);
+    kept.built = true;
+  }
+  return kept;
+}
+
+}  // namespace
+
+SectionOutlineScope::SectionOutlineScope() {
+  if (gKept.scopes++ == 0) gKept.sections.clear();
+}
+
+SectionOutlineScope::~SectionOutlineScope() {
+  if (--gKept.scopes == 0) gKept.sections.clear();
+}
+
 void ComputeChannelSectionProperties(Integer mode, Single depth, Single& area, Double& radius, Single& perimeter,
                                      Single& topWidth, Long k) {
   using namespace model;
-  const int s = CurrentStage, c = CurrentColumn;
-  int type;
-  if (mode == 3) type = NonUniformSectionShape;
-  else if (mode == 1 || mode == 2) type = static_cast<int>(LateralCount(PondCalcSectionType(s, c, 1, k)));
-  else return;
+  if ((mode == 1 || mode == 3) && gKept.scopes > 0 && k >= 1) {
+    const KeptSection& kept = Kept(mode, k);
+    if (kept.type == 3 && mode == 1) {
+      CoordinateMethod(k, depth, area, radius, perimeter);
+    } else if (kept.type == 1 || kept.type == 2) {
+      const double L = mode == 3 ? static_cast<double>(NonUniformLevel(k)) : LateralChannelLevel;
+      EvaluateOutline(kept.outline, L, depth, area, radius, perimeter, topWidth);
+    }
+    return;
+  }
+  const int type = SectionType(mode, k);
+  if (type == 0) return;
   if (type == 3 && mode != 3) {
     CoordinateMethod(k, depth, area, radius, perimeter);
     return;
   }
   if (type != 1 && type != 2) return;
-  const Frame f = LoadFrame(mode, k);
   if (mode == 2) {
+    const Frame f = LoadFrame(mode, k);
     double A, P, Rh, W;
     ComputeSectionPropertiesFromDimensions(depth, type, f.B, f.HL, f.HR, f.DL, f.DR, f.BL, f.BR, f.HUL, f.HUR, f.UL,
                                            f.UR, A, P, Rh, W);
@@ -415,10 +586,8 @@ void ComputeChannelSectionProperties(Integer mode, Single depth, Single& area, D
     topWidth = static_cast<Single>(W);
     return;
   }
-  const double bed = mode == 3 ? NonUniformBedHeight(k) : PondCalcSectionBedLevel(s, c, 1, k);
   const double L = mode == 3 ? static_cast<double>(NonUniformLevel(k)) : LateralChannelLevel;
-  const double Lc = mode == 1 ? PondCalcSectionWeirSill(s, c, 1, k) : 1000.0;
-  PointMethod(mode, type, f, bed, L, depth, Lc, area, radius, perimeter, topWidth);
+  EvaluateOutline(SectionOutline(mode, type, k), L, depth, area, radius, perimeter, topWidth);
 }
 
 namespace {

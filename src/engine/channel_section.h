@@ -11,6 +11,18 @@ namespace engine {
 void ComputeChannelSectionProperties(Integer mode, Single depth, Single& area, Double& radius, Single& perimeter,
                                      Single& topWidth, Long k);
 
+// While one stands, the calculation sections of the current pond (mode 1) or the sections of the
+// non-uniform flow tool (mode 3) keep their outline from their first evaluation on, so that a trial
+// depth only places the water points: neither a routing run after its preparation nor the tool's
+// profile changes a section.
+class SectionOutlineScope {
+ public:
+  SectionOutlineScope();
+  ~SectionOutlineScope();
+  SectionOutlineScope(const SectionOutlineScope&) = delete;
+  SectionOutlineScope& operator=(const SectionOutlineScope&) = delete;
+};
+
 // Single (shape 1) or compound (shape 2) section from its dimensions, centred on the bed, at depth
 // h; slopes are horizontal per vertical. SectionExtensionMode 1 continues it vertically above its
 // top, otherwise with the last slope.

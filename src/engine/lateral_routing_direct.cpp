@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/lateral_channel_tables.h"
+#include "engine/channel_section.h"
 #include "engine/lateral_outlets.h"
 #include "engine/lateral_routing_steps.h"
 #include "platform/runtime/vb.h"
@@ -81,6 +82,7 @@ void Body(const ProgressCallback& progress) {
   const int s = run.s, c = run.c;
   SideWeirCrestRemark = "";
   PrepareLateralOverflowRun();
+  const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   if (run.kind == 13) {
     PondChannelSetCount(s, c) = 1;
     PondStepsPerInflowPitch(s, c) = 1;

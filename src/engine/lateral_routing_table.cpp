@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/channel_section.h"
 #include "engine/lateral_outlets.h"
 #include "engine/lateral_routing_steps.h"
 
@@ -19,6 +20,7 @@ void Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
   const int s = run.s, c = run.c;
   PrepareLateralOverflowRun();
+  const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   LateralNonConvergedCount = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;

@@ -12,14 +12,23 @@ namespace {
 Single gStandardMu = 0;  // kept for a section whose weir has no height
 }
 
-void ComputeSideWeirOverflow(Long k, Long t) {
+SideWeirSite SideWeirSiteAt(Long k, Long t) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
-  const Single Z = LateralChannelLevel;
-  const Double Hw = PondCalcSectionWeirSill(s, c, ch, k);
+  SideWeirSite site;
+  site.Hw = PondCalcSectionWeirSill(s, c, ch, k);
+  site.Hp = PondLevelSeries(s, c, t);
+  site.W = site.Hw - PondCalcSectionBedLevel(s, c, ch, k);
+  // A pond whose table starts at the crest overflows completely at any depth.
+  site.allRegimes = static_cast<Single>(PondRouteLevel(s, c, 1)) != PondSideWeirCrestHeight(s, c);
+  site.trapezoidFile = PondSideWeirCoefChoice(s, c) == 3 && TrapezoidCoefFileFound == -1;
+  return site;
+}
+
+void ComputeSideWeirOverflowAt(const SideWeirSite& site, Single Z, Single& result) {
+  const Double Hw = site.Hw;
   const Single hw = static_cast<Single>(Hw);
-  const Single Hp = PondLevelSeries(s, c, t);
-  Single& result = PondCalcSectionOverflow(s, c, k);
+  const Single Hp = site.Hp;
   if (hw == Z || (hw >= Z && hw >= Hp)) {
     result = 0;
     return;
@@ -32,25 +41,29 @@ void ComputeSideWeirOverflow(Long k, Long t) {
   const bool intoPond = d < 0;
   double h1 = intoPond ? Z - Hw : Hp - Hw;
   double h2 = intoPond ? Hp - Hw : Z - Hw;
-  // A pond whose table starts at the crest overflows completely at any depth.
-  const bool allRegimes = static_cast<Single>(PondRouteLevel(s, c, 1)) != PondSideWeirCrestHeight(s, c);
   double q;
-  if (PondSideWeirCoefChoice(s, c) == 3 && TrapezoidCoefFileFound == -1) {
+  if (site.trapezoidFile) {
     if (!(h1 > 0)) h1 = 0;
     if (!(h2 > 0)) h2 = 0;
     const double r = h1 > 0 ? h2 / h1 : 0;
-    if (static_cast<Single>(r) > TrapezoidDivide1 && allRegimes) {
+    if (static_cast<Single>(r) > TrapezoidDivide1 && site.allRegimes) {
       const double mu = TrapezoidMu2a * h2 / h1 + TrapezoidMu2b;
       q = mu * h2 * std::sqrt(19.6 * (h1 - h2));
     } else {
       q = TrapezoidMu1 * h1 * std::sqrt(19.6 * h1);
     }
   } else {
-    const double W = Hw - PondCalcSectionBedLevel(s, c, ch, k);
-    q = SideWeirRegimeDischarge(h1, h2, static_cast<double>(Z) - Hp, static_cast<float>(W), allRegimes, gStandardMu);
+    q = SideWeirRegimeDischarge(h1, h2, static_cast<double>(Z) - Hp, static_cast<float>(site.W), site.allRegimes,
+                                gStandardMu);
   }
   if (!intoPond) q = -q;
   if (std::fabs(q) <= 1.70141e38) result = static_cast<Single>(q);
+}
+
+void ComputeSideWeirOverflow(Long k, Long t) {
+  using namespace model;
+  ComputeSideWeirOverflowAt(SideWeirSiteAt(k, t), LateralChannelLevel,
+                            PondCalcSectionOverflow(CurrentStage, CurrentColumn, k));
 }
 
 }  // namespace engine

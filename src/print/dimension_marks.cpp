@@ -42,18 +42,63 @@ void PrintWaterLevelMark(ReportTarget*, Single x, Single y, const vb::String& la
   PrintTextAt(x + 20 * ux, y + 120 * MmPerTwip, 0, PrintText, 0, 2.6f, mark);
 }
 
-void PrintDimensionLine(vb::Integer kind, Single x1, Single y1, Single x2, Single y2, const vb::String& label,
-                        vb::Integer sideFlag, vb::Integer belowFlag, Single size, vb::Long colour) {
+namespace {
+
+// A short vertical dimension (under 0.8 symbol units) takes its arrows from outside.
+bool ArrowsInside(Single y1, Single y2) {
+  // Extent and threshold in tenths of a millimetre, as single-precision values.
+  const Single extent = std::floor(static_cast<Single>((y2 - y1) * 10)) / 10;
+  const Single threshold = std::floor(static_cast<Single>(Uy() * 10)) * 8 / 10;
+  return threshold <= extent;
+}
+
+}  // namespace
+
+void PrintDimensionStrokes(vb::Integer kind, Single x1, Single y1, Single x2, Single y2, const StrokeSink& seen) {
   const Single ux = Ux(), uy = Uy();
+  auto stroke = [&](Single ax, Single ay, Single bx, Single by) {
+    Stroke(ax, ay, bx, by);
+    if (seen) seen(ax, ay, bx, by);
+  };
   if (kind == 1) {
     const bool parallel = x1 == x2 || y1 == y2;
-    Stroke(x1, y1, x2, y2);
-    if (parallel) Stroke(x1, y1 - 2 * uy, x1, y1 + 2 * uy);
-    Stroke(x1, y1, x1 + 3 * ux, y1 - uy);
-    Stroke(x1, y1, x1 + 3 * ux, y1 + uy);
-    if (parallel) Stroke(x2, y2 - 2 * uy, x2, y2 + 2 * uy);
-    Stroke(x2, y2, x2 - 3 * ux, y2 - uy);
-    Stroke(x2, y2, x2 - 3 * ux, y2 + uy);
+    stroke(x1, y1, x2, y2);
+    if (parallel) stroke(x1, y1 - 2 * uy, x1, y1 + 2 * uy);
+    stroke(x1, y1, x1 + 3 * ux, y1 - uy);
+    stroke(x1, y1, x1 + 3 * ux, y1 + uy);
+    if (parallel) stroke(x2, y2 - 2 * uy, x2, y2 + 2 * uy);
+    stroke(x2, y2, x2 - 3 * ux, y2 - uy);
+    stroke(x2, y2, x2 - 3 * ux, y2 + uy);
+    return;
+  }
+  if (kind != 2) return;
+  if (ArrowsInside(y1, y2)) {
+    stroke(x1, y1, x2, y2);
+    stroke(x1 - 2 * ux, y1, x1 + 2 * ux, y1);
+    stroke(x1 - 2 * ux, y2, x1 + 2 * ux, y2);
+    stroke(x1, y1, x1 - ux, y1 + 3 * uy);
+    stroke(x1, y1, x1 + ux, y1 + 3 * uy);
+    stroke(x2, y2, x2 - ux, y2 - 3 * uy);
+    stroke(x2, y2, x2 + ux, y2 - 3 * uy);
+    return;
+  }
+  stroke(x1 - 5 * ux, y1, x1 + 5 * ux, y1);
+  stroke(x1 - 5 * ux, y2, x1 + 5 * ux, y2);
+  stroke(x1, y1, x1 - 3 * ux, y1 - 3 * uy);
+  stroke(x1, y1, x1 + 3 * ux, y1 - 3 * uy);
+  stroke(x1, y1, x1, y1 - 5 * uy);
+  stroke(x1, y2, x1 - 3 * ux, y2 + 3 * uy);
+  stroke(x1, y2, x1 + 3 * ux, y2 + 3 * uy);
+  stroke(x1, y2, x1, y2 + 5 * uy);
+}
+
+void PrintDimensionLine(vb::Integer kind, Single x1, Single y1, Single x2, Single y2, const vb::String& label,
+                        vb::Integer sideFlag, vb::Integer belowFlag, Single size, vb::Long colour) {
+  if (kind != 1 && kind != 2) return;
+  const Single uy = Uy();
+  PrintDimensionStrokes(kind, x1, y1, x2, y2);
+  if (kind == 1) {
+    const bool parallel = x1 == x2 || y1 == y2;
     if (size > 0) {
       const Single n = static_cast<Single>(vb::AnsiByteLength(label));
       lastLabelX = x1 + (x2 - x1) / size - n / size;
@@ -73,19 +118,8 @@ void PrintDimensionLine(vb::Integer kind, Single x1, Single y1, Single x2, Singl
     PrintTextAt(lx, ly, 0, PrintText, 0, size, colour);
     return;
   }
-  if (kind != 2) return;
-  // Extent and threshold in tenths of a millimetre, as single-precision values.
-  const Single extent = std::floor(static_cast<Single>((y2 - y1) * 10)) / 10;
-  const Single threshold = std::floor(static_cast<Single>(uy * 10)) * 8 / 10;
   PrintText = label;
-  if (threshold <= extent) {
-    Stroke(x1, y1, x2, y2);
-    Stroke(x1 - 2 * ux, y1, x1 + 2 * ux, y1);
-    Stroke(x1 - 2 * ux, y2, x1 + 2 * ux, y2);
-    Stroke(x1, y1, x1 - ux, y1 + 3 * uy);
-    Stroke(x1, y1, x1 + ux, y1 + 3 * uy);
-    Stroke(x2, y2, x2 - ux, y2 - 3 * uy);
-    Stroke(x2, y2, x2 + ux, y2 - 3 * uy);
+  if (ArrowsInside(y1, y2)) {
     const Single lx = sideFlag == 1 ? (PrintTextVertical == 0 ? x1 - 40 * uy : x1 - 7 * uy) : x1 + 5 * uy;
     const Single ly = y1 + (y2 - y1) / 2 + 1;
     if (PrintTextVertical == 0)
@@ -94,14 +128,6 @@ void PrintDimensionLine(vb::Integer kind, Single x1, Single y1, Single x2, Singl
       PrintTextAt(size >= 4 ? lx + 2.5f : lx + 1.5f, ly - 2.6f, 0, PrintText, 0, size, colour);
     return;
   }
-  Stroke(x1 - 5 * ux, y1, x1 + 5 * ux, y1);
-  Stroke(x1 - 5 * ux, y2, x1 + 5 * ux, y2);
-  Stroke(x1, y1, x1 - 3 * ux, y1 - 3 * uy);
-  Stroke(x1, y1, x1 + 3 * ux, y1 - 3 * uy);
-  Stroke(x1, y1, x1, y1 - 5 * uy);
-  Stroke(x1, y2, x1 - 3 * ux, y2 + 3 * uy);
-  Stroke(x1, y2, x1 + 3 * ux, y2 + 3 * uy);
-  Stroke(x1, y2, x1, y2 + 5 * uy);
   const Single ly = belowFlag == 1 ? y2 + 2 * uy : y1 - 10 * uy;
   if (PrintTextVertical == 0)
     PrintTextAt(x1 + 5 * uy, ly, 0, PrintText, 0, size, colour);

@@ -1,6 +1,8 @@
 #pragma once
 // The water-level mark and the dimension line of the facility sheets and section drawings, drawn
 // from line strokes and a label on model::PrintTarget (millimetres).
+#include <functional>
+
 #include "print/report_chapters.h"
 
 namespace print {
@@ -15,5 +17,10 @@ void PrintWaterLevelMark(ReportTarget* target, vb::Single x, vb::Single y, const
 void PrintDimensionLine(vb::Integer kind, vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2,
                         const vb::String& label, vb::Integer sideFlag, vb::Integer belowFlag, vb::Single size,
                         vb::Long colour);
+// The strokes of that dimension line without its label; every stroke also goes to `seen` when
+// one is given (a drawing that keeps its labels clear of its lines).
+using StrokeSink = std::function<void(vb::Single, vb::Single, vb::Single, vb::Single)>;
+void PrintDimensionStrokes(vb::Integer kind, vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2,
+                           const StrokeSink& seen = nullptr);
 
 }  // namespace print

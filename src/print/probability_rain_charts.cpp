@@ -14,6 +14,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/rain_formula_drawings.h"
+#include "print/segment_clip.h"
 #include "tools/core/probability_rainfall.h"
 
 namespace print {
@@ -62,24 +63,7 @@ std::vector<int> MethodsDrawn() {
 // Cuts the segment to the paper (1 to 1000 mm, the 10000-year line to the 0.1 % line); false when
 // nothing of it is on the paper.
 bool ClipToPaper(double& u1, double& v1, double& u2, double& v2) {
-  double t0 = 0, t1 = 1;
-  const double du = u2 - u1, dv = v2 - v1;
-  // Each edge as p * t <= q.
-  const double p[] = {-du, du, -dv, dv};
-  const double q[] = {u1 - kPaperLeft, kPaperRight - u1, v1 - kPaperTop, kPaperBottom - v1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  u2 = u1 + t1 * du, v2 = v1 + t1 * dv;
-  u1 += t0 * du, v1 += t0 * dv;
-  return true;
+  return ClipSegment(u1, v1, u2, v2, kPaperLeft, kPaperTop, kPaperRight, kPaperBottom);
 }
 
 bool OnPaper(double u, double v) { return u >= kPaperLeft && u <= kPaperRight && v >= kPaperTop && v <= kPaperBottom; }

@@ -17,6 +17,7 @@
 #include "print/print_text.h"
 #include "print/report_chapters.h"
 #include "reports/channel_cross_section.h"
+#include "reports/label_placer.h"
 #include "reports/level_capacity_tables.h"
 #include "reports/report_common.h"
 
@@ -91,28 +92,91 @@ double SectionWidth(const Section& a) {
 vb::String Len(double v) { return vb::Format(v, "###0.000"); }
 vb::String SlopeText(double v) { return "1:" + vb::Format(v, "##0.0##"); }
 
+// The labels of the drawings of one series (on one page) keep clear of each other's lines and
+// labels: on a narrow or low section the entered dimensions are far larger than the strokes.
+LabelPlacer Labels;
+int LabelsPage = -1;
+
+constexpr vb::Single kLabelSize = 2.0f;
+
 void Line(double x1, double y1, double x2, double y2, vb::Single pen = 0) {
   print::PrintLine(static_cast<vb::Single>(x1), static_cast<vb::Single>(y1), static_cast<vb::Single>(x2),
                    static_cast<vb::Single>(y2), pen > 0 ? pen : PrintPenWidth, 0, 0);
-}
-void Text(double x, double y, const vb::String& text) {
-  print::PrintTextAt(static_cast<vb::Single>(x), static_cast<vb::Single>(y), 0, text, 0, 2.0f, 0);
-}
-void Across(double x1, double y1, double x2, double y2, const vb::String& label) {
-  print::PrintDimensionLine(1, static_cast<vb::Single>(x1), static_cast<vb::Single>(y1), static_cast<vb::Single>(x2),
-                            static_cast<vb::Single>(y2), label, 2, 1, 2.0f, 0);
-}
-void Down(double x, double y1, double y2, const vb::String& label) {
-  PrintTextVertical = 1;
-  print::PrintDimensionLine(2, static_cast<vb::Single>(x), static_cast<vb::Single>(y1), static_cast<vb::Single>(x),
-                            static_cast<vb::Single>(y2), label, 2, 1, 2.0f, 0);
-  PrintTextVertical = 0;
+  Labels.AddLine(x1, y1, x2, y2);
 }
 
+const print::StrokeSink& Seen() {
+  static const print::StrokeSink sink = [](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
+    Labels.AddLine(x1, y1, x2, y2);
+  };
+  return sink;
+}
+
+struct Extent {
+  double w, h;
+};
+Extent Measure(const vb::String& text) {
+  auto& t = *PrintTarget;
+  t.SetFontSize(print::MmToPrintFontSize(kLabelSize));
+  return {t.TextWidth(text), t.TextHeight(text)};
+}
+
+using Tops = std::vector<std::pair<double, double>>;
+
+// Prints the label at the first clear place of `tops` (top-left corners).
+void Label(const vb::String& text, const Tops& tops) {
+  const Extent e = Measure(text);
+  const LabelBox b = Labels.Place(e.w, e.h, tops);
+  print::PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, text, 0, kLabelSize, 0);
+}
+
+// A horizontal dimension's label: centred over (or under) its line first.
+void AcrossLabel(double x1, double x2, double y, const vb::String& label, bool above) {
+  const Extent e = Measure(label);
+  const double left = (x1 + x2) / 2 - e.w / 2, over = y - 1 - e.h, under = y + 1;
+  Label(label, above ? Tops{{left, over}, {left, under}} : Tops{{left, under}, {left, over}});
+}
+
+// A vertical dimension's label, level with its middle, outside the section first.
+void DownLabel(double x, double y1, double y2, const vb::String& label, bool leftSide) {
+  const Extent e = Measure(label);
+  const double top = (y1 + y2) / 2 - e.h / 2, outside = leftSide ? x - 1.7 - e.w : x + 1.7,
+               inside = leftSide ? x + 1.7 : x - 1.7 - e.w;
+  Label(label, {{outside, top}, {outside, y1 - e.h - 1.7}, {outside, y2 + 1.7}, {inside, top}});
+}
+
+// A slope's label beside the middle of its bank, on the water side first.
+void SlopeLabel(double xa, double ya, double xb, double yb, const vb::String& text) {
+  const Extent e = Measure(text);
+  const double mx = (xa + xb) / 2, my = (ya + yb) / 2;
+  const bool falling = (yb - ya) * (xb - xa) > 0;  // the left bank falls towards the bed
+  const double water = falling ? mx + 0.5 : mx - 0.5 - e.w, ground = falling ? mx - 0.5 - e.w : mx + 0.5;
+  Label(text, {{water, my - 0.5 - e.h}, {ground, my + 0.5}});
+}
+
+// The bed level, slope and roughness, one under the other, from the top-left corner.
 void BedValues(double x, double y, double bed, const Section& a, int kind) {
-  Text(x, y + 2, "河床敷高=" + Len(bed));
-  if (kind != 3) Text(x, y + 4, "河床勾配 1/" + vb::Format(a.slope, "###0.0"));
-  Text(x, y + 6, "粗度係数=" + vb::Format(a.n, "0.0000"));
+  std::vector<vb::String> lines = {"河床敷高=" + Len(bed)};
+  if (kind != 3) lines.push_back("河床勾配 1/" + vb::Format(a.slope, "###0.0"));
+  lines.push_back("粗度係数=" + vb::Format(a.n, "0.0000"));
+  double w = 0, h = 0;
+  for (const auto& l : lines) {
+    const Extent e = Measure(l);
+    w = std::max(w, e.w), h = std::max(h, e.h);
+  }
+  const LabelBox b = Labels.Place(w, h * static_cast<double>(lines.size()), {{x, y}});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    print::PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.top + h * static_cast<double>(i + 1)), 0,
+                       lines[i], 0, kLabelSize, 0);
+  }
+}
+
+// A series starts afresh on its first drawing and on every new page.
+void StartLabels(bool first, double top) {
+  const int page = PrintTarget ? PrintTarget->PageCount() : 0;
+  if (first || page != LabelsPage) Labels.Clear();
+  LabelsPage = page;
+  Labels.SetCeiling(top);
 }
 
 struct Pt {
@@ -161,34 +225,41 @@ void DrawTrapezoidal(const Section& a, int kind, double bed, vb::Single& X, vb::
     Line(rt.x, rt.y, E.x, E.y);
   }
   const Pt p2 = compound ? lo : A, p1 = compound ? li : top, p6 = compound ? ri : rt, p7 = compound ? ro : E;
-  Across(bl0.x, bl0.y + 5, br0.x, bl0.y + 5, "B=" + Len(a.b));
-  Down(p2.x - 2, p2.y, bl0.y, "HL=" + Len(a.hl));
-  Text((p1.x + bl0.x) / 2 - 2, (p1.y + bl0.y) / 2, SlopeText(a.dl));
-  Down(p7.x + 2, p7.y, br0.y, "HR=" + Len(a.hr));
-  Text((br0.x + p6.x) / 2 - 1, (br0.y + p6.y) / 2, SlopeText(a.dr));
+  // Every stroke first, so that no label is set over one drawn after it.
+  auto across = [](double x1, double x2, double y) { print::PrintDimensionStrokes(1, x1, y, x2, y, Seen()); };
+  auto down = [](double x, double y1, double y2) { print::PrintDimensionStrokes(2, x, y1, x, y2, Seen()); };
+  across(bl0.x, br0.x, bl0.y + 5);
+  down(p2.x - 2, p2.y, bl0.y);
+  down(p7.x + 2, p7.y, br0.y);
   if (compound) {
-    Across(lo.x, lo.y - 2, li.x, li.y - 2, "BL=" + Len(a.bl));
-    Down(A.x - 2, A.y, lo.y, "HUL=" + Len(a.hul));
-    double y = (top.y + lo.y) / 2;
-    if ((li.y - 5) - y < 4) y = li.y - 5;
-    Text((top.x + lo.x) / 2 - 2, y, SlopeText(a.ul));
-    Across(ro.x, ro.y - 2, ri.x, ri.y - 2, "BR=" + Len(a.br));
-    Down(E.x + 2, E.y, ro.y, "HUR=" + Len(a.hur));
-    // The upper-right label keeps clear of the BR dimension as the left one does of BL.
-    double yr = (rt.y + ro.y) / 2;
-    if ((ri.y - 5) - yr < 4) yr = ri.y - 5;
-    Text((rt.x + ro.x) / 2 - 1, yr, SlopeText(a.ur));
+    across(lo.x, li.x, lo.y - 2);
+    down(A.x - 2, A.y, lo.y);
+    across(ro.x, ri.x, ro.y - 2);
+    down(E.x + 2, E.y, ro.y);
   }
-  if (kind == 2) {
-    // Beside the bed the values run over the right bank's slope and dimension of a section drawn
-    // as small as a lateral-overflow channel's two ends side by side: they go below its width.
-    BedValues(bl0.x, bl0.y + 8, bed, a, kind);
-    Y = static_cast<vb::Single>(bl0.y + 14);
-  } else {
-    Line(br0.x + 1, br0.y, br0.x + 3, br0.y);
-    BedValues(br0.x + 3, br0.y, bed, a, kind);
-    Y = static_cast<vb::Single>(bl0.y + 5);
+  if (kind != 2) Line(br0.x + 1, br0.y, br0.x + 3, br0.y);
+
+  AcrossLabel(bl0.x, br0.x, bl0.y + 5, "B=" + Len(a.b), false);
+  // Beside the bed the values run over the right bank's slope and dimension of a section drawn
+  // as small as a lateral-overflow channel's two ends side by side: they go below its width.
+  if (kind == 2) BedValues(bl0.x, bl0.y + 8, bed, a, kind);
+  else BedValues(br0.x + 3, br0.y + 0.2, bed, a, kind);
+  DownLabel(p2.x - 2, p2.y, bl0.y, "HL=" + Len(a.hl), true);
+  DownLabel(p7.x + 2, p7.y, br0.y, "HR=" + Len(a.hr), false);
+  if (compound) {
+    DownLabel(A.x - 2, A.y, lo.y, "HUL=" + Len(a.hul), true);
+    DownLabel(E.x + 2, E.y, ro.y, "HUR=" + Len(a.hur), false);
+    AcrossLabel(lo.x, li.x, lo.y - 2, "BL=" + Len(a.bl), true);
+    AcrossLabel(ro.x, ri.x, ro.y - 2, "BR=" + Len(a.br), true);
   }
+  SlopeLabel(p1.x, p1.y, bl0.x, bl0.y, SlopeText(a.dl));
+  SlopeLabel(br0.x, br0.y, p6.x, p6.y, SlopeText(a.dr));
+  if (compound) {
+    SlopeLabel(top.x, top.y, lo.x, lo.y, SlopeText(a.ul));
+    SlopeLabel(ro.x, ro.y, rt.x, rt.y, SlopeText(a.ur));
+  }
+  const double below = kind == 2 ? bl0.y + 14 : bl0.y + 5;
+  Y = static_cast<vb::Single>(std::max(below, Labels.LowestBottom() + 1));
   RiverSectionNextX = static_cast<vb::Single>(E.x + 40);
   X = static_cast<vb::Single>(E.x);
 }
@@ -254,6 +325,7 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
     }
   }
 
+  StartLabels(position == 0, y);
   if (a.type != 3) {
     if (position == 0) {
       double wd = sizeCode > 1 ? (PrintOrientation == 1 ? 70 : 90) : (PrintOrientation == 1 ? 35 : 45);
@@ -289,14 +361,17 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
   Line(px(1), py(1), px(1) - 10, py(1), 2 * PrintPenWidth);
   for (int p = 2; p <= n; ++p) Line(px(p - 1), py(p - 1), px(p), py(p));
   Line(px(n), py(n), px(n) + 10, py(n), 2 * PrintPenWidth);
-  for (int p = 1; p <= n; ++p) {
-    Text(px(p), py(p) + 2, "(" + vb::Format(a.px[p - 1], "#####0.0##") + "," + vb::Format(a.py[p - 1], "#####0.0##") + ")");
-  }
   const double bedRight = px(bedFound ? j : n);
   Line(bedRight + 1, yb, bedRight + 3, yb);
-  BedValues(bedRight + 13, yb, minY, a, source);
+  BedValues(bedRight + 13, yb + 0.2, minY, a, source);
+  for (int p = 1; p <= n; ++p) {
+    const vb::String text = "(" + vb::Format(a.px[p - 1], "#####0.0##") + "," + vb::Format(a.py[p - 1], "#####0.0##") + ")";
+    const Extent e = Measure(text);
+    Label(text, {{px(p) + 0.5, py(p) + 0.5}, {px(p) - 0.5 - e.w, py(p) + 0.5}, {px(p) + 0.5, py(p) - 0.5 - e.h},
+                 {px(p) - 0.5 - e.w, py(p) - 0.5 - e.h}});
+  }
   RiverSectionNextX = static_cast<vb::Single>(px(n) + 10);
-  y = static_cast<vb::Single>(yb + 6);
+  y = static_cast<vb::Single>(std::max(yb + 6, Labels.LowestBottom() + 1));
   x = static_cast<vb::Single>(px(n) + 10);
 }
 

@@ -208,7 +208,7 @@ int FinalPondLines(const Labels& l, vb::Single x9, vb::Single y9, vb::Single x7,
                            : Get(PondCalcSillHeight, s, 1, Get(PondOutletCount, s, 1) + 1);
   const bool guidelineModel = Get(PondInfilOutflowModel, cs, cc) != 0;
   // The level has the decimals chosen for printed levels, as the report's tables give it.
-  vb::String htext = " Hmax=" + vb::Format(hmax, PrintedLevelMask(static_cast<int>(LevelFormat.size()))) + "(m)";
+  vb::String htext = " Hmax=" + vb::Format(hmax, PrintedLevelFormat()) + "(m)";
   if (!guidelineModel) htext += ":HWL=" + vb::Format(limit, "###0.000");
   print::PrintTextAt(x, y(), 0, htext, 0, l.height, !guidelineModel && hmax > limit ? 12 : 0);
   if (twoTank) {

@@ -121,7 +121,7 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
   } else {
     flows.push_back({"", "", series(PondEnteredInflowSeries)});
     if (infiltration) flows.push_back({" 浸 透 量 ", "Qs(m3/s)", series(engine::PondCatchmentInfiltration)});
-    flows.push_back({"上流池からの流", "入量Qok(m3/s)", [upStage](int j) { return Get(StageGivenInflowTotal, upStage, j); }});
+    flows.push_back({"  上流池からの  ", "流入量Qok(m3/s)", [upStage](int j) { return Get(StageGivenInflowTotal, upStage, j); }});
     flows.push_back({"合成流出量", vb::String("Qc=Qo+Qok") + (Get(PondInfiltrationRate, s, c) != 0 ? "-Qs" : ""), series(PondInflowSeries)});
   }
   if (riverColumn) flows.push_back({" 流 出 量 ", "Qor(m3/s)", series(PondRiverRunoff)});

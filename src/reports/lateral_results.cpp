@@ -21,6 +21,7 @@
 #include "print/page_table.h"
 #include "print/print_text.h"
 #include "reports/report_common.h"
+#include "reports/routing_time_series.h"
 
 namespace reports {
 
@@ -149,10 +150,10 @@ void PrintLateralOverflowResults(ReportTarget& t) {
   PrintTableCells(row, 3) = Get(PondSideWeirRemark, s, c);
   const double ho = Get(PondRiverMaxLevel, s, c);
   const vb::String hwlText = " HWL=" + vb::Format(hwl, "##0.000") + "(m)";
-  add("最下流河道水位", " Ｈomax=" + vb::Format(ho, LevelFormat) + "(m)", hwlText, ho > hwl ? " Over" : "");
+  add("最下流河道水位", " Ｈomax=" + vb::Format(ho, reports::PrintedLevelFormat()) + "(m)", hwlText, ho > hwl ? " Over" : "");
   if (outlets) add("遊水池放流量　", " Ｑmax=" + q(Get(PondLateralMaxOutflow, s, c, 1)) + "(m3/s)");
   const double h = Get(PondMaxLevel, s, c, 1);
-  add("遊水池水位　　", " Ｈmax=" + vb::Format(h, LevelFormat) + "(m)", hwlText,
+  add("遊水池水位　　", " Ｈmax=" + vb::Format(h, reports::PrintedLevelFormat()) + "(m)", hwlText,
       h > hwl ? " Over " + engine::SideWeirCrestRemark : engine::SideWeirCrestRemark);
   if (Get(PondHvInputMethod, s, c) == 1) add("遊水池貯留面積", " Ｆmax=" + vb::Format(Get(PondMaxArea, s, c, 1), "###,###,###,##0.00") + "(m2)");
   add("遊水池貯留量　", " Ｖmax=" + vb::Format(Get(PondMaxVolume, s, c, 1), "###,###,###,##0.00") + "(m3)");

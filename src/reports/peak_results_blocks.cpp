@@ -25,11 +25,6 @@ namespace reports {
 using namespace model;
 using model::FormatNumberPadded;
 
-namespace {
-// Levels follow the decimals chosen for printed results, in the width of the level format.
-vb::String PeakLevelMask() { return PrintedLevelMask(static_cast<int>(LevelFormat.size())); }
-}  // namespace
-
 double PeakInflowShown(int s, int c) {
   const double qa = Get(PondAllowableDischarge, s, c);
   const double qin = Get(PondMaxInflow, s, c);
@@ -133,7 +128,7 @@ void PutHeadings(const CaseColumns& m, int s, int c) {
 // The values of one case on one row (the case number cell aside).
 void PutCaseValues(const CaseColumns& m, int row, int s, int c, int k) {
   auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
-  auto h = [](double v) { return FormatNumberPadded(v, PeakLevelMask()); };
+  auto h = [](double v) { return FormatNumberPadded(v, PrintedLevelFormat()); };
   if (m.twoTank) {
     Put(m, row, 0, q(Get(PondMaxInflow, s, c)));
     Put(m, row, 1, q(Get(PondMaxDischarge, s, c, 1)));
@@ -190,7 +185,7 @@ void PrintNoteLine(int s, int c, vb::Single xOffset, bool twoTank, bool cutOff) 
   if (kind == 7 || kind == 8) {
     text = "():降雨終了後の湛水時間(時間)≦2(時間)";
   } else {
-    text = "():降雨開始～池底(" + vb::Format(Get(PondBottomLevel, s, c), PeakLevelMask()) + "m)迄の時間(分)";
+    text = "():降雨開始～池底(" + vb::Format(Get(PondBottomLevel, s, c), PrintedLevelFormat()) + "m)迄の時間(分)";
     if (cutOff) text += "  *:継続時間×5倍で計算打切り";
   }
   // Just above the table's top rule.
@@ -228,11 +223,11 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   const double qa = Get(PondAllowableDischarge, s, c);
   const vb::String allowed = NoAllowableDischarge(qa) ? vb::String() : FormatNumberPadded(qa, DischargeFormat);
   const int outlets = Get(PondOutletCount, s, c);
-  const vb::String spillway = FormatNumberPadded(Get(PondCalcSillHeight, s, c, outlets + 1), PeakLevelMask());
+  const vb::String spillway = FormatNumberPadded(Get(PondCalcSillHeight, s, c, outlets + 1), PrintedLevelFormat());
   if (m.twoTank) {
     Put(m, 3, 1, allowed);
     const int weir = Get(PondTwoTankFacilityCount, s, c, 1) + 1;
-    Put(m, 3, 2, FormatNumberPadded(Get(PondCalcTwoTankSillHeight, s, c, weir, 1), PeakLevelMask()));
+    Put(m, 3, 2, FormatNumberPadded(Get(PondCalcTwoTankSillHeight, s, c, weir, 1), PrintedLevelFormat()));
     Put(m, 3, 5, spillway);
   } else {
     Put(m, 3, 2, allowed);

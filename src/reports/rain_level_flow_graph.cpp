@@ -25,6 +25,7 @@
 #include "reports/graph_axes.h"
 #include "reports/report_common.h"
 #include "reports/routing_graph_parts.h"
+#include "reports/routing_time_series.h"
 
 namespace print {
 
@@ -38,9 +39,9 @@ using namespace reports;
 void PrintLevelTexts(const RoutingGraphPond& p) {
   const int s = p.s, c = p.c;
   if (p.lateral) {
-    PrintText = "河水位Ho=" + vb::Format(Get(PondRiverMaxLevel, s, c), LevelFormat) + "(m)";
+    PrintText = "河水位Ho=" + vb::Format(Get(PondRiverMaxLevel, s, c), reports::PrintedLevelFormat()) + "(m)";
     PrintTextAt(p.x0 + 5, p.top[2] + 10, 0, PrintText, 0, 3.0f, CurveColours(2));
-    PrintText = "池水位H=" + vb::Format(Get(PondMaxLevel, s, c, 1), LevelFormat) + "(m)";
+    PrintText = "池水位H=" + vb::Format(Get(PondMaxLevel, s, c, 1), reports::PrintedLevelFormat()) + "(m)";
     PrintTextAt(p.x0 + 5, p.top[2] + 13, 0, PrintText, 0, 3.0f, CurveColours(3));
     return;
   }
@@ -52,7 +53,7 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
     if (!p.CaseShown(k) || !p.Selected(k)) continue;
     const vb::Single y = yH + (k - 1) * p.h;
     const double level = Get(PondMaxLevel, s, c, p.tank == 2 ? 2 : k);
-    PrintText = p.Label("Hmax", k, p.cases) + vb::Format(level, LevelFormat) + "(m)";
+    PrintText = p.Label("Hmax", k, p.cases) + vb::Format(level, reports::PrintedLevelFormat()) + "(m)";
     if (Get(PondInfilOutflowModel, s, c) == 0) PrintTextAt(p.x0 + 5, y, 0, PrintText, 0, p.h, CurveColours(2));
     if (p.small) continue;
     const vb::String mark = Get(PondCaseLevelOver, s, c, k);

@@ -99,6 +99,8 @@ vb::String PrintedLevelMask(int width) {
          vb::String(static_cast<std::size_t>(decimals), '0');
 }
 
+vb::String PrintedLevelFormat() { return PrintedLevelMask(static_cast<int>(LevelFormat.size())); }
+
 // Blocks of a long table side by side and down the pages. Every block of a page starts on the
 // line of the first one and keeps that block's row budget, so none runs past the foot.
 void TimeSeriesBlocks::Start(vb::Single firstLine, vb::Single gap, vb::Single indent, int headerRows, int upperRows) {
@@ -166,7 +168,7 @@ void PrintCaseCutOffLine(int s, int c, int k) {
   if (cases != 1 && !(k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2)) {
     text = "Case No." + vb::Format(static_cast<double>(k), "0") + " / Case No." + vb::Format(static_cast<double>(cases), "0");
   }
-  text += "(出力打切継続時刻" + FormatNumberPadded(PrintGivenEndMinutes, "#0,000") + "分／池空迄" +
+  text += "(出力打切継続時刻" + FormatNumberPadded(PrintGivenEndMinutes, "##,##0") + "分／池空迄" +
           FormatNumberPadded(PrintCalcEndMinutes, "##,##0") + "分)";
   print::PrintTextAt(PrintLeftX + 10, PrintTopY + 5 * PrintCurrentLine, 0, text, 0, 4, 0);
 }

@@ -23,6 +23,9 @@ void PrintFacilityLine(int s, int c, int k);
 // The level mask of the time tables: `width` characters with the decimals chosen for printing
 // (PrintLevelDecimals, 2-6; any other value gives 3).
 vb::String PrintedLevelMask(int width);
+// The mask of a single printed level (a peak, a graph's Hmax): the level format's width with the
+// decimals chosen for printing, so the figure reads alike on every page.
+vb::String PrintedLevelFormat();
 
 // Row-0 name of a facility column: the user's name or the kind's default, centred in ten bytes
 // behind the file-output mark.

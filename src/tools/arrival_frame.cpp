@@ -133,7 +133,8 @@ void ArrivalScreenFrame::Attach(const Controls& controls, Hooks hooks) {
     for (Integer* v : {&PrintPageNumbers, &PrintStartNumber, &PrintFirstNumberedPage})
       if (*v == 0) *v = 1;
     if (printOn) printOn();
-    c_.menu->SetVisible(true);
+    // Opened from a catchment screen the tool goes back there only: no way out to a menu.
+    if (ArrivalCallerMode() != ArrivalCaller::Catchment) c_.menu->SetVisible(true);
     ShowPrintCaptions(true);
   };
   auto printOff = c_.printOff->Click;

@@ -11,9 +11,11 @@
 
 #include "animation/animation_fixture.h"
 #include "app/screen_table.h"
+#include "engine/animation_export.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"
 #include "platform/forms/colors.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/runtime/avi_file.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
@@ -48,6 +50,30 @@ void SaveForReview(const vb::PictureBox& p, const std::string& name) {
     vb::SavePicture(const_cast<vb::PictureBox&>(p).Image(), std::string(dir) + "/" + name + ".png");
 }
 
+bool Overlap(const vb::Control& a, const vb::Control& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+         b.Top() < a.Top() + a.Height();
+}
+
+// The step caption shows whole: its hours and its steps each on a line of the label's width, the
+// label inside the window and clear of the frames beside it.
+void ExpectWholeCaption(const AnimationForm& f) {
+  const vb::Label& l = f.Label7;
+  const std::string text = l.Caption();
+  const auto cut = text.find(", (");
+  ASSERT_NE(cut, std::string::npos) << text;
+  EXPECT_LE(vb::LabelTextWidth(l, text.substr(0, cut + 1)), l.Width()) << text;
+  EXPECT_LE(vb::LabelTextWidth(l, text.substr(cut + 2)), l.Width()) << text;
+  if (vb::LabelTextWidth(l, text) > l.Width()) {
+    EXPECT_TRUE(l.WordWrap());
+    EXPECT_GE(l.Height(), 2 * 240);  // two lines of its 9-point font
+  }
+  EXPECT_LE(l.Left() + l.Width(), f.ScaleWidth());
+  EXPECT_LE(l.Top() + l.Height(), f.ScaleHeight());
+  EXPECT_FALSE(Overlap(l, f.Frame2));
+  EXPECT_FALSE(Overlap(l, f.Frame3));
+}
+
 class AnimationWindowTest : public animtest::AnimationTest {
  protected:
   // Opens the window through the main window's named entry and runs the script in it.
@@ -79,8 +105,9 @@ TEST_F(AnimationWindowTest, OpensWithItsSettingsAndAnEmptiedFrameFolderAndPutsTh
   vb::ScreenDriver ui;
   Open(ui, [&](AnimationForm& f) {
     EXPECT_EQ(f.Caption(), "シミュレーション");
+    // Leftover frames go; the video stays until an export replaces it.
     EXPECT_FALSE(vb::FileExists(Anime("Movie00099.BMP")));
-    EXPECT_FALSE(vb::FileExists(Anime("Movie.avi")));
+    EXPECT_TRUE(vb::FileExists(Anime("Movie.avi")));
     EXPECT_TRUE(vb::FileExists(Anime("notes.txt")));
     EXPECT_EQ(f.Combo1.ListCount(), 30);
     EXPECT_EQ(f.Combo1.ListIndex(), 9);
@@ -94,11 +121,13 @@ TEST_F(AnimationWindowTest, OpensWithItsSettingsAndAnEmptiedFrameFolderAndPutsTh
     EXPECT_EQ(model::CalcContext, 3);
     EXPECT_EQ(model::DataFileName, model::DataFolder + "/project.trv");
     ui.Scroll(f.HScroll1, 5);
-    EXPECT_EQ(f.Label7.Caption(), "(0.67/24hr , (5/144Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.67/23.83hr , (5/144Step)");
     ui.Scroll(f.HScroll1, 144);
-    EXPECT_EQ(f.Label7.Caption(), "(23.83/24hr , (144/144Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(23.83/23.83hr , (144/144Step)");  // the last step reads the total
+    ExpectWholeCaption(f);
+    ui.SaveScreenshot(f, "animation_last_step");
     ui.Scroll(f.HScroll1, 0, true);
-    EXPECT_EQ(f.Label7.Caption(), "(0/24hr , (0/144Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0/23.83hr , (0/144Step)");
     ui.Choose(f.Combo1, 19);
     ui.Choose(f.Combo2, 2);
   });
@@ -203,7 +232,7 @@ TEST_F(AnimationWindowTest, TheTimerReplaysOnceAndEndsOnTheBackground) {
     EXPECT_TRUE(f.Timer1.Enabled());
     for (int k = 0; k <= 6; ++k) ui.Tick(f.Timer1);
     EXPECT_EQ(f.HScroll1.Value(), 6);
-    EXPECT_EQ(f.Label7.Caption(), "(0.83/2hr , (6/12Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.83/1.83hr , (6/12Step)");
     EXPECT_GT(CountColour(f.Picture1, vb::QBColor(11)), 0);
     for (int k = 7; k <= 13; ++k) ui.Tick(f.Timer1);
     EXPECT_FALSE(f.Timer1.Enabled());
@@ -239,13 +268,14 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
     EXPECT_TRUE(sawBusy);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(ui.MessageTexts().back(), "AVIファイルを作成しました。");
-    EXPECT_TRUE(vb::FileExists(Anime("Movie00001.BMP")));
-    EXPECT_TRUE(vb::FileExists(Anime("Movie00030.BMP")));
-    EXPECT_FALSE(vb::FileExists(Anime("Movie00031.BMP")));
-    EXPECT_EQ(Bitmaps(Anime()), 30);
+    // The video holds the thirty frames; the frame bitmaps, working files, are gone.
+    EXPECT_EQ(Bitmaps(Anime()), 0);
     EXPECT_FALSE(f.ProgressBar1.Visible());
     EXPECT_EQ(f.Label7.Caption(), "");
     ASSERT_TRUE(vb::FileExists(Anime("Movie.avi")));
+    vb::AviFileInfo held;
+    ASSERT_TRUE(vb::ReadAviFileInfo(Anime("Movie.avi"), &held));
+    EXPECT_EQ(held.frameChunks, 30);
     if (std::system("command -v ffprobe >/dev/null 2>&1") == 0) {
       const std::string out = Anime("probe.txt");
       const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
@@ -256,7 +286,7 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
       // Compressed by default: Motion-JPEG, a small part of the bitmaps' size.
       EXPECT_EQ(Slurp(out),
                 "mjpeg," + std::to_string(frame.PixelWidth()) + "," + std::to_string(frame.PixelHeight()) + ",5/1,30\n");
-      EXPECT_LT(fs::file_size(Anime("Movie.avi")), fs::file_size(Anime("Movie00001.BMP")) * 30 / 5);
+      EXPECT_LT(fs::file_size(Anime("Movie.avi")), engine::AnimationFrameFileBytes(frame.PixelWidth(), frame.PixelHeight()) * 30 / 5);
     }
     // The opener gets the video as its one argument.
     const std::string opener = model::DataFolder + "/opener.sh", seen = model::DataFolder + "/opened.txt";
@@ -279,11 +309,15 @@ TEST_F(AnimationWindowTest, TypedCountsAreTakenOrRefusedAndTheVideoCanStayUncomp
     EXPECT_EQ(f.Combo3.ListIndex(), 0);  // compressed unless chosen otherwise
     EXPECT_EQ(f.Combo3.Text(), "Motion-JPEG（圧縮）");
     // A rate the list holds is taken when typed; another is refused and the box shows the rate in use.
-    ui.Focus(f.Combo1);
-    ui.Retype(f.Combo1, "7");
-    ui.Press(f.Combo1, vb::vbKeyReturn);
-    EXPECT_EQ(AnimationForm::FramesPerSecond, 7);
-    EXPECT_EQ(f.ActiveControl(), &f.Combo2);
+    // A typed number is taken as typed, also where longer items start with it (3 and 30).
+    for (const auto& [typed, rate] : {std::pair{"3", 3}, {"1", 1}, {"2", 2}, {"30", 30}, {"7", 7}}) {
+      ui.Focus(f.Combo1);
+      ui.Retype(f.Combo1, typed);
+      ui.Press(f.Combo1, vb::vbKeyReturn);
+      EXPECT_EQ(AnimationForm::FramesPerSecond, rate) << typed;
+      EXPECT_EQ(f.Combo1.Text(), typed);
+      EXPECT_EQ(f.ActiveControl(), &f.Combo2);
+    }
     ui.ClearRecord();
     for (const char* typed : {"50", "0", "2.5", "abc"}) {
       ui.Focus(f.Combo1);
@@ -310,7 +344,8 @@ TEST_F(AnimationWindowTest, TypedCountsAreTakenOrRefusedAndTheVideoCanStayUncomp
     ASSERT_TRUE(vb::ReadAviFileInfo(Anime("Movie.avi"), &got));
     EXPECT_EQ(got.rate, 12);
     EXPECT_EQ(got.formatCompression, std::string(4, '\0'));
-    EXPECT_EQ(got.frameChunks, Bitmaps(Anime()));
+    EXPECT_EQ(got.frameChunks, 6);  // steps 0 to 4 and the first once more
+    EXPECT_EQ(Bitmaps(Anime()), 0);
     ui.SaveScreenshot(f, "animation_video_choices");
   });
   AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = AnimationForm::VideoCompression = 0;
@@ -341,11 +376,53 @@ TEST_F(AnimationWindowTest, AFrameThatCannotBeSavedStopsTheExportWithoutAVideo) 
     ASSERT_FALSE(ui.MessageTexts().empty());
     EXPECT_NE(ui.MessageTexts().back().find("AVIファイル"), std::string::npos);
     EXPECT_FALSE(vb::FileExists(Anime("Movie.avi")));
+    EXPECT_EQ(Bitmaps(Anime()), 1);  // no frame of the failed export is left, only that folder
     EXPECT_FALSE(f.Busy());
     // The window still replays.
     ui.Scroll(f.HScroll1, 2);
-    EXPECT_EQ(f.Label7.Caption(), "(0.17/0.67hr , (2/4Step)");
+    EXPECT_EQ(f.Label7.Caption(), "(0.17/0.50hr , (2/4Step)");
   });
+}
+
+// A long run's caption, the widest the replay shows, stays whole at its last step.
+TEST_F(AnimationWindowTest, TheCaptionOfALongRunShowsWhole) {
+  Network({{{5}}}, 1538);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    ui.Scroll(f.HScroll1, 1538);
+    EXPECT_EQ(f.Label7.Caption(), "(256.17/256.17hr , (1538/1538Step)");
+    ExpectWholeCaption(f);
+    ui.SaveScreenshot(f, "animation_long_run_last_step");
+  });
+}
+
+// With a print pitch of two steps the frames fall at the printed times, 0, 20, 40 ... minutes
+// (steps 1, 3, 5 ...) after the starting state, and the last step is drawn whatever the pitch.
+TEST_F(AnimationWindowTest, ExportFramesFallOnThePrintedTimesAndTheLastStep) {
+  const struct {
+    long steps;
+    float pitch;
+    long frames;
+  } cases[] = {
+      {7, 20, 6},   // 0, 1, 3, 5, 7 and 0 again
+      {8, 20, 7},   // 0, 1, 3, 5, 7, the last 8 and 0
+      {6, 30, 5},   // 0, 1, 4, the last 6 and 0
+      {4, 10, 6},   // every step
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.steps);
+    Network({{{5}}}, k.steps, 10, k.pitch);
+    vb::ScreenDriver ui;
+    Open(ui, [&](AnimationForm& f) {
+      ui.AnswerOK();
+      ui.Click(f.Command1[0]);
+      vb::AviFileInfo got;
+      ASSERT_TRUE(vb::ReadAviFileInfo(Anime("Movie.avi"), &got));
+      EXPECT_EQ(got.frameChunks, k.frames);
+      EXPECT_EQ(Bitmaps(Anime()), 0);
+    });
+  }
+  AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -60,7 +61,10 @@ class ScopedOpener {
 
 TEST(AnimationExportPlan, PassStepsRunKindsAndFrameNames) {
   EXPECT_EQ(AnimationPassSteps(0, 9, 1), (std::vector<vb::Long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
-  EXPECT_EQ(AnimationPassSteps(0, 10, 4), (std::vector<vb::Long>{0, 4, 8, 0}));
+  // The printed times are the steps 1, 5, 9 (0, 4 and 8 steps in); the last step closes the pass.
+  EXPECT_EQ(AnimationPassSteps(0, 10, 4), (std::vector<vb::Long>{0, 1, 5, 9, 10, 0}));
+  EXPECT_EQ(AnimationPassSteps(0, 9, 4), (std::vector<vb::Long>{0, 1, 5, 9, 0}));
+  EXPECT_EQ(AnimationPassSteps(0, 7, 2), (std::vector<vb::Long>{0, 1, 3, 5, 7, 0}));
   EXPECT_EQ(AnimationPassSteps(0, 0, 0), (std::vector<vb::Long>{0, 0}));
   // The interval of an export: 10 minutes at 4 is 2.5, to the even 2; 30 at 4 is 8.
   EXPECT_EQ(AnimationOutputInterval(4, 10), 2);
@@ -89,43 +93,53 @@ TEST(AnimationExportPlan, CaptionsAndTimeCursor) {
     vb::Long step, last;
     const char* caption;
   } captions[] = {
-      {10, 5, 144, "(0.67/24hr , (5/144Step)"},        {10, 0, 144, "(0/24hr , (0/144Step)"},
-      {10, 1, 144, "(0/24hr , (1/144Step)"},           {10, 144, 144, "(23.83/24hr , (144/144Step)"},
-      {10, 11, 1538, "(1.67/256.33hr , (11/1538Step)"}, {10, 7, 144, "(1/24hr , (7/144Step)"},
-      {5, 2, 3, "(0.08/0.25hr , (2/3Step)"},
+      // The total is the time of the last step, which so reads the total.
+      {10, 5, 144, "(0.67/23.83hr , (5/144Step)"},      {10, 0, 144, "(0/23.83hr , (0/144Step)"},
+      {10, 1, 144, "(0/23.83hr , (1/144Step)"},         {10, 144, 144, "(23.83/23.83hr , (144/144Step)"},
+      {10, 11, 1538, "(1.67/256.17hr , (11/1538Step)"}, {10, 7, 144, "(1/23.83hr , (7/144Step)"},
+      {5, 2, 3, "(0.08/0.17hr , (2/3Step)"},            {10, 145, 145, "(24/24hr , (145/145Step)"},
   };
   for (const auto& c : captions) EXPECT_EQ(AnimationStepCaption(c.dt, c.step, c.last), c.caption) << c.step;
   EXPECT_EQ(AnimationExportCaption(7, 29), "(7/29Step)");
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 1, true), 500);
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 144, true), 500 + 9000.0 / 145 * 143);
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 144, 0, true), 500 - 9000.0 / 145);
-  // A range of 20001 values: 0.99 of the place on screen, origin included; exact in the frames.
-  const double exact = 500 + 9000.0 / 20001 * 99;
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 20000, 100, false), exact);
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 20000, 100, true), exact * 0.99);
-  EXPECT_DOUBLE_EQ(AnimationCursorX(500, 9000, 0, 9999, 100, true), 500 + 9000.0 / 10000 * 99);
+  // The cursor stands on the hour tick of its time, on the axis's own scale, for runs whose
+  // axis runs past their length by different amounts.
+  const struct {
+    vb::Long steps;
+    vb::Single dt, width;
+  } runs[] = {{144, 10, 9000}, {1448, 5, 9000}, {230, 1, 7300}, {23, 10, 9100}};
+  for (const auto& r : runs) {
+    AnimationGraphScale g;
+    ScaleAnimationGraph(g, r.steps, 5, r.dt, 10, r.width, 900);
+    ASSERT_GT(g.time.divisionValue, 0);
+    for (int hour = 0; hour * 60 <= (r.steps - 1) * r.dt; ++hour) {
+      const vb::Long step = static_cast<vb::Long>(hour * 60 / r.dt) + 1;
+      const double tick = 500 + hour / static_cast<double>(g.time.divisionValue) * std::nearbyint(g.time.divisionLength);
+      EXPECT_NEAR(AnimationCursorX(500, g.time, r.dt, step), tick, 1e-6) << r.steps << " steps, hour " << hour;
+    }
+  }
+  AnimationAxis none;
+  EXPECT_DOUBLE_EQ(AnimationCursorX(500, none, 10, 7), 500);
 }
 
 TEST(AnimationExportFolder, PreparingRemovesOldFramesAndOnOpeningVideos) {
   TempFolder dir;
   const std::string anime = dir / "Anime";
-  ASSERT_TRUE(PrepareAnimationFolder(anime, true));
+  ASSERT_TRUE(PrepareAnimationFolder(anime));
   EXPECT_TRUE(fs::is_directory(anime));
   dir.Put("Anime/Movie00001.BMP");
   dir.Put("Anime/Movie00040.bmp");
   dir.Put("Anime/Movie.avi");
   dir.Put("Anime/notes.txt");
-  ASSERT_TRUE(PrepareAnimationFolder(anime, false));  // before an export
+  // The frames are working files; the video stays until an export replaces it.
+  ASSERT_TRUE(PrepareAnimationFolder(anime));
   EXPECT_FALSE(fs::exists(dir / "Anime/Movie00001.BMP"));
   EXPECT_FALSE(fs::exists(dir / "Anime/Movie00040.bmp"));
   EXPECT_TRUE(fs::exists(dir / "Anime/Movie.avi"));
-  ASSERT_TRUE(PrepareAnimationFolder(anime, true));  // on opening
-  EXPECT_FALSE(fs::exists(dir / "Anime/Movie.avi"));
   EXPECT_TRUE(fs::exists(dir / "Anime/notes.txt"));
   // A file in the folder's place: nothing can be drawn there, and the caller is told why.
   dir.Put("Taken");
   vb::String why;
-  EXPECT_FALSE(PrepareAnimationFolder(dir / "Taken", false, &why));
+  EXPECT_FALSE(PrepareAnimationFolder(dir / "Taken", &why));
   EXPECT_FALSE(why.empty());
   EXPECT_TRUE(AnimationFolderHasRoom(anime, 1));
   EXPECT_FALSE(AnimationFolderHasRoom(anime, std::uint64_t{1} << 62));

@@ -26,8 +26,8 @@ TEST(AnimationReplaySteps, MarginIntervalAndFramesPerPass) {
     long interval;
   } cases[] = {{10, 30, 3}, {10, 5, 1}, {10, 20, 2}, {1, 8, 8}, {10, 25, 2}, {10, 35, 4}, {0, 30, 1}, {-1, 30, 1}};
   for (const Case& c : cases) EXPECT_EQ(AnimationOutputInterval(c.timeStep, c.pitch), c.interval) << c.timeStep << " " << c.pitch;
-  EXPECT_EQ(AnimationFramesPerPass(0, 144, 3, 1), 49);
-  EXPECT_EQ(AnimationFramesPerPass(0, 144, 3, 3), 147);
+  EXPECT_EQ(AnimationFramesPerPass(0, 144, 3, 1), 50);  // 0, 1, 4, ..., 142 and the last, 144
+  EXPECT_EQ(AnimationFramesPerPass(0, 144, 3, 3), 150);
   EXPECT_EQ(AnimationFramesPerPass(0, 9, 1, 3), 30);
   EXPECT_EQ(AnimationFramesPerPass(0, 0, 1, 2), 2);
 }
@@ -330,7 +330,7 @@ TEST_F(AnimationLoadTest, CopiesEveryPondsSeriesAndPutsTheReadersContextBack) {
   EXPECT_EQ(replay.pondsWithData, 3);
   EXPECT_EQ(replay.pondsWithoutResults, 0);
   EXPECT_EQ(replay.outputInterval, 2);
-  EXPECT_EQ(replay.bitmapsPerPass, 3 * 3);  // steps 0, 2, 4
+  EXPECT_EQ(replay.bitmapsPerPass, 4 * 3);  // steps 0, 1, 3 and 5, the last
   const int stageOf[] = {1, 1, 2}, columnOf[] = {1, 2, 1};
   for (int k = 0; k < 3; ++k) {
     const long s = stageOf[k], c = columnOf[k];

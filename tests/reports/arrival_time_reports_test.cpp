@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "model/arrival_results.h"
@@ -145,14 +144,10 @@ TEST_F(ArrivalTimeReportTest, RzihaSheet) {
   EXPECT_EQ(target.FindText(" (分)").size(), 2u);
 }
 
-TEST_F(ArrivalTimeReportTest, FiftyReachesToPdfUnderASecond) {
+// How fast it goes is arrival_time_report_bench's.
+TEST_F(ArrivalTimeReportTest, FiftyReachesToPdf) {
   Reaches(3, 50, 1000, 10, 1, 10);
-  // The first document of the run also loads the fonts: not part of the report's time.
   reporttest::SaveChapterForReview("arrival_rziha_50", [](pagemodel::PrintTarget& t) { print::PrintArrivalTimeRzihaReport(t); });
-  const auto start = std::chrono::steady_clock::now();
-  reporttest::SaveChapterForReview("arrival_rziha_50", [](pagemodel::PrintTarget& t) { print::PrintArrivalTimeRzihaReport(t); });
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 1.0);
 }
 
 // The sheet drawn with the real font metrics on A4 in the orientation, saved for review.

@@ -37,6 +37,42 @@ void CoordinateSection(const std::vector<std::pair<float, float>>& points) {
   }
 }
 
+// Each label that touches another label or a drawn line, one a line; empty when every label
+// stands clear. A line is sampled along its length, so that the check does not share the
+// drawing's own geometry.
+std::string Collisions(const pagemodel::RecordingTarget& target) {
+  struct Box {
+    double l, t, r, b;
+    std::string text;
+  };
+  std::vector<Box> boxes;
+  for (const auto* op : target.OpsOfKind(0, pagemodel::OpKind::Text)) {
+    if (op->text.find_first_not_of(' ') == std::string::npos) continue;
+    const auto& p = op->points[0];
+    boxes.push_back({p.x, p.y, p.x + op->widthMm, p.y + op->heightMm, op->text});
+  }
+  std::string out;
+  constexpr double e = 0.01;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (a.l < b.r - e && b.l < a.r - e && a.t < b.b - e && b.t < a.b - e) out += a.text + " over " + b.text + "\n";
+    }
+    for (const auto* op : target.OpsOfKind(0, pagemodel::OpKind::Line)) {
+      const auto &p = op->points[0], &q = op->points[1];
+      for (int k = 0; k <= 400; ++k) {
+        const double x = p.x + (q.x - p.x) * k / 400, y = p.y + (q.y - p.y) * k / 400;
+        if (x > a.l + e && x < a.r - e && y > a.t + e && y < a.b - e) {
+          out += a.text + " on a line\n";
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
 class ChannelSectionTest : public reporttest::ChapterTest {
  protected:
   void SetUp() override {
@@ -118,14 +154,9 @@ TEST_F(ChannelSectionTest, CompoundSlopeLabelClearsTheBermDimension) {
   PondChannelUpperLeftSlope(1, 1, 1, 1) = PondChannelUpperRightSlope(1, 1, 1, 1) = 2;
   vb::Single x = 40, y = 50;
   print::PrintChannelCrossSection(target, 1, 1, x, y, 1, 0);
-  const auto ul = target.FindText("1:2.0");
-  ASSERT_GE(ul.size(), 4u);
-  // The upper-left slope is 0.5 m high: its label goes 5 mm above the left berm (y 55 + 0.5 s - 5).
-  const double s = 35.0 / (1 + 5 + 4 + 10 + 4 + 5 + 1);
-  bool moved = false;
-  // Text ops record their top edge, 2 mm above the foot.
-  for (const auto& h : ul) moved = moved || std::abs(h.op->points[0].y + 2 - (55 + 0.5 * s - 5)) < 0.6;
-  EXPECT_TRUE(moved);
+  EXPECT_EQ(target.FindText("1:2.0").size(), 4u);
+  // The upper-left slope is 0.5 m high: its label keeps clear of the BL dimension above the berm.
+  EXPECT_EQ(Collisions(target), "");
   EXPECT_TRUE(HasPart("HUL=0.500"));
   EXPECT_TRUE(HasPart("BR=5.000"));
 }
@@ -157,7 +188,9 @@ TEST_F(ChannelSectionTest, CoordinateSectionBedFifteenMillimetresWide) {
   EXPECT_NEAR(lines[2]->points[1].x - lines[2]->points[0].x, 15, 1e-4);
   EXPECT_TRUE(Has("(4.0,1.0)"));
   EXPECT_TRUE(Has("河床敷高=1.000"));
-  EXPECT_FLOAT_EQ(y, 50 + 5 + 4 * 2.5f + 6);
+  // Below the bed values at the least, and below every label.
+  EXPECT_GE(y, 50 + 5 + 4 * 2.5f + 6);
+  for (const auto* op : OpsOf(pagemodel::OpKind::Text)) EXPECT_LE(op->points[0].y + op->heightMm, y) << op->text;
 }
 
 TEST_F(ChannelSectionTest, CoordinateSectionWithItsLowestPointAtTheEnd) {
@@ -166,6 +199,90 @@ TEST_F(ChannelSectionTest, CoordinateSectionWithItsLowestPointAtTheEnd) {
   print::PrintChannelCrossSection(target, 1, 1, x, y, 1, 0);
   EXPECT_TRUE(Has("河床敷高=1.000"));
   reporttest::ExpectInsidePages(target);
+}
+
+struct Shape {
+  const char* name;
+  int type;  // 1 single, 2 compound
+  float b, hl, hr, dl, dr, hul, hur, bl, br, ul, ur;
+};
+
+void EnterShape(int k, const Shape& h) {
+  SingleSection(k, h.b, h.hl, h.hr, h.dl, h.dr);
+  PondChannelSectionType(1, 1, 1, k) = h.type;
+  PondChannelUpperLeftHeight(1, 1, 1, k) = h.hul;
+  PondChannelUpperRightHeight(1, 1, 1, k) = h.hur;
+  PondChannelLeftBermWidth(1, 1, 1, k) = h.bl;
+  PondChannelRightBermWidth(1, 1, 1, k) = h.br;
+  PondChannelUpperLeftSlope(1, 1, 1, k) = h.ul;
+  PondChannelUpperRightSlope(1, 1, 1, k) = h.ur;
+}
+
+const Shape kShapes[] = {
+    {"single", 1, 12, 2.5f, 3, 1.5f, 2, 0, 0, 0, 0, 0, 0},
+    {"single narrow and deep", 1, 1.5f, 3, 3, 0.5f, 0.5f, 0, 0, 0, 0, 0, 0},
+    {"single wide and flat-banked", 1, 60, 1, 1.2f, 4, 3, 0, 0, 0, 0, 0, 0},
+    {"single vertical walls", 1, 4, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"compound with berms", 2, 18, 2.2f, 2.2f, 1.5f, 1.5f, 1, 1, 6, 4, 2, 2},
+    {"compound narrow berms, steep", 2, 16, 2.5f, 2, 0.5f, 0.5f, 1.5f, 1.2f, 1, 1, 0.5f, 0.5f},
+    {"compound wide berms, flat", 2, 14, 1.5f, 1.8f, 3, 3, 0.8f, 1, 20, 15, 3, 3},
+    {"compound low", 2, 15, 0.5f, 0.4f, 1.5f, 1.5f, 0.3f, 0.3f, 4, 4, 2, 2},
+};
+
+// Every dimension, slope and the bed values of a section stand clear of each other and of every
+// line, over single and compound shapes, narrow and wide, steep and flat, alone and in pairs.
+TEST_F(ChannelSectionTest, LabelsStandClearOfEachOtherAndOfTheLines) {
+  DesignMode = 1;  // room for two sections
+  DimensionPondArrays();
+  DimensionRiverArrays();
+  for (const auto& h : kShapes) {
+    for (int size : {1, 2}) {
+      SCOPED_TRACE(std::string(h.name) + (size == 1 ? " small" : " wide"));
+      target.StartDoc();
+      EnterShape(1, h);
+      vb::Single x = 40, y = 50;
+      print::PrintChannelCrossSection(target, 1, 1, x, y, size, 0);
+      EXPECT_EQ(Collisions(target), "");
+      for (const char* part : {"B=", "HL=", "HR=", "河床敷高=", "粗度係数="}) EXPECT_TRUE(HasPart(part)) << part;
+      target.EndDoc();
+    }
+  }
+  // Two ends side by side as the weir conditions draw them (bed values under the width), the
+  // narrow end of a compound reach beside the wide one.
+  for (int a = 0; a < 8; a += 3) {
+    for (int b = 1; b < 8; b += 2) {
+      SCOPED_TRACE(std::string(kShapes[a].name) + " beside " + kShapes[b].name);
+      target.StartDoc();
+      EnterShape(1, kShapes[a]);
+      EnterShape(2, kShapes[b]);
+      PondChannelSectionCount(1, 1, 1) = 2;
+      vb::Single x = PrintLeftX + 20, y = 50;
+      print::PrintChannelCrossSection(target, 2, 1, x, y, 2, 0, 2);
+      x += 25;
+      vb::Single y2 = 50;
+      print::PrintChannelCrossSection(target, 2, 2, x, y2, 2, 1);
+      EXPECT_EQ(Collisions(target), "");
+      target.EndDoc();
+    }
+  }
+}
+
+TEST_F(ChannelSectionTest, CoordinateLabelsStandClear) {
+  const std::vector<std::vector<std::pair<float, float>>> sections = {
+      {{0, 6}, {3, 4}, {8, 1.2f}, {14, 1}, {18, 3.5f}, {24, 6.2f}},
+      {{0, 5}, {0.5f, 1}, {1.5f, 1}, {2, 5}},                      // narrow and steep
+      {{0, 2}, {20, 1.5f}, {40, 1}, {60, 1.2f}, {80, 1.8f}},        // wide and flat
+      {{0, 4}, {2, 3.8f}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {9, 4}},  // irregular, points close
+  };
+  for (const auto& points : sections) {
+    SCOPED_TRACE(points.size());
+    target.StartDoc();
+    CoordinateSection(points);
+    vb::Single x = 40, y = 50;
+    print::PrintChannelCrossSection(target, 1, 1, x, y, 1, 0);
+    EXPECT_EQ(Collisions(target), "");
+    target.EndDoc();
+  }
 }
 
 TEST(ChannelSectionReview, SavesSingleCompoundAndCoordinateSections) {
@@ -189,6 +306,29 @@ TEST(ChannelSectionReview, SavesSingleCompoundAndCoordinateSections) {
     CoordinateSection({{0, 6}, {3, 4}, {8, 1.2f}, {14, 1}, {18, 3.5f}, {24, 6.2f}});
     x = PrintLeftX + 20, y += 25;
     print::PrintChannelCrossSection(t, 1, 1, x, y, 1, 0);
+  });
+}
+
+TEST(ChannelSectionReview, SavesTheTwoEndsOfACompoundReach) {
+  reporttest::SetUpOnePondGrid();
+  DesignMode = 1;
+  DimensionPondArrays();
+  DimensionRiverArrays();
+  PrintOrientation = 1;
+  PondRiverBedLevel(1, 1) = 4;
+  reporttest::SaveChapterForReview("channel_cross_sections_compound", [](pagemodel::PrintTarget& t) {
+    vb::Single top = PrintTopY + 10;
+    for (const auto& [a, b] : {std::pair{4, 6}, std::pair{5, 7}, std::pair{0, 1}}) {
+      EnterShape(1, kShapes[a]);
+      EnterShape(2, kShapes[b]);
+      PondChannelSectionCount(1, 1, 1) = 2;
+      vb::Single x = PrintLeftX + 20, y = top;
+      print::PrintChannelCrossSection(t, 2, 1, x, y, 2, 0, 2);
+      x += 25;
+      vb::Single y2 = top;
+      print::PrintChannelCrossSection(t, 2, 2, x, y2, 2, 1);
+      top = std::max(y, y2) + 10;
+    }
   });
 }
 

@@ -255,6 +255,16 @@ TEST_F(HydrographTest, UpstreamInflowOfTheFinalPond) {
   print::PrintRainfallRunoffHydrographTable(target);
   EXPECT_TRUE(HasPart("5. 上流池からの流入量(Qoki(m"));  // "m3" is set with a raised 3
   EXPECT_TRUE(HasPart("/s)) （()は池迄の洪水到達時間(分)）"));
+  // The upstream column's two heading rows break between words, not inside 流入量.
+  // ... and fit the cell at the table's size, as the combined flow's heading beside it does.
+  const auto unit = target.FindTextContaining("流入量Qok(m");
+  const auto combined = target.FindTextContaining("Qc=Qo+Qok");
+  ASSERT_FALSE(unit.empty());
+  ASSERT_FALSE(combined.empty());
+  EXPECT_NEAR(unit[0].op->heightMm, combined[0].op->heightMm, 1e-6);
+  for (const auto& hit : target.FindTextContaining("上流池から")) {
+    if (hit.op->text.find("流入量(Qoki") == std::string::npos) EXPECT_EQ(hit.op->text.find("からの流"), std::string::npos) << hit.op->text;
+  }
   EXPECT_TRUE(HasPart("(1) 2段目の"));
   EXPECT_TRUE(HasPart("(最終池)(final.dat)への流入"));
   EXPECT_TRUE(Has("up1.dat"));

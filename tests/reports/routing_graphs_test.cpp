@@ -365,6 +365,33 @@ TEST_F(RainLevelFlowGraphTest, TwoTankPondDrawsTheRegulatingPondAndTheFirstOutfl
   EXPECT_NE(Text("Hmax(2)=14.500(m)"), nullptr);
 }
 
+// The graph's Hmax has the decimals chosen for printed levels, as the peak table prints it, even
+// when the computing level format carries six.
+TEST_F(RainLevelFlowGraphTest, HmaxFollowsThePrintedDecimals) {
+  struct Case {
+    const char* levelFormat;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {"###0.000000", 3, "Hmax=14.200(m)"},
+      {"###0.000000", 4, "Hmax=14.2000(m)"},
+      {"###0.000", 2, "Hmax=14.20(m)"},
+      {"###0.000", 0, "Hmax=14.200(m)"},
+  };
+  for (const auto& k : cases) {
+    pagemodel::RecordingTarget own;
+    own.StartDoc();
+    PrintTarget = &own;
+    LevelFormat = k.levelFormat;
+    PrintLevelDecimals = static_cast<vb::Integer>(k.decimals);
+    print::PrintRainLevelFlowGraph(own, 0);
+    EXPECT_FALSE(own.FindText(k.text).empty()) << k.text;
+  }
+  PrintTarget = &target;
+  LevelFormat = "###0.000";
+  PrintLevelDecimals = 3;
+}
+
 TEST_F(RainLevelFlowGraphTest, OutletListOfOneCase) {
   PondOutletCount(s, c) = 4;
   PondCalcSillHeight(s, c, 5) = 15.8;

@@ -18,6 +18,7 @@
 #include "platform/printer/qt_font_metrics.h"
 #include "print/report_chapters.h"
 #include "reports/peak_window.h"
+#include "reports/routing_time_series.h"
 #include "../print/print_fixture.h"
 #include "report_test_support.h"
 
@@ -69,6 +70,23 @@ TEST_F(RoutingSeriesTest, HeaderFacilityLineAndThinnedRows) {
   EXPECT_TRUE(peakRow[0].op->font.underline);
   EXPECT_TRUE(Has("10.000(池底)"));
   EXPECT_GE(target.PageCount(), 2);
+}
+
+// The cut-off and emptying times read as minutes, grouped by thousands without leading zeros.
+TEST_F(RoutingSeriesTest, CutOffLineReadsTimesAsMinutes) {
+  const struct {
+    vb::Long cutOff, empty;
+    const char* text;
+  } cases[] = {{310, 420, "(出力打切継続時刻   310分／池空迄   420分)"},
+               {14400, 14400, "(出力打切継続時刻14,400分／池空迄14,400分)"},
+               {60, 0, "(出力打切継続時刻    60分／池空迄     0分)"}};
+  SetUpRouting(120);
+  for (const auto& k : cases) {
+    PrintGivenEndMinutes = k.cutOff;
+    PrintCalcEndMinutes = k.empty;
+    reports::PrintCaseCutOffLine(1, 1, 1);
+    EXPECT_TRUE(Has(k.text)) << k.text;
+  }
 }
 
 // The levels of the table carry the decimals chosen for printing, whatever the settings' level

@@ -21,11 +21,11 @@ PRINT_PITCH = net.DT   # the main window's print pitch as it starts: one frame p
 
 def caption(step, last, dt=net.DT):
     """The step caption the road expects: the time of the step shown (step n stands at n - 1 steps)
-    and the run's length in hours, two decimals unless whole, the step of the run and its last step."""
+    and that of the last step in hours, two decimals unless whole, the step of the run and its last step."""
     def hours(steps):
         h = round(dt * max(steps, 0) / 60, 2)
         return f"{h:.0f}" if h == int(h) else f"{h:.2f}"
-    return f"({hours(step - 1)}/{hours(last)}hr , ({step}/{last}Step)"
+    return f"({hours(step - 1)}/{hours(last - 1)}hr , ({step}/{last}Step)"
 
 
 def road(binary, work):
@@ -69,19 +69,24 @@ def road(binary, work):
         text = p.answer(contains="AVIファイル", timeout=180)
         r.check("the export says the video was made", text.strip() == "AVIファイルを作成しました。", text)
         video = os.path.join(p.data_folder, "Anime", "Movie.avi")
-        frames = len([n for n in os.listdir(os.path.dirname(video)) if n.upper().endswith(".BMP")])
-        # one bitmap per pond for the steps 0 .. last and the first step once more
-        r.check("frame bitmaps", last is not None and frames == len(net.PONDS) * (last + 2), f"{frames} bitmaps")
+        left = len([n for n in os.listdir(os.path.dirname(video)) if n.upper().endswith(".BMP")])
+        # the frame bitmaps are working files, gone once the video is written
+        r.check("no frame bitmap is left", left == 0, f"{left} bitmaps")
+        # one frame per pond for the steps 0 .. last and the first step once more
+        frames = len(net.PONDS) * (last + 2) if last is not None else -1
         if shutil.which("ffprobe"):
             out = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
-                                  "-show_entries", "stream=codec_name,nb_read_frames", "-of", "csv=p=0", video],
-                                 capture_output=True, text=True)
+                                  "-show_entries", "stream=codec_name,nb_read_frames,width,height", "-of", "csv=p=0",
+                                  video], capture_output=True, text=True)
+            fields = out.stdout.strip().split(",")
             # compressed unless the user chooses otherwise: Motion-JPEG that common players read
             r.check("ffprobe decodes every frame of a Motion-JPEG stream",
-                    out.stdout.strip() == f"mjpeg,{frames}", out.stdout + out.stderr)
-        bitmap = os.path.getsize(os.path.join(os.path.dirname(video), "Movie00001.BMP"))
-        r.check("the video is a small part of its bitmaps", os.path.getsize(video) < bitmap * frames / 5,
-                f"{os.path.getsize(video)} bytes for {frames} bitmaps of {bitmap}")
+                    len(fields) == 4 and fields[0] == "mjpeg" and fields[3] == str(frames), out.stdout + out.stderr)
+            if len(fields) == 4:
+                w, h = int(fields[1]), int(fields[2])
+                bitmap = 54 + (w * 24 + 31) // 32 * 4 * h   # one 24-bit frame bitmap
+                r.check("the video is a small part of its bitmaps", os.path.getsize(video) < bitmap * frames / 5,
+                        f"{os.path.getsize(video)} bytes for {frames} frames of {bitmap}")
 
         p.click("Animation", "Command1[1]")   # ＡＶＩ ファイル実行
         p.wait("the opener", lambda pic: os.path.exists(opened) and open(opened).read().count("\n") >= 2)

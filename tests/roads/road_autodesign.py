@@ -135,6 +135,7 @@ class Road(net.Road):
         # the page prints levels with the decimals chosen for printed results
         level = page["shown"]["level"] if page else ""
         places = len(level.split(".")[1]) if "." in level else 0
+        self.level_places = places
         self.check(f"{tag}: the result values page shows the run's figures", page is not None and
                    page["shown"]["outflow"] == got["Label49"] and
                    level == f"{float(got['Label34']):.{places}f}" and
@@ -159,6 +160,10 @@ class Road(net.Road):
         flat = text.replace(" ", "")
         for label in ("Label49", "Label34", "Label39"):
             v = got[label]
+            # the report prints levels with the decimals chosen for printed results, as the
+            # result values page does
+            if label == "Label34" and getattr(self, "level_places", 0):
+                v = f"{float(v):.{self.level_places}f}"
             self.check(f"{tag} report: holds {v} shown on the main window", v in flat)
         for want in want_texts:
             self.check(f"{tag} report: holds {want}", want.replace(" ", "") in flat)

@@ -19,8 +19,8 @@ TEST_F(TdokenTest, OpensWithTheInputsAndNoResult) {
   struct Case {
     int caller;
     const char* caption;
-    bool menu;  // printing on shows "ﾒﾆｭｰ" in the catchment mode too
-  } cases[] = {{0, "洪水到達時間の計算", true}, {3, "pond.dat  流域条件", true}};
+    bool menu;  // printing on shows "ﾒﾆｭｰ", but never in the catchment mode
+  } cases[] = {{0, "洪水到達時間の計算", true}, {3, "pond.dat  流域条件", false}};
   for (const auto& c : cases) {
     ToolCallerCode = static_cast<vb::Integer>(c.caller);
     vb::ScreenDriver ui;

@@ -226,7 +226,7 @@ TEST_F(TkadoyaTest, LeavingForwardPrintsAndHandsOver) {
   Record(ui);
   Open(ui, [&](TkadoyaForm& f) {
     EXPECT_EQ(f.Command21.Caption(), "印刷");
-    EXPECT_TRUE(f.Command4.Visible());
+    EXPECT_FALSE(f.Command4.Visible());
     Enter(ui, f.Text6, "-100");
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());

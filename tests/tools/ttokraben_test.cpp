@@ -157,7 +157,7 @@ TEST_F(TtokrabenTest, LeavingForwardHandsOverTheCurrentResult) {
   };
   const Case cases[] = {
       {3, 0, 2, 1, "戻る", false, {"Modelinput"}, false},
-      {3, 0, 1, 1, "印刷", true, {"KPrinter:3", "Modelinput"}, false},
+      {3, 0, 1, 1, "印刷", false, {"KPrinter:3", "Modelinput"}, false},
       {0, 5, 2, 1, "ﾒﾆｭｰ", false, {}, false},
       {0, 5, 1, 1, "印刷", true, {"KPrinter:3"}, true},
       {0, 5, 1, 2, "印刷", true, {}, false},
@@ -198,17 +198,18 @@ TEST_F(TtokrabenTest, LeavingForwardHandsOverTheCurrentResult) {
 TEST_F(TtokrabenTest, MenuAndPreviousLeaveTheTool) {
   for (int button : {0, 1}) {
     SetUp();
-    ToolCallerCode = 3;
+    // The menu button is there only when the tool was not opened from a catchment screen.
+    ToolCallerCode = button == 0 ? 0 : 3;
     PrintRequested = 1;
     CalcContext = 5;
+    CalcGroupKind = 3;
     vb::ScreenDriver ui;
     Open(ui, [&](TtokrabenForm& f) {
-      EXPECT_TRUE(f.Command4.Visible());
+      EXPECT_EQ(f.Command4.Visible(), button == 0);
       ui.Click(button == 0 ? f.Command4 : f.Command20);
     });
     EXPECT_EQ(LeavingByButton, -1);
     if (button == 0) {
-      // Left for the menu, the tool is no longer in the catchment mode.
       EXPECT_EQ(ToolCallerCode, 0);
       EXPECT_EQ(SkipResultPreview, 0);
       EXPECT_TRUE(shown_.empty());

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -524,8 +523,9 @@ TEST_F(SingleMenuTest, ProbabilityPreviewKeptAfterTheRelease) {
       });
 }
 
-// The longest report of the menu: 50 test points in landscape.
-TEST_F(SingleMenuTest, FiftyTestPointsInLandscapeBuildQuickly) {
+// The longest report of the menu: 50 test points in landscape, built again as it stands. How fast it
+// builds is single_menu_preview_bench's.
+TEST_F(SingleMenuTest, FiftyTestPointsInLandscapeBuildAgainTheSame) {
   PrintOrientation = 2;
   vb::ScreenDriver ui;
   Open(
@@ -534,10 +534,9 @@ TEST_F(SingleMenuTest, FiftyTestPointsInLandscapeBuildQuickly) {
         ui.Click(f.Command13);
         EXPECT_GE(f.Printer2.PageCount(), 3);
         EXPECT_TRUE(f.Ok.Visible());
-        const auto start = std::chrono::steady_clock::now();
+        const auto first = f.Printer2.Doc().Serialize();
         f.Printerprintm();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 0.5);
+        EXPECT_EQ(f.Printer2.Doc().Serialize(), first);
         vb::ScreenDriver::SaveScreenshot(f, "zsonotakeisan_fifty_points");
       },
       [&](const std::string&) {

@@ -21,7 +21,7 @@ using ui::AutoDesignPanel;
 class PanelHost : public vb::Form {
  public:
   PanelHost() : Form("Modelmenu") {
-    SetClientSize(12000, 9000);
+    SetClientSize(12855, 9705);
     AutoDesign.Attach(panel);
   }
   ~PanelHost() override { AutoDesign.Detach(panel); }
@@ -168,6 +168,42 @@ TEST_F(AutoDesignPanelTest, StartRefusesAMenuAlreadyRunAndAsksForASmallStep) {
   driver.Click(f.Command2);
   EXPECT_TRUE(driver.MessageTexts().empty());
   EXPECT_EQ(PondAutoCalcState(1, 1), 4);
+}
+
+// The smallest-pond result shows the entered and the scaled level-volume tables with every column
+// whole, also when the rows are more than the grid shows and a scroll bar takes room.
+TEST_F(AutoDesignPanelTest, ResultTablesShowEveryColumnWhole) {
+  struct Case {
+    vb::Integer method;  // 1: level, area and volume; 2: level and volume
+    vb::Long rows;
+  };
+  for (const Case& cs : {Case{1, 1}, Case{1, 7}, Case{1, 30}, Case{2, 1}, Case{2, 7}, Case{2, 30}}) {
+    SCOPED_TRACE(testing::Message() << "method " << cs.method << ", " << cs.rows << " rows");
+    PondAutoCalcState(1, 1) = 1;
+    PondAutoCalcMenuFlags(1, 1, 3) = 0;
+    PondHvInputMethod(1, 1) = cs.method;
+    PondHfvInputRows(1, 1) = cs.rows;
+    PondHqvRowCount(1, 1) = cs.rows;
+    for (vb::Long r = 1; r <= cs.rows; ++r) {
+      PondHfvLevel(1, 1, r) = PondRouteLevel(1, 1, r) = 10.0f + r;
+      PondHfvArea(1, 1, r) = PondRouteArea(1, 1, r) = 1234.5f;
+      PondHfvVolume(1, 1, r) = PondRouteVolume(1, 1, r) = 725.125f * r;
+    }
+    auto& f = Open();
+    f.Jmenuno();
+    driver.Click(f.Option4);
+    driver.Click(f.Command2);
+    ASSERT_TRUE(f.Frame5.Visible());
+    for (vb::FlexGrid* g : {&f.fa, &f.fb}) {
+      ASSERT_EQ(g->Rows(), cs.rows + 1);
+      ASSERT_EQ(g->Cols(), cs.method == 1 ? 4 : 3);
+      for (vb::Long c = 0; c < g->Cols(); ++c) EXPECT_TRUE(g->ColIsWhole(c)) << g->Name() << " column " << c;
+      EXPECT_LE(g->Left() + g->Width(), f.Frame5.Width()) << g->Name();
+    }
+    EXPECT_LE(f.Frame5.Left() + f.Frame5.Width(), Host->ScaleWidth());
+    vb::ScreenDriver::SaveScreenshot(*Host, "AutoDesign smallest pond method " + std::to_string(cs.method) + " " +
+                                                std::to_string(cs.rows) + " rows");
+  }
 }
 
 // A routing stopped inside the search: its one message, no result frame, and the pond back to

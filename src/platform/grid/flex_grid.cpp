@@ -752,6 +752,17 @@ bool FlexGrid::ColIsVisible(Long col) const {
   return ColX(col) < ViewportWidth();
 }
 
+bool FlexGrid::ColIsWhole(Long col) const {
+  if (!ColIsVisible(col)) return false;
+  return ColX(col) + ColPx(col) <= ViewportWidth();
+}
+
+Long FlexGrid::WidthForAllCols() const {
+  EnsureLayout();
+  const int sb = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return static_cast<Long>(PixelsToTwips(static_cast<double>(colLeft_.back()) + 2 * view_->frameWidth() + sb));
+}
+
 Long FlexGrid::CellLeft() {
   ShowCell(row_, col_);
   return static_cast<Long>(PixelsToTwips(view_->frameWidth() + ColX(col_)));

@@ -127,6 +127,10 @@ class FlexGrid : public Control {
   void ShowCell(Long row, Long col);
   bool RowIsVisible(Long row) const;
   bool ColIsVisible(Long col) const;
+  // Whether the column shows whole, not cut by the grid's edge or its vertical scroll bar.
+  bool ColIsWhole(Long col) const;
+  // The grid width in twips that shows every column whole beside a vertical scroll bar.
+  Long WidthForAllCols() const;
 
   // Position and size of the current cell in twips from the grid's top-left corner, for an editor
   // laid over it. Reading them scrolls the cell into view first.

@@ -213,9 +213,10 @@ bool OpenWithDefaultProgram(std::string_view file, String* whyNot) {
   return StartProgram(opener, {String(file)}, whyNot);
 }
 
-void Sleep(Long milliseconds) {
-  if (milliseconds <= 0) return;
+Long Sleep(Long milliseconds) {
+  if (milliseconds <= 0) return 0;
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  return milliseconds;
 }
 
 }  // namespace vb

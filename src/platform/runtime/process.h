@@ -54,7 +54,7 @@ bool StartProgram(std::string_view program, const std::vector<String>& args, Str
 // exists or it could not be started.
 bool OpenWithDefaultProgram(std::string_view file, String* whyNot = nullptr);
 
-// Blocks the calling thread; 0 or less returns at once.
-void Sleep(Long milliseconds);
+// Blocks the calling thread; 0 or less returns at once. Gives the wait asked of the system.
+Long Sleep(Long milliseconds);
 
 }  // namespace vb

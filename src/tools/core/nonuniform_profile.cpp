@@ -244,6 +244,7 @@ Single RoundNonUniformStartLevel(Single h) {
 
 NonUniformStop FutoKeisan() {
   const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
+  const SectionOutlineScope outlines;  // the profile changes no section
   for (long i = 1; i <= n; ++i) {
     NonUniformLevel(i) = 0;
     NonUniformArea(i) = 0;

@@ -26,14 +26,12 @@ constexpr std::array<float, kRainProbPeriods> kXiPlain = {
     0.7547f, 0.6858f, 0.5951f, 0.4769f, 0.3045f, 0,       -2.0f};
 
 constexpr double kPi = 3.141592654;
-// Rounds of the trapezoid integration before it settles for the last result.
-constexpr int kMaxIntegrationRounds = 200;
 
 F Log10(F x) { return static_cast<F>(std::log10(static_cast<double>(x))); }
 F Pow10(double x) { return static_cast<F>(std::pow(10.0, x)); }
 
 template <typename Integrand>
-F Integrate(F x, Integrand f) {
+F Integrate(F x, Integrand f, int* rounds) {
   F lo = 0, hi = x;
   if (x < 0) {
     lo = x;
@@ -52,6 +50,7 @@ F Integrate(F x, Integrand f) {
       right += h * static_cast<F>(f(static_cast<double>(x1)));
     }
     result = (left + right) / 2;
+    if (rounds) *rounds = r;
     if (r >= 2 && static_cast<F>(std::fabs(previous - result)) <= 0.0001f) return result;
     previous = result;
   }
@@ -528,17 +527,17 @@ float NormalDeviate(float p) {
   return z;
 }
 
-float IntegrateExpMinusHalfSquare(float x) { return Integrate(x, HalfSquare); }
-float IntegrateExpMinusSquare(float x) { return Integrate(x, Square); }
+float IntegrateExpMinusHalfSquare(float x, int* rounds) { return Integrate(x, HalfSquare, rounds); }
+float IntegrateExpMinusSquare(float x, int* rounds) { return Integrate(x, Square, rounds); }
 
 float InverseStandardNormal(float p) {
   const F target = static_cast<F>(p * std::sqrt(2 * kPi));
-  return Bisect(target, IntegrateExpMinusHalfSquare);
+  return Bisect(target, [](F x) { return IntegrateExpMinusHalfSquare(x); });
 }
 
 float InvertExpMinusSquareIntegral(float p) {
   const F target = static_cast<F>((1 - 2 * p) * std::sqrt(kPi) / 2);
-  return Bisect(target, IntegrateExpMinusSquare);
+  return Bisect(target, [](F x) { return IntegrateExpMinusSquare(x); });
 }
 
 void GumbelReducedMoments(int n, double& mean, double& stdDev) {

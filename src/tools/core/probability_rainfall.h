@@ -19,9 +19,12 @@ extern const std::array<float, kRainProbPeriods> kRainProbReturnPeriods;
 float NormalTailProbability(float x);
 // The deviate z with Q(z) = p, for 0 < p < 1.
 float NormalDeviate(float p);
-// Integrals of exp(-u^2/2) and exp(-u^2) from 0 to x (never negative), by trapezoid rounds.
-float IntegrateExpMinusHalfSquare(float x);
-float IntegrateExpMinusSquare(float x);
+// Rounds of the trapezoid integration before it settles for the last result.
+constexpr int kMaxIntegrationRounds = 200;
+// Integrals of exp(-u^2/2) and exp(-u^2) from 0 to x (never negative), by trapezoid rounds; rounds,
+// when given, receives how many ran.
+float IntegrateExpMinusHalfSquare(float x, int* rounds = nullptr);
+float IntegrateExpMinusSquare(float x, int* rounds = nullptr);
 // The x in [0, 10] whose half-square integral is p * sqrt(2 pi): the deviate of 0.5 + p.
 float InverseStandardNormal(float p);
 // The x in [0, 10] whose error function is 1 - 2p.

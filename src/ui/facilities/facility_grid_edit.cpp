@@ -47,8 +47,7 @@ void RefreshAfterEdit(HoryusisetuSintoForm& f, Long r) {
   f.SelectedFacility = f.SelectedGridRow > n ? engine::kSpillwaySlot : f.SelectedGridRow;
   NOSEIRI(f, f.SelectedFacility, OutletScreenCase);
   facolor(f);
-  Printerprint(f);
-  Hyoji(f, 1);
+  RowsThenSheet(f, 1);
   f.VScroll1.SetValue(f.SelectedGridRow);
 }
 

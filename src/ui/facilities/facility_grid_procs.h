@@ -17,6 +17,8 @@ void NOSEIRI(HoryusisetuSintoForm& f, vb::Integer slot, vb::Integer section);
 void Midashi(HoryusisetuSintoForm& f);
 // The grid's cells from the arrays: mode 1 every row, any other mode the row SelectedGridRow.
 void Hyoji(HoryusisetuSintoForm& f, vb::Integer mode);
+// Hyoji(mode), then the selected facility's sheet, so that the sheet shows what the repaired row keeps.
+void RowsThenSheet(HoryusisetuSintoForm& f, vb::Integer mode);
 // The entry fields of the sheet for SelectedFacility.
 void Hyoji1(HoryusisetuSintoForm& f);
 // Cell colours of the grid for the selected facility and its type.

@@ -79,6 +79,13 @@ void Hyoji(HoryusisetuSintoForm& f, Integer mode) {
     for (Long col = 1; col < f.fa.Cols(); ++col) f.fa.SetTextMatrix(p + 2, col, "");
 }
 
+void RowsThenSheet(HoryusisetuSintoForm& f, Integer mode) {
+  Hyoji(f, mode);
+  // Drawing the rows leaves the last row's type position: the sheet's is the selected facility's.
+  NOSEIRI(f, f.SelectedFacility, OutletScreenCase);
+  Printerprint(f);
+}
+
 void facolor(HoryusisetuSintoForm& f) {
   vb::FlexGrid& g = f.fa;
   const Long lastCol = engine::kFacilityGridLastCol;

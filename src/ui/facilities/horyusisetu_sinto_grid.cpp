@@ -124,8 +124,7 @@ void HoryusisetuSintoForm::SelectCursorFacility() {
   SelectedFacility = engine::FacilitySlotOfPosition(SelectedGridRow);
   NOSEIRI(*this, SelectedFacility, OutletScreenCase);
   facolor(*this);
-  Printerprint(*this);
-  Hyoji(*this, 1);
+  RowsThenSheet(*this, 1);
   if (SelectedGridRow >= VScroll1.Min() && SelectedGridRow <= VScroll1.Max()) VScroll1.SetValue(SelectedGridRow);
 }
 

@@ -75,9 +75,8 @@ void HoryusisetuSintoForm::WireTools() {
     if (position > 12) return;
     SelectedSheetIndex = static_cast<Single>(position);
     PondOutletType(S(), C(), SelectedFacility, OutletScreenCase) = TypeListCodes[position];
-    Printerprint(*this);
     facolor(*this);
-    Hyoji(*this, 2);
+    RowsThenSheet(*this, 2);
   };
   Combo4.Click = [this] {
     if (Combo4.ListIndex() < 0) return;
@@ -149,8 +148,7 @@ void HoryusisetuSintoForm::ChooseSection(Integer n) {
   SelectedFacility = engine::FacilitySlotOfPosition(SelectedGridRow);
   NOSEIRI(*this, SelectedFacility, OutletScreenCase);
   facolor(*this);
-  Printerprint(*this);
-  Hyoji(*this, 1);
+  RowsThenSheet(*this, 1);
   VScroll1.SetValue(SelectedGridRow);
 }
 

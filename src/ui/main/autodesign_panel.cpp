@@ -21,6 +21,9 @@ using engine::AutoOrificeShapeRatio;
 
 namespace {
 
+// The result frame's width when its grids fit it; wider grids widen it to the left.
+constexpr Long kResultFrameWidth = 4560;
+
 // Program-wide state of the panel.
 Integer AutoCalcStarted = 1;
 Integer AutoCalcResultUnsaved = 0;
@@ -139,8 +142,7 @@ AutoDesignPanel::AutoDesignPanel(vb::Container& host) : host_(host) {
   Label37.SetCaption("計算中");
   Command3.Move(120, 7100, 2400, 375);
   Command3.SetCaption("自動計算結果非表示");
-  // the frame holds the grids' four columns (4260, the volume column last) whole
-  Frame5.SetWidth(4560);
+  Frame5.SetWidth(kResultFrameWidth);
   fa.Move(120, 2300, 4260, 2000);
   fb.Move(120, 4400, 4260, 2600);
   Printer3.Move(120, 2300, 4260, 4700);
@@ -501,13 +503,16 @@ void AutoDesignPanel::Command2_Click() {
 
 void AutoDesignPanel::PrepareGrid(FlexGrid& grid, Long rows) {
   const Integer h = PondHvInputMethod(CurrentStage, CurrentColumn);
-  grid.SetWidth(h == 1 ? 4260 : 2660);
   grid.SetCols(h == 1 ? 4 : 3);
   grid.SetRows(rows + 1);
   grid.SetColWidth(0, 400);
   grid.SetColWidth(1, 960);
   grid.SetColWidth(2, 1300);
   if (h == 1) grid.SetColWidth(3, 1600);
+  // Every column whole beside the scroll bar a long table brings; the frame keeps its right edge.
+  grid.SetWidth(grid.WidthForAllCols());
+  const Long frameWidth = std::max<Long>(kResultFrameWidth, grid.Left() + grid.Width() + 180);
+  Frame5.Move(Frame5.Left() + Frame5.Width() - frameWidth, Frame5.Top(), frameWidth, Frame5.Height());
   grid.SetTextMatrix(0, 0, "No");
   grid.SetTextMatrix(0, 1, "水位(m)");
   if (h == 1) {

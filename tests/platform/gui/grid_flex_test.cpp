@@ -1,7 +1,6 @@
 // The flat grid: layout, text, the current cell, its events, formats and cell geometry.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <memory>
@@ -130,10 +129,9 @@ TEST_F(GridTest, AddItemAndRemoveItemMoveTheRowsBelow) {
   EXPECT_EQ(g().Rows(), 4);
 }
 
-// Ten thousand rows are set and read without a widget item per cell.
-TEST_F(GridTest, TenThousandRowsSetAndReadQuickly) {
-  QElapsedTimer t;
-  t.start();
+// Ten thousand rows are set and read without a widget per cell; how fast is flex_grid_bench's.
+TEST_F(GridTest, TenThousandRowsSetAndReadWithoutAWidgetPerCell) {
+  const qsizetype widgets = view()->findChildren<QWidget*>().size();
   g().SetCols(8);
   g().SetRows(10001);
   for (Long r = 1; r <= 10000; ++r)
@@ -147,7 +145,7 @@ TEST_F(GridTest, TenThousandRowsSetAndReadQuickly) {
   EXPECT_GT(g().TopRow(), 9900);
   const QImage img = Render();
   EXPECT_FALSE(img.isNull());
-  EXPECT_LT(t.elapsed(), 5000);  // sanitizer builds included; a widget item per cell takes far longer
+  EXPECT_EQ(view()->findChildren<QWidget*>().size(), widgets);
 }
 
 TEST_F(GridTest, LeaveCellFiresBeforeTheMoveWithTheOldCell) {
@@ -332,16 +330,16 @@ TEST_F(GridTest, FewerFixedRowsAndColumnsKeepTheGridUnscrolled) {
   EXPECT_EQ(g().TopRow(), 11);
 }
 
-TEST_F(GridTest, RowsAddedOneByOneStayQuick) {
-  QElapsedTimer t;
-  t.start();
+// How fast they are added is flex_grid_bench's.
+TEST_F(GridTest, TenThousandRowsAddedOneByOne) {
   g().SetRows(1);
   g().SetCols(6);
   for (int i = 1; i <= 10000; ++i) g().AddItem(std::to_string(i) + "\ta\tb\tc");
   EXPECT_EQ(g().Rows(), 10001);
   EXPECT_EQ(g().TextMatrix(10000, 0), "10000");
   for (Long r = 1; r <= 10000; r += 100) g().SetRowHeight(r, 300);
-  EXPECT_LT(t.elapsed(), 5000);
+  EXPECT_EQ(g().RowHeight(9901), 300);
+  EXPECT_EQ(g().RowHeight(9902), g().RowHeight(2));
 }
 
 TEST_F(GridTest, DefaultRowsGrowWithTheFont) {

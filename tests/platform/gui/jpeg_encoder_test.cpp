@@ -7,22 +7,18 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/runtime/avi_file.h"
 #include "platform/runtime/avi_writer.h"
+#include "platform/runtime/bitmap_file.h"
 #include "platform/runtime/scratch_folder.h"
 
 namespace {
 
-std::string FrameName(int n) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Movie%05d.BMP", n);
-  return name;
-}
+using bmptest::FrameName;
 
 TEST(JpegEncoder, TheJpegWriterIsInstalled) {
   // The qjpeg image plugin comes with Qt's GUI library (scripts/setup.sh installs it).

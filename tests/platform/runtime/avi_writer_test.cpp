@@ -5,8 +5,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,51 +13,13 @@
 #include <vector>
 
 #include "platform/runtime/avi_file.h"
+#include "platform/runtime/bitmap_file.h"
 #include "platform/runtime/scratch_folder.h"
 
 namespace {
 
-void PutU16(std::string& s, std::uint32_t v) {
-  s += static_cast<char>(v & 0xff);
-  s += static_cast<char>((v >> 8) & 0xff);
-}
-void PutU32(std::string& s, std::uint32_t v) {
-  PutU16(s, v & 0xffff);
-  PutU16(s, v >> 16);
-}
-
-// A bottom-up bitmap file whose pixel bytes all hold fill; bits 8 carries a 256-entry palette.
-// imageSize < 0 writes the true size into the header.
-std::string Bitmap(int width, int height, int bits, unsigned char fill, long imageSize = -1) {
-  const int stride = ((width * bits + 31) / 32) * 4;
-  const std::uint32_t size = static_cast<std::uint32_t>(stride * height);
-  const std::uint32_t palette = bits == 8 ? 1024 : 0;
-  const std::uint32_t offBits = 14 + 40 + palette;
-  std::string s = "BM";
-  PutU32(s, offBits + size);
-  PutU32(s, 0);
-  PutU32(s, offBits);
-  PutU32(s, 40);
-  PutU32(s, static_cast<std::uint32_t>(width));
-  PutU32(s, static_cast<std::uint32_t>(height));
-  PutU16(s, 1);
-  PutU16(s, static_cast<std::uint32_t>(bits));
-  PutU32(s, 0);
-  PutU32(s, imageSize < 0 ? size : static_cast<std::uint32_t>(imageSize));
-  PutU32(s, 2835);
-  PutU32(s, 2835);
-  PutU32(s, 0);
-  PutU32(s, 0);
-  for (std::uint32_t i = 0; i < palette / 4; ++i) PutU32(s, i * 0x010101u);
-  s.append(size, static_cast<char>(fill));
-  return s;
-}
-
-std::string FrameName(int n) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Movie%05d.BMP", n);
-  return name;
-}
+using bmptest::Bitmap;
+using bmptest::FrameName;
 
 class FakeBar : public vb::AviProgressBar {
  public:
@@ -410,17 +370,14 @@ TEST_F(AviWriterTest, FfprobeReadsTheVideo) {
 
 namespace {
 
-// 500 frames of the normal window's size (680 x 550 at 24 bits, 1.1 MB each) are written well
-// inside the export's time budget; the writer streams them and holds none.
-TEST_F(AviWriterTest, FiveHundredWindowFramesAreWrittenQuickly) {
+// 500 frames of the normal window's size (680 x 550 at 24 bits, 1.1 MB each) go into one video and
+// stay in its first RIFF. How fast they go is avi_writer_bench's business.
+TEST_F(AviWriterTest, FiveHundredWindowFramesGoIntoOneRiff) {
   const std::string frame = dir_.Put("Anime/" + FrameName(1), Bitmap(680, 550, 24, 7));
   const std::vector<vb::String> files(500, frame);
   vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
   info.rate = 10;
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(vb::WriteAviFromBitmapList(0, files, dir_ / "Movie.avi", info, false, false));
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 8.0);
   const vb::AviFileInfo got = Read(dir_ / "Movie.avi");
   EXPECT_EQ(got.frameChunks, 500);
   EXPECT_EQ(got.riffCount, 1);  // 560 MB stay in the first RIFF

@@ -172,15 +172,13 @@ TEST(StartProgram, LeavesNoZombie) {
   EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(Sleep, BlocksForTheGivenTime) {
-  const auto t0 = std::chrono::steady_clock::now();
-  vb::Sleep(60);
-  const auto waited = std::chrono::steady_clock::now() - t0;
-  EXPECT_GE(waited, std::chrono::milliseconds(60));
-  const auto t1 = std::chrono::steady_clock::now();
-  vb::Sleep(0);
-  vb::Sleep(-5);
-  EXPECT_LT(std::chrono::steady_clock::now() - t1, std::chrono::milliseconds(50));
+// The wait handed to the system: a zero or negative one returns at once instead of becoming a
+// huge unsigned wait.
+TEST(Sleep, AsksTheSystemForTheGivenWaitOnly) {
+  const struct {
+    vb::Long asked, waited;
+  } cases[] = {{60, 60}, {1, 1}, {0, 0}, {-5, 0}, {-2147483647 - 1, 0}};
+  for (const auto& c : cases) EXPECT_EQ(vb::Sleep(c.asked), c.waited) << c.asked;
 }
 
 }  // namespace

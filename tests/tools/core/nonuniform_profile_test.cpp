@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -229,7 +228,8 @@ TEST_F(NonUniformProfile, StartSearchThatNeverTurnsStops) {
   EXPECT_NEAR(Depth(1), 11.111, 1e-3);
 }
 
-TEST_F(NonUniformProfile, LongCompoundReachIsFastAndStaysNormal) {
+// How fast a long reach is computed is nonuniform_profile_bench's.
+TEST_F(NonUniformProfile, LongCompoundReachStaysNormal) {
   const long n = 5000;
   Reach(n);
   NonUniformSectionShape = 2;
@@ -240,10 +240,7 @@ TEST_F(NonUniformProfile, LongCompoundReachIsFastAndStaysNormal) {
     NonUniformTopHUL(i) = NonUniformTopHUR(i) = 3;
     NonUniformDischarge(i) = 60;
   }
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(FutoKeisan(), NonUniformStop::None);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 1.0);
   for (long i : {2L, 100L, 2500L, n}) EXPECT_NEAR(Depth(i), Depth(1), 0.003) << "section " << i;
   EXPECT_GT(Depth(1), 1.0);  // on the flood plains
 }

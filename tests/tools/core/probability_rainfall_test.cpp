@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -88,12 +87,19 @@ TEST(ProbabilityRainNormal, ValuesAgainstTheNormalDistribution) {
   for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, c.tol) << c.what;
 }
 
-TEST(ProbabilityRainNormal, IntegrationOfAHugeRangeEnds) {
-  // The trapezoid rounds never settle on such a range: the round limit returns.
-  const auto start = std::chrono::steady_clock::now();
-  const float v = tools::IntegrateExpMinusSquare(1e6f);
-  EXPECT_TRUE(std::isfinite(v));
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+TEST(ProbabilityRainNormal, IntegrationRoundsAreBounded) {
+  // The trapezoid rounds never settle on a huge range: the round limit returns a finite value.
+  int rounds = 0;
+  EXPECT_TRUE(std::isfinite(tools::IntegrateExpMinusSquare(1e6f, &rounds)));
+  EXPECT_EQ(rounds, tools::kMaxIntegrationRounds);
+  rounds = 0;
+  EXPECT_TRUE(std::isfinite(tools::IntegrateExpMinusHalfSquare(-1e6f, &rounds)));
+  EXPECT_EQ(rounds, tools::kMaxIntegrationRounds);
+  // An ordinary range settles long before it.
+  rounds = 0;
+  tools::IntegrateExpMinusSquare(1, &rounds);
+  EXPECT_GE(rounds, 2);
+  EXPECT_LT(rounds, 20);
 }
 
 TEST(ProbabilityRainGumbel, ReducedMomentsFromTableAndDefinition) {
@@ -425,7 +431,8 @@ TEST(ProbabilityRainFaults, TopPointsAreBoundByTheRecordAndOnePointHasNoLine) {
   EXPECT_EQ(ComputeProbabilityRainfall(in).outcome, ProbRainOutcome::Degenerate);
 }
 
-TEST(ProbabilityRainBenchmark, FullSizeRunIsQuick) {
+// How fast the full size runs is probability_rain_input_bench's.
+TEST(ProbabilityRainFullSize, ThirtyDurationsOfTwoHundredYearsAreDone) {
   ProbRainInput in = BaseInput();
   in.method = 1;
   in.formulaKind = 1;
@@ -434,14 +441,8 @@ TEST(ProbabilityRainBenchmark, FullSizeRunIsQuick) {
     for (int i = 0; i < 200; ++i) v.push_back(static_cast<float>((20 + (i * 53) % 97) * std::pow(j * 10.0, 0.4)));
     AddDuration(in, j * 10, v);
   }
-  ComputeProbabilityRainfall(in);
-  const auto start = std::chrono::steady_clock::now();
   const ProbRainResult r = ComputeProbabilityRainfall(in);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(r.outcome, ProbRainOutcome::Done);
-  // The sanitized build runs several times slower than the program.
-  EXPECT_LT(seconds, 0.5);
-  RecordProperty("seconds", std::to_string(seconds));
 }
 
 }  // namespace

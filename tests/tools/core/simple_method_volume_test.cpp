@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -303,10 +302,7 @@ TEST(SimpleMethodVolume, SearchOverWholeDurationsInMinutesAndHours) {
     SimpleIntensityStandard = 1;
     SimpleTiUnitFactor = unit;
     SimpleDurationMinutes = 120;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(tools::FindSimpleStorageMaximum(), SimpleStop::None);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    RecordProperty("search_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    ASSERT_EQ(tools::FindSimpleStorageMaximum(), SimpleStop::None);  // its speed: simple_method_volume_bench
     EXPECT_DOUBLE_EQ(SimpleDurationTiUnits, 120 / unit);
     double best = 0, bestTi = 0;
     for (long ti = 1; ti <= 100000; ++ti) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -235,16 +234,15 @@ TEST(MixedVolumes, ResultTimeBeyondDuration) {
   EXPECT_DOUBLE_EQ(takeResult.result.volume1, takeResult.result.volume[0][takeResult.result.rootChoice[0] - 1]);
 }
 
-TEST(MixedVolumes, SearchFormsAndTheirBenchmark) {
+// How fast the search runs is simple_mixed_volume_bench's.
+TEST(MixedVolumes, SearchForms) {
   MixedVolumeInput in = Conditions();
   in.standard = 1;
   in.rainN = 3;
   in.rainM = 4;
   in.rainA = 1000;
   in.rainB = 10;
-  const auto start = std::chrono::steady_clock::now();
   const Outcome run = Calculate(in);
-  const auto spent = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(run.stop, MixedVolumeStop::None);
   // Whole-minute scan, shorter time on a tie.
   const double f = std::floor(0.9 * 0.5 / 6 * 1000 + 0.5) / 1000;
@@ -256,8 +254,6 @@ TEST(MixedVolumes, SearchFormsAndTheirBenchmark) {
   EXPECT_EQ(run.result.time[0][0], bestT);
   EXPECT_NEAR(run.result.volume[0][2], best, 1e-9);
   EXPECT_EQ(run.result.rootChoice[1], 1);
-  // Sanitized debug builds are slower; the release target is well under 20 ms.
-  EXPECT_LT((std::chrono::duration<double, std::milli>(spent).count()), 200.0);
 
   in.rainB = -5;  // t + b ≤ 0 for the first minutes
   EXPECT_EQ(Calculate(in).stop, MixedVolumeStop::Bracket);

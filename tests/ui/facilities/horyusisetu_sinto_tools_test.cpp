@@ -1,5 +1,9 @@
 #include "facility_screen_fixture.h"
 
+#include <string>
+
+#include "engine/facility_grid_columns.h"
+
 namespace facilitytest {
 namespace {
 
@@ -60,6 +64,30 @@ TEST_F(FacilityScreenTest, TypeListChoiceStoresTheCodeOfItsPosition) {
       ui.Choose(f.Combo2, 0);
     });
     EXPECT_EQ(model::PondOutletType(1, 1, 1, 1), c.stored) << c.fuji << " " << c.kind;
+  }
+}
+
+// A new type brings its own value range: the sheet shows the coefficients the row keeps after the
+// switch, not those the old type had.
+TEST_F(FacilityScreenTest, SheetShowsTheCoefficientsKeptAfterATypeSwitch) {
+  struct Case {
+    const char* how;
+    bool throughGrid;
+  };
+  for (const Case& c : {Case{"type list", false}, Case{"grid", true}}) {
+    SCOPED_TRACE(c.how);
+    Orifices(2, 1);
+    vb::ScreenDriver ui;
+    Open(ui, [&](HoryusisetuSintoForm& f) {
+      ui.Click(f.Command7);
+      if (c.throughGrid) TypeCell(ui, f, 3, engine::kFacilityTypeCol, "オリフィス呑口断面(円形)");
+      else ui.Choose(f.Combo2, 1);  // the circular orifice
+      ASSERT_EQ(model::PondOutletType(1, 1, 1, 1), 2);
+      EXPECT_FLOAT_EQ(model::PondOutletC2(1, 1, 1, 1), 0.6F);
+      EXPECT_TRUE(f.Text17.Visible());
+      EXPECT_DOUBLE_EQ(std::stod(f.Text17.Text()), 0.6) << f.Text17.Text();
+      EXPECT_DOUBLE_EQ(std::stod(f.Text16.Text()), 0.6) << f.Text16.Text();
+    });
   }
 }
 
