@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <QApplication>
 #include <filesystem>
 
 #include "app/startup.h"
+#include "bench/offscreen_application.h"
 #include "bench/reference_network.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
@@ -121,15 +121,9 @@ BENCHMARK(BM_AutoDesignPanelDrawingOfARun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The application is made in main: a static one would outlive Qt's own statics and fail at the
-// exit. The offscreen platform unless QT_QPA_PLATFORM names another (xcb on a real display).
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int result = benchapp::RunInOffscreenApplication(argc, argv);
   std::error_code ignored;
   std::filesystem::remove_all(Home(), ignored);
-  return 0;
+  return result;
 }
