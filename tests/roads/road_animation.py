@@ -59,7 +59,6 @@ def road(binary, work):
         last = None
         for k in range(1, 3):   # the right arrow of the scroll bar, one step each
             p.click_at(x + w - h // 2, y + h // 2)
-            time.sleep(0.4)
             got = p.control("Animation", "Label7").text
             last = last or int(got.split("/")[-1].rstrip("Step)")) if "Step)" in got else last
             r.check(f"step {k} caption", last is not None and got == caption(k, last), got)
@@ -93,7 +92,7 @@ def road(binary, work):
         r.check("the opener gets the video as its one argument", open(opened).read() == f"1\n{video}\n",
                 open(opened).read())
 
-        p.key("alt+F4")
+        p.close_box()
         p.form_gone("Animation")
         after = r.results_page(net.FINAL)
         r.check("the main window's results are unchanged", after == before, "results differ")

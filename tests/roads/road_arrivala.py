@@ -64,8 +64,7 @@ def to_catchment(p):
     p.click("ZInput", "Command21")
     p.form("Sekkeishurui")
     p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
-    time.sleep(0.3)
-    single = p.picture().forms["Sekkeishurui"].controls.get("Option5")
+    single = p.settled().forms["Sekkeishurui"].controls.get("Option5")
     if single and single.visible and single.extra.get("value") != "1":
         p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
@@ -75,7 +74,6 @@ def to_catchment(p):
 def next_screen(p, form, nxt):
     p.click(form, "Command21")
     p.form(nxt)
-    time.sleep(0.6)   # the screen's first focus lands before the first keys
 
 
 def finish_pond(p, minutes):
@@ -168,19 +166,7 @@ def road(binary, work):
 
         # The sheet through the preview window as PDF.
         p.click(f, "Command21")
-        p.form("KPrinter", timeout=60)
-        p.control("KPrinter", "Command1", timeout=60)
-        p.screenshot("preview")
-        pdf = os.path.join(p.work, "files", "arrival.pdf")
-        p.click("KPrinter", "Command1")
-        p.fill_file_dialog(pdf)
-        end = time.monotonic() + 30
-        while time.monotonic() < end and not (os.path.exists(pdf) and os.path.getsize(pdf) > 0):
-            time.sleep(0.2)
-        if not os.path.exists(pdf):
-            raise RoadFailure("the preview window wrote no PDF")
-        time.sleep(1)
-        text = roadlib.pdf_text(pdf)
+        text = p.preview_pdf(os.path.join(p.work, "files", "arrival.pdf"), 60)
         closing = f"3.洪水到達時間 t1 + t2= {T1:.1f} + {t2:.1f} = {t:.1f} = {math.floor(t + 0.5)} (分)"
         flat = " ".join(text.split())
         for want in ("等流流速法による洪水到達時間計算", " ".join(closing.split()), f"{total:.2f}"):

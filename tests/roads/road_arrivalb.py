@@ -90,39 +90,23 @@ def to_catchment(p):
     p.click("ZInput", "Command21")
     p.form("Sekkeishurui")
     p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
-    time.sleep(0.3)
-    single = p.picture().forms["Sekkeishurui"].controls.get("Option5")
+    single = p.settled().forms["Sekkeishurui"].controls.get("Option5")
     if single and single.visible and single.extra.get("value") != "1":
         p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
     p.form("Modelinput")
 
 
-def settled(p, form):
-    """Waits until the form stands still: its activation sizes and centres it again."""
-    last = None
-    end = time.monotonic() + 10
-    while time.monotonic() < end:
-        rect = p.form(form).rect
-        if rect == last:
-            return
-        last = rect
-        time.sleep(0.4)
-
-
 def to_method(p, option, screen):
     p.click("Modelinput", "Command3")         # 洪水到達時間計算
     p.form("Timeshurui")
-    settled(p, "Timeshurui")
     p.click("Timeshurui", option)
     p.click("Timeshurui", "Command21")
     p.form(screen)
-    settled(p, screen)
 
 
 def arrival_taken(p, minutes, pond_minutes):
     p.form("Modelinput")
-    settled(p, "Modelinput")
     wait_label(p, "Modelinput", "Label34[1]", minutes, "the catchment screen's arrival-time note")
     shown = p.control("Modelinput", "Text3", enabled=False).text.strip()
     if shown != str(pond_minutes):
@@ -141,7 +125,7 @@ def road(binary, work):
         p.click("Modelmenu", "Command27")
         p.control("Modelmenu", "Label1[4]")
         to_catchment(p)
-        settled(p, "Modelinput")
+        p.form("Modelinput")
         p.screenshot("catchment")
 
         # PWRI, natural basin, no printing: back to the catchment screen with t.
@@ -183,26 +167,12 @@ def road(binary, work):
         p.screenshot("kadoya")
         set_option(p, "Tkadoya", "Option1")   # print
         p.click("Tkadoya", "Command21")
-        p.form("KPrinter", timeout=60)
-        p.control("KPrinter", "Command1", timeout=60)
-        p.screenshot("kadoya-preview")
-        pdf = os.path.join(p.work, "files", "kadoya.pdf")
-        os.makedirs(os.path.dirname(pdf), exist_ok=True)
-        p.click("KPrinter", "Command1")
-        p.fill_file_dialog(pdf)
-        end = time.monotonic() + 30
-        while time.monotonic() < end and not (os.path.exists(pdf) and os.path.getsize(pdf) > 0):
-            time.sleep(0.2)
-        if not os.path.exists(pdf):
-            raise RoadFailure("the preview window wrote no PDF")
-        time.sleep(1)
-        flat = " ".join(roadlib.pdf_text(pdf).split())
+        flat = " ".join(p.preview_pdf(os.path.join(p.work, "files", "kadoya.pdf"), 60).split())
         for want in ("角屋式による洪水到達時間算定表", f"計算結果より tp= {tp:.1f}={math.floor(tp + 0.5)} (分)"):
             if want not in flat:
                 raise RoadFailure(f"the Kadoya sheet has no {want!r}:\n{flat[:1500]}")
         p.click("KPrinter", "Cancel")
         p.form("Modelinput", timeout=30)
-        settled(p, "Modelinput")
         arrival_taken(p, tp, pond)
         p.screenshot("kadoya-taken")
         if not p.running():

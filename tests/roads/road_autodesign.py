@@ -108,25 +108,19 @@ class Road(net.Road):
         p = self.p
         self.main_window()
         self.click_panel(option)
-        time.sleep(0.3)
         if before:
             before()
         self.click_panel("Command2")
-        end = time.monotonic() + 120
-        while time.monotonic() < end:
-            pic = p.picture()
+
+        def done(pic):
             box = next((w for w in pic.windows if w.buttons), None)
             if box:
                 p.screenshot(f"{tag}-message")
                 raise RoadFailure(f"{tag}: the run said {box.text()!r}")
             form = next((k for k, f in pic.forms.items() if k.startswith("Modelmenu") and "Label34" in f.controls
                          and f.controls["Label34"].visible and f.controls["Label34"].text.strip()), None)
-            if form and not pic.forms[form].controls["Label37"].visible:
-                break
-            time.sleep(0.2)
-        else:
-            raise RoadFailure(f"{tag}: no result after two minutes")
-        time.sleep(0.5)
+            return form and not pic.forms[form].controls["Label37"].visible
+        p.wait(f"{tag}: the result", done, 120)
         p.screenshot(f"{tag}-result")
         got = {n: self.caption(n) for n in ("Label47", "Label49", "Label34", "Label39")}
         print(f"{tag}: shown {got}", flush=True)
@@ -173,7 +167,6 @@ class Road(net.Road):
         p = self.p
         self.main_window()
         self.click_panel("Option2")
-        time.sleep(1.0)
         p.wait("the cancel's recalculation", lambda pic: not any(w.buttons for w in pic.windows) and
                not pic.forms["Modelmenu"].controls.get("Frame5", roadlib.Control("", "", (0, 0, 0, 0), 1, 0, "", {})).visible,
                30)

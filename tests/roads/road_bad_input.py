@@ -22,24 +22,21 @@ class Checks:
         self.failures.append(what)
         self.p.screenshot("fault")
 
-    def refused(self, what, form, contains, act, timeout=10):
+    def refused(self, what, form, contains, act):
         """Runs act(); a message box saying `contains` must follow, and `form` must still be the
         screen in front once it is answered. Returns the box's text ('' when none came)."""
         act()
-        try:
-            text = self.p.answer(None, timeout=timeout, contains=contains)
-        except RoadFailure:
-            shown = [w.text() for w in self.p.picture().windows if w.buttons]
+        shown = [w.text() for w in self.p.settled().windows if w.buttons]
+        if not any(contains in t for t in shown):
             self.fail(f"{what}: no message saying {contains!r} (boxes: {shown})")
             for _ in shown:
                 self.p.answer(None)
             return ""
+        text = self.p.answer(None, contains=contains)
         # a field checked on Enter and again on leaving may say it twice
-        time.sleep(0.3)
         while not self.p.no_message():
             self.p.answer(None)
-            time.sleep(0.2)
-        pic = self.p.picture()
+        pic = self.p.settled()
         if form not in pic.forms or not pic.forms[form].active:
             self.fail(f"{what}: {form} is not the screen in front after the message")
         if not self.p.running():
@@ -57,7 +54,6 @@ def retype(p, value):
     p.key("ctrl+a", "BackSpace")
     p.type_text(str(value))
     p.key("Return")
-    time.sleep(0.2)
     while not p.no_message():
         p.answer(None)
 
@@ -75,7 +71,7 @@ def road(binary, work):
 
         # main window, time step: a value no step can hold, with no pond yet
         if not c.refused("time step 1e39 with no pond", "Modelmenu", "Δt",
-                         lambda: p.enter_field("Modelmenu", "Text2", "1e39"), timeout=4):
+                         lambda: p.enter_field("Modelmenu", "Text2", "1e39")):
             p.enter_field("Modelmenu", "Text2", 10, confirm="Tab")
         else:
             retype(p, 10)

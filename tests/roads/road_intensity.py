@@ -79,25 +79,19 @@ def shown(p, form, name):
     return p.control(form, name, enabled=False).text.strip()
 
 
-def expect_formula(p, form, want, what):
-    text, a, b, _ = want
-    got = (shown(p, form, "Label9"), shown(p, form, "Label16"), shown(p, form, "Label18"))
-    exp = (f"{a:.3f}", f"{abs(b):.3f}", text)
-    if got != exp:
-        raise RoadFailure(f"{what}: the screen shows a, |b|, n = {got}, expected {exp}")
+def formula_shown(pic, form):
+    f = pic.forms.get(form)
+    return tuple(f.controls[n].text.strip() if f and n in f.controls else None for n in ("Label9", "Label16", "Label18"))
 
 
 def wait_formula(p, form, want, what, timeout=15):
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            expect_formula(p, form, want, what)
-            return
-        except RoadFailure:
-            if time.monotonic() > end:
-                p.screenshot("fault")
-                raise
-            time.sleep(0.2)
+    text, a, b, _ = want
+    exp = (f"{a:.3f}", f"{abs(b):.3f}", text)
+    try:
+        p.wait(f"{what}: the formula", lambda pic: formula_shown(pic, form) == exp, timeout)
+    except RoadFailure:
+        p.screenshot("fault")
+        raise RoadFailure(f"{what}: the screen shows a, |b|, n = {formula_shown(p.settled(), form)}, expected {exp}")
 
 
 def to_rainfall_screen(p):
@@ -176,17 +170,7 @@ def road(binary, work):
         p.screenshot("conversion")
         p.click("Ikyodo2", "Option3")        # print the sheet
         p.click("Ikyodo2", "Command21")
-        p.form("KPrinter", timeout=60)
-        p.control("KPrinter", "Command1", timeout=120)
-        p.screenshot("preview")
-        path = os.path.join(p.work, "files", "conversion.pdf")
-        p.click("KPrinter", "Command1")
-        p.fill_file_dialog(path)
-        end = time.monotonic() + 60
-        while time.monotonic() < end and not (os.path.exists(path) and os.path.getsize(path) > 0):
-            time.sleep(0.2)
-        time.sleep(1)
-        text = roadlib.pdf_text(path)
+        text = p.preview_pdf(os.path.join(p.work, "files", "conversion.pdf"))
         for need in ("分単位の降雨強度式と時間単位の降雨強度式の変換", "   20.00000(分"):
             if need not in text:
                 raise RoadFailure(f"the PDF lacks {need!r}")

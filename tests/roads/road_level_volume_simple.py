@@ -86,8 +86,7 @@ def road(binary, work):
         for name in ("Command3", "Command4"):
             if not hidden(p, "Gatomenu", name):
                 raise RoadFailure(f"the print options of the pond's simple method show {name}")
-        p.key("alt+F4")                   # the close box leads nowhere but stays
-        time.sleep(1)
+        p.close_box()                     # the close box leads nowhere but stays
         p.form("Gatomenu")
         p.click("Gatomenu", "Command21")  # 印刷
         text = road_simple.preview_pdf(p, os.path.join(files, "simple.pdf"))

@@ -10,7 +10,6 @@ import math
 import os
 import struct
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -153,14 +152,7 @@ def type_rows(p, rows):
             p.wait(f"the cursor on row {i + 1} column {col}",
                    lambda pic: pic.forms.get(f) and pic.forms[f].grids.get("fa", {}).get("row") == i and
                    pic.forms[f].grids["fa"].get("col") == col, 10)
-            if str(value).isascii():
-                p.type_text(str(value))
-            else:
-                # xdotool lends each character outside the keymap a keycode of its own; slowly, so
-                # that the program reads the keymap before the next one
-                for ch in str(value):
-                    p.xdo("type", "--delay", 150, "--", ch)
-                    time.sleep(0.2)
+            p.type_text(str(value))
             p.key("Return")
             if not p.no_message():
                 raise RoadFailure(f"the grid refused {value!r} in row {i + 1} column {col}: "

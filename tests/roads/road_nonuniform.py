@@ -106,8 +106,7 @@ class Road(roadlib.Checks):
             for col, value in ((2, SPACING * (i - 1)), (3, bed(i)), (4, ROUGH), (5, Q), (6, WIDTH), (7, BANK),
                                (8, BANK)):
                 p.enter_cell(FORM, "fa", i, col, f"{value:g}")
-        time.sleep(0.3)
-        cells = p.picture().forms[FORM].cells.get("fa", {})
+        cells = p.settled().forms[FORM].cells.get("fa", {})
         shown = cells.get((SECTIONS, 3), (None, ""))[1].strip()
         self.check("the table shows the typed bed height", shown == f"{bed(SECTIONS):.3f}", shown)
         name = cells.get((1, 1), (None, ""))[1].strip()
@@ -128,8 +127,7 @@ class Road(roadlib.Checks):
         path = os.path.join(self.files, name)
         p.click("KPrinter", "Command1")   # PDF出力
         p.fill_file_dialog(path, title="名前を付けて保存")
-        p.wait("the PDF file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 60)
-        time.sleep(0.5)
+        p.wait_file(path, "the PDF file", 60, least=1000)
         p.click("KPrinter", "Cancel")
         p.form_gone("KPrinter")
         p.form(FORM)
@@ -149,18 +147,15 @@ class Road(roadlib.Checks):
         p = self.p
         p.click(FORM, "Command6")   # ファイル保存
         p.fill_file_dialog(typed)
-        p.wait("the data file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 20)
-        time.sleep(0.5)
+        p.wait_file(path, "the data file", 20)
 
     def reopen(self, path):
         p = self.p
         p.click(FORM, "Command20")   # ﾒﾆｭｰ
         p.form_gone(FORM)
         p.form("ZSonotaKeisan")
-        time.sleep(0.5)
         self.open_tool()
-        time.sleep(0.3)
-        blank = p.picture().forms[FORM].cells.get("fa", {}).get((2, 2), (None, ""))[1].strip()
+        blank = p.settled().forms[FORM].cells.get("fa", {}).get((2, 2), (None, ""))[1].strip()
         self.check("a new window shows an empty reach", blank in ("", "0.000"), blank)
         p.click(FORM, "Command5")   # ﾌｧｲﾙを開く
         p.fill_file_dialog(path)
@@ -195,9 +190,7 @@ def road(binary, work):
         # 任意水深 from the opened list: a step through the closed list moves the focus on.
         c = p.control(FORM, "Combo1")
         p.click_at(*c.centre)
-        time.sleep(0.3)
         p.key("alt+Down")
-        time.sleep(0.5)
         p.key("Down", "Down", "Return")
         p.wait("the start-level field", lambda pic: pic.forms.get(FORM) and
                pic.forms[FORM].controls["Text2"].visible, 10)

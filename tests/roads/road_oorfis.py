@@ -104,11 +104,9 @@ class Road(network.Road):
         path = os.path.join(self.p.work, "files", "orifice.pdf")
         p.click("KPrinter", "Command1")   # PDF出力
         self.dialog("名前を付けて保存", path)
-        p.wait("the PDF file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 60)
-        time.sleep(0.5)
+        p.wait_file(path, "the PDF file", 60, least=1000)
         p.click("KPrinter", "Cancel")
         outlets = p.form("horyusisetu")
-        time.sleep(0.5)
         text = roadlib.pdf_text(path).replace(" ", "")
         a, h, w = want
         self.check("PDF: the title", "防災調節池の呑口（オリフィス）断面計算" in text)
@@ -134,9 +132,8 @@ class Road(network.Road):
         p.screenshot("circle")
         p.click("Oorfis", "Command20")
         p.form("horyusisetu")
-        time.sleep(0.5)
         _, d, _ = orifice(0.9, "circle")
-        f = p.picture().forms["horyusisetu"]
+        f = p.settled().forms["horyusisetu"]
         label34 = f.controls["Label34"].text.strip()
         self.check("outlet screen: the diameter taken back", label34 == f"{d:.3f}φ", label34)
         self.check("outlet screen: no width for a circle", not f.controls["Label36"].visible)

@@ -13,7 +13,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -82,7 +81,6 @@ def type_record(p, first_date, values):
         p.key("Return", "Return")
         p.type_text(f"{v}")
         p.key("Return")
-    time.sleep(0.3)
 
 
 def inputs(p, data):
@@ -189,14 +187,12 @@ def check_graphs(p):
                                         ("Command3", "降雨強度(全確率)", "降雨強度(確率 1/500)", "curves")):
         p.click(f, button)
         p.wait(f"the graph {first}", title(first), 15)
-        m = p.picture().forms[f]
+        m = p.settled().forms[f]
         if m.controls["fb"].visible or m.controls[button].text.strip() != "数値表示":
             raise RoadFailure(f"{first}: the tables stay or the button does not offer the numbers back")
-        time.sleep(0.5)
         p.screenshot(f"{shot}-1")
         p.click(f, "Command6")
         p.wait(f"the graph {second}", title(second), 15)
-        time.sleep(0.5)
         p.screenshot(f"{shot}-2")
         p.click(f, button)
         p.wait("the tables back", lambda pic: pic.forms.get(f) and pic.forms[f].controls["fb"].visible, 10)
@@ -376,7 +372,8 @@ def road(binary, work):
         p.form("fileout")
         p.click("fileout", "Command6")
         p.fill_file_dialog(os.path.join(files, "gumbel.rid"))
-        time.sleep(1)
+        p.answer_overwrite()
+        p.wait_file(os.path.join(files, "gumbel.rid"), "the probability data file")
         p.click("fileout", "Command21")
         want_a = f"a={math.floor(a * 1000 + 0.5001) / 1000:.3f}"
 

@@ -156,11 +156,9 @@ def arrival_tool(p, f):
     taken in minutes as the pond's t and Δt (about ARRIVAL, which the road then types itself)."""
     p.click(f, "Command3")                    # 洪水到達時間計算
     p.form("Timeshurui")
-    arrival.settled(p, "Timeshurui")
     p.click("Timeshurui", "Option5")
     p.click("Timeshurui", "Command21")
     p.form("Tkadoya")
-    arrival.settled(p, "Tkadoya")
     arrival.set_option(p, "Tkadoya", "Option30")
     for name, v in (("Text2[0]", 10), ("Text4[0]", 0.9), ("Text2[1]", 30), ("Text4[1]", 0.5)):
         p.enter_field("Tkadoya", name, v)
@@ -173,7 +171,6 @@ def arrival_tool(p, f):
     arrival.set_option(p, "Tkadoya", "Option2")   # no printing: 戻る goes back to the pond
     p.click("Tkadoya", "Command21")
     p.form(f)
-    arrival.settled(p, f)
     minutes = tp * 60
     arrival.wait_label(p, f, "Label34[1]", minutes, "the arrival time handed back")
     t = math.floor(minutes + 0.5)
@@ -247,18 +244,9 @@ def save(p, path):
     p.form("fileout")
     p.click("fileout", "Command6")
     p.fill_file_dialog(path)
-    end = time.monotonic() + 15
-    while time.monotonic() < end:
-        pic = p.picture()
-        if [w for w in pic.windows if w.buttons and not w.edits]:
-            p.answer(None)
-        f = pic.forms.get("fileout")
-        if os.path.exists(path) and f and not any(x.edits for x in pic.windows):
-            break
-        time.sleep(0.2)
-    else:
-        raise RoadFailure(f"the pond was not saved as {path}")
-    time.sleep(0.5)
+    p.answer_overwrite()
+    p.wait_file(path, f"the pond saved as {path}", 15)
+    p.form("fileout")
 
 
 def check_saved(path, k):

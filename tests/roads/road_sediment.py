@@ -124,21 +124,7 @@ def sediment_inputs(p):
 
 
 def preview_pdf(p, path):
-    p.form("KPrinter", timeout=60)
-    p.control("KPrinter", "Command1", timeout=120)
-    p.screenshot("preview")
-    p.click("KPrinter", "Command1")
-    p.fill_file_dialog(path)
-    end = time.monotonic() + 60
-    while time.monotonic() < end and not (os.path.exists(path) and os.path.getsize(path) > 0):
-        time.sleep(0.2)
-    if not os.path.exists(path):
-        raise RoadFailure("the preview window wrote no PDF")
-    time.sleep(1)
-    pic = p.picture()
-    if "KPrinter" in pic.forms:
-        p.click("KPrinter", "Cancel")
-    return roadlib.pdf_text(path)
+    return p.preview_pdf(path, close=True)
 
 
 def road(binary, work):

@@ -6,7 +6,6 @@ preview saved as PDF and its text checked; then the saved data opened again with
 area, and the summary and preview follow."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -53,14 +52,10 @@ def wait_menu_back(p, timeout=60):
     return p.wait("the single calculations' menu again", ready, timeout)
 
 
-def dismiss(p, contains, wait=1.5):
-    """Answers the box saying `contains` when one comes within `wait` seconds."""
-    end = time.monotonic() + wait
-    while time.monotonic() < end:
-        if any(w.buttons and contains in w.text() for w in p.picture().windows):
-            p.answer(None, contains=contains)
-            return
-        time.sleep(0.1)
+def dismiss(p, contains):
+    """Answers the box saying `contains` when the road's last action brought one."""
+    if any(w.buttons and contains in w.text() for w in p.settled().windows):
+        p.answer(None, contains=contains)
 
 
 def enter(p, form, name, value):
@@ -68,7 +63,7 @@ def enter(p, form, name, value):
     the value typed again."""
     for _ in range(3):
         p.enter_field(form, name, value)
-        dismiss(p, "", 0.25)
+        dismiss(p, "")
         shown = p.control(form, name, enabled=False).text.strip()
         try:
             if abs(float(shown) - float(value)) < 1e-9:
@@ -83,15 +78,8 @@ def save(p, path):
     p.click("fileout", "Command6")
     p.fill_file_dialog(path)
     name = os.path.basename(path)
-    end = time.monotonic() + 15
-    while time.monotonic() < end:
-        pic = p.picture()
-        f = pic.forms.get("fileout")
-        if f and name in f.caption and not any(x.edits for x in pic.windows):
-            break
-        time.sleep(0.2)
-    else:
-        raise RoadFailure(f"the design infiltration data were not saved as {path}")
+    p.wait(f"the design infiltration data saved as {path}", lambda pic: pic.forms.get("fileout") and
+           name in pic.forms["fileout"].caption and not any(x.edits for x in pic.windows), 15)
     p.click("fileout", "Command21")
 
 
@@ -104,9 +92,8 @@ def factors(p, t, first):
         # on the trench chooses it, without the diameter's message taking the click
         p.answer(None, contains="D＞0")
         p.click(f, "Option3")                  # trench
-        time.sleep(1)
-        if any(w.buttons for w in p.picture().windows):
-            raise RoadFailure(f"a click on トレンチ型 raised {[w.text() for w in p.picture().windows]}")
+        if any(w.buttons for w in p.settled().windows):
+            raise RoadFailure(f"a click on トレンチ型 raised {[w.text() for w in p.settled().windows]}")
         p.wait("the trench chosen at the first click",
                lambda pic: pic.forms[f].controls["Option3"].extra.get("value") == "1", 10)
         enter(p, f, "Text17", t.width_cm)
@@ -172,12 +159,7 @@ def pdf(p, t, path):
         os.remove(path)
     p.click("ZSonotaKeisan", "Command1")      # PDF出力
     p.fill_file_dialog(path)
-    end = time.monotonic() + 30
-    while time.monotonic() < end and not (os.path.exists(path) and os.path.getsize(path) > 0):
-        time.sleep(0.2)
-    if not os.path.exists(path):
-        raise RoadFailure("the menu wrote no PDF")
-    time.sleep(0.5)
+    p.wait_file(path, "the menu's PDF", 30)
     text = roadlib.pdf_text(path)
     for want in ("円筒型施設による設計浸透量の計算", f"{half_up(t.qd(), 7):.7f}",
                  "ﾄﾚﾝﾁ幅 L(cm)= 30.000", f"{t.k1():.3f}"):

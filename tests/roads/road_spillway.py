@@ -10,7 +10,6 @@ head H = EL - HWL - freeboard, and the first width of 1-50 m whose head, width a
 import math
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -90,8 +89,7 @@ def pdf_of_menu(p, name):
     path = os.path.join(p.work, "files", name)
     p.click("ZSonotaKeisan", "Command1")
     p.fill_file_dialog(path)
-    p.wait(f"the PDF {path}", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0, 30)
-    time.sleep(0.5)  # the file appears before its last page is written
+    p.wait_file(path, f"the PDF {path}", 30)
     return roadlib.pdf_text(path)
 
 

@@ -86,7 +86,6 @@ def rainfall(p, first):
 def grid_row(p, row):
     rect, _ = p.cell("horyusisetuSinto", "fa", row, 1)
     p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-    time.sleep(0.3)
 
 
 def fields(p, form, values):
@@ -150,19 +149,10 @@ def save(p, path):
     p.form("fileout")
     p.click("fileout", "Command6")
     p.fill_file_dialog(path)
+    p.answer_overwrite()
     name = os.path.basename(path)
-    end = time.monotonic() + 10
-    while time.monotonic() < end:
-        pic = p.picture()
-        w = [w for w in pic.windows if w.buttons and not w.edits]
-        if w:   # an overwrite question
-            p.answer(None)
-        f = pic.forms.get("fileout")
-        if f and name in f.caption and not any(x.edits for x in pic.windows):
-            break
-        time.sleep(0.2)
-    else:
-        raise RoadFailure(f"the pond was not saved as {path}")
+    p.wait(f"the pond saved as {path}", lambda pic: pic.forms.get("fileout") and name in pic.forms["fileout"].caption
+           and not any(x.edits for x in pic.windows), 10)
     p.screenshot("saved")
     p.click("fileout", "Command21")
     p.form("ZikeInKei")
@@ -236,18 +226,7 @@ def report_pdf(p, path):
     p.screenshot("print-content")
     p.click("ZprintOut", "Command21")         # settings done: the print buttons appear
     p.click("ZprintOut", "Command7")
-    p.form("KPrinter", timeout=60)
-    p.control("KPrinter", "Command1", timeout=120)   # enabled once the report is on the preview
-    p.screenshot("preview")
-    p.click("KPrinter", "Command1")
-    p.fill_file_dialog(path)
-    end = time.monotonic() + 60
-    while time.monotonic() < end and not (os.path.exists(path) and os.path.getsize(path) > 0):
-        time.sleep(0.2)
-    if not os.path.exists(path):
-        raise RoadFailure("the preview window wrote no PDF")
-    time.sleep(1)
-    return roadlib.pdf_text(path)
+    return p.preview_pdf(path)
 
 
 def outlet_chapter(text):

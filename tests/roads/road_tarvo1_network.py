@@ -101,11 +101,10 @@ class Road(roadlib.Checks):
             if not getattr(self, "panel_seen", False):
                 self.panel_seen = True
                 p.screenshot("autodesign-panel")
-            x, y, w, _ = p.picture().forms["Modelmenu"].rect
-            p.click_at(x + w // 2, y - 8)
-            time.sleep(0.3)
+            x, y, w, _ = p.settled().forms["Modelmenu"].rect
+            p.click_at(x + w // 2, y - 8, program=False)
             # the window manager gives the main window the keyboard, the panel stays Qt's active one
-            return p.picture().forms["Modelmenu"]
+            return p.keyboard_to("Modelmenu")
 
     # ---- start and network ----
     def start(self):
@@ -135,7 +134,6 @@ class Road(roadlib.Checks):
         p.control("Modelmenu", "Combo2")
         if p.control("Modelmenu", "Combo2").text.strip() != "2":
             p.click("Modelmenu", "Combo2")
-            time.sleep(0.3)
             p.key("Down", "Return")
             p.wait("two stages", lambda pic: pic.forms["Modelmenu"].controls.get("Label2[4]") and
                    pic.forms["Modelmenu"].controls["Label2[4]"].visible)
@@ -149,11 +147,9 @@ class Road(roadlib.Checks):
     # ---- one pond through the input chain ----
     def next_screen(self, form, nxt, button="Command21"):
         self.p.click(form, button)
-        got = self.p.form(nxt)
-        # the screen puts the focus on its first field once it is shown: let that happen before
-        # the first click, or the keys typed into a grid cell land in that field
-        time.sleep(0.6)
-        return got
+        # the screen puts the focus on its first field once it is shown: that has happened when
+        # form() returns, so the keys typed into a grid cell do not land in that field
+        return self.p.form(nxt)
 
     def enter_pond(self, pond):
         p = self.p
@@ -239,9 +235,7 @@ class Road(roadlib.Checks):
             if current["stage"] != 1 and not any(h.startswith(current["header"]) for h in headers):
                 return None
             return texts
-        p.wait(f"the result values of {current['name']}", page)
-        time.sleep(0.5)
-        texts = page(p.picture())
+        texts = p.wait(f"the result values of {current['name']}", page)
         p.screenshot(f"{current['name']}-results")
         return texts
 
@@ -303,13 +297,7 @@ class Road(roadlib.Checks):
         p = self.p
         p.key("alt+f")
         p.key("x")
-        deadline = time.monotonic() + 15
-        while p.running() and time.monotonic() < deadline:
-            pic = p.picture()
-            if any(w.buttons and not w.edits for w in pic.windows):
-                p.answer("いいえ")
-            time.sleep(0.1)
-        return p.wait_exit()
+        return p.answer_until_exit("いいえ")
 
     def open_project(self, path):
         p = self.p
@@ -330,8 +318,7 @@ class Road(roadlib.Checks):
         p.form("ZprintOut")
         p.screenshot("print-content")
         p.click("ZprintOut", "Command21")   # 設定了
-        time.sleep(0.5)
-        pic = p.picture()
+        pic = p.settled()
         zp = pic.forms.get("ZprintOut")
         if not zp or not zp.controls["Command7"].visible:
             self.check("report: 設定了 offers ﾌﾟﾚﾋﾞｭｰ", False, f"forms now {list(pic.forms)}")
@@ -347,8 +334,7 @@ class Road(roadlib.Checks):
         p.screenshot("preview")
         p.click("KPrinter", "Command1")    # PDF出力
         self.dialog("名前を付けて保存", path)
-        p.wait("the PDF file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 60)
-        time.sleep(0.5)
+        p.wait_file(path, "the PDF file", 60, least=1000)
         p.screenshot("pdf-saved")
         p.click("KPrinter", "Cancel")      # 中止 closes the preview
         self.main_window()

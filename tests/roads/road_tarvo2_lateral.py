@@ -52,17 +52,14 @@ class Road:
     # ---- acting ----
     def type_checked(self, form, name, text):
         """Types into a text box one character at a time, typing a character again when the window
-        missed it (xdotool remaps a key for every character outside the keyboard map)."""
+        missed it."""
         def cur():
-            f = self.p.picture().forms.get(form)
+            f = self.p.settled().forms.get(form)
             return f.controls[name].text if f and name in f.controls else ""
         for ch in text:
             for _ in range(4):
                 before = cur()
-                self.p.xdo("type", "--delay", 30, ch)
-                end = time.monotonic() + 1.0
-                while time.monotonic() < end and cur() == before:
-                    time.sleep(0.05)
+                self.p.type_text(ch)
                 if cur() != before:
                     break
 
@@ -78,7 +75,6 @@ class Road:
                 rect, _ = cells[(start, col)]
                 p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
                 p.key(*(["Up"] * (start - row) if row < start else ["Down"] * (row - start)))
-                time.sleep(0.2)
         p.enter_cell(form, grid, row, col, value)
 
     def next_screen(self, form, button, expect):
@@ -86,47 +82,41 @@ class Road:
         the screen showed instead."""
         p = self.p
         p.click(form, button)
-        end = time.monotonic() + 20
-        clicks = 1
-        seen = None
-        while time.monotonic() < end:
-            pic = p.picture()
-            f = pic.forms.get(expect)
-            if f is not None and f.active:
-                return f
-            if f is not None and form not in pic.forms:
-                # shown but without the keyboard: a user clicks its title bar
-                seen = seen or time.monotonic()
-                if time.monotonic() - seen > 1.5:
-                    print(f"note: {expect} was shown without the keyboard focus; its title bar is clicked",
-                          flush=True)
-                    p.click_at(f.rect[0] + f.rect[2] // 2, f.rect[1] - 10)
-                    seen = time.monotonic()
-            box = next((w for w in pic.windows if w.buttons), None)
-            if box is not None:
-                p.screenshot(f"{form}-refused")
-                raise RoadFailure(f"{form}.{button} did not lead to {expect}: the screen says {box.text()!r}")
-            if form in pic.forms and pic.forms[form].active and clicks < 2 and time.monotonic() > end - 17:
-                # a click that only ended a cell edit is repeated once, as a user would
-                print(f"note: {form}.{button} did nothing on the first click; clicked again", flush=True)
-                p.click(form, button)
-                clicks += 1
-            time.sleep(0.1)
-        p.screenshot("timeout")
-        raise RoadFailure(f"{form}.{button}: no {expect} within 20 s")
+        pic = p.settled()
+        if form in pic.forms and expect not in pic.forms and not any(w.buttons for w in pic.windows):
+            # a click that only ended a cell edit is repeated once, as a user would
+            print(f"note: {form}.{button} did nothing on the first click; clicked again", flush=True)
+            p.click(form, button)
+            pic = p.settled()
+        box = next((w for w in pic.windows if w.buttons), None)
+        if box is not None:
+            p.screenshot(f"{form}-refused")
+            raise RoadFailure(f"{form}.{button} did not lead to {expect}: the screen says {box.text()!r}")
+        if expect not in pic.forms:
+            p.screenshot("no-next-screen")
+            raise RoadFailure(f"{form}.{button} did not lead to {expect}; forms: {list(pic.forms)}")
+        try:
+            # the window manager gives the new screen the keyboard
+            return p.form(expect, timeout=5)
+        except RoadFailure:
+            # shown but without the keyboard: a user clicks its title bar
+            f = p.settled().forms[expect]
+            print(f"note: {expect} was shown without the keyboard focus; its title bar is clicked", flush=True)
+            p.click_at(f.rect[0] + f.rect[2] // 2, f.rect[1] - 10, program=False)
+            return p.form(expect)
 
     def save_dialog(self, path):
         p = self.p
         p.fill_file_dialog(path)
-        time.sleep(0.5)
-        pic = p.picture()
+        pic = p.settled()
         box = next((w for w in pic.windows if w.buttons and not w.edits and "置き換え" in w.text()), None)
         if box is not None:   # overwrite question
             p.answer("はい") if any("はい" in b[2] for b in box.buttons) else p.answer("Yes")
 
     # ---- reading the main window ----
-    def values_page(self, timeout=15, settle=2.0):
-        """Chooses the result values page and returns its texts, once they have stopped changing."""
+    def values_page(self, timeout=15):
+        """Chooses the result values page and returns its texts, as the program drew them for the
+        click (the click's sync waits for whatever calculation came before it)."""
         p = self.p
         p.form("Modelmenu")
         p.click("Modelmenu", PAGE_VALUES)
@@ -134,14 +124,7 @@ class Road:
         def texts(pic):
             t = pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]
             return t if any("各項目最大値" in x for x in t) else None
-        got = p.wait("the result values page", texts, timeout)
-        end = time.monotonic() + settle
-        while time.monotonic() < end:
-            time.sleep(0.3)
-            now = texts(p.picture()) or got
-            if now != got:
-                got, end = now, time.monotonic() + settle
-        return got
+        return p.wait("the result values page", texts, timeout)
 
     def diagram_page(self, timeout=15):
         """Chooses the runoff-control effect diagram page and returns its texts joined by blanks
@@ -312,16 +295,13 @@ class Road:
         after a fresh start."""
         p = self.p
         self.menu("n")
-        end = time.monotonic() + 5
-        while time.monotonic() < end:
-            box = next((w for w in p.picture().windows if w.buttons), None)
-            if box is not None:
-                p.answer("はい" if "消去" in box.text() else "いいえ")
-                end = time.monotonic() + 2
-            time.sleep(0.2)
+        for _ in range(5):
+            box = next((w for w in p.settled().windows if w.buttons), None)
+            if box is None:
+                break
+            p.answer("はい" if "消去" in box.text() else "いいえ")
         self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2pond-new.dat")
         self.enter_pond(case, first=True, check_slips=False)
-        time.sleep(1.0)
         texts = self.values_page(30)
         self.check_results(case, "a new pond after an opened file", texts)
         self.check(os.path.exists(self.pond_file), "the new pond is saved to its own file", self.pond_file)
@@ -352,7 +332,6 @@ class Road:
         self.enter_pond(case, first=True)
 
         # 1. computed at once
-        time.sleep(1.0)
         texts = self.values_page()
         p.screenshot("results-after-menu")
         q = self.figure(texts, "Σqmax")
@@ -370,7 +349,11 @@ class Road:
         # 3. edit: a lower crest
         lower = expected.Case(**{**case.__dict__, "crest": 11.3})
         self.enter_pond(lower, first=False)
-        time.sleep(1.0)
+        # the page on view when the chain comes back (the values page, chosen last) is the new crest's
+        shown = p.settled().forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]
+        crests = [t.strip() for t in shown if "天端高Hc=" in t]
+        self.check(bool(crests) and all(f"Hc={lower.crest:.3f}" in t for t in crests),
+                   "after the edit: the page on view when the chain comes back names the new crest", f"{crests}")
         texts = self.values_page()
         p.screenshot("results-after-edit")
         q2 = self.figure(texts, "Σqmax")
@@ -384,19 +367,16 @@ class Road:
 
         # save, end, start, reopen
         self.menu("s")
-        time.sleep(1.5)
-        pic = p.picture()
+        pic = p.settled()
         if any(w.edits for w in pic.windows):
             self.save_dialog(self.pond_file)
         elif not p.no_message():
             p.answer()
         self.menu("x")
-        time.sleep(1.0)
         p.screenshot("exit")
         print("windows at exit:", [(w.title, w.text()) for w in p.picture().windows], flush=True)
-        self.answer_exit_questions()
         try:
-            rc = p.wait_exit(20)
+            rc = p.answer_until_exit("いいえ")
         except RoadFailure:
             p.screenshot("exit-hangs")
             raise
@@ -404,7 +384,6 @@ class Road:
         self.start()
         self.menu("o")
         self.save_dialog(self.pond_file)
-        time.sleep(2.0)
         texts = self.values_page(30)
         p.screenshot("results-after-reopen")
         self.check(self.pond_values(texts) == saved, "reopened: the same figures",
@@ -415,8 +394,7 @@ class Road:
         self.new_pond_after_opening(case)
 
         self.menu("x")
-        self.answer_exit_questions()
-        p.wait_exit(20)
+        p.answer_until_exit("いいえ")
         print(f"run time {time.monotonic() - t0:.0f} s")
 
     def menu(self, key):
@@ -427,7 +405,6 @@ class Road:
         x, y, w, h = f.rect
         p.click_at(x + 40, y + h - 40)
         p.key("alt+f")
-        time.sleep(0.3)
         p.key(key)
 
     def pond_values(self, texts):
@@ -447,16 +424,8 @@ class Road:
         p.form("frmVersionInfo")
         p.click("frmVersionInfo", "Command1")
         p.form("Modelmenu")
-        time.sleep(1.0)
 
-    def answer_exit_questions(self):
-        p = self.p
-        end = time.monotonic() + 5
-        while time.monotonic() < end and p.running():
-            box = next((w for w in p.picture().windows if w.buttons), None)
-            if box is not None:
-                p.answer("いいえ") if any("いいえ" in b[2] for b in box.buttons) else p.answer()
-            time.sleep(0.2)
+
 
     # ---- the report ----
     def report_pdf(self, when):
@@ -487,7 +456,6 @@ class Road:
         p.click("KPrinter", "Command1")
         self.save_dialog(path)
         p.wait("the PDF", lambda pic: os.path.exists(path) and os.path.getsize(path) > 1000, 90)
-        time.sleep(1.0)
         text = roadlib.pdf_text(path)
         if "KPrinter" in p.picture().forms:
             p.click("KPrinter", "Cancel")

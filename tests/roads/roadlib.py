@@ -2,7 +2,12 @@
 
 The program writes what its windows show to TARVO_UI_DUMP/ui.txt (forms, controls with their screen
 rectangles and texts, grid cells, preview page texts, message boxes); the road reads it to find where
-to click and what is shown. Every wait polls that picture or the window list with a time limit.
+to click and what is shown. Every action (a click, keys, a text typed) ends with a sync: the road
+sets a numbered marker on the program's window, which the X server delivers after the action's own
+input, and waits until the picture's state line acknowledges it, which the program does once it has
+handled everything before the marker and waits for input again. So a picture read after an action
+is the program's answer to it, never what it showed before. Every other wait polls the picture
+(its state line not busy) with a time limit.
 """
 import os
 import re
@@ -78,8 +83,9 @@ class Control:
 
 
 class Form:
-    def __init__(self, name, caption, rect, active, modal):
+    def __init__(self, name, caption, rect, active, modal, window=""):
         self.name, self.caption, self.rect, self.active, self.modal = name, caption, rect, active, modal
+        self.window = window   # the X window, "0x..."
         self.controls = {}   # "Name" or "Name[i]" -> Control
         self.cells = {}      # grid name -> {(row, col): (rect, text)}
         self.grids = {}      # grid name -> dict of rows, cols, row, col, toprow
@@ -96,19 +102,40 @@ class Window:
         return "\n".join(t for _, t in self.labels)
 
 
+def parse_state(line):
+    """The picture's state line ("state sync=N busy=B releases=R closes=C window=XID") as a
+    dict; empty when there is none yet."""
+    f = line.split()
+    if not f or f[0] != "state":
+        return {}
+    kv = dict(x.split("=", 1) for x in f[1:] if "=" in x)
+    return {"sync": int(kv.get("sync", 0)), "busy": kv.get("busy") == "1",
+            "releases": int(kv.get("releases", 0)), "closes": int(kv.get("closes", 0)),
+            "window": kv.get("window", "")}
+
+
 class Picture:
     """One reading of ui.txt."""
 
+    @property
+    def busy(self):
+        """Taken while a handler of the program was still at work (between two of its repaints)."""
+        return self.state.get("busy", False)
+
     def __init__(self, text):
         self.forms, self.windows = {}, []
+        self.state = parse_state(text.split("\n", 1)[0])
         form = window = None
         for line in text.splitlines():
             f = shlex.split(line, posix=True) if line else []
             if not f:
                 continue
             tag = f[0]
+            if tag == "state":
+                continue
             if tag == "form":
-                form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1")
+                form = Form(f[1], f[2], tuple(map(int, f[3:7])), f[7] == "active=1", f[8] == "modal=1",
+                            f[9].split("=", 1)[1] if len(f) > 9 else "")
                 # a panel shown as a window of its own carries its owner's name: keep the owner
                 # under the name and the panel as "Name#2"
                 key, n = form.name, 1
@@ -150,6 +177,56 @@ class Picture:
                 window.edits.append((tuple(map(int, f[1:5])), f[5]))
 
 
+class Keyboard:
+    """Binds characters outside the keyboard map to a spare key of the X server's keyboard
+    (libX11 through ctypes)."""
+
+    def __init__(self):
+        self.x11 = None
+        self.spare = None
+
+    def _library(self):
+        import ctypes as c
+        if self.x11 is None:
+            x = c.CDLL("libX11.so.6")
+            x.XOpenDisplay.restype = c.c_void_p
+            x.XOpenDisplay.argtypes = [c.c_char_p]
+            x.XCloseDisplay.argtypes = [c.c_void_p]
+            x.XSync.argtypes = [c.c_void_p, c.c_int]
+            x.XFree.argtypes = [c.c_void_p]
+            x.XDisplayKeycodes.argtypes = [c.c_void_p, c.POINTER(c.c_int), c.POINTER(c.c_int)]
+            x.XGetKeyboardMapping.restype = c.POINTER(c.c_ulong)
+            x.XGetKeyboardMapping.argtypes = [c.c_void_p, c.c_ubyte, c.c_int, c.POINTER(c.c_int)]
+            x.XChangeKeyboardMapping.argtypes = [c.c_void_p, c.c_int, c.c_int, c.POINTER(c.c_ulong), c.c_int]
+            self.x11 = x
+        return self.x11
+
+    def bind(self, ch):
+        """Binds ch to the spare key and returns the key's keysym name for xdotool."""
+        import ctypes as c
+        x = self._library()
+        dpy = x.XOpenDisplay(None)
+        if not dpy:
+            raise RoadFailure("no X display for the keyboard map")
+        try:
+            if self.spare is None:
+                lo, hi, per = c.c_int(), c.c_int(), c.c_int()
+                x.XDisplayKeycodes(dpy, c.byref(lo), c.byref(hi))
+                n = hi.value - lo.value + 1
+                syms = x.XGetKeyboardMapping(dpy, lo.value, n, c.byref(per))
+                # the highest key without a symbol
+                free = [k for k in range(n) if not any(syms[k * per.value + j] for j in range(per.value))]
+                x.XFree(syms)
+                if not free:
+                    raise RoadFailure("the keyboard map has no spare key")
+                self.spare = lo.value + free[-1]
+            x.XChangeKeyboardMapping(dpy, self.spare, 1, (c.c_ulong * 1)(0x1000000 + ord(ch)), 1)
+            x.XSync(dpy, 0)
+        finally:
+            x.XCloseDisplay(dpy)
+        return f"U{ord(ch):04X}"
+
+
 class Program:
     """The program under test, started on the current display with a data folder of its own."""
 
@@ -162,6 +239,9 @@ class Program:
         os.chmod(os.path.join(self.work, "runtime"), 0o700)
         self.proc = None
         self.shot_no = 0
+        self.marker = 0     # the last sync marker sent
+        self.releases = 0   # the mouse-button releases sent to the program's windows
+        self.keyboard = Keyboard()
         self.opener = ""   # the desktop's default opener the program is given (none)
 
     @property
@@ -181,6 +261,7 @@ class Program:
             os.remove(dump)
         self.log = open(os.path.join(self.work, "program.log"), "ab")
         self.proc = subprocess.Popen([self.binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.releases = 0
 
     def running(self):
         return self.proc is not None and self.proc.poll() is None
@@ -190,7 +271,7 @@ class Program:
             self.proc.send_signal(signal.SIGKILL)
             self.proc.wait()
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=60):
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -205,26 +286,110 @@ class Program:
         except FileNotFoundError:
             return Picture("")
 
+    def settled(self):
+        """The picture as it is now, once no handler of the program is at work."""
+        return self.wait("a picture between two handlers", lambda p: p)
+
+    def state(self):
+        """The picture's state line only (cheap enough to poll at a fine step)."""
+        try:
+            with open(os.path.join(self.work, "dump", "ui.txt"), encoding="utf-8") as fh:
+                return parse_state(fh.readline())
+        except FileNotFoundError:
+            return {}
+
     def wait(self, what, condition, timeout=20):
-        """Polls the picture until condition(picture) gives a true value, which it returns."""
+        """Polls the picture until condition(picture) gives a true value, which it returns. A
+        picture taken while a handler was still at work is not looked at."""
         end = time.monotonic() + timeout
         while True:
             if not self.running():
                 raise RoadFailure(f"the program ended while waiting for {what}\n{self.log_tail()}")
             pic = self.picture()
-            got = condition(pic)
+            got = condition(pic) if not pic.busy else None
             if got:
                 return got
             if time.monotonic() > end:
                 self.screenshot("timeout")
                 raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
                                   f"windows: {[w.title for w in pic.windows]}")
-            time.sleep(0.1)
+            time.sleep(0.05)
+
+    # How long the program may take over one action: a lateral-overflow routing under the
+    # sanitizers on two loaded cores takes many seconds.
+    SYNC_LIMIT = 150
+
+    def sync(self, timeout=SYNC_LIMIT):
+        """Waits until the program has handled everything the road did before: a marker set on the
+        program's window comes to it behind that input, and the picture acknowledges it once the
+        program has handled all that and waits for input again. The window manager may hold a
+        click back while it acts on the press (it raises and focuses the window), so the marker can
+        pass it; then the road waits for the release to arrive and sends another marker. Returns
+        the acknowledging state line, or None when the program ended (the action ended it)."""
+        end = time.monotonic() + timeout
+        short = None
+        while True:
+            self.marker += 1
+            got = self._acknowledged(self.marker, end)
+            if got is None or got["releases"] >= self.releases:
+                return got
+            # each marker is acknowledged after what the program does with a click that reached it
+            # meanwhile; a click that never reaches it went to something else (the window
+            # manager's frame), and the road counts on from what the program got
+            short = short or time.monotonic()
+            if time.monotonic() - short > 10:
+                print(f"note: the program got {got['releases']} of the road's {self.releases} clicks",
+                      file=sys.stderr, flush=True)
+                self.releases = got["releases"]
+                return got
+            time.sleep(0.02)
+
+    def _acknowledged(self, n, end):
+        """Sends marker n and returns the state line that acknowledges it (None when the program
+        ended meanwhile)."""
+        st = {}
+        while not st.get("window"):
+            if not self.running():
+                return None
+            if time.monotonic() > end:
+                raise RoadFailure("the program wrote no picture")
+            st = self.state()
+            if not st.get("window"):
+                time.sleep(0.02)
+        # the window goes with the program: a program that ends meanwhile is no failure here
+        subprocess.run(["xprop", "-id", st["window"], "-f", "_TARVO_SYNC", "32c", "-set", "_TARVO_SYNC", str(n)],
+                       stderr=subprocess.DEVNULL)
+        while st.get("sync", 0) < n:
+            if not self.running():
+                return None
+            if time.monotonic() > end:
+                self.screenshot("sync-timeout")
+                raise RoadFailure(f"the program did not finish with the road's input (marker {n}, state {st})")
+            time.sleep(0.005)
+            st = self.state()
+        return st
 
     def form(self, name, timeout=20):
-        """Waits until the form is shown and is the active one (the one that has the keyboard)."""
-        return self.wait(f"form {name}", lambda p: p.forms.get(name) if name in p.forms and
-                         p.forms[name].active else None, timeout)
+        """Waits until the form is shown and is the active one (the one that has the keyboard), and
+        until the program has handled what its coming to the front brought (the first focus)."""
+        def shown(p):
+            return p.forms.get(name) if name in p.forms and p.forms[name].active else None
+        self.wait(f"form {name}", shown, timeout)
+        self.sync()
+        return self.wait(f"form {name}", shown, timeout)
+
+    def keyboard_to(self, name, timeout=20):
+        """Waits until the X server gives the keyboard to the form's window (after a click on a
+        title bar, which the window manager answers in its own time)."""
+        def focused(p):
+            f = p.forms.get(name)
+            if not f or not f.window:
+                return None
+            got = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+            return f if got.isdigit() and int(got) == int(f.window, 16) else None
+        got = self.wait(f"the keyboard for {name}", focused, timeout)
+        self.sync()
+        return got
 
     def form_gone(self, name, timeout=20):
         self.wait(f"form {name} to close", lambda p: name not in p.forms, timeout)
@@ -239,7 +404,36 @@ class Program:
         return self.wait(f"a message box{'' if contains is None else ' saying ' + contains}", find, timeout)
 
     def no_message(self):
-        return not any(w.buttons for w in self.picture().windows)
+        return not any(w.buttons for w in self.settled().windows)
+
+    def answer_until_exit(self, prefer="いいえ", timeout=60):
+        """Answers the questions that ending the program brings (with the button `prefer` where a
+        box has one) until it ends; returns its exit code."""
+        for _ in range(10):
+            if not self.running():
+                break
+            try:
+                pic = self.settled()
+            except RoadFailure:
+                if self.running():
+                    raise
+                break
+            box = next((w for w in pic.windows if w.buttons and not w.edits), None)
+            if box is None:
+                break
+            self.answer(prefer if any(prefer in b[2] for b in box.buttons) else None)
+        return self.wait_exit(timeout)
+
+    def answer_overwrite(self):
+        """Answers the question whether to replace a file, when the file dialog asked it."""
+        box = next((w for w in self.settled().windows if w.buttons and not w.edits), None)
+        if box is not None:
+            self.answer(None)
+
+    def wait_file(self, path, what=None, timeout=60, least=1):
+        """Waits until the file is there with at least `least` bytes."""
+        return self.wait(what or f"the file {path}",
+                         lambda pic: os.path.exists(path) and os.path.getsize(path) >= least, timeout)
 
     def log_tail(self, n=40):
         try:
@@ -253,14 +447,18 @@ class Program:
     def xdo(*args):
         subprocess.run(["xdotool", *map(str, args)], check=True)
 
-    def click_at(self, x, y, button=1, double=False):
-        self.xdo("mousemove", "--sync", x, y)
-        time.sleep(0.05)
+    def click_at(self, x, y, button=1, double=False, program=True):
+        """Clicks (or double-clicks) there and waits until the program has handled it; `program`
+        False for a click on something that is not the program's (the window manager's frame)."""
+        # one xdotool for both: the motion reaches the window before the press, and no pause
+        # between the press and the release (xdotool's own is 100 ms)
         if double:
-            self.xdo("click", "--repeat", 2, "--delay", 80, button)
+            self.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, button)
         else:
-            self.xdo("click", button)
-        time.sleep(0.1)
+            self.xdo("mousemove", x, y, "click", "--delay", 0, button)
+        if program:
+            self.releases += 2 if double else 1
+        self.sync()
 
     def control(self, form, name, enabled=True, timeout=10):
         def find(p):
@@ -292,13 +490,32 @@ class Program:
 
     def fill_file_dialog(self, path, title=None, timeout=20):
         """Waits for a file dialog (of that title, if given), types the path and confirms it."""
-        self.wait(f"the dialog {title}" if title else "the file dialog",
-                  lambda pic: any(w.edits and (title is None or w.title == title) for w in pic.windows),
-                  timeout)
-        time.sleep(0.5)
-        self.key("ctrl+a")
-        self.type_text(path)
+        def dialog(pic):
+            return next((w for w in pic.windows if w.edits and w.active and (title is None or w.title == title)),
+                        None)
+        self.wait(f"the dialog {title}" if title else "the file dialog", dialog, timeout)
+        for _ in range(3):
+            self.key("ctrl+a")
+            self.type_text(path)
+            shown = dialog(self.settled())
+            if shown and any(text == path for _, text in shown.edits):
+                break
+            print(f"note: the file dialog did not show {path!r}; typed again", file=sys.stderr)
         self.key("Return")
+
+    def preview_pdf(self, path, timeout=120, close=False):
+        """The preview window's PDF出力 once the report is on it: the path typed in the save dialog;
+        returns the PDF's text (the program writes the file before it takes the next input). With
+        `close`, the preview window's 中止 after it, where the window is still there."""
+        self.form("KPrinter", timeout=60)
+        self.control("KPrinter", "Command1", timeout=timeout)   # enabled once the report is on it
+        self.screenshot("preview")
+        self.click("KPrinter", "Command1")
+        self.fill_file_dialog(path)
+        self.wait_file(path, "the preview window's PDF", 60)
+        if close and "KPrinter" in self.settled().forms:
+            self.click("KPrinter", "Cancel")
+        return pdf_text(path)
 
     def save_pond_file(self, path):
         """The pond's save screen: 保存 (名前を付けて), the path typed, until the file is written
@@ -315,40 +532,53 @@ class Program:
         self.click_at(*c.centre, double=double)
 
     def key(self, *keys):
+        """Presses each key (or combination) in turn, each handled before the next."""
         for k in keys:
-            self.xdo("key", "--delay", 30, k)
-            time.sleep(0.05)
+            self.xdo("key", "--delay", 0, k)
+            self.sync()
 
     def type_text(self, text):
-        self.xdo("type", "--delay", 20, "--", text)  # "--": a text may begin with "-"
+        """Types the text; the characters outside the keyboard's map one by one, each through a key
+        the road binds to it first (xdotool would bind one for the moment it types and take it back
+        at once, before a busy program has read the binding)."""
+        for run in re.findall(r"[\x20-\x7e]+|[^\x20-\x7e]", text):
+            if run.isascii():
+                self.xdo("type", "--delay", 2, "--", run)  # "--": a text may begin with "-"
+            else:
+                keysym = self.keyboard.bind(run)
+                self.sync()   # the program has the new binding
+                self.xdo("key", "--delay", 0, keysym)
+            self.sync()
+
+    def close_box(self):
+        """Alt+F4: the window manager asks the program to close its active window; waits until the
+        program got the request and handled it."""
+        before = self.state().get("closes", 0)
+        self.xdo("key", "--delay", 0, "alt+F4")
+        self.wait("the window manager's close request",
+                  lambda pic: pic.state.get("closes", 0) > before or None, 20)
+        self.sync()
 
     def enter_field(self, form, name, value, confirm="Return"):
         """Clicks a text box, replaces its text and confirms with Enter (or Tab). On a loaded
         machine the click or the keys can be lost, so the text is typed again when the box does
         not show it."""
         want = str(value)
-        for wait in (3, 1):
+        for _ in range(2):
             self.click(form, name)
             self.key("ctrl+a", "BackSpace")
             self.type_text(want)
-            if self.field_shows(form, name, want, wait):
+            if self.field_shows(form, name, want):
                 break
             print(f"note: {form}.{name} did not show {want!r}; typed again", file=sys.stderr)
         if confirm:
             self.key(confirm)
-        time.sleep(0.1)
 
-    def field_shows(self, form, name, text, timeout):
-        """True when the text box shows `text` within `timeout` seconds."""
-        end = time.monotonic() + timeout
-        while True:
-            f = self.picture().forms.get(form)
-            c = f.controls.get(name) if f else None
-            if c and same_entry(c.text, text):
-                return True
-            if time.monotonic() > end:
-                return False
-            time.sleep(0.05)
+    def field_shows(self, form, name, text):
+        """True when the text box shows `text` (read after the road's last action was handled)."""
+        f = self.settled().forms.get(form)
+        c = f.controls.get(name) if f else None
+        return bool(c and same_entry(c.text, text))
 
     def cell(self, form, grid, row, col, timeout=10):
         def find(p):
@@ -361,7 +591,6 @@ class Program:
         c = self.control(form, name)
         now = int(c.extra.get("index", "0"))
         self.click_at(*c.centre)
-        time.sleep(0.2)
         step = "Down" if index >= now else "Up"
         self.key(*([step] * abs(index - now)), "Return")
         self.wait(f"{form}.{name} at item {index}", lambda p: p.forms.get(form) and
@@ -375,42 +604,27 @@ class Program:
     def enter_cell(self, form, grid, row, col, value):
         rect, _ = self.cell(form, grid, row, col)
         self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-        time.sleep(0.1)
         self.type_text(str(value))
         self.key("Return")
-        time.sleep(0.1)
 
     def answer(self, button_text=None, timeout=20, contains=None):
         """Answers the message box by clicking the button (the first one when no text is given);
         returns the box's text."""
         w = self.message(timeout, contains)
         text = w.text()
-        dx, dy = self.placement_offset(w)
         for rect, en, label in w.buttons:
             if button_text is None or button_text in label:
-                self.click_at(rect[0] + dx + rect[2] // 2, rect[1] + dy + rect[3] // 2)
+                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
                 break
         else:
             raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
-        self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
+        try:
+            self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows),
+                      10)
+        except RoadFailure:
+            if self.running():   # an answer may end the program
+                raise
         return text
-
-    @staticmethod
-    def placement_offset(window):
-        """A box the window manager placed after it was shown can still be written at (0, 0);
-        its real place is then asked of the X server (a window of the same title and size)."""
-        x, y, w, h = window.rect
-        if (x, y) != (0, 0) or not window.title:
-            return 0, 0
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(window.title) + "$"],
-                               capture_output=True, text=True).stdout.split()
-        for wid in found:
-            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True,
-                                 text=True).stdout
-            g = dict(line.split("=", 1) for line in geo.split() if "=" in line)
-            if int(g.get("WIDTH", 0)) == w and int(g.get("HEIGHT", 0)) == h:
-                return int(g["X"]), int(g["Y"])
-        return 0, 0
 
     def screenshot(self, name):
         self.shot_no += 1

@@ -25,6 +25,7 @@
 #include "platform/forms/control_bridge.h"
 #include "platform/forms/layer_style.h"
 #include "platform/forms/qt_support.h"
+#include "platform/forms/ui_sync.h"
 #include "platform/runtime/vb.h"
 
 namespace vb {
@@ -127,6 +128,7 @@ void WaitForWindow(QWidget* w, bool active) {
     if (ready() || elapsed.elapsed() > 3000) loop.quit();
   });
   tick.start(5);
+  HoldingInput hold;
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -786,7 +788,9 @@ void Form::Refresh() {
   // Drawn now, also when the window was shown a moment ago and is not on the screen yet.
   detail::WaitForWindow(window_.get(), false);
   window_->repaint();
-  if (detail::OnRealDisplay()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!detail::OnRealDisplay()) return;
+  HoldingInput hold;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vb

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "platform/forms/buttons.h"
@@ -19,6 +20,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/ui_sync.h"
 #include "platform/grid/flex_grid.h"
 #include "platform/printer/printer_control.h"
 
@@ -48,9 +50,15 @@ std::string Rect(const QRect& r) {
   return os.str();
 }
 
+// The windows' places as the X server has them, asked once per picture.
+std::map<const QWidget*, QPoint> g_origins;
+
 QRect ScreenRect(const QWidget* w) {
   if (!w || !w->isVisible()) return {};
-  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QWidget* top = w->window();
+  auto it = g_origins.find(top);
+  if (it == g_origins.end()) it = g_origins.emplace(top, UiSync::ScreenOrigin(*top)).first;
+  return QRect(it->second + w->mapTo(top, QPoint(0, 0)), w->size());
 }
 
 std::string ControlId(const Control& c) {
@@ -159,7 +167,9 @@ void DumpOtherWindow(std::ostringstream& os, QWidget* w) {
 
 class UiDumper : public QObject {
  public:
-  explicit UiDumper(QString folder) : folder_(std::move(folder)) {
+  explicit UiDumper(QString folder) : folder_(std::move(folder)), sync_(this, [this] { Write(); }) {
+    timer_.setParent(this);
+    tick_.setParent(this);
     timer_.setSingleShot(true);
     timer_.setInterval(80);
     connect(&timer_, &QTimer::timeout, this, [this] { Write(); });
@@ -182,7 +192,9 @@ class UiDumper : public QObject {
 
  private:
   void Write() {
-    const std::string text = UiDumpText();
+    // A picture taken in the middle of a handler's work is written again once the work is done.
+    if (sync_.Busy() && !timer_.isActive()) timer_.start();
+    const std::string text = sync_.StateLine() + "\n" + UiDumpText();
     if (text == last_) return;
     const QString path = folder_ + "/ui.txt";
     QFile tmp(path + ".tmp");
@@ -197,18 +209,21 @@ class UiDumper : public QObject {
 
   QString folder_;
   QTimer timer_, tick_;
+  UiSync sync_;
   std::string last_;
 };
 
 }  // namespace
 
 std::string UiDumpText() {
+  g_origins.clear();
   std::ostringstream os;
   Form* active = Form::ActiveForm();
   for (Form* f : Form::AllForms()) {
     if (!f->Loaded() || !f->Visible()) continue;
     os << "form " << f->Name() << ' ' << Quoted(f->Caption()) << ' ' << Rect(ScreenRect(f->Window()))
-       << " active=" << (f == active ? 1 : 0) << " modal=" << (f->IsModal() ? 1 : 0) << "\n";
+       << " active=" << (f == active ? 1 : 0) << " modal=" << (f->IsModal() ? 1 : 0) << " window=0x" << std::hex
+       << f->Window()->effectiveWinId() << std::dec << "\n";
     for (const Menu* m : f->Menus())
       if (!m->ParentMenu()) DumpMenu(os, *m);
     DumpContainer(os, *f);

@@ -53,6 +53,7 @@ struct FontEntry {
   // Advances at the reference size by text: report tables measure the same cells over and over.
   ByText<double> advances;
   ByText<std::vector<QGlyphRun>> runs;
+  ByText<std::vector<QGlyphRun>> shaped;
 };
 
 using FontKey = std::tuple<std::string, bool, bool, bool>;
@@ -131,8 +132,11 @@ double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_v
 
 const FontFace& ReferenceFace(const pagemodel::FontSpec& fontSpec) { return *Entry(fontSpec).face; }
 
-std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line) {
+const std::vector<QGlyphRun>& QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line) {
   FontEntry& e = Entry(fontSpec);
+  auto cached = e.shaped.find(line);
+  if (cached != e.shaped.end()) return cached->second;
+  if (e.shaped.size() > 50000) e.shaped.clear();
   const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   QTextLayout layout(text, e.font);
   QTextOption option;
@@ -143,13 +147,32 @@ std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::st
   QTextLine textLine = layout.createLine();
   if (textLine.isValid()) textLine.setNumColumns(static_cast<int>(text.size()));
   layout.endLayout();
-  std::vector<QGlyphRun> runs;
+  std::vector<QGlyphRun>& runs = e.shaped[std::string(line)];
   if (!textLine.isValid()) return runs;
   const double baseline = textLine.ascent();
-  for (QGlyphRun run : layout.glyphRuns()) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& p : positions) p.ry() -= baseline;
-    run.setPositions(positions);
+  // The line's runs (one per item and font) joined by font in order of first use, as
+  // QTextLayout::glyphRuns joins them, but without copying the joined lists for every run it
+  // adds (a line of tabs has a run for every character).
+  struct Joined {
+    QRawFont font;
+    QGlyphRun::GlyphRunFlags flags;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<Joined> joined;
+  for (const QGlyphRun& run : textLine.glyphRuns()) {
+    auto it = std::find_if(joined.begin(), joined.end(),
+                           [&](const Joined& j) { return j.flags == run.flags() && j.font == run.rawFont(); });
+    if (it == joined.end()) it = joined.insert(joined.end(), Joined{run.rawFont(), run.flags(), {}, {}});
+    it->glyphs.append(run.glyphIndexes());
+    for (QPointF p : run.positions()) it->positions.append(QPointF(p.x(), p.y() - baseline));
+  }
+  for (Joined& j : joined) {
+    QGlyphRun run;
+    run.setRawFont(j.font);
+    run.setFlags(j.flags);
+    run.setGlyphIndexes(j.glyphs);
+    run.setPositions(j.positions);
     runs.push_back(std::move(run));
   }
   return runs;
@@ -180,6 +203,12 @@ const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& font
     }
   } else {
     for (QGlyphRun run : QtShapedLine(fontSpec, line)) {
+      // Qt's boxes for a script no face has come without a font to draw with: they print as the
+      // face's missing glyph, as in the PDF.
+      if (run.rawFont().fontTable("head").isEmpty()) {
+        run.setRawFont(e.raw);
+        run.setGlyphIndexes(QList<quint32>(run.glyphIndexes().size(), 0));
+      }
       const QList<quint32> space = run.rawFont().glyphIndexesForString(u" "_s);
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();

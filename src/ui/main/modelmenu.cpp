@@ -456,10 +456,7 @@ void ModelmenuForm::Form_Activate() {
         calculate = false;
       }
     }
-    if (calculate) {
-      Refresh();
-      RunCalculation();
-    }
+    if (calculate) RecalculateChangedInput();
   } else if (OptionsChanged == 1) {
     if (!RainPatternPlace1.empty() && RecordedRainFactor > 0 && MieRainPatternUse == 0 && RainPatternNumber > 0) {
       MsgBox(
@@ -469,8 +466,7 @@ void ModelmenuForm::Form_Activate() {
       DataErrorState = 2;
       return;
     }
-    Refresh();
-    RunCalculation();
+    RecalculateChangedInput();
   }
   FinishActivation();
 }

@@ -203,6 +203,7 @@ class ModelmenuForm : public vb::Form {
   void WireHandlers();
   void InstallCalcHooks();
   void RunCalculation();
+  void RecalculateChangedInput();
   void ApplyModeMenus();
   void ShowAutoPanel(bool visible);
   bool AutoPanelVisible();

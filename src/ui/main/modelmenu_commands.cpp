@@ -229,9 +229,8 @@ void ModelmenuForm::Text2_LostFocus() {
   TimeStepMinutes = step;
   AcceptedTimeStep = step;
   if (LastShownTimeStep == TimeStepMinutes) return;
-  Refresh();
   if (PrintPitchMinutes == 0 || PrintPitchMinutes < TimeStepMinutes) PrintPitchMinutes = TimeStepMinutes;
-  RunCalculation();
+  RecalculateChangedInput();
   Printerprintm(1);
 }
 

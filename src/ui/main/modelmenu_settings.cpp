@@ -222,6 +222,16 @@ void ModelmenuForm::RunCalculation() {
   engine::RunModelCalculationFromMenu(1);
 }
 
+// The input changed under the page on the preview: the page goes before the calculation starts,
+// so that the window shows no figures of the old input while the new ones are computed (a lateral
+// routing takes seconds), and the pointer says the program is at work.
+void ModelmenuForm::RecalculateChangedInput() {
+  Printer2.Action(7);
+  PointerAll(vbHourglass);
+  Refresh();
+  RunCalculation();
+}
+
 // ---- menu commands of the settings ----
 
 void ModelmenuForm::mnuKeisanTa1Ta2_Click() {

@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
+#include "engine/driver_state.h"
 #include "lateral_screen_fixture.h"
 #include "model/intensity_formula.h"
 #include "model/lateral_overflow_block.h"
@@ -23,8 +24,10 @@
 #include "model/screen_state.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "platform/printer/printer_control.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/kprinter.h"
 #include "ui/main/modelmenu.h"
 #include "ui/pond/file_dialog.h"
 #include "ui/pond/fileout.h"
@@ -42,6 +45,13 @@ namespace {
 using namespace model;
 using Strings = std::vector<std::string>;
 
+// The pond's levels: the channel's bed stands at 1 m + datum, the crest first at `crest` and after
+// the edit at `edited`.
+struct Levels {
+  double datum = 0;
+  float crest = 1.3f, edited = 1.2f;  // the flood runs about 0.6 m deep over the bed
+};
+
 class Tarvo2RoadTest : public pondroad::PondRoadTest {
  protected:
   void SetUp() override {
@@ -55,7 +65,7 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
   }
 
   // The scripts of the whole chain; `edit` walks a pond that has its file and lowers the crest.
-  void ScriptChain(vb::ScreenDriver& ui, const std::string& file, bool edit, Strings& road) {
+  void ScriptChain(vb::ScreenDriver& ui, const std::string& file, bool edit, Strings& road, Levels at = {}) {
     ui.OnModal<::ui::FileDialogForm>([&ui, edit, &road](::ui::FileDialogForm& f) {
       road.push_back("FileDialog");
       if (!edit) {
@@ -69,7 +79,7 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
       if (!edit) ui.Click(f.Command3[11]);
       ui.Click(f.Command21);
     });
-    ui.OnModal<::ui::ModelinputForm>([&ui, edit, &road](::ui::ModelinputForm& f) {
+    ui.OnModal<::ui::ModelinputForm>([&ui, edit, &road, at](::ui::ModelinputForm& f) {
       road.push_back("Modelinput");
       if (!edit) {
         PondLateralPointX.ReDimPreserve(50);
@@ -85,9 +95,10 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
         PondAllowableDischarge(1, 1) = 0;
         apptest::CentralPeakStorm(10);
         PondSideWeirWidth(1, 1) = 50;
-        PondSideWeirCrestHeight(1, 1) = 1.3f;  // the flood runs about 0.6 m deep over the bed at 1 m
+        PondSideWeirCrestHeight(1, 1) = at.crest;
         apptest::TwoSingleSections(4);
-        PondChannelHwl(1, 1) = 4.5;
+        PondRiverBedLevel(1, 1) += at.datum;
+        PondChannelHwl(1, 1) = 4.5 + at.datum;
       }
       ui.Click(f.Command21);
     });
@@ -100,35 +111,35 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
       ui.Click(f.Command21);
       if (f.Loaded()) ui.Click(f.Command21);
     });
-    ui.OnModal<::ui::Tarvo2IsekijokenForm>([&ui, edit, &road](::ui::Tarvo2IsekijokenForm& f) {
+    ui.OnModal<::ui::Tarvo2IsekijokenForm>([&ui, edit, &road, at](::ui::Tarvo2IsekijokenForm& f) {
       road.push_back("Tarvo2Isekijoken");
-      if (edit) PondSideWeirCrestHeight(1, 1) = 1.2f;
+      if (edit) PondSideWeirCrestHeight(1, 1) = at.edited;
       ui.Click(f.Command21);
     });
     ui.OnModal<::ui::Tarvo2IkadojokenForm>([&ui, &road](::ui::Tarvo2IkadojokenForm& f) {
       road.push_back("Tarvo2Ikadojoken");
       ui.Click(f.Command21);
     });
-    ui.OnModal<::ui::HoryusisetuForm>([&ui, edit, &road](::ui::HoryusisetuForm& f) {
+    ui.OnModal<::ui::HoryusisetuForm>([&ui, edit, &road, at](::ui::HoryusisetuForm& f) {
       road.push_back("horyusisetu");
       if (!edit) {
         PondOutletCount(1, 1) = 1;
         PondCaseCount(1, 1) = 1;
-        PondSillHeight(1, 1, 1) = 0;
+        PondSillHeight(1, 1, 1) = static_cast<float>(at.datum);
         PondOutletType(1, 1, 1, 1) = 1;
         PondOutletWidth(1, 1, 1, 1) = 0.3f;
         PondOutletHeight(1, 1, 1, 1) = 0.3f;
-        PondSillHeight(1, 1, 11) = 4;
+        PondSillHeight(1, 1, 11) = static_cast<float>(4 + at.datum);
       }
       ui.Click(f.Command21);
     });
-    ui.OnModal<::ui::HfvForm>([&ui, edit, &road](::ui::HfvForm& f) {
+    ui.OnModal<::ui::HfvForm>([&ui, edit, &road, at](::ui::HfvForm& f) {
       road.push_back("hfv");
       if (!edit) {
         for (long r = 1; r <= 100; ++r) PondHfvLevel(1, 1, r) = PondHfvArea(1, 1, r) = 0;
         const double rows[][2] = {{0, 2000}, {1, 2200}, {2, 2400}, {3, 2600}, {4, 2800}, {5, 3000}};
         for (long r = 1; r <= 6; ++r) {
-          PondHfvLevel(1, 1, r) = rows[r - 1][0];
+          PondHfvLevel(1, 1, r) = rows[r - 1][0] + at.datum;
           PondHfvArea(1, 1, r) = rows[r - 1][1];
         }
         PondHfvInputRows(1, 1) = 6;
@@ -177,6 +188,64 @@ TEST_F(Tarvo2RoadTest, ThePondIsComputedWhenTheChainReturnsAndAgainAfterAnEdit) 
   EXPECT_GT(PondMaxVolume(1, 1, 1), volume);
   EXPECT_GT(PondMaxLevel(1, 1, 1), level);
   ui.SaveScreenshot(m, "tarvo2_road_main_window");
+}
+
+// The texts of the page the main window's preview shows.
+Strings ShownTexts(const vb::PrinterControl& preview) {
+  const int page = preview.PreviewPage();
+  if (page < 1 || page > preview.Doc().PageCount()) return {};
+  return preview.Doc().TextsOnPage(page - 1);
+}
+
+bool Mentions(const Strings& texts, const std::string& what) {
+  for (const auto& t : texts)
+    if (t.find(what) != std::string::npos) return true;
+  return false;
+}
+
+// The crest lowered from 11.5 to 11.3 m through the chain, back with ﾒﾆｭｰ: while the edit's routing
+// runs (seconds under load on a real display) the values page shows nothing of the old crest, and
+// right after the return it shows the new crest's figures.
+TEST_F(Tarvo2RoadTest, AfterACrestEditTheValuesPageShowsNoFiguresOfTheOldCrest) {
+  const Levels at{10, 11.5f, 11.3f};
+  const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/crest.dat";
+  vb::ScreenDriver ui;
+  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
+  ui.ChooseMenu(m.mnuFileNew);
+  Strings road;
+  ScriptChain(ui, file, false, road, at);
+  ui.Click(m.Label1[4]);
+  ui.Click(m.Option28);
+  Release(ui, m.Option28);
+  const Strings before = ShownTexts(m.Printer2);
+  ASSERT_TRUE(Mentions(before, "Hc=11.500")) << "the values page of the first crest";
+
+  std::vector<Strings> duringRouting;
+  const auto route = engine::Services().dispatchPondRouting;
+  engine::Services().dispatchPondRouting = [&](vb::Integer mode, const engine::ProgressCallback& progress,
+                                               vb::Integer caption) {
+    duringRouting.push_back(ShownTexts(m.Printer2));
+    route(mode, progress, caption);
+  };
+  road.clear();
+  ui.ClearRecord();
+  ScriptChain(ui, file, true, road, at);
+  ui.Click(m.Label1[4]);
+  engine::Services().dispatchPondRouting = route;
+  for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+  EXPECT_FLOAT_EQ(PondSideWeirCrestHeight(1, 1), 11.3f);
+  ASSERT_FALSE(duringRouting.empty()) << "the edit is routed when the chain comes back";
+  for (const Strings& shown : duringRouting) EXPECT_FALSE(Mentions(shown, "Hc=11.500"));
+  const Strings after = ShownTexts(m.Printer2);
+  EXPECT_TRUE(Mentions(after, "Hc=11.300"));
+  const auto overflow = [](const Strings& texts) {
+    for (const auto& t : texts)
+      if (t.find("Σqmax") != std::string::npos) return t;
+    return std::string();
+  };
+  EXPECT_NE(overflow(after), "");
+  EXPECT_NE(overflow(after), overflow(before)) << "a lower crest spills more into the pond";
+  ui.SaveScreenshot(m, "tarvo2_crest_edit_values");
 }
 
 // A file opened, then 新規作成: the next input is a new, empty pond through the same chain as
