@@ -113,7 +113,7 @@ class ArcFlattener {
 
 }  // namespace
 
-std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points) {
+std::vector<std::vector<Point>> ClipPolyline(std::span<const Point> points) {
   std::vector<std::vector<Point>> parts;
   bool open = false;  // the last part ends where the next segment starts
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -129,8 +129,8 @@ std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points) {
   return parts;
 }
 
-std::vector<Point> ClipPolygon(const std::vector<Point>& points) {
-  std::vector<Point> p = points;
+std::vector<Point> ClipPolygon(std::span<const Point> points) {
+  std::vector<Point> p(points.begin(), points.end());
   for (const Side side : {Side{0, 1}, Side{0, -1}, Side{1, 1}, Side{1, -1}}) {
     if (p.empty()) break;
     p = ClipBySide(p, side);

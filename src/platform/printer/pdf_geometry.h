@@ -3,6 +3,7 @@
 // the square of ±kReachMm around the page's corner: the square holds the largest page PDF has
 // (200 inches) with room for the widest pen around it, so cutting a shape to it changes nothing
 // that shows, and every number stays one a reader holds.
+#include <span>
 #include <vector>
 
 #include "platform/pagemodel/draw_op.h"
@@ -21,9 +22,9 @@ inline bool InReach(Point p) {
 
 // The parts of a polyline inside the square, each a polyline of its own (points given exactly
 // where they lie inside).
-std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points);
+std::vector<std::vector<Point>> ClipPolyline(std::span<const Point> points);
 // A closed polygon cut to the square: the same fill, by either rule, at every point inside it.
-std::vector<Point> ClipPolygon(const std::vector<Point>& points);
+std::vector<Point> ClipPolygon(std::span<const Point> points);
 // Points along the arc of the ellipse about `centre` from angle `a0` by `span` (radians,
 // counter-clockwise as seen with y downwards), `from` the start (when `withStart`): within
 // 0.005 mm of the arc where it passes the square, few where it does not (those lie outside

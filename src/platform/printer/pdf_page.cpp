@@ -39,7 +39,7 @@ bool Finite(const DrawOp& op) {
          std::isfinite(op.angleTenths);
 }
 
-bool AllInReach(const std::vector<Point>& points) {
+bool AllInReach(std::span<const Point> points) {
   return std::all_of(points.begin(), points.end(), [](Point p) { return InReach(p); });
 }
 
@@ -189,14 +189,14 @@ void PageWriter::LineTo(double x, double y) {
   s_ += "l\n";
 }
 
-void PageWriter::Path(const std::vector<Point>& points, bool closed) {
+void PageWriter::Path(std::span<const Point> points, bool closed) {
   MoveTo(points[0].x, points[0].y);
   for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
   if (closed) s_ += "h ";
 }
 
 // An open path stroked, cut to the reach.
-void PageWriter::Lines(const std::vector<Point>& points) {
+void PageWriter::Lines(std::span<const Point> points) {
   if (AllInReach(points)) {
     Path(points, false);
     s_ += "S\n";
@@ -286,7 +286,7 @@ void PageWriter::Shape(const DrawOp& op) {
   const auto& p = op.points;
   switch (op.kind) {
     case OpKind::Line:
-      if (p.size() >= 2 && Pen(op.pen)) Lines({p[0], p[1]});
+      if (p.size() >= 2 && Pen(op.pen)) Lines(std::span<const Point>(p.data(), 2));
       break;
     case OpKind::Rectangle:
       if (p.size() >= 2) {
@@ -520,8 +520,9 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
       const double shift = pass * boldShift;
       const double fy = (baseline + style.underlinePosRef) * mmPerRef_;
       const double x0 = shift * mmPerRef_, x1 = (shift + width) * mmPerRef_;
-      Lines({Point{ox_ + x0 * cos_ + fy * sin_, oy_ - x0 * sin_ + fy * cos_},
-             Point{ox_ + x1 * cos_ + fy * sin_, oy_ - x1 * sin_ + fy * cos_}});
+      const Point ends[] = {{ox_ + x0 * cos_ + fy * sin_, oy_ - x0 * sin_ + fy * cos_},
+                            {ox_ + x1 * cos_ + fy * sin_, oy_ - x1 * sin_ + fy * cos_}};
+      Lines(ends);
     }
   }
   underlines_.clear();

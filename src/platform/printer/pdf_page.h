@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -96,8 +97,8 @@ class PageWriter {
   void Paint(bool stroke, bool fill, bool closed, bool evenOdd = false);
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
-  void Path(const std::vector<pagemodel::Point>& points, bool closed);
-  void Lines(const std::vector<pagemodel::Point>& points);
+  void Path(std::span<const pagemodel::Point> points, bool closed);
+  void Lines(std::span<const pagemodel::Point> points);
   void ArcPath(double cx, double cy, double rx, double ry, double a0, double span, bool moveFirst);
   void Arc(double left, double top, double right, double bottom, const pagemodel::DrawOp& op);
   void Shape(const pagemodel::DrawOp& op);

@@ -85,7 +85,7 @@ TEST(PdfGeometry, PolygonsFillTheSameWithinReach) {
       }
     }
   }
-  EXPECT_TRUE(printer::pdf::ClipPolygon({{2e4, 0}, {3e4, 0}, {3e4, 1e4}}).empty());
+  EXPECT_TRUE(printer::pdf::ClipPolygon(std::vector<Point>{{2e4, 0}, {3e4, 0}, {3e4, 1e4}}).empty());
 }
 
 // Points along an arc larger than the square: close to it where it passes the square, few.
@@ -119,7 +119,7 @@ TEST(PdfGeometry, ArcsBeyondReachAreFlattenedWhereTheyPassIt) {
     // Each chord's part in reach: its ends and middle.
     std::size_t inReach = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-      for (const std::vector<Point>& part : printer::pdf::ClipPolyline({points[i], points[i + 1]})) {
+      for (const std::vector<Point>& part : printer::pdf::ClipPolyline(std::vector<Point>{points[i], points[i + 1]})) {
         const Point a = part.front(), b = part.back(), mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
         ++inReach;
         EXPECT_LE(off(a), c.within) << i;

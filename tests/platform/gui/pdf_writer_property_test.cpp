@@ -239,7 +239,9 @@ DrawOp AnyShape(Random& r) {
   op.radius = r.Wild(0, 150);
   op.startAngle = r.Wild(-7, 7);
   op.endAngle = r.Chance(0.2) ? op.startAngle : r.Wild(-7, 7);
-  op.pen = PenSpec{AnyColour(r), r.Chance(0.7) ? r.Real(0, 2) : r.Wild(0, 5), static_cast<PenStyle>(r.Int(0, 6))};
+  const Colour penColour = AnyColour(r);
+  const double penWidth = r.Chance(0.7) ? r.Real(0, 2) : r.Wild(0, 5);
+  op.pen = PenSpec{penColour, static_cast<PenStyle>(r.Int(0, 6)), penWidth};
   op.brush = BrushSpec{AnyColour(r), static_cast<BrushStyle>(r.Int(0, 7))};
   return op;
 }

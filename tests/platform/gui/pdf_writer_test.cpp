@@ -324,7 +324,7 @@ TEST(PdfWriter, CharactersSharingAGlyphExtractAsThemselves) {
   }
   const char* pairs[][2] = {{"〜", "～"}, {"―", "—"}, {"¬", "￢"}, {"¥", "￥"}, {"£", "￡"},
                             {"¢", "￠"}, {"･", "·"},  {"￣", "‾"}, {"-", "\u00ad"}};
-  for (const FontSpec& font : {FontSpec{}, FontSpec{"ＭＳ Ｐ明朝", 10.5, true, false, false}}) {
+  for (const FontSpec& font : {FontSpec{}, FontSpec{FaceName("ＭＳ Ｐ明朝"), 10.5, true, false, false}}) {
     std::vector<std::pair<std::string, FontSpec>> texts;
     std::vector<std::u32string> expected;
     for (const auto& [a, b] : pairs) {
@@ -334,7 +334,7 @@ TEST(PdfWriter, CharactersSharingAGlyphExtractAsThemselves) {
         expected.push_back(printtest::WithoutWhiteSpace(QString::fromStdString(text).toStdU32String()));
       }
     }
-    SCOPED_TRACE(font.name + (font.bold ? " bold" : ""));
+    SCOPED_TRACE(font.name.str() + (font.bold ? " bold" : ""));
     const printtest::TempDir dir("pdfshared");
     const std::vector<std::u32string> rows = ExtractedRows(RowsOfTexts(texts), dir);
     ASSERT_EQ(rows.size(), expected.size());
