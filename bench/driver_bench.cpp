@@ -6,98 +6,14 @@
 
 #include <cmath>
 
-#include "engine/pond_calculation.h"
-#include "model/pond_arrays.h"
-#include "tests/engine/one_pond_setup.h"
+#include "bench/reference_network.h"
 
 using namespace engine;
 using namespace model;
 
 namespace {
 
-void ResetGlobals() {
-  DesignMode = 2;
-  RiverLevelConsidered = 2;
-  InflowFormula = 0;
-  DataErrorState = 0;
-  enginetest::PlainRoutingRules(1);
-  StorageTableOption = 1;
-  IntensityStandard = 0;
-  AutoHydroOption = 1;
-  LevelPitchOption = 1;
-  ResetServices();
-  Controls() = CalcControls{};
-  SetMessageSink([](const std::string&) {});
-}
-
-void Grid(std::initializer_list<int> ponds) {
-  ResetPondGrid();
-  StageCount = static_cast<Single>(ponds.size());
-  int s = 1, most = 1;
-  for (int n : ponds) {
-    StagePondCount(s++) = static_cast<Integer>(n);
-    most = std::max(most, n);
-  }
-  MaxColumns = static_cast<Integer>(most);
-  DimensionPondArrays();
-  EnsureDriverArrays();
-}
-
-// A pond of 30 rows widening upwards, a circular orifice at its bottom, a rectangular orifice at
-// 2.5 m and a spillway at 4.5 m.
-void ReferencePond(int s, int c, double areaHa) {
-  PondFileNames(s, c) = "pond.dat";
-  enginetest::RationalCatchment(s, c, 10, 24, 2, areaHa);
-  PondHasOutlets(s, c) = 1;
-  PondCaseCount(s, c) = 1;
-  PondAllowableDischarge(s, c) = 100;
-  PondPeakCutMethod(s, c) = 2;
-  PondDataVersion(s, c) = 6.02f;
-  PondHvInputMethod(s, c) = 1;
-  PondVolumePitchMode(s, c) = 1;
-  PondBottomLevel(s, c) = 0;
-  PondRiverLevelEffect(s, c) = 2;
-  PondAutoCalcState(s, c) = 1;
-  PondHfvRecalcRows(s, c) = 30;
-  PondHfvCalcRows(s, c) = 30;
-  for (int r = 1; r <= 30; ++r) {
-    const double level = (r - 1) * 0.2;
-    PondWorkLevel(s, c, r) = level;
-    PondWorkArea(s, c, r) = 4000 + 400 * level;
-  }
-  PondOutletCount(s, c) = 2;
-  enginetest::SetPondOutlet(s, c, 1, 2, 0.0, 0.45f, 0.45f, 0.6, 1.6f);
-  enginetest::SetPondOutlet(s, c, 2, 1, 2.5, 0.8f, 0.4f, 0.6, 1.6f);
-  enginetest::SetPondOutlet(s, c, 11, 8, 4.5, 6.0f, 1.0f, 0.6, 1.8f);
-}
-
-// The real dispatcher, counting its routings.
-void CountRoutings(int& routings) {
-  auto route = Services().dispatchPondRouting;
-  Services().dispatchPondRouting = [&routings, route](Integer m, const ProgressCallback& p, Integer f) {
-    ++routings;
-    route(m, p, f);
-  };
-}
-
-void SetUpNetwork() {
-  ResetGlobals();
-  Grid({3, 3, 1});
-  TimeStepMinutes = 1;
-  for (int c = 1; c <= 3; ++c) ReferencePond(1, c, 3);
-  for (int c = 1; c <= 3; ++c) ReferencePond(2, c, 2);
-  ReferencePond(3, 1, 1);
-  PondPositionOfIndex(2, 2) = 5;
-  PondCombinedUse(2, 2) = 1;
-  PondPositionOfIndex(3, 1) = 5;
-  PondCombinedUse(3, 1) = 1;
-  for (int c = 1; c <= 3; ++c) {
-    PondDownstreamArrivalMinutes(1, c) = 10;
-    PondDownstreamArrivalMinutes(2, c) = 20;
-  }
-  CurrentStage = 1;
-  CurrentColumn = 1;
-}
+using namespace benchnet;
 
 void BM_ReferenceNetwork(benchmark::State& state) {
   SetUpNetwork();
@@ -114,47 +30,24 @@ BENCHMARK(BM_ReferenceNetwork)->Unit(benchmark::kMillisecond);
 
 // Each option of the automatic-design panel on the first pond of the reference network, through
 // the calculation command as the panel's run makes it: the search, then the ponds downstream.
-// A larger catchment and a lower spillway than the network's own make the orifice search try
-// sizes from 0.1 m on and the pond search change the pond.
 void BM_AutoDesignOnReferenceNetwork(benchmark::State& state) {
-  SetUpNetwork();
-  PondCatchmentArea(1, 1) = 15;
-  PondAllowableDischarge(1, 1) = 1.5f;
-  PondSillHeight(1, 1, 11) = 1.5;  // the spillway lowered: small openings overtop it
-  PondCalcSillHeight(1, 1, 3) = 1.5;
+  SetUpAutoDesignNetwork();
   const Integer option = static_cast<Integer>(state.range(0));
   int routings = 0;
   CountRoutings(routings);
   for (auto _ : state) {
     state.PauseTiming();
-    CurrentStage = 1;
-    CurrentColumn = 1;
-    PondAutoCalcState(1, 1) = 1;
-    RunModelCalculationFromMenu(1);  // the entered network (and table), as before a run of the panel
-    PondAutoTableAdjusted(1, 1) = 0;
+    ComputeEnteredNetwork();
     PondAutoCalcState(1, 1) = option;
-    AutoOrificeRatioHeight = 1;
-    AutoOrificeRatioWidth = 1;
-    AutoCalcLimitMode = 1;
+    SquareOrificeUnderBothLimits();
     routings = 0;
     state.ResumeTiming();
     RunModelCalculationFromMenu(0);
     benchmark::DoNotOptimize(PondMaxLevel(1, 1, 1));
   }
-  state.counters["error"] = DataErrorState;
-  state.counters["routings"] = routings;
-  state.counters["width"] = PondCalcOutletWidth(1, 1, 1, 1);
-  state.counters["rate"] = AutoTableChangeRate;
-  state.counters["maxLevel"] = PondMaxLevel(1, 1, 1);
-  state.counters["maxDischarge"] = PondMaxDischarge(1, 1, 1);
+  CountSearchResults(state, routings);
 }
-BENCHMARK(BM_AutoDesignOnReferenceNetwork)
-    ->ArgName("state")
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_AutoDesignOnReferenceNetwork)->Apply(EachAutoDesignOption);
 
 // The routing reference pond with the inflow of a 24-hour design storm at 0.1 minute.
 void SetUpSearchPond() {

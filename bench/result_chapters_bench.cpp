@@ -2,9 +2,13 @@
 // steps of 0.1 minute printed at every step, drawn on the preview's target and saved as PDF.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -19,7 +23,9 @@
 #include "model/settings_record.h"
 #include "pdf_step.h"
 #include "platform/printer/document_output.h"
+#include "platform/printer/font_face.h"
 #include "platform/printer/print_preview.h"
+#include "platform/printer/qt_font_metrics.h"
 #include "print/report_chapters.h"
 
 namespace {
@@ -110,6 +116,114 @@ void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The least work that makes these pages, on the document the chapters drew: every text placed
+// once by the PDF writer's placer, every operation kept in a 32-byte record (points inline, fonts
+// by index, texts in one buffer) and every number formatted by std::to_chars. The drawing is held
+// to a small multiple of it.
+struct LeastRecord {
+  float x1, y1, x2, y2;
+  std::uint32_t text;
+  std::uint16_t length, font;
+  std::uint8_t kind, flags;
+  std::uint16_t colour;
+  float width;
+};
+static_assert(sizeof(LeastRecord) == 32);
+
+// A text that is wholly a number (blanks, a sign, digits, grouping commas, one point).
+bool NumberOf(std::string_view text, double& value, int& decimals) {
+  std::string digits;
+  decimals = -1;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c == ',') continue;
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
+      if (decimals >= 0 && c != '-') ++decimals;
+    } else {
+      return false;
+    }
+    digits += c;
+  }
+  if (decimals < 0) decimals = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return ec == std::errc() && end == digits.data() + digits.size();
+}
+
+void BM_RoutingAndOutflowChaptersLeastWork(benchmark::State& state) {
+  SetUpPond();
+  printer::ControlTarget t;
+  DrawChapters(t);
+  const pagemodel::Document& doc = t.Doc();
+  struct Number {
+    double value;
+    int decimals;
+  };
+  std::vector<Number> numbers;
+  long texts = 0;
+  for (const pagemodel::Page& page : doc.Pages()) {
+    for (const pagemodel::DrawOp& op : page.ops) {
+      if (op.kind != pagemodel::OpKind::Text) continue;
+      ++texts;
+      Number n{};
+      if (NumberOf(op.text, n.value, n.decimals)) numbers.push_back(n);
+    }
+  }
+  for (auto _ : state) {
+    std::vector<LeastRecord> records;
+    std::string buffer;
+    std::vector<pagemodel::FontSpec> fonts;
+    std::vector<const printer::FontFace*> faces;
+    std::vector<printer::PlacedGlyph> placed;
+    std::uint16_t font = 0;
+    for (const pagemodel::Page& page : doc.Pages()) {
+      for (const pagemodel::DrawOp& op : page.ops) {
+        LeastRecord r{};
+        r.kind = static_cast<std::uint8_t>(op.kind);
+        if (!op.points.empty()) {
+          r.x1 = static_cast<float>(op.points[0].x);
+          r.y1 = static_cast<float>(op.points[0].y);
+        }
+        if (op.points.size() > 1) {
+          r.x2 = static_cast<float>(op.points[1].x);
+          r.y2 = static_cast<float>(op.points[1].y);
+        }
+        if (op.kind == pagemodel::OpKind::Text) {
+          if (fonts.empty() || !(fonts[font] == op.font)) {
+            font = 0;
+            while (font < fonts.size() && !(fonts[font] == op.font)) ++font;
+            if (font == fonts.size()) {
+              fonts.push_back(op.font);
+              faces.push_back(&printer::ReferenceFace(op.font));
+            }
+          }
+          r.font = font;
+          r.text = static_cast<std::uint32_t>(buffer.size());
+          r.length = static_cast<std::uint16_t>(op.text.size());
+          buffer += op.text;
+          if (printer::PlaceLine(*faces[font], printer::kReferencePixelSize, op.text, placed) && !placed.empty()) {
+            r.width = static_cast<float>(placed.back().x64);
+          }
+        }
+        records.push_back(r);
+      }
+    }
+    char out[32];
+    for (const Number& n : numbers) {
+      const auto end = std::to_chars(out, out + sizeof out, n.value, std::chars_format::fixed, n.decimals);
+      benchmark::DoNotOptimize(end.ptr);
+    }
+    benchmark::DoNotOptimize(records.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["pages"] = doc.PageCount();
+  state.counters["operations"] = static_cast<double>(doc.OpCount());
+  state.counters["texts"] = static_cast<double>(texts);
+  state.counters["numbers"] = static_cast<double>(numbers.size());
+}
+BENCHMARK(BM_RoutingAndOutflowChaptersLeastWork)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The PDF step alone, on the given number of threads.
 void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {

@@ -8,7 +8,7 @@ packages=(build-essential g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libharfbuzz-dev zlib1g-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-  poppler-utils xdg-utils locales cups printer-driver-cups-pdf ghostscript
+  poppler-utils qpdf xdg-utils locales cups printer-driver-cups-pdf ghostscript
   xvfb openbox x11-utils xdotool imagemagick util-linux python3 ffmpeg
   dpkg-dev file desktop-file-utils appstream lintian)
 SUDO=""

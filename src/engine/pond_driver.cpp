@@ -213,7 +213,10 @@ bool PondUsesFujiOutlets(Integer s, Integer c) {
 bool HasNoDischargeLimit(Single allowable) { return allowable == 100 || allowable <= 0; }
 
 void RoutePondCase(Integer mode, Integer captionFlag) {
-  ProgressCallback progress = [](int v) {
+  // a routing reports every step; the bar hears of each new percentage once
+  ProgressCallback progress = [shown = -1](int v) mutable {
+    if (v == shown) return;
+    shown = v;
     if (Controls().setProgress) Controls().setProgress(v);
   };
   if (Services().dispatchPondRouting) Services().dispatchPondRouting(mode, progress, captionFlag);

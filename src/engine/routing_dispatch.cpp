@@ -2,6 +2,7 @@
 
 #include "engine/array_guard.h"
 #include "engine/routing.h"
+#include "platform/runtime/vector_state.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ DispatchHooks& RoutingHooks() {
 }
 
 void DispatchPondRouting(Integer runMode, const ProgressCallback& progress, Integer captionFlag) {
+  // the screens may have drawn since the last routing
+  vb::ClearUpperVectorHalves();
   const int s = CurrentStage, c = CurrentColumn;
   if (!CurrentPondInArrays()) {
     DataErrorState = 2;

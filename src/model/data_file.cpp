@@ -364,14 +364,14 @@ vb::String DataSafeText(std::string_view text) {
   return out;
 }
 
-void OpenDataFile(int slot, std::string_view path, DataFileMode mode) {
+void OpenDataFile(int slot, std::string_view path, DataFileMode mode, vb::WriteSync sync) {
   Slot& s = SlotOf(slot);
   if (s.open) vb::Raise(vb::ErrFileAlreadyOpen);
   if (mode == DataFileMode::Input) {
     s.bytes = vb::ReadFileBytes(path);
     s.pos = 0;
   } else {
-    s.writer = std::make_unique<vb::AtomicFileWriter>(path);
+    s.writer = std::make_unique<vb::AtomicFileWriter>(path, sync);
     s.line.clear();
   }
   s.mode = mode;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_types.h"
 
 namespace model {
@@ -47,8 +48,9 @@ inline constexpr int kSecondSlot = 2;  // a file written while slot 1 is open
 
 // Opens a slot. Input reads the whole file (ErrFileNotFound when missing); Output checks the
 // folder at once (ErrPathNotFound) and starts an empty file. ErrFileAlreadyOpen when the slot is
-// in use, ErrBadFileNameOrNumber for a slot other than 1 or 2.
-void OpenDataFile(int slot, std::string_view path, DataFileMode mode);
+// in use, ErrBadFileNameOrNumber for a slot other than 1 or 2. An output file is synced to the
+// disk when closed unless sync says it is a work file of the session.
+void OpenDataFile(int slot, std::string_view path, DataFileMode mode, vb::WriteSync sync = vb::WriteSync::ToDisk);
 // Closes a slot. For output this is where the file is written: the new content replaces the old
 // file only when every byte was written; on failure the old file stays and the error is raised.
 void CloseDataFile(int slot);

@@ -56,7 +56,9 @@ inline void Out(std::initializer_list<DataValue> values) { WriteDataLine(kDataSl
 // A whole file in slot 1: opened on construction, dropped (old file kept) unless Close ran.
 class SlotFile {
  public:
-  SlotFile(std::string_view path, DataFileMode mode) { OpenDataFile(kDataSlot, path, mode); }
+  SlotFile(std::string_view path, DataFileMode mode, vb::WriteSync sync = vb::WriteSync::ToDisk) {
+    OpenDataFile(kDataSlot, path, mode, sync);
+  }
   SlotFile(const SlotFile&) = delete;
   SlotFile& operator=(const SlotFile&) = delete;
   ~SlotFile() {

@@ -157,7 +157,8 @@ bool SavePondResultWorkFile() {
     const Shape k = ShapeOf(FujiOutletCriterion);
     PrintEndStep = static_cast<vb::Long>(k.steps);
     if (!ArraysHold(k)) RaiseCountOutOfRange();
-    SlotFile file(path, DataFileMode::Output);
+    // written after every pond of every calculation, and deleted when the program ends
+    SlotFile file(path, DataFileMode::Output, vb::WriteSync::None);
     const Integer reserved = 0;
     Out({NoOrificeOutlets, reserved, LevelTablePrintPitch, RoutePitchMinutes, RainEndMinutes, RainStepCount,
          HyetographPeak});

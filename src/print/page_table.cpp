@@ -18,16 +18,17 @@ namespace {
 constexpr int kColumns = 20;
 
 // A cell of the table; rows outside the dimensioned grid read as empty.
-vb::String Cell(long row, long col) {
-  return PrintTableCells.Contains(row, col) ? PrintTableCells(row, col) : vb::String();
+const vb::String& Cell(long row, long col) {
+  static const vb::String kNone;
+  return PrintTableCells.Contains(row, col) ? PrintTableCells(row, col) : kNone;
 }
 
 int RoundMm(vb::Double mm) { return static_cast<int>(vb::Round(mm)); }
 
 vb::Single BaseHeadingWidth(long col, vb::Single size) {
-  const vb::String t = Cell(1, col);
+  const vb::String& t = Cell(1, col);
   vb::Long bytes = vb::AnsiByteLength(t);
-  if (vb::InStr(t, "**") > 0) --bytes;
+  if (t.find("**") != vb::String::npos) --bytes;
   return static_cast<vb::Single>(bytes * 2 * size / 4 * PrintFontScale);
 }
 
@@ -117,16 +118,13 @@ void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, 
       const long row = r == 1 ? k : r;
       double x = left;
       for (int c = 1; c <= used; ++c) {
-        vb::String text = Cell(row, c);
-        if (vb::Left(text, 2) == "%U") {
-          PrintUnderlineNext = 1;
-          text = vb::Mid(text, 3);
-        } else {
-          PrintUnderlineNext = 0;
-        }
+        const vb::String& cell = Cell(row, c);
+        PrintUnderlineNext = cell.starts_with("%U") ? 1 : 0;
+        const vb::String underlined = PrintUnderlineNext == 1 ? cell.substr(2) : vb::String();
+        const vb::String& text = PrintUnderlineNext == 1 ? underlined : cell;
         // The underline mark takes no room: the text is centred by what is printed.
         const double w = PageTableTextWidth(text, size);
-        const vb::Long colour = vb::InStr(text, "Over") > 0 ? CurveColours(7) : CurveColours(6);
+        const vb::Long colour = text.find("Over") != vb::String::npos ? CurveColours(7) : CurveColours(6);
         const vb::Single y = static_cast<vb::Single>(top + k * pitch);
         const int inner = std::max(widths[c] - 1, 1);
         if (w > widths[c]) {

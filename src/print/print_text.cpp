@@ -46,6 +46,9 @@ Corner Place(vb::Single x, vb::Single y, double w, double h, int code, vb::Integ
 
 int AlignmentCode(vb::Single alignment) {
   if (!(alignment >= -32768 && alignment <= 32767)) return 6;
+  // Codes come as whole numbers.
+  const int whole = static_cast<int>(alignment);
+  if (static_cast<vb::Single>(whole) == alignment) return whole;
   return vb::CInt(alignment);
 }
 
@@ -75,6 +78,18 @@ constexpr std::array<Marker, 14> kMarkers = {{{"cm2", 2},
                                              {"**-3", 0},
                                              {"**-4", 0},
                                              {"**n/m", 0}}};
+
+// Whether the text holds the start of a marker ("**", "^^", "m2", "m3"): most texts are plain
+// numbers.
+bool MayHaveRaisedParts(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const char c = text[i], next = text[i + 1];
+    if ((c == '*' && next == '*') || (c == '^' && next == '^') || (c == 'm' && (next == '2' || next == '3'))) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Finds every raised part of the text; W becomes the line with blanks where they go.
 std::vector<RaisedPart> FindRaisedParts(const vb::String& text, vb::String& W, bool& descending,
@@ -152,9 +167,13 @@ void PrintRichTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb:
 
   vb::String W, freeRaised;
   bool descending = false;
-  std::vector<RaisedPart> parts = FindRaisedParts(text, W, descending, freeRaised);
+  std::vector<RaisedPart> parts;
+  const bool plain = !MayHaveRaisedParts(text);
+  if (!plain) parts = FindRaisedParts(text, W, descending, freeRaised);
+  // The line printed: the text itself, or W with blanks where the raised parts go.
+  const vb::String& line = plain ? text : W;
 
-  const Corner c = Place(x, y, t.TextWidth(W), t.TextHeight(W), AlignmentCode(alignment), maxWidth, true);
+  const Corner c = Place(x, y, t.TextWidth(line), t.TextHeight(line), AlignmentCode(alignment), maxWidth, true);
   t.SetCurrentX(c.x);
   t.SetCurrentY(c.y);
 
@@ -183,7 +202,7 @@ void PrintRichTextAt(vb::Single x, vb::Single y, vb::Integer maxWidth, const vb:
       }
     }
   }
-  if (!W.empty()) t.Text(W);
+  if (!line.empty()) t.Text(line);
 
   if (!parts.empty()) {
     std::vector<double> offsets;

@@ -88,8 +88,9 @@ void RitkotaeForm::LayOut() {
   Command5.Move(120, 120, 735, 375);
   Label7.SetCaption("継続時間");
   Label7.SetToolTipText("左右の矢印を押すと継続時間とグラフを前後に変化させることができる。");
-  Label7.Move(840, 150, 1095, 375);
-  Label8.Move(1920, 150, 1335, 375);
+  // Narrower than the design's labels, which ran over the arrows and each other.
+  Label7.Move(915, 150, 1005, 375);
+  Label8.Move(1980, 150, 1080, 375);
   Command6.SetCaption("▶");
   Command6.Move(3120, 120, 735, 375);
   Command2.SetCaption("確率雨量のグラフ");

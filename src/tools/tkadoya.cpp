@@ -307,12 +307,15 @@ bool TkadoyaForm::Tkadoyakeisan() {
   }
   DropArrivalResult();
   ArrivalKadoyaRound = 0;
+  if (end == KadoyaEnd::Bracket) {
+    // The message is the whole answer: the labels keep what they showed, and nothing leaves.
+    RefuseArrivalEntry(kBracketMessage, true);
+    return false;
+  }
   Label19.SetCaption("");
   if (end == KadoyaEnd::Impossible || end == KadoyaEnd::NoConvergence) {
     Label13.SetCaption("計算不可能");
     Label24.SetCaption("");
-  } else if (end == KadoyaEnd::Bracket) {
-    RefuseArrivalEntry(kBracketMessage, true);
   }
   return false;
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "driver_fixture.h"
 #include "platform/runtime/vb.h"
@@ -415,6 +417,35 @@ TEST_F(SearchRoutingTest, GivenSectionThroughTheRouting) {
   const Peak mine = Routine(0.25, 0.2);
   EXPECT_NEAR(PondMaxLevel(1, 1, 1), mine.level, 0.01);
   EXPECT_NEAR(PondMaxDischarge(1, 1, 1), mine.discharge, mine.discharge * 0.02);
+}
+
+// The progress bar of a search hears of each routing's percentages once each, rising, however
+// many steps the routing takes (a step's percentage repeats over many steps).
+TEST_F(SearchRoutingTest, EachRoutingReportsEachPercentageOnce) {
+  TimeStepMinutes = 0.1f;  // many steps to each percentage
+  CutOffMultiple = 2;      // the settings' default (with 0 the bar stands at its end at once)
+  Calculate();
+  std::vector<std::vector<int>> heard;
+  auto real = Services().dispatchPondRouting;
+  Services().dispatchPondRouting = [&](vb::Integer m, const ProgressCallback& p, vb::Integer f) {
+    heard.emplace_back();
+    real(m, p, f);
+  };
+  Controls().setProgress = [&](int v) {
+    if (!heard.empty()) heard.back().push_back(v);
+  };
+  SetCrest(10.5);  // the first sizes overtop it: several trials
+  Search(2);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  ASSERT_GE(heard.size(), 2u);
+  ASSERT_GT(PondStepCount(1, 1), 300);
+  for (size_t r = 0; r < heard.size(); ++r) {
+    SCOPED_TRACE("routing " + std::to_string(r + 1));
+    // the values after a routing's last step are the search's own resets to 0
+    std::vector<int> own(heard[r].begin(), std::find(heard[r].begin() + 1, heard[r].end(), 0));
+    ASSERT_GE(own.size(), 2u) << ::testing::PrintToString(heard[r]);
+    EXPECT_TRUE(std::adjacent_find(own.begin(), own.end(), std::greater_equal<int>()) == own.end());
+  }
 }
 
 // The smallest pond, enlarging and shrinking, bound by the HWL or by the allowable discharge:

@@ -216,6 +216,20 @@ TEST_F(ResultWorkFileTest, AFailedSaveLeavesNoEarlierResultsBehind) {
   EXPECT_FALSE(test::fs::exists(PondResultWorkFilePath()));
 }
 
+// The file is written after every pond of every calculation and lives for the session: it does
+// not wait for the disk (a sync that would fail is not made), and it still reads back whole.
+TEST_F(ResultWorkFileTest, TheWorkFileDoesNotWaitForTheDisk) {
+  Fill();
+  const double first = RouteStorageSeries(1, 1);
+  vb::InjectFileFault(vb::FileStep::Sync, EIO);
+  const bool saved = SavePondResultWorkFile();
+  vb::ClearFileFaults();
+  ASSERT_TRUE(saved);
+  RouteStorageSeries(1, 1) = -1;
+  ASSERT_TRUE(LoadPondResultWorkFile());
+  EXPECT_EQ(RouteStorageSeries(1, 1), first);
+}
+
 TEST_F(ResultWorkFileTest, TheCleanUpOfWorkFilesRemovesThem) {
   Fill();
   ASSERT_TRUE(SavePondResultWorkFile());

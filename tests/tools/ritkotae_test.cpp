@@ -193,6 +193,36 @@ TEST_F(RitkotaeTest, GraphTimeLabelsStayApart) {
   });
 }
 
+// Under either graph the stepping labels sit clear of the arrow buttons and of each other.
+TEST_F(RitkotaeTest, SteppingLabelsClearTheArrows) {
+  Computed(3, 1);
+  auto apart = [](const vb::Control& a, const vb::Control& b) {
+    return a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+           a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+  };
+  const struct {
+    const char* heading;
+    bool exceedance;
+  } cases[] = {{"継続時間", true}, {"確率年", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    vb::ScreenDriver ui;
+    Open(ui, [&](RitkotaeForm& f) {
+      vb::CommandButton& graph = c.exceedance ? f.Command2 : f.Command3;
+      ui.Click(graph);
+      EXPECT_EQ(f.Label7.Caption(), c.heading);
+      for (const vb::Control* label : {&f.Label7, &f.Label8}) {
+        EXPECT_TRUE(apart(*label, f.Command5)) << label->Name();
+        EXPECT_TRUE(apart(*label, f.Command6)) << label->Name();
+        EXPECT_LE(label->Left() + label->Width(), f.Frame3.Width()) << label->Name();
+      }
+      EXPECT_TRUE(apart(f.Label7, f.Label8));
+      vb::ScreenDriver::SaveScreenshot(f, c.exceedance ? "Ritkotae_exceedance" : "Ritkotae_curves");
+      ui.Click(graph);
+    });
+  }
+}
+
 TEST_F(RitkotaeTest, OneDurationHasNoFormulaPart) {
   Computed(1, 2);
   vb::ScreenDriver ui;

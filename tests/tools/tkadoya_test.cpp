@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -163,6 +164,37 @@ TEST_F(TkadoyaTest, ImpossibleShowsNoValue) {
     EXPECT_EQ(f.Label19.Caption(), " 41.0");
   });
   EXPECT_TRUE(ui.MessageTexts().empty());
+}
+
+// A bracket that turns negative ends with its message: the labels keep what they showed, but no
+// result is handed on and nothing is recorded.
+TEST_F(TkadoyaTest, BracketKeepsTheLabels) {
+  struct Case {
+    const char* what;
+    vb::Integer standard;
+    const char* b;
+  } cases[] = {{"Nagano", 1, "-50"}, {"Kinki", 2, "-50"}};
+  for (const auto& c : cases) {
+    arrivaltest::KadoyaExample(0, 1);
+    vb::ScreenDriver ui;
+    Open(ui, [&](TkadoyaForm& f) {
+      ASSERT_EQ(f.Label19.Caption(), " 41.0") << c.what;
+      std::filesystem::remove(std::filesystem::path(DataFolder) / "SystemData" / "Time.$dt");
+      ui.Click(c.standard == 1 ? f.Option31 : f.Option32);
+      Enter(ui, f.Text6, c.b);
+      ui.ClearRecord();
+      ui.Click(f.Command2);
+      ASSERT_EQ(ui.MessageTexts().size(), 1u) << c.what;
+      EXPECT_EQ(ui.MessageTexts()[0], "この降雨強度式は\r\n括弧の中が負の値になっています");
+      EXPECT_EQ(f.Label19.Caption(), " 41.0") << c.what;
+      EXPECT_EQ(f.Label13.Caption(), "洪水到達時間 tp") << c.what;
+      EXPECT_EQ(f.Label24.Caption(), "(分)") << c.what;
+      EXPECT_EQ(ArrivalKadoyaRound, 0) << c.what;
+      EXPECT_EQ(ArrivalResultCurrent, 0) << c.what;
+      EXPECT_EQ(LastArrivalTime, 0) << c.what;
+      EXPECT_FALSE(RecordWritten()) << c.what;
+    });
+  }
 }
 
 TEST_F(TkadoyaTest, FieldEntries) {

@@ -1,7 +1,13 @@
 #pragma once
-// A progress bar. Long calculations do not return to the event loop, so setting Value repaints the
-// bar at once. A value outside Min..Max raises error 380.
+// A progress bar. A new Value shows when the event loop next runs. Long calculations do not return
+// to it: once a value has waited 100 ms the bar draws at once, and then at most every 100 ms (a
+// calculation sets it thousands of times a second, and each draw also draws whatever else of the
+// window changed). A value outside Min..Max raises error 380.
+#include <chrono>
+
 #include "platform/forms/control.h"
+
+class QTimer;
 
 namespace vb {
 
@@ -21,6 +27,8 @@ class ProgressBar : public Control {
  private:
   void Apply();
   Single min_ = 0, max_ = 100, value_ = 0;
+  std::chrono::steady_clock::time_point drawn_{}, heldSince_{};
+  QTimer* catchUp_;  // shows the value once the event loop runs
 };
 
 }  // namespace vb

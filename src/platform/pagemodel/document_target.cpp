@@ -17,7 +17,11 @@ void DocumentTarget::OnStartDoc(const PageSetup& first) {
   doc_.AddPage(first);
 }
 
-void DocumentTarget::OnNewPage(const PageSetup& next) { doc_.AddPage(next); }
+void DocumentTarget::OnNewPage(const PageSetup& next) {
+  // Report pages come in runs of one layout: room for as many operations as the page before.
+  const std::size_t before = doc_.GetPage(doc_.PageCount() - 1).ops.size();
+  doc_.AddPage(next).ops.reserve(before);
+}
 
 void DocumentTarget::OnEndDoc() {
   if (onDocumentChanged) onDocumentChanged();

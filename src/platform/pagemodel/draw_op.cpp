@@ -1,10 +1,85 @@
 #include "platform/pagemodel/draw_op.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <ostream>
+#include <unordered_set>
 
 #include "platform/runtime/vb_types.h"
 
 namespace pagemodel {
+
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Every face name used in the run, each once; the set's nodes never move.
+const std::string* KeptName(std::string_view name) {
+  static std::mutex lock;
+  static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return &*it;
+}
+
+}  // namespace
+
+FaceName::FaceName() {
+  static const std::string* const gothic = KeptName("ＭＳ ゴシック");
+  name_ = gothic;
+}
+
+FaceName::FaceName(std::string_view name) : name_(KeptName(name)) {}
+
+std::ostream& operator<<(std::ostream& out, const FaceName& name) { return out << name.str(); }
+
+void PointList::Reserve(std::size_t n) {
+  if (n <= capacity_) return;
+  const std::size_t capacity = std::max<std::size_t>(n, 2 * capacity_);
+  auto grown = std::make_unique<Point[]>(capacity);
+  std::copy(begin(), end(), grown.get());
+  heap_ = std::move(grown);
+  capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+void PointList::Assign(const Point* points, std::size_t n) {
+  if (n > capacity_) {
+    heap_.reset();
+    capacity_ = kInline;
+    Reserve(n);
+  }
+  std::copy(points, points + n, data());
+  size_ = static_cast<std::uint32_t>(n);
+}
+
+void PointList::Take(PointList& other) {
+  std::copy(other.inline_, other.inline_ + kInline, inline_);
+  heap_ = std::move(other.heap_);
+  size_ = other.size_;
+  capacity_ = other.capacity_;
+  other.size_ = 0;
+  other.capacity_ = kInline;
+}
+
+void PointList::push_back(const Point& p) {
+  if (size_ == capacity_) Reserve(size_ + 1);
+  data()[size_++] = p;
+}
+
+void PointList::resize(std::size_t n) {
+  Reserve(n);
+  for (std::size_t i = size_; i < n; ++i) data()[i] = Point{};
+  size_ = static_cast<std::uint32_t>(n);
+}
+
+bool PointList::operator==(const PointList& other) const {
+  return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+}
 
 Colour Colour::FromOle(std::int32_t ole) {
   const auto v = static_cast<std::uint32_t>(ole);
@@ -16,15 +91,8 @@ std::int32_t Colour::ToOle() const {
   return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
-Colour Colour::Qb(int index) {
-  static constexpr std::uint8_t kTable[16][3] = {
-      {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-      {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-      {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-  if (index < 0 || index > 15) {
-    vb::Raise(vb::ErrIllegalCall, "QBColor: colour index " + std::to_string(index) + " is not 0-15");
-  }
-  return Colour{kTable[index][0], kTable[index][1], kTable[index][2]};
+void Colour::BadQbIndex(int index) {
+  vb::Raise(vb::ErrIllegalCall, "QBColor: colour index " + std::to_string(index) + " is not 0-15");
 }
 
 const char* OpKindName(OpKind kind) {
@@ -57,7 +125,7 @@ std::string DescribeOp(const DrawOp& op) {
   std::string s = OpKindName(op.kind);
   for (const Point& p : op.points) s += " (" + Num(p.x) + "," + Num(p.y) + ")";
   if (op.kind == OpKind::Text) {
-    s += " \"" + op.text + "\" font=" + op.font.name + " " + Num(op.font.sizePt) + "pt";
+    s += " \"" + op.text + "\" font=" + op.font.name.str() + " " + Num(op.font.sizePt) + "pt";
     if (op.font.bold) s += " bold";
     if (op.font.italic) s += " italic";
     if (op.font.underline) s += " underline";

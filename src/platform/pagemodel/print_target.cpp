@@ -296,14 +296,29 @@ void PrintTarget::SetTextAngle(double tenthsOfDegree) {
   textAngle_ = tenthsOfDegree;
 }
 
+double PrintTarget::LineWidth(std::string_view line) const {
+  // A text is measured to place it, then again as it is printed.
+  if (measuredWidth_ < 0 || measuredText_ != line || !(measuredFont_ == font_)) {
+    measuredWidth_ = metrics_.TextWidthMm(font_, line);
+    measuredText_ = line;
+    measuredFont_ = font_;
+  }
+  return measuredWidth_;
+}
+
 double PrintTarget::TextWidth(std::string_view text) const {
   double w = 0;
+  if (text.find('\n') == std::string_view::npos) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return std::max(w, LineWidth(text));
+  }
   for (std::string_view line : SplitLines(text)) w = std::max(w, metrics_.TextWidthMm(font_, line));
   return w;
 }
 
 double PrintTarget::TextHeight(std::string_view text) const {
-  return static_cast<double>(SplitLines(text).size()) * metrics_.LineHeightMm(font_);
+  const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+  return static_cast<double>(lines) * metrics_.LineHeightMm(font_);
 }
 
 void PrintTarget::Text(std::string_view text) {
@@ -312,21 +327,39 @@ void PrintTarget::Text(std::string_view text) {
   DrawOp op;
   op.kind = OpKind::Text;
   op.points.push_back(Point{currentX_, currentY_});
-  op.text = std::string(text);
+  op.text.assign(text);
   op.font = font_;
   op.textColour = textColour_;
   op.angleTenths = textAngle_;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  op.widthMm = TextWidth(text);
-  op.heightMm = TextHeight(text);
-  const double lastWidth = metrics_.TextWidthMm(font_, lines.back());
   const double lineHeight = metrics_.LineHeightMm(font_);
+  const std::size_t lastBreak = text.rfind('\n');
+  double lastWidth = 0;
+  double down = 0;
+  if (lastBreak == std::string_view::npos) {
+    // One line, as nearly every text of a report is.
+    std::string_view line = text;
+    if (line.back() == '\r') line.remove_suffix(1);
+    lastWidth = LineWidth(line);
+    op.widthMm = std::max(0.0, lastWidth);
+    op.heightMm = lineHeight;
+  } else {
+    std::string_view lastLine = text.substr(lastBreak + 1);
+    if (!lastLine.empty() && lastLine.back() == '\r') lastLine.remove_suffix(1);
+    lastWidth = metrics_.TextWidthMm(font_, lastLine);
+    op.widthMm = TextWidth(text);
+    op.heightMm = TextHeight(text);
+    down = static_cast<double>(std::count(text.begin(), text.end(), '\n')) * lineHeight;
+  }
   Emit(std::move(op));
   // The position moves past the text along its direction.
-  const double a = textAngle_ * std::numbers::pi / 1800.0;
-  const double down = static_cast<double>(lines.size() - 1) * lineHeight;
-  currentX_ += lastWidth * std::cos(a) + down * std::sin(a);
-  currentY_ += -lastWidth * std::sin(a) + down * std::cos(a);
+  double cosA = 1, sinA = textAngle_;  // sin(±0) = ±0
+  if (textAngle_ != 0) {
+    const double a = textAngle_ * std::numbers::pi / 1800.0;
+    cosA = std::cos(a);
+    sinA = std::sin(a);
+  }
+  currentX_ += lastWidth * cosA + down * sinA;
+  currentY_ += -lastWidth * sinA + down * cosA;
 }
 
 // ---- pen, brush ----

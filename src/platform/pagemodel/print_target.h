@@ -190,8 +190,13 @@ class PrintTarget {
   DrawOp ShapeOp(OpKind kind) const;
   void EmitPath(OpKind kind, const std::vector<Point>& points, std::string_view text);
   void SetupChanged();
+  // One line in the current font.
+  double LineWidth(std::string_view line) const;
 
   const FontMetrics& metrics_;
+  mutable FontSpec measuredFont_;
+  mutable std::string measuredText_;
+  mutable double measuredWidth_ = -1;
   bool inDocument_ = false;
   int pageNumber_ = 0;
   PageSetup openPage_;  // setup of the page being drawn

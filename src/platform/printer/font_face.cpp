@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -87,7 +88,8 @@ FontFace::FontFace(const QRawFont& raw) : raw_(raw), bmp_(0x10000, 0) {
   hb_blob_destroy(blob);
   unitsPerEm_ = static_cast<int>(hb_face_get_upem(hb_));
   if (unitsPerEm_ <= 0) unitsPerEm_ = 1000;
-  hb_font_t* font = hb_font_create(hb_);
+  hbFont_ = hb_font_create(hb_);
+  hb_font_t* font = hbFont_;
   const unsigned glyphs = hb_face_get_glyph_count(hb_);
   advances_.resize(glyphs);
   for (unsigned g = 0; g < glyphs; ++g) {
@@ -95,21 +97,31 @@ FontFace::FontFace(const QRawFont& raw) : raw_(raw), bmp_(0x10000, 0) {
   }
   advances64_.resize(glyphs);
   for (unsigned g = 0; g < glyphs; ++g) advances64_[g] = ScaledAdvance64(g, kReferencePixelSize);
+  primary_.assign(glyphs, 0);
   hb_set_t* unicodes = hb_set_create();
   hb_face_collect_unicodes(hb_, unicodes);
+  // The set runs upwards, so a glyph's first character is its lowest.
   for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(unicodes, &c);) {
     hb_codepoint_t g = 0;
-    if (!hb_font_get_nominal_glyph(font, c, &g) || g == 0) continue;
+    if (!hb_font_get_nominal_glyph(font, c, &g) || g == 0 || g >= glyphs) continue;
     if (c < bmp_.size()) {
       bmp_[c] = g;
     } else {
       astral_.emplace(static_cast<char32_t>(c), g);
     }
+    if (primary_[g] == 0) {
+      primary_[g] = static_cast<char32_t>(c);
+    } else {
+      shared_.push_back(static_cast<char32_t>(c));
+    }
   }
   hb_set_destroy(unicodes);
+  // CIDs are two bytes; CFF outlines are selected by glyph id alone.
+  if (!trueType_ || glyphs + shared_.size() > 0x10000) shared_.clear();
+  silent_ = trueType_ && 2 * glyphs + shared_.size() <= 0x10000;
   hb_position_t v = 0;
   capHeight_ = hb_ot_metrics_get_position(font, HB_OT_METRICS_TAG_CAP_HEIGHT, &v) ? v : unitsPerEm_ * 7 / 10;
-  hb_font_destroy(font);
+  hb_font_make_immutable(hbFont_);
   // Ascent and descent of the horizontal header, as Qt's PDF gave them: text extraction groups
   // lines by them.
   ascender_ = unitsPerEm_ * 88 / 100;
@@ -130,14 +142,35 @@ FontFace::FontFace(const QRawFont& raw) : raw_(raw), bmp_(0x10000, 0) {
   unsigned len = sizeof name;
   hb_ot_name_get_utf8(hb_, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &len, name);
   std::string ps(name, std::min<unsigned>(len, sizeof name - 1));
-  if (ps.empty()) ps = raw.familyName().toStdString();
+  // A raw font without tables has no family either (asking Qt for it reads a null pointer).
+  if (ps.empty() && !tables.empty()) ps = raw.familyName().toStdString();
   for (char c : ps) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-') psName_ += c;
   }
   if (psName_.empty()) psName_ = "Font";
 }
 
-FontFace::~FontFace() { hb_face_destroy(hb_); }
+FontFace::~FontFace() {
+  hb_font_destroy(hbFont_);
+  hb_face_destroy(hb_);
+}
+
+std::uint32_t FontFace::SharedCid(char32_t c, std::uint32_t glyph) const {
+  auto it = std::lower_bound(shared_.begin(), shared_.end(), c);
+  if (it == shared_.end() || *it != c) return glyph;
+  return static_cast<std::uint32_t>(advances_.size() + static_cast<std::size_t>(it - shared_.begin()));
+}
+
+char32_t FontFace::SharedChar(std::uint32_t cid) const {
+  if (cid < advances_.size() || cid >= advances_.size() + shared_.size()) return 0;
+  return shared_[cid - advances_.size()];
+}
+
+long FontFace::SilentGlyph(std::uint32_t cid) const {
+  const std::size_t first = advances_.size() + shared_.size();
+  if (!silent_ || cid < first || cid >= first + advances_.size()) return -1;
+  return static_cast<long>(cid - first);
+}
 
 std::int32_t FontFace::ScaledAdvance64(std::uint32_t glyph, int pixelSize) const {
   // FreeType's linear advance (16.16, rounded), then Qt's shift to 26.6 (truncated).
@@ -148,6 +181,8 @@ std::int32_t FontFace::ScaledAdvance64(std::uint32_t glyph, int pixelSize) const
 
 const FontFace& FaceOf(const QRawFont& raw) {
   static std::map<std::string, std::unique_ptr<FontFace>> faces;
+  static const FontFace empty{QRawFont()};
+  if (!raw.isValid() || raw.fontTable("head").isEmpty()) return empty;
   // A synthesised style is not a font of its own: the writer slants and thickens the same glyphs.
   const std::string key = (raw.familyName() + u'|' + raw.styleName() + u'|' + QString::number(raw.weight())).toStdString();
   auto it = faces.find(key);
@@ -188,7 +223,7 @@ bool PlaceLine(const FontFace& face, int pixelSize, std::string_view line, std::
     i += 1 + extra;
     const std::uint32_t g = face.Glyph(c);
     if (g == 0) return false;
-    out.push_back(PlacedGlyph{g, c, x});
+    out.push_back(PlacedGlyph{g, c, x, face.Cid(c, g)});
     x += face.Advance64(g, pixelSize);
   }
   return true;

@@ -16,6 +16,7 @@
 #include "platform/printer/qt_font_metrics.h"
 
 struct hb_face_t;
+struct hb_font_t;
 
 namespace printer {
 
@@ -42,10 +43,37 @@ class FontFace {
   int UnitsPerEm() const { return unitsPerEm_; }
   int GlyphCount() const { return static_cast<int>(advances_.size()); }
 
+  // The character a glyph stands for in extracted text: the lowest code point the character map
+  // gives it; 0 for a glyph no character maps to.
+  char32_t PrimaryChar(std::uint32_t glyph) const { return glyph < primary_.size() ? primary_[glyph] : 0; }
+  // The CID a character drawn with `glyph` (its glyph in the character map) is written with: the
+  // glyph id for the glyph's primary character, and for each further character of a shared glyph
+  // (〜 and ～, ¥ and ￥ in the IPA faces) a CID of its own above the glyph ids, so that every
+  // character extracts as itself. A face with CFF outlines has no such CIDs: its CIDs are glyph ids.
+  std::uint32_t Cid(char32_t c, std::uint32_t glyph) const {
+    if (glyph < primary_.size() && primary_[glyph] == c) return glyph;
+    return SharedCid(c, glyph);
+  }
+  // The further character a CID above the glyph ids stands for (0 for any other CID).
+  char32_t SharedChar(std::uint32_t cid) const;
+  // The CID that draws a glyph standing for no text (the second copy of a bold glyph), above the
+  // shared characters' CIDs; the glyph id itself when the face has no room for these.
+  std::uint32_t SilentCid(std::uint32_t glyph) const {
+    return silent_ ? static_cast<std::uint32_t>(advances_.size() + shared_.size()) + glyph : glyph;
+  }
+  // The glyph of a silent CID; -1 for any other CID.
+  long SilentGlyph(std::uint32_t cid) const;
+  // The first CID above all of those.
+  std::uint32_t FirstFreeCid() const {
+    return static_cast<std::uint32_t>(advances_.size() * (silent_ ? 2 : 1) + shared_.size());
+  }
+
   // Font tables: TrueType outlines (glyf) or CFF ones; neither means the face cannot be embedded.
   bool HasTrueTypeOutlines() const { return trueType_; }
   bool HasCffOutlines() const { return cff_; }
   hb_face_t* HbFace() const { return hb_; }
+  // For shaping: read-only, so any thread may shape with it.
+  hb_font_t* HbFont() const { return hbFont_; }
   // PostScript name (letters, digits and '-' only), never empty.
   const std::string& PostScriptName() const { return psName_; }
   // Design metrics in font units.
@@ -61,7 +89,12 @@ class FontFace {
   std::string file_;  // the tables as one font file
   bool trueType_ = false, cff_ = false;
   hb_face_t* hb_ = nullptr;
+  hb_font_t* hbFont_ = nullptr;
   std::vector<std::uint32_t> bmp_;
+  std::vector<char32_t> primary_;  // by glyph
+  std::vector<char32_t> shared_;   // the further characters of shared glyphs, ascending
+  bool silent_ = false;
+  std::uint32_t SharedCid(char32_t c, std::uint32_t glyph) const;
   std::unordered_map<char32_t, std::uint32_t> astral_;
   std::int32_t ScaledAdvance64(std::uint32_t glyph, int pixelSize) const;
   std::vector<std::uint16_t> advances_;
@@ -73,7 +106,9 @@ class FontFace {
   bool fixedPitch_ = false;
 };
 
-// The face of a raw font, made on first use and kept for the run (GUI thread only).
+// The face of a raw font, made on first use and kept for the run (GUI thread only). A raw font
+// without a font file (Qt's boxes for a script no installed face has, a Type 1 font) gives an
+// empty face: no glyphs, nothing to embed.
 const FontFace& FaceOf(const QRawFont& raw);
 
 // One glyph of a placed line: its character (for text extraction) and pen position in 1/64
@@ -82,6 +117,7 @@ struct PlacedGlyph {
   std::uint32_t glyph = 0;
   char32_t ch = 0;
   std::int32_t x64 = 0;
+  std::uint32_t cid = 0;  // as FontFace::Cid gives it
 };
 
 // Places one line from the face's character map and advances at `pixelSize`, spaces included.

@@ -77,19 +77,25 @@ QBrush OpPainter::MakeBrush(const pagemodel::BrushSpec& penSpec) const {
   return brush;
 }
 
-void OpPainter::DrawArc(const QRectF& box, const DrawOp& op) {
-  const bool pieStart = op.startAngle < 0;
-  const bool pieEnd = op.endAngle < 0;
-  const double s = std::fabs(op.startAngle);
+ArcAngles ReadArcAngles(const DrawOp& op) {
+  ArcAngles a;
+  a.pieStart = op.startAngle < 0;
+  a.pieEnd = op.endAngle < 0;
+  a.start = std::fabs(op.startAngle);
   const double e = std::fabs(op.endAngle);
-  double span = e - s;
-  const bool full = s == e || std::fabs(span) >= kFullTurn - 1e-9;
+  a.span = e - a.start;
+  a.full = a.start == e || std::fabs(a.span) >= kFullTurn - 1e-9;
+  if (!a.full && a.span < 0) a.span += 2 * std::numbers::pi;
+  return a;
+}
+
+void OpPainter::DrawArc(const QRectF& box, const DrawOp& op) {
+  const auto [pieStart, pieEnd, full, s, span] = ReadArcAngles(op);
   if (full) {
     p_.setBrush(MakeBrush(op.brush));
     p_.drawEllipse(box);
     return;
   }
-  if (span < 0) span += 2 * std::numbers::pi;
   const double toDeg = 180.0 / std::numbers::pi;
   QPainterPath path;
   const QPointF centre = box.center();

@@ -22,6 +22,15 @@ struct PaintOptions {
 // The system's "full circle" for arcs, in radians.
 inline constexpr double kFullTurn = 6.28;
 
+// An arc's angles as the control reads them: a negative angle joins that end to the centre;
+// equal angles or a span of a full turn draw the whole figure; otherwise the arc runs
+// counter-clockwise from `start` by `span` (0 to 2 pi).
+struct ArcAngles {
+  bool pieStart = false, pieEnd = false, full = false;
+  double start = 0, span = 0;
+};
+ArcAngles ReadArcAngles(const pagemodel::DrawOp& op);
+
 // A pen style's dash pattern in millimetres, dash then gap (empty: solid), as a printed page shows
 // it whatever the device; no part is shorter than half the pen's width.
 std::vector<double> DashPatternMm(pagemodel::PenStyle style, double widthMm);

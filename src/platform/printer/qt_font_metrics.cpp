@@ -50,23 +50,22 @@ struct FontEntry {
   QRawFont raw;
   const FontFace* face = nullptr;
   std::unique_ptr<QFontMetricsF> metrics;
-  // Advances at the reference size by text: report tables measure the same cells over and over.
+  // Advances at the reference size of the texts Qt shapes, by text: tables repeat their cells.
   ByText<double> advances;
   ByText<std::vector<QGlyphRun>> runs;
+  ByText<std::vector<QGlyphRun>> shaped;
 };
 
-using FontKey = std::tuple<std::string, bool, bool, bool>;
+// Face names are kept once for the run: the name's address stands for it.
+using FontKey = std::tuple<const std::string*, bool, bool, bool>;
 
 FontEntry& Entry(const pagemodel::FontSpec& fontSpec) {
   static std::map<FontKey, FontEntry> cache;
   // Texts come in long runs of one face.
   static FontEntry* last = nullptr;
   static FontKey lastKey;
-  if (last != nullptr && std::get<0>(lastKey) == fontSpec.name && std::get<1>(lastKey) == fontSpec.bold &&
-      std::get<2>(lastKey) == fontSpec.italic && std::get<3>(lastKey) == fontSpec.underline) {
-    return *last;
-  }
-  FontKey key{fontSpec.name, fontSpec.bold, fontSpec.italic, fontSpec.underline};
+  const FontKey key{&fontSpec.name.str(), fontSpec.bold, fontSpec.italic, fontSpec.underline};
+  if (last != nullptr && key == lastKey) return *last;
   auto it = cache.find(key);
   if (it != cache.end()) {
     last = &it->second;
@@ -120,6 +119,13 @@ std::vector<std::string> MissingFontFamilies() {
 double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_view line) const {
   if (line.empty()) return 0;
   FontEntry& e = Entry(font);
+  // A line the face places itself ends where Qt's shaping ends it; placing it costs less than
+  // looking it up would.
+  static thread_local std::vector<PlacedGlyph> placed;
+  if (PlaceLine(*e.face, kReferencePixelSize, line, placed)) {
+    const PlacedGlyph& end = placed.back();
+    return (end.x64 + e.face->Advance64(end.glyph, kReferencePixelSize)) / 64.0 * MmPerReferencePixel(font);
+  }
   auto it = e.advances.find(line);
   if (it == e.advances.end()) {
     if (e.advances.size() > 200000) e.advances.clear();
@@ -131,8 +137,11 @@ double QtFontMetrics::TextWidthMm(const pagemodel::FontSpec& font, std::string_v
 
 const FontFace& ReferenceFace(const pagemodel::FontSpec& fontSpec) { return *Entry(fontSpec).face; }
 
-std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line) {
+const std::vector<QGlyphRun>& QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line) {
   FontEntry& e = Entry(fontSpec);
+  auto cached = e.shaped.find(line);
+  if (cached != e.shaped.end()) return cached->second;
+  if (e.shaped.size() > 50000) e.shaped.clear();
   const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   QTextLayout layout(text, e.font);
   QTextOption option;
@@ -143,13 +152,32 @@ std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::st
   QTextLine textLine = layout.createLine();
   if (textLine.isValid()) textLine.setNumColumns(static_cast<int>(text.size()));
   layout.endLayout();
-  std::vector<QGlyphRun> runs;
+  std::vector<QGlyphRun>& runs = e.shaped[std::string(line)];
   if (!textLine.isValid()) return runs;
   const double baseline = textLine.ascent();
-  for (QGlyphRun run : layout.glyphRuns()) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& p : positions) p.ry() -= baseline;
-    run.setPositions(positions);
+  // The line's runs (one per item and font) joined by font in order of first use, as
+  // QTextLayout::glyphRuns joins them, but without copying the joined lists for every run it
+  // adds (a line of tabs has a run for every character).
+  struct Joined {
+    QRawFont font;
+    QGlyphRun::GlyphRunFlags flags;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<Joined> joined;
+  for (const QGlyphRun& run : textLine.glyphRuns()) {
+    auto it = std::find_if(joined.begin(), joined.end(),
+                           [&](const Joined& j) { return j.flags == run.flags() && j.font == run.rawFont(); });
+    if (it == joined.end()) it = joined.insert(joined.end(), Joined{run.rawFont(), run.flags(), {}, {}});
+    it->glyphs.append(run.glyphIndexes());
+    for (QPointF p : run.positions()) it->positions.append(QPointF(p.x(), p.y() - baseline));
+  }
+  for (Joined& j : joined) {
+    QGlyphRun run;
+    run.setRawFont(j.font);
+    run.setFlags(j.flags);
+    run.setGlyphIndexes(j.glyphs);
+    run.setPositions(j.positions);
     runs.push_back(std::move(run));
   }
   return runs;
@@ -180,6 +208,12 @@ const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& font
     }
   } else {
     for (QGlyphRun run : QtShapedLine(fontSpec, line)) {
+      // Qt's boxes for a script no face has come without a font to draw with: they print as the
+      // face's missing glyph, as in the PDF.
+      if (run.rawFont().fontTable("head").isEmpty()) {
+        run.setRawFont(e.raw);
+        run.setGlyphIndexes(QList<quint32>(run.glyphIndexes().size(), 0));
+      }
       const QList<quint32> space = run.rawFont().glyphIndexesForString(u" "_s);
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();

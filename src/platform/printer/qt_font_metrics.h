@@ -30,8 +30,10 @@ const QFont& ReferenceFont(const pagemodel::FontSpec& fontSpec);
 // (PlaceLine), the rest shaped by Qt; both give the same glyphs and positions.
 const std::vector<QGlyphRun>& ReferenceGlyphRuns(const pagemodel::FontSpec& fontSpec, std::string_view line);
 // The line as Qt shapes it at the reference size, spaces kept; positions relative to the start of
-// the baseline.
-std::vector<QGlyphRun> QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line);
+// the baseline. Qt's choice of a fallback face for a character the face lacks can depend on the
+// faces it has loaded before, so a line keeps the shaping it was first given: the preview, the
+// printer and every PDF of the run draw it alike.
+const std::vector<QGlyphRun>& QtShapedLine(const pagemodel::FontSpec& fontSpec, std::string_view line);
 
 class FontFace;
 // The face a font prints in (its own font file, before any fallback).

@@ -118,7 +118,7 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 
 std::vector<std::string> ReadFileLines(std::string_view path) { return SplitLines(ReadFileBytes(path)); }
 
-AtomicFileWriter::AtomicFileWriter(std::string_view path) : target_(path) {
+AtomicFileWriter::AtomicFileWriter(std::string_view path, WriteSync sync) : target_(path), sync_(sync) {
   if (IsBadPathText(path) || target_.back() == '/') {
     Raise(ErrBadFileNameOrNumber, "Bad file name: " + target_);
   }
@@ -206,8 +206,9 @@ void AtomicFileWriter::WriteLine(std::string_view bytes) {
 void AtomicFileWriter::Commit() {
   if (fd_ < 0) Raise(ErrBadFileNameOrNumber, "File not open: " + target_);
   Flush();
-  int err = TakeFault(FileStep::Sync);
-  if (err == 0 && ::fsync(fd_) != 0) err = errno;
+  const bool toDisk = sync_ == WriteSync::ToDisk;
+  int err = toDisk ? TakeFault(FileStep::Sync) : 0;
+  if (err == 0 && toDisk && ::fsync(fd_) != 0) err = errno;
   if (err != 0) Fail(err);
   err = TakeFault(FileStep::Close);
   const int fd = fd_;
@@ -218,7 +219,7 @@ void AtomicFileWriter::Commit() {
   if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
   if (err != 0) Fail(err);
   temp_.clear();
-  SyncFolder(FolderOf(target_));
+  if (toDisk) SyncFolder(FolderOf(target_));
 }
 
 void WriteFileBytes(std::string_view path, std::string_view bytes) {

@@ -20,14 +20,19 @@ std::string ReadFileBytes(std::string_view path);
 std::vector<std::string> SplitLines(std::string_view bytes);
 std::vector<std::string> ReadFileLines(std::string_view path);
 
+// Whether a written file is synced to the disk before it replaces the old one: a data file is,
+// so that it survives a crash of the system; a work file of the session (one the program deletes
+// at its end) need not wait for the disk, since a crash ends the session it belongs to.
+enum class WriteSync { ToDisk, None };
+
 // Writes a file whole: the bytes go to a hidden temporary file beside the target, which replaces
-// the target only on Commit, after every byte was written and synced. A failure at any step, or
-// a writer destroyed without Commit, removes the temporary and leaves the old target untouched.
-// Opening checks the path at once (as "Open ... For Output" does): a missing folder raises
-// ErrPathNotFound there.
+// the target only on Commit, after every byte was written (and synced, with its folder, as the
+// WriteSync says). A failure at any step, or a writer destroyed without Commit, removes the
+// temporary and leaves the old target untouched. Opening checks the path at once (as
+// "Open ... For Output" does): a missing folder raises ErrPathNotFound there.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(std::string_view path);
+  explicit AtomicFileWriter(std::string_view path, WriteSync sync = WriteSync::ToDisk);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -35,7 +40,8 @@ class AtomicFileWriter {
   void Write(std::string_view bytes);
   // The bytes followed by CR LF, the line end of every data file.
   void WriteLine(std::string_view bytes);
-  // Flushes, syncs and renames the temporary over the target; afterwards the writer is closed.
+  // Flushes, syncs (as asked) and renames the temporary over the target; afterwards the writer is
+  // closed.
   void Commit();
   // Drops what was written; the target stays as it was. Also done by the destructor.
   void Abandon();
@@ -51,6 +57,7 @@ class AtomicFileWriter {
   std::string temp_;
   std::string buffer_;
   int fd_ = -1;
+  WriteSync sync_;
 };
 
 // One-call forms of the writer.

@@ -44,6 +44,10 @@ Double Sgn(Double x);
 String NumText(Single x);
 String NumText(Double x);
 String NumText(Long x);
+// The characters of NumText(x) before its point (all of them when it has none; "0" for ".5"),
+// without making the text: a padded number is aligned by it.
+Long NumTextIntegerWidth(Single x);
+Long NumTextIntegerWidth(Double x);
 template <std::integral T>
 String NumText(T x) {
   return std::to_string(x);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/runtime/kept_plans.h"
 #include "platform/runtime/vb.h"
 #include "platform/runtime/vb_utf8.h"
 
@@ -97,6 +98,19 @@ std::string Utf8ToCp932(std::string_view utf8) {
                    out += '?';  // a character CP932 cannot carry
                    return utf8::SequenceLength(in, at);
                  });
+}
+
+Long AnsiByteLength(std::string_view s) {
+  // Table cells are measured by it, and most of them are numbers; the headings of a table are
+  // measured again for each block of it.
+  if (IsAscii(s)) return static_cast<Long>(s.size());
+  struct Count {
+    std::string mask;  // the text counted
+    Long bytes = 0;
+  };
+  return KeptPlan<Count>(s, [](std::string_view text) {
+           return Count{std::string(text), static_cast<Long>(Utf8ToCp932(text).size())};
+         }).bytes;
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {

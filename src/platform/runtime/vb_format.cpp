@@ -1,10 +1,16 @@
 // Format: the runtime's numeric, text and date/time masks.
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/kept_plans.h"
 #include "platform/runtime/vb.h"
+#include "platform/runtime/vb_format_unplanned.h"
 #include "platform/runtime/vb_utf8.h"
 
 namespace vb {
@@ -121,22 +127,118 @@ struct Decimal {
   int exp10 = 1;
 };
 
-Decimal Decompose(double v, int sig) {
-  Decimal d;
+// Writes n as exactly `count` decimal digits ending before `end`.
+void WriteDigits(std::uint32_t n, char* end, int count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; count >= 2; count -= 2, n /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
+  }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+// The digits to_chars gives, from one correctly rounded product t = v * 10^(sig - e) inside the
+// decade [10^(sig-1), 10^sig). Rounding the product is monotone and every n + 0.5 is a double
+// there, so t lies on the exact value's side of the half, or on the half itself: only that case,
+// where the exact value may be a tie or either side of it, goes to to_chars (as does any value
+// whose product would not be exact enough).
+bool QuickDigits(double v, int sig, char* digits, int& exp10) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (sig < 1 || sig > 15) return false;
+  const double low = kPow10[sig - 1], high = kPow10[sig];
+  // The decimal exponent from the binary one (78913 / 2^18 is log10 2), within one.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
+  if (binary < -1000) return false;  // zero or subnormal
+  int e = ((binary * 78913) >> 18) + 1;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int p = sig - e;
+    if (p > 22 || p < -22) return false;
+    const double t = p >= 0 ? v * kPow10[p] : v / kPow10[-p];
+    if (t < low - 1) {
+      --e;
+    } else if (t >= high + 1) {
+      ++e;
+    } else {
+      if (t < low + 1 || t >= high - 1) return false;
+      double n = std::floor(t);
+      const double fraction = t - n;
+      if (fraction == 0.5) return false;
+      if (fraction > 0.5) n += 1;
+      const auto whole = static_cast<std::uint64_t>(n);
+      // Two halves of at most eight digits, two digits a step.
+      WriteDigits(static_cast<std::uint32_t>(whole % 100000000), digits + sig, std::min(sig, 8));
+      if (sig > 8) WriteDigits(static_cast<std::uint32_t>(whole / 100000000), digits + sig - 8, sig - 8);
+      exp10 = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Writes the magnitude's `sig` significant digits (all zero for 0) and returns the exponent:
+// value = 0.D * 10^exp10. quick: take the shortcut and the last value's digits where they serve.
+int DecimalDigits(double v, int sig, char* digits, bool quick) {
   if (v == 0.0) {
-    d.digits.assign(static_cast<std::size_t>(sig), '0');
-    return d;
+    std::fill(digits, digits + sig, '0');
+    return 1;
   }
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
-  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-  const std::size_t e = s.find('e');
-  for (std::size_t i = 0; i < e; ++i) {
-    if (s[i] != '.') d.digits += s[i];
+  // A padded number is converted for its width and then for its digits.
+  thread_local double lastValue = 0;
+  thread_local int lastSig = 0, lastExp = 0;
+  thread_local char lastDigits[24];
+  if (quick && sig == lastSig && std::memcmp(&v, &lastValue, sizeof v) == 0) {
+    std::copy(lastDigits, lastDigits + sig, digits);
+    return lastExp;
   }
-  int x = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), x);
-  d.exp10 = x + 1;
+  int exp10 = 0;
+  if (!quick || !QuickDigits(v, sig, digits, exp10)) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+    const char* c = buf;
+    int n = 0;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') digits[n++] = *c;
+    }
+    ++c;
+    if (*c == '+') ++c;
+    int x = 0;
+    std::from_chars(c, r.ptr, x);
+    exp10 = x + 1;
+  }
+  if (quick && sig <= static_cast<int>(sizeof lastDigits)) {
+    lastValue = v;
+    lastSig = sig;
+    lastExp = exp10;
+    std::copy(digits, digits + sig, lastDigits);
+  }
+  return exp10;
+}
+
+// NumText's integer part from the digits its %G form is made of: fixed notation for decimal
+// exponents -5 < e < sig, else "d.dddE+XX" ("dE+XX" when one digit is left).
+Long IntegerWidth(double x, int sig) {
+  if (std::isnan(x)) return 2;  // "-1.#IND"
+  const Long sign = x < 0 ? 1 : 0;
+  if (std::isinf(x)) return sign + 1;
+  if (x == 0.0) return 1;
+  char digits[24];
+  const int e = DecimalDigits(std::fabs(x), sig, digits, true) - 1;
+  if (e >= -4 && e < sig) return e >= 0 ? sign + e + 1 : 1;
+  int kept = sig;
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  if (kept > 1) return sign + 1;
+  const int a = e < 0 ? -e : e;
+  return sign + 3 + (a >= 100 ? 3 : 2);
+}
+
+Decimal Decompose(double v, int sig, bool quick) {
+  Decimal d;
+  d.digits.resize(static_cast<std::size_t>(sig));
+  d.exp10 = DecimalDigits(v, sig, d.digits.data(), quick);
   return d;
 }
 
@@ -179,48 +281,135 @@ NumberParts Split(const std::string& n, int decimals) {
   return p;
 }
 
-String FormatSection(const std::vector<Token>& tokens, double magnitude, int sig, bool minus) {
+// A number section analysed once: report tables format column after column with one mask.
+struct SectionPlan {
+  std::vector<Token> tokens;
+  std::size_t pointAt = 0, expAt = 0, intEnd = 0;
+  int intPlaces = 0, minInt = 0, decPlaces = 0, percents = 0, scale = 0;
+  int firstPlace = -1, lastPlace = -1;
+  int lastZeroDecimal = -1;  // the last "0" place after the point (-1: none)
+  bool grouping = false;
+  // Digit places, one point and grouping commas only, at least one place before the point.
+  bool plain = false;
+};
+
+SectionPlan PlanSection(std::vector<Token> tokens) {
+  SectionPlan p;
+  p.tokens = std::move(tokens);
+  const std::vector<Token>& t = p.tokens;
   // Split the tokens into the integer part, the decimals and the exponent.
-  std::size_t pointAt = tokens.size(), expAt = tokens.size();
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind == Tok::Point && pointAt == tokens.size()) pointAt = i;
-    if (tokens[i].kind == Tok::Exp) {
-      expAt = i;
+  p.pointAt = t.size();
+  p.expAt = t.size();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind == Tok::Point && p.pointAt == t.size()) p.pointAt = i;
+    if (t[i].kind == Tok::Exp) {
+      p.expAt = i;
       break;
     }
   }
-  const std::size_t intEnd = std::min(pointAt, expAt);
-  int intPlaces = 0, minInt = 0, decPlaces = 0, percents = 0, scale = 0;
-  int firstPlace = -1, lastPlace = -1;
-  bool grouping = false;
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (IsDigitTok(tokens[i])) {
-      if (firstPlace < 0) firstPlace = static_cast<int>(i);
-      lastPlace = static_cast<int>(i);
-      ++intPlaces;
+  p.intEnd = std::min(p.pointAt, p.expAt);
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (IsDigitTok(t[i])) {
+      if (p.firstPlace < 0) p.firstPlace = static_cast<int>(i);
+      p.lastPlace = static_cast<int>(i);
+      ++p.intPlaces;
     }
   }
   bool seenZero = false;
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (tokens[i].kind == Tok::Zero) seenZero = true;
-    if (seenZero && IsDigitTok(tokens[i])) ++minInt;
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (t[i].kind == Tok::Zero) seenZero = true;
+    if (seenZero && IsDigitTok(t[i])) ++p.minInt;
   }
-  for (std::size_t i = 0; i < intEnd; ++i) {
-    if (tokens[i].kind != Tok::Comma) continue;
-    if (static_cast<int>(i) < lastPlace) {
-      if (firstPlace >= 0 && static_cast<int>(i) > firstPlace) grouping = true;
-    } else if (lastPlace >= 0) {
-      ++scale;  // a comma after the last digit divides by a thousand
+  for (std::size_t i = 0; i < p.intEnd; ++i) {
+    if (t[i].kind != Tok::Comma) continue;
+    if (static_cast<int>(i) < p.lastPlace) {
+      if (p.firstPlace >= 0 && static_cast<int>(i) > p.firstPlace) p.grouping = true;
+    } else if (p.lastPlace >= 0) {
+      ++p.scale;  // a comma after the last digit divides by a thousand
     }
   }
-  for (std::size_t i = pointAt; i < expAt; ++i) {
-    if (IsDigitTok(tokens[i])) ++decPlaces;
+  for (std::size_t i = p.pointAt; i < p.expAt; ++i) {
+    if (!IsDigitTok(t[i])) continue;
+    if (t[i].kind == Tok::Zero) p.lastZeroDecimal = p.decPlaces;
+    ++p.decPlaces;
   }
-  for (const auto& t : tokens) {
-    if (t.kind == Tok::Percent) ++percents;
+  bool onlyPlaces = true;
+  for (const auto& k : t) {
+    if (k.kind == Tok::Percent) ++p.percents;
+    if (k.kind == Tok::Literal || k.kind == Tok::Percent || k.kind == Tok::Exp) onlyPlaces = false;
   }
+  p.plain = onlyPlaces && p.scale == 0 && p.firstPlace >= 0 && p.decPlaces <= 30 && p.minInt <= 30;
+  return p;
+}
 
-  Decimal dec = Decompose(magnitude, sig);
+// A plain section: the same digits as the general way below, written straight into the text.
+// False (nothing written) for a value too large for the buffers here.
+bool FormatPlainSection(const SectionPlan& p, double magnitude, int sig, bool minus, String& out) {
+  constexpr long kMaxDigits = 48;
+  char digs[24];
+  const long keep = DecimalDigits(magnitude, sig, digs, true) + static_cast<long>(p.decPlaces);
+  if (keep > kMaxDigits) return false;
+  // value * 10^decPlaces rounded half away from zero, leading zeros allowed
+  char n[kMaxDigits + 1];
+  long len = 0;
+  if (keep <= 0) {
+    if (keep == 0 && digs[0] >= '5') n[len++] = '1';
+  } else if (keep >= sig) {
+    std::copy(digs, digs + sig, n);
+    std::fill(n + sig, n + keep, '0');
+    len = keep;
+  } else {
+    std::copy(digs, digs + keep, n);
+    len = keep;
+    if (digs[keep] >= '5') {
+      long i = len;
+      while (i > 0 && n[i - 1] == '9') n[--i] = '0';
+      if (i == 0) {
+        std::copy_backward(n, n + len, n + len + 1);
+        n[0] = '1';
+        ++len;
+      } else {
+        ++n[i - 1];
+      }
+    }
+  }
+  long first = 0;
+  while (first < len && n[first] == '0') ++first;
+  const char* d = n + first;
+  const long count = len - first, dec = p.decPlaces;
+  const long intDigits = count > dec ? count - dec : 0;
+  const long zeros = std::max<long>(p.minInt - intDigits, 0);
+  const long total = zeros + intDigits;
+
+  char text[128];
+  char* o = text;
+  if (minus) *o++ = '-';
+  for (long i = 0; i < total; ++i) {
+    if (p.grouping && i > 0 && (total - i) % 3 == 0) *o++ = ',';
+    *o++ = i < zeros ? '0' : d[i - zeros];
+  }
+  if (p.pointAt < p.tokens.size()) {
+    *o++ = '.';
+    char* frac = o;
+    for (long k = 0; k < dec; ++k) {
+      const long at = count - dec + k;
+      *o++ = at >= 0 ? d[at] : '0';
+    }
+    // Trailing "#" places that would show a zero are left out.
+    while (o - frac > p.lastZeroDecimal + 1 && o[-1] == '0') --o;
+  }
+  out.assign(text, o);
+  return true;
+}
+
+String FormatSection(const SectionPlan& plan, double magnitude, int sig, bool minus, bool quick) {
+  const std::vector<Token>& tokens = plan.tokens;
+  const std::size_t pointAt = plan.pointAt, expAt = plan.expAt, intEnd = plan.intEnd;
+  const int intPlaces = plan.intPlaces, minInt = plan.minInt, decPlaces = plan.decPlaces;
+  const int percents = plan.percents, scale = plan.scale, firstPlace = plan.firstPlace;
+  const bool grouping = plan.grouping;
+
+  Decimal dec = Decompose(magnitude, sig, quick);
   if (magnitude != 0.0) dec.exp10 += 2 * percents - 3 * scale;
 
   NumberParts parts;
@@ -459,23 +648,51 @@ bool ParseNumericText(std::string_view s, double& value) {
   return true;
 }
 
+// A mask split into its sections and each section planned, kept for the next call with it.
+struct MaskPlan {
+  std::string mask;
+  bool text = false;
+  std::vector<SectionPlan> sections;
+  std::vector<bool> given;  // the section's text is not empty
+};
+
+MaskPlan MakePlan(std::string_view mask) {
+  MaskPlan m;
+  m.mask = std::string(mask);
+  m.text = IsTextMask(mask);
+  if (m.text) return m;
+  for (std::string_view section : SplitSections(mask)) {
+    m.sections.push_back(PlanSection(ParseNumberSection(section)));
+    m.given.push_back(!section.empty());
+  }
+  return m;
+}
+
+String FormatNumberWith(const MaskPlan& plan, double value, std::string_view mask, int sig, bool fast) {
+  if (plan.text) {
+    return FormatTextWithMask(sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value), mask);
+  }
+  std::size_t section = 0;
+  bool minus = value < 0;
+  if (value < 0 && plan.sections.size() > 1 && plan.given[1]) {
+    section = 1;
+    minus = false;  // the negative section carries its own sign, if any
+  } else if (value == 0 && plan.sections.size() > 2 && plan.given[2]) {
+    section = 2;
+  }
+  const SectionPlan& p = plan.sections[section];
+  if (fast && p.plain) {
+    String out;
+    if (FormatPlainSection(p, std::fabs(value), sig, minus, out)) return out;
+  }
+  return FormatSection(p, std::fabs(value), sig, minus, fast);
+}
+
 String FormatNumber(double value, std::string_view mask, int sig) {
   if (mask.empty() || !std::isfinite(value)) {
     return sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value);
   }
-  if (IsTextMask(mask)) {
-    return FormatTextWithMask(sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value), mask);
-  }
-  const auto sections = SplitSections(mask);
-  std::string_view section = sections[0];
-  bool minus = value < 0;
-  if (value < 0 && sections.size() > 1 && !sections[1].empty()) {
-    section = sections[1];
-    minus = false;  // the negative section carries its own sign, if any
-  } else if (value == 0 && sections.size() > 2 && !sections[2].empty()) {
-    section = sections[2];
-  }
-  return FormatSection(ParseNumberSection(section), std::fabs(value), sig, minus);
+  return FormatNumberWith(KeptPlan<MaskPlan>(mask, MakePlan), value, mask, sig, true);
 }
 
 // ---------------------------------------------------------------- dates and times
@@ -619,6 +836,16 @@ std::string LongTime(const DateTime& t) {
 }
 
 }  // namespace
+
+String FormatNumberUnplanned(double value, std::string_view mask, int sig) {
+  if (mask.empty() || !std::isfinite(value)) {
+    return sig == 7 ? NumText(static_cast<Single>(value)) : NumText(value);
+  }
+  return FormatNumberWith(MakePlan(mask), value, mask, sig, false);
+}
+
+Long NumTextIntegerWidth(Single x) { return IntegerWidth(static_cast<double>(x), 7); }
+Long NumTextIntegerWidth(Double x) { return IntegerWidth(x, 15); }
 
 String Format(Double value, std::string_view mask) { return FormatNumber(value, mask, 15); }
 

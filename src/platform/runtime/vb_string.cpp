@@ -185,6 +185,4 @@ Long Asc(std::string_view s) {
   return static_cast<std::int16_t>(code);
 }
 
-Long AnsiByteLength(std::string_view s) { return static_cast<Long>(Utf8ToCp932(s).size()); }
-
 }  // namespace vb

@@ -1,9 +1,13 @@
 // Properties of the controls, their geometry and colours, and what bad values do.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "platform/forms/qt_support.h"
@@ -285,6 +289,36 @@ TEST_F(Controls, TimerAndProgressBar) {
   EXPECT_EQ(f.Progress1.Value(), 25);
   EXPECT_EQ(ErrorOf([&] { f.Progress1.SetValue(51); }), 380);
   EXPECT_EQ(ErrorOf([&] { f.Progress1.SetMin(60); }), 380);
+}
+
+// Long work sets the bar without returning to the event loop: a value that has waited 100 ms is
+// drawn at once, later ones at most every 100 ms, and the last one shows when the loop runs again.
+TEST_F(Controls, TheProgressBarDrawsDuringLongWorkAtMostEveryTenthOfASecond) {
+  using Clock = std::chrono::steady_clock;
+  f.Progress1.SetMax(1000);
+  auto* bar = static_cast<QProgressBar*>(f.Progress1.Widget());
+  ui.Settle();
+  struct Paints : QObject {
+    std::vector<Clock::time_point> at;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) at.push_back(Clock::now());
+      return false;
+    }
+  } paints;
+  bar->installEventFilter(&paints);
+  // a calculation of a third of a second that sets the bar all the time
+  const auto start = Clock::now();
+  int v = 0;
+  while (Clock::now() - start < std::chrono::milliseconds(350) && v < 100000000)
+    f.Progress1.SetValue(static_cast<Single>(++v % 1000 + 1));
+  const auto tenths = (Clock::now() - start) / std::chrono::milliseconds(100);
+  bar->removeEventFilter(&paints);
+  ASSERT_FALSE(paints.at.empty());
+  EXPECT_GE(paints.at.front() - start, std::chrono::milliseconds(100));
+  EXPECT_LE(static_cast<long>(paints.at.size()), tenths);
+  EXPECT_EQ(f.Progress1.Value(), v % 1000 + 1);
+  ui.Settle();
+  EXPECT_EQ(bar->value(), v % 1000 + 1);  // the bar counts in thousandths of 0..1000
 }
 
 TEST_F(Controls, ControlArraysCheckTheirIndexes) {

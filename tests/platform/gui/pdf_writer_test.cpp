@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QGlyphRun>
+#include <QImage>
 #include <fstream>
+#include <limits>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
 #include "platform/pagemodel/sample_document.h"
 #include "platform/printer/document_output.h"
 #include "platform/printer/font_face.h"
+#include "platform/printer/pdf_geometry.h"
 #include "platform/printer/print_preview.h"
 #include "platform/printer/qt_font_metrics.h"
+#include "pdf_test_util.h"
 #include "print_test_util.h"
 
 using namespace pagemodel;
@@ -197,6 +202,262 @@ TEST(PdfWriter, HatchedFillsAndUnderlinedRotatedTexts) {
   t.EndDoc();
   const auto dir = printtest::TempDir("pdfhatch");
   EXPECT_EQ(printtest::ComparePdfWithPainter(t.Doc(), dir), "");
+}
+
+// Print documents the writer once mishandled (a character no face has, a line and a page
+// beyond what PDF numbers hold, characters that share a glyph, an underlined text whose second
+// line needed shaping, a long shaped line): each gives a file qpdf finds sound, whose text is the
+// text drawn, with the same bytes on 1, 2 and 8 threads and on a second write.
+TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
+  if (const std::string missing = printtest::MissingTools({"qpdf", "pdftotext"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  struct Case {
+    const char* file;
+    bool runsOffThePage;  // then what the page holds is the start of the text
+    // A further look at the written file (page images at 50 dpi, the PDF's bytes).
+    std::function<void(const std::vector<QImage>&, const std::string&)> check;
+  };
+  const auto dark = [](const QImage& page, double x0, double y0, double x1, double y1) {
+    const double px = 50 / 25.4;
+    return printtest::DarkPixels(page, static_cast<int>(x0 * px), static_cast<int>(y0 * px), static_cast<int>(x1 * px),
+                                 static_cast<int>(y1 * px));
+  };
+  const Case cases[] = {
+      // The missing glyph's box where the character stands.
+      {"devanagari-ka.printdoc", false, [&](const auto& pages, const auto&) { EXPECT_GT(dark(pages[0], 10, 10, 14, 14), 3); }},
+      {"kanji-tab-x10000.printdoc", true, nullptr},
+      // The line runs from x = 10 mm to the right edge, nothing to its left.
+      {"line-to-1e16mm.printdoc", false,
+       [&](const auto& pages, const auto&) {
+         EXPECT_GT(dark(pages[0], 10, 9, 210, 11), 350);
+         EXPECT_EQ(dark(pages[0], 0, 0, 9.5, 297), 0);
+       }},
+      // PDF's widest page.
+      {"page-width-1e16mm.printdoc", false,
+       [](const auto&, const std::string& pdf) { EXPECT_NE(pdf.find("/MediaBox [0 0 14400 842]"), std::string::npos); }},
+      // The underlines under "ABC" and the emoji on page 1, none under "plain" on page 2: as the
+      // painter draws them.
+      {"underlined-text-then-plain-page.printdoc", false, nullptr},
+      {"wave-dash-and-tilde.printdoc", false, nullptr},
+  };
+  const printtest::TempDir dir("pdfmishandled");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadFromFile(std::string(TARVO_TEST_DATA) + "/platform/printdocs/" + c.file, &error)) << error;
+    const auto pdf = dir / "doc.pdf";
+    const std::string bytes = printtest::WriteSoundFile(doc, pdf);
+    // Every character drawn, in order; pdftotext's line breaks and blanks aside.
+    std::u32string drawn, extracted;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+      for (const std::string& t : doc.TextsOnPage(p)) drawn += QString::fromStdString(t).toStdU32String();
+    }
+    for (const std::u32string& page : printtest::ExtractedPages(pdf)) extracted += page;
+    extracted = printtest::WithoutWhiteSpace(extracted);
+    drawn = printtest::WithoutWhiteSpace(drawn);
+    if (c.runsOffThePage) {
+      EXPECT_GT(extracted.size(), 100u);
+      drawn.resize(std::min(drawn.size(), extracted.size()));
+    }
+    EXPECT_EQ(printtest::TextDifference(extracted, drawn), "");
+    // As the painter draws it, on pages PDF can hold.
+    if (doc.GetPage(0).setup.widthMm <= 5000) EXPECT_EQ(printtest::ComparePdfWithPainter(doc, dir), "");
+    if (c.check) {
+      std::vector<QImage> pages;
+      for (int p = 1; p <= doc.PageCount(); ++p) {
+        const std::string stem = (dir / ("page" + std::to_string(p))).string();
+        printtest::Run("pdftoppm -r 50 -singlefile -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
+                       pdf.string() + "' '" + stem + "' 2>&1");
+        pages.push_back(QImage(QString::fromStdString(stem + ".ppm")));
+      }
+      c.check(pages, bytes);
+    }
+  }
+}
+
+// One text a row: the lines pdftotext extracts, blanks left out, one for each text.
+std::vector<std::u32string> ExtractedRows(const Document& doc, const printtest::TempDir& dir) {
+  const auto pdf = dir / "rows.pdf";
+  printtest::WriteSoundFile(doc, pdf);
+  std::vector<std::u32string> rows;
+  for (const std::u32string& page : printtest::ExtractedPages(pdf)) {
+    std::u32string row;
+    for (char32_t c : page + U'\n') {
+      if (c != U'\n') {
+        row += c;
+        continue;
+      }
+      // Without blanks and the marks pdftotext puts round right-to-left text.
+      row = printtest::WithoutWhiteSpace(row);
+      std::erase_if(row, [](char32_t c) { return c >= 0x202a && c <= 0x202e; });
+      if (!row.empty()) rows.push_back(row);
+      row.clear();
+    }
+  }
+  return rows;
+}
+
+Document RowsOfTexts(const std::vector<std::pair<std::string, FontSpec>>& texts) {
+  Document doc;
+  Page& page = doc.AddPage(PageSetup{});
+  double y = 15;
+  for (const auto& [text, font] : texts) {
+    DrawOp op;
+    op.kind = OpKind::Text;
+    op.points = {Point{20, y}};
+    op.text = text;
+    op.font = font;
+    page.ops.push_back(op);
+    y += 7;
+  }
+  return doc;
+}
+
+// CP932 text converted to Unicode gives either member of these pairs, and the IPA faces draw
+// both with one glyph: each must extract as itself, whichever the document drew first, on a
+// line placed from the face's map, on one Qt shapes (a tab) and in bold (drawn twice).
+TEST(PdfWriter, CharactersSharingAGlyphExtractAsThemselves) {
+  if (const std::string missing = printtest::MissingTools({"qpdf", "pdftotext"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  const char* pairs[][2] = {{"〜", "～"}, {"―", "—"}, {"¬", "￢"}, {"¥", "￥"}, {"£", "￡"},
+                            {"¢", "￠"}, {"･", "·"},  {"￣", "‾"}, {"-", "\u00ad"}};
+  for (const FontSpec& font : {FontSpec{}, FontSpec{FaceName("ＭＳ Ｐ明朝"), 10.5, true, false, false}}) {
+    std::vector<std::pair<std::string, FontSpec>> texts;
+    std::vector<std::u32string> expected;
+    for (const auto& [a, b] : pairs) {
+      for (const std::string& text : {std::string("A") + a + b + "B", std::string("A") + b + a + "B",
+                                      std::string("A") + a + "\t" + b + "B", std::string("A") + b + "\t" + a + "B"}) {
+        texts.emplace_back(text, font);
+        expected.push_back(printtest::WithoutWhiteSpace(QString::fromStdString(text).toStdU32String()));
+      }
+    }
+    SCOPED_TRACE(font.name.str() + (font.bold ? " bold" : ""));
+    const printtest::TempDir dir("pdfshared");
+    const std::vector<std::u32string> rows = ExtractedRows(RowsOfTexts(texts), dir);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(printtest::TextDifference(rows[i], expected[i]), "") << texts[i].first;
+    }
+  }
+}
+
+// A character of a script no installed face has (a pond title pasted from elsewhere): Qt shapes
+// it into a run without a font file. It prints as the face's missing-glyph box, as the preview
+// shows it, the file saves, and the character still extracts.
+TEST(PdfWriter, ACharacterNoFaceHasPrintsAsTheMissingGlyphAndExtracts) {
+  if (const std::string missing = printtest::MissingTools({"qpdf", "pdftotext", "pdftoppm"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  const char* scripts[][2] = {{"Devanagari", "\u0915"}, {"Bengali", "\u0995"},   {"Gurmukhi", "\u0a15"},
+                              {"Gujarati", "\u0a95"},   {"Oriya", "\u0b15"},     {"Tamil", "\u0b95"},
+                              {"Telugu", "\u0c15"},     {"Kannada", "\u0c95"},   {"Malayalam", "\u0d15"},
+                              {"Sinhala", "\u0d9a"},    {"Khmer", "\u1780"},     {"Syriac", "\u0710"},
+                              {"Thaana", "\u0780"}};
+  std::vector<std::pair<std::string, FontSpec>> texts;
+  for (const auto& [script, c] : scripts) texts.emplace_back(c, FontSpec{});
+  const Document doc = RowsOfTexts(texts);
+  const printtest::TempDir dir("pdfmissing");
+  const std::string file = (dir / "missing.pdf").string();
+  ASSERT_TRUE(printer::SaveDocumentAsPdf(doc, file).ok);
+  const std::vector<std::u32string> rows = ExtractedRows(doc, dir);
+  ASSERT_EQ(rows.size(), std::size(scripts));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(scripts[i][0]);
+    EXPECT_EQ(printtest::TextDifference(rows[i], QString::fromUtf8(scripts[i][1]).toStdU32String()), "");
+  }
+  EXPECT_EQ(printtest::ComparePdfWithPainter(doc, dir), "");
+  // The boxes themselves: ink in each row's first em.
+  printtest::Run("pdftoppm -r 100 -singlefile '" + file + "' '" + (dir / "missing").string() + "' 2>&1");
+  const QImage page(QString::fromStdString((dir / "missing.ppm").string()));
+  for (std::size_t i = 0; i < std::size(scripts); ++i) {
+    const int y = static_cast<int>((15 + 7 * i) / 25.4 * 100);
+    EXPECT_GT(printtest::DarkPixels(page, 78, y, 94, y + 16), 10) << scripts[i][0];
+  }
+}
+
+// Shapes and texts beyond what PDF's numbers hold: each is cut to what shows (or left out when
+// nothing of it can show) with every number of the page's content within reach, the file sound
+// and the same on every thread count.
+TEST(PdfWriter, ShapesAndTextsBeyondPdfsNumbersAreCutToWhatShows) {
+  if (const std::string missing = printtest::MissingTools({"qpdf", "pdftoppm"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  const double far = 1e16, nan = std::numeric_limits<double>::quiet_NaN();
+  auto shape = [](OpKind kind, std::vector<Point> points, BrushStyle brush = BrushStyle::Transparent) {
+    DrawOp op;
+    op.kind = kind;
+    op.points = std::move(points);
+    op.brush.style = brush;
+    return op;
+  };
+  auto circle = [&](Point centre, double radius, double start = 0, double end = 0) {
+    DrawOp op = shape(OpKind::Circle, {centre}, BrushStyle::Solid);
+    op.radius = radius;
+    op.startAngle = start;
+    op.endAngle = end;
+    return op;
+  };
+  auto text = [](Point at, double sizePt, double angleTenths = 0) {
+    DrawOp op;
+    op.kind = OpKind::Text;
+    op.points = {at};
+    op.text = "水位 H.W.L";
+    op.font.sizePt = sizePt;
+    op.angleTenths = angleTenths;
+    return op;
+  };
+  DrawOp widePen = shape(OpKind::Line, {{-far, 148}, {far, 148}});
+  widePen.pen.widthMm = far;
+  struct Case {
+    const char* name;
+    DrawOp op;
+    std::vector<Point> dark, light;  // page points (mm) that must show ink, and none
+  };
+  const Case cases[] = {
+      {"a line through the page from far to far", shape(OpKind::Line, {{-far, -far}, {far, far}}), {{100, 100}, {200, 200}},
+       {{100, 150}}},
+      {"a rectangle over everything", shape(OpKind::Rectangle, {{-1e300, -1e300}, {1e300, 1e300}}, BrushStyle::Solid),
+       {{5, 5}, {105, 148}, {205, 292}}, {}},
+      {"a circle of 1E+16 mm round the page", circle({105, 148}, far), {{5, 5}, {205, 292}}, {}},
+      {"a circle of 1E+16 mm whose edge crosses the page", circle({105, far + 100}, far), {{105, 110}, {5, 200}},
+       {{105, 90}, {5, 20}}},
+      {"a pie of it round its top", circle({105, far + 100}, far, -1.4, -1.7), {{105, 110}, {5, 200}},
+       {{105, 90}, {5, 20}}},
+      {"a pie of it off to the side", circle({105, far + 100}, far, -1.0, -1.2), {}, {{105, 110}, {105, 90}}},
+      {"a triangle with a far corner", shape(OpKind::Polygon, {{0, 0}, {210, 0}, {far, 2 * far}}, BrushStyle::Solid),
+       {{100, 150}}, {{50, 150}}},
+      {"a polyline through far points", shape(OpKind::Polyline, {{-far, 50}, {far, 50}, {-far, 250}}), {{105, 50}}, {}},
+      {"a pen wider than the page", widePen, {{5, 5}, {205, 292}}, {}},
+      {"an arc whose angle is not a number", circle({105, 148}, 50, nan, 1), {}, {{105, 148}, {155, 148}}},
+      {"a text far to the right", text({far, 10}, 10.5), {}, {}},
+      {"a text at a far angle", text({105, 148}, 10.5, 1e300), {}, {}},
+      {"a text of 1E+16 points", text({105, 148}, far), {}, {{105, 148}}},
+      {"a text of 1E-300 points", text({105, 148}, 1e-300), {}, {{105, 148}}},
+  };
+  const printtest::TempDir dir("pdfreach");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc;
+    doc.AddPage(PageSetup{}).ops.push_back(c.op);
+    const auto pdf = dir / "reach.pdf";
+    printtest::WriteSoundFile(doc, pdf);
+    for (const std::string& content : printtest::PageContents(pdf, dir)) {
+      EXPECT_LE(printtest::LargestNumber(content), 2 * printer::pdf::kReachMm) << content.substr(0, 2000);
+    }
+    printtest::Run("pdftoppm -r 50 -singlefile '" + pdf.string() + "' '" + (dir / "reach").string() + "' 2>&1");
+    const QImage page(QString::fromStdString((dir / "reach.ppm").string()));
+    ASSERT_FALSE(page.isNull());
+    const double px = 50 / 25.4;
+    auto ink = [&](Point p) {
+      const int x = static_cast<int>(p.x * px), y = static_cast<int>(p.y * px);
+      return printtest::DarkPixels(page, x - 2, y - 2, x + 3, y + 3);
+    };
+    for (Point p : c.dark) EXPECT_GT(ink(p), 0) << p.x << "," << p.y;
+    for (Point p : c.light) EXPECT_EQ(ink(p), 0) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

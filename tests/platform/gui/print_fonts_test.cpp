@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QString>
+
 #include "platform/pagemodel/font_metrics.h"
 #include "platform/printer/qt_font_metrics.h"
 
@@ -32,6 +35,31 @@ TEST(PrintFonts, FullWidthIsExactlyTwiceHalfWidthInTheMonoFaces) {
     EXPECT_NEAR(m.TextWidthMm(f, "No.12 水位(m)"),
                 pagemodel::DeterministicFontMetrics::Instance().TextWidthMm(f, "No.12 水位(m)"), 1e-9)
         << face;
+  }
+}
+
+// A width is the face's own advances summed where the face has every character, and Qt's
+// shaping elsewhere; either way it is the advance Qt gives the line, to the last bit, so that
+// texts are placed alike on the preview and in the PDF.
+TEST(PrintFonts, WidthsAreQtsAdvancesToTheLastBit) {
+  const QtFontMetrics& m = QtFontMetrics::Instance();
+  const char* const lines[] = {"0",           "   12.345",   "#,###,##0.000", "1,234,567.890", "(池底)",
+                               "放流量(内浸透量)", "Qo(m3/s)",  "ｵﾘﾌｨｽ 1",     "　全角　空白　", "Case No.3 / Case No.5",
+                               "iiiiWWWW",    "x\u0301y",   "a\tb",          "㎥/s ≧ ①",     "\xf0\x9f\x98\x80 smile"};
+  for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"}) {
+    for (bool italic : {false, true}) {
+      FontSpec f;
+      f.name = face;
+      f.italic = italic;
+      f.sizePt = 3.6 / 0.35278 * 0.926;
+      const QFontMetricsF qt(printer::ReferenceFont(f));
+      const double mmPerPixel = f.sizePt * pagemodel::kMmPerPoint / printer::kReferencePixelSize;
+      for (const char* line : lines) {
+        const double want = qt.horizontalAdvance(QString::fromUtf8(line)) * mmPerPixel;
+        EXPECT_EQ(m.TextWidthMm(f, line), want) << face << (italic ? " italic " : " ") << line;
+        EXPECT_EQ(m.TextWidthMm(f, line), want) << "measured again: " << line;
+      }
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,33 @@ inline std::string Run(const std::string& command) {
   while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
   ::pclose(p);
   return out;
+}
+
+// Exit status and output of a shell-free command line.
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+inline RunResult RunWithStatus(const std::string& command) {
+  RunResult r;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  const int status = ::pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// The tools of `names` that are not installed, as "qpdf, pdftotext" (empty when all are).
+inline std::string MissingTools(std::initializer_list<const char*> names) {
+  std::string missing;
+  for (const char* name : names) {
+    if (std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += name;
+  }
+  return missing;
 }
 
 // A fresh folder under the temporary folder, removed again when the test ends.

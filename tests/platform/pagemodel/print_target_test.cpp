@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/pagemodel/document_target.h"
 #include "platform/pagemodel/font_metrics.h"
@@ -241,6 +245,85 @@ TEST(PointList, PolygonsRecordPointsInMillimetres) {
   EXPECT_EQ(poly.brush.colour, (Colour{255, 0, 0}));
   EXPECT_EQ(poly.text, "567 567,1134 567,1134 1134,567 1134") << "the text as given, for tests";
   EXPECT_EQ(t.Ops(0)[1].kind, OpKind::Polyline);
+}
+
+// The points of an operation live in the operation up to two and on the heap beyond: growing,
+// copying, moving and shrinking across that line keeps every point, as a vector would.
+TEST(OperationPoints, KeepEveryPointAcrossTheInlineTwo) {
+  for (std::size_t n = 0; n <= 6; ++n) {
+    std::vector<Point> want;
+    PointList points;
+    for (std::size_t i = 0; i < n; ++i) {
+      want.push_back(Point{1.0 + static_cast<double>(i), -2.5 * static_cast<double>(i)});
+      points.push_back(want.back());
+    }
+    ASSERT_EQ(points.size(), n);
+    EXPECT_EQ(points.empty(), n == 0);
+    EXPECT_TRUE(std::equal(points.begin(), points.end(), want.begin(), want.end())) << n;
+    EXPECT_TRUE(PointList(want) == points) << n;
+
+    PointList copy = points;
+    PointList moved = std::move(copy);
+    EXPECT_TRUE(moved == points) << n;
+    EXPECT_TRUE(copy.empty()) << n;
+    copy = moved;  // a moved-from list takes points again
+    EXPECT_TRUE(copy == points) << n;
+    PointList small{{7, 8}};
+    small = moved;  // inline storage takes a longer list
+    EXPECT_TRUE(small == points) << n;
+    moved = PointList{{7, 8}};  // and a heap list a shorter one
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], (Point{7, 8}));
+
+    PointList resized = points;
+    resized.resize(n + 3);
+    ASSERT_EQ(resized.size(), n + 3);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(resized[i], want[i]) << n;
+    for (std::size_t i = n; i < n + 3; ++i) EXPECT_EQ(resized[i], (Point{0, 0})) << n;
+    resized.resize(1);
+    EXPECT_EQ(resized.size(), 1u);
+    if (n > 0) {
+      EXPECT_EQ(resized.front(), want.front());
+      EXPECT_EQ(points.back(), want.back());
+      EXPECT_FALSE(PointList{} == points);
+    }
+  }
+}
+
+// A face name is kept once: names spelt alike are equal however they came, and read as the text.
+TEST(FaceNameOfAFont, EqualTextsAreOneName) {
+  FontSpec fresh;
+  EXPECT_EQ(fresh.name, "ＭＳ ゴシック");
+  const std::string mincho = std::string("ＭＳ ") + "明朝";
+  const FaceName a(mincho), b("ＭＳ 明朝"), c{std::string_view(mincho)};
+  EXPECT_TRUE(a == b && b == c);
+  EXPECT_FALSE(a == fresh.name);
+  EXPECT_EQ(a.str(), "ＭＳ 明朝");
+  EXPECT_TRUE(std::string("ＭＳ 明朝") == a);
+  fresh.name = mincho;
+  EXPECT_TRUE(fresh.name == a);
+  EXPECT_EQ(std::string(fresh.name.c_str()), mincho);
+}
+
+// A text measured again after the font changed takes the new font, and a carriage return at the
+// end of a one-line text is no part of its width.
+TEST(PrintTargetText, MeasuresInTheFontSetLast) {
+  RecordingTarget t;
+  t.StartDoc();
+  t.SetFontSize(10);
+  const double at10 = t.TextWidth("12.500");
+  t.SetFontSize(20);
+  EXPECT_NEAR(t.TextWidth("12.500"), 2 * at10, kEps);
+  t.Text("12.500");
+  EXPECT_NEAR(t.Ops(0).back().widthMm, 2 * at10, kEps);
+  t.SetFontSize(10);
+  t.Text("12.500");
+  EXPECT_NEAR(t.Ops(0).back().widthMm, at10, kEps);
+  EXPECT_NEAR(t.TextWidth("12.500\r"), at10, kEps);
+  const double x = t.CurrentX();
+  t.Text("12.500\r");
+  EXPECT_NEAR(t.CurrentX(), x + at10, kEps);
+  EXPECT_NEAR(t.Ops(0).back().heightMm, t.TextHeight("x"), kEps);
 }
 
 TEST(PrintTargetPage, OrientationSizesAndRefusal) {

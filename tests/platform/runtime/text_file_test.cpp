@@ -205,6 +205,27 @@ TEST(AtomicFileWriter, AFailureAtAnyStepLeavesTheOldFile) {
   }
 }
 
+// A work file of the session is written whole like any file but does not wait for the disk: the
+// sync a data file fails at is not made for it.
+TEST(AtomicFileWriter, AWorkFileOfTheSessionIsNotSynced) {
+  for (const vb::WriteSync sync : {vb::WriteSync::ToDisk, vb::WriteSync::None}) {
+    const bool toDisk = sync == vb::WriteSync::ToDisk;
+    ScratchFolder dir;
+    const auto target = dir.Put("1段目①.$$$", "old\r\n");
+    vb::ClearFileFaults();
+    vb::InjectFileFault(vb::FileStep::Sync, EIO);
+    const int number = ErrorOf([&] {
+      vb::AtomicFileWriter w(target, sync);
+      w.WriteLine("new");
+      w.Commit();
+    });
+    vb::ClearFileFaults();
+    EXPECT_EQ(number, toDisk ? vb::ErrDeviceIO : 0) << toDisk;
+    EXPECT_EQ(Slurp(target), toDisk ? "old\r\n" : "new\r\n") << toDisk;
+    EXPECT_EQ(AllEntries(dir.Path()), std::vector<std::string>{"1段目①.$$$"}) << toDisk;
+  }
+}
+
 TEST(AtomicFileWriter, ARealFileSizeLimitIsADiskFull) {
   ScratchFolder dir;
   const auto target = dir.Put("big.dat", "old");

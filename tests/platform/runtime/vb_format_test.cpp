@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "platform/runtime/number_samples.h"
 #include "platform/runtime/vb.h"
+#include "platform/runtime/vb_format_unplanned.h"
 
 namespace {
 
@@ -285,6 +290,35 @@ TEST(VbFormat, DateTimeMasks) {
   EXPECT_EQ(vb::FormatDateTime(vb::DateTime{1899, 12, 30, 6, 0, 0}, "c"), "6:00:00");
   // Parts out of range carry over, as DateSerial does.
   EXPECT_EQ(vb::FormatDateTime(vb::DateTime{2004, 13, 1, 0, 0, 0}, "yyyy/mm/dd"), "2005/01/01");
+}
+
+// Masks of digit places, a point and grouping commas are written directly, and every mask is taken
+// apart once for the calls after it; the texts are those of the general way for every value, as a
+// Double and as a Single. More masks than are kept alternate, so plans are also made again.
+TEST(VbFormat, KeptAndPlainMasksFormatAsTheGeneralWay) {
+  const char* const masks[] = {"0",         "#",          "##0",         "##0.000",      "###0.0",
+                               "####0",     "#,###,##0.000", "#,##0",   "##,##0",       "#0,000",
+                               "0.0##",     "#0.0###",    "#.##",        "000",          "0.00",
+                               "#,###,###,###,##0.000", "0.00000000000000000000", "#,0", "0.", "#0#",
+                               "0;(0)",     "##0.000;;",  "#,##0.0;-#,##0.0;\"ゼロ\"", ".00", "0%",
+                               "0.00E+00",  "#,##0,",     "\"(\"0.0\")\"", "##0.000 ", "00000000000000000000000000000000"};
+  const std::vector<double> values = NumberSamples();
+  std::string wrong;
+  int count = 0;
+  auto check = [&](const std::string& got, const std::string& want, double v, const char* mask, const char* kind) {
+    if (got == want || ++count > 20) return;
+    wrong += std::string(kind) + " " + std::to_string(v) + " [" + mask + "]: \"" + got + "\" not \"" + want + "\"\n";
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (double v : values) {
+      for (const char* mask : masks) {
+        check(vb::Format(v, mask), vb::FormatNumberUnplanned(v, mask, 15), v, mask, "Double");
+        const float f = static_cast<float>(v);
+        if (std::isfinite(f)) check(vb::Format(f, mask), vb::FormatNumberUnplanned(f, mask, 7), f, mask, "Single");
+      }
+    }
+  }
+  EXPECT_EQ(count, 0) << wrong;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/vb.h"
 #include "platform/runtime/error_of.h"
+#include "platform/runtime/number_samples.h"
 
 namespace {
 
@@ -194,6 +197,28 @@ TEST(VbNumber, NumTextThresholds) {
       {0.000099999, "9.9999E-05"},           {-0.000099999, "-9.9999E-05"},
   };
   for (const auto& c : doubles) EXPECT_EQ(vb::NumText(c.x), c.text) << c.x;
+}
+
+// A padded number is aligned by the characters of its text before the point ("0" for ".5"),
+// found without making the text: the same count as the text's own, on both sides of every
+// threshold of the exponent form, for a Double and for a Single.
+TEST(VbNumber, NumTextIntegerWidthCountsTheTextsIntegerPart) {
+  auto width = [](const std::string& text) {
+    const std::string integer = text.substr(0, text.find('.'));
+    return static_cast<vb::Long>(integer.empty() ? 1 : vb::Len(integer));
+  };
+  std::vector<double> values = NumberSamples();
+  for (double x : {9999999.0, 10000000.0, 99999990.0, 0.0001, 0.00009999999, 1e15, 999999999999999.9, 1e-5,
+                   1e-10, 1e-100, 1e100, 1.5e-100, std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    values.push_back(x);
+    values.push_back(-x);
+  }
+  for (double x : values) {
+    EXPECT_EQ(vb::NumTextIntegerWidth(x), width(vb::NumText(x))) << vb::NumText(x);
+    const float f = static_cast<float>(x);
+    EXPECT_EQ(vb::NumTextIntegerWidth(f), width(vb::NumText(f))) << vb::NumText(f);
+  }
 }
 
 TEST(VbNumber, NumTextOfLongAndStr) {

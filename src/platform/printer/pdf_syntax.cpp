@@ -1,0 +1,138 @@
+#include "platform/printer/pdf_syntax.h"
+
+#include <zlib.h>
+
+#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace printer::pdf {
+
+namespace {
+
+// Level 3 deflates a report's pages to half to two thirds of Qt's PDF in half the time of the
+// default level 6, which saves a tenth more.
+constexpr int kDeflateLevel = 3;
+
+}  // namespace
+
+void Num(std::string& out, double v) {
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -kMaxNumber, kMaxNumber);
+  long long t = std::llround(v * 1000);
+  if (t < 0) {
+    out += '-';
+    t = -t;
+  }
+  char buf[24];
+  int n = 0;
+  long long whole = t / 1000;
+  int frac = static_cast<int>(t % 1000);
+  do {
+    buf[n++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  while (n > 0) out += buf[--n];
+  if (frac != 0) {
+    out += '.';
+    int digits = 3;
+    while (frac % 10 == 0) frac /= 10, --digits;
+    char f[3];
+    for (int i = digits - 1; i >= 0; --i) f[i] = static_cast<char>('0' + frac % 10), frac /= 10;
+    out.append(f, static_cast<std::size_t>(digits));
+  }
+}
+
+void Nums(std::string& out, std::initializer_list<double> vs) {
+  for (double v : vs) {
+    Num(out, v);
+    out += ' ';
+  }
+}
+
+void Scale(std::string& out, double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 9);
+  out.append(buf, r.ptr);
+  out += ' ';
+}
+
+void Int(std::string& out, long long v) { out += std::to_string(v); }
+
+void Hex4(std::string& out, std::uint32_t v) {
+  static const char* digits = "0123456789ABCDEF";
+  const char b[4] = {digits[(v >> 12) & 15], digits[(v >> 8) & 15], digits[(v >> 4) & 15], digits[v & 15]};
+  out.append(b, 4);
+}
+
+std::string Utf16Hex(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      Hex4(out, 0xd800 + (c >> 10));
+      Hex4(out, 0xdc00 + (c & 0x3ff));
+    } else {
+      Hex4(out, c);
+    }
+  }
+  return out;
+}
+
+std::string PdfTextString(const std::string& utf8) {
+  return "<FEFF" + Utf16Hex(QString::fromStdString(utf8).toStdU32String()) + ">";
+}
+
+std::string Deflate(const std::string& data) {
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+            static_cast<uLong>(data.size()), kDeflateLevel);
+  out.resize(size);
+  return out;
+}
+
+std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
+
+void PdfFile::Begin() { out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"; }
+
+void PdfFile::Object(int number, const std::string& body) {
+  Mark(number);
+  out_ += body;
+  out_ += "\nendobj\n";
+}
+
+void PdfFile::Stream(int number, const std::string& dict, const std::string& data) {
+  Mark(number);
+  out_ += "<< ";
+  out_ += dict;
+  out_ += " /Length ";
+  Int(out_, static_cast<long long>(data.size()));
+  out_ += " >>\nstream\n";
+  out_ += data;
+  out_ += "\nendstream\nendobj\n";
+}
+
+std::string PdfFile::Finish(int infoNumber) {
+  const std::size_t xref = out_.size();
+  out_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+  char line[24];
+  for (std::size_t off : offsets_) {
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", off);
+    out_ += line;
+  }
+  out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R";
+  if (infoNumber > 0) out_ += " /Info " + std::to_string(infoNumber) + " 0 R";
+  out_ += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return std::move(out_);
+}
+
+void PdfFile::Mark(int number) {
+  if (offsets_.size() < static_cast<std::size_t>(number)) offsets_.resize(static_cast<std::size_t>(number));
+  offsets_[static_cast<std::size_t>(number - 1)] = out_.size();
+  out_ += std::to_string(number) + " 0 obj\n";
+}
+
+}  // namespace printer::pdf
