@@ -21,6 +21,9 @@ void WriteSimpleMethodSection(vb::Single& FileTarget);
 void ReadSimpleMethodSection(vb::Single& FileTarget);
 // FileTarget 0 only: a file of the oldest layout, whose first field is the title (version 2.21).
 void ReadSimpleMethodRecord(vb::Single& FileTarget, bool untagged);
+// The rows of the mixed-area kind whose permeable paving the record has no field for ("No.1､No.3"),
+// empty when there are none. A record read back brings no paving.
+vb::String SimplePavingRowsNotKept();
 void WriteSedimentSection();
 void ReadSedimentSection();
 // ownFile: a file of its own, of any version; its tag is checked.
