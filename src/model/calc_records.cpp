@@ -272,6 +272,9 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
   keep2.Keep();
   // The record has no field for the paving: none of an earlier input may pass for the file's.
   for (long j = 1; j <= kSimpleRows; ++j) SimpleRowPavingQ(j) = SimpleRowPavingArea(j) = SimpleRowPavingInfil(j) = 0;
+  // Nor for the drainage time: it is computed again from the inputs read before it is shown.
+  SimpleDrainTimeMinutes = 0;
+  SimpleDrainStale = 1;
 }
 
 void ReadSimpleMethodSection(Single& FileTarget) { ReadSimpleMethodRecord(FileTarget, false); }

@@ -22,6 +22,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/core/drainage_time.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
@@ -594,6 +595,8 @@ void GkaninpForm::SetUpStorage() {
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Label2[7], &Label42, &Label43, &Label44, &Command6})
     c->SetVisible(onSite);
   if (onSite) {
+    // a T not yet computed for these inputs (data just read) is computed before it is shown
+    if (SimpleDrainStale != 0) RunDrainageTime();
     Label42.SetCaption(FormatNumberPadded(static_cast<vb::Double>(SimpleDrainTimeMinutes), "###0.00"));
     if (ToolCallerCode == 8) ShowStoredCandidates();
   }

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
 from roadlib import RoadFailure  # noqa: E402
-from road_simple import preview_pdf, wait_label  # noqa: E402
+from road_simple import open_saved, preview_pdf, wait_label  # noqa: E402
 
 
 def f32(x):
@@ -223,12 +223,7 @@ def reopened(p, path, c, pdf):
     p.form("ZSonotaKeisan")
     p.click("ZSonotaKeisan", "Command8")     # 簡便法
     p.form("FileDialog")
-    p.click("FileDialog", "Command6")        # the data saved before
-    p.fill_file_dialog(path)
-    p.wait("the start screen to take the file", lambda pic: pic.forms.get("FileDialog") and
-           pic.forms["FileDialog"].active and not any(w.edits for w in pic.windows), 20)
-    p.click("FileDialog", "Command21")
-    p.form("Gkanshurui")
+    open_saved(p, path)
     p.click("Gkanshurui", "Command21")
     p.form("Gteigenryoff")
     bare = [(z, u, a, f, (x[0], x[1], x[2], x[3], 0, 0) if x else None) for z, u, a, f, x in ROWS]

@@ -21,9 +21,11 @@
 #include "model/screen_state.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "model/simple_combo_results.h"
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/simple_sheet_values.h"
+#include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "tools/simple_screen_fixture.h"
@@ -540,6 +542,35 @@ TEST_F(GkaninpTest, NextRefusals) {
     EXPECT_EQ(next, "");
     ASSERT_FALSE(ui.MessageTexts().empty());
     EXPECT_EQ(ui.MessageTexts().back(), c.message);
+  }
+}
+
+// The drainage time is no field of the file: on-site data read back show and hand on the time of
+// their own drainage inputs, not 0 nor the time of data shown before.
+TEST_F(GkaninpTest, DataReadBackShowTheDrainageTimeOfTheirInputs) {
+  SimpleOnSite = 1;
+  SimpleZ = 1.25f;
+  SimpleDrainArea = 1800;
+  SimpleDrainCoef = 0.7f;
+  SimpleDrainOrificeArea = 0.04f;
+  SimpleDrainHeadH1 = 1.6f;
+  SimpleDrainHeadH2 = 0.25f;
+  const std::string path = scratch_ / "drain.dat";
+  ASSERT_TRUE(WriteSingleCalcFile(2, path));
+  for (vb::Single before : {0.0f, 12.5f}) {
+    SCOPED_TRACE(before);
+    SimpleDrainTimeMinutes = before;
+    SimpleDrainStale = 0;
+    ASSERT_EQ(ReadSingleCalcFile(2, path), RecordRead::Read);
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](GkaninpForm& f) {
+      // 2·1800·(√1.6 − √0.25) / (0.7·0.04·√19.6) / 60
+      EXPECT_EQ(f.Label42.Caption(), " 370.23");
+      ui.Click(f.Command21);
+    });
+    EXPECT_EQ(next, "Gatomenu");
+    EXPECT_FLOAT_EQ(SimpleDrainTimeMinutes, 370.23f);
+    EXPECT_EQ(SimpleDrainStale, 0);
   }
 }
 
