@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
+#include "model/simple_method_results.h"
 #include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
@@ -275,6 +276,8 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
   // Nor for the drainage time: it is computed again from the inputs read before it is shown.
   SimpleDrainTimeMinutes = 0;
   SimpleDrainStale = 1;
+  // Nor for an entered rc: the data read take rc from their Qc.
+  SimpleRcEntered = 0;
 }
 
 void ReadSimpleMethodSection(Single& FileTarget) { ReadSimpleMethodRecord(FileTarget, false); }

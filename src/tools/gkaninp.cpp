@@ -423,8 +423,10 @@ void GkaninpForm::WireOptions() {
   };
   Option6.Click = [this] {
     if (settingUp_) return;
-    if (SimpleRecalcRc != 2) recalcStale_ = true;
+    // back to rc from Qc: an rc entered before no longer counts
+    if (SimpleRecalcRc != 2 || SimpleRcEntered == 1) recalcStale_ = true;
     SimpleRecalcRc = 2;
+    SimpleRcEntered = 0;
     Option8.SetFocus();
   };
   Option7.Click = [this] {
@@ -704,7 +706,7 @@ void GkaninpForm::ShowResults(bool storage) {
     c->SetVisible(choice);
   settingUp_ = true;
   if (storage) {
-    Option6.SetValue(true);
+    (SimpleRcEntered == 1 ? Option5 : Option6).SetValue(true);
     ShowToolField(Text1, SimpleRc, "##0.000");
   }
   Option8.SetValue(true);
@@ -812,6 +814,7 @@ bool GkaninpForm::Recalculate() {
   }
   SimpleStop stop = SimpleStop::None;
   const bool atComputedTime = SimpleRecalcTi != 1;
+  const bool rcEntered = storage && SimpleRecalcRc == 1;
   if (!storage) {
     stop = EvaluateSimpleInfiltrationVolume();
   } else {
@@ -828,6 +831,7 @@ bool GkaninpForm::Recalculate() {
     if (stop == SimpleStop::None && SimpleNoMaximum != 1) stop = EvaluateSimpleStorageVolume();
   }
   if (stop == SimpleStop::None) {
+    if (rcEntered) SimpleRcEntered = 1;
     if (atComputedTime) KeepComputedTimes();
     ShowResults(storage);
   } else if (const char* message = SimpleStopMessage(stop); *message) {

@@ -32,13 +32,14 @@ class Storage:
     duration = 120.0
     z = 2.0
     fc = 0.0
+    rc = None   # an entered rc (rc値変更), else 360·Qc/(f·A)
 
     def __init__(self, qc):
         self.qc = qc
 
     def cut_and_factor(self):
         fa = f32(self.coef) * self.area
-        rc = f32(360.0 * f32(self.qc) / fa)
+        rc = f32(self.rc) if self.rc is not None else f32(360.0 * f32(self.qc) / fa)
         return f32(round3(rc / self.z + self.fc)), f32(round3(fa / 6))
 
     def volume_at(self, t):
@@ -127,6 +128,37 @@ def open_saved(p, path):
     p.form("Gkanshurui")
 
 
+def changed_rc(p, s, pdf):
+    """rc値変更: an rc of 50 instead of 360·Qc/(f·A), 再計算開始; the print options and back keep it,
+    and the report prints it as entered with the volume it gives."""
+    p.form("fileout")
+    p.click("fileout", "Command20")           # 前画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command20")
+    p.form("Gkaninp")
+    s.rc = 50.0
+    ti, volume = s.maximum()
+    p.click("Gkaninp", "Option5")             # rc値変更 あり
+    p.enter_field("Gkaninp", "Text1", s.rc)
+    p.click("Gkaninp", "Command2")            # 再計算開始
+    wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume with rc 50")
+    p.click("Gkaninp", "Command21")           # 次画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command20")          # 前画面: the screen shown again
+    p.form("Gkaninp")
+    wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume with rc 50 shown again")
+    wait_label(p, "Gkaninp", "Text1", f"{s.rc:.3f}", "the entered rc shown again")
+    if not p.value("Gkaninp", "Option5"):
+        raise RoadFailure("shown again, rc値変更 no longer says あり")
+    p.click("Gkaninp", "Command21")
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command21")          # 印刷
+    text = preview_pdf(p, pdf)
+    require_in_pdf(p, text, ("rc = 50.000 (入力値)", f"{volume:,}", f"= {ti:,.3f}"))
+    if "360×0.600" in "".join(text.split()):
+        raise RoadFailure("the report still derives rc from Qc")
+
+
 def new_input(p, title):
     """From the start screen to the calculation kinds of a new simple-method input."""
     p.single_calculation("Command8")          # 簡便法
@@ -176,6 +208,7 @@ def road(binary, work):
         flat = "".join(text.split())
         if "を採用する" in flat or "を使用する" in flat:
             raise RoadFailure("the report prints a changed time the last calculation did not use")
+        changed_rc(p, s, os.path.join(files, "simple-rc.pdf"))
     finally:
         p.screenshot("end")
         p.kill()
