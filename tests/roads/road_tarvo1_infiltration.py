@@ -52,9 +52,17 @@ def zinput(p, river):
     p.click("ZInput", "Command21")
 
 
-def design_kind(p):
+def design_kind(p, try_two_tank=False):
     p.form("Sekkeishurui")
     p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
+    if try_two_tank:
+        # a pond typed in cannot get a two-tank pond's facilities: the choice says so and stays
+        p.click("Sekkeishurui", "Option6")
+        said = p.answer(contains="２槽式")
+        if "データファイル" not in said:
+            raise RoadFailure(f"the two-tank choice says {said!r}")
+        p.wait("the single pond chosen again", lambda pic: pic.forms["Sekkeishurui"].controls["Option5"]
+               .extra.get("value") == "1", 10)
     if not p.value("Sekkeishurui", "Option5"):
         p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
@@ -275,7 +283,7 @@ def road(binary, work):
         # without the river level
         open_pond_menu(p)
         zinput(p, river=False)
-        design_kind(p)
+        design_kind(p, try_two_tank=True)
         catchment(p, True)
         rainfall(p, True)
         outlets(p, True)
