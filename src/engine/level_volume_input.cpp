@@ -198,6 +198,7 @@ void ForgetHfvToolResults() { toolResultsShown = {}; }
 HfvToolResult TakeOverHfvToolResult() {
   HfvToolResult& r = toolResultsShown;
   if (ToolCallerCode == 5) {
+    r.planned = 0;
     if (SedimentCalcType == 1) {
       // Years past the table have no entry to take.
       if (SedimentDesignYears >= 1 && SedimentDesignYears <= kSedimentCumYears) r.planned = SedimentCumVolume(SedimentDesignYears);

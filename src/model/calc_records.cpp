@@ -6,8 +6,6 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/record_io.h"
-#include "model/simple_method_results.h"
-#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "model/data_file.h"
@@ -124,17 +122,6 @@ void WriteSimpleMethodSection(Single& FileTarget) {
        SimpleOutletHead, SimpleOverflowDepth, SimpleSpillwayBottomWidth, SimpleSpillwayTopWidth, SimpleTiUnit});
   Out({SimpleDrainArea, SimpleDrainCoef, SimpleDrainOrificeArea, SimpleDrainHeadH1, SimpleDrainHeadH2});
   if (FileTarget == 0) Out({SimpleIntensityStandard, SimpleFcFormula});
-}
-
-vb::String SimplePavingRowsNotKept() {
-  if (SimpleCalcType != 3) return "";
-  vb::String rows;
-  const long n = CountWithin(SimpleCombinedRows, kSimpleRows);
-  for (long j = 1; j <= n; ++j) {
-    if (SimpleRowPavingQ(j) == 0 && SimpleRowPavingArea(j) == 0) continue;
-    rows += (rows.empty() ? "No." : "､No.") + std::to_string(j);
-  }
-  return rows;
 }
 
 void RaiseNotThisRecord() { throw vb::RuntimeError(kErrNotThisRecord); }
@@ -271,13 +258,6 @@ void ReadSimpleMethodRecord(Single& FileTarget, bool untagged) {
   }
   keep.Keep();
   keep2.Keep();
-  // The record has no field for the paving: none of an earlier input may pass for the file's.
-  for (long j = 1; j <= kSimpleRows; ++j) SimpleRowPavingQ(j) = SimpleRowPavingArea(j) = SimpleRowPavingInfil(j) = 0;
-  // Nor for the drainage time: it is computed again from the inputs read before it is shown.
-  SimpleDrainTimeMinutes = 0;
-  SimpleDrainStale = 1;
-  // Nor for an entered rc: the data read take rc from their Qc.
-  SimpleRcEntered = 0;
 }
 
 void ReadSimpleMethodSection(Single& FileTarget) { ReadSimpleMethodRecord(FileTarget, false); }

@@ -21,6 +21,7 @@
 #include "model/result_work_file.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/simple_sheet_values.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
