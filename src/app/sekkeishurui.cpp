@@ -1,6 +1,7 @@
 #include "app/sekkeishurui.h"
 
 #include "app/screen_table.h"
+#include "engine/driver_state.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "ui/pond/modelinput.h"
@@ -281,7 +282,16 @@ void SekkeishuruiForm::SetCaptionFromKind() {
   SetCaption(model::WindowCaption);
 }
 
-void SekkeishuruiForm::Option5_Click() { model::PondTankKind(CurrentStage, CurrentColumn) = 1; }
+void SekkeishuruiForm::Option5_Click() {
+  Integer& tank = model::PondTankKind(CurrentStage, CurrentColumn);
+  const bool wasTwoTank = tank == 2;
+  tank = 1;
+  // The step fixed for the two-tank pond goes back once no two-tank pond is left.
+  if (wasTwoTank && engine::RestoreTimeStepAfterTwoTank())
+    vb::MsgBox("２槽式洪水調節池がなくなったため､計算時間ピッチを" + engine::PlainNumber(model::TimeStepMinutes) +
+                   "分に戻しました",
+               vb::vbOKOnly);
+}
 
 void SekkeishuruiForm::Option6_Click() {
   model::PondTankKind(CurrentStage, CurrentColumn) = 2;
@@ -294,6 +304,15 @@ void SekkeishuruiForm::Option6_Click() {
   if (model::DefaultGuidelineInfiltration == 1) {
     vb::Ebel();
     vb::MsgBox(kTwoTankGuidelineMessage, vb::vbOKOnly);
+    model::PondTankKind(CurrentStage, CurrentColumn) = 1;
+    Option5.SetValue(true);
+  }
+  // The input chain has no screen for a two-tank pond's facilities: they come from a data file.
+  if (model::PondTankKind(CurrentStage, CurrentColumn) == 2 &&
+      !(model::PondTwoTankFacilityCount.Contains(CurrentStage, CurrentColumn, 1) &&
+        model::PondTwoTankFacilityCount(CurrentStage, CurrentColumn, 1) >= 1)) {
+    vb::Ebel();
+    vb::MsgBox(kTwoTankFromFileMessage, vb::vbOKOnly);
     model::PondTankKind(CurrentStage, CurrentColumn) = 1;
     Option5.SetValue(true);
   }

@@ -61,6 +61,12 @@ inline constexpr const char* kBasinStorageStandard = " 流域貯留施設等技�
 inline constexpr const char* kTwoTankPeakCutMessage = "熊本県のピークカット方式と２槽式洪水調節池の設計\r\nは同時選択できません";
 inline constexpr const char* kTwoTankGuidelineMessage =
     "雨水浸透施設技術指針(案)-（社）\r\n雨水貯留浸透技術協会による浸透計算を\r\n使用する(推奨)に設定のこと";
+// A two-tank pond's facilities (the inflow tank's outlets and the weir to the regulating pond)
+// have no input screen: the choice says so instead of leading to a calculation that refuses.
+inline constexpr const char* kTwoTankFromFileMessage =
+    "２槽式洪水調節池の施設(流入槽の放流施設と調節池への越流堰)は､\r\n"
+    "この入力画面からは入力できません｡\r\n"
+    "２槽式の施設を持つ池のデータファイルを開いて入力･計算してください";
 
 // The facility type of a kind: 1 infiltration, 2 storage, 3 both, 5 no facility (0 for others).
 vb::Integer FacilityTypeOfKind(vb::Integer kind);

@@ -393,9 +393,9 @@ void DirectBody(const ProgressCallback& progress) {
     if ((waveform != 5 || t >= RainRunoffEndStep) &&
         (static_cast<float>(RoutePitchMinutes * t) > RainEndMinutes || waveform == 5)) {
       const bool riverEffect = PondRiverLevelEffect(s, c) == 1;
-      // A standstill above the start with the river below the start is final (a film no outlet
-      // passes); while the river stands higher it may still fall and let the pond drain.
-      const bool riverHolds = riverEffect && ctx.river && PondRiverLevel(s, c, t) > H0;
+      // A standstill above the start is final (a film no outlet passes) unless the river holds
+      // the pond back over an outlet's sill: it may still fall and let the pond drain.
+      const bool riverHolds = riverEffect && RiverHoldsPond(ctx, level, ctx.river ? PondRiverLevel(s, c, t) : 0.0);
       if (Lr <= H0 && (!riverEffect || It == 0)) {
         stop = true;
         endCode = 1;

@@ -13,6 +13,27 @@
 namespace engine {
 
 Integer StepCheckRefused = 0;
+Single TimeStepBeforeTwoTank = 0;
+
+bool NetworkHasTwoTankPond() {
+  for (long i = 1; i <= StageBound(); ++i)
+    for (Integer j = 1; j <= StagePondCount(i); ++j)
+      if (PondTankKind.Contains(i, j) && PondTankKind(i, j) == 2) return true;
+  return false;
+}
+
+void FixTwoTankTimeStep() {
+  if (TimeStepMinutes == 0.1f) return;
+  if (TimeStepMinutes > 0) TimeStepBeforeTwoTank = TimeStepMinutes;
+  TimeStepMinutes = 0.1f;
+}
+
+bool RestoreTimeStepAfterTwoTank() {
+  if (NetworkHasTwoTankPond() || !(TimeStepBeforeTwoTank > 0) || TimeStepMinutes != 0.1f) return false;
+  TimeStepMinutes = TimeStepBeforeTwoTank;
+  TimeStepBeforeTwoTank = 0;
+  return true;
+}
 vb::Array<Integer, 1> StageHasCombinedPond;
 
 Integer RiverRainStepCount = 0;

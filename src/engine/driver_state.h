@@ -65,6 +65,13 @@ void ResetServices();
 
 // ---- calculation command (time-step checks, network walk) ----
 extern Integer StepCheckRefused;
+// The step of the network before a two-tank pond fixed it at 0.1 minute (0: not fixed). For the run.
+extern Single TimeStepBeforeTwoTank;
+bool NetworkHasTwoTankPond();
+// Fixes the step at the two-tank pond's 0.1 minute, remembering the step it replaces.
+void FixTwoTankTimeStep();
+// With no two-tank pond left, the step fixed for one goes back to what it was; true when it did.
+bool RestoreTimeStepAfterTwoTank();
 extern vb::Array<Integer, 1> StageHasCombinedPond;  // (1 To 10)
 
 // ---- hyetographs ----

@@ -255,15 +255,17 @@ void ChannelStep(const Run& run, long t) {
         trial = mid >= implied ? implied : mid;
       }
     }
-    if (Qi(t) == 0 && trial != 0 && std::fabs(trial) <= tolerance) {
-      // A flow below the weir within the tolerance of none is none: the levels of the step are
-      // those of the empty channel, not of the last trial's trickle.
+    // Without inflow a flow below the weir within the tolerance of none is none; a larger one is
+    // what the pond gives back over the weir and flows on down the river.
+    const bool none = Qi(t) == 0 && std::fabs(trial) <= tolerance;
+    if (none && trial != 0) {
+      // the levels of the step are those of the empty channel, not of the last trial's trickle
       section1 = 0;
       ComputeStartSectionLevel(t);
       double ignored = 0;
       ComputeWeirReachProfile(t, LateralVelocityFactor, ignored);
     }
-    Qo(t) = Qi(t) == 0 ? 0 : trial;
+    Qo(t) = none ? 0 : trial;
     q(t) = converged ? computed : Qi(t) - trial;
     RouteStorageSeries(t, 1) = storage;
     q(t) = RoundScale(q(t), DischargeRoundScale);

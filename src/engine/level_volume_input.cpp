@@ -55,6 +55,21 @@ std::string HfvNegativeRowMessage(bool working, Integer rows) {
   return {};
 }
 
+std::string HfvRowWithoutValueMessage() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  const bool byArea = PondHvInputMethod(s, c) == 1;
+  const auto& values = byArea ? PondHfvArea : PondHfvVolume;
+  Integer last = 0;
+  for (Integer r = 1; r <= kLevelTableGridRows; ++r)
+    if (values(s, c, r) > 0) last = r;
+  for (Integer r = last + 1; r <= kLevelTableGridRows; ++r) {
+    if (PondHfvLevel(s, c, r) == 0) continue;
+    return "No." + std::to_string(r) + "の" + (byArea ? "水面積" : "容量") +
+           "が入力されていません\r\n入力するか､行を削除してください";
+  }
+  return {};
+}
+
 std::string HfvLastLevelMessage() {
   return "最後の水位は\r\n洪水吐き(HWL=" + vb::NumText(PondSillHeight(CurrentStage, CurrentColumn, 11)) +
          "m)敷高か敷高より大きいこと";
@@ -91,6 +106,8 @@ HfvCheckResult CheckHfvInput() {
   // A negative row would end the table there and lose the rows after it: refused, kept.
   if (const std::string negative = HfvNegativeRowMessage(false, kLevelTableGridRows); !negative.empty())
     return Refuse(negative, HfvFocus::FirstVolumeCell);
+  if (const std::string missing = HfvRowWithoutValueMessage(); !missing.empty())
+    return Refuse(missing, HfvFocus::FirstVolumeCell);
   TrimLevelTable(false);
   const Integer n = PondHfvInputRows(s, c);
   for (Integer r = 2; r <= n; ++r) {
@@ -172,9 +189,16 @@ void StartHfvSimpleTrip() {
   LastSimpleVolume = 0;
 }
 
+namespace {
+HfvToolResult toolResultsShown;  // what the screen shows of its tools until it is left
+}  // namespace
+
+void ForgetHfvToolResults() { toolResultsShown = {}; }
+
 HfvToolResult TakeOverHfvToolResult() {
-  HfvToolResult r;
+  HfvToolResult& r = toolResultsShown;
   if (ToolCallerCode == 5) {
+    r.planned = 0;
     if (SedimentCalcType == 1) {
       // Years past the table have no entry to take.
       if (SedimentDesignYears >= 1 && SedimentDesignYears <= kSedimentCumYears) r.planned = SedimentCumVolume(SedimentDesignYears);

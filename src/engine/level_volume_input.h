@@ -31,6 +31,9 @@ bool HfvLevelPitchValid(Single v);
 // The refusal of a negative area (by area) or volume in rows 1 to `rows` of the entered or the
 // working table; empty when there is none.
 std::string HfvNegativeRowMessage(bool working, Integer rows);
+// A row after the table's last one with its level entered but no area (volume): it would be
+// dropped. The message names the row; empty when there is none.
+std::string HfvRowWithoutValueMessage();
 
 // "最後の水位は" with the spillway sill as a plain number.
 std::string HfvLastLevelMessage();
@@ -69,7 +72,11 @@ struct HfvToolResult {
   bool simpleShown = false;  // the simple volume and the automatic-creation button
   bool simpleMissing = false;  // back from the simple method without a volume computed on the way
 };
+// What the screen shows of the tools opened from it: a trip to one tool keeps what an earlier
+// trip brought from the other, until the screen is left for another screen of the chain
+// (ForgetHfvToolResults).
 HfvToolResult TakeOverHfvToolResult();
+void ForgetHfvToolResults();
 // The simple method is opened from the screen: only a volume it computes on this trip comes back;
 // the last one is kept meanwhile and restored when the trip computes none.
 void StartHfvSimpleTrip();

@@ -337,8 +337,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     }
 
     // The river level at the discharge point.
-    const bool riverKind = kind == 1 || kind == 2 || kind == 7 || (!ctx.conv1 && kind == 8);
-    if (ctx.river && riverKind && in.HR > f.sill) {
+    if (ctx.river && RiverActsOn(ctx, kind) && in.HR > f.sill) {
       if (H <= in.HR) {
         Q = 0;
       } else {
@@ -363,6 +362,19 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     items[n + 5] = items[n + 2] - items[n + 4];
     if (items[n + 5] < 0) items[n + 5] = 0;
   }
+}
+
+bool RiverActsOn(const StepContext& ctx, int kind) {
+  return kind == 1 || kind == 2 || kind == 7 || (!ctx.conv1 && kind == 8);
+}
+
+bool RiverHoldsPond(const StepContext& ctx, double level, double HR) {
+  if (!ctx.river) return false;
+  for (int k = 1; k <= ctx.n + 1; ++k) {
+    const OutletRecord& f = ctx.fac[k];
+    if (RiverActsOn(ctx, f.type) && HR > f.sill && level > f.sill) return true;
+  }
+  return false;
 }
 
 bool OutflowMayBeTrimmed(const StepContext& ctx, const StepInputs& in) {

@@ -73,6 +73,13 @@ class FacilityDischargeMemo {
 // Items 1 .. n + 1 and their sums n + 2, n + 4, n + 5 at the trial level, before the trim.
 void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, double* items);
 
+// Whether the river level acts on an outlet of this kind.
+bool RiverActsOn(const StepContext& ctx, int kind);
+// Whether the river at HR holds back water the pond at `level` would otherwise let out: an outlet
+// the river acts on has its sill below both. A river at or below every such sill, or a pond at or
+// below them, changes nothing the pond does.
+bool RiverHoldsPond(const StepContext& ctx, double level, double HR);
+
 // Trims an outflow that the pond cannot deliver from the step's storage and inflows.
 void TrimUndeliverableOutflow(const StepContext& ctx, const StepInputs& in, double* items);
 // Whether the trim can act in this step (an empty pond, an infiltration facility first, a pond at

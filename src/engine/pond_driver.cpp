@@ -231,17 +231,14 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
   if (mode == 0 && PondAutoCalcState(s, c) != 1 && ui.setWarningVisible) ui.setWarningVisible(true);
 
   // 2. a two-tank pond fixes the step of the whole network
-  bool twoTank = false;
-  for (long i = 1; i <= StageBound(); ++i)
-    for (Integer j = 1; j <= StagePondCount(i); ++j)
-      if (PondTankKind(i, j) == 2) twoTank = true;
+  const bool twoTank = NetworkHasTwoTankPond();
   if (twoTank && TimeStepMinutes != 0.1f) {
     if (ui.beep) ui.beep();
     if (ui.message)
       ui.message("２槽式洪水調節池を含む場合の計算時間は" + Padded(0.1, "##0.0") + "分に固定です(現在:" +
                      PlainNumber(TimeStepMinutes) + "分)",
                  MessageButtons::Ok);
-    TimeStepMinutes = 0.1f;
+    FixTwoTankTimeStep();
     if (ui.showTimeStep) ui.showTimeStep(TimeStepMinutes);
   }
 

@@ -698,6 +698,7 @@ void LoadProjectFile(vb::String& path) {
 
   // From here a refusal puts the data back as they were.
   const ModelBackup backup;
+  bool trailerRead = false;
   auto refuse = [&](vb::Integer state) {
     AbandonDataFile(kDataSlot);
     backup.Restore();
@@ -850,6 +851,7 @@ void LoadProjectFile(vb::String& path) {
       CurrentColumn = restoreColumn;
       if (CalcContext == 100 && ReadingOldProjectPonds == 0) {
         ReadTrailer(path, PondDataVersion(restoreStage, restoreColumn));
+        trailerRead = true;
       }
     }
     if (DataFileIsOpen(kDataSlot)) CloseDataFile(kDataSlot);
@@ -889,6 +891,8 @@ void LoadProjectFile(vb::String& path) {
   }
   CurrentStage = restoreStage;
   CurrentColumn = restoreColumn;
+  // The trailer's simple-method record is the simple method's data now.
+  if (trailerRead) ForgetWhatTheSimpleRecordHasNoFieldFor();
   if (optionAccepted && ProjectServices().writeSettingsRecord) {
     try {
       ProjectServices().writeSettingsRecord();

@@ -14,6 +14,7 @@ vb::Array<T, 1> Candidates() {
 vb::Integer SimpleNoMaximum = 0;
 vb::Single SimpleTiUnitFactor = 1;
 vb::Integer SimpleRecalcRc = 2, SimpleRecalcTi = 2, SimpleTiChangeStarted = 0;
+vb::Integer SimpleRcEntered = 0;
 vb::Double SimpleRcc = 0, SimpleFc = 0, SimpleDurationTiUnits = 0;
 vb::Single SimpleRc = 0, SimpleCutIntensity = 0, SimpleVolumeFactor = 0, SimpleInfilQ = 0;
 vb::Double SimpleQuadA = 0, SimpleQuadB = 0, SimpleQuadC = 0;

@@ -12,6 +12,9 @@ inline constexpr long kSimpleCandidates = 2;
 extern vb::Integer SimpleNoMaximum;         // 1 when the last search was refused with a message
 extern vb::Single SimpleTiUnitFactor;       // minutes per unit of ti: 1 or 60
 extern vb::Integer SimpleRecalcRc;          // 1 the entered rc is kept, 2 rc from Qc
+// 1 while the results rest on an rc the user entered (rc値変更 あり): it stays the rc of every
+// calculation until なし is chosen or other data are read. For the run only.
+extern vb::Integer SimpleRcEntered;
 extern vb::Integer SimpleRecalcTi;          // 1 evaluate at the entered ti, 2 at the maximum
 extern vb::Integer SimpleTiChangeStarted;   // 1 once the user chose a ti recalculation
 extern vb::Double SimpleRcc, SimpleFc;      // mm/hr, kinds with combined infiltration

@@ -16,4 +16,8 @@ extern vb::Array<vb::Double, 1> SimpleRowPavingQ, SimpleRowPavingArea;
 extern vb::Array<vb::Double, 1> SimpleRowMasuInfil, SimpleRowTrenchInfil, SimpleRowPavingInfil, SimpleRowInfilTotal;
 extern vb::Double SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfilTotal, SimpleInfilTotal;
 
+// The rows of the mixed-area kind whose permeable paving the simple method's record has no field
+// for ("No.1､No.3"), empty when there are none.
+vb::String SimplePavingRowsNotKept();
+
 }  // namespace model

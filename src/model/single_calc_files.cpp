@@ -49,6 +49,7 @@ RecordRead ReadSingleCalcFile(vb::Integer group, const vb::String& path) {
       record_io::SlotFile file(path, DataFileMode::Input);
       ReadSimpleMethodRecord(ownFile, untagged);
       file.Close();
+      ForgetWhatTheSimpleRecordHasNoFieldFor();
       // Results of earlier data do not belong to the file just read.
       SimpleRoot1 = SimpleRoot2 = SimpleRoot = SimpleMaxTi = 0;
       SimpleDiscriminant = 0;

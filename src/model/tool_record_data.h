@@ -40,4 +40,8 @@ extern vb::Array<vb::Double, 1> ArrivalKadoyaTp;  // (1 To 50) in the unit of ti
 extern vb::Double OrificeAreaFirstUnrounded, OrificeAreaFirst, OrificeHeightFirst, OrificeWidthFirst;
 extern vb::Double OrificeAreaUnrounded, OrificeArea;
 
+// The last spillway calculation found no width that passes its flood (the screen's なし); its
+// record then keeps no adopted row. For the run only.
+extern vb::Integer LastSpillwayUnfit;
+
 }  // namespace model

@@ -55,6 +55,7 @@ Single SpillwayBaseFreeboard = 0, SpillwayDischargeCoef = 0;
 Single SpillwayCrestElevation = 0, SpillwayOverflowElevation = 0;
 Integer SpillwayAdoptedNo = 0;
 Single LastSpillwayLength = 0, LastSpillwayHead = 0, LastSpillwayMargin = 0;
+Integer LastSpillwayUnfit = 0;
 
 Integer RainMergeMethod = 0;
 Double RainToolDuration = 0, RainToolJunction = 0;

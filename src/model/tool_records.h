@@ -21,6 +21,10 @@ void WriteSimpleMethodSection(vb::Single& FileTarget);
 void ReadSimpleMethodSection(vb::Single& FileTarget);
 // FileTarget 0 only: a file of the oldest layout, whose first field is the title (version 2.21).
 void ReadSimpleMethodRecord(vb::Single& FileTarget, bool untagged);
+// What the simple method's record has no field for (the permeable paving of the mixed-area rows,
+// the drainage time, an rc entered for the recalculation) goes once a record has been read in
+// whole: none of an earlier input may pass for the record's. The readers' callers call it.
+void ForgetWhatTheSimpleRecordHasNoFieldFor();
 void WriteSedimentSection();
 void ReadSedimentSection();
 // ownFile: a file of its own, of any version; its tag is checked.

@@ -272,7 +272,10 @@ void TraceExceedanceChart(int d, ExceedanceChartSink& sink) {
   const auto& r = Result();
   // Nothing to draw for a duration the last run did not reach.
   if (d < 1 || d > static_cast<int>(r.sortedRainfall.size())) return;
-  const std::vector<int> methods = MethodsDrawn();
+  std::vector<int> methods;
+  // a method not applicable at this duration has no line
+  for (int m : MethodsDrawn())
+    if (!tools::RainProbMethodUnfit(r, m, d)) methods.push_back(m);
   for (int m : methods) {
     if (m == 2)
       TraceGumbel(d, sink);

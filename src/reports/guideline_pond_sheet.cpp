@@ -72,12 +72,32 @@ void IntensityFormula(ReportTarget& t, int k) {
   Advance(1);
   Line(kTitles[k], 16);
   Advance(2);
-  Fraction(t, PrintLeftX, Space(10) + kR[k] + "=", kA[k], String(kT[k]) + "^^" + kNm[k] + " + " + kB[k]);
-  const String sign = b[k] < 0 ? "-" : "+";
-  FractionAtEnd(t, " = ", Plain(a[k], "#####0.000"),
-                Plain(SimpleDurationMinutes, "####0.000") + "^^" + ExponentText(n[k], m[k]) + " " +
-                    sign + Plain(std::fabs(b[k]), FormulaBFormat));
-  TextAtEnd(" = " + Plain(tools::RegionalResults.r[k], "##0") + "(mm/h)");
+  // The form the guideline calculation computed: a/(t^k + b), a/(t + b)^k or a/(√t + b)^k.
+  const String lhs = Space(10) + kR[k] + "=", sym = kT[k], symB = kB[k], symNm = kNm[k];
+  const String sign = b[k] < 0 ? "-" : "+", bText = Plain(std::fabs(b[k]), FormulaBFormat);
+  const String ti = Plain(SimpleDurationMinutes, "####0.000"), exponent = ExponentText(n[k], m[k]);
+  const String numerator = Plain(a[k], "#####0.000");
+  const String value = " = " + Plain(tools::RegionalResults.r[k], "##0") + "(mm/h)";
+  switch (SimpleIntensityStandard) {
+    case 2: {
+      // the blank before the sign keeps "m2" of the exponent from reading as a unit
+      RootFraction(t, PrintLeftX, LineY(), lhs, "(", sym, " + " + symB + ")^^" + symNm, kA[k]);
+      RootFraction(t, PrintGraphWidth, PrintGraphHeight, " = ", "(", ti, " " + sign + bText + ")^^" + exponent,
+                   numerator);
+      print::PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, value, 0, 4, 0);
+      Advance(1);  // the root form is a line taller
+      return;
+    }
+    case 1:
+      Fraction(t, PrintLeftX, lhs, kA[k], "(" + sym + " + " + symB + ")^^" + symNm);
+      FractionAtEnd(t, " = ", numerator, "(" + ti + " " + sign + bText + ")^^" + exponent);
+      break;
+    default:
+      Fraction(t, PrintLeftX, lhs, kA[k], sym + "^^" + symNm + " + " + symB);
+      FractionAtEnd(t, " = ", numerator, ti + "^^" + exponent + " " + sign + bText);
+      break;
+  }
+  TextAtEnd(value);
 }
 
 void MethodStatements(ReportTarget& t, const SheetValues& v) {

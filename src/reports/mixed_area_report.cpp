@@ -40,6 +40,7 @@ using reports::simple::Padded;
 using reports::simple::Plain;
 using reports::simple::RichAtEnd;
 using reports::simple::RichLine;
+using reports::simple::RootFraction;
 using reports::simple::TextAtEnd;
 using vb::Space;
 using vb::Single;
@@ -50,10 +51,6 @@ namespace {
 bool Landscape() { return PrintOrientation == 2; }
 String Ha(double m2) { return Plain(m2 / 10000, "###0.0000"); }
 
-void ThreeBar(ReportTarget& t, Single x, Single y, const String& lhs, String lead, const String& radicand,
-              const String& tail, const String& lower, vb::Integer layout = 2) {
-  PrintThreeBarFormula(t, x, y, lhs, lead, radicand, "", "", "", tail, lower, "", 4, 1, layout);
-}
 
 // The forms of the intensity formula: a/(t^k + b), a/(t + b)^k (criterion 0), a/(√t + b)^k.
 bool BracketForm() { return SimpleIntensityStandard == 1 && SimpleCriterion == 0; }
@@ -66,7 +63,7 @@ String AText() { return Plain(SimpleRainA, "#####0.000"); }
 void SymbolicIntensity(ReportTarget& t, const String& lhs, const String& time) {
   const Single y = LineY();
   if (SimpleIntensityStandard == 2) {
-    ThreeBar(t, PrintLeftX, y, lhs, "(", time, "+ b)**n/m", "a");
+    RootFraction(t, PrintLeftX, y, lhs, "(", time, "+ b)**n/m", "a");
   } else if (KnownForm()) {
     Fraction(t, PrintLeftX, lhs, "a", BracketForm() ? "(" + time + " + b)**n/m" : time + "**n/m + b");
   }
@@ -80,7 +77,7 @@ bool NumericIntensity(ReportTarget& t, Single x, Single y, const String& lhs, co
                       const String& gap, const String& radicand, const String& tailLead) {
   const String exponent = SimpleExponentText;
   if (SimpleIntensityStandard == 2) {
-    ThreeBar(t, x, y, lhs, "(", radicand, tailLead + BSign() + BText() + ")^^" + exponent, a);
+    RootFraction(t, x, y, lhs, "(", radicand, tailLead + BSign() + BText() + ")^^" + exponent, a);
     return true;
   }
   if (!KnownForm()) return false;
@@ -499,7 +496,7 @@ bool Maximisation(ReportTarget& t, int i) {
   ReserveLines(t, 6, -2);
   Advance(2);
   const String rootValues = " = " + root(k) + "^^" + inverse + " = " + Plain(tk, "##,##0.000 ") + unit;
-  ThreeBar(t, PrintLeftX, LineY(), Space(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleZoneRootSignText(i, k),
+  RootFraction(t, PrintLeftX, LineY(), Space(5) + "t" + idx + "= ｛ ", Plain(-qb, "######0.000") + SimpleZoneRootSignText(i, k),
            "(" + Plain(qb, "####0.000") + ")**2 -4×(" + Plain(qa, "###0.000") + ")×(" + Plain(qc, "########0.000") + ")",
            "", "2×" + Plain(qa, "###0.000"), 1);
   const String closing = " ｝^^" + inverse + " ";

@@ -147,6 +147,14 @@ void ConstantsRow(const Run& run, int row, int slot, int period, int j) {
     cells = {FormatNumberPadded(f.a, "#####0.000"), FormatNumberPadded(f.b, FormulaBFormat),
              FormatNumberPadded(f.deviation, "###0.000000"), mark};
   }
+  // a method not applicable at a duration has no formula through them
+  const int method = run.all ? slot : RainProbMethod - 1;
+  bool unfit = false;
+  for (int d = 1; d <= run.n; ++d) unfit = unfit || tools::RainProbMethodUnfit(Result(), method, d);
+  if (unfit) {
+    for (String& c : cells) c.clear();
+    if (j == 1) cells[0] = " 適用外 ";
+  }
   for (size_t c = 0; c < cells.size(); ++c) Cell(row, static_cast<int>(c) + 1, u + cells[c]);
 }
 

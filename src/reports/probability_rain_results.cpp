@@ -101,7 +101,8 @@ std::vector<FormulaLine> FormulaLines(int method, int d, bool all) {
       const float go = At(r.iwaiUpperBound, d);
       const String a = Plain(At(r.iwaiTwoSidedA, d), "###0.000"), c = Plain(At(r.iwaiTwoSidedRatio, d), "###0.000");
       const String tail = "･(" + Plain(go, "###0.000") + "-X)}]";
-      const String bound = "上限値 Go=" + FormatNumberPadded(go, "###0.000");
+      String bound = "上限値 Go=" + FormatNumberPadded(go, "###0.000");
+      if (tools::RainProbMethodUnfit(r, 5, d)) bound += " (年最大値を下回るため適用外)";
       if (all) return {{0, "○岩井法（両側）"}, {5, "基本推定式 ξ=" + a + "･LOG[X/{" + c + tail}, {5, bound}};
       return {{0, "ξ=" + a + "･LOG[X/{" + c}, {7, tail}, {5, bound}};
     }
@@ -132,10 +133,15 @@ void PrintGroupTables(ReportTarget& t, int g, int last, vb::Single h) {
     for (int p = 1; p <= tools::kRainProbPeriods; ++p) {
       ++rows;
       Cell(rows + 1, 1, FormatNumberPadded(tools::kRainProbReturnPeriods[static_cast<size_t>(p - 1)], " ##0 "));
+      // a method not applicable at this duration gives no rainfall
+      auto rain = [&](int m) {
+        if (tools::RainProbMethodUnfit(Result(), m + 1, d)) return String(p == 1 ? "  適用外  " : "");
+        return FormatNumberPadded(Rainfall(m, d, p), " ###0.000 ");
+      };
       if (all) {
-        for (int m = 0; m < 5; ++m) Cell(rows + 1, 2 + m, FormatNumberPadded(Rainfall(m, d, p), " ###0.000 "));
+        for (int m = 0; m < 5; ++m) Cell(rows + 1, 2 + m, rain(m));
       } else {
-        Cell(rows + 1, 2, FormatNumberPadded(Rainfall(std::clamp<int>(RainProbMethod - 2, 0, 4), d, p), " ###0.000 "));
+        Cell(rows + 1, 2, rain(std::clamp<int>(RainProbMethod - 2, 0, 4)));
       }
       if (linesOnPage > PrintCurrentLine + rows + 5 && p != tools::kRainProbPeriods) continue;
       ++blocks;

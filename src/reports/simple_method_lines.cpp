@@ -34,6 +34,11 @@ void FractionAtEnd(print::ReportTarget& t, const vb::String& lhs, const vb::Stri
                    const vb::String& denominator, vb::Single size) {
   Fraction(t, PrintGraphWidth, lhs, numerator, denominator, size);
 }
+void RootFraction(print::ReportTarget& t, vb::Single x, vb::Single y, const vb::String& lhs, vb::String lead,
+                  const vb::String& radicand, const vb::String& tail, const vb::String& numerator,
+                  vb::Integer layout) {
+  print::PrintThreeBarFormula(t, x, y, lhs, lead, radicand, "", "", "", tail, numerator, "", 4, 1, layout);
+}
 void TextAtEnd(const vb::String& text, vb::Single size) { TextAt(PrintGraphWidth, LineY(), text, size); }
 void RichAtEnd(const vb::String& text) { RichAt(PrintGraphWidth, LineY(), text); }
 

@@ -25,6 +25,11 @@ void Fraction(print::ReportTarget& t, vb::Single x, const vb::String& lhs, const
               const vb::String& denominator, vb::Single size = 4.0f);
 void FractionAtEnd(print::ReportTarget& t, const vb::String& lhs, const vb::String& numerator,
                    const vb::String& denominator, vb::Single size = 4.0f);
+// The root form of the intensity formula at (x, y): lhs, then `numerator` over lead + √radicand +
+// tail (a/(√t + b)^k); it stands a line taller than a fraction.
+void RootFraction(print::ReportTarget& t, vb::Single x, vb::Single y, const vb::String& lhs, vb::String lead,
+                  const vb::String& radicand, const vb::String& tail, const vb::String& numerator,
+                  vb::Integer layout = 2);
 // A text where the last piece of the line ended.
 void TextAtEnd(const vb::String& text, vb::Single size = 4.0f);
 void RichAtEnd(const vb::String& text);

@@ -437,6 +437,11 @@ void NumberFormulas(ReportTarget& t) {
   if (SimpleIntensityStandard == 2) PrintCurrentLine += 1;
   PrintCurrentLine += 1;
   PrintCurrentLine += 1;
+  if (SimpleRcEntered == 1) {
+    // the rc the user entered, not the one Qc gives
+    Text(0, Sp(2) + "rc = " + Plain(SimpleRc, "##0.000") + " (入力値)");
+    return;
+  }
   Fraction(t, Sp(2) + "rc= ", "360×Qc", "ft×A");
   FractionAtEnd(t, " = ", "360×" + Plain(SimpleAllowableDischarge, "##0.000"),
                 Plain(SimpleRunoffCoef, "0.000") + "×" + Plain(SimpleArea, "###0.000"));

@@ -22,6 +22,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "tools/core/drainage_time.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
@@ -422,8 +423,10 @@ void GkaninpForm::WireOptions() {
   };
   Option6.Click = [this] {
     if (settingUp_) return;
-    if (SimpleRecalcRc != 2) recalcStale_ = true;
+    // back to rc from Qc: an rc entered before no longer counts
+    if (SimpleRecalcRc != 2 || SimpleRcEntered == 1) recalcStale_ = true;
     SimpleRecalcRc = 2;
+    SimpleRcEntered = 0;
     Option8.SetFocus();
   };
   Option7.Click = [this] {
@@ -594,6 +597,8 @@ void GkaninpForm::SetUpStorage() {
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Label2[7], &Label42, &Label43, &Label44, &Command6})
     c->SetVisible(onSite);
   if (onSite) {
+    // a T not yet computed for these inputs (data just read) is computed before it is shown
+    if (SimpleDrainStale != 0) RunDrainageTime();
     Label42.SetCaption(FormatNumberPadded(static_cast<vb::Double>(SimpleDrainTimeMinutes), "###0.00"));
     if (ToolCallerCode == 8) ShowStoredCandidates();
   }
@@ -701,7 +706,7 @@ void GkaninpForm::ShowResults(bool storage) {
     c->SetVisible(choice);
   settingUp_ = true;
   if (storage) {
-    Option6.SetValue(true);
+    (SimpleRcEntered == 1 ? Option5 : Option6).SetValue(true);
     ShowToolField(Text1, SimpleRc, "##0.000");
   }
   Option8.SetValue(true);
@@ -809,6 +814,7 @@ bool GkaninpForm::Recalculate() {
   }
   SimpleStop stop = SimpleStop::None;
   const bool atComputedTime = SimpleRecalcTi != 1;
+  const bool rcEntered = storage && SimpleRecalcRc == 1;
   if (!storage) {
     stop = EvaluateSimpleInfiltrationVolume();
   } else {
@@ -825,6 +831,7 @@ bool GkaninpForm::Recalculate() {
     if (stop == SimpleStop::None && SimpleNoMaximum != 1) stop = EvaluateSimpleStorageVolume();
   }
   if (stop == SimpleStop::None) {
+    if (rcEntered) SimpleRcEntered = 1;
     if (atComputedTime) KeepComputedTimes();
     ShowResults(storage);
   } else if (const char* message = SimpleStopMessage(stop); *message) {

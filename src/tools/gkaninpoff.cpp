@@ -400,6 +400,8 @@ void GkaninpoffForm::Next() {
       {SimpleExponentN > 0 && SimpleExponentN < 10000, "0＜n＜10000の数値を入力のこと"},
       {SimpleExponentM > 0 && SimpleExponentM < 10000, "0＜m＜10000の数値を入力のこと"},
       {SimpleDurationMinutes > 0, "0＜Tの数値を入力のこと"},
+      // the calculation needs the pitch: without it 次画面 would stay without a word
+      {SimpleArrivalPitchMinutes > 0, "0＜Tpchの数値を入力のこと"},
       {SimpleAllowableDischarge >= 0 && SimpleAllowableDischarge < 10000, "0≦Qc＜10000の数値を入力のこと"},
   };
   for (const auto& c : checks)

@@ -622,6 +622,12 @@ void OverflowSizingForm::PrintButton() {
 void OverflowSizingForm::Form_Unload(Integer&) {
   // The menu's summary takes the adopted row only when it is the result of the inputs shown.
   if (stale_ || SpillwayAdoptedNo < 1 || SpillwayAdoptedNo > kSpillwayTableRows) return;
+  // No width passes (the screen says なし): row 1 stands there for the table only.
+  LastSpillwayUnfit = Label61.Visible() ? 1 : 0;
+  if (LastSpillwayUnfit == 1) {
+    LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0;
+    return;
+  }
   LastSpillwayLength = SpillwayTableLength(SpillwayAdoptedNo);
   LastSpillwayHead = SpillwayTableHead(SpillwayAdoptedNo);
   LastSpillwayMargin = SpillwayTableMargin(SpillwayAdoptedNo);

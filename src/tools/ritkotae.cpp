@@ -137,6 +137,7 @@ void RitkotaeForm::Form_Activate() {
   ShowTables();
   BuildRainfallTable();
   Uryohyoji();
+  TellUnfitMethod();
   DrawFormulaHeading();
   BuildFormulaTable();
 }
@@ -189,6 +190,7 @@ void RitkotaeForm::Uryohyoji() {
   auto value = [&res](int slot, long g, long k) -> String {
     const PeriodRows& rows = res.rainfall[static_cast<size_t>(slot - 1)];
     if (static_cast<size_t>(g) > rows.size()) return "";
+    if (RainProbMethodUnfit(res, slot, static_cast<int>(g))) return k == 1 ? "適用外" : "";
     return FormatNumberPadded(rows[static_cast<size_t>(g - 1)][static_cast<size_t>(k - 1)], "##0.000");
   };
   const long d = std::min<long>(D(), static_cast<long>(res.sortedRainfall.size()));
@@ -199,6 +201,19 @@ void RitkotaeForm::Uryohyoji() {
       else
         fb.SetTextMatrix(g, k + 2, value(RainProbMethod - 1, g, k));
     }
+}
+
+void RitkotaeForm::TellUnfitMethod() {
+  using namespace model;
+  ProbRainResult& res = RainProbLastResult;
+  if (!RainProbResultCurrent || res.unfitTold) return;
+  std::vector<int> durations;
+  for (long g = 1; g <= D(); ++g) durations.push_back(RainProbDurations(g));
+  const std::string where = RainProbUnfitDurations(res, durations, RainProbDurationUnit);
+  if (where.empty()) return;
+  res.unfitTold = true;
+  vb::MsgBox("岩井法(両側)は､" + where + "では上限値が年最大値を下回るため適用できません｡\r\n"
+             "その確率雨量は求めず､降雨強度式にも採用しません｡");
 }
 
 void RitkotaeForm::DrawFormulaHeading() {

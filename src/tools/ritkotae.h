@@ -28,6 +28,8 @@ class RitkotaeForm : public vb::Form {
   vb::Menu mnuEdit{*this, "mnuEdit", "編集"};
 
   void Uryohyoji();
+  // Says once per run where the two-sided method is not applicable.
+  void TellUnfitMethod();
   void Kyodosikihyoji();
 
  protected:

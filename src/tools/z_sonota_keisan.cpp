@@ -198,7 +198,10 @@ bool LatestResult(Integer context, double& value) {
     case 7: value = LastSedimentVolume; return true;
     case 9: value = InfilDesignQ; return true;
     case 10:
-    case 18: value = LastSpillwayLength; return true;
+    case 18:
+      // a calculation that found no width is a result too: the menu says so
+      value = LastSpillwayUnfit == 1 ? 1 : LastSpillwayLength;
+      return true;
     case 13: value = RainProbSelA; return true;
     case 81: value = RainCombinedA; return true;
     case 82: value = RainToolConvA; return true;

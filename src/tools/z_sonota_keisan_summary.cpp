@@ -110,6 +110,11 @@ void ZSonotaKeisanForm::ICALMM() {
     Label11[7].SetCaption("L=" + vb::Format(LastSpillwayLength, "##0.0") + "m");
     Label11[8].SetCaption("H=" + vb::Format(LastSpillwayHead, "#0.00") + "m");
     Label11[9].SetCaption("S=" + vb::Format(LastSpillwayMargin, "#0.00") + "m");
+  } else if (LastSpillwayUnfit == 1) {
+    // as the spillway screen says: no width passes the flood
+    Label11[7].SetCaption("L=なし");
+    Label11[8].SetCaption("");
+    Label11[9].SetCaption("");
   }
 
   if (RainProbSelA != 0 && !tools::RainProbAdoptionStale) {

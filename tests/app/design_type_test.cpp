@@ -6,8 +6,10 @@
 #include "app/screen_table.h"
 #include "app/sekkeishurui.h"
 #include "app_fixture.h"
+#include "engine/driver_state.h"
 #include "model/file_names.h"
 #include "model/pond_body_state.h"
+#include "model/pond_grid.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
 #include "model/shell_state.h"
@@ -212,19 +214,24 @@ TEST_F(DesignTypeTest, TwoTankChoiceIsTurnedBackWithItsMessages) {
   struct Case {
     vb::Integer peakCut;
     vb::Integer defaultGuideline;
+    vb::Integer facilities;  // two-tank facility rows the pond holds (from a data file)
     Lines messages;
     vb::Integer tank;
   };
+  // A pond typed in has no two-tank facilities, and no screen gives it any: the choice says
+  // where they come from instead of leading to a calculation that refuses.
   const Case cases[] = {
-      {0, 2, {}, 2},
-      {1, 2, {kTwoTankPeakCutMessage}, 1},
-      {0, 1, {kTwoTankGuidelineMessage}, 1},
-      {1, 1, {kTwoTankPeakCutMessage, kTwoTankGuidelineMessage}, 1},
+      {0, 2, 1, {}, 2},
+      {0, 2, 0, {kTwoTankFromFileMessage}, 1},
+      {1, 2, 1, {kTwoTankPeakCutMessage}, 1},
+      {0, 1, 1, {kTwoTankGuidelineMessage}, 1},
+      {1, 1, 0, {kTwoTankPeakCutMessage, kTwoTankGuidelineMessage}, 1},
   };
   for (const Case& c : cases) {
     model::PeakCutMethod = c.peakCut;
     model::DefaultGuidelineInfiltration = c.defaultGuideline;
     model::PondTankKind(1, 1) = 0;
+    model::PondTwoTankFacilityCount(1, 1, 1) = c.facilities;
     vb::ScreenDriver ui;
     Open(ui, [&](SekkeishuruiForm& f) {
       EXPECT_EQ(model::PondTankKind(1, 1), 1);
@@ -240,9 +247,46 @@ TEST_F(DesignTypeTest, TwoTankChoiceIsTurnedBackWithItsMessages) {
   }
 }
 
+// The step fixed at 0.1 minute for a two-tank pond goes back when the pond becomes conventional
+// again, unless another two-tank pond is left in the network.
+TEST_F(DesignTypeTest, BackToConventionalTheFixedStepGoesBack) {
+  model::GuidelineInfiltration = 2;
+  model::DefaultGuidelineInfiltration = 2;
+  model::ResetPondGrid();
+  model::StageCount = 1;
+  model::StagePondCount(1) = 2;
+  model::MaxColumns = 2;
+  model::DimensionPondArrays();
+  model::CurrentStage = model::CurrentColumn = 1;
+  for (bool another : {false, true}) {
+    SCOPED_TRACE(another);
+    model::PondTankKind(1, 1) = 2;
+    model::PondTwoTankFacilityCount(1, 1, 1) = 1;
+    model::PondTankKind(1, 2) = another ? 2 : 1;
+    model::TimeStepMinutes = 5;
+    engine::FixTwoTankTimeStep();
+    ASSERT_FLOAT_EQ(model::TimeStepMinutes, 0.1f);
+    vb::ScreenDriver ui;
+    Open(ui, [&](SekkeishuruiForm& f) {
+      ASSERT_TRUE(f.Option6.Value());
+      ui.Click(f.Option5);
+      EXPECT_EQ(model::PondTankKind(1, 1), 1);
+    });
+    if (another) {
+      EXPECT_FLOAT_EQ(model::TimeStepMinutes, 0.1f);
+      EXPECT_TRUE(ui.MessageTexts().empty());
+    } else {
+      EXPECT_FLOAT_EQ(model::TimeStepMinutes, 5);
+      EXPECT_EQ(ui.MessageTexts(), Lines{"２槽式洪水調節池がなくなったため､計算時間ピッチを5分に戻しました"});
+    }
+    engine::TimeStepBeforeTwoTank = 0;
+  }
+}
+
 TEST_F(DesignTypeTest, AStoredTwoTankPondOpensOnItsChoice) {
   model::GuidelineInfiltration = 2;
   model::PondTankKind(1, 1) = 2;
+  model::PondTwoTankFacilityCount(1, 1, 1) = 1;  // its facilities came with its data file
   model::DefaultGuidelineInfiltration = 2;
   vb::ScreenDriver ui;
   Open(ui, [&](SekkeishuruiForm& f) { EXPECT_TRUE(f.Option6.Value()); });

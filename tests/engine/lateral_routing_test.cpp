@@ -231,6 +231,8 @@ TEST_F(LateralRouting, FullPondWithoutOutletsStandsAtTheCrest) {
   // What the pond cannot hold above the crest goes back to the river.
   EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end), 11.5f);
   EXPECT_NEAR(RouteStorageSeries(end, 1), 2.5 * 5000, 1e-6);
+  // and what goes back flows on down the river, also once the inflow has ended
+  ExpectChannelContinuity(end);
 }
 
 TEST_F(LateralRouting, TableVariantWithOutletsKeepsContinuity) {
@@ -469,9 +471,17 @@ TEST_F(LateralProfileLimits, RoutedFloodReturningToNoFlowStaysInTheChannel) {
           EXPECT_FLOAT_EQ(PondSectionLevelSeries(1, 1, t, j), PondCalcSectionBedLevel(1, 1, 1, j)) << t << " " << j;
       }
     }
-    EXPECT_GE(dry, 28);  // the entered zero after the flood at 270 minutes, or later when the pond drains back
     if (outlets) {
-      EXPECT_EQ(dry, 28);
+      EXPECT_EQ(dry, 28);  // the entered zero after the flood at 270 minutes
+    } else if (dry == 0) {
+      // a pond above the crest drains back over the weir to the end of the run, and what it
+      // gives back flows on down the river
+      for (long t = 28; t <= end; ++t) {
+        EXPECT_LT(PondOverflowSeries(1, 1, t), 0) << t;
+        EXPECT_NEAR(PondChannelOutflowSeries(1, 1, t), -PondOverflowSeries(1, 1, t), 2e-4) << t;
+      }
+    } else {
+      EXPECT_GE(dry, 28);
     }
     for (long j = 1; j <= Sections(); ++j) {
       EXPECT_GT(PondSectionMaxLevel(1, 1, j), 11.5) << j;

@@ -44,10 +44,21 @@ TEST_F(HfvInputCheck, PlainTablePassesToTheSaveScreenAndCopiesTheWorkingTable) {
 }
 
 TEST_F(HfvInputCheck, TrailingEmptyRowsAreTrimmedBeforeTheLastLevel) {
-  Table(1, {10, 11, 12, 13, 14, 15}, {100, 200, 300, 0, 0, 0});
+  Table(1, {10, 11, 12, 0, 0, 0}, {100, 200, 300, 0, 0, 0});
   EXPECT_TRUE(CheckHfvInput().pass);
   EXPECT_EQ(PondHfvInputRows(1, 1), 3);
-  EXPECT_EQ(PondHfvLevel(1, 1, 4), 0);
+  // A row with its level but no area is no empty row: it is refused and kept, not dropped.
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    if (method == 1) Table(1, {10, 11, 12, 13, 14, 15}, {100, 200, 300, 0, 0, 0});
+    else Table(2, {10, 11, 12, 13}, {0, 200, 300, 0});
+    const HfvCheckResult r = CheckHfvInput();
+    EXPECT_FALSE(r.pass);
+    EXPECT_EQ(r.message, std::string("No.4の") + (method == 1 ? "水面積" : "容量") +
+                             "が入力されていません\r\n入力するか､行を削除してください");
+    EXPECT_EQ(r.focus, HfvFocus::FirstVolumeCell);
+    EXPECT_EQ(PondHfvLevel(1, 1, 4), 13);
+  }
 }
 
 TEST_F(HfvInputCheck, FirstVolumeOfAVolumeTableMustBeZero) {

@@ -369,5 +369,62 @@ TEST_F(PondIsolationTest, EveryPondAsIfComputedAlone) {
   }
 }
 
+// The river holds a pond back only over the sill of an outlet it acts on: a pond drained below
+// that sill by a trench ends at its standstill whatever the river does, and a pond standing over
+// the sill waits for the river to fall (or runs to the end while it never falls).
+TEST_F(NetworkTest, TheRiverHoldsAPondOnlyAboveTheSillItStandsOver) {
+  struct Case {
+    const char* name;
+    bool trench;            // a trench dug in below the orifice
+    double during, after;   // typed river level up to step 400 and after it (m)
+    bool drains;            // the run ends before the last step
+  };
+  const Case cases[] = {
+      {"a trench below, the river over the sill throughout", true, 10.65, 10.65, true},
+      {"a trench below, the river over the sill, then at it", true, 10.65, 10.5, true},
+      {"an orifice only, the river over the sill throughout", false, 10.65, 10.65, false},
+      {"an orifice only, the river over the sill, then below it", false, 10.65, 10.2, true},
+  };
+  const long N = 3000;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUpGrid({1});
+    TimeStepMinutes = 1;
+    Pond(1, 1);
+    PondOutletCount(1, 1) = k.trench ? 2 : 1;
+    SetOutlet(1, 1, 1, 1, 10.5, 0.3f, 0.3f, 0.6, 1.6f);
+    if (k.trench) {
+      SetOutlet(1, 1, 2, 5, 10.0, 1.0f, 0.3f, 0.0, 0.0f);
+      PondOutletLength(1, 1, 2, 1) = 20;
+      PondOutletSlope(1, 1, 2, 1) = 0.4f;
+      PondFacilityCoef(1, 1, 2, 1) = 0.01;
+    }
+    SetOutlet(1, 1, 11, 8, 12.0, 5.0f, 1.0f, 0.6, 1.8f);
+    PondStepCount(1, 1) = N;
+    RiverLevelConsidered = 1;
+    RiverDischargeFormula = 2;
+    PondRiverLevelEffect(1, 1) = 1;
+    PondRiverLevelSource(1, 1) = 2;
+    PondRiverLevelCount(1, 1) = N;
+    EnsureSteps(PondRiverLevel, N);
+    for (long t = 1; t <= N; ++t) PondRiverLevel(1, 1, t) = t <= 400 ? k.during : k.after;
+    RunModelCalculationFromMenu(1);
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    const long end = PondCaseEndStep(1, 1, 1);
+    if (k.drains) {
+      EXPECT_EQ(PondRoutingEndCode(1, 1), 1);
+      EXPECT_LT(end, N - 1);
+      EXPECT_GT(end, 60);
+      // a pond held over the sill drains only once the river has fallen
+      if (!k.trench) EXPECT_GT(end, 400);
+    } else {
+      EXPECT_EQ(PondRoutingEndCode(1, 1), 0);
+      EXPECT_EQ(end, N);
+      EXPECT_GT(RouteLevelSeries(end, 1), 10.5);
+    }
+    EXPECT_FLOAT_EQ(PondPeakTime(1, 1, 1), static_cast<float>(end - 1));
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

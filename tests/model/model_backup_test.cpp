@@ -27,7 +27,7 @@ const std::set<std::string> kNotSetByReaders = {
     // results the tools hand to the screens
     "ArrivalTimeMinutes", "ArrivalKadoyaRound", "ArrivalKadoyaTp",
     "OrificeAreaFirstUnrounded", "OrificeAreaFirst", "OrificeHeightFirst", "OrificeWidthFirst",
-    "OrificeAreaUnrounded", "OrificeArea",
+    "OrificeAreaUnrounded", "OrificeArea", "LastSpillwayUnfit",
     // fixed texts and chart styles
     "CircledNumbers", "RainProbGraphColour", "RainProbLineColour", "RainProbLineStyle", "RainProbLineWidth",
     // the settings record (its own loader), and the page numbers last saved (set by saving)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/print_state.h"
 #include "model/settings_record.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace model;
+
+void Recalculate();
 
 // The screen's default formulas with the guideline's example development, calculated as the
 // screen does and its shared results set.
@@ -46,6 +49,11 @@ void WorkedExample(double a1 = 5, double a2 = 1, double a3 = 0.5) {
   SimpleSpillwayBottomWidth = 3;
   SimpleSpillwayTopWidth = 4;
   FormulaBFormat = "####0.0000";
+  Recalculate();
+}
+
+// The guideline calculation of the model's inputs, its shared results set as the screen sets them.
+void Recalculate() {
   tools::RegionalInput in;
   in.a1 = SimpleRegionA1;
   in.a2 = SimpleRegionA2;
@@ -63,6 +71,7 @@ void WorkedExample(double a1 = 5, double a2 = 1, double a3 = 0.5) {
     in.rainM[i] = m[i];
   }
   in.ti = SimpleDurationMinutes;
+  in.standard = SimpleIntensityStandard;
   in.head = SimpleOutletHead;
   in.overflowDepth = SimpleOverflowDepth;
   in.bottomWidth = SimpleSpillwayBottomWidth;
@@ -95,6 +104,36 @@ class GuidelinePondSheetTest : public reporttest::ChapterTest {
     return hits.empty() ? nullptr : hits[0].op;
   }
 };
+
+// Each intensity formula prints in the form the guideline calculation computed: with a 400,
+// b 2, n/m 1/1 and ti 0.5, t^k + b gives 160, (t + b)^k 160 and (√t + b)^k 148.
+TEST_F(GuidelinePondSheetTest, IntensityFormulasPrintTheFormComputed) {
+  struct Case {
+    vb::Integer standard;
+    const char* value;
+    std::vector<std::string> pieces;  // texts the formula line holds
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {0, " = 160(mm/h)", {"ｔ１", "0.500", "+2.0000"}, {"(0.500"}},
+      {1, " = 160(mm/h)", {"(ｔ１ + ｂ１)", "(0.500 +2.0000)"}, {}},
+      {2, " = 148(mm/h)", {"ｔ１", "0.500", " +2.0000)"}, {"0.500 +2.0000", "0.500^^"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    WorkedExample();
+    SimpleRegionRainA1 = 400;
+    SimpleRegionRainB1 = 2;
+    SimpleExponentN1 = SimpleExponentM1 = 1;
+    SimpleDurationMinutes = 0.5f;
+    SimpleIntensityStandard = c.standard;
+    Recalculate();
+    Print();
+    EXPECT_TRUE(Has(c.value));
+    for (const std::string& piece : c.pieces) EXPECT_TRUE(HasPart(piece)) << piece;
+    for (const std::string& piece : c.absent) EXPECT_FALSE(HasPart(piece)) << piece;
+  }
+}
 
 TEST_F(GuidelinePondSheetTest, WorkedExampleWithTooNarrowSpillway) {
   Print();

@@ -44,6 +44,7 @@ void Inputs(int kind = 1, double b = 10, int standard = 0, int unit = 1) {
   SimpleAllowableDischarge = 0.5f;
   SimpleZ = 2;
   SimpleRecalcRc = 2;
+  SimpleRcEntered = 0;
   SimpleRecalcTi = 2;
   SimpleTiChangeStarted = 0;
   SimpleRecalcValueChoice = 1;
@@ -203,6 +204,20 @@ TEST_F(PondVolumeSheetTest, PondAloneWithOneUsableRoot) {
   EXPECT_FALSE(HasPart("湛水時間"));
   EXPECT_EQ(target.PageCount(), 1);
   reporttest::ExpectInsidePages(target);
+}
+
+// An rc the user entered prints as that, not as the formula of Qc that gives another value.
+TEST_F(PondVolumeSheetTest, AnEnteredRcPrintsAsEntered) {
+  Inputs(1, 10);
+  SimpleRc = 50;
+  SimpleRcEntered = 1;
+  Compute();
+  ASSERT_FLOAT_EQ(SimpleRc, 50);
+  Print();
+  EXPECT_TRUE(Has("  rc = 50.000 (入力値)"));
+  EXPECT_FALSE(HasPart("360×0.500"));
+  EXPECT_FALSE(Has(" = 50.000 (mm/hr)"));
+  EXPECT_TRUE(HasPart(" -25.000)×"));  // k = rc/Z of the entered rc
 }
 
 TEST_F(PondVolumeSheetTest, TwoUsableRootsNameTheChosenOne) {

@@ -373,12 +373,14 @@ class Router:
             end = t
             if t * dt > 60:
                 # empty again; or at a standstill above the start (a film the outlets no longer
-                # pass) unless a river standing above the start may still let it drain
+                # pass) unless the river holds the pond back over the sill of the orifice or the
+                # spillway and may still fall and let it drain
                 if Lr <= H0 and (p.river is None or Ic == 0):
                     break
                 HR = (p.river[t] if t < len(p.river) else 0.0) if p.river is not None else 0.0
                 still = Ic == 0 and total == 0 and V == vol[t - 1] and H != 0 and H == lvl[t - 1]
-                if still and not (p.river is not None and HR > H0):
+                held = p.river is not None and any(HR > z and H > z for z in (p.orifice.sill, p.spillway.sill))
+                if still and not held:
                     lvl[t], vol[t] = H0, 0.0
                     break
         else:

@@ -58,10 +58,11 @@ class Routine:
                 return s, r, self.route(s - 0.01, s - 0.01)
         return None, None, None
 
-    def smallest_pond(self):
+    def smallest_pond(self, w=None, h=None):
         """The crossing of the shrinking pond, digit by digit (1 %, 0.1 %, 0.01 %), each digit going
-        back to the last rate that still met the conditions."""
-        w, h = self.pond["width"], self.pond["height"]
+        back to the last rate that still met the conditions; with the entered orifice unless
+        another is given."""
+        w, h = w or self.pond["width"], h or self.pond["height"]
         rate = 0.0
         for step in (1.0, 0.1, 0.01):
             for _ in range(100 if step == 1.0 else 10):
@@ -102,9 +103,9 @@ class Road(net.Road):
         p.click("Modelmenu", "Command27")
         p.control("Modelmenu", "Command1")
 
-    def run_option(self, option, tag, before=None):
+    def run_option(self, option, tag, before=None, shown=None):
         """Chooses the option with the mouse, sets what it needs, starts it and waits until the
-        result frame shows the run's figures."""
+        result frame shows the run's figures (and `shown`, a caption of the run, in Label47)."""
         p = self.p
         self.main_window()
         self.click_panel(option)
@@ -119,7 +120,8 @@ class Road(net.Road):
                 raise RoadFailure(f"{tag}: the run said {box.text()!r}")
             form = next((k for k, f in pic.forms.items() if k.startswith("Modelmenu") and "Label34" in f.controls
                          and f.controls["Label34"].visible and f.controls["Label34"].text.strip()), None)
-            return form and not pic.forms[form].controls["Label37"].visible
+            return form and not pic.forms[form].controls["Label37"].visible and \
+                (shown is None or shown in pic.forms[form].controls["Label47"].text)
         p.wait(f"{tag}: the result", done, 120)
         p.screenshot(f"{tag}-result")
         got = {n: self.caption(n) for n in ("Label47", "Label49", "Label34", "Label39")}
@@ -208,11 +210,26 @@ def road(binary, work):
         r.check("orifice: no 'not found'", NOT_FOUND not in got["Label47"])
         r.check_figures("orifice", got, want)
         r.report("orifice", got, [f"□ {size:.3f}×{size:.3f}"])
+
+        # 最小池容量 right after it, without なし: the search works with the orifice just found,
+        # and the result frame says so
+        rate, want = mine.smallest_pond(size, size)
+        got = r.run_option("Option4", "pond-after-orifice", shown="%")
+        used = r.caption("Label44")
+        r.check("pond after the orifice: the frame names the orifice it used",
+                used == f"使用ｵﾘﾌｨｽ□{size:.3f}×{size:.3f}(m)(自動計算)", used)
+        m = re.search(r"(-?\d+\.\d+)%", got["Label47"])
+        r.check(f"pond after the orifice: the change rate {rate:.2f}% with that orifice",
+                m is not None and abs(float(m.group(1)) - rate) <= 0.011, got["Label47"])
+        r.check_figures("pond after the orifice", got, want)
         r.cancel("orifice", entered)
 
         # 最小池容量: the pond shrinks until the HWL is reached
         rate, want = mine.smallest_pond()
         got = r.run_option("Option4", "pond")
+        used = r.caption("Label44")
+        r.check("pond: the frame names the entered orifice", used == f"使用ｵﾘﾌｨｽ□{POND['width']:.3f}×{POND['height']:.3f}(m)",
+                used)
         m = re.search(r"(-?\d+\.\d+)%", got["Label47"])
         r.check(f"pond: the change rate {rate:.2f}% shown", m is not None and abs(float(m.group(1)) - rate) <= 0.011,
                 got["Label47"])

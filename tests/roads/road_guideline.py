@@ -7,6 +7,7 @@ follow; the print options, the preview saved as PDF and its text checked for the
 disaster-prevention pond sheet with the widths taken over; back to the screen, where the
 taken-over widths pass the spillway check."""
 import math
+import re
 import os
 import struct
 import sys
@@ -29,8 +30,9 @@ class Guideline:
     """The inputs of the worked example: areas in ha, the three intensity formulas (the pond, the
     downstream channel, the spillway), ti in minutes, the pond heights and the spillway widths."""
 
-    def __init__(self, a2=1.0, b0=3.0, b1=4.0, a3=0.5):
+    def __init__(self, a2=1.0, b0=3.0, b1=4.0, a3=0.5, standard=0):
         self.a1, self.a2, self.a3 = 5.0, a2, a3
+        self.standard = standard   # the intensity form: 0 a/(t^k + b), 2 a/(√t + b)^k
         self.f1, self.f2 = 0.9, 0.6
         self.formulas = [(697.7, 1.8698, 1.0, 2.0), (81.0, -0.841, 2.0, 5.0), (768.3, 2.0454, 1.0, 2.0)]
         self.ti, self.h, self.hh = 30.0, 2.0, 0.5
@@ -53,13 +55,17 @@ class Guideline:
         yield "Text12", self.b0
         yield "Text15", self.b1
 
+    def intensity(self, a, b, n, m, ti):
+        k = f32(n) / f32(m)
+        return a / (math.sqrt(ti) + b) ** k if self.standard == 2 else a / (ti ** k + b)
+
     def capacity(self, b0, b1):
         hh = f32(self.hh)
         return rnd(2 / 15 * 0.6 * hh * math.sqrt(2 * 9.8 * hh) * (3 * b0 + 2 * b1), 3)
 
     def compute(self):
         f1, f2, ti = f32(self.f1), f32(self.f2), f32(self.ti)
-        r = [math.floor(a / (ti ** (f32(n) / f32(m)) + b) + 0.51) for a, b, n, m in self.formulas]
+        r = [math.floor(self.intensity(a, b, n, m, ti) + 0.51) for a, b, n, m in self.formulas]
         area = self.a1 + self.a2
         q1 = f32(rnd(1 / 360 * f2 * r[1] * (area + self.a3), 4))
         q2 = f32(rnd(1 / 360 * f1 * r[0] * self.a3, 4))
@@ -113,6 +119,40 @@ def check_results(p, g, want, label):
         wait_label(p, f, name, shown, f"{name} ({label})")
     if not p.no_message():
         raise RoadFailure(f"an unexpected message ({label}): {[w.text() for w in p.picture().windows]}")
+
+
+def root_form(p, pdf):
+    """The worked example again under the √t form of the intensity formula (近畿地方整備局基準):
+    the results, and the report's formulas in the form computed with their values."""
+    p.form("fileout")
+    p.click("fileout", "Command7")            # 保存なし
+    p.click("fileout", "Command21")           # メニュー
+    p.form("ZSonotaKeisan")
+    p.click("ZSonotaKeisan", "Command8")      # 簡便法
+    p.form("FileDialog")
+    p.click("FileDialog", "Option1")          # the prefectural guideline
+    p.click("FileDialog", "Option19")         # a/(√t + b)^(n/m)
+    p.new_input("guideline root form")
+    p.form("Gkaninp2")
+    p.answer(contains="A1＞0の数値を入力のこと")
+    g = Guideline(standard=2)
+    want = g.compute()
+    type_fields(p, g)
+    check_results(p, g, want, "√t form")
+    p.screenshot("guideline-root")
+    p.click("Gkaninp2", "Command21")          # 次画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command21")          # 印刷
+    text = preview_pdf(p, pdf)
+    roadlib.pdf_says(text, [f"= {r}(mm/h)" for r in want["r"]])
+    # each substituted formula puts the time under the root, none raises it to the power n/m
+    roots = re.findall(r"\(\s*30\.000\s+[-+][\d.]+\)\d+/\d+", text)
+    powers = re.findall(r"30\.000\d+/\d+ [-+]", text)
+    if len(roots) != 3 or powers:
+        raise RoadFailure(f"the report's intensity formulas: {len(roots)} in the root form, {powers} in the "
+                          f"general form:\n{text[:3000]}")
+    if re.search(r"\^\^|n\d/ ", text):
+        raise RoadFailure("the report shows a raised exponent's markup")
 
 
 def road(binary, work):
@@ -191,6 +231,7 @@ def road(binary, work):
             f"Ａ３= {g.a3:.4f}(ha)",
             f"Ｑ = Ｑ１ - Ｑ２ = {want['q1']:.4f} - {want['q2']:.4f} = {want['qc']:.4f}",
             f"Ｖ　= Ｖ１+Ｖ２ = {want['v1']:,} + {want['v2']:,} = {want['v']:,}"))
+        root_form(p, os.path.join(files, "guideline-root.pdf"))
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

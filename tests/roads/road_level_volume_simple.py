@@ -5,7 +5,8 @@ allowable discharge 0 gives no maximum): the allowable discharge typed, the
 volume checked against the road's own maximum, the print options reached (they offer no way out
 of the chain: no 当初, no ﾒﾆｭｰ, and the close box keeps them), the sheet saved as PDF and its text
 checked, and back through the save screen's 当初 and the start screen's 答･ﾒﾆｭｰ the pond's screen
-shows the volume; a second trip that computes nothing says so."""
+shows the volume, also after a trip to the sediment tool; a second trip that computes nothing says
+so."""
 import os
 import sys
 import time
@@ -100,6 +101,17 @@ def road(binary, work):
             raise RoadFailure("the pond's screen offers no automatic table for the volume")
         p.screenshot("hfv-volume")
 
+        # A trip to 計画堆砂量計算 and back keeps the volume and its automatic table on the screen.
+        p.click("hfv", "Command3")
+        p.form("Ptaisashurui")
+        p.click("Ptaisashurui", "Command20")   # 戻る
+        p.form("hfv")
+        shown = p.control("hfv", "Label15", enabled=False).text.strip().replace(",", "")
+        if shown != str(volume) or hidden(p, "hfv", "Command6"):
+            raise RoadFailure(f"back from the sediment tool the pond's screen shows the volume {shown!r}"
+                              f" (expected {volume}) and the automatic table {not hidden(p, 'hfv', 'Command6')}")
+        p.screenshot("hfv-after-sediment")
+
         # A trip that computes nothing brings no old volume back.
         p.click("hfv", "Command5")
         p.form("FileDialog")
@@ -109,6 +121,15 @@ def road(binary, work):
         if shown != "未計算":
             raise RoadFailure(f"after a trip without a calculation the pond's screen shows {shown!r}")
         p.screenshot("hfv-not-computed")
+
+        # The trip's start screen closed by its close box: the pond's screen comes back all the same.
+        p.click("hfv", "Command5")
+        p.form("FileDialog")
+        p.key("alt+F4")
+        p.form("hfv")
+        shown = p.control("hfv", "Label15", enabled=False).text.strip()
+        if shown != "未計算":
+            raise RoadFailure(f"after a trip closed by its close box the pond's screen shows {shown!r}")
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

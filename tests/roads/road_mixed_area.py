@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
 from roadlib import RoadFailure  # noqa: E402
-from road_simple import preview_pdf, wait_label  # noqa: E402
+from road_simple import open_saved, preview_pdf, wait_label  # noqa: E402
 
 
 def f32(x):
@@ -201,6 +201,53 @@ def calculate(p, c, t, label):
     return want
 
 
+def save_without_paving(p, path):
+    """ファイル保存: the file has no field for the paving, and the save says so once, naming the
+    rows that have it. Returns the path."""
+    p.click("fileout", "Command6")
+    p.fill_file_dialog(path)
+    paved = [i + 1 for i, r in enumerate(ROWS) if r[4] and (r[4][4] or r[4][5])]
+    said = p.answer(contains="透水性舗装")
+    rows = "､".join(f"No.{i}" for i in paved)
+    if not said.startswith(f"{rows}の透水性舗装") or "保存されません" not in said:
+        raise RoadFailure(f"the save's word on the paving of {rows}: {said!r}")
+    p.wait("the saved file", lambda pic: os.path.exists(path) and pic.forms.get("fileout") and
+           os.path.basename(path) in pic.forms["fileout"].caption and
+           not any(w.buttons or w.edits for w in pic.windows), 20)
+    return path
+
+
+def reopened(p, path, c, pdf):
+    """The file opened again from the menu of the single calculations: the screens and the report
+    hold no paving, and the figures are those of the sub-areas without it."""
+    p.form("ZSonotaKeisan")
+    p.click("ZSonotaKeisan", "Command8")     # 簡便法
+    p.form("FileDialog")
+    open_saved(p, path)
+    p.click("Gkanshurui", "Command21")
+    p.form("Gteigenryoff")
+    bare = [(z, u, a, f, (x[0], x[1], x[2], x[3], 0, 0) if x else None) for z, u, a, f, x in ROWS]
+    t = Totals(bare)
+    check_totals(p, t)
+    for i in range(len(ROWS)):
+        for col in (9, 10):
+            if cell_text(p, i, col) not in ("", "0", "0.000"):
+                raise RoadFailure(f"reopened: row {i + 1} column {col} shows paving {cell_text(p, i, col)!r}")
+    p.screenshot("reopened-condition-1")
+    p.click("Gteigenryoff", "Command21")
+    p.form("Gkaninpoff")
+    want = calculate(p, c, t, "reopened")
+    p.screenshot("reopened-condition-2")
+    p.click("Gkaninpoff", "Command21")
+    p.form("Gkanoffgraph")
+    p.click("Gkanoffgraph", "Command21")
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command21")          # 印刷
+    text = preview_pdf(p, pdf)
+    roadlib.pdf_says(text, [f"V = V1 + V2 = {want['v1']:,.3f} + {want['v2']:,.3f} = {want['v']:,.3f}",
+                            f"Fc= {shown(t.fc)} (mm/hr)"])
+
+
 def road(binary, work):
     p = roadlib.Program(binary, work)
     p.start()
@@ -248,6 +295,7 @@ def road(binary, work):
                  f"V = V1 + V2 = {final['v1']:,.3f} + {final['v2']:,.3f} = {volume}",
                  f"Fc= {shown(t.fc)} (mm/hr)", "Qc= 0.2000", f"A1= {t.a1 / 10000:.4f}", f"A2= {t.a2 / 10000:.4f}"]
         roadlib.pdf_says(text, wants)
+        saved = save_without_paving(p, os.path.join(files, "mixed.dat"))
         # Back through the chain: condition 2 calculates again as it opens and shows the same run.
         p.form("fileout")
         p.click("fileout", "Command20")           # 前画面
@@ -279,6 +327,10 @@ def road(binary, work):
                                 f"V = V1 + V2 = {at_t['v1']:,.3f} + {at_t['v2']:,.3f} = {at_t['v']:,.3f}"])
         if f"t= {final['t2']:.3f}" in " ".join(text.split()):
             raise RoadFailure(f"the reference case still prints the zone's time {final['t2']:.3f}")
+        p.form("fileout")
+        p.click("fileout", "Command7")            # 保存なし
+        p.click("fileout", "Command21")           # メニュー
+        reopened(p, saved, Conditions(qc=0.2), os.path.join(files, "mixed-reopened.pdf"))
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

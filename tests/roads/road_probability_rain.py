@@ -326,6 +326,67 @@ def check_pdf(pages, data, fits):
             raise RoadFailure(f"the curve of 1/{period} is labelled {labels.get(period)}, computed a={shown_a}")
 
 
+def iwai_upper_bound(xs):
+    """The two-sided Iwai method's upper bound: the mean of the estimates of the first N/10 pairs
+    (largest with smallest, ...) about the geometric mean x0."""
+    x = sorted(xs, reverse=True)
+    n = len(x)
+    x0 = 10 ** (sum(math.log10(v) for v in x) / n)
+    pairs, total = max(1, math.floor(n / 10 + 0.5)), []
+    for i in range(1, n + 1):
+        if len(total) >= pairs:
+            break
+        xs_, xt = x[i - 1], x[n - i]
+        den = xs_ * xt - x0 * x0
+        if den != 0:
+            g = x0 * ((x0 - xs_) * (x0 - xt) / den + 1)
+            if g > 0:
+                total.append(g)
+    return sum(total) / len(total)
+
+
+def two_sided_not_applicable(p, data, rid, pdf):
+    """The saved data opened again with the two-sided Iwai method: with 60 mm in year 1 its upper
+    bound lies below the largest 10-minute maximum, so the method is not applicable there; the
+    results screen says so and shows no rainfall of it, and the report marks it."""
+    g = iwai_upper_bound(data[0])
+    if not g < max(data[0]):
+        raise RoadFailure(f"the road's record was meant to put the upper bound {g:.2f} below {max(data[0])}")
+    p.click("ZSonotaKeisan", "Command16")
+    p.form("FileDialog")
+    p.click("FileDialog", "Command6")           # the data saved before
+    p.fill_file_dialog(rid)
+    p.wait("the start screen to take the file", lambda pic: pic.forms.get("FileDialog") and
+           pic.forms["FileDialog"].active and not any(w.edits for w in pic.windows), 20)
+    p.click("FileDialog", "Command21")
+    f = "RitInput"
+    p.form(f)
+    p.choose(f, "Combo1", 5)                    # 岩井法(両側)
+    p.click(f, "Command21")
+    said = p.answer(contains="岩井法(両側)")
+    if not said.startswith("岩井法(両側)は､10分") or "60分" in said:
+        raise RoadFailure(f"the results screen's word on the two-sided method: {said!r}")
+    k = "Ritkotae"
+    p.form(k)
+
+    def rows(pic):
+        cells = pic.forms[k].cells.get("fb", {}) if k in pic.forms else {}
+        return {r: cells.get((r, 3), (None, ""))[1].strip() for r in (1, 2)} if cells else None
+    shown = p.wait("the rainfall table", rows, 10)
+    if shown[1] != "適用外" or not re.match(r"^\d+\.\d{3}$", shown[2]):
+        raise RoadFailure(f"the 1/500 rainfall of 10 and 60 minutes shows {shown}")
+    p.screenshot("two-sided")
+    p.click(k, "Command21")
+    p.form("Ritprint")
+    p.click("Ritprint", "Command21")
+    preview_pdf(p, pdf)
+    text = " ".join(" ".join(pdf_pages(pdf)).split())
+    if not re.search(r"500 適用外 500 [\d.]+", text):
+        raise RoadFailure("the two-sided report's 1/500 rainfall of 10 minutes is not marked 適用外")
+    if not re.search(r"上限値 Go= ?" + re.escape(f"{g:.3f}") + r" \(年最大値を下回るため適用外\)", text):
+        raise RoadFailure(f"the two-sided report does not mark the upper bound {g:.3f} as not applicable")
+
+
 def road(binary, work):
     p = roadlib.Program(binary, work)
     p.start()
@@ -394,6 +455,7 @@ def road(binary, work):
         if count != len(pdf_pages(pdf)) or "gumbel.rid" not in texts:
             raise RoadFailure(f"the menu's preview holds {count} pages, cover {texts[:4]}")
         p.screenshot("menu")
+        two_sided_not_applicable(p, data, os.path.join(files, "gumbel.rid"), os.path.join(files, "two-sided.pdf"))
     finally:
         p.screenshot("end")
         p.kill()

@@ -32,13 +32,14 @@ class Storage:
     duration = 120.0
     z = 2.0
     fc = 0.0
+    rc = None   # an entered rc (rc値変更), else 360·Qc/(f·A)
 
     def __init__(self, qc):
         self.qc = qc
 
     def cut_and_factor(self):
         fa = f32(self.coef) * self.area
-        rc = f32(360.0 * f32(self.qc) / fa)
+        rc = f32(self.rc) if self.rc is not None else f32(360.0 * f32(self.qc) / fa)
         return f32(round3(rc / self.z + self.fc)), f32(round3(fa / 6))
 
     def volume_at(self, t):
@@ -61,6 +62,17 @@ class Storage:
         if abs(brute - ti) > 1:
             raise RoadFailure(f"the road's closed form ti {ti} is not the brute-force maximum {brute}")
         return ti, math.floor(v(ti))
+
+
+DRAIN = (500, 0.6, 0.05, 1.5, 0.3)   # A (m²), C, a (m²), H1 and H2 (m) of the drainage time
+
+
+def drainage_time(area, coef, orifice, h1, h2):
+    """T = 2·A·(√H1 − √H2) / (C·a·√(2g)) / 60 to 0.01 min, as the report line prints it."""
+    ca = f32(f32(coef) * f32(orifice))
+    t = f32((math.sqrt(f32(h1)) - math.sqrt(f32(h2))) * (2.0 * f32(area)) / (ca * math.sqrt(19.6)) / 60)
+    t = f32(math.floor(t * 100.0 + 0.5) / 100)
+    return f"={math.floor(f32(t * 60.0) + 0.5):.0f}(秒) = {t:.2f}(分)"
 
 
 def wait_label(p, form, name, want, what):
@@ -104,6 +116,47 @@ def require_in_pdf(p, text, wants):
             raise RoadFailure(f"the PDF does not say {want!r}:\n{text[:3000]}")
     if not p.running():
         raise RoadFailure("the program ended")
+
+
+def open_saved(p, path):
+    """The start screen's data saved before: the file chosen and taken, on to the kinds."""
+    p.click("FileDialog", "Command6")
+    p.fill_file_dialog(path)
+    p.wait("the start screen to take the file", lambda pic: pic.forms.get("FileDialog") and
+           pic.forms["FileDialog"].active and not any(w.edits for w in pic.windows), 20)
+    p.click("FileDialog", "Command21")        # 次画面
+    p.form("Gkanshurui")
+
+
+def changed_rc(p, s, pdf):
+    """rc値変更: an rc of 50 instead of 360·Qc/(f·A), 再計算開始; the print options and back keep it,
+    and the report prints it as entered with the volume it gives."""
+    p.form("fileout")
+    p.click("fileout", "Command20")           # 前画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command20")
+    p.form("Gkaninp")
+    s.rc = 50.0
+    ti, volume = s.maximum()
+    p.click("Gkaninp", "Option5")             # rc値変更 あり
+    p.enter_field("Gkaninp", "Text1", s.rc)
+    p.click("Gkaninp", "Command2")            # 再計算開始
+    wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume with rc 50")
+    p.click("Gkaninp", "Command21")           # 次画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command20")          # 前画面: the screen shown again
+    p.form("Gkaninp")
+    wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume with rc 50 shown again")
+    wait_label(p, "Gkaninp", "Text1", f"{s.rc:.3f}", "the entered rc shown again")
+    if not p.value("Gkaninp", "Option5"):
+        raise RoadFailure("shown again, rc値変更 no longer says あり")
+    p.click("Gkaninp", "Command21")
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command21")          # 印刷
+    text = preview_pdf(p, pdf)
+    require_in_pdf(p, text, ("rc = 50.000 (入力値)", f"{volume:,}", f"= {ti:,.3f}"))
+    if "360×0.600" in "".join(text.split()):
+        raise RoadFailure("the report still derives rc from Qc")
 
 
 def new_input(p, title):
@@ -155,6 +208,7 @@ def road(binary, work):
         flat = "".join(text.split())
         if "を採用する" in flat or "を使用する" in flat:
             raise RoadFailure("the report prints a changed time the last calculation did not use")
+        changed_rc(p, s, os.path.join(files, "simple-rc.pdf"))
     finally:
         p.screenshot("end")
         p.kill()
@@ -192,7 +246,7 @@ def on_site_road(binary, work):
         # The drainage time the on-site report needs, then on to the report.
         p.click("Gkaninp", "Command6")            # 排水時間の算定へ
         p.form("Ghaisui")
-        for name, value in (("Text1", 500), ("Text2", 0.6), ("Text3", 0.05), ("Text4", 1.5), ("Text5", 0.3)):
+        for name, value in zip(("Text1", "Text2", "Text3", "Text4", "Text5"), DRAIN):
             p.enter_field("Ghaisui", name, value)
         p.click("Ghaisui", "Command2")            # 計算実行
         p.click("Ghaisui", "Command20")           # 戻る
@@ -202,8 +256,33 @@ def on_site_road(binary, work):
         p.form("Gatomenu")
         p.click("Gatomenu", "Command21")          # 印刷
         text = preview_pdf(p, os.path.join(files, "on-site.pdf"))
+        drained = drainage_time(*DRAIN)
         require_in_pdf(p, text, (f"{q * count:.3f}×1000", f"= {rcc:.3f} (mm/hr)", f"= {s.fc:.3f} (mm/hr)",
-                                 f"{volume:,}"))
+                                 f"{volume:,}", drained))
+        # Saved, and opened again after a new start: the report made straight away prints the
+        # drainage time of the inputs read, without a visit to its screen.
+        path = os.path.join(files, "on-site.dat")
+        p.form("fileout")
+        p.click("fileout", "Command6")            # ファイル保存
+        p.fill_file_dialog(path)
+        p.wait("the saved file", lambda pic: os.path.exists(path) and pic.forms.get("fileout") and
+               "on-site.dat" in pic.forms["fileout"].caption and not any(w.edits for w in pic.windows), 20)
+        p.kill()
+        p = roadlib.Program(binary, work, fresh=False)
+        p.start()
+        p.single_calculation("Command8")          # 簡便法
+        open_saved(p, path)
+        p.click("Gkanshurui", "Command21")
+        p.form("Gteigenryoff")
+        p.click("Gteigenryoff", "Command21")
+        p.form("Gkaninp")
+        minutes = drained.split("=")[-1].split("(")[0].strip()
+        wait_label(p, "Gkaninp", "Label42", minutes, "the drainage time of the data read")
+        p.click("Gkaninp", "Command21")           # 次画面
+        p.form("Gatomenu")
+        p.click("Gatomenu", "Command21")          # 印刷
+        text = preview_pdf(p, os.path.join(files, "on-site-reopened.pdf"))
+        require_in_pdf(p, text, (drained, f"{volume:,}"))
     finally:
         p.screenshot("end")
         p.kill()

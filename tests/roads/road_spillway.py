@@ -140,6 +140,28 @@ def road(binary, work):
             if expected not in text:
                 raise RoadFailure(f"the weir PDF lacks {expected!r}:\n{text[:1500]}")
         p.screenshot("menu")
+
+        # A catchment no width of 1-50 m can pass: the screen says なし, and so does the menu.
+        p.click("ZSonotaKeisan", "Command14")
+        p.form("Kouzibaki")
+        p.enter_field("Kouzibaki", "Text1", 100)
+        p.click("Kouzibaki", "Command1")
+        inputs.update(A=100, C=1.8)
+        try:
+            sizing(inputs, False)
+            raise RoadFailure("the road's own sizing finds a width for 100 ha")
+        except RoadFailure as e:
+            if "found no row" not in str(e):
+                raise
+        p.wait("the screen's なし", lambda pic: pic.forms.get("Kouzibaki") and
+               pic.forms["Kouzibaki"].controls["Label61"].visible and
+               not pic.forms["Kouzibaki"].controls["Text12"].visible, 10)
+        p.screenshot("kouzibaki-none")
+        print_and_back(p, "Kouzibaki")
+        wait_label(p, "ZSonotaKeisan", "Label11[7]", "L=なし", "the menu's summary without a width")
+        for name in ("Label11[8]", "Label11[9]"):
+            wait_label(p, "ZSonotaKeisan", name, "", "the menu's summary without a width")
+        p.screenshot("menu-none")
     finally:
         p.kill()
 

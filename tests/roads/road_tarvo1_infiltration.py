@@ -52,9 +52,17 @@ def zinput(p, river):
     p.click("ZInput", "Command21")
 
 
-def design_kind(p):
+def design_kind(p, try_two_tank=False):
     p.form("Sekkeishurui")
     p.click("Sekkeishurui", "Command3[1]")    # detention pond, storage facility
+    if try_two_tank:
+        # a pond typed in cannot get a two-tank pond's facilities: the choice says so and stays
+        p.click("Sekkeishurui", "Option6")
+        said = p.answer(contains="２槽式")
+        if "データファイル" not in said:
+            raise RoadFailure(f"the two-tank choice says {said!r}")
+        p.wait("the single pond chosen again", lambda pic: pic.forms["Sekkeishurui"].controls["Option5"]
+               .extra.get("value") == "1", 10)
     if not p.value("Sekkeishurui", "Option5"):
         p.click("Sekkeishurui", "Option5")    # single pond
     p.click("Sekkeishurui", "Command21")
@@ -121,16 +129,17 @@ def outlets(p, first):
     p.click(f, "Command21")
 
 
-def level_table(p, first):
+def level_table(p, first, rows=None):
+    """The levels and areas typed (the road's pond by default: vertical walls)."""
     p.form("hfv")
     if first:
         if not p.value("hfv", "Option1"):
             p.click("hfv", "Option1")         # levels and areas
         if not p.value("hfv", "Option5"):
             p.click("hfv", "Option5")         # volumes at the entered levels
-        for r, lv in enumerate(POND.levels, start=1):
+        for r, (lv, area) in enumerate(rows or [(lv, POND.area) for lv in POND.levels], start=1):
             p.enter_cell("hfv", "fa", r, 1, lv)
-            p.enter_cell("hfv", "fa", r, 2, POND.area)
+            p.enter_cell("hfv", "fa", r, 2, area)
         p.screenshot("hfv")
     p.click("hfv", "Command21")
 
@@ -252,24 +261,29 @@ def outlet_chapter(text):
     return problems
 
 
+def new_network(p):
+    """From the start screen to a new network of one pond confirmed on the main window."""
+    p.choose_mode()
+    p.key("alt+f")
+    p.key("n")
+    p.control("Modelmenu", "Command27")
+    p.click("Modelmenu", "Command27")
+    p.control("Modelmenu", "Label1[4]")
+
+
 def road(binary, work):
     started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     failures = []
     try:
-        p.choose_mode()
-        p.key("alt+f")
-        p.key("n")
-        p.control("Modelmenu", "Command27")
-        p.click("Modelmenu", "Command27")
-        p.control("Modelmenu", "Label1[4]")
+        new_network(p)
         files = os.path.join(p.work, "files")
 
         # without the river level
         open_pond_menu(p)
         zinput(p, river=False)
-        design_kind(p)
+        design_kind(p, try_two_tank=True)
         catchment(p, True)
         rainfall(p, True)
         outlets(p, True)

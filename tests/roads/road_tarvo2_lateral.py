@@ -484,6 +484,7 @@ class Road:
             self.check(shown is not None and shown in flat, f"{when}: the PDF holds the main window's {key}",
                        f"{shown!r} not in the PDF text")
         self.inflow_chapter(text, case, when)
+        self.routing_continuity(text, when)
         self.chapters(text, when)
         with open(os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.txt"), "w") as fh:
             fh.write(text)
@@ -517,6 +518,22 @@ class Road:
                 except ValueError:
                     pass
         return levels
+
+    def routing_continuity(self, text, when):
+        """What comes down the river either flows on or goes over the weir (back, when negative):
+        Qi = Qo + Σq in every row of the routing table, to the rounding of the printed figures."""
+        i = text.find("横越流式調節池の洪水調節計算結果")
+        j = text.find("計算時間ごとの各河道断面水位")
+        rows, off = 0, []
+        for ln in text[i:j].splitlines() if i >= 0 else []:
+            f = ln.split()
+            if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
+                qi, qo, q = (float(x.replace(",", "")) for x in (f[2], f[3], f[6]))
+                rows += 1
+                if abs(qi - qo - q) > 0.0002 + 0.002 * qi:
+                    off.append(ln.strip())
+        self.check(rows > 0 and not off, f"{when}: Qi = Qo + Σq in every row of the routing table ({rows} rows)",
+                   f"{len(off)} rows off, e.g. {off[:3]}")
 
     CHAPTERS = ("1. 計算条件", "(1)調節前流量", "越流堰の条件", "河道の条件", "2. 計算結果", "(1)各項目最大値",
                 "(2)河道各断面の計算最大水位", "3. 横越流式調節池の洪水調節計算結果", "4. 計算時間ごとの各河道断面水位",

@@ -17,13 +17,16 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/print_option_state.h"
+#include "model/number_format.h"
 #include "model/report_state.h"
 #include "model/screen_state.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "model/simple_combo_results.h"
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/simple_sheet_values.h"
+#include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "tools/simple_screen_fixture.h"
@@ -66,6 +69,7 @@ class GkaninpTest : public simpletest::SimpleScreenTest {
     SimpleInfilCoefK = 0;
     SimpleDrainArea = SimpleDrainCoef = SimpleDrainOrificeArea = SimpleDrainHeadH1 = SimpleDrainHeadH2 = 0;
     SimpleDrainTimeMinutes = 0;
+    SimpleRcEntered = 0;
     SimpleRecalcValueChoice = 1;
     SimpleCandidateCount = 0;
     SimpleInfilZoneQ = SimpleInfilArea = 0;
@@ -399,7 +403,7 @@ TEST_F(GkaninpTest, Recalculation) {
     EXPECT_TRUE(ui.MessageTexts().empty());
     const double ti = std::floor((std::sqrt(20000.0) - 40) * 1000 + 0.5) / 1000;
     EXPECT_DOUBLE_EQ(LastSimpleVolume, std::floor((5000 / (ti + 40) - 10) * 1.5 * ti));
-    EXPECT_TRUE(f.Option6.Value());  // the items return to "なし"
+    EXPECT_TRUE(f.Option5.Value());  // the entered rc stays the rc of the results
     EXPECT_EQ(f.Text1.Text(), " 20.000");
 
     // The time item: 37.4 min is used as 37 and the field says so.
@@ -488,6 +492,38 @@ TEST_F(GkaninpTest, TimeInHoursKeepsItsDecimals) {
   });
 }
 
+// An rc changed by the recalculation stays the rc of the results when the screen is shown again
+// (back from the print options), until なし is chosen.
+TEST_F(GkaninpTest, AChangedRcStaysWhenTheScreenIsShownAgain) {
+  const double ti = std::floor((std::sqrt(20000.0) - 40) * 1000 + 0.5) / 1000;
+  const double withRc20 = std::floor((5000 / (ti + 40) - 10) * 1.5 * ti);
+  vb::ScreenDriver ui;
+  Open(ui, [&](GkaninpForm& f) {
+    ui.Click(f.Option5);
+    Enter(ui, f.Text1, "20");
+    ui.Click(f.Command2);  // 再計算開始
+  });
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, withRc20);
+  EXPECT_EQ(SimpleRcEntered, 1);
+  const std::string next = Open(ui, [&](GkaninpForm& f) {
+    EXPECT_TRUE(f.Option5.Value());
+    EXPECT_EQ(f.Text1.Text(), " 20.000");
+    EXPECT_EQ(f.Label19[0].Caption(), FormatNumberPadded(withRc20, "#########0"));
+    ui.Click(f.Command21);
+  });
+  EXPECT_EQ(next, "Gatomenu");
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, withRc20);
+  EXPECT_FLOAT_EQ(SimpleRc, 20);
+  // なし: rc comes from Qc again.
+  Open(ui, [&](GkaninpForm& f) {
+    ui.Click(f.Option6);
+    ui.Click(f.Command3);  // 計算実行
+    EXPECT_EQ(f.Text1.Text(), " 40.000");
+  });
+  EXPECT_EQ(SimpleRcEntered, 0);
+  EXPECT_DOUBLE_EQ(LastSimpleVolume, 2700);
+}
+
 // An rc entered for the recalculation but not yet used is used by the next button.
 TEST_F(GkaninpTest, EnteredRcReachesTheResultHandedOn) {
   vb::ScreenDriver ui;
@@ -540,6 +576,35 @@ TEST_F(GkaninpTest, NextRefusals) {
     EXPECT_EQ(next, "");
     ASSERT_FALSE(ui.MessageTexts().empty());
     EXPECT_EQ(ui.MessageTexts().back(), c.message);
+  }
+}
+
+// The drainage time is no field of the file: on-site data read back show and hand on the time of
+// their own drainage inputs, not 0 nor the time of data shown before.
+TEST_F(GkaninpTest, DataReadBackShowTheDrainageTimeOfTheirInputs) {
+  SimpleOnSite = 1;
+  SimpleZ = 1.25f;
+  SimpleDrainArea = 1800;
+  SimpleDrainCoef = 0.7f;
+  SimpleDrainOrificeArea = 0.04f;
+  SimpleDrainHeadH1 = 1.6f;
+  SimpleDrainHeadH2 = 0.25f;
+  const std::string path = scratch_ / "drain.dat";
+  ASSERT_TRUE(WriteSingleCalcFile(2, path));
+  for (vb::Single before : {0.0f, 12.5f}) {
+    SCOPED_TRACE(before);
+    SimpleDrainTimeMinutes = before;
+    SimpleDrainStale = 0;
+    ASSERT_EQ(ReadSingleCalcFile(2, path), RecordRead::Read);
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](GkaninpForm& f) {
+      // 2·1800·(√1.6 − √0.25) / (0.7·0.04·√19.6) / 60
+      EXPECT_EQ(f.Label42.Caption(), " 370.23");
+      ui.Click(f.Command21);
+    });
+    EXPECT_EQ(next, "Gatomenu");
+    EXPECT_FLOAT_EQ(SimpleDrainTimeMinutes, 370.23f);
+    EXPECT_EQ(SimpleDrainStale, 0);
   }
 }
 

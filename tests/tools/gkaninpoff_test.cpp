@@ -289,6 +289,7 @@ TEST_F(GkaninpoffTest, NextChecksInOrder) {
     const char* message;
   } cases[] = {
       {"T", [] { SimpleDurationMinutes = -1; }, "0＜Tの数値を入力のこと"},
+      {"Tpch", [] { SimpleArrivalPitchMinutes = 0; }, "0＜Tpchの数値を入力のこと"},
       {"Z", [] { SimpleZ = 1.5f; }, "Zは､2か1.25を入力のこと"},
       {"bracket", [] { SimpleIntensityStandard = 2, SimpleRainB = -5; }, "この降雨強度式は\r\n括弧の中が負の値になっています"},
       {"negative", [] { SimpleRainB = -2, SimpleRainA = 100; }, kHourlyDataFormula},
@@ -309,6 +310,32 @@ TEST_F(GkaninpoffTest, NextChecksInOrder) {
     EXPECT_FALSE(diagram) << c.what;
     ASSERT_FALSE(ui.MessageTexts().empty()) << c.what;
     EXPECT_EQ(ui.MessageTexts().back(), c.message) << c.what;
+  }
+}
+
+// A pitch Tpch typed that the calculation cannot take and 次画面 clicked at once: the screen stays
+// and says what is wrong, whatever the box holds.
+TEST_F(GkaninpoffTest, NextWithATpchItCannotTakeSaysSo) {
+  for (const char* typed : {"0", "abc", "-5", ""}) {
+    SCOPED_TRACE(typed);
+    SetUp();
+    Catchment();
+    SimpleDurationMinutes = 1440;
+    SimpleArrivalPitchMinutes = 10;
+    SimpleZ = 2;
+    vb::ScreenDriver ui;
+    bool diagram = false;
+    ui.OnModal<GkanoffgraphForm>([&](GkanoffgraphForm&) { diagram = true; });
+    Open(ui, [&](GkaninpoffForm& f) {
+      ui.ClearRecord();
+      ui.Focus(f.Text1);
+      ui.Retype(f.Text1, typed);
+      ui.Click(f.Command21);
+      EXPECT_TRUE(f.Loaded());
+    });
+    EXPECT_FALSE(diagram);
+    ASSERT_FALSE(ui.MessageTexts().empty());
+    EXPECT_EQ(ui.MessageTexts().back(), "0＜Tpchの数値を入力のこと");
   }
 }
 

@@ -411,6 +411,16 @@ TEST_F(OverflowSizingTest, NoQualifyingRowShowsNone) {
     for (long r = 1; r <= 21; ++r) EXPECT_EQ(Colour(f.fb, r), vb::RGB(0, 0, 0)) << r;
   });
   EXPECT_FLOAT_EQ(SpillwayRequiredLength, 0);
+  // Closed: the menu's summary takes no row either, but that none fits.
+  EXPECT_EQ(LastSpillwayUnfit, 1);
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 0);
+  EXPECT_FLOAT_EQ(LastSpillwayHead, 0);
+  EXPECT_FLOAT_EQ(LastSpillwayMargin, 0);
+  // A width that fits again clears it.
+  SpillwayArea = 10;
+  Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) { EXPECT_FALSE(f.Label61.Visible()); });
+  EXPECT_EQ(LastSpillwayUnfit, 0);
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 7);
 }
 
 }  // namespace

@@ -117,6 +117,41 @@ TEST_F(RitkotaeTest, AllMethodsShowFiveRowsPerDurationAndTheFittedFormulas) {
   EXPECT_EQ(SkipResultPreview, 1);
 }
 
+// Two storms far above the other 28 ten-minute maxima: the two-sided method cannot hold them. The
+// screen says so once, shows 適用外 instead of its rainfall and adopts none of its formulas.
+TEST_F(RitkotaeTest, ATwoSidedFitBelowItsMaximaIsNotApplicable) {
+  RainProbMethod = 1;
+  RainProbDurationCount = 2;
+  RainProbYearCount = 30;
+  for (long j = 1; j <= 2; ++j) {
+    RainProbDurations(j) = static_cast<vb::Integer>(j == 1 ? 10 : 60);
+    for (long i = 1; i <= 30; ++i) {
+      RainProbDates(j, i) = "S" + std::to_string(39 + i) + ".07.01";
+      RainProbRainfall(j, i) = j == 1 ? static_cast<float>(10 + ((i * 7) % 30) * 0.5 + i % 3)
+                                      : static_cast<float>(25 + ((i * 11) % 30) * 1.25);
+    }
+  }
+  RainProbRainfall(1, 1) = 60;
+  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  ASSERT_TRUE(tools::RainProbMethodUnfit(tools::RainProbLastResult, 5, 1));
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    // the two-sided row of 10 minutes: row 5 of the first five
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(5, 3)), "適用外");
+    for (long k = 4; k <= 27; ++k) EXPECT_EQ(vb::Trim(f.fb.TextMatrix(5, k)), "") << k;
+    EXPECT_NE(vb::Trim(f.fb.TextMatrix(4, 3)), "");  // the one-sided method still has its rainfall
+    ui.SaveScreenshot(f, "Ritkotae_not_applicable");
+  });
+  ASSERT_EQ(ui.MessageTexts().size(), 1u);
+  EXPECT_EQ(ui.MessageTexts()[0].rfind("岩井法(両側)は､10分", 0), 0u) << ui.MessageTexts()[0];
+  EXPECT_NE(ui.MessageTexts()[0].find("採用しません"), std::string::npos);
+  for (int k = 0; k < tools::kRainProbPeriods; ++k) EXPECT_NE(tools::RainProbLastResult.chosenMethod[k], 5) << k;
+  // Shown again for the same run: said once.
+  ui.ClearRecord();
+  Open(ui, [&](RitkotaeForm&) {});
+  EXPECT_TRUE(ui.MessageTexts().empty());
+}
+
 TEST_F(RitkotaeTest, TableHeightByRowCount) {
   const struct {
     int durations;

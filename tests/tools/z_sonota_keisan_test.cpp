@@ -60,6 +60,7 @@ void ClearLatestResults() {
   InfilDesignQ = 0;
   SpillwayAdoptedNo = 0;
   LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0;
+  LastSpillwayUnfit = 0;
   RainProbSelA = RainProbSelB = 0;
   RainProbFormulaKind = 0;
   tools::RainProbAdoptionStale = false;
@@ -380,6 +381,18 @@ TEST_F(SingleMenuTest, AStaleAdoptedFormulaIsNotSummarised) {
   Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), ""); });
   tools::RainProbAdoptionStale = false;
   Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), "a=500.000,b=2.500"); });
+}
+
+// A spillway calculation that found no width says so, as its screen does, and claims no row.
+TEST_F(SingleMenuTest, ASpillwayWithoutAFittingWidthIsSummarisedAsNone) {
+  SpillwayAdoptedNo = 1;
+  LastSpillwayUnfit = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](ZSonotaKeisanForm& f) {
+    EXPECT_EQ(f.Label11[7].Caption(), "L=なし");
+    EXPECT_EQ(f.Label11[8].Caption(), "");
+    EXPECT_EQ(f.Label11[9].Caption(), "");
+  });
 }
 
 TEST_F(SingleMenuTest, HandOverNeverOverwritesAndNeedsAPond) {

@@ -272,6 +272,39 @@ TEST_F(AutoDesignPanelTest, RunMarksAndShowsTheResults) {
   EXPECT_EQ(f.Label41.Caption(), "HWL=11.000");
 }
 
+// The smallest pond is searched with the lowest orifice the pond has now: right after an orifice
+// search that is the orifice found, and the result frame names it instead of leaving 当初 alone.
+TEST_F(AutoDesignPanelTest, ThePondSearchFrameNamesTheOrificeItUsed) {
+  struct Case {
+    const char* name;
+    vb::Single working;  // the working lowest orifice (square)
+    const char* shown;
+  };
+  const Case cases[] = {{"after an orifice search", 0.22f, "使用ｵﾘﾌｨｽ□0.220×0.220(m)(自動計算)"},
+                        {"the entered orifice", 0.3f, "使用ｵﾘﾌｨｽ□0.300×0.300(m)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& f = Open();
+    PondOutletWidth(1, 1, 1, 1) = PondOutletHeight(1, 1, 1, 1) = 0.3f;
+    PondCalcOutletWidth(1, 1, 1, 1) = PondCalcOutletHeight(1, 1, 1, 1) = c.working;
+    PondAutoCalcMenuFlags(1, 1, 3) = 0;
+    f.Jmenuno();
+    driver.Click(f.Option4);
+    driver.Click(f.Command2);
+    ASSERT_TRUE(f.Frame5.Visible());
+    EXPECT_EQ(f.Label43.Caption(), "池の水位-容量");
+    EXPECT_TRUE(f.Label44.Visible());
+    EXPECT_EQ(f.Label44.Caption(), c.shown);
+    // hidden and shown again: still named
+    driver.Click(f.Command3);
+    ASSERT_TRUE(driver.Click(f.Command7));
+    EXPECT_TRUE(f.Label44.Visible());
+    EXPECT_EQ(f.Label44.Caption(), c.shown);
+    driver.ClearRecord();
+    PondAutoCalcState(1, 1) = 1;
+  }
+}
+
 TEST_F(AutoDesignPanelTest, LevelVolumeGraphIsDrawnWithTheSearchMargin) {
   auto& f = Open();
   AutoPondWidenPercent = 0;

@@ -352,10 +352,22 @@ bool IwaiTwoSidedMethod(const ProbRainInput& in, ProbRainResult& r) {
       if (!(q > 0)) return Fail(r, j);
       const F a = static_cast<F>(1 / std::sqrt(static_cast<double>(q)));
       r.iwaiTwoSidedA[j] = a;
+      auto& rain = r.rainfall[4][j];
       for (int k = 0; k < kRainProbPeriods; ++k) {
         const F e = Pow10(static_cast<double>(r.iwaiXi[static_cast<size_t>(k)] / a));
         const F den = h * e + 1;
-        r.rainfall[4][j][static_cast<size_t>(k)] = den != 0 ? h * e * g / den : 0;
+        rain[static_cast<size_t>(k)] = den != 0 ? h * e * g / den : 0;
+      }
+      // A fit whose upper bound does not lie above its largest maximum cannot hold its own data;
+      // what it gives is no rainfall (it may fall as the return period grows, or be negative).
+      bool unfit = !(g > x[0]);
+      for (int k = 0; k < kRainProbPeriods && !unfit; ++k) {
+        const F v = rain[static_cast<size_t>(k)];
+        unfit = !(v > 0) || !std::isfinite(v) || (k > 0 && v > rain[static_cast<size_t>(k - 1)]);
+      }
+      if (unfit) {
+        r.iwaiTwoSidedUnfit[j] = 1;
+        rain.fill(0);
       }
       break;
     }
@@ -386,9 +398,14 @@ void FitIntensityFormulas(const ProbRainInput& in, ProbRainResult& r) {
   }
   const F dd = static_cast<F>(d);
   for (int m = 0; m < r.methodCount; ++m) {
+    // A method not applicable at one of the durations has no formula through all of them.
+    const int p = in.method == 1 ? m + 1 : in.method - 1;
+    bool unfit = false;
+    for (size_t i = 0; i < d; ++i) unfit = unfit || RainProbMethodUnfit(r, p, static_cast<int>(i) + 1);
     for (int k = 0; k < kRainProbPeriods; ++k) {
       std::vector<ProbRainResult::Fit>& fits = r.fits[static_cast<size_t>(m)][static_cast<size_t>(k)];
       fits.assign(static_cast<size_t>(kc), {});
+      if (unfit) continue;
       for (int e = 0; e < kc; ++e) {
         ProbRainResult::Fit& fit = fits[static_cast<size_t>(e)];
         double s1 = 0;
@@ -571,6 +588,21 @@ std::string ShermanExponentText(float n) {
   return text;
 }
 
+bool RainProbMethodUnfit(const ProbRainResult& r, int p, int d) {
+  return p == 5 && d >= 1 && d <= static_cast<int>(r.iwaiTwoSidedUnfit.size()) &&
+         r.iwaiTwoSidedUnfit[static_cast<size_t>(d - 1)] != 0;
+}
+
+std::string RainProbUnfitDurations(const ProbRainResult& r, const std::vector<int>& durations,
+                                   const std::string& unit) {
+  std::string text;
+  for (size_t j = 0; j < r.iwaiTwoSidedUnfit.size() && j < durations.size(); ++j) {
+    if (r.iwaiTwoSidedUnfit[j] == 0) continue;
+    text += (text.empty() ? "" : "､") + std::to_string(durations[j]) + unit;
+  }
+  return text;
+}
+
 ProbRainResult ComputeProbabilityRainfall(const ProbRainInput& in) {
   ProbRainResult r;
   const size_t d = in.durations.size();
@@ -603,6 +635,7 @@ ProbRainResult ComputeProbabilityRainfall(const ProbRainInput& in) {
                   &r.iwaiTwoSidedRatio, &r.iwaiTwoSidedA})
     v->assign(d, 0);
   for (PeriodRows& rows : r.rainfall) rows.assign(d, {});
+  r.iwaiTwoSidedUnfit.assign(d, 0);
   if (d == 0 || n == 0) return r;
   // Statistics of a duration whose maxima are all equal cannot be formed by any method.
   for (size_t j = 0; j < d; ++j) {

@@ -82,6 +82,11 @@ struct ProbRainResult {
   std::vector<float> iwaiLogMean, iwaiGeoMean, logStdDev;
   std::vector<float> iwaiLowerBound, iwaiShiftedLogMean, iwaiScale;
   std::vector<float> iwaiUpperBound, iwaiTwoSidedRatio, iwaiTwoSidedA;
+  // By duration: the two-sided fit cannot hold its own maxima (its upper bound does not lie above
+  // the largest, or its rainfall is not positive and rising with the return period). The method
+  // is not applicable there: no rainfall, no intensity, no formula of it is adopted.
+  std::vector<char> iwaiTwoSidedUnfit;
+  bool unfitTold = false;  // the results screen has said so for this run
   // Probability rainfall (mm) of methods 1-5: plotting, Gumbel, log-normal, Iwai one-sided and two-sided.
   std::array<PeriodRows, 5> rainfall;
   std::array<bool, 5> methodRun{};
@@ -104,6 +109,12 @@ struct ProbRainResult {
   std::array<float, kRainProbPeriods> chosenA{}, chosenB{};
   std::vector<std::vector<std::string>> curveTable;  // by period, t = 1..1440
 };
+
+// Whether method p (1-5) is not applicable at duration d (from 1).
+bool RainProbMethodUnfit(const ProbRainResult& r, int p, int d);
+// "10分､60分" of the durations where the two-sided method is not applicable; empty when none.
+std::string RainProbUnfitDurations(const ProbRainResult& r, const std::vector<int>& durations,
+                                   const std::string& unit);
 
 // The whole run: sort, statistics, intensities, fits and the curve table.
 ProbRainResult ComputeProbabilityRainfall(const ProbRainInput& in);

@@ -255,7 +255,7 @@ SimpleStop FindSimpleStorageMaximum() {
     default: break;
   }
   SimpleDurationTiUnits = SimpleDurationMinutes / SimpleTiUnitFactor;
-  if (SimpleRecalcRc == 2) SimpleRc = static_cast<Single>(360.0 * SimpleAllowableDischarge / fa);
+  if (SimpleRecalcRc == 2 && SimpleRcEntered != 1) SimpleRc = static_cast<Single>(360.0 * SimpleAllowableDischarge / fa);
   if (SimpleIntensityStandard < 0 || SimpleIntensityStandard > 2) return SimpleStop::None;
   if (SimpleZ != 0) SimpleCutIntensity = static_cast<Single>(SimpleRound3(SimpleRc / SimpleZ + SimpleFc));
   SimpleVolumeFactor = static_cast<Single>(SimpleRound3(fa / 6));

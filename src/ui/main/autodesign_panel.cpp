@@ -455,31 +455,14 @@ void AutoDesignPanel::Command2_Click() {
     if (m == 2 || m == 4) {
       PondAutoCalcMenuFlags(s, c, m) = 1;
       Label43.SetCaption("最下段ｵﾘﾌｨｽ形状");
+      Label44.Move(120, 520, 2500, 255);
       Label44.SetVisible(true);
       Label45.SetVisible(true);
       fa.SetVisible(false);
       Label46.SetVisible(false);
       Label47.SetForeColor(QBColor(0));
       // the initial section of the lowest outlet
-      auto size = [](Single v) { return Plain(v, "0.000"); };
-      if (PondTankKind(s, c) == 1) {
-        const Integer kind = PondCalcOutletType(s, c, 1, 1);
-        if (kind == 1)
-          Label44.SetCaption("□" + size(PondOutletWidth(s, c, 1, 1)) + "×" + size(PondOutletHeight(s, c, 1, 1)) + "(m)");
-        else if (kind == 2)
-          Label44.SetCaption("φ" + size(PondOutletWidth(s, c, 1, 1)) + "(m)" +
-                             (CircularOrifice == 1 ? "(" + size(PondCalcOutletWidth(s, c, 1, 1)) + "×" +
-                                                         size(PondCalcOutletHeight(s, c, 1, 1)) + ")"
-                                                   : String()));
-      } else {
-        const Integer kind = PondCalcTwoTankFacilityKind(s, c, 1, 1);
-        if (kind == 1)
-          Label44.SetCaption("□" + size(PondTwoTankSavedWidth(s, c, 1, 1)) + "×" +
-                             size(PondTwoTankSavedHeight(s, c, 1, 1)) + "(m)");
-        else if (kind == 2)
-          Label44.SetCaption("φ" + size(PondTwoTankSavedWidth(s, c, 1, 1)) + "(m)(" + size(PondTwoTankWidth(s, c, 1, 1)) +
-                             "×" + size(PondTwoTankHeight(s, c, 1, 1)) + ")");
-      }
+      Label44.SetCaption(LowestOrificeText(s, c, false));
     } else {
       PondAutoCalcMenuFlags(s, c, 3) = 1;
       PrepareGrid(fb, PondHqvRowCount(s, c));
@@ -488,7 +471,7 @@ void AutoDesignPanel::Command2_Click() {
       Hdisp2();
       Label47.SetForeColor(QBColor(0));
       Label43.SetCaption("池の水位-容量");
-      Label44.SetVisible(false);
+      ShowPondSearchOrifice();
       Label45.SetVisible(false);
       fa.SetVisible(true);
       Label46.SetVisible(true);
@@ -499,6 +482,45 @@ void AutoDesignPanel::Command2_Click() {
     if (PondAutoCalcState(s, c) == m) AutoCalcResultUnsaved = 1;
   }
   if (PondAutoCalcState(s, c) == 3) Command11.SetVisible(false);
+}
+
+String AutoDesignPanel::LowestOrificeText(Integer s, Integer c, bool working) {
+  auto size = [](Single v) { return Plain(v, "0.000"); };
+  if (PondTankKind(s, c) == 1) {
+    const Integer kind = PondCalcOutletType(s, c, 1, 1);
+    const Single w = working ? PondCalcOutletWidth(s, c, 1, 1) : PondOutletWidth(s, c, 1, 1);
+    const Single h = working ? PondCalcOutletHeight(s, c, 1, 1) : PondOutletHeight(s, c, 1, 1);
+    if (kind == 1) return "□" + size(w) + "×" + size(h) + "(m)";
+    if (kind == 2) {
+      const Single d = working ? static_cast<Single>(PondCalcOrificeDiameter(s, c, 1, 1)) : PondOutletWidth(s, c, 1, 1);
+      return "φ" + size(d) + "(m)" +
+             (CircularOrifice == 1 ? "(" + size(PondCalcOutletWidth(s, c, 1, 1)) + "×" +
+                                         size(PondCalcOutletHeight(s, c, 1, 1)) + ")"
+                                   : String());
+    }
+    return "";
+  }
+  const Integer kind = PondCalcTwoTankFacilityKind(s, c, 1, 1);
+  if (kind == 1) {
+    const Single w = working ? PondTwoTankWidth(s, c, 1, 1) : PondTwoTankSavedWidth(s, c, 1, 1);
+    const Single h = working ? PondTwoTankHeight(s, c, 1, 1) : PondTwoTankSavedHeight(s, c, 1, 1);
+    return "□" + size(w) + "×" + size(h) + "(m)";
+  }
+  if (kind == 2)
+    return "φ" + size(working ? PondTwoTankDiameter(s, c, 1, 1) : PondTwoTankSavedWidth(s, c, 1, 1)) + "(m)(" +
+           size(PondTwoTankWidth(s, c, 1, 1)) + "×" + size(PondTwoTankHeight(s, c, 1, 1)) + ")";
+  return "";
+}
+
+void AutoDesignPanel::ShowPondSearchOrifice() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  // The smallest pond is searched with the lowest orifice the pond now has, which an orifice
+  // search before may have changed: the frame names it, and says when it is not the entered one.
+  const String used = LowestOrificeText(s, c, true);
+  Label44.Move(900, 520, 3560, 255);
+  Label44.SetCaption(used.empty() ? String()
+                                  : "使用ｵﾘﾌｨｽ" + used + (used == LowestOrificeText(s, c, false) ? "" : "(自動計算)"));
+  Label44.SetVisible(!used.empty());
 }
 
 void AutoDesignPanel::PrepareGrid(FlexGrid& grid, Long rows) {
@@ -728,7 +750,7 @@ void AutoDesignPanel::Command7_Click() {
     PrepareGrid(fa, PondHfvInputRows(s, c));
     Label47.SetForeColor(QBColor(0));
     Label43.SetCaption("池の水位-容量");
-    Label44.SetVisible(false);
+    ShowPondSearchOrifice();
     Label45.SetVisible(false);
     fa.SetVisible(true);
     fb.SetVisible(true);

@@ -133,6 +133,10 @@ class AutoDesignPanel {
   void Command8_Click();
   void Command4_Click();
   void Combo3_Click();
+  // The lowest orifice of the pond as the frame names it: the entered one, or the working one the
+  // searches route with.
+  vb::String LowestOrificeText(vb::Integer s, vb::Integer c, bool working);
+  void ShowPondSearchOrifice();
   void PrepareGrid(vb::FlexGrid& grid, vb::Long rows);
   void InstallCalcControls();
   std::array<vb::Label*, 12> ResultLabels();

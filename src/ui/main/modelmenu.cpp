@@ -429,7 +429,7 @@ void ModelmenuForm::Form_Activate() {
   // Once passed, the flag has done its work (a later input chain's return must not be silenced).
   SkipNextRefresh = 0;
   DataEditState = 0;
-  if (CurrentPondInArrays() && PondTankKind(CurrentStage, CurrentColumn) == 2) TimeStepMinutes = 0.1f;
+  if (CurrentPondInArrays() && PondTankKind(CurrentStage, CurrentColumn) == 2) engine::FixTwoTankTimeStep();
   if (InflowFormula == 1) TimeStepMinutes = 10;
   ShowTimeStep(TimeStepMinutes);
   LastShownTimeStep = TimeStepMinutes;

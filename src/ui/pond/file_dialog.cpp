@@ -22,6 +22,7 @@
 #include "model/screen_state.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "model/simple_method_results.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "ui/pond/input_screen_parts.h"
@@ -397,6 +398,7 @@ void FileDialogForm::NewInput() {
       SimpleExponentN1 = SimpleExponentN2 = SimpleExponentN3 = 0;
       SimpleExponentM1 = SimpleExponentM2 = SimpleExponentM3 = 0;
       SimpleOutletHead = SimpleOverflowDepth = SimpleSpillwayBottomWidth = SimpleSpillwayTopWidth = 0;
+      SimpleRcEntered = 0;
       if (LevelVolumeToolCall == 9 && PondDesignKind.Contains(s, c)) {
         // The simple method asked from the level-volume table starts from the pond's data.
         SimpleOnSite = PondDesignKind(s, c) == 6 || PondDesignKind(s, c) == 7 ? 1 : 2;

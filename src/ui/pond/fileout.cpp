@@ -21,8 +21,10 @@
 #include "model/result_work_file.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/simple_sheet_values.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
+#include "model/tool_records.h"
 #include "platform/runtime/paths.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
@@ -299,8 +301,14 @@ bool FileoutForm::WriteOwnFile(Integer group, vb::String& path, vb::String& fold
 }
 
 bool FileoutForm::KanbenWrite() {
-  return WriteOwnFile(2, SimpleFilePath, SimpleFileFolder, SimpleFileName, SimpleWindowCaption, kSimpleCalcTitle,
-                      kLastFolderSimple);
+  const bool written = WriteOwnFile(2, SimpleFilePath, SimpleFileFolder, SimpleFileName, SimpleWindowCaption,
+                                    kSimpleCalcTitle, kLastFolderSimple);
+  // The file keeps exchanging with the other program: it has no field for the paving.
+  const vb::String paving = SimplePavingRowsNotKept();
+  if (written && !paving.empty())
+    vb::MsgBox(paving + "の透水性舗装(Q､面積)はこのファイルに保存されません｡\r\n"
+               "このファイルを開いたときは透水性舗装なしで計算されます｡");
+  return written;
 }
 
 bool FileoutForm::TaisaWrite() {

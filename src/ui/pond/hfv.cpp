@@ -267,6 +267,12 @@ HfvForm::HfvForm() : vb::Form("hfv") {
     CalcGroupSubKind = 0;
     engine::StartHfvSimpleTrip();
     LeaveForTool(*this, 9, "FileDialog");
+    // A screen of the trip closed by its close box ends the trip without the way back here: the
+    // screen comes back all the same, with the volume computed or 未計算.
+    if (LevelVolumeToolCall == 9) {
+      ToolCallerCode = 9;
+      ui::ShowScreen("hfv");
+    }
   };
   Command3.Click = [this] { LeaveForTool(*this, 5, "Ptaisashurui"); };
 }
@@ -464,6 +470,11 @@ void HfvForm::Form_Load() {
 void HfvForm::Form_Activate() {
   SetHeight(9720);
   vb::CenterForm(*this);
+}
+
+void HfvForm::Form_Unload(Integer&) {
+  // Left for a tool the results shown stay for the way back; left for any other screen they go.
+  if (ToolCallerCode != 5 && ToolCallerCode != 9) engine::ForgetHfvToolResults();
 }
 
 void HfvForm::Option1_Click() {

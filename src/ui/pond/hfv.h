@@ -89,6 +89,7 @@ class HfvForm : public vb::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload(vb::Integer& cancel) override;
 
  private:
   bool Lateral() const;

@@ -549,4 +549,57 @@ TEST(ProbabilityRainRun, TheFitsAreHandedToTheModel) {
   EXPECT_TRUE(tools::RainProbAdoptionStale);
 }
 
+// 35 ten-minute maxima of a short record with two storms far above the rest: the two-sided fit
+// puts its upper bound below twelve of the maxima, so it cannot hold its own data. The method is
+// not applicable there: no rainfall (never negative nor falling with the return period), and no
+// formula of it is adopted; the other methods are computed as before.
+const std::vector<float> kShortRecord = {22.7f, 20.0f, 17.9f, 23.8f, 18.3f, 22.3f, 19.8f, 23.7f, 15.0f,
+                                         16.9f, 18.3f, 15.6f, 19.0f, 20.2f, 21.6f, 17.3f, 24.1f, 15.7f,
+                                         23.2f, 21.2f, 17.3f, 18.3f, 17.1f, 18.9f, 37.8f, 20.9f, 23.8f,
+                                         19.6f, 18.7f, 20.9f, 16.2f, 17.1f, 17.6f, 47.4f, 22.4f};
+
+TEST(ProbabilityRainIwaiTwoSided, AFitBelowItsOwnMaximaIsNotApplicable) {
+  for (int method : {1, 6}) {
+    SCOPED_TRACE(method);
+    ProbRainInput in = BaseInput();
+    in.method = method;
+    in.formulaKind = 4;
+    AddDuration(in, 10, kShortRecord);
+    std::vector<float> hour;
+    for (size_t i = 0; i < kShortRecord.size(); ++i) hour.push_back(40.0f + 1.5f * static_cast<float>(i % 17));
+    AddDuration(in, 60, hour);
+    const ProbRainResult r = ComputeProbabilityRainfall(in);
+    ASSERT_EQ(r.outcome, ProbRainOutcome::Done);
+    ASSERT_LT(r.iwaiUpperBound[0], *std::max_element(kShortRecord.begin(), kShortRecord.end()));
+    ASSERT_EQ(r.iwaiTwoSidedUnfit.size(), 2u);
+    EXPECT_TRUE(r.iwaiTwoSidedUnfit[0]);
+    EXPECT_TRUE(tools::RainProbMethodUnfit(r, 5, 1));
+    EXPECT_FALSE(tools::RainProbMethodUnfit(r, 4, 1));
+    for (int k = 0; k < tools::kRainProbPeriods; ++k) EXPECT_EQ(r.rainfall[4][0][static_cast<size_t>(k)], 0) << k;
+    // Where it holds, its rainfall rises with the return period.
+    if (!r.iwaiTwoSidedUnfit[1])
+      for (int k = 1; k < tools::kRainProbPeriods; ++k)
+        EXPECT_LE(r.rainfall[4][1][static_cast<size_t>(k)], r.rainfall[4][1][static_cast<size_t>(k - 1)]) << k;
+    EXPECT_EQ(tools::RainProbUnfitDurations(r, in.durations, "分"), r.iwaiTwoSidedUnfit[1] ? "10分､60分" : "10分");
+    // Never adopted: its slot has no valid fit and chooses no period.
+    const size_t slot = method == 1 ? 4 : 0;
+    for (int k = 0; k < tools::kRainProbPeriods; ++k) {
+      for (const ProbRainResult::Fit& f : r.fits[slot][static_cast<size_t>(k)]) EXPECT_FALSE(f.valid);
+      EXPECT_NE(r.chosenMethod[static_cast<size_t>(k)], static_cast<int>(slot) + 1) << k;
+    }
+    if (method == 1) {
+      // the other methods still give rising rainfall at the short duration
+      for (int m = 0; m < 4; ++m) EXPECT_GT(r.rainfall[static_cast<size_t>(m)][0][0], r.rainfall[static_cast<size_t>(m)][0][24]);
+      EXPECT_GE(r.chosenMethod[15], 1);
+    }
+  }
+  // An ordinary record stays applicable.
+  ProbRainInput in = BaseInput();
+  in.method = 6;
+  AddDuration(in, 60, kFifteen);
+  const ProbRainResult r = ComputeProbabilityRainfall(in);
+  EXPECT_FALSE(r.iwaiTwoSidedUnfit[0]);
+  EXPECT_GT(r.rainfall[4][0][0], r.rainfall[4][0][24]);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/result_work_file.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/simple_sheet_values.h"
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/folders.h"
@@ -221,6 +222,68 @@ TEST_F(FileoutTest, SingleCalculationFilesAndTheirRecords) {
   }
   EXPECT_EQ(model::SimpleWindowCaption, "簡便法による洪水調節容量計算  simple.dat");
   EXPECT_EQ(model::WindowCaption, "厳密解法データ入力  rain.rid");
+}
+
+// The simple method's file has no field for the permeable paving of the mixed-area kind: the save
+// says so once, naming the rows, and the file read back brings none, so that it saves alike.
+TEST_F(FileoutTest, PavingTheSimpleMethodFileCannotHoldIsSaidAtTheSave) {
+  const std::string folder = scratch_.MakeFolder("Simple") + "/";
+  model::CalcGroupKind = 2;
+  model::CalcContext = 0;
+  struct Case {
+    const char* name;
+    vb::Integer kind;
+    std::vector<long> paved;  // rows with paving Q and area
+    const char* said;         // the rows the message names, nullptr for none
+  };
+  const Case cases[] = {{"paving in rows 1 and 3", 3, {1, 3}, "No.1､No.3"},
+                        {"paving Q only in row 2", 3, {2}, "No.2"},
+                        {"no paving", 3, {}, nullptr},
+                        {"another kind", 4, {1}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::SimpleCalcType = c.kind;
+    model::SimpleOnSite = 1;
+    model::SimpleCombinedRows = 3;
+    for (long j = 1; j <= model::kSimpleRows; ++j) {
+      model::SimpleComboArea(j) = j <= 3 ? 1000.0 * j : 0;
+      model::SimpleRowMasuQ(j) = j <= 3 ? 0.5 : 0;
+      model::SimpleRowPavingQ(j) = model::SimpleRowPavingArea(j) = 0;
+    }
+    for (long j : c.paved) {
+      model::SimpleRowPavingQ(j) = 0.012;
+      model::SimpleRowPavingArea(j) = j == 2 ? 0 : 600;
+    }
+    vb::ScreenDriver ui;
+    ui.AnswerFile(folder + "mixed.dat");
+    Open(ui, [&](FileoutForm& f) {
+      Release(ui, f.Command6);
+      EXPECT_TRUE(f.FileSaved());
+    });
+    std::vector<std::string> said;
+    for (const std::string& m : ui.MessageTexts())
+      if (m.find("透水性舗装") != std::string::npos) said.push_back(m);
+    if (c.said) {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0].rfind(std::string(c.said) + "の透水性舗装", 0), 0u) << said[0];
+      EXPECT_NE(said[0].find("保存されません"), std::string::npos) << said[0];
+    } else {
+      EXPECT_TRUE(said.empty()) << said[0];
+    }
+    const std::vector<vb::String> first = vb::ReadCp932Lines(folder + "mixed.dat");
+    // Read back: no paving, and saved again the same bytes without a word.
+    ASSERT_EQ(model::ReadSingleCalcFile(2, folder + "mixed.dat"), model::RecordRead::Read);
+    for (long j = 1; j <= model::kSimpleRows; ++j) {
+      EXPECT_EQ(model::SimpleRowPavingQ(j), 0) << j;
+      EXPECT_EQ(model::SimpleRowPavingArea(j), 0) << j;
+    }
+    EXPECT_DOUBLE_EQ(model::SimpleRowMasuQ(1), 0.5);
+    ui.ClearRecord();
+    ui.AnswerFile(folder + "mixed.dat");
+    Open(ui, [&](FileoutForm& f) { Release(ui, f.Command6); });
+    for (const std::string& m : ui.MessageTexts()) EXPECT_EQ(m.find("透水性舗装"), std::string::npos) << m;
+    EXPECT_EQ(vb::ReadCp932Lines(folder + "mixed.dat"), first);
+  }
 }
 
 TEST_F(FileoutTest, PreviousScreens) {

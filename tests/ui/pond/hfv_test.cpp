@@ -505,6 +505,87 @@ TEST_F(HfvTest, OnlyAVolumeComputedOnTheTripComesBack) {
   }
 }
 
+// What the tools brought stays on the screen through a trip to the other tool, until the screen is
+// left for another screen of the chain.
+TEST_F(HfvTest, ToolResultsStayUntilTheScreenIsLeft) {
+  vb::ScreenDriver ui;
+  model::SedimentCalcType = 2;
+  model::SedimentPlannedVolume(1) = 300;
+  model::PondSedimentVolumeConsidered(1, 1) = 1;
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command5); }), "FileDialog");
+  model::LastSimpleVolume = 760;  // the trip computed it and came back
+  model::ToolCallerCode = 9;
+  EXPECT_EQ(Open(ui, [&](HfvForm& f) {
+              EXPECT_EQ(vb::Trim(f.Label15.Caption()), "760");
+              ui.Click(f.Command3);  // 計画堆砂量計算
+            }),
+            "Ptaisashurui");
+  ASSERT_EQ(model::ToolCallerCode, 5);
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_TRUE(f.Label34.Visible());
+    EXPECT_EQ(vb::Trim(f.Label34.Caption()), "300");
+    EXPECT_TRUE(f.Label15.Visible());
+    EXPECT_EQ(vb::Trim(f.Label15.Caption()), "760");
+    EXPECT_TRUE(f.Command6.Visible());
+    ui.Click(f.Command20);  // left for the outlet screen
+  });
+  Open(ui, [&](HfvForm& f) {
+    EXPECT_FALSE(f.Label34.Visible());
+    EXPECT_FALSE(f.Label15.Visible());
+    EXPECT_FALSE(f.Command6.Visible());
+  });
+}
+
+// A screen of the simple method's trip closed by its close box: the trip ends, and the level table
+// comes back with the volume computed on the way, or 未計算.
+TEST_F(HfvTest, ATripEndedByACloseBoxComesBackToTheScreen) {
+  struct Case {
+    double computed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "未計算"}, Case{760, "760"}}) {
+    SCOPED_TRACE(c.shown);
+    vb::ScreenDriver ui;
+    model::LastSimpleVolume = 500;
+    int shown = 0;
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      model::LevelVolumeToolCall = 9;  // as the trip's start screen marks it
+      if (c.computed != 0) model::LastSimpleVolume = c.computed;
+      s.Unload();                      // its close box
+    });
+    ui.ShowModal<HfvForm>(::ui::Hfv, [&](HfvForm& f) {
+      if (++shown == 1) {
+        ui.Click(f.Command5);  // 簡便法による計算
+        return;
+      }
+      EXPECT_TRUE(f.Label15.Visible());
+      EXPECT_EQ(vb::Trim(f.Label15.Caption()), c.shown);
+      EXPECT_EQ(f.Command6.Visible(), c.computed != 0);
+      ui.Click(f.Command4);
+    });
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(model::LevelVolumeToolCall, 0);
+  }
+}
+
+// A row with its level typed whose area was refused is no row of the table: 次画面 says so and
+// keeps the row.
+TEST_F(HfvTest, NextRefusesARowWithoutItsArea) {
+  Table({{10, 100}, {11, 200}, {12, 300}});
+  model::PondHfvLevel(1, 1, 4) = 13;  // its area refused, so still 0
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](HfvForm& f) {
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+  });
+  EXPECT_NE(next, "fileout");
+  ASSERT_FALSE(ui.MessageTexts().empty());
+  EXPECT_EQ(ui.MessageTexts()[0], "No.4の水面積が入力されていません\r\n入力するか､行を削除してください");
+  EXPECT_EQ(model::PondHfvLevel(1, 1, 4), 13);
+  EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
+}
+
 TEST_F(HfvTest, PreviousScreenAndTools) {
   vb::ScreenDriver ui;
   EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command20); }), "horyusisetu");
