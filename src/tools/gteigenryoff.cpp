@@ -17,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "tools/core/simple_mixed_areas.h"
 #include "tools/core/simple_mixed_publish.h"
 #include "ui/common/navigation_buttons.h"
@@ -172,16 +173,13 @@ void GteigenryoffForm::ColourFacilityHeadings(bool input) {
 void GteigenryoffForm::Form_Load() {
   grid_.LoadScreen(Command1, Command4, kWidths);
   // The unit captions with the raised 3 after their m.
-  const std::tuple<Label*, Label*, const char*, Single> units[] = {{&Label17, &Label45, " ますQ(m /hr･個)", 790},
-                                                                   {&Label18, &Label46, " ﾄﾚﾝﾁQ(m /hr･m)", 850},
-                                                                   {&Label14, &Label47, " 舗装Q(m /hr･㎡)", 810}};
-  for (auto [unit, three, caption, offset] : units) {
+  const std::tuple<Label*, Label*, const char*, const char*> units[] = {
+      {&Label17, &Label45, " ますQ(m /hr･個)", " ますQ(m"},
+      {&Label18, &Label46, " ﾄﾚﾝﾁQ(m /hr･m)", " ﾄﾚﾝﾁQ(m"},
+      {&Label14, &Label47, " 舗装Q(m /hr･㎡)", " 舗装Q(m"}};
+  for (auto [unit, three, caption, before] : units) {
     unit->SetCaption(caption);
-    three->SetCaption("3");
-    three->SetFontSize(6);
-    // A little taller than the raised digit of the design, so that it shows whole.
-    three->Move(unit->Left() + offset, unit->Top() + 30, 90, 150);
-    three->ZOrder(0);
+    vb::PlaceRaised(*three, "3", *unit, before);
   }
   AreaTotalsDone = 0;
   if (SimpleCombinedRows == 0) SimpleCombinedRows = 1;

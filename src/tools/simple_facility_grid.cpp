@@ -560,20 +560,6 @@ void CombinedFacilityHead::PlaceTable(const char* title, const char* caption,
   }
 }
 
-void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, const char* before, bool centred) {
-  measure.SetVisible(false);
-  measure.SetFontName(under.FontName());
-  measure.SetFontSize(under.FontSize());
-  Single x = measure.TextWidth(before);
-  if (centred) x += (under.Width() - measure.TextWidth(under.Caption())) / 2;
-  three.SetCaption("3");
-  three.SetFontSize(6);
-  three.SetBackStyle(0);
-  // Inside a heading's border; raised above the baseline of a plain unit.
-  three.Move(under.Left() + x, under.Top() + (centred ? 15 : -30), 100, 150);
-  three.ZOrder(0);
-}
-
 bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9; }
 
 bool SimpleChainHidesStart() { return model::CalcContext == 4 || SimpleFromLevelTable(); }
