@@ -312,7 +312,7 @@ class Program:
             if time.monotonic() > end:
                 self.screenshot("timeout")
                 raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
-                                  f"windows: {[w.title for w in pic.windows]}")
+                                  f"windows: {[(w.title, w.text(), [t for _, t in w.edits]) for w in pic.windows]}")
             time.sleep(0.05)
 
     # How long the program may take over one action: a lateral-overflow routing under the
