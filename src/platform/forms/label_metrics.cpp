@@ -1,5 +1,6 @@
 #include "platform/forms/label_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -57,26 +58,32 @@ void PlaceRaised(Label& raised, Label& base, const String& before) {
   const QFontMetricsF fm(small.font()), baseFm(Shown(base).font());
   const qreal wide = fm.horizontalAdvance(small.text());
   auto* shown = static_cast<QLabel*>(base.Widget());
+  const QString lead = Q(before);
+  // The blanks after `before`: a run narrower than the raised text and a pixel and a half of air
+  // (a proportional face's blank) is shown longer, as far as the caption keeps to its one line.
+  const auto blanksEnd = [&lead](const QString& text) {
+    qsizetype end = lead.size();
+    while (end < text.size() && text[end] == ' ') ++end;
+    return end;
+  };
+  const auto room = [&](const QString& text) {
+    return baseFm.horizontalAdvance(text.left(blanksEnd(text))) - baseFm.horizontalAdvance(lead);
+  };
   QString text = shown->text();
-  const qsizetype blank = Q(before).size();
-  if (text.startsWith(Q(before)) && blank < text.size() && text[blank] == ' ') {
-    // Room for the raised text and a pixel and a half of air: a narrow blank (a proportional
-    // face's) is shown wider, as far as the caption keeps to its one line.
-    const QString rooms[] = {u" "_qs, u"\u2002"_qs, u"  "_qs, u"\u2002 "_qs, u"   "_qs};
-    QString shownText = text;
-    for (const QString& room : rooms) {
-      const QString widened = QString(text).replace(blank, 1, room);
-      if (baseFm.horizontalAdvance(widened) > TextRect(*shown).width()) break;
-      shownText = widened;
-      if (baseFm.horizontalAdvance(room) >= wide + 1.5) break;
-    }
-    if (shownText != text) shown->setText(shownText);
+  const bool after = text.startsWith(lead) && blanksEnd(text) > lead.size();
+  for (int i = 0; after && i < 3 && room(text) < wide + 1.5; ++i) {
+    const QString longer = QString(text).insert(lead.size(), QChar(' '));
+    if (baseFm.horizontalAdvance(longer) > TextRect(*shown).width()) break;
+    text = longer;
   }
+  if (text != shown->text()) shown->setText(text);
   const Container& c = raised.ContainerOf();
   const LabelLinePlace line = LabelLine(base);
   // A pixel to spare either way: the widget's edges round to whole pixels.
   const Single pixel = static_cast<Single>(c.PixelsToScaleWidth(1));
-  const Single left = line.left + LabelTextWidth(base, before) + pixel / 2;
+  // In the middle of the blanks after `before`.
+  const Single left = line.left + LabelTextWidth(base, before) +
+                      std::max(pixel / 2, static_cast<Single>(c.PixelsToScaleWidth(((after ? room(text) : 0) - wide) / 2)));
   // From base's baseline up to the top of its digits, then down to the small text's baseline and
   // up again to the top of its line.
   const qreal up = baseFm.capHeight() - fm.capHeight() + fm.ascent() + FirstLineTop(small);

@@ -17,12 +17,12 @@ struct LabelLinePlace {
 LabelLinePlace LabelLine(const Label& label);
 
 // Sets `raised` (a small label of the same container, caption and font already set) as the raised
-// part of `base`'s one-line caption right after the text `before` with which that caption begins:
-// left where `before` ends as base's own font and alignment set it, the tops of its digits level
-// with those of base's (so the smaller text ends above base's baseline), as large as its text, transparent
-// and in front. Designed offsets suit one font's widths only; this follows the display's. The
-// blank the caption leaves for the raised part is shown as wide as that part where the font's
-// blank is narrower (a proportional face); the caption itself stays as it is.
+// part of `base`'s one-line caption in the blanks after the text `before` with which that caption
+// begins: in their middle as base's own font and alignment set them, the tops of its digits level
+// with those of base's (so the smaller text ends above base's baseline), as large as its text,
+// transparent and in front. Designed offsets suit one font's widths only; this follows the
+// display's. A blank narrower than the raised part (a proportional face's) is shown wider as far as
+// the line allows; the caption itself stays as it is.
 void PlaceRaised(Label& raised, Label& base, const String& before);
 // Breaks the label's caption into lines the way the original platform's labels wrap: at blanks
 // only (a word wider than the label by characters), the blanks of a break dropped, leading blanks
