@@ -2,9 +2,9 @@
 """The TARVO2 road: a new user enters one lateral-overflow pond through the whole input chain
 (start screen, design kind, catchment, channel inflow, side weir, channel, outlets, level–area–volume,
 save), comes back to the main window and reads the results; lowers the weir crest through the chain
-again; saves, ends, starts and reopens; saves the whole report as PDF; with the file open starts a
-new project and enters a new pond through the chain again. A slip of the sign in the level-area
-table is refused on the way. Every figure is checked against the road's own side-weir routing
+again; saves from the main window (the pond's lines the save screen wrote before it), ends, starts
+and reopens; saves the whole report as PDF; with the file open starts a new project and enters a
+new pond through the chain again. A slip of the sign in the level-area table is refused on the way. Every figure is checked against the road's own side-weir routing
 (tarvo2_expected.py).
 
 The checks are collected: a failed one is reported and the road goes on where a user could go on,
@@ -364,6 +364,7 @@ class Road:
         self.check(any(FLOOD in t for t in texts), "after the edit: the result page names the flood",
                    f"no {FLOOD!r} on the page")
         saved = self.pond_values(texts)
+        first_save = self.saved_file()
 
         # save, end, start, reopen
         self.menu("s")
@@ -372,6 +373,7 @@ class Road:
             self.save_dialog(self.pond_file)
         elif not p.no_message():
             p.answer()
+        self.check_saved_again(first_save, "the main window's save after the edit's calculation")
         self.menu("x")
         p.screenshot("exit")
         print("windows at exit:", [(w.title, w.text()) for w in p.picture().windows], flush=True)
@@ -409,6 +411,30 @@ class Road:
 
     def pond_values(self, texts):
         return tuple(self.figure(texts, k) for k in ("Ｑimax", "Ｑomax", "Σqmax", "Ｈomax", "Ｈmax", "Ｖmax"))
+
+    def saved_file(self):
+        """The pond file as the last save left it: its identity (a save writes a new file and renames
+        it over the old one) and its lines."""
+        st = os.stat(self.pond_file)
+        with open(self.pond_file, "rb") as fh:
+            return (st.st_ino, st.st_mtime_ns), fh.read().split(b"\r\n")
+
+    @staticmethod
+    def pond_body(lines):
+        """The pond's own lines of a data file: after the head line of a pond file, after the head
+        line and the stage's pond count of an all-data file (which the main window writes)."""
+        head = 2 if "全データ".encode("cp932") in lines[0] else 1
+        return lines[head:]
+
+    def check_saved_again(self, before, how):
+        """A save without a change writes the pond's lines of the save before it."""
+        key, lines = before
+        self.p.wait("the pond file written again", lambda pic: self.saved_file()[0] != key, 20)
+        first, again = self.pond_body(lines), self.pond_body(self.saved_file()[1])[:len(self.pond_body(lines))]
+        diff = [f"line {i + 1}: {a!r} then {b!r}" for i, (a, b) in enumerate(zip(first, again)) if a != b]
+        if len(again) < len(first):
+            diff.append(f"{len(first)} lines then {len(again)}")
+        self.check(not diff, f"{how}: the pond's lines of the save screen's save before it", "; ".join(diff[:5]))
 
     def work_files(self):
         folder = os.path.join(self.p.data_folder, "SystemData")
