@@ -417,7 +417,7 @@ class Road:
         it over the old one) and its lines."""
         st = os.stat(self.pond_file)
         with open(self.pond_file, "rb") as fh:
-            return (st.st_ino, st.st_mtime_ns), fh.read().split(b"\r\n")
+            return (st.st_ino, st.st_mtime_ns), fh.read().split(b"\r\n")[:-1]   # every line ends with CR LF
 
     @staticmethod
     def pond_body(lines):
