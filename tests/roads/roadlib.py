@@ -312,7 +312,7 @@ class Program:
             if time.monotonic() > end:
                 self.screenshot("timeout")
                 raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
-                                  f"windows: {[w.title for w in pic.windows]}")
+                                  f"windows: {[(w.title, w.text(), [t for _, t in w.edits]) for w in pic.windows]}")
             time.sleep(0.05)
 
     # How long the program may take over one action: a lateral-overflow routing under the
@@ -612,18 +612,30 @@ class Program:
         returns the box's text."""
         w = self.message(timeout, contains)
         text = w.text()
-        for rect, en, label in w.buttons:
-            if button_text is None or button_text in label:
-                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-                break
-        else:
-            raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
-        try:
-            self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows),
-                      10)
-        except RoadFailure:
-            if self.running():   # an answer may end the program
-                raise
+        # A click on a box the X server has only just mapped can go to the window under it, whose
+        # input the box blocks: a box still open once the program waits again is clicked again,
+        # as a user would.
+        for attempt in range(3):
+            for rect, en, label in w.buttons:
+                if button_text is None or button_text in label:
+                    self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+                    break
+            else:
+                raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
+            try:
+                self.wait("the message box to close",
+                          lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
+                return text
+            except RoadFailure:
+                if not self.running():   # an answer may end the program
+                    return text
+                if attempt == 2:
+                    raise
+                w = next((x for x in self.settled().windows if x.buttons and x.text() == text), None)
+                if w is None:
+                    return text
+                print(f"note: the box {text!r} was still open after the click; clicked again",
+                      file=sys.stderr, flush=True)
         return text
 
     def screenshot(self, name):
