@@ -1,7 +1,8 @@
 #pragma once
 // The entry fields of the two intensity-formula tool screens: the value is stored as soon as Enter
-// is pressed or the field is left, a value that breaks the field's rule only warns (beep and the
-// field's message) and never keeps the focus from leaving.
+// is pressed or the field is left; a text the field cannot take (not a number, beyond what it
+// shows, against its rule) is refused with its message and the earlier value stays. A refusal
+// never keeps the focus from leaving.
 #include <functional>
 
 #include "platform/forms/vbforms.h"

@@ -1,0 +1,325 @@
+// Every text field and every editable grid cell of every screen, in three states of the data, is
+// typed into as a user types: "abc", "1e30", a number one digit longer than the box, "-1" and "0",
+// each ended by Enter and the field left. Each entry is either refused (a message, and the field
+// shows the earlier value again, also when it takes the focus back) or taken without a word and
+// shown as the number typed, whole. "abc", "1e30" and "-1" are refused except where kAllowed says
+// the screen takes them, with its reason.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "model/data_file.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body.h"
+#include "model/pond_grid.h"
+#include "model/print_settings.h"
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/runtime/vb.h"
+#include "ui/common/show_screen.h"
+
+namespace entry_sweep {
+
+using apptest::AppTest;
+
+// The probes, and what a screen may take of them where a Part allows it.
+enum Probe { kLetters, kHuge, kLong, kNegative, kZero };
+constexpr const char* kProbeNames[] = {"letters", "1e30", "long", "-1", "0"};
+
+// Fields that take a probe the rule refuses elsewhere: the screen, the control ("Text3", "Text4(1)",
+// "fa:2" for column 2 of grid fa), the probes it takes and why.
+struct Allowed {
+  const char* screen;
+  const char* control;
+  std::vector<Probe> probes;
+  const char* why;
+};
+
+const std::vector<Allowed> kAllowed = {
+    {"Kouujoken", "Text11", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"KadoKouu", "Text11", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo2", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo1input", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo1input", "Text7", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+    {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+    {"Kouujoken", "Text13", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+};
+
+bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
+  for (const Allowed& a : kAllowed)
+    if (screen == a.screen && control == a.control)
+      for (Probe q : a.probes)
+        if (q == p) return true;
+  return false;
+}
+
+std::string Trimmed(const vb::String& s) { return vb::Trim(s); }
+std::string OneLine(std::string s) {
+  for (char& ch : s)
+    if (ch == '\r' || ch == '\n') ch = ' ';
+  return s;
+}
+
+// Opens one screen by name in the state the test set, and probes it; screens it opens on the way
+// are closed at once.
+class Sweep {
+ public:
+  Sweep(vb::ScreenDriver& ui, std::string state) : ui_(ui), state_(std::move(state)) {}
+
+  void Screen(const std::string& name) {
+    screen_ = name;
+    depth_ = 0;
+    vb::UiService::Instance().SetFallbackModalScript([this](vb::Form& f) { Modal(f); });
+    try {
+      ui_.Run([&] { ui::ShowScreen(name); });
+    } catch (const std::exception& e) {
+      Fail(name, "", std::string("an error escaped: ") + e.what());
+    }
+    vb::UiService::Instance().SetFallbackModalScript(nullptr);
+  }
+
+  int entries = 0;
+
+ private:
+  void Modal(vb::Form& f) {
+    if (++depth_ == 1) ProbeForm(f);
+    --depth_;
+    if (f.Loaded()) f.Unload();
+  }
+
+  std::string Control(const vb::Control& c) const {
+    return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+  }
+  void Fail(const std::string& control, const std::string& probe, const std::string& what) {
+    ADD_FAILURE() << "SWEEP\t" << screen_ << "\t" << state_ << "\t" << control << "\t" << probe << "\t" << OneLine(what);
+  }
+
+  static bool Usable(const vb::Control& c) {
+    return c.Parent().Loaded() && c.EffectivelyVisible() && c.EffectivelyEnabled();
+  }
+  size_t MessageCount() const { return ui_.Messages().size(); }
+  std::string MessagesFrom(size_t from) const {
+    std::string out;
+    const auto m = ui_.Messages();
+    for (size_t i = from; i < m.size(); ++i) out += (out.empty() ? "" : " | ") + m[i].text;
+    return out;
+  }
+
+  // As many digits as the box shows, and one more.
+  static std::string LongNumber(long shown) {
+    std::string s;
+    for (long i = 0; i <= shown; ++i) s += static_cast<char>('1' + i % 9);
+    return s;
+  }
+  static long BoxRoom(const vb::TextBox& box) {
+    if (box.MaxLength() > 0) return box.MaxLength();
+    const QWidget* w = box.Widget();
+    return w ? w->width() / std::max(1, QFontMetrics(w->font()).horizontalAdvance(QLatin1Char('0'))) : 15;
+  }
+  static std::string ProbeText(Probe p, long room) {
+    switch (p) {
+      case kLetters: return "abc";
+      case kHuge: return "1e30";
+      case kLong: return LongNumber(room);
+      case kNegative: return "-1";
+      default: return "0";
+    }
+  }
+
+  void ProbeForm(vb::Form& f) {
+    std::vector<vb::TextBox*> boxes;
+    std::vector<vb::FlexGrid*> grids;
+    for (vb::Control* c : f.Controls()) {
+      if (auto* b = dynamic_cast<vb::TextBox*>(c)) boxes.push_back(b);
+      if (auto* g = dynamic_cast<vb::FlexGrid*>(c)) grids.push_back(g);
+    }
+    for (vb::TextBox* b : boxes) {
+      for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+        if (!f.Loaded() || !Usable(*b) || b->Locked()) break;
+        ProbeBox(*b, p);
+      }
+    }
+    for (vb::FlexGrid* g : grids) {
+      for (vb::Long col = g->FixedCols(); col < g->Cols(); ++col) {
+        if (g->ColWidth(col) == 0 || g->Rows() <= g->FixedRows()) continue;
+        for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+          if (!f.Loaded() || !Usable(*g)) break;
+          if (!ProbeCell(*g, g->FixedRows(), col, p)) break;
+        }
+      }
+    }
+  }
+
+  // The verdict on one entry, told as a user sees it.
+  void Judge(const std::string& control, Probe p, const std::string& typed, const std::string& earlier,
+             bool refused, const std::string& said, const std::string& shown, const std::string& again, bool fits) {
+    const std::string probe = kProbeNames[p];
+    if (refused) {
+      if (shown != earlier || again != earlier)
+        Fail(control, probe, "refused (" + said + ") but then shows \"" + shown + "\" and \"" + again +
+                                 "\", not the earlier \"" + earlier + "\"");
+      return;
+    }
+    const bool text = IsAllowed(screen_, control, kLetters);
+    // A long number the box cut as it was typed is what the box shows: judged as typed.
+    if (!IsAllowed(screen_, control, p) && p != kZero && p != kLong) {
+      Fail(control, probe, "taken without a word as \"" + again + "\"");
+      return;
+    }
+    if (shown != again) Fail(control, probe, "shown \"" + shown + "\" on leaving, \"" + again + "\" on focus");
+    if (text ? again != typed : vb::Val(again) != vb::Val(typed))
+      Fail(control, probe, "typed \"" + typed + "\", shown \"" + again + "\"");
+    if (!fits) Fail(control, probe, "\"" + again + "\" is wider than its box");
+  }
+
+  void ProbeBox(vb::TextBox& b, Probe p) {
+    ++entries;
+    const std::string control = Control(b);
+    try {
+      if (!ui_.Focus(b)) return;
+      const std::string earlier = Trimmed(b.Text());
+      ui_.Retype(b, ProbeText(p, BoxRoom(b)));
+      const std::string typed = Trimmed(b.Text());
+      const size_t before = MessageCount();
+      ui_.Press(b, vb::vbKeyReturn);
+      if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
+      if (!Usable(b)) return;
+      const bool refused = MessageCount() > before;
+      const std::string said = MessagesFrom(before);
+      const std::string shown = Trimmed(b.Text());
+      ui_.Focus(b);
+      const std::string again = Trimmed(b.Text());
+      ui_.Press(vb::vbKeyTab);
+      const bool fits = b.MaxLength() <= 0 || vb::Len(again) <= b.MaxLength();
+      Judge(control, p, typed, earlier, refused, said, shown, again, fits);
+    } catch (const std::exception& e) {
+      Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
+    }
+  }
+
+  // False when the cell opens no editor.
+  bool ProbeCell(vb::FlexGrid& g, vb::Long row, vb::Long col, Probe p) {
+    ++entries;
+    const std::string control = g.Name() + ":" + std::to_string(col);
+    try {
+      vb::Form& f = g.Parent();
+      ui_.Focus(g);
+      ui_.Run([&] {
+        g.SetRow(row);
+        g.SetCol(col);
+      });
+      const std::string earlier = Trimmed(g.TextMatrix(row, col));
+      const size_t before = MessageCount();
+      const std::string text = ProbeText(p, 15);
+      ui_.Type(text.substr(0, 1));
+      auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
+      if (!editor) {
+        if (MessageCount() > before) Fail(control, kProbeNames[p], "a key on the cell says " + MessagesFrom(before));
+        return false;
+      }
+      ui_.Type(text.substr(1));
+      const std::string typed = Trimmed(editor->Text());
+      ui_.Press(vb::vbKeyReturn);
+      if (!f.Loaded()) return false;
+      if (Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+      const bool refused = MessageCount() > before;
+      const std::string shown = Trimmed(g.TextMatrix(row, col));
+      const QWidget* w = g.Widget();
+      const bool fits = !w || QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(shown)) <=
+                                  static_cast<int>(g.ColWidth(col) / 15) - 2;
+      Judge(control, p, typed, earlier, refused, MessagesFrom(before), shown, shown, fits);
+    } catch (const std::exception& e) {
+      Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
+    }
+    return true;
+  }
+
+  vb::ScreenDriver& ui_;
+  std::string state_;
+  std::string screen_;
+  int depth_ = 0;
+};
+
+struct Group {
+  const char* name;
+  std::vector<const char*> screens;
+};
+
+const Group kGroups[] = {
+    {"PondInput", {"Kouujoken", "jiseki", "horyusisetu", "hfv", "Modelinput", "ModelinputUsui", "KadoKouu",
+                   "Kadojiseki", "kadojoken", "Kadohoryusisetu", "horyusisetuSinto", "horyusisetuDisp", "SintoDisp",
+                   "SintoDisp2", "JidoDisp", "HydoGamenInput", "ZikeInKei", "ZInput", "FileDialog", "fileout",
+                   "ksogofileout", "ksogofileoutToshiGata"}},
+    {"Lateral", {"Tarvo2Ikadojoken", "Tarvo2Iryuryo", "Tarvo2Isekijoken", "RRLryuiki", "RRLsyusei"}},
+    {"Simple", {"Gkanshurui", "Gkaninp", "Gkaninp2", "Gkaninpoff", "Gkanoffgraph", "Gteigenryoff", "Gteigenryo",
+                "Gteigenryos", "Ghaisui"}},
+    {"Infiltration", {"Ssintoshurui", "Ssintokeisu", "Ssintoryo", "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"}},
+    {"Tools", {"Ikyodo1", "Ikyodo1input", "Ikyodo2", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Tdoken",
+               "Tkadoya", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "RitInput", "Ritkotae"}},
+    {"Shell", {"KPrinter", "ZPriSet", "ZPriGraph", "ZprintOut", "Gatomenu", "Ritprint", "Sekkeishurui", "Ta1Ta2Menu",
+               "ZKizyun", "ZKizyunT2", "ZOption", "ZOptionT2", "frmVersionInfo", "Animation"}},
+};
+
+void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
+
+class EntrySweep : public AppTest, public ::testing::WithParamInterface<Group> {
+ protected:
+  void ReadPond(const char* file, bool header) {
+    const std::string path = std::string(TARVO_TEST_DATA) + "/model/" + file;
+    model::OpenDataFile(model::kDataSlot, path, model::DataFileMode::Input);
+    if (header) {
+      model::ReadDataField<vb::Integer>(model::kDataSlot);
+      model::ReadDataField<vb::String>(model::kDataSlot);
+      model::ReadDataField<vb::Single>(model::kDataSlot);
+    }
+    const model::PondBodyReadResult r = model::ReadPondBody(model::PondBodyReadFrame{path, "個データ", false});
+    model::AbandonDataFile(model::kDataSlot);
+    ASSERT_EQ(r, model::PondBodyReadResult::Read) << file;
+  }
+};
+
+TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
+  UseRealScreens();
+  struct State {
+    const char* name;
+    vb::Integer mode;  // 2 TARVO1, 1 TARVO2
+    const char* pond;  // the pond read into (1, 1), with the pond file's header line or without
+    bool header;
+  };
+  const State states[] = {
+      {"fresh", 2, nullptr, false},
+      {"TARVO1 pond", 2, "pond_602.dat", true},
+      {"TARVO2 lateral pond", 1, "lateral_602.dat", false},
+  };
+  int entries = 0;
+  for (const State& s : states) {
+    for (const char* name : GetParam().screens) {
+      apptest::LoadDefaultSettings();
+      model::DesignMode = s.mode;
+      apptest::OnePond();
+      model::TimeStepMinutes = 10;
+      model::SettlePrinterFont();
+      if (s.pond) ReadPond(s.pond, s.header);
+      vb::ScreenDriver ui;
+      Sweep sweep(ui, s.name);
+      sweep.Screen(name);
+      entries += sweep.entries;
+    }
+  }
+  EXPECT_GT(entries, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EntrySweep, ::testing::ValuesIn(kGroups),
+                         [](const ::testing::TestParamInfo<Group>& p) { return std::string(p.param.name); });
+
+}  // namespace entry_sweep
