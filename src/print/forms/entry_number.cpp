@@ -88,22 +88,26 @@ vb::Double LargestShown(const NumberRoom& room, bool negative) {
   return 0;
 }
 
-vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Double& value) {
+vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Double& value,
+                         const std::function<vb::String(vb::Double)>& rule) {
   vb::Double v = 0;
   if (!ParseOneNumber(text, v)) return Said(room, kNotNumberMessage);
-  if (room.holds == NumberRoom::Holds::Integer) v = std::nearbyint(v);  // the default rounding is to even
-  if (v < 0 && !room.negative) return Said(room, kNegativeNumberMessage);
   const bool integer = room.holds == NumberRoom::Holds::Integer;
-  const vb::String kind = integer ? "整数値" : "数値";
+  if (integer) v = std::nearbyint(v);  // the default rounding is to even
+  // The field's own rule says best what it allows.
+  if (rule)
+    if (vb::String said = rule(v); !said.empty()) return said;
+  if (v < 0 && !room.negative) return Said(room, kNegativeNumberMessage);
   auto beyond = [&](bool below) {
     const vb::Double bound = LargestShown(room, below);
     vb::Double limit = bound;
     if (integer) limit = below ? std::max(bound, -32768.0) : std::min(bound, 32767.0);
-    return Said(room, Shown(limit, room) + (below ? "以上の" : "以下の") + kind + "を入力のこと");
+    return Said(room, Shown(limit, room) + (below ? "以上の" : "以下の") + (integer ? "整数値" : "数値") + "を入力のこと");
   };
   if (!Shows(v, room) || (integer && (v > 32767 || v < -32768))) return beyond(v < 0);
   // A Single keeps about seven digits: the number must show the same after it was stored.
-  if (room.holds == NumberRoom::Holds::Single && Shown(static_cast<vb::Double>(static_cast<vb::Single>(v)), room) != Shown(v, room))
+  if (room.holds == NumberRoom::Holds::Single &&
+      Shown(static_cast<vb::Double>(static_cast<vb::Single>(v)), room) != Shown(v, room))
     return Said(room, "有効数字７桁までの数値を入力のこと");
   value = v;
   return {};
@@ -128,8 +132,7 @@ bool EnterNumber(vb::TextBox& box, const NumberEntry& entry) {
   NumberRoom room = entry.room;
   if (room.width <= 0) room.width = box.MaxLength();
   vb::Double v = 0;
-  vb::String refusal = NumberRefusal(box.Text(), room, v);
-  if (refusal.empty() && entry.rule) refusal = entry.rule(v);
+  const vb::String refusal = NumberRefusal(box.Text(), room, v, entry.rule);
   if (refusal.empty()) {
     entry.store(v);
     return true;

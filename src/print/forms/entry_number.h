@@ -24,8 +24,10 @@ struct NumberRoom {
 };
 
 // Reads `text` into `value` (an Integer rounded half to even). Returns "" when taken, else the
-// message of the refusal; value is then left as it was.
-vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Double& value);
+// message of the refusal; value is then left as it was. A number is judged by `rule` (its message,
+// "" when accepted) before the room, so that a field's own message says what it allows.
+vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Double& value,
+                         const std::function<vb::String(vb::Double)>& rule = {});
 
 // The same, with the refusal shown: a beep and the message. False when refused.
 bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& value);
