@@ -51,6 +51,8 @@ const std::vector<Allowed> kAllowed = {
     {"Ikyodo1input", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Ikyodo1input", "Text7", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Tkadoya", "Text6", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Kouzibaki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"EtsuryuZeki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text13", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
