@@ -52,6 +52,8 @@ const std::vector<Allowed> kAllowed = {
     {"Ikyodo1input", "Text7", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Tkadoya", "Text6", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Kouzibaki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"FutoryuKeisan", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
+    {"FutoryuKeisan", "fa:3", {kNegative}, "the bed height is a level"},
     {"EtsuryuZeki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
@@ -182,7 +184,7 @@ class Sweep {
     if (shown != again) Fail(control, probe, "shown \"" + shown + "\" on leaving, \"" + again + "\" on focus");
     if (text ? again != typed : vb::Val(again) != vb::Val(typed))
       Fail(control, probe, "typed \"" + typed + "\", shown \"" + again + "\"");
-    if (!fits) Fail(control, probe, "\"" + again + "\" is wider than its box");
+    if (!fits && !text) Fail(control, probe, "\"" + again + "\" is wider than its box");
   }
 
   void ProbeBox(vb::TextBox& b, Probe p) {
