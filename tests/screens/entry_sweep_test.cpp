@@ -36,7 +36,8 @@ enum Probe { kLetters, kHuge, kLong, kNegative, kZero };
 constexpr const char* kProbeNames[] = {"letters", "1e30", "long", "-1", "0"};
 
 // Fields that take a probe the rule refuses elsewhere: the screen, the control ("Text3", "Text4(1)",
-// "fa:2" for column 2 of grid fa), the probes it takes and why.
+// "Text4(*)" for every box of the array, "fa:2" for column 2 of grid fa), the probes it takes and
+// why. A field that takes letters is a text field: it shows what was typed.
 struct Allowed {
   const char* screen;
   const char* control;
@@ -54,15 +55,24 @@ const std::vector<Allowed> kAllowed = {
     {"Kouzibaki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"FutoryuKeisan", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
     {"FutoryuKeisan", "fa:3", {kNegative}, "the bed height is a level"},
+    {"Ptaisakouku", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"Ptaisajokyo", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
     {"EtsuryuZeki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text13", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
 };
 
+// "Text3(*)" stands for every box of the array.
+bool Names(const std::string& pattern, const std::string& control) {
+  if (pattern.size() > 3 && pattern.compare(pattern.size() - 3, 3, "(*)") == 0)
+    return control.compare(0, pattern.size() - 2, pattern, 0, pattern.size() - 2) == 0;
+  return pattern == control;
+}
+
 bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
   for (const Allowed& a : kAllowed)
-    if (screen == a.screen && control == a.control)
+    if (screen == a.screen && Names(a.control, control))
       for (Probe q : a.probes)
         if (q == p) return true;
   return false;
