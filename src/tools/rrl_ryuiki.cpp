@@ -327,48 +327,21 @@ void RrlRyuikiForm::ShowStepFields(bool on) {
 
 // ---- entry fields ----
 
-bool RrlRyuikiForm::FieldRefused(int field, bool enter, Integer& keyCode) {
+String RrlRyuikiForm::FieldMessage(int field) const {
   const long s = S(), c = C();
   const Single t = model::PondArrivalTime(s, c), dt = model::TimeStepMinutes;
-  String m;
-  if (field == 2) {
-    m = engine::AllowableDischargeMessage(FieldValue(2));
-  } else if (field == 3) {
-    m = engine::ArrivalTimeMessage(t, dt, 2, model::PondCatchmentArea(s, c), false);
-  } else {
-    m = dt > 0 ? "" : kRrlStepPositiveMessage;
-    bool stepRule = false;
-    if (dt > 0 && model::PondCatchmentArea(s, c) > 0 && t > 0) {
-      m = engine::ArrivalAgainstStepMessage(t, dt);
-      stepRule = !m.empty();
-    }
-    if (!enter && !stepRule) Label50.SetCaption(FormatNumberPadded(dt, "##0.0"));
-  }
-  if (!m.empty()) {
-    ui::RefuseInput(m);
-    return true;
-  }
-  if (!enter) return false;
-  TextBox& box = field == 2 ? Text2 : field == 3 ? Text3 : Text4;
-  box.SetAlignment(vbRightJustify);
-  keyCode = 0;
-  if (field == 2) {
-    Text3.SetFocus();
-  } else if (field == 3) {
-    if (TimeStepChangeChoice == 1)
-      Option3.SetFocus();
-    else
-      Option4.SetFocus();
-  } else {
-    Command21.SetFocus();
-  }
-  return false;
+  if (field == 2) return engine::AllowableDischargeMessage(FieldValue(2));
+  if (field == 3) return engine::ArrivalTimeMessage(t, dt, 2, model::PondCatchmentArea(s, c), false);
+  if (!(dt > 0)) return kRrlStepPositiveMessage;
+  if (model::PondCatchmentArea(s, c) > 0 && t > 0) return engine::ArrivalAgainstStepMessage(t, dt);
+  return {};
 }
 
 void RrlRyuikiForm::WireField(TextBox& box, int field) {
   print::StoredFirstField f;
   f.mask = FieldMask(field);
   f.value = [field]() -> Single& { return FieldValue(field); };
+  f.refusal = [this, field] { return FieldMessage(field); };
   f.focused = [this] {
     const long rows = std::clamp<long>(model::PondCatchmentRowCount(S(), C()), 0, model::kCatchmentRows);
     for (long r = rows; r < fa.Rows(); ++r) {
@@ -376,10 +349,22 @@ void RrlRyuikiForm::WireField(TextBox& box, int field) {
       fa.SetTextMatrix(r, 2, "");
     }
   };
-  f.entered = [this, field](Integer& keyCode) { FieldRefused(field, true, keyCode); };
-  f.left = [this, field] {
-    Integer none = 0;
-    FieldRefused(field, false, none);
+  f.entered = [this, &box, field](Integer& keyCode) {
+    box.SetAlignment(vbRightJustify);
+    keyCode = 0;
+    if (field == 2) {
+      Text3.SetFocus();
+    } else if (field == 3) {
+      if (TimeStepChangeChoice == 1)
+        Option3.SetFocus();
+      else
+        Option4.SetFocus();
+    } else {
+      Command21.SetFocus();
+    }
+  };
+  f.left = [this, field](bool taken) {
+    if (field == 4 && taken) Label50.SetCaption(FormatNumberPadded(model::TimeStepMinutes, "##0.0"));
   };
   print::WireStoredFirstField(box, std::move(f));
 }

@@ -290,8 +290,8 @@ void RrlSyuseiForm::WireField(TextBox& box, int field) {
   print::StoredFirstField f;
   f.mask = kFieldMask;
   f.value = [field]() -> Single& { return FieldValue(field); };
+  f.refusal = [field] { return FieldMessage(field); };
   f.entered = [this, &box, field](Integer& keyCode) {
-    if (FieldRefused(field, true)) return;
     box.SetAlignment(vbRightJustify);
     keyCode = 0;
     if (field == 1) {
@@ -305,7 +305,6 @@ void RrlSyuseiForm::WireField(TextBox& box, int field) {
       if (fa.Visible()) fa.SetFocus();
     }
   };
-  f.left = [this, field] { FieldRefused(field, true); };
   print::WireStoredFirstField(box, std::move(f));
 }
 

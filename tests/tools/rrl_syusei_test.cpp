@@ -91,6 +91,22 @@ TEST_F(RrlSyuseiTest, ANewPondOpensWithTheDefaultsTheBandsAndTheCurves) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// A constant its field cannot show, or a text that is no number, is refused; the constant stays.
+TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWhatTheyCannotShow) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](RrlSyuseiForm& f) {
+    const vb::Single k = PondRrlStorageK(1, 1);
+    for (const char* bad : {"1e30", "abc", "-1e30"}) {
+      ui.ClearRecord();
+      ui.Focus(f.Text1);
+      ui.Retype(f.Text1, bad);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(PondRrlStorageK(1, 1), k) << bad;
+    }
+  });
+}
+
 TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWithTheirRules) {
   const char* kRule = "S～Qカーブの定数Kは\r\n0より大きい数値を入力のこと";
   vb::ScreenDriver ui;
@@ -98,9 +114,12 @@ TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWithTheirRules) {
     ui.Retype(f.Text1, "0");
     ui.Press(vb::vbKeyReturn);
     EXPECT_TRUE(f.Text1.HasFocus());
-    EXPECT_EQ(PondRrlStorageK(1, 1), 0);
+    EXPECT_EQ(PondRrlStorageK(1, 1), 0.522f);  // refused: the earlier K stays
+    EXPECT_EQ(vb::Trim(f.Text1.Text()), "0.522");
     EXPECT_EQ(ui.MessageTexts(), Strings{kRule});
-    // No table is computed from a K of 0, and Next refuses.
+    // No table is computed from a K of 0 (as a file may hold it), and Next refuses.
+    ui.Focus(f.Text2);
+    PondRrlStorageK(1, 1) = 0;
     PondRrlS2TableQ(1, 1, 1) = 12;
     PondRrlS2TableS2(1, 1, 1) = 3;
     PondRrlS2RowCount(1, 1) = 1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 
 namespace print {
 
@@ -59,28 +60,44 @@ void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
     b->SetText(FormatNumberPadded(f->value(), f->mask));
     RightAlignTextBox(*b);
   };
-  auto store = [f, b] {
-    f->value() = static_cast<vb::Single>(vb::Val(b->Text()));
+  NumberEntry entry;
+  entry.room.mask = f->mask;
+  entry.room.holds = NumberRoom::Holds::Single;
+  entry.stored = [f] { return vb::Double{f->value()}; };
+  entry.store = [f](vb::Double v) {
+    f->value() = static_cast<vb::Single>(v);
     if (f->stored) f->stored();
   };
-  box.GotFocus = [f, b, show] {
+  // The rule reads the stored values: the number is put in for it and taken out again.
+  entry.rule = [f](vb::Double v) {
+    if (!f->refusal) return vb::String();
+    vb::Single& slot = f->value();
+    const vb::Single earlier = slot;
+    slot = static_cast<vb::Single>(v);
+    vb::String said = f->refusal();
+    slot = earlier;
+    return said;
+  };
+  // Leaving a field as it was shown enters nothing: it says nothing either.
+  auto shown = std::make_shared<vb::String>();
+  box.GotFocus = [f, b, show, shown] {
     if (f->focused) f->focused();
     show();
+    *shown = b->Text();
     b->SetSelStart(0);
     b->SetSelLength(vb::Len(b->Text()));
   };
   box.KeyPress = [](vb::Integer& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
   };
-  box.KeyDown = [f, store](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13) return;
-    store();
+  box.KeyDown = [f, b, entry](vb::Integer& KeyCode, vb::Integer) {
+    if (KeyCode != 13 || !EnterNumber(*b, entry)) return;
     if (f->entered) f->entered(KeyCode);
   };
-  box.LostFocus = [f, show, store] {
-    store();
+  box.LostFocus = [f, b, entry, show, shown] {
+    const bool taken = b->Text() == *shown || EnterNumber(*b, entry);
     show();
-    if (f->left) f->left();
+    if (f->left) f->left(taken);
   };
 }
 

@@ -38,16 +38,19 @@ struct EntryField {
 // A refused value is not stored: the field shows the stored value again when it is left.
 void WireEntryField(vb::TextBox& box, EntryField field);
 
-// A field over a stored Single that keeps what is typed before the screen checks it: Enter (key
-// down) and leaving store the box's number first, and leaving shows the stored value through the
-// mask again. Checks, focus moves and recalculations are the screen's own.
+// A field over a stored Single whose rule judges the stored values: Enter (key down) and leaving
+// after a change take the box's number by the entry rule (print/forms/entry_number.h), put it into
+// the variable and ask `refusal` with it there; a refused number is said and the earlier value put
+// back, and leaving shows the stored value through the mask again. Focus moves and recalculations
+// are the screen's own.
 struct StoredFirstField {
   vb::String mask;
   std::function<vb::Single&()> value;
+  std::function<vb::String()> refusal;                // with the value stored: its message, "" when taken
   std::function<void()> focused;                      // on focus, before the value is shown
-  std::function<void()> stored;                       // after each store of the typed number
-  std::function<void(vb::Integer& keyCode)> entered;  // after Enter stored the number
-  std::function<void()> left;                         // after leaving stored and showed it
+  std::function<void()> stored;                       // after each store of a taken number
+  std::function<void(vb::Integer& keyCode)> entered;  // after Enter took the number
+  std::function<void(bool taken)> left;               // after leaving judged the number and showed it
 };
 
 // Installs GotFocus, KeyPress (Enter swallowed), KeyDown and LostFocus on the box.
