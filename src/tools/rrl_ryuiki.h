@@ -80,6 +80,9 @@ class RrlRyuikiForm : public vb::Form, public ui::FootButtonsWithEditMenu, publi
   void ShowStepFields(bool on);
   void ColourHeadings(bool indirect, bool direct);
   bool StoreCell(vb::Long gridRow, vb::Long col);
+  // The refusal of a text in a column ("" when its cell takes it, into v), and the store of a taken
+  // one.
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::Double& v) const;
   void StoreColumn(vb::Long col, long n, const vb::String& text);
   void StoreOpenEdit();
   void EnterMove();

@@ -136,7 +136,7 @@ TEST_F(RrlRyuikiTest, ACommittedClassFollowsTheRuleAndAnUnknownOneIsRefused) {
     const char* typed;
     vb::Integer stored;
     bool refused;
-  } cases[] = {{1, "1", 2, false}, {2, "0", 2, false}, {2, "x", 2, false}, {2, "1.5", 2, false},
+  } cases[] = {{1, "1", 2, false}, {2, "0", 2, false}, {2, "x", 1, true},  {2, "1.5", 2, false},
                {2, "2.5", 2, false}, {2, "1", 1, false}, {2, "3", 1, true}, {2, "40000", 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -403,19 +403,26 @@ TEST_F(ModelinputTest, CellEditsAreStoredShownThroughTheirMasksAndRecomputed) {
     EXPECT_EQ(f.Label6[0].Caption(), "  2.5000");
     EXPECT_EQ(model::AreaTotalsValid, 0);
     EXPECT_EQ(model::GridCurrentRow, 1);
-    Edit(ui, f, 0, 5, "12ab");
+    Edit(ui, f, 0, 5, "12");
     EXPECT_EQ(model::PondRowMasuUnitInfil(1, 1, 1), 12);
     EXPECT_EQ(f.fa.TextMatrix(0, 5), "  12.000");
     Edit(ui, f, 0, 6, "100");
     EXPECT_EQ(f.Label8[1].Caption(), " Q･N=  1200.000");
-    // Letters, a negative number and a number no cell can show are refused; the value stays.
+    // Letters, a text that is not one number (a row pasted into the editor), a negative number, a
+    // runoff coefficient above 1 and a number no cell can show are refused; the value stays.
     const struct {
       long col;
       const char* text;
       const char* message;
-    } refused[] = {{4, "abc", "数値を入力のこと"},       {4, "-0.5", "０以上の数値を入力のこと"},
-                   {4, "1e60", "入力された数値が大きすぎます"}, {3, "-2", "０以上の数値を入力のこと"},
-                   {3, "1e39", "入力された数値が大きすぎます"}, {3, "1e30", "入力された数値が大きすぎます"}};
+    } refused[] = {{4, "abc", "流出係数は\r\n数値を入力のこと"},
+                   {4, "0.8\t0.6", "流出係数は\r\n数値を入力のこと"},
+                   {5, "12ab", "数値を入力のこと"},
+                   {4, "-0.5", "流出係数は\r\n０以上の数値を入力のこと"},
+                   {4, "1.5", "流出係数は\r\n0～1の数値を入力のこと"},
+                   {4, "1e60", "流出係数は\r\n0～1の数値を入力のこと"},
+                   {3, "-2", "０以上の数値を入力のこと"},
+                   {3, "1e39", "999.9999以下の数値を入力のこと"},
+                   {3, "1e30", "999.9999以下の数値を入力のこと"}};
     for (const auto& r : refused) {
       SCOPED_TRACE(r.text);
       ui.ClearRecord();
@@ -449,8 +456,9 @@ TEST_F(ModelinputTest, ClassEntriesFollowTheFacilityType) {
     const char* entry;
     vb::Integer stored;
   };
-  const Case cases[] = {{1, "1", 2}, {10, "1", 2}, {9, "0", 2}, {9, "", 2}, {9, "3", 3}, {9, "1", 1},
-                        {9, "1.5", 2}, {9, "2.5", 2}, {9, "99999", 1}};
+  // A class the rule cannot make 1 or 2, or no whole number at all, is refused: the row keeps 1.
+  const Case cases[] = {{1, "1", 2}, {10, "1", 2}, {9, "0", 2}, {9, "", 2}, {9, "3", 1}, {9, "1", 1},
+                        {9, "1.5", 2}, {9, "2.5", 2}, {9, "99999", 1}, {9, "x", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + c.entry);
     Kind() = c.kind;
@@ -569,7 +577,7 @@ TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
     std::string text;
     for (int line = 0; line < 3; ++line) {
       text += "1\t地" + std::to_string(line);
-      for (int k = 3; k <= 14; ++k) text += "\t" + std::to_string(k);
+      for (int k = 3; k <= 14; ++k) text += "\t" + (k == 4 ? std::string("0.4") : std::to_string(k));
       text += "\r\n";
     }
     vb::Clipboard.SetText(text);
@@ -581,6 +589,15 @@ TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
     EXPECT_EQ(model::PondLandUseName(1, 1, 6), "地1");
     EXPECT_EQ(model::PondRowArea(1, 1, 6), 3);
     EXPECT_EQ(model::PondRowVoidRatio(1, 1, 7), 8);
+    // A block with a field its cell refuses is refused whole.
+    ui.ClearRecord();
+    vb::Clipboard.SetText("1\t地9\t5\t1.5\r\n");
+    f.fa.Select(0, 1);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"流出係数は\r\n0～1の数値を入力のこと"});
+    EXPECT_EQ(model::PondLandUseName(1, 1, 1), "A");
+    EXPECT_EQ(model::PondRowArea(1, 1, 1), 1);
     f.fa.Select(0, 0);  // the fixed column: nothing
     vb::Clipboard.SetText("x\r\n");
     ui.ChoosePopup("貼り付け(&P)");
