@@ -82,6 +82,14 @@ bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
 }
 
 std::string Trimmed(const vb::String& s) { return vb::Trim(s); }
+// The same value shown: the same text, or the same number (an empty cell shows nothing for 0).
+bool SameShown(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  auto number = [](const std::string& t) {
+    return t.empty() || t.find_first_not_of("0123456789+-.,") == std::string::npos;
+  };
+  return number(a) && number(b) && vb::Val(a) == vb::Val(b);
+}
 std::string OneLine(std::string s) {
   for (char& ch : s)
     if (ch == '\r' || ch == '\n') ch = ' ';
@@ -170,6 +178,9 @@ class Sweep {
     for (vb::FlexGrid* g : grids) {
       for (vb::Long col = g->FixedCols(); col < g->Cols(); ++col) {
         if (g->ColWidth(col) == 0 || g->Rows() <= g->FixedRows()) continue;
+        // A drop-down list offers its choices: nothing is typed there.
+        const std::string list = g->ColComboList(col);
+        if (!list.empty() && list[0] != '|') continue;
         for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
           if (!f.Loaded() || !Usable(*g)) break;
           if (!ProbeCell(*g, g->FixedRows(), col, p)) break;
@@ -183,7 +194,7 @@ class Sweep {
              bool refused, const std::string& said, const std::string& shown, const std::string& again, bool fits) {
     const std::string probe = kProbeNames[p];
     if (refused) {
-      if (shown != earlier || again != earlier)
+      if (!SameShown(shown, earlier) || !SameShown(again, earlier))
         Fail(control, probe, "refused (" + said + ") but then shows \"" + shown + "\" and \"" + again +
                                  "\", not the earlier \"" + earlier + "\"");
       return;
@@ -240,16 +251,19 @@ class Sweep {
       const size_t before = MessageCount();
       const std::string text = ProbeText(p, 15);
       ui_.Type(text.substr(0, 1));
+      // The screen's floating editor, or the grid's own.
       auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
-      if (!editor) {
+      const bool own = !editor && g.Editing();
+      if (!editor && !own) {
         if (MessageCount() > before) Fail(control, kProbeNames[p], "a key on the cell says " + MessagesFrom(before));
         return false;
       }
       ui_.Type(text.substr(1));
-      const std::string typed = Trimmed(editor->Text());
+      const std::string typed = Trimmed(editor ? editor->Text() : g.EditText());
       ui_.Press(vb::vbKeyReturn);
       if (!f.Loaded()) return false;
-      if (Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+      if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+      if (own && g.Editing()) ui_.Run([&] { g.FinishEditing(false); });
       const bool refused = MessageCount() > before;
       const std::string shown = Trimmed(g.TextMatrix(row, col));
       const QWidget* w = g.Widget();

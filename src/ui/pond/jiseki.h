@@ -89,7 +89,11 @@ class JisekiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void TimeCalculation();
   void WireFields();
   void Next();
-  void StoreCell(vb::Long row, vb::Long col);
+  // A cell's text judged ("" when taken, its date or time form or rainfall into form or rain),
+  // stored (false: refused with its message, the row keeps its value) and shown.
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::String& form, double& rain) const;
+  bool StoreCell(vb::Long row, vb::Long col);
+  void ShowCell(vb::Long row, vb::Long col);
   void InsertDelete(bool insert);
   void ClearValues();
   void WireGrid();
