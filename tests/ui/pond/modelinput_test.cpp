@@ -549,6 +549,32 @@ TEST_F(ModelinputTest, ClearingKeepsTheRowCountAndTheNextScreenRecomputes) {
   EXPECT_EQ(model::PondCatchmentArea(1, 1), 0);
 }
 
+// A row copied from the grid and pasted into one cell's open editor (Ctrl+V) is no number: the
+// cell refuses it and keeps its value, nothing of the row goes in.
+TEST_F(ModelinputTest, ARowPastedIntoOneCellsEditorIsRefused) {
+  Row(1, 1, 1.8, 0.6f, "A");
+  Row(2, 1, 2.0, 0.5f, "B");
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    f.fa.Select(0, 3, 0, 4);
+    ui.ChoosePopup("コピー(&C)");
+    ui.RightClick(f.fa);
+    ASSERT_NE(vb::Clipboard.GetText().find('\t'), std::string::npos);
+    f.fa.Select(1, 3);
+    ui.Focus(f.fa);
+    ui.Press(f.fa, vb::vbKeyBack);  // opens the editor on the cell's text
+    ASSERT_TRUE(f.Text.Visible());
+    ui.Retype(f.Text, "");
+    ui.Press(f.Text, vb::vbKeyA + ('V' - 'A'), vb::vbCtrlMask);
+    ui.ClearRecord();
+    ui.Press(f.Text, vb::vbKeyReturn);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"数値を入力のこと"});
+    EXPECT_EQ(model::PondRowArea(1, 1, 2), 2.0);
+    EXPECT_FLOAT_EQ(model::PondRowRunoffCoef(1, 1, 2), 0.5f);
+    EXPECT_EQ(vb::Val(f.fa.TextMatrix(1, 3)), 2.0);
+  });
+}
+
 TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
   Row(1, 1, 1.0, 0.5f, "A");
   Row(2, 1, 2.0, 0.5f, "B");
