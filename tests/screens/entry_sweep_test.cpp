@@ -43,6 +43,9 @@ struct Allowed {
   const char* control;
   std::vector<Probe> probes;
   const char* why;
+  // The probes are taken as the field's rule makes them (shown so, not as typed), or refused
+  // with the entry kept where a table's own rule tells what is wrong with the table.
+  enum { AsTyped, AsRuled, EntryKept } kind = AsTyped;
 };
 
 const std::vector<Allowed> kAllowed = {
@@ -60,6 +63,19 @@ const std::vector<Allowed> kAllowed = {
     {"FutoryuKeisan", "fa:3", {kNegative}, "the bed height is a level"},
     {"Ptaisakouku", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
     {"Ptaisajokyo", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"Modelinput", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"ModelinputUsui", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"RRLryuiki", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"horyusisetu", "fa:2", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"horyusisetuSinto", "fa:2", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"Modelinput", "fa:1", {kZero}, "an unset class is a direct-runoff row (2) by the class rule", Allowed::AsRuled},
+    {"RRLryuiki", "fa:1", {kZero}, "an unset class is a direct-runoff block (2) by the class rule", Allowed::AsRuled},
+    {"horyusisetu", "fa:1", {kNegative}, "a sill is a level"},
+    {"horyusisetuSinto", "fa:1", {kNegative}, "a sill is a level"},
+    {"hfv", "fa:1", {kNegative, kZero},
+     "levels are levels; the table's own rule (the first level at the lowest sill, no falling level) is told "
+     "and the entry kept",
+     Allowed::EntryKept},
     {"EtsuryuZeki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
     {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
@@ -73,12 +89,15 @@ bool Names(const std::string& pattern, const std::string& control) {
   return pattern == control;
 }
 
-bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
+const Allowed* Allowance(const std::string& screen, const std::string& control, Probe p) {
   for (const Allowed& a : kAllowed)
     if (screen == a.screen && Names(a.control, control))
       for (Probe q : a.probes)
-        if (q == p) return true;
-  return false;
+        if (q == p) return &a;
+  return nullptr;
+}
+bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
+  return Allowance(screen, control, p) != nullptr;
 }
 
 std::string Trimmed(const vb::String& s) { return vb::Trim(s); }
@@ -193,6 +212,8 @@ class Sweep {
   void Judge(const std::string& control, Probe p, const std::string& typed, const std::string& earlier,
              bool refused, const std::string& said, const std::string& shown, const std::string& again, bool fits) {
     const std::string probe = kProbeNames[p];
+    const Allowed* allowed = Allowance(screen_, control, p);
+    if (refused && allowed && allowed->kind == Allowed::EntryKept) return;
     if (refused) {
       if (!SameShown(shown, earlier) || !SameShown(again, earlier))
         Fail(control, probe, "refused (" + said + ") but then shows \"" + shown + "\" and \"" + again +
@@ -206,7 +227,8 @@ class Sweep {
       return;
     }
     if (shown != again) Fail(control, probe, "shown \"" + shown + "\" on leaving, \"" + again + "\" on focus");
-    if (text ? again != typed : vb::Val(again) != vb::Val(typed))
+    const bool ruled = allowed && allowed->kind == Allowed::AsRuled;
+    if (!ruled && (text ? again != typed : vb::Val(again) != vb::Val(typed)))
       Fail(control, probe, "typed \"" + typed + "\", shown \"" + again + "\"");
     if (!fits && !text) Fail(control, probe, "\"" + again + "\" is wider than its box");
   }

@@ -113,8 +113,9 @@ vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Dou
   return {};
 }
 
-bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& value) {
-  const vb::String refusal = NumberRefusal(text, room, value);
+bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& value,
+                const std::function<vb::String(vb::Double)>& rule) {
+  const vb::String refusal = NumberRefusal(text, room, value, rule);
   if (refusal.empty()) return true;
   vb::Beep();
   vb::MsgBox(refusal);

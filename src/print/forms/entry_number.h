@@ -30,7 +30,8 @@ vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Dou
                          const std::function<vb::String(vb::Double)>& rule = {});
 
 // The same, with the refusal shown: a beep and the message. False when refused.
-bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& value);
+bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& value,
+                const std::function<vb::String(vb::Double)>& rule = {});
 
 // The largest number the room shows (negative: the smallest).
 vb::Double LargestShown(const NumberRoom& room, bool negative = false);
