@@ -72,6 +72,9 @@ const std::vector<Allowed> kAllowed = {
     {"RRLryuiki", "fa:1", {kZero}, "an unset class is a direct-runoff block (2) by the class rule", Allowed::AsRuled},
     {"horyusisetu", "fa:1", {kNegative}, "a sill is a level"},
     {"horyusisetuSinto", "fa:1", {kNegative}, "a sill is a level"},
+    {"Tarvo2Iryuryo", "Text1", {kLetters, kHuge, kNegative}, "the flood's name is a text"},
+    {"Tarvo2Ikadojoken", "Text17", {kNegative}, "the river bed is a level"},
+    {"Tarvo2Ikadojoken", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
     {"hfv", "fa:1", {kNegative, kZero},
      "levels are levels; the table's own rule (the first level at the lowest sill, no falling level) is told "
      "and the entry kept",
@@ -358,6 +361,8 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
   int entries = 0;
   for (const State& s : states) {
     for (const char* name : GetParam().screens) {
+      // The lateral-overflow screens are reached in TARVO2 only: its pond dimensions their arrays.
+      if (std::string(name).rfind("Tarvo2", 0) == 0 && s.mode != 1) continue;
       apptest::LoadDefaultSettings();
       model::DesignMode = s.mode;
       apptest::OnePond();

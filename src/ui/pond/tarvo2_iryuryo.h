@@ -61,7 +61,8 @@ class Tarvo2IryuryoForm : public vb::Form {
   void Option1_Click();
   void Option2_Click();
   void ApplyCountRule();
-  void StoreFlowCell(vb::Long row);
+  bool StoreFlowCell(vb::Long row);
+  vb::String FlowRefusal(const vb::String& text, vb::Long step, vb::Double& flow) const;
   void ShowDurations();
   void ShowFlows(vb::Long lastStep, bool blankBeyondCount);
   bool ChooseFile(bool save);

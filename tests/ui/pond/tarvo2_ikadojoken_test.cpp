@@ -122,15 +122,18 @@ TEST_F(Tarvo2IkadojokenTest, IrregularWidthShowsTheCountAndSizesTheGrid) {
       EXPECT_EQ(f.fa.Rows(), rows) << typed;
       EXPECT_EQ(f.fa.TextMatrix(rows - 1, 0), std::to_string(rows - 1));
     }
-    for (const char* refused : {"1", "201"}) Enter(ui, f.Text5, refused);
+    for (const char* refused : {"1", "201"}) {
+      Enter(ui, f.Text5, refused);
+      EXPECT_EQ(vb::Trim(f.Text5.Text()), "10") << refused;  // the earlier count again
+    }
     ui.Focus(f.Text17);
     EXPECT_EQ(f.fa.Rows(), 11);  // a refused count resizes nothing
+    EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 10);
     ui.Click(f.Option1);
     EXPECT_EQ(f.fa.Rows(), 10);
     EXPECT_FALSE(f.Command8.Enabled());
   });
-  EXPECT_EQ(ui.MessageTexts(), (Strings{"河道断面数は\r\n2以上の数値を入力のこと", "河道断面数は\r\n2以上の数値を入力のこと",
-                                        "河道断面数は\r\n2以上の数値を入力のこと"}));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"河道断面数は\r\n2以上の数値を入力のこと", "河道断面数は\r\n2以上の数値を入力のこと"}));
   EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 2);
 }
 
@@ -162,7 +165,7 @@ TEST_F(Tarvo2IkadojokenTest, SectionCellsStoreWithDefaultNamesAndShapeRules) {
   });
 }
 
-TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeTheyCheck) {
+TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsKeepTheEarlierValue) {
   ValidReach();
   vb::ScreenDriver ui;
   Open(ui, [&](Tarvo2IkadojokenForm& f) {
@@ -174,10 +177,12 @@ TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeThe
     EXPECT_EQ(vb::Trim(f.Text19.Text()), "10.000");
     ui.SaveScreenshot(f, "Tarvo2Ikadojoken-single");
     Enter(ui, f.Text19, "");
-    ui.Press(f.Text19, vb::vbKeyTab);
-    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 0);
+    EXPECT_EQ(vb::Trim(f.Text19.Text()), "10.000");
+    ui.Press(f.Text19, vb::vbKeyTab);  // left as shown: nothing more is said
+    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 10);
+    const float slope = PondChannelLeftSlope(1, 1, 1, 1);
     Enter(ui, f.Text21, "-1");
-    EXPECT_FLOAT_EQ(PondChannelLeftSlope(1, 1, 1, 1), -1);
+    EXPECT_FLOAT_EQ(PondChannelLeftSlope(1, 1, 1, 1), slope);
     Enter(ui, f.Text21, "0");
     EXPECT_EQ(f.ActiveControl(), &f.Text22);
     ui.Click(f.Option4);
@@ -186,12 +191,8 @@ TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeThe
     Enter(ui, f.Text9, "0");
     ui.SaveScreenshot(f, "Tarvo2Ikadojoken-compound");
   });
-  EXPECT_EQ(ui.MessageTexts(),
-            (Strings{"Ｂは\r\n0より大きい数値を入力のこと", "Ｂは\r\n0より大きい数値を入力のこと",
-                     "ＤＬは\r\n0または0より大きい数値を入力のこと",
-                     // the compound frame's B took the focus with the stored 0 and is left
-                     "Ｂは\r\n0より大きい数値を入力のこと", "ＢＬは\r\n0より大きい数値を入力のこと",
-                     "ＢＬは\r\n0より大きい数値を入力のこと"}));  // again as "ﾒﾆｭｰ" takes the focus
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"Ｂは\r\n0より大きい数値を入力のこと", "ＤＬは\r\n0または0より大きい数値を入力のこと",
+                                        "ＢＬは\r\n0より大きい数値を入力のこと"}));
   EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), 2);
 }
 
