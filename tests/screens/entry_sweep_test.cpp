@@ -75,6 +75,7 @@ const std::vector<Allowed> kAllowed = {
     {"Tarvo2Iryuryo", "Text1", {kLetters, kHuge, kNegative}, "the flood's name is a text"},
     {"Tarvo2Ikadojoken", "Text17", {kNegative}, "the river bed is a level"},
     {"Tarvo2Ikadojoken", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
+    {"Tarvo2Ikadojoken", "fb:1", {kNegative}, "the start section's levels are levels"},
     {"hfv", "fa:1", {kNegative, kZero},
      "levels are levels; the table's own rule (the first level at the lowest sill, no falling level) is told "
      "and the entry kept",

@@ -179,6 +179,23 @@ TEST_F(RrlSyuseiTest, SurfaceStorageCellsStoreCountAndMove) {
     Edit(ui, f.fa, 1, 2, "-1");
     EXPECT_EQ(ui.MessageTexts().back(), "地表面貯留S2は\r\n0か､0より大きい数値を入力のこと");
     EXPECT_EQ(PondRrlS2TableS2(1, 1, 1), 3);
+    // No number, or one the cell cannot show, is refused the same way; so is a negative band area.
+    struct Refused {
+      vb::FlexGrid* grid;
+      long col;
+      const char* typed;
+      const char* message;
+    };
+    for (const Refused& c : {Refused{&f.fa, 1, "abc", "数値を入力のこと"},
+                             Refused{&f.fa, 2, "1e30", "999999.999以下の数値を入力のこと"},
+                             Refused{&f.fb, 2, "-1", "０以上の数値を入力のこと"}}) {
+      const std::string earlier = c.grid->TextMatrix(1, c.col);
+      Edit(ui, *c.grid, 1, c.col, c.typed);
+      EXPECT_EQ(ui.MessageTexts().back(), c.message) << c.typed;
+      EXPECT_EQ(c.grid->TextMatrix(1, c.col), earlier) << c.typed;
+    }
+    EXPECT_EQ(PondRrlS2TableQ(1, 1, 1), 12.5f);
+    EXPECT_EQ(PondRrlS2TableS2(1, 1, 1), 3);
     // Enter after S2 in the last row goes back to row 1.
     Edit(ui, f.fa, 49, 2, "1");
     EXPECT_EQ(f.fa.Row(), 1);
