@@ -103,20 +103,6 @@ inline vb::String CatchmentClassRefusal(const vb::String& text, vb::Integer& cls
   return tools::RrlTypedClass(v, cls);
 }
 
-// A number typed into a catchment row's column, into v: none is negative, a runoff coefficient
-// (`coefficient`) is at most 1.
-inline vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,
-                                         print::NumberRoom::Holds holds, vb::Double& v) {
-  print::NumberRoom room;
-  room.mask = mask;
-  room.holds = holds;
-  room.negative = false;
-  if (coefficient) room.quantity = "流出係数は";
-  return print::NumberRefusal(text, room, v, [coefficient](vb::Double x) {
-    return coefficient && x > 1 ? vb::String("流出係数は\r\n0～1の数値を入力のこと") : vb::String();
-  });
-}
-
 // "数値消去" on the rows: class, land use, area and coefficient, then through `clearFacilities(row)`
 // the facility values of the screen's layout, back to nothing.
 template <class ClearFacilities>
@@ -452,6 +438,7 @@ class CatchmentConditionFields {
     print::NumberEntry e;
     e.room.mask = mask;
     e.room.holds = print::NumberRoom::Holds::Single;
+    e.room.negative = false;  // a discharge and times
     e.stored = [this, &box] { return vb::Double{Stored(box, f_)}; };
     e.store = [this, &box](vb::Double v) { Stored(box, f_) = static_cast<vb::Single>(v); };
     e.rule = [this, &box, enter](vb::Double v) {

@@ -87,6 +87,27 @@ bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Doub
   return print::TakeNumber(text, room, value);
 }
 
+vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,
+                                  print::NumberRoom::Holds holds, vb::Double& v) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.holds = holds;
+  room.negative = false;
+  if (coefficient) room.quantity = "流出係数は";
+  return print::NumberRefusal(text, room, v, [coefficient](vb::Double x) {
+    return coefficient && x > 1 ? vb::String("流出係数は\r\n0～1の数値を入力のこと") : vb::String();
+  });
+}
+
+vb::String HydrographFlowRefusal(const vb::String& text, const vb::String& mask, vb::Long step, vb::Double& flow) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.negative = false;
+  return print::NumberRefusal(text, room, flow, [step](vb::Double v) {
+    return step == 1 && v != 0 ? vb::String("継続時間0分の流量は0を入力のこと") : vb::String();
+  });
+}
+
 void SelectAllText(vb::TextBox& box) {
   box.SetSelStart(0);
   box.SetSelLength(vb::Len(box.Text()));

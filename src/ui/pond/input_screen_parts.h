@@ -46,6 +46,14 @@ void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::Co
 bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value,
                         bool negativeAllowed = false,
                         print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double);
+// A number typed into a catchment row's column, into v: none is negative, a runoff coefficient
+// (`coefficient`) is at most 1. "" when taken.
+vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,
+                                  print::NumberRoom::Holds holds, vb::Double& v);
+// A flow of an entered hydrograph typed or pasted into its cell (mask `mask`), into flow: 0 or
+// more, and 0 at step 1 when it is typed there (the first flow stands at duration 0; a pasted or
+// read one passes step 0). "" when taken; flow then holds it.
+vb::String HydrographFlowRefusal(const vb::String& text, const vb::String& mask, vb::Long step, vb::Double& flow);
 // Leaves by a navigation button other than "次画面": LeavingByButton -1, SkipNextRefresh in mode
 // TARVO2, the screen unloaded, then the named screen shown (none: the main window comes back).
 void LeaveScreen(vb::Form& screen, const vb::String& next);

@@ -53,17 +53,29 @@ void JisekiForm::CopyRow(long to, long from) const {
 
 void JisekiForm::WireGrid() {
   print::WireGridCellEditor(fa, Text);
+  auto remember = [this] {
+    if (Text.Visible()) return;
+    editRow_ = fa.Row();
+    editCol_ = fa.Col();
+    shownAtEdit_ = fa.TextMatrix(editRow_, editCol_);
+  };
   auto open = fa.KeyPress;
-  fa.KeyPress = [this, open](Integer& KeyAscii) {
+  fa.KeyPress = [this, open, remember](Integer& KeyAscii) {
     GridCurrentRow = static_cast<Integer>(fa.Row());
+    remember();
     open(KeyAscii);
+  };
+  auto openOnDoubleClick = fa.DblClick;
+  fa.DblClick = [openOnDoubleClick, remember] {
+    remember();
+    openOnDoubleClick();
   };
   // A cell is stored only when the period is complete; a refused one shows its row's value again.
   fa.LeaveCell = [this] {
     const Long row = fa.Row(), col = fa.Col();
     if (!print::StoreGridCellEditor(fa, Text)) return;
     if (!PeriodTest()) {
-      ShowCell(row, col);
+      ShowEarlier(row, col);
       return;
     }
     StoreCell(row, col);
@@ -77,7 +89,7 @@ void JisekiForm::WireGrid() {
       return;
     const Long row = fa.Row(), col = fa.Col();
     if (GridRefilled != 1 && !PeriodTest()) {
-      ShowCell(row, col);
+      ShowEarlier(row, col);
       fa.SetTag("");
       return;
     }
@@ -118,6 +130,13 @@ void JisekiForm::ShowCell(Long row, Long col) {
                                        : FormatNumberPadded(rec_.Rain(row), "###0.000"));
 }
 
+void JisekiForm::ShowEarlier(Long row, Long col) {
+  if (row == editRow_ && col == editCol_)
+    fa.SetTextMatrix(row, col, shownAtEdit_);
+  else
+    ShowCell(row, col);
+}
+
 // An emptied date or time cell is allowed; a rainfall is no negative number.
 vb::String JisekiForm::CellRefusal(Long col, const vb::String& text, vb::String& form, double& rain) const {
   if (col == 1 || col == 2) {
@@ -145,8 +164,11 @@ bool JisekiForm::StoreCell(Long row, Long col) {
     if (col == 2) rec_.RowTime(row) = form;
     if (col == 3) rec_.Rain(row) = rain;
   }
-  ShowCell(row, col);
-  if (refusal.empty()) return true;
+  if (refusal.empty()) {
+    ShowCell(row, col);
+    return true;
+  }
+  ShowEarlier(row, col);
   vb::Beep();
   vb::MsgBox(refusal);
   return false;

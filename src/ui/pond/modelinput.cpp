@@ -473,12 +473,13 @@ void ModelinputForm::Mdisp(Single& mode) {
   const long s = S(), c = C();
   if (mode == 2) PondCatchmentRowCount(s, c) = LeadingCompleteRows();
   const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
+  // The totals clear the facility values of the direct-runoff rows: the cells show them cleared.
+  if (mode == 1) teikeisan();
   for (long col = 1; col < fa.Cols(); ++col)
     for (long r = 1; r <= rows; ++r) ShowCell(r - 1, col);
   if (mode != 1) return;
   ShowConditionFields(*this, kVariant);
   Text.SetText("");
-  teikeisan();
   for (long r = std::max<long>(rows, 0); r <= 9; ++r)
     for (long col = 1; col < fa.Cols(); ++col) fa.SetTextMatrix(r, col, "");
 }
@@ -628,6 +629,9 @@ bool ModelinputForm::StoreCell(Long gridRow, Long col) {
   const bool taken = col < 1 || col > 13 || StoreColumn(col, row, fa.TextMatrix(gridRow, col), true);
   PondCatchmentRowCount(S(), C()) = LeadingCompleteRows();
   teikeisan();
+  // A direct-runoff row holds no facility values: the totals cleared them, its cells show that.
+  if (PondRowDivision(S(), C(), row) == 2)
+    for (Long c = 5; c < fa.Cols() && c <= 13; ++c) ShowCell(gridRow, c);
   AreaTotalsValid = 0;
   return taken;
 }

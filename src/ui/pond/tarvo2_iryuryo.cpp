@@ -47,7 +47,6 @@ Integer& Method() { return PondChannelInflowMethod(S(), C()); }
 constexpr Long kGridRowLimit = 32767;
 constexpr Long kPasteRows = 10000;
 const char* const kPitchMessage = "tは、0より大きい値を入力のこと";
-const char* const kFirstFlowMessage = "継続時間0分の流量は0を入力のこと";
 const char* const kFileFilter = "ameﾌｧｲﾙ(*.ame)|*.ame|hdgﾌｧｲﾙ(*.hdg)|*.hdg|全てのﾌｧｲﾙ(*.*)|*.*";
 
 // T as a whole number of minutes, halves to the even one; a value past 16 bits is kept at the limit.
@@ -299,22 +298,13 @@ void Tarvo2IryuryoForm::ApplyCountRule() {
 bool Tarvo2IryuryoForm::StoreFlowCell(Long row) {
   const Long step = row + 1;
   if (step > StepBound()) Flows().ReDimPreserve(step);
-  const vb::String refusal = FlowRefusal(fa.TextMatrix(row, 2), step, Flow(step));
+  const vb::String refusal = HydrographFlowRefusal(fa.TextMatrix(row, 2), FlowMask, step, Flow(step));
   if (!refusal.empty()) RefuseInput(refusal);
   fa.SetTextMatrix(row, 2, vb::Format(Flow(step), FlowMask));
   ApplyCountRule();
   return refusal.empty();
 }
 
-// A flow is a number of 0 or more that its cell shows; the first stands at duration 0 and is 0.
-vb::String Tarvo2IryuryoForm::FlowRefusal(const vb::String& text, Long step, vb::Double& flow) const {
-  print::NumberRoom room;
-  room.mask = FlowMask;
-  room.negative = false;
-  return print::NumberRefusal(text, room, flow, [step](vb::Double v) {
-    return step == 1 && v != 0 ? vb::String(kFirstFlowMessage) : vb::String();
-  });
-}
 
 void Tarvo2IryuryoForm::ShowDurations() {
   for (Long r = 0; r < fa.Rows(); ++r) fa.SetTextMatrix(r, 1, vb::Format(r * static_cast<Long>(Pitch()), "#########0"));
@@ -396,7 +386,7 @@ void Tarvo2IryuryoForm::PasteChannelInflowGridCells(Long c1, Long r1) {
   if (block.rows > 0 && c1 <= 2 && c2 >= 2) {
     for (Long r = r1; r <= r2; ++r) {
       vb::Double v = 0;
-      const vb::String refusal = FlowRefusal(block.Field(2 - c1 + 1, r - r1 + 1), 0, v);
+      const vb::String refusal = HydrographFlowRefusal(block.Field(2 - c1 + 1, r - r1 + 1), FlowMask, 0, v);
       if (!refusal.empty()) {
         RefuseInput(refusal);
         return;

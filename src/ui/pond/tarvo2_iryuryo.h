@@ -62,7 +62,6 @@ class Tarvo2IryuryoForm : public vb::Form {
   void Option2_Click();
   void ApplyCountRule();
   bool StoreFlowCell(vb::Long row);
-  vb::String FlowRefusal(const vb::String& text, vb::Long step, vb::Double& flow) const;
   void ShowDurations();
   void ShowFlows(vb::Long lastStep, bool blankBeyondCount);
   bool ChooseFile(bool save);

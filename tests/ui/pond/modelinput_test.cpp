@@ -473,6 +473,28 @@ TEST_F(ModelinputTest, ClassEntriesFollowTheFacilityType) {
   }
 }
 
+// A direct-runoff row holds no facility values: the totals clear them, on loading and when a row
+// becomes one, and its cells show them cleared rather than what the row held before.
+TEST_F(ModelinputTest, ADirectRunoffRowShowsItsFacilityValuesCleared) {
+  for (const vb::Integer kind : {1, 9}) {
+    SCOPED_TRACE(kind);
+    Kind() = kind;
+    Row(1, 1, 1.0, 0.5f);
+    model::PondInfilTableChoice(1, 1) = 1;
+    model::PondRowMasuUnitInfil(1, 1, 1) = 12;
+    model::PondRowMasuCount(1, 1, 1) = 3;
+    vb::ScreenDriver ui;
+    Open(ui, [&](ModelinputForm& f) {
+      if (kind == 9) {
+        EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 6)), "3");
+        Edit(ui, f, 0, 1, "2");
+      }
+      EXPECT_EQ(model::PondRowMasuCount(1, 1, 1), 0);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 6)), "0");
+    });
+  }
+}
+
 TEST_F(ModelinputTest, EnterWalksTheInputColumnsOfTheRow) {
   Row(1, 2, 1.0, 0.5f);
   Row(2, 1, 1.0, 0.5f);

@@ -211,7 +211,10 @@ TEST_F(ModelinputUsuiTest, NumbersTheFieldsCannotShowAreRefused) {
   } cases[] = {{&ModelinputUsuiForm::Text3, "1e39", "999以下の数値を入力のこと"},
                {&ModelinputUsuiForm::Text2, "1e39", "999.9999以下の数値を入力のこと"},
                {&ModelinputUsuiForm::Text2, "12345678", "999.9999以下の数値を入力のこと"},
-               {&ModelinputUsuiForm::Text2, "abc", "数値を入力のこと"}};
+               {&ModelinputUsuiForm::Text2, "abc", "数値を入力のこと"},
+               // no catchment area leaves t without its rule, but a time is never negative
+               {&ModelinputUsuiForm::Text3, "-1", "０以上の数値を入力のこと"},
+               {&ModelinputUsuiForm::Text2, "-0.1", "Qc≧0の範囲の数値を入力のこと"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     model::PondArrivalTime(1, 1) = 20;
