@@ -199,7 +199,7 @@ TEST_F(KadoKouuTest, FieldMessagesHaveNoAreaExemption) {
   });
   EXPECT_EQ(ui.MessageTexts(),
             (Strings{"降雨継続時間の範囲を確認のこと", "確率年は､0より大きい整数値を入力のこと",
-                     "Rは､1440より小さな値を入力", "32767以下の整数値を入力のこと",
+                     "Rは､1440より小さな値を入力", "Rは､1440より小さな値を入力",
                      "aの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
                      "mの値は､0より大きい数値を入力のこと"}));
   EXPECT_EQ(river.Junction(), 9999);

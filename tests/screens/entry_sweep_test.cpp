@@ -20,6 +20,7 @@
 #include "model/pond_body.h"
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
+#include "model/tool_record_data.h"
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
@@ -72,6 +73,7 @@ const std::vector<Allowed> kAllowed = {
     {"Gteigenryoff", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
     {"horyusisetuSinto", "fa:2", {kLetters, kHuge, kNegative}, "the facility names are texts"},
     {"Modelinput", "fa:1", {kZero}, "an unset class is a direct-runoff row (2) by the class rule", Allowed::AsRuled},
+    {"Gteigenryoff", "fa:1", {kZero}, "zone 0 is the direct-runoff zone (2) by the zone rule", Allowed::AsRuled},
     {"RRLryuiki", "fa:1", {kZero}, "an unset class is a direct-runoff block (2) by the class rule", Allowed::AsRuled},
     {"horyusisetu", "fa:1", {kNegative}, "a sill is a level"},
     {"horyusisetuSinto", "fa:1", {kNegative}, "a sill is a level"},
@@ -361,11 +363,14 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
     vb::Integer mode;  // 2 TARVO1, 1 TARVO2
     const char* pond;  // the pond read into (1, 1), with the pond file's header line or without
     bool header;
+    vb::Integer pageNumbers;  // 1: the print panels show their page-number fields
+    vb::Integer onSite;       // the simple method's facility: 1 on site, 2 off site
+    vb::Integer a15Mode;      // the design infiltration's a15: 1 computed, 2 typed
   };
   const State states[] = {
-      {"fresh", 2, nullptr, false},
-      {"TARVO1 pond", 2, "pond_602.dat", true},
-      {"TARVO2 lateral pond", 1, "lateral_602.dat", false},
+      {"fresh", 2, nullptr, false, 2, 1, 1},
+      {"TARVO1 pond", 2, "pond_602.dat", true, 1, 2, 2},
+      {"TARVO2 lateral pond", 1, "lateral_602.dat", false, 1, 1, 2},
   };
   int entries = 0;
   for (const State& s : states) {
@@ -377,6 +382,10 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
       apptest::OnePond();
       model::TimeStepMinutes = 10;
       model::SettlePrinterFont();
+      model::PrintRequested = 1;
+      model::PrintPageNumbers = s.pageNumbers;
+      model::SimpleOnSite = s.onSite;
+      model::InfilA15Mode = s.a15Mode;
       if (s.pond) ReadPond(s.pond, s.header);
       vb::ScreenDriver ui;
       Sweep sweep(ui, s.name);

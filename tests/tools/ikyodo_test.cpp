@@ -321,7 +321,7 @@ TEST_F(IkyodoTest, FormulaFieldsRefuseWhatTheyCannotShow) {
       {"1 2", "数値を入力のこと"},
       {"1e30", "999999.999以下の数値を入力のこと"},
       {"1234567890", "999999.999以下の数値を入力のこと"},
-      {"-123456789", "-99999.999以上の数値を入力のこと"},
+      {"-123456789", "a1＞0のこと"},  // the field's own rule says best what it allows
   };
   Conversion(5000, 40, 1, 1, 1440, 5);
   Merge();

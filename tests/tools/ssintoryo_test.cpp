@@ -190,7 +190,7 @@ TEST_F(SsintoryoTest, FieldsRefuseWithTheirMessages) {
     ui.ClearRecord();
     ui.Retype(f.Text1, "99999");
     ui.Press(f.Text1, vb::vbKeyReturn);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"ﾍﾟｰｼﾞ開始番号は\r\n0より大きい正の数値を入力のこと"}));
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"ﾍﾟｰｼﾞ開始番号は\r\n32767以下の整数値を入力のこと"}));
     // Numbers wider than the field's mask would show only in part: refused with the largest it
     // shows, the earlier value staying.
     for (auto [box, text, message] : {std::tuple{&f.Text9, "999999", "99999.999以下の数値を入力のこと"},

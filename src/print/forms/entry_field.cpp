@@ -55,11 +55,6 @@ void WireEntryField(vb::TextBox& box, EntryField field) {
 
 void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
   auto f = std::make_shared<StoredFirstField>(std::move(field));
-  vb::TextBox* b = &box;
-  auto show = [f, b] {
-    b->SetText(FormatNumberPadded(f->value(), f->mask));
-    RightAlignTextBox(*b);
-  };
   NumberEntry entry;
   entry.room.mask = f->mask;
   entry.room.holds = NumberRoom::Holds::Single;
@@ -78,27 +73,15 @@ void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
     slot = earlier;
     return said;
   };
-  // Leaving a field as it was shown enters nothing: it says nothing either.
-  auto shown = std::make_shared<vb::String>();
-  box.GotFocus = [f, b, show, shown] {
-    if (f->focused) f->focused();
-    show();
-    *shown = b->Text();
-    b->SetSelStart(0);
-    b->SetSelLength(vb::Len(b->Text()));
+  entry.show = [f](vb::TextBox& box, vb::Double) {
+    box.SetText(FormatNumberPadded(f->value(), f->mask));
+    RightAlignTextBox(box);
   };
-  box.KeyPress = [](vb::Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [f, b, entry](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13 || !EnterNumber(*b, entry)) return;
-    if (f->entered) f->entered(KeyCode);
-  };
-  box.LostFocus = [f, b, entry, show, shown] {
-    const bool taken = b->Text() == *shown || EnterNumber(*b, entry);
-    show();
-    if (f->left) f->left(taken);
-  };
+  NumberFieldSteps steps;
+  steps.focused = f->focused;
+  steps.entered = f->entered;
+  steps.left = f->left;
+  WireNumberField(box, entry, steps);
 }
 
 }  // namespace print

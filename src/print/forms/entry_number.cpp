@@ -146,29 +146,27 @@ bool EnterNumber(vb::TextBox& box, const NumberEntry& entry) {
   return false;
 }
 
-void GuardNumberField(vb::TextBox& box, const NumberRoom& room, std::function<vb::String(vb::Double)> rule) {
-  auto earlier = std::make_shared<vb::String>(box.Text());
+void WireNumberField(vb::TextBox& box, NumberEntry entry, NumberFieldSteps steps) {
   vb::TextBox* b = &box;
-  NumberEntry entry;
-  entry.room = room;
-  entry.stored = [earlier] { return vb::Val(*earlier); };
-  entry.store = [](vb::Double) {};
-  entry.rule = std::move(rule);
-  entry.show = [earlier](vb::TextBox& t, vb::Double) { t.SetText(*earlier); };
-  box.GotFocus = [own = std::move(box.GotFocus), earlier, b] {
-    if (own) own();
-    *earlier = b->Text();
+  auto shown = std::make_shared<vb::String>();
+  box.GotFocus = [b, entry, steps, shown] {
+    if (steps.focused) steps.focused();
+    ShowNumber(*b, entry);
+    *shown = b->Text();
+    b->SetSelStart(0);
+    b->SetSelLength(vb::Len(b->Text()));
   };
-  box.KeyDown = [own = std::move(box.KeyDown), entry, b](vb::Integer& key, vb::Integer shift) {
-    if (key == vb::vbKeyReturn && !EnterNumber(*b, entry)) {
-      key = 0;
-      return;
-    }
-    if (own) own(key, shift);
+  box.KeyPress = [](vb::Integer& keyAscii) {
+    if (keyAscii == 13) keyAscii = 0;
   };
-  box.LostFocus = [own = std::move(box.LostFocus), entry, earlier, b] {
-    if (b->Text() != *earlier) EnterNumber(*b, entry);
-    if (own) own();
+  box.KeyDown = [b, entry, steps](vb::Integer& keyCode, vb::Integer) {
+    if (keyCode != 13 || !EnterNumber(*b, entry)) return;
+    if (steps.entered) steps.entered(keyCode);
+  };
+  box.LostFocus = [b, entry, steps, shown] {
+    const bool taken = b->Text() == *shown || EnterNumber(*b, entry);
+    ShowNumber(*b, entry);
+    if (steps.left) steps.left(taken);
   };
 }
 

@@ -53,11 +53,18 @@ bool EnterNumber(vb::TextBox& box, const NumberEntry& entry);
 // The stored value into the box as the entry shows it.
 void ShowNumber(vb::TextBox& box, const NumberEntry& entry);
 
-// Puts the entry rule in front of a field whose screen wires its own handlers (call it after them):
-// Enter, and leaving after a change, first judge the box's text by the room and the rule. A
-// refused text is said, the box shows again what it showed when it took the focus (its Change
-// runs), and the screen's Enter does not run; its leaving then runs on the earlier text.
-void GuardNumberField(vb::TextBox& box, const NumberRoom& room, std::function<vb::String(vb::Double)> rule = {});
+// What a number field does around the entry rule: before it shows the stored value on taking the
+// focus, after Enter took its number (the key may be swallowed there), after leaving judged the
+// number (taken: also when the field was left as it was shown) and showed the stored value.
+struct NumberFieldSteps {
+  std::function<void()> focused;
+  std::function<void(vb::Integer& keyCode)> entered;
+  std::function<void(bool taken)> left;
+};
+// Installs GotFocus (the stored value, all selected), KeyPress (Enter swallowed), KeyDown (Enter
+// enters the number) and LostFocus (a changed text is entered; one left as it was shown enters
+// nothing and says nothing).
+void WireNumberField(vb::TextBox& box, NumberEntry entry, NumberFieldSteps steps = {});
 
 inline constexpr const char* kNotNumberMessage = "数値を入力のこと";
 inline constexpr const char* kNegativeNumberMessage = "０以上の数値を入力のこと";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/forms/common_icon.h"
@@ -696,26 +695,18 @@ void HfvForm::WireFields() {
   };
   // A field takes what the entry rule and its own rule take; leaving a field as it was shown
   // enters nothing and says nothing.
-  auto wire = [this](vb::TextBox& box, print::NumberEntry entry, std::function<bool(Double)> valid,
-                     std::function<vb::Control*()> next, std::function<void(bool valid)> left) {
-    auto shown = std::make_shared<vb::String>();
-    box.GotFocus = [&box, entry, shown] {
-      print::ShowNumber(box, entry);
-      *shown = box.Text();
-      SelectAllText(box);
-    };
-    box.KeyPress = SwallowEnter;
-    box.KeyDown = [&box, entry, next](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn || !print::EnterNumber(box, entry)) return;
+  auto wire = [](vb::TextBox& box, print::NumberEntry entry, std::function<bool(Double)> valid,
+                 std::function<vb::Control*()> next, std::function<void(bool valid)> left) {
+    print::NumberFieldSteps steps;
+    steps.entered = [&box, next](Integer& key) {
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       if (vb::Control* n = next()) n->SetFocus();
     };
-    box.LostFocus = [&box, entry, valid, left, shown] {
-      if (box.Text() != *shown) print::EnterNumber(box, entry);
-      print::ShowNumber(box, entry);
+    steps.left = [entry, valid, left](bool) {
       if (left) left(valid(entry.stored()));
     };
+    print::WireNumberField(box, entry, steps);
   };
   for (const Field& f : fields) {
     print::NumberEntry e;

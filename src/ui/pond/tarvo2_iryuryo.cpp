@@ -1,7 +1,6 @@
 #include "ui/pond/tarvo2_iryuryo.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,25 +139,15 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   pitch.store = [](vb::Double v) { Pitch() = static_cast<Integer>(v); };
   pitch.rule = [](vb::Double v) { return v > 0 ? vb::String() : vb::String(kPitchMessage); };
   pitch.beep = false;
-  auto pitchShown = std::make_shared<vb::String>();
-  Text2.GotFocus = [this, pitch, pitchShown] {
-    print::ShowNumber(Text2, pitch);
-    *pitchShown = Text2.Text();
-    SelectAllText(Text2);
-  };
-  Text2.KeyPress = SwallowEnter;
-  Text2.KeyDown = [this, pitch](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn || !print::EnterNumber(Text2, pitch)) return;
+  print::NumberFieldSteps pitchSteps;
+  pitchSteps.entered = [this](Integer& key) {
     key = 0;
     ShowDurations();
     ShowFlows(Count(), false);
     fa.Select(0, 2);
     fa.SetFocus();
   };
-  Text2.LostFocus = [this, pitch, pitchShown] {
-    if (Text2.Text() != *pitchShown) print::EnterNumber(Text2, pitch);
-    print::ShowNumber(Text2, pitch);
-  };
+  print::WireNumberField(Text2, pitch, pitchSteps);
 
   print::GridCellEditing editing;
   editing.editable = [](Long, Long col) { return col == 2; };

@@ -2,7 +2,6 @@
 #include "platform/runtime/vb.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/forms/common_icon.h"
 #include "ui/common/screen_types.h"
@@ -108,27 +107,16 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
       return "計算時間(" + engine::PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること";
     return {};
   };
-  auto shown = std::make_shared<vb::String>();
-  Text1.GotFocus = [this, minutes, shown] {
-    print::ShowNumber(Text1, minutes);
-    *shown = Text1.Text();
-    SelectAllText(Text1);
-    timeAtFocus_ = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
-  };
-  Text1.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
-  };
-  Text1.KeyDown = [this, minutes](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn || !print::EnterNumber(Text1, minutes)) return;
-    RightAlignTextBox(Text1);
+  print::NumberFieldSteps steps;
+  steps.focused = [this] { timeAtFocus_ = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn); };
+  steps.entered = [this](Integer& keyCode) {
     keyCode = 0;
     Command1.SetFocus();
   };
-  Text1.LostFocus = [this, minutes, shown] {
-    if (Text1.Text() != *shown) print::EnterNumber(Text1, minutes);
-    print::ShowNumber(Text1, minutes);
+  steps.left = [this](bool) {
     if (PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn) != timeAtFocus_) OptionsChanged = 1;
   };
+  print::WireNumberField(Text1, minutes, steps);
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
