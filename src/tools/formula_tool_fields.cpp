@@ -59,23 +59,6 @@ FieldVariable VariableOf(vb::Single& v) {
   return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<vb::Single>(x); }};
 }
 
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v) {
-  v = vb::Val(box.Text());
-  return std::isfinite(v) && !(single && std::fabs(v) > 3.4e38);
-}
-
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v, const vb::String& mask) {
-  return ReadFieldNumber(box, single, v) && FieldShowsNumber(box, v, mask);
-}
-
-bool FieldShowsNumber(const vb::TextBox& box, double v, const vb::String& mask) {
-  if (!std::isfinite(v)) return false;
-  const long room = box.MaxLength();
-  const vb::String text = vb::LTrim(model::FormatNumberPadded(v, mask));
-  // Cut to the box, the text must still read as the same number (a zero decimal may go).
-  return room <= 0 || vb::Len(text) <= room || vb::Val(vb::Left(text, room)) == vb::Val(text);
-}
-
 void WarnToolEntry(const char* message) {
   vb::Beep();
   vb::MsgBox(message);

@@ -26,33 +26,6 @@ void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::S
   vb::MsgBox(quantity + "\r\n" + rule, vb::vbOKOnly, title);
 }
 
-void WireEntryField(vb::TextBox& box, EntryField field) {
-  auto f = std::make_shared<EntryField>(std::move(field));
-  vb::TextBox* b = &box;
-  auto accepted = [f](vb::Double v) { return !f->check || f->check(v); };
-  box.GotFocus = [f, b] {
-    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
-    b->SetSelStart(0);
-    b->SetSelLength(vb::Len(b->Text()));
-  };
-  box.KeyPress = [](vb::Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [f, b, accepted](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13) return;
-    const vb::Double v = vb::Val(b->Text());
-    if (!accepted(v)) return;
-    if (f->store) f->store(v);
-    if (f->entered) f->entered();
-    if (f->next) f->next->SetFocus();
-  };
-  box.LostFocus = [f, b, accepted] {
-    const vb::Double v = vb::Val(b->Text());
-    if (accepted(v) && f->store) f->store(v);
-    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
-  };
-}
-
 void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
   auto f = std::make_shared<StoredFirstField>(std::move(field));
   NumberEntry entry;

@@ -23,21 +23,6 @@ void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask);
 // as the print-option screens show it).
 void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::String& title = "ﾒｯｾｰｼﾞ");
 
-struct EntryField {
-  vb::String mask;                         // display mask, e.g. "###0.000"
-  std::function<vb::Double()> value;       // the stored value shown on focus and after leaving
-  std::function<void(vb::Double)> store;   // stores an accepted value
-  // Checks a value read from the box; returns false after refusing it (RefuseEntry). Absent:
-  // every value is accepted.
-  std::function<bool(vb::Double)> check;
-  vb::Control* next = nullptr;             // where Enter moves the focus (none: stays)
-  std::function<void()> entered;           // after an accepted Enter, before the focus moves
-};
-
-// Installs the four handlers on the box (replacing GotFocus, KeyDown, KeyPress and LostFocus).
-// A refused value is not stored: the field shows the stored value again when it is left.
-void WireEntryField(vb::TextBox& box, EntryField field);
-
 // A field over a stored Single whose rule judges the stored values: Enter (key down) and leaving
 // after a change take the box's number by the entry rule (print/forms/entry_number.h), put it into
 // the variable and ask `refusal` with it there; a refused number is said and the earlier value put
