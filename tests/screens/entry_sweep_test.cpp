@@ -20,6 +20,7 @@
 #include "model/pond_body.h"
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
+#include "model/project_state.h"
 #include "model/tool_record_data.h"
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/screen_driver.h"
@@ -86,6 +87,8 @@ const std::vector<Allowed> kAllowed = {
     {"Tarvo2Ikadojoken", "Text17", {kNegative}, "the river bed is a level"},
     {"Tarvo2Ikadojoken", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
     {"Tarvo2Ikadojoken", "fb:1", {kNegative}, "the start section's levels are levels"},
+    {"ZprintOut", "Text3", {kNegative}, "the graphs' level limits are levels"},
+    {"ZprintOut", "Text4", {kNegative}, "the graphs' level limits are levels"},
     {"hfv", "fa:1", {kNegative, kZero},
      "levels are levels; the table's own rule (the first level at the lowest sill, no falling level) is told "
      "and the entry kept",
@@ -386,6 +389,8 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
       model::PrintPageNumbers = s.pageNumbers;
       model::SimpleOnSite = s.onSite;
       model::InfilA15Mode = s.a15Mode;
+      // The print-content screen shows its graph limits when they are given.
+      model::GraphUseGivenScale = 1;
       if (s.pond) ReadPond(s.pond, s.header);
       vb::ScreenDriver ui;
       Sweep sweep(ui, s.name);

@@ -163,8 +163,10 @@ void WireNumberField(vb::TextBox& box, NumberEntry entry, NumberFieldSteps steps
     if (keyCode != 13 || !EnterNumber(*b, entry)) return;
     if (steps.entered) steps.entered(keyCode);
   };
-  box.LostFocus = [b, entry, steps, shown] {
-    const bool taken = b->Text() == *shown || EnterNumber(*b, entry);
+  NumberEntry leaving = entry;
+  leaving.beep = entry.beep && steps.beepOnLeaving;
+  box.LostFocus = [b, entry, leaving, steps, shown] {
+    const bool taken = b->Text() == *shown || EnterNumber(*b, leaving);
     ShowNumber(*b, entry);
     if (steps.left) steps.left(taken);
   };

@@ -60,6 +60,7 @@ struct NumberFieldSteps {
   std::function<void()> focused;
   std::function<void(vb::Integer& keyCode)> entered;
   std::function<void(bool taken)> left;
+  bool beepOnLeaving = true;  // false: a refusal on leaving is said without the entry's beep
 };
 // Installs GotFocus (the stored value, all selected), KeyPress (Enter swallowed), KeyDown (Enter
 // enters the number) and LostFocus (a changed text is entered; one left as it was shown enters
