@@ -162,8 +162,11 @@ TEST_F(KadojokenTest, FieldsWarnAndWalk) {
     enter(f.Text3, "20", nullptr, &f.Text17);
     enter(f.Text17, "", nullptr, &f.Text19);
     enter(f.Text19, "", "Ｂは､0より大きい数値を入力のこと", &f.Text19);
-    enter(f.Text19, "12abc", nullptr, &f.Text20);
+    enter(f.Text19, "12abc", "数値を入力のこと", &f.Text19);
+    enter(f.Text19, "12", nullptr, &f.Text20);
     EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 12);
+    enter(f.Text17, "-1.5", nullptr, &f.Text19);  // the bed is a level
+    EXPECT_FLOAT_EQ(PondRiverBedLevel(1, 1), -1.5f);
     enter(f.Text23, "0", "ＨＲは､0より大きい数値を入力のこと", &f.Text23);
     enter(f.Text15, "0", "河床勾配の分母は\r\n0より大きい数値を入力のこと", &f.Text15);
     enter(f.Text16, "0", "粗度係数は､0より大きい数値を入力のこと", &f.Text16);
@@ -176,11 +179,12 @@ TEST_F(KadojokenTest, FieldsWarnAndWalk) {
     ui.Click(f.Option9);
     enter(f.Text3, "20", nullptr, &f.Text3);
     enter(f.Text34, "0", "粗度係数は\r\n0より大きい数値を入力のこと", &f.Text34);
-    // A refused value stays stored, and leaving warns again.
+    // A refused value is not stored: the field shows the earlier one, and leaving says nothing more.
+    EXPECT_EQ(vb::Trim(f.Text34.Text()), "0.0250");
     ui.ClearRecord();
     ui.Focus(f.Text33);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"粗度係数は\r\n0より大きい数値を入力のこと"}));
-    EXPECT_EQ(PondChannelRoughness(1, 1, 1, 1), 0);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_FLOAT_EQ(PondChannelRoughness(1, 1, 1, 1), 0.025f);
   });
 }
 
