@@ -1,7 +1,7 @@
 #pragma once
-// The entry fields of the simple method's condition screens: the text is read into its variable
-// before the rule is checked (a refused value stays stored), Enter moves on only past a valid
-// value, and leaving redraws the value and warns again without holding the focus.
+// The entry fields of the simple method's condition screens: a text the entry rule and the field's
+// rule take is stored (a refused one leaves the earlier value), Enter moves on only past a valid
+// value, and leaving redraws the value and judges the text again without holding the focus.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,7 +19,7 @@ struct SimpleField {
   std::function<bool(double)> valid;
   const char* message = "";
   bool beep = true;
-  bool single = false;            // a Single variable: beyond its range is refused
+  bool single = false;            // a Single variable: beyond its digits is refused
   bool acceptOnLeaveOnly = false; // `accepted` waits for the field to be left
   std::function<void()> accepted; // a valid value: on into the formula's variable
   std::function<void()> focused;  // before the value is shown on focus

@@ -17,6 +17,7 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
 #include "tools/simple_screen_fixture.h"
 #include "tools/gkanoffgraph.h"
 #include "ui/common/show_screen.h"
@@ -252,16 +253,19 @@ TEST_F(GkaninpoffTest, FieldRulesAndMessages) {
       {&GkaninpoffForm::Text10, "1e40", "Zは､2か1.25を入力のこと"},
   };
   for (const auto& c : cases) {
+    Catchment();
     vb::ScreenDriver ui;
     Open(ui, [&](GkaninpoffForm& f) {
       vb::TextBox& box = f.*c.box;
+      const std::string earlier = vb::Trim(box.Text());
       Enter(ui, box, c.text);
       const Strings onEnter = ui.MessageTexts();
       if (*c.message) {
         EXPECT_EQ(onEnter, Strings{c.message}) << c.text;
         EXPECT_TRUE(box.HasFocus()) << c.text;  // the focus stays
-        ui.Focus(f.Command3);                    // leaving warns again
-        EXPECT_EQ(ui.MessageTexts().size(), 2u) << c.text;
+        EXPECT_EQ(vb::Trim(box.Text()), earlier) << c.text;
+        ui.Focus(f.Command3);  // the earlier value is back: leaving says no more
+        EXPECT_EQ(ui.MessageTexts().size(), 1u) << c.text;
       } else {
         EXPECT_TRUE(onEnter.empty()) << c.text;
         EXPECT_FALSE(box.HasFocus()) << c.text;
