@@ -10,6 +10,20 @@
 
 namespace tools {
 
+namespace {
+
+// The control the focus went to when leaving a field refused its entry; cleared as a field takes
+// the focus.
+const vb::Control* refusedTowards = nullptr;
+
+}  // namespace
+
+bool ClickFollowsARefusal(const vb::Control& c) {
+  if (refusedTowards != &c) return false;
+  refusedTowards = nullptr;
+  return true;
+}
+
 SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single) {
   SimpleField f;
@@ -53,6 +67,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
       changed();
     };
     box.GotFocus = [f, &box] {
+      refusedTowards = nullptr;
       if (f.focused) f.focused();
       ShowToolField(box, f.get(), f.mask());
       box.SetSelStart(0);
@@ -70,8 +85,11 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
       if (form.Loaded() && f.next)
         if (vb::Control* next = f.next()) next->SetFocus();
     };
-    box.LostFocus = [f, entry, accept, &box] {
-      if (print::EnterNumber(box, entry())) accept(true);
+    box.LostFocus = [&form, f, entry, accept, &box] {
+      if (print::EnterNumber(box, entry()))
+        accept(true);
+      else
+        refusedTowards = form.ActiveControl();
       ShowToolField(box, f.get(), f.mask());
       if (f.left) f.left();
     };

@@ -34,6 +34,10 @@ SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, 
 // A beep (unless told not to) and the one-line message.
 void WarnSimpleEntry(const char* message, bool beep = true);
 
+// True once when the focus came to `c` from a field whose entry leaving refused: a click on a
+// leaving button then goes no further than the refusal, and the screen stays with the value kept.
+bool ClickFollowsARefusal(const vb::Control& c);
+
 // Installs focus, Enter and leaving on every field of `form`; `changed` runs whenever a stored
 // value changes, so that results of the old data are not handed on.
 void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, std::function<void()> changed);

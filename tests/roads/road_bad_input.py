@@ -76,7 +76,7 @@ def road(binary, work):
         else:
             retype(p, 10)
         # main window, time step: letters
-        c.refused("time step 'abc'", "Modelmenu", "Δt≧0.1",
+        c.refused("time step 'abc'", "Modelmenu", "数値を入力のこと",
                   lambda: p.enter_field("Modelmenu", "Text2", "abc"))
         c.field_shows("time step 'abc'", "Modelmenu", "Text2", "10.0")
         retype(p, 10)
@@ -100,7 +100,7 @@ def road(binary, work):
             p.enter_cell("ModelinputUsui", "fa", 4, col, v)
         c.refused("a negative catchment area", "ModelinputUsui", "０以上",
                   lambda: p.enter_cell("ModelinputUsui", "fa", 5, 3, -5))
-        c.refused("an arrival time of 1e39", "ModelinputUsui", "大きすぎます",
+        c.refused("an arrival time of 1e39", "ModelinputUsui", "999以下の数値",
                   lambda: p.enter_field("ModelinputUsui", "Text3", "1e39"))
         c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")
         c.refused("arrival time 25 with Δt 10", "ModelinputUsui", "割切れる",
@@ -117,7 +117,7 @@ def road(binary, work):
         retype(p, 1)
         p.click("Kouujoken", "Option12")
         p.click("Kouujoken", "Option8")
-        c.refused("a = 'abc'", "Kouujoken", "aの値は",
+        c.refused("a = 'abc'", "Kouujoken", "数値を入力のこと",
                   lambda: p.enter_field("Kouujoken", "Text10", "abc"))
         retype(p, 5000)
         for name, v in ( ("Text11", 40), ("Text12", 1), ("Text13", 1)):
@@ -131,7 +131,7 @@ def road(binary, work):
         rect, _ = p.cell(f, "fa", 3, 1)
         p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
         p.control(f, "Frame4")
-        c.refused("orifice width 'abc'", f, "呑口幅BL(m)＞0", lambda: p.enter_field(f, "Text9", "abc"))
+        c.refused("orifice width 'abc'", f, "数値を入力のこと", lambda: p.enter_field(f, "Text9", "abc"))
         retype(p, 0.6)
         c.refused("orifice height -0.5", f, "呑口断面高さDL(m)＞0", lambda: p.enter_field(f, "Text10", -0.5))
         retype(p, 0.6)
@@ -193,7 +193,7 @@ def road(binary, work):
         # main window again, a pond now current: a step the arrival time does not allow
         p.wait("the main window", lambda pic: "Modelmenu" in pic.forms and
                not any(fm.modal for fm in pic.forms.values()), 60)
-        c.refused("time step 99999", "Modelmenu", "洪水到達時間(t)が割切れる",
+        c.refused("time step 99999", "Modelmenu", "999.9以下の数値",
                   lambda: p.enter_field("Modelmenu", "Text2", 99999))
         c.field_shows("time step 99999", "Modelmenu", "Text2", "10.0")
         retype(p, 10)

@@ -108,7 +108,7 @@ def sediment_inputs(p):
     p.screenshot("sediment")
     # A negative area would lower the planned volume: refused, the area and the results kept.
     p.enter_cell(f, "fa", 0, 1, -2)
-    p.answer(contains="0以上の数値を入力のこと")
+    p.answer(contains="集水域内面積は")
     p.click(f, "Command2")
     if check_results(p, ITEMS, "after a refused negative area") != planned:
         raise RoadFailure("a refused negative area changed the planned volume")

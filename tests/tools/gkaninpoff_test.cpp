@@ -317,10 +317,17 @@ TEST_F(GkaninpoffTest, NextChecksInOrder) {
   }
 }
 
-// A pitch Tpch typed that the calculation cannot take and 次画面 clicked at once: the screen stays
-// and says what is wrong, whatever the box holds.
+// A pitch Tpch typed that the calculation cannot take and 次画面 clicked at once: the screen stays,
+// says what is wrong, whatever the box holds, and keeps the earlier pitch.
 TEST_F(GkaninpoffTest, NextWithATpchItCannotTakeSaysSo) {
-  for (const char* typed : {"0", "abc", "-5", ""}) {
+  const struct {
+    const char* typed;
+    const char* said;
+  } cases[] = {{"0", "0＜Tpchの数値を入力のこと"},
+               {"abc", "数値を入力のこと"},
+               {"-5", "0＜Tpchの数値を入力のこと"},
+               {"", "0＜Tpchの数値を入力のこと"}};
+  for (const auto& [typed, said] : cases) {
     SCOPED_TRACE(typed);
     SetUp();
     Catchment();
@@ -339,7 +346,8 @@ TEST_F(GkaninpoffTest, NextWithATpchItCannotTakeSaysSo) {
     });
     EXPECT_FALSE(diagram);
     ASSERT_FALSE(ui.MessageTexts().empty());
-    EXPECT_EQ(ui.MessageTexts().back(), "0＜Tpchの数値を入力のこと");
+    EXPECT_EQ(ui.MessageTexts().back(), said);
+    EXPECT_EQ(SimpleArrivalPitchMinutes, 10);
   }
 }
 

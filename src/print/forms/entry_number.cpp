@@ -165,6 +165,7 @@ void WireNumberField(vb::TextBox& box, NumberEntry entry, NumberFieldSteps steps
   };
   NumberEntry leaving = entry;
   leaving.beep = entry.beep && steps.beepOnLeaving;
+  if (steps.leavingRule) leaving.rule = steps.leavingRule;
   box.LostFocus = [b, entry, leaving, steps, shown] {
     const bool taken = b->Text() == *shown || EnterNumber(*b, leaving);
     ShowNumber(*b, entry);

@@ -61,6 +61,8 @@ struct NumberFieldSteps {
   std::function<void(vb::Integer& keyCode)> entered;
   std::function<void(bool taken)> left;
   bool beepOnLeaving = true;  // false: a refusal on leaving is said without the entry's beep
+  // Leaving judges by this rule in place of the entry's (a field whose leaving says it otherwise).
+  std::function<vb::String(vb::Double)> leavingRule;
 };
 // Installs GotFocus (the stored value, all selected), KeyPress (Enter swallowed), KeyDown (Enter
 // enters the number) and LostFocus (a changed text is entered; one left as it was shown enters

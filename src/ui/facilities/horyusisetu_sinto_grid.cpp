@@ -27,6 +27,20 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 Integer LastPosition() { return PondOutletCount(S(), C()) + 1; }
 
+constexpr const char* kChooseFromTheList = "一覧の中から選択のこと";
+
+// Whether `text` is one of the items of a combo list ("|a|b|c").
+bool NamedInList(const vb::String& list, const vb::String& text) {
+  size_t from = list.empty() || list[0] != '|' ? 0 : 1;
+  while (from <= list.size()) {
+    const size_t bar = list.find('|', from);
+    const size_t end = bar == vb::String::npos ? list.size() : bar;
+    if (list.compare(from, end - from, text) == 0) return true;
+    from = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 void HoryusisetuSintoForm::WireGrid() {
@@ -82,9 +96,15 @@ void HoryusisetuSintoForm::fa_ValidateEdit(Long row, Long col, bool& cancel) {
   if (position < 1 || position > LastPosition()) return;
   const int column = static_cast<int>(col);
   switch (engine::FacilityGridColumn(column).quantity) {
-    case engine::FacilityQuantity::Name:
     case engine::FacilityQuantity::Type:
     case engine::FacilityQuantity::Faces:
+      // The list's box takes typed text too: a text that names none of the list is refused.
+      if (NamedInList(fa.ColComboList(col), fa.EditText())) return;
+      RefuseInput(kChooseFromTheList, false);
+      fa.FinishEditing(false);
+      cancel = true;
+      return;
+    case engine::FacilityQuantity::Name:
     case engine::FacilityQuantity::None: return;
     default: break;
   }

@@ -183,6 +183,7 @@ String StepReadRefusal(const String& text, Single& step) {
   room.mask = "##0.0";
   room.width = 5;
   room.holds = print::NumberRoom::Holds::Single;
+  room.quantity = "Δtは";
   vb::Double v = step;
   const String refusal = print::NumberRefusal(text, room, v);
   step = static_cast<Single>(v);

@@ -132,6 +132,8 @@ vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value)
   }
   const Rule& r = rules[j];
   room.holds = j == 2 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  // A level bed is entered as a large r of 1/r: its wide column shows six digits before the point.
+  if (j == 3) room.width = 8;
   return print::NumberRefusal(text, room, value, [r](vb::Double v) {
     return (r.zero ? v >= 0 : v > 0) ? vb::String() : vb::String(r.quantity) + "\r\n" + r.rule;
   });

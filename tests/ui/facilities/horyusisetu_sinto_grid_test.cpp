@@ -27,6 +27,9 @@ TEST_F(FacilityScreenTest, TypeChoiceFollowsTheSlotRules) {
       {kSpillwayRow, "台形堰(洪水吐のみ)", 7, ""},
       {kSpillwayRow, "ポンプ", 8, spillwayRefusal},
       {kSpillwayRow, "穴無底(放流施設のない池底)", 8, spillwayRefusal},
+      // the list's box takes typed text: one that names no type is refused
+      {3, "abc", 1, "一覧の中から選択のこと"},
+      {kSpillwayRow, "1e30", 8, "一覧の中から選択のこと"},
   };
   for (const Case& c : cases) {
     Orifices(2, 1);
