@@ -139,6 +139,15 @@ def road(binary, work):
             p.enter_field(f, name, v)
             while not p.no_message():
                 p.answer(None)
+        # a width neither the sheet nor the grid can hold or show is refused, the earlier one kept
+        c.refused("orifice width 1e30", f, "99.999以下", lambda: p.enter_field(f, "Text9", "1e30"))
+        c.field_shows("orifice width 1e30", f, "Text9", "0.600")
+        retype(p, 0.6)
+        for bad, says in ((-0.3, "0より大きく10以下"), ("1e30", "0より大きく10以下"), ("abc", "数値を入力のこと")):
+            c.refused(f"outlet grid width {bad}", f, says, lambda: p.enter_cell(f, "fa", 3, 4, bad))
+            kept = p.cell(f, "fa", 3, 4)[1].strip()
+            if kept != "0.600":
+                c.fail(f"the outlet grid's width shows {kept!r} after {bad!r} was refused, not 0.600")
         rect, _ = p.cell(f, "fa", 4, 1)        # the spillway
         p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
         p.control(f, "Frame15")
