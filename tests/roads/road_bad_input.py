@@ -100,6 +100,11 @@ def road(binary, work):
             p.enter_cell("ModelinputUsui", "fa", 4, col, v)
         c.refused("a negative catchment area", "ModelinputUsui", "０以上",
                   lambda: p.enter_cell("ModelinputUsui", "fa", 5, 3, -5))
+        c.refused("a runoff coefficient of 1.5", "ModelinputUsui", "0～1の数値",
+                  lambda: p.enter_cell("ModelinputUsui", "fa", 4, 4, 1.5))
+        kept = p.cell("ModelinputUsui", "fa", 4, 4)[1].strip()
+        if kept != "0.900":
+            c.fail(f"the refused runoff coefficient's cell shows {kept!r}, not the 0.900 typed before")
         c.refused("an arrival time of 1e39", "ModelinputUsui", "999以下の数値",
                   lambda: p.enter_field("ModelinputUsui", "Text3", "1e39"))
         c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")

@@ -181,6 +181,10 @@ def road(binary, work):
         inputs(p, s)
         check_volume(p, s, "as typed")
         p.screenshot("volume")
+        # An area its box cannot show is refused: the area, and so the volume, stay as they were.
+        p.enter_field("Gkaninp", "Text2", "1e9")
+        p.answer(contains="99999.999以下の数値を入力のこと")
+        check_volume(p, s, "after a refused area of 1e9")
         # Half the allowable discharge: the volume grows at once.
         s = Storage(qc=0.5)
         p.enter_field("Gkaninp", "Text9", s.qc)

@@ -610,14 +610,18 @@ class Program:
     def answer(self, button_text=None, timeout=20, contains=None):
         """Answers the message box by clicking the button (the first one when no text is given);
         returns the box's text."""
-        w = self.message(timeout, contains)
-        text = w.text()
-        for rect, en, label in w.buttons:
-            if button_text is None or button_text in label:
-                self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        # a click that never reaches the program (the box was placed elsewhere after the picture
+        # showed it, or the window manager took the click) is made once more where the box is now
+        for _ in range(2):
+            w = self.message(timeout, contains)
+            text = w.text()
+            rect = next((r for r, en, label in w.buttons if button_text is None or button_text in label), None)
+            if rect is None:
+                raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
+            sent = self.releases + 1
+            self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+            if self.releases >= sent or not self.running() or self.no_message():
                 break
-        else:
-            raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
         try:
             self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows),
                       10)
