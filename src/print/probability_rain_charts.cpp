@@ -241,10 +241,15 @@ double Curve(int i, int t) {
   return std::strtod(row[static_cast<size_t>(t - 1)].c_str(), nullptr);
 }
 
+// Screen symbol units of the curves' graph: u 40-600 runs from t = 0 to the last tick, so its label
+// stays inside the picture; v 350-50 covers 0-300 mm/hr.
+double CurveU(const CurveTimeAxis& axis, double t) { return 40 + 560 * t / (axis.tick * (axis.ticks - 1)); }
+
 // The curve's segments as the result screen shows them, in its symbol units.
 class ScreenCurves : public IntensityCurveSink {
  public:
-  ScreenCurves(PictureOps& ops, double fontSize) : ops_(ops), fontSize_(fontSize) {}
+  ScreenCurves(PictureOps& ops, double fontSize, const CurveTimeAxis& axis)
+      : ops_(ops), fontSize_(fontSize), axis_(axis) {}
   void Segment(double t1, double r1, double t2, double r2) override {
     ops_.Line(X(t1), Y(r1), X(t2), Y(r2), RainProbLineColour(3));
   }
@@ -253,12 +258,13 @@ class ScreenCurves : public IntensityCurveSink {
     const int row = k - (column == 0 ? 1 : column == 1 ? 9 : 17);
     AddRainFormulaLabel(ops_, RainProbFormulaKind, 4000 + 1500 * column, 250 + 400 * row, fontSize_);
   }
-  static double X(double t) { return 300 + (40 + 0.4 * t) * SymbolUnitX; }
+  double X(double t) const { return 300 + CurveU(axis_, t) * SymbolUnitX; }
   static double Y(double r) { return -200 + (350 - r) * SymbolUnitY; }
 
  private:
   PictureOps& ops_;
   double fontSize_;
+  CurveTimeAxis axis_;
 };
 
 String TrimmedNumber(double v) { return vb::Trim(vb::Str(static_cast<vb::Single>(v))); }
@@ -285,8 +291,24 @@ void TraceExceedanceChart(int d, ExceedanceChartSink& sink) {
   TraceAnnualMaxima(d, methods, sink);
 }
 
+CurveTimeAxis IntensityCurveTimeAxis() {
+  CurveTimeAxis axis;
+  if (Result().durationUnit != "時間") return axis;
+  vb::Integer longest = 0;
+  for (long j = 1; j <= RainProbDurationCount; ++j)
+    if (RainProbDurations.Contains(j)) longest = std::max(longest, RainProbDurations(j));
+  // The curve table holds 1440 values of t.
+  const int days = std::clamp((static_cast<int>(longest) + 23) / 24, 1, tools::kRainProbCurveMinutes / 24);
+  axis.span = 24 * days;
+  axis.tick = 2 * days;
+  axis.ticks = 13;
+  axis.step = 1;
+  return axis;
+}
+
 void TraceIntensityCurves(int setting, bool selectedOnly, IntensityCurveSink& sink) {
   const auto& r = Result();
+  const CurveTimeAxis axis = IntensityCurveTimeAxis();
   const int from = setting <= 1 ? 1 : std::min(setting - 1, tools::kRainProbPeriods);
   const int to = setting <= 1 ? tools::kRainProbPeriods : from;
   int k = 0;
@@ -295,10 +317,10 @@ void TraceIntensityCurves(int setting, bool selectedOnly, IntensityCurveSink& si
     const int m = r.chosenMethod[static_cast<size_t>(i - 1)], e = r.chosenExponent[static_cast<size_t>(i - 1)];
     if (m < 1 || e < 1) continue;  // no formula of this period could be fitted
     double tp = 1, rp = Curve(i, 1);
-    for (int t = 11; t <= tools::kRainProbCurveMinutes; t += 10) {
+    for (int t = 1 + axis.step; t <= axis.span; t += axis.step) {
       const double rv = Curve(i, t);
       // Only intensities between 0 and 300 mm/hr are on the graph.
-      if (rv >= 0 && rv <= 300 && t >= 5 && rp >= 0 && rp <= 300) sink.Segment(tp, rp, t, rv);
+      if (rv >= 0 && rv <= 300 && rp >= 0 && rp <= 300) sink.Segment(tp, rp, t, rv);
       tp = t, rp = rv;
     }
     const auto& fit = r.fits[static_cast<size_t>(m - 1)][static_cast<size_t>(i - 1)][static_cast<size_t>(e - 1)];
@@ -393,15 +415,18 @@ PictureOps IntensityDurationCurveOps(double scaleLeft, double scaleTop, double f
   for (int i = 0; i < 4; ++i) ops.Text(100, 1000 + 500 * i, side[i]);
   ops.FontSize(9);
   ops.Text(0, 3000, "(mm/hr)");
-  ScreenCurves sink(ops, fontSize);
+  const CurveTimeAxis axis = IntensityCurveTimeAxis();
+  ScreenCurves sink(ops, fontSize, axis);
   TraceIntensityCurves(setting, false, sink);
   const auto X = [](double u) { return 300 + u * SymbolUnitX; };
   const auto Y = [](double v) { return -200 + v * SymbolUnitY; };
   ops.Line(X(40), Y(350), X(640), Y(350), 0);
   ops.FontSize(10);
-  for (int j = 1; j <= 15; ++j) {
-    ops.Line(X(40 * j), Y(350), X(40 * j), Y(355), 0);
-    ops.Text(X(40 * j - 12), Y(360), vb::Trim(vb::Str(static_cast<vb::Long>(100 * (j - 1)))));
+  const double shift = axis.ShortLabels() ? 6 : 12;
+  for (int j = 0; j < axis.ticks; ++j) {
+    const double u = CurveU(axis, j * axis.tick);
+    ops.Line(X(u), Y(350), X(u), Y(355), 0);
+    ops.Text(X(u - shift), Y(360), vb::Trim(vb::Str(static_cast<vb::Long>(j * axis.tick))));
   }
   for (int j = 1; j <= 6; ++j) {
     ops.Text(X(10), Y(344 - 50 * j), FormatNumberPadded(vb::Trim(vb::Str(static_cast<vb::Long>(50 * j))), "##0"));

@@ -31,6 +31,16 @@ class ExceedanceChartSink {
 // Method lines and annual maxima of duration d (from 1) of the last result.
 void TraceExceedanceChart(int d, ExceedanceChartSink& sink);
 
+// The time axis of the intensity curves in the record's unit: minutes to 1440 with a tick every 100,
+// hours to 24 with a tick every 2, widened by whole days to the longest duration. t runs from 0 at
+// the origin; the curves are drawn from t = 1 in steps of `step`, up to `span`.
+struct CurveTimeAxis {
+  int span = 1440, tick = 100, ticks = 15, step = 10;
+  // Tick labels of at most two digits sit closer to their tick.
+  bool ShortLabels() const { return span < 100; }
+};
+CurveTimeAxis IntensityCurveTimeAxis();
+
 // Curve points are (t, r): duration in the unit, intensity in mm/hr.
 class IntensityCurveSink {
  public:

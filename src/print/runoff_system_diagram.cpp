@@ -28,7 +28,8 @@ const std::vector<std::vector<RunoffDiagramPoint>> kRunoffDiagramChains = {
     {{3000, 0}, {5000, 0}, {4000, 1200}, {3000, 0}},
     {{2000, 3000}, {3000, 3000}, {2800, 3500}, {2200, 3500}, {2000, 3000}},
 };
-const RunoffDiagramSegment kRunoffDiagramFacilityBox = {{700, 1700}, {1300, 2000}};
+// Wide enough for its label at the printed size.
+const RunoffDiagramSegment kRunoffDiagramFacilityBox = {{550, 1700}, {1450, 2000}};
 const std::vector<RunoffDiagramSegment> kRunoffDiagramFlowLines = {
     {{1000, 1200}, {1000, 1700}}, {{4000, 1200}, {4000, 2500}}, {{1000, 2000}, {1000, 2500}},
     {{1000, 2500}, {4000, 2500}}, {{2500, 2500}, {2500, 3000}}, {{2500, 3500}, {2500, 4000}},
@@ -38,14 +39,15 @@ std::vector<RunoffDiagramLabel> RunoffDiagramResultLabels(const String& m3, vb::
                                                           double allowableU) {
   const double vn = SimpleMixedVolumeTable(3, 1);
   const String perSecond = "(" + m3 + "/s)", cubic = "(" + m3 + ")";
+  // Each value stands right of the flow line it labels, clear of every line.
   std::vector<RunoffDiagramLabel> labels = {
-      {500, 1300, flow, "▼流出量①" + Flow(SimpleOutflow1) + perSecond},
-      {1500, 1800, storage, "◆浸透量(Fc)" + Flow(SimpleInfilFlow) + perSecond},
-      {500, 2100, flow, "▼流出量②" + Flow(SimpleOutflow2) + "(" + Flow(SimpleOutflow1) + ")" + perSecond},
-      {500, 2300, storage, "▽貯留量(V1)" + Volume(SimpleVolume1) + "(" + Volume(vn - SimpleVolume2) + ")" + cubic},
-      {3500, 1300, flow, "▼流出量③" + Flow(SimpleOutflow3) + "(同)" + perSecond},
-      {3500, 1500, storage, "▽貯留量(V2)" + Volume(SimpleVolume2) + "(同)" + cubic},
-      {2000, 2600, flow,
+      {1100, 1300, flow, "▼流出量①" + Flow(SimpleOutflow1) + perSecond},
+      {1600, 1800, storage, "◆浸透量(Fc)" + Flow(SimpleInfilFlow) + perSecond},
+      {1100, 2080, flow, "▼流出量②" + Flow(SimpleOutflow2) + "(" + Flow(SimpleOutflow1) + ")" + perSecond},
+      {1100, 2290, storage, "▽貯留量(V1)" + Volume(SimpleVolume1) + "(" + Volume(vn - SimpleVolume2) + ")" + cubic},
+      {4100, 1300, flow, "▼流出量③" + Flow(SimpleOutflow3) + "(同)" + perSecond},
+      {4100, 1510, storage, "▽貯留量(V2)" + Volume(SimpleVolume2) + "(同)" + cubic},
+      {2600, 2600, flow,
        "▼流出量④" + Flow(SimpleOutflow4) + "(" + Flow(SimpleOutflow1 + SimpleOutflow3) + ")" + perSecond},
       {allowableU, 4100, flow, "▼許容放流量⑤" + Flow(SimpleAllowableDischarge) + perSecond},
   };
@@ -96,7 +98,7 @@ PictureOps RunoffSystemDiagramWithResults(double scaleLeft, double scaleTop) {
   plain(-500, -500, 0, "浸透処理区域 A1=" + Area(SimpleInfilArea) + "ha , ", "f1=" + Coef(SimpleInfilAreaRunoffCoef));
   plain(2700, -500, 0, "直接流出域 A2=" + Area(SimpleDirectArea) + "ha , ", "f2=" + Coef(SimpleDirectAreaRunoffCoef));
   plain(1400, -300, 0, "区域計 A=" + Area(SimpleComboAreaTotal) + "ha , ", "f=" + Coef(SimpleMixedRunoffCoef));
-  plain(700, 1800, 0, "浸透施設", "");
+  plain(650, 1800, 0, "浸透施設", "");
   plain(2200, 3200, 0, "調整池", "");
   for (RunoffDiagramLabel& label : RunoffDiagramResultLabels("m%S3%N", c1, c2, DrawingOnPrinter == 1 ? 1800 : 1400)) {
     if (label.markup) {
@@ -106,7 +108,7 @@ PictureOps RunoffSystemDiagramWithResults(double scaleLeft, double scaleTop) {
       plain(label.u, label.v, label.colour, std::move(label.text), "");
     }
   }
-  plain(4000, 4200, 0, "( )は、浸透施設なしの場合", "");
+  plain(4300, 4200, 0, "( )は、浸透施設なしの場合", "");
   return p;
 }
 

@@ -169,7 +169,7 @@ void Conditions(const Kind& k) {
     ++c;
   }
   if (k.infiltration()) {
-    cell(c, 1) = " 浸透量  ";
+    cell(c, 1) = "   浸透量   ";  // as wide as its unit below, which then prints at the table's size
     cell(c, 2) = "Qcsi(m3/s)";
     for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboInfil, i), "##0.000");
     cell(c, n + 3) = Padded(SimpleComboInfilTotal, "##0.000");

@@ -226,7 +226,8 @@ void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption&, ReportCaption
   PrintGraphWidth = portrait ? 140 : 220;
   PrintGraphHeight = portrait ? 115 : 120;
   const vb::Single w = PrintGraphWidth, h = PrintGraphHeight;
-  const vb::Single sx = w / 1440, sy = h / 300;
+  const CurveTimeAxis axis = IntensityCurveTimeAxis();
+  const vb::Single sx = w / static_cast<vb::Single>(axis.span), sy = h / 300;
   GraphOriginX = PrintLeftX + 20;
   GraphOriginY = PrintTopY + 5 * PrintCurrentLine + 5;
   const vb::Single left = GraphOriginX, top = GraphOriginY, right = left + w, bottom = top + h;
@@ -246,10 +247,11 @@ void PrintIntensityDurationCurves(ReportTarget& t, ReportCaption&, ReportCaption
 
   PrintLine(left, top, left, bottom, 5 * PrintPenWidth, 0, 0);
   PrintLine(left, bottom, right, bottom, 5 * PrintPenWidth, 0, 0);
-  for (int j = 1; j <= 15; ++j) {
-    const vb::Single x = left + 100 * sx * static_cast<vb::Single>(j - 1);
+  for (int j = 0; j < axis.ticks; ++j) {
+    const vb::Single x = left + static_cast<vb::Single>(axis.tick) * sx * static_cast<vb::Single>(j);
     PrintLine(x, bottom, x, bottom + 2, 2 * PrintPenWidth, 0, 0);
-    Text(x - 4.5f, bottom + 6, FormatNumberPadded(NumberText(100 * (j - 1)), "###0"), 4);
+    Text(x - (axis.ShortLabels() ? 2.5f : 4.5f), bottom + 6,
+         FormatNumberPadded(NumberText(axis.tick * j), axis.ShortLabels() ? "#0" : "###0"), 4);
   }
   for (int j = 1; j <= 6; ++j) {
     const vb::Single y = bottom - 50 * sy * static_cast<vb::Single>(j);

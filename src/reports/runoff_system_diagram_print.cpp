@@ -46,7 +46,7 @@ void PrintRunoffSystemDiagram(vb::Single& y) {
   plain(-500, -500, "浸透処理区域 A1=" + Area(SimpleInfilArea) + "ha､" + "f1=" + Coef(SimpleInfilAreaRunoffCoef), 0);
   plain(2700, -500, "直接流出域 A2=" + Area(SimpleDirectArea) + "ha､" + "f2=" + Coef(SimpleDirectAreaRunoffCoef), 0);
   plain(1400, -300, "区域計 A=" + Area(SimpleComboAreaTotal) + "ha､" + "f=" + Coef(SimpleMixedRunoffCoef), 0);
-  plain(700, 1800, "浸透施設", 0);
+  plain(650, 1800, "浸透施設", 0);
   plain(2200, 3200, "調整池", 0);
 
   const bool colour = PrintInColor == 1;
@@ -55,7 +55,7 @@ void PrintRunoffSystemDiagram(vb::Single& y) {
   for (const RunoffDiagramLabel& label :
        RunoffDiagramResultLabels("m3", colour ? 13 : 0, colour ? 9 : 0, allowableU))
     PrintRichTextAt(X(label.u), Y(label.v) + 2.5f, 0, label.text, 0, 3, label.colour);
-  plain(4000, 4200, "( )は、浸透施設なしの場合", 0);
+  plain(4300, 4200, "( )は、浸透施設なしの場合", 0);
 }
 
 }  // namespace print

@@ -52,13 +52,13 @@ void GteigenryoForm::LayOut() {
              {{&Label23, "No", false, &Label6, ""},
               {&Label25, "施設名", true, &Label7, "計"},
               {&Label27, "集水面積(ha)", true, &Label8, ""},
-              {&Label28, "貯留可能容量   (m )", true, &Label9, ""},
-              {&Label29, "浸透量  (m /s)", true, &Label31, "加重平均"},
+              {&Label28, "貯留可能容量  (m  )", true, &Label9, ""},
+              {&Label29, "浸透量 (m  /s)", true, &Label31, "加重平均"},
               {&Label30, "浸透強度(mm/hr)", false, &Label10, ""}},
              kWidths, fa, Text, 7485);
-  Label29.SetFontSize(7);  // one line in its narrow column, so that the raised digit finds its place
-  PlaceRaisedThree(measure_, Label49, Label28, "貯留可能容量   (m", true);
-  PlaceRaisedThree(measure_, Label50, Label29, "浸透量  (m", true);
+  Label29.SetFontSize(7);  // one line in its narrow column, with the blank the raised digit stands in
+  PlaceRaisedThree(measure_, Label49, Label28, "貯留可能容量  (m", true);
+  PlaceRaisedThree(measure_, Label50, Label29, "浸透量 (m", true);
 
   PlaceSimpleLabel(Label5, "計算結果", 10080, 1545, 1815, 405);
   Label5.SetAlignment(vbCenter);

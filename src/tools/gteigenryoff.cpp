@@ -76,11 +76,12 @@ void GteigenryoffForm::LayOut() {
   PlaceSimpleLabel(Label34, "流域削除は､面積または流出係数を０に", 7400, 1440, 3200);
   Label34.SetBackColor(RGB(255, 255, 128));
   const Single full = 3 * kLine;
-  const std::tuple<Label*, const char*, int> whole[] = {{&Label23, "    No", 0},
-                                                        {&Label13, "   流域区分", 1},
-                                                        {&Label25, "             土地利用", 2},
-                                                        {&Label27, "  　                 面積 　  　   (㎡)", 3},
-                                                        {&Label28, "           流出    係数", 4}};
+  // Broken where a word ends, not where the column happens to end.
+  const std::tuple<Label*, const char*, int> whole[] = {{&Label23, "No", 0},
+                                                        {&Label13, "流域\r\n区分", 1},
+                                                        {&Label25, "土地利用", 2},
+                                                        {&Label27, "面積\r\n(㎡)", 3},
+                                                        {&Label28, "流出\r\n係数", 4}};
   for (auto [l, caption, col] : whole) PlaceGridHeading(*l, caption, ColumnLeft(col), kHeadTop, ColumnsWidth(col, col), full, false);
   PlaceGridHeading(Label16, "浸透施設(単位設計浸透量(Q)及び設置数量(N))", ColumnLeft(5), kHeadTop, ColumnsWidth(5, 10),
                    kLine, false);
@@ -171,17 +172,14 @@ void GteigenryoffForm::ColourFacilityHeadings(bool input) {
 
 void GteigenryoffForm::Form_Load() {
   grid_.LoadScreen(Command1, Command4, kWidths);
-  // The unit captions with the raised 3 after their m.
-  const std::tuple<Label*, Label*, const char*, Single> units[] = {{&Label17, &Label45, " ますQ(m /hr･個)", 790},
-                                                                   {&Label18, &Label46, " ﾄﾚﾝﾁQ(m /hr･m)", 850},
-                                                                   {&Label14, &Label47, " 舗装Q(m /hr･㎡)", 810}};
-  for (auto [unit, three, caption, offset] : units) {
+  // The unit captions with the raised 3 in the blank after their m.
+  const std::tuple<Label*, Label*, const char*, const char*> units[] = {
+      {&Label17, &Label45, "ますQ(m  /hr･個)", "ますQ(m"},
+      {&Label18, &Label46, "ﾄﾚﾝﾁQ(m  /hr･m)", "ﾄﾚﾝﾁQ(m"},
+      {&Label14, &Label47, "舗装Q(m  /hr･㎡)", "舗装Q(m"}};
+  for (auto [unit, three, caption, before] : units) {
     unit->SetCaption(caption);
-    three->SetCaption("3");
-    three->SetFontSize(6);
-    // A little taller than the raised digit of the design, so that it shows whole.
-    three->Move(unit->Left() + offset, unit->Top() + 30, 90, 150);
-    three->ZOrder(0);
+    PlaceRaisedThree(measure_, *three, *unit, before, true);
   }
   AreaTotalsDone = 0;
   if (SimpleCombinedRows == 0) SimpleCombinedRows = 1;
@@ -193,7 +191,7 @@ void GteigenryoffForm::Form_Load() {
   for (Label* l : {&Label25, &Label27}) l->SetBackColor(kInput);
   ColourFacilityHeadings(on);
   Label12.SetCaption(on ? "流域区分 1-浸透処理区域" : "流域区分　1-浸透処理区域　　　　　2-直接流出域");
-  Label25.SetCaption(on ? "             施設名  " : "             土地利用");
+  Label25.SetCaption(on ? "施設名" : "土地利用");
   Label3.SetVisible(!on);
   Label2.SetVisible(!on);
   Label37.SetVisible(on);

@@ -611,8 +611,14 @@ void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, con
   measure.SetVisible(false);
   measure.SetFontName(under.FontName());
   measure.SetFontSize(under.FontSize());
-  Single x = measure.TextWidth(before);
-  if (centred) x += (under.Width() - measure.TextWidth(under.Caption())) / 2;
+  const vb::String caption = under.Caption(), lead = before;
+  const size_t blankEnd = std::min(caption.find_first_not_of(' ', lead.size()), caption.size());
+  Single x = measure.TextWidth(lead);
+  const Single blank = measure.TextWidth(caption.substr(0, blankEnd)) - x;
+  if (centred) x += (under.Width() - measure.TextWidth(caption)) / 2;
+  measure.SetFontSize(6);
+  // The digit in the middle of the blank the caption leaves for it.
+  x += std::max<Single>(0, (blank - measure.TextWidth("3")) / 2);
   three.SetCaption("3");
   three.SetFontSize(6);
   three.SetBackStyle(0);

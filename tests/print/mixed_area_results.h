@@ -26,4 +26,27 @@ inline void FillMixedAreaResults() {
   SimpleMaxVi = 350;
 }
 
+// The widest values the figure's masks print: areas, flows and storages at their last digits.
+inline void WidestMixedAreaResults() {
+  using namespace model;
+  SimpleInfilArea = SimpleDirectArea = 9999999;
+  SimpleComboAreaTotal = 19999998;
+  SimpleOutflow1 = SimpleInfilFlow = SimpleOutflow2 = SimpleOutflow3 = SimpleOutflow4 = 9999.999f;
+  SimpleAllowableDischarge = 9999.999f;
+  SimpleVolume1 = SimpleVolume2 = SimpleMaxVi = 999999.9;
+  SimpleMixedVolumeTable(3, 1) = 999999.9;
+}
+
+// The results a drawing of them is tried with: those above, the widest and no pond needed; each
+// changes what FillMixedAreaResults leaves.
+struct MixedAreaCase {
+  const char* name;
+  void (*data)();
+};
+inline constexpr MixedAreaCase kMixedAreaCases[] = {
+    {"worked example", [] {}},
+    {"widest values", WidestMixedAreaResults},
+    {"no pond", [] { model::SimplePondNeeded = 2; }},
+};
+
 }  // namespace printtest

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../reports/probability_rain_fixture.h"
 #include "model/print_option_state.h"
@@ -77,6 +79,50 @@ TEST_F(ScreenChartsTest, OneCurveSitsAtTheFirstAnchor) {
   ASSERT_NE(label, nullptr);
   EXPECT_DOUBLE_EQ(label->x1, 4000 - 320);
   EXPECT_EQ(TextsStartingWith(ops, "("), 1 + 1);
+}
+
+// The time axis in the record's unit, the last tick at u = 600: minutes to 1440 with a label every
+// 100 (u = 40 + 0.4 t), hours to 24 (every 2) or to the days of the longest duration; the curves
+// from t = 1 to the axis's end.
+TEST_F(ScreenChartsTest, TimeAxisFollowsTheRecordsUnit) {
+  struct Case {
+    int unitKind, durations;
+    double span, lastCurveT;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {1, 4, 1440, 1431, {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1100", "1200",
+                          "1300", "1400"}},
+      {2, 6, 24, 24, {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"}},
+      {2, 8, 72, 72, {"0", "6", "12", "18", "24", "30", "36", "42", "48", "54", "60", "66", "72"}},
+  };
+  const auto X = [](double u) { return 300 + u * SymbolUnitX; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.span);
+    reporttest::ComputeProbabilityRainRecord(c.durations, 25, 1, c.unitKind);
+    RainProbGraphPeriod = 1;
+    print::ChartCaptions captions;
+    const auto ops = print::IntensityDurationCurveOps(0, 0, 9, captions);
+    const auto u = [&](double t) { return 40 + 560 * t / std::stod(c.labels.back()); };
+    EXPECT_NE(FindText(ops, c.unitKind == 1 ? "降雨継続時間(t:分)" : "降雨継続時間(t:時間)"), nullptr);
+    std::vector<std::string> labels;
+    const double labelY = -200 + 360 * SymbolUnitY;
+    for (const auto& op : ops.OfKind(K::Text))
+      if (std::fabs(op.y1 - labelY) < 1e-2) labels.push_back(op.text);
+    EXPECT_EQ(labels, c.labels);
+    std::vector<double> ticks;
+    for (const auto& op : ops.OfKind(K::Line))
+      if (op.x1 == op.x2 && std::fabs(op.y2 - op.y1 - 5 * SymbolUnitY) < 1e-3) ticks.push_back(op.x1);
+    ASSERT_EQ(ticks.size(), c.labels.size());
+    for (size_t j = 0; j < ticks.size(); ++j) EXPECT_NEAR(ticks[j], X(u(std::stod(c.labels[j]))), 1e-2) << j;
+    double first = 1e9, last = -1e9;
+    for (const auto& op : ops.OfKind(K::Line)) {
+      if (op.colour != RainProbLineColour(3)) continue;
+      first = std::min(first, op.x1);
+      last = std::max(last, op.x2);
+    }
+    EXPECT_LE(first, X(u(1 + (c.unitKind == 1 ? 10 : 1))) + 1e-2);
+    EXPECT_NEAR(last, X(u(c.lastCurveT)), 1e-2);
+  }
 }
 
 // Each formula type puts its "(T)", bar and denominator where the screen expects them.

@@ -120,7 +120,7 @@ TEST_F(CombinedFacilitySheetTest, WorkedExampleWithBothKinds) {
   EXPECT_TRUE(Has("    ②浸透施設併用の場合"));
   EXPECT_TRUE(HasPart("Vcr=ΣVci   ･････"));
   EXPECT_TRUE(HasPart("･ ②-(5)"));
-  EXPECT_EQ(Headings(), "[ No ][    　施設名　    ][ 集水面積  ][貯留可能容量][ 浸透量  ][ 浸透強度 ][   Si･rci    ]");
+  EXPECT_EQ(Headings(), "[ No ][    　施設名　    ][ 集水面積  ][貯留可能容量][   浸透量   ][ 浸透強度 ][   Si･rci    ]");
   EXPECT_EQ(Cell(3, 5), "    3.500");
   EXPECT_EQ(Cell(3, 6), "(浸透施設分S=3.500)");
   EXPECT_EQ(Cell(4, 6), "(Vcr)");
@@ -144,6 +144,21 @@ TEST_F(CombinedFacilitySheetTest, WorkedExampleWithBothKinds) {
   reporttest::ExpectInsidePages(target);
 }
 
+// Every heading and unit of the conditions table prints at about the size of the table's values
+// (the headings that measure their cells fit them to within a few per cent): none is squeezed
+// into a cell narrower than itself.
+TEST_F(CombinedFacilitySheetTest, ConditionHeadingsAtTheTableSize) {
+  Print();
+  const auto size = [&](const std::string& text) {
+    const auto hits = target.FindTextContaining(text);
+    return hits.empty() ? 0.0 : hits.front().op->font.sizePt;
+  };
+  const double table = size("駐車場貯留");
+  ASSERT_GT(table, 0);
+  for (const char* text : {"施設名", "集水面積", "Si(ha)", "貯留可能容量", "Vci(m", "浸透量", "Qcsi(m", "浸透強度", "rci(mm/hr)"})
+    EXPECT_GT(size(text), 0.9 * table) << text;
+}
+
 TEST_F(CombinedFacilitySheetTest, EachKindAloneNumbersItsFormulasOne) {
   struct Case {
     const char* name;
@@ -156,7 +171,7 @@ TEST_F(CombinedFacilitySheetTest, EachKindAloneNumbersItsFormulasOne) {
       {"storage", StorageOnly, "Vc=ΣVci    ･･･", "浸透施設併用の場合",
        "[ No ][    　施設名　    ][ 集水面積  ][貯留可能容量]", "Vc =500 (m"},
       {"infiltration", InfiltrationOnly, "Vc=(R1+R2)･S･10   ･･･", "貯留施設併用の場合",
-       "[ No ][    　施設名　    ][ 集水面積  ][ 浸透量  ][ 浸透強度 ][   Si･rci    ]", "Vc =1,020 (m"},
+       "[ No ][    　施設名　    ][ 集水面積  ][   浸透量   ][ 浸透強度 ][   Si･rci    ]", "Vc =1,020 (m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

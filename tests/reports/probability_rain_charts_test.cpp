@@ -263,6 +263,62 @@ TEST_F(ProbabilityRainChartsTest, CurveLabelsInThreeColumnsInLandscape) {
   reporttest::ExpectInsidePages(target);
 }
 
+// The time axis is in the record's unit and spans its durations: minutes to 1440 with a tick every
+// 100, hours to 24 (a tick every 2) or to the days its longest duration reaches; the curves run
+// from t = 1 to the end of the axis, in ten-minute or one-hour steps.
+TEST_F(ProbabilityRainChartsTest, TimeAxisFollowsTheRecordsUnit) {
+  struct Case {
+    int unitKind, durations;
+    double span, lastCurveT;
+    std::vector<std::string> labels;
+    const char* caption;
+  } cases[] = {
+      {1, 7, 1440, 1431, {"   0", " 100", " 500", "1000", "1400"}, "降雨継続時間(t:分)"},
+      {2, 6, 24, 24, {" 0", " 2", "12", "24"}, "降雨継続時間(t:時間)"},
+      {2, 8, 72, 72, {" 0", " 6", "36", "72"}, "降雨継続時間(t:時間)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.span);
+    reporttest::ComputeProbabilityRainRecord(c.durations, 30, 1, c.unitKind);
+    SelectPeriods(AllPeriods());
+    pagemodel::RecordingTarget page;
+    PrintTarget = &page;
+    page.StartDoc();
+    print::ReportCaption caption;
+    print::PrintIntensityDurationCurves(page, caption, caption, caption);
+    PrintTarget = &target;
+    const double left = PrintGraphLeft(1), bottom = PrintGraphBottom(1), w = PrintGraphRight(1) - left;
+    const auto x = [&](double t) { return left + w * t / c.span; };
+    EXPECT_FALSE(page.FindText(c.caption).empty());
+    // Ticks every twelfth (minutes: every 100) of the span, the last one on or before its end.
+    std::vector<double> ticks;
+    for (const DrawOp* op : page.OpsOfKind(0, OpKind::Line))
+      if (op->points[0].x == op->points[1].x && std::fabs(op->points[0].y - bottom) < 1e-3 &&
+          std::fabs(op->points[1].y - bottom - 2) < 1e-3)
+        ticks.push_back(op->points[0].x);
+    ASSERT_FALSE(ticks.empty());
+    const double step = c.unitKind == 1 ? 100 : c.span / 12;
+    EXPECT_EQ(ticks.size(), c.unitKind == 1 ? 15u : 13u);
+    for (size_t j = 0; j < ticks.size(); ++j) EXPECT_NEAR(ticks[j], x(step * static_cast<double>(j)), 1e-3) << j;
+    for (const std::string& label : c.labels) {
+      const auto hits = page.FindText(label);
+      ASSERT_EQ(hits.size(), 1u) << label;
+      const double t = std::stod(label);
+      EXPECT_NEAR(hits[0].x, x(t) - (c.unitKind == 1 ? 4.5 : 2.5), 1e-3) << label;
+    }
+    if (c.unitKind == 2) EXPECT_TRUE(page.FindText("1400").empty());
+    // The curves cover the axis: from t = 1 to its end, every point on the paper.
+    double first = 1e9, last = -1e9;
+    for (const DrawOp* op : page.OpsOfKind(0, OpKind::Line)) {
+      if (op->pen.colour != pagemodel::Colour::Qb(9)) continue;
+      first = std::min(first, op->points[0].x);
+      last = std::max(last, op->points[1].x);
+    }
+    EXPECT_NEAR(first, x(1), 1e-3);
+    EXPECT_NEAR(last, x(c.lastCurveT), 1e-3);
+  }
+}
+
 // ---- exceedance probability chart ----
 
 class ExceedanceChartTest : public ProbabilityRainChartsTest {
@@ -474,6 +530,11 @@ TEST(ProbabilityRainChartsReview, Pages) {
     reporttest::SaveChapterForReview(stem, DrawWholeReport);
     reporttest::SaveLandscapeChapterForReview(stem, DrawWholeReport);
   }
+  // A record in hours: its curves over 1-24 h.
+  reporttest::ComputeProbabilityRainRecord(6, 30, 1, 2);
+  SelectPeriods(AllPeriods());
+  SetProbabilityChartColourStyles();
+  reporttest::SaveChapterForReview("ProbabilityRainReport_hours", DrawWholeReport);
   model::PrintOrientation = 1;
 }
 

@@ -7,9 +7,9 @@
 
 namespace reporttest {
 
-inline void ComputeProbabilityRainRecord(int durations, int years, int method = 1) {
+inline void ComputeProbabilityRainRecord(int durations, int years, int method = 1, int unitKind = 1) {
   model::CalcGroupKind = 9;  // the report of the probability rainfall
-  ASSERT_TRUE(FillProbabilityRainRecord(durations, years, method));
+  ASSERT_TRUE(FillProbabilityRainRecord(durations, years, method, unitKind));
 }
 
 }  // namespace reporttest

@@ -1,7 +1,8 @@
 #pragma once
 // A probability-rainfall record in the data model, computed as the input screen's next button
-// does: n durations of 10, 20, ... minutes over N years of era dates from S35 on, maxima that
-// differ by year and grow with the duration. Without a test framework, for the benchmarks too.
+// does: n durations of 10, 20, ... minutes (or 1, 2, 3, 6, ... hours) over N years of era dates from
+// S35 on, maxima that differ by year and grow with the duration. Without a test framework, for the
+// benchmarks too.
 #include <string>
 
 #include "model/file_names.h"
@@ -17,14 +18,15 @@
 
 namespace reporttest {
 
-// False when the run refuses the record.
-inline bool FillProbabilityRainRecord(int durations, int years, int method = 1) {
+// False when the run refuses the record. Unit kind 1 minutes, 2 hours.
+inline bool FillProbabilityRainRecord(int durations, int years, int method = 1, int unitKind = 1) {
+  static constexpr int kHours[] = {1, 2, 3, 6, 12, 24, 48, 72};
   using namespace model;
   ClearProbabilityRainData();
   DimensionProbabilityRainArrays(1);
   RitTeisu();
   RainProbDurationCount = static_cast<vb::Integer>(durations);
-  RainProbDurationUnitKind = 1;
+  RainProbDurationUnitKind = static_cast<vb::Integer>(unitKind);
   RainProbYearCount = static_cast<vb::Integer>(years);
   RainProbCalendar = 1;
   RainProbMethod = static_cast<vb::Integer>(method);
@@ -35,7 +37,7 @@ inline bool FillProbabilityRainRecord(int durations, int years, int method = 1) 
   RainProbOfficeName = "○○県土木部";
   RainProbFileName = "kansoku.rid";
   for (long j = 1; j <= durations; ++j) {
-    RainProbDurations(j) = static_cast<vb::Integer>(10 * j);
+    RainProbDurations(j) = static_cast<vb::Integer>(unitKind == 1 ? 10 * j : j <= 8 ? kHours[j - 1] : 24 * (j - 5));
     for (long i = 1; i <= years; ++i) {
       const float spread = static_cast<float>((i * 37) % 23) + 0.25f * static_cast<float>(i % 7);
       RainProbRainfall(j, i) = (20 + spread) * (1 + 0.6f * static_cast<float>(j - 1));

@@ -1,13 +1,16 @@
 // The runoff system diagram of the mixed-area method on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "../print/label_clearance.h"
 #include "../print/mixed_area_results.h"
 #include "report_test_support.h"
 
@@ -21,6 +24,9 @@ class RunoffDiagramPrintTest : public reporttest::ChapterTest {
  protected:
   void SetUp() override {
     ChapterTest::SetUp();
+    Results();
+  }
+  static void Results() {
     PrintInColor = 1;
     PrintCurrentLine = 10;
     printtest::FillMixedAreaResults();
@@ -81,6 +87,37 @@ TEST_F(RunoffDiagramPrintTest, ColoursByPrintModeAndNoPond) {
   for (const auto* text : OpsOf(OpKind::Text)) EXPECT_EQ(text->textColour, Colour::Qb(0)) << text->text;
   EXPECT_TRUE(Has("調整池は必要なし"));
   EXPECT_FALSE(HasPart("調整池容量"));
+}
+
+// Every label of the figure clear of every line and of every other label, with the values of the
+// worked example, with the widest values the masks print and without a pond.
+TEST_F(RunoffDiagramPrintTest, LabelsClearOfLinesAndOfEachOther) {
+  for (const auto& c : printtest::kMixedAreaCases) {
+    SCOPED_TRACE(c.name);
+    target.StartDoc();
+    Results();
+    c.data();
+    Draw();
+    std::vector<labeltest::Segment> lines;
+    for (const auto* op : OpsOf(OpKind::Line))
+      lines.push_back({op->points[0].x, op->points[0].y, op->points[1].x, op->points[1].y});
+    // A raised unit is drawn into the blank its label leaves: it joins the label's box. 0.2 mm
+    // around each label is kept clear.
+    std::vector<labeltest::Box> labels;
+    for (const auto* op : OpsOf(OpKind::Text)) {
+      if (op->decoration) continue;
+      const double left = op->points[0].x, top = op->points[0].y;
+      labeltest::Box box{op->text, left - 0.2, top - 0.2, left + op->widthMm + 0.2, top + op->heightMm + 0.2};
+      if (!labels.empty() && box.left >= labels.back().left && box.right <= labels.back().right &&
+          box.top < labels.back().bottom && labels.back().top < box.bottom) {
+        labels.back().top = std::min(labels.back().top, box.top);
+        continue;
+      }
+      labels.push_back(box);
+    }
+    EXPECT_GE(labels.size(), 14u);
+    for (const auto& fault : labeltest::Faults(labels, lines)) ADD_FAILURE() << fault;
+  }
 }
 
 TEST(RunoffDiagramPrintReview, Pages) {

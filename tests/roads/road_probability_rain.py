@@ -6,8 +6,9 @@ the road computes itself, and its two graphs (the exceedance chart of each durat
 intensity-duration curves); one amount changed and the results follow; the formula of 1/500
 adopted on the print options, the report previewed and saved as PDF, its pages read against the
 road's own computation (the typed and sorted maxima, the plotting positions, Gumbel's rainfall and
-formula, Talbot's a and b of every period, the formula table and the curves' labels), the data
-saved, and back on the menu whose summary shows the adopted formula."""
+formula, Talbot's a and b of every period, the formula table and the curves' labels and time
+axis), the data saved, and back on the menu whose summary shows the adopted formula; the same
+data read in hours give the curves a time axis in hours."""
 import math
 import os
 import re
@@ -311,6 +312,9 @@ def check_pdf(pages, data, fits):
     table, curves = first + comparison, first + comparison + 1
     need(table, pages, "6.確率ごとの降雨強度式（Talbot式）一覧表 (t:分)")
     need(curves, pages, "降雨継続時間(t:分)", "(mm/hr)", "1400")
+    ticks = [str(100 * j) for j in range(15)]
+    if not any(line.split() == ticks for line in pages[curves - 1].splitlines()):
+        raise RoadFailure(f"the curves' time axis does not read 0, 100, ... 1400 (min): {pages[curves - 1][-800:]!r}")
     labels = curve_labels(pages[curves - 1])
     for period in PERIODS:
         a, b = fits[period]
@@ -387,6 +391,44 @@ def two_sided_not_applicable(p, data, rid, pdf):
         raise RoadFailure(f"the two-sided report does not mark the upper bound {g:.3f} as not applicable")
 
 
+def hours_axis(p, pdf):
+    """Back from the two-sided report to the input screen, the same data read in hours with
+    Gumbel's method: the curves' time axis follows the unit and the durations of 10 and 60 hours,
+    0-72 h with a tick every 6 h, on the report's page (and on the screen's graph, looked at)."""
+    p.form("fileout")
+    p.click("fileout", "Command20")
+    p.form("Ritprint")
+    p.click("Ritprint", "Command20")
+    k = "Ritkotae"
+    p.form(k)
+    p.click(k, "Command20")
+    f = "RitInput"
+    p.form(f)
+    p.click(f, "Option2")                       # 時間
+    p.choose(f, "Combo1", 2)                    # Gumbel
+    p.click(f, "Command21")
+    p.form(k)
+    p.click(k, "Command3")
+
+    def curves(pic):
+        m = pic.forms.get(k)
+        c = m.controls.get("Label1[0]") if m else None
+        # the period shown last before: 1/500
+        return c if c and c.visible and c.text.strip().startswith("降雨強度(") else None
+    p.wait("the curves of a record in hours", curves, 15)
+    p.screenshot("curves-hours")
+    p.click(k, "Command3")
+    p.click(k, "Command21")
+    p.form("Ritprint")
+    p.click("Ritprint", "Command21")
+    preview_pdf(p, pdf)
+    page = pdf_pages(pdf)[-1]
+    need(1, [page], "降雨継続時間(t:時間)", "(mm/hr)")
+    ticks = [str(6 * j) for j in range(13)]
+    if not any(line.split() == ticks for line in page.splitlines()):
+        raise RoadFailure(f"the curves' time axis in hours does not read 0, 6, ... 72: {page[-800:]!r}")
+
+
 def road(binary, work):
     p = roadlib.Program(binary, work)
     p.start()
@@ -456,6 +498,7 @@ def road(binary, work):
             raise RoadFailure(f"the menu's preview holds {count} pages, cover {texts[:4]}")
         p.screenshot("menu")
         two_sided_not_applicable(p, data, os.path.join(files, "gumbel.rid"), os.path.join(files, "two-sided.pdf"))
+        hours_axis(p, os.path.join(files, "hours.pdf"))
     finally:
         p.screenshot("end")
         p.kill()

@@ -312,7 +312,7 @@ class Program:
             if time.monotonic() > end:
                 self.screenshot("timeout")
                 raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
-                                  f"windows: {[w.title for w in pic.windows]}")
+                                  f"windows: {[(w.title, w.text(), [t for _, t in w.edits]) for w in pic.windows]}")
             time.sleep(0.05)
 
     # How long the program may take over one action: a lateral-overflow routing under the
@@ -610,24 +610,32 @@ class Program:
     def answer(self, button_text=None, timeout=20, contains=None):
         """Answers the message box by clicking the button (the first one when no text is given);
         returns the box's text."""
-        # a click that never reaches the program (the box was placed elsewhere after the picture
-        # showed it, or the window manager took the click) is made once more where the box is now
-        for _ in range(2):
-            w = self.message(timeout, contains)
-            text = w.text()
-            rect = next((r for r, en, label in w.buttons if button_text is None or button_text in label), None)
-            if rect is None:
+        w = self.message(timeout, contains)
+        text = w.text()
+        # A click on a box the X server has only just mapped can go to the window under it, whose
+        # input the box blocks: a box still open once the program waits again is clicked again,
+        # as a user would.
+        for attempt in range(3):
+            for rect, en, label in w.buttons:
+                if button_text is None or button_text in label:
+                    self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+                    break
+            else:
                 raise RoadFailure(f"no button {button_text!r} on the box {text!r}")
-            sent = self.releases + 1
-            self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
-            if self.releases >= sent or not self.running() or self.no_message():
-                break
-        try:
-            self.wait("the message box to close", lambda p: all(x.text() != text or not x.buttons for x in p.windows),
-                      10)
-        except RoadFailure:
-            if self.running():   # an answer may end the program
-                raise
+            try:
+                self.wait("the message box to close",
+                          lambda p: all(x.text() != text or not x.buttons for x in p.windows), 10)
+                return text
+            except RoadFailure:
+                if not self.running():   # an answer may end the program
+                    return text
+                if attempt == 2:
+                    raise
+                w = next((x for x in self.settled().windows if x.buttons and x.text() == text), None)
+                if w is None:
+                    return text
+                print(f"note: the box {text!r} was still open after the click; clicked again",
+                      file=sys.stderr, flush=True)
         return text
 
     def screenshot(self, name):

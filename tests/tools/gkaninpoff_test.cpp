@@ -18,9 +18,12 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
+#include "print/runoff_system_diagram.h"
 #include "tools/simple_screen_fixture.h"
 #include "tools/gkanoffgraph.h"
 #include "ui/common/show_screen.h"
+#include "../print/label_clearance.h"
+#include "../print/mixed_area_results.h"
 
 namespace {
 
@@ -430,6 +433,55 @@ TEST_F(GkaninpoffTest, DiagramGoesBackToConditionTwoAndOnToThePrintOptions) {
     ui.ShowModal<GkanoffgraphForm>(tools::Gkanoffgraph, [&](GkanoffgraphForm& g) { ui.Click(g.Command21); });
     EXPECT_EQ(opened, Strings{"Gatomenu"});
     EXPECT_EQ(LeavingByButton, 0);
+  }
+}
+
+// On the screen too every label of the flow-system diagram stands clear of the lines and of the
+// other labels and inside the box, measured in the picture box's fonts: with the worked values,
+// the widest values the masks show and without a pond.
+TEST_F(GkaninpoffTest, DiagramLabelsClearOfLinesAndOfEachOther) {
+  using K = print::PictureOp::Kind;
+  for (const auto& c : printtest::kMixedAreaCases) {
+    SCOPED_TRACE(c.name);
+    printtest::FillMixedAreaResults();
+    SimpleMixedVolumeTable(3, 1) = 500;
+    c.data();
+    vb::ScreenDriver ui;
+    ui.ShowModal<GkanoffgraphForm>(tools::Gkanoffgraph, [&](GkanoffgraphForm& g) {
+      vb::PictureBox& box = g.Picture3;
+      std::vector<labeltest::Box> labels;
+      std::vector<labeltest::Segment> lines;
+      double x = 0, y = 0;  // the drawing position
+      const print::PictureOps ops = print::RunoffSystemDiagramWithResults(box.ScaleLeft(), box.ScaleTop());
+      for (const auto& op : ops.Ops()) {
+        if (op.kind == K::FontSize) box.SetFontSize(static_cast<vb::Single>(op.value));
+        if (op.kind == K::Line || op.kind == K::LineTo) {
+          if (op.kind == K::Line) x = op.x1, y = op.y1;
+          lines.push_back({x, y, op.x2, op.y2});
+          x = op.x2, y = op.y2;
+        }
+        if (op.kind == K::Box)
+          for (const auto& s : std::vector<labeltest::Segment>{{op.x1, op.y1, op.x2, op.y1}, {op.x2, op.y1, op.x2, op.y2},
+                                                               {op.x2, op.y2, op.x1, op.y2}, {op.x1, op.y2, op.x1, op.y1}})
+            lines.push_back(s);
+        if (op.kind != K::Text && op.kind != K::Markup) continue;
+        // A raised unit measured as plain text: never narrower than drawn.
+        std::string text = op.text;
+        for (const char* code : {"%S", "%N"})
+          for (size_t at; (at = text.find(code)) != std::string::npos;) text.erase(at, 2);
+        const bool here = op.kind == K::Text && op.value == 1;
+        const double left = here ? x : op.x1, top = here ? y : op.y1;
+        const double right = left + box.TextWidth(text), bottom = top + box.TextHeight(text);
+        if (here) labels.back().right = right;
+        else labels.push_back({text, left, top, right, bottom});
+        x = right, y = top;
+      }
+      EXPECT_GE(labels.size(), 14u);
+      for (const auto& fault : labeltest::Faults(labels, lines)) ADD_FAILURE() << fault;
+      for (const auto& label : labels) EXPECT_LE(label.right, box.ScaleLeft() + box.ScaleWidth()) << label.text;
+      if (std::string(c.name) == "worked example") ui.SaveScreenshot(g, "Gkanoffgraph_labels");
+      g.Unload();
+    });
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
 #include "tools/facility_grid_fixture.h"
+#include "tools/heading_check.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
 
@@ -281,6 +282,16 @@ TEST_F(GteigenryoTest, NavigationBothWays) {
     f.Unload();
   });
   LevelVolumeToolCall = 0;
+}
+
+// The headings' raised 3 of m3 and m3/s stand in the blank after their m, the captions on one line.
+TEST_F(GteigenryoTest, RaisedThreesInTheirBlanks) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](GteigenryoForm& f) {
+    labeltest::ExpectRaisedThreeInItsBlank(f.Label49, f.Label28, "貯留可能容量  (m");
+    labeltest::ExpectRaisedThreeInItsBlank(f.Label50, f.Label29, "浸透量 (m");
+    ui.SaveScreenshot(f, "Gteigenryo_heads");
+  });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tools/gkaninp.h"
 #include "tools/facility_grid_fixture.h"
 #include "tools/gkaninpoff.h"
+#include "tools/heading_check.h"
 #include "ui/common/show_screen.h"
 
 namespace {
@@ -333,6 +334,25 @@ TEST_F(GteigenryoffTest, OnSiteStorageComputesWithTheZonesInfiltration) {
   EXPECT_DOUBLE_EQ(SimpleComboSum, 99);
   SimpleRainA = 0, SimpleExponentN = SimpleExponentM = 0, SimpleAllowableDischarge = 0;
   SimpleDurationMinutes = SimpleZ = 0, SimpleArea = 0;
+}
+
+// The grid's headings break between words and show whole, off site and on site; the units' raised
+// 3 stand in the blanks after their m.
+TEST_F(GteigenryoffTest, HeadingsWholeAndTheirRaisedThrees) {
+  for (int site : {2, 1}) {
+    SCOPED_TRACE(site);
+    SimpleOnSite = static_cast<vb::Integer>(site);
+    vb::ScreenDriver ui;
+    Open(ui, [&](GteigenryoffForm& f) {
+      for (vb::Label* l : {&f.Label36, &f.Label23, &f.Label13, &f.Label25, &f.Label27, &f.Label28, &f.Label16,
+                           &f.Label17, &f.Label18, &f.Label14})
+        labeltest::ExpectLinesFit(*l);
+      labeltest::ExpectRaisedThreeInItsBlank(f.Label45, f.Label17, "ますQ(m");
+      labeltest::ExpectRaisedThreeInItsBlank(f.Label46, f.Label18, "ﾄﾚﾝﾁQ(m");
+      labeltest::ExpectRaisedThreeInItsBlank(f.Label47, f.Label14, "舗装Q(m");
+      if (site == 2) ui.SaveScreenshot(f, "Gteigenryoff_heads");
+    });
+  }
 }
 
 }  // namespace

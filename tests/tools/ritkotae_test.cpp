@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "../reports/probability_rain_record.h"
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
 #include "model/model_state.h"
@@ -224,6 +225,30 @@ TEST_F(RitkotaeTest, GraphTimeLabelsStayApart) {
     ui.Click(f.Command3);
     f.Picture3.SetFontSize(10);
     EXPECT_LT(f.Picture3.TextWidth("1400") + f.Picture3.TextWidth("0"), 40 * SymbolUnitX);
+    ui.Click(f.Command3);
+  });
+}
+
+// A record in hours: the curves span the picture's time axis of 1-24 h, so the curve of 1/500
+// crosses the middle of it at its intensity of 12 h.
+TEST_F(RitkotaeTest, CurvesOfARecordInHoursSpanTheAxis) {
+  ASSERT_TRUE(reporttest::FillProbabilityRainRecord(6, 30, 1, 2));
+  RainProbGraphPeriod = 2;
+  const double r12 = std::stod(tools::RainProbLastResult.curveTable[0][11]);
+  ASSERT_GT(r12, 10);
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitkotaeForm& f) {
+    ui.Click(f.Command3);
+    EXPECT_EQ(f.Label1(0).Caption(), "降雨強度(確率 1/500)");
+    vb::ScreenDriver::SaveScreenshot(f, "Ritkotae_curve500_hours");
+    const double x = 300 + (40 + 560 * 12.0 / 24) * SymbolUnitX, y12 = -200 + (350 - r12) * SymbolUnitY;
+    int curve = 0;
+    for (double y = y12 - 5 * SymbolUnitY; y <= y12 + 5 * SymbolUnitY; y += 5)
+      curve += f.Picture3.Point(x, y) == vb::QBColor(RainProbLineColour(3));
+    EXPECT_GT(curve, 0);
+    for (int k = 0; k < 25; ++k) ui.Click(f.Command6);  // round to all periods
+    EXPECT_EQ(f.Label1(0).Caption(), "降雨強度(全確率)");
+    vb::ScreenDriver::SaveScreenshot(f, "Ritkotae_curves_hours");
     ui.Click(f.Command3);
   });
 }

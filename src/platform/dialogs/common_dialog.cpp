@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QStringList>
 
 #include "platform/dialogs/ui_service.h"
@@ -54,6 +58,27 @@ QString WithDefaultExt(const QString& path, const String& ext) {
   if (e.startsWith('.')) e.remove(0, 1);
   return path + '.' + e;
 }
+// The file dialog takes the name the user typed. The dialog itself prefers a row selected in its
+// list, and the row of the name it was opened with is selected only once the folder has loaded,
+// which may come after the user has typed another name: Enter would then choose the old file.
+class TypedNameFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+    const auto* list = findChild<QListView*>("listView");
+    QItemSelectionModel* selection = list ? list->selectionModel() : nullptr;
+    if (edit && selection && !edit->text().isEmpty()) {
+      const QModelIndexList rows = selection->selectedRows();
+      const QString typed = edit->text();
+      const bool agrees = rows.size() == 1 && (rows[0].data().toString() == typed ||
+                                               rows[0].data(QFileSystemModel::FilePathRole).toString() == typed);
+      if (!rows.isEmpty() && !agrees) selection->clearSelection();
+    }
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 void CommonDialog::SetDefaultFolder(const String& folder) { g_defaultFolder = folder; }
@@ -88,7 +113,7 @@ void CommonDialog::Run(bool save) {
   } else {
     detail::InstallLayerStyle();
     Form* owner = Form::ActiveForm();
-    QFileDialog dlg(owner ? owner->Window() : nullptr, Q(DialogTitle));
+    TypedNameFileDialog dlg(owner ? owner->Window() : nullptr, Q(DialogTitle));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (save && !(Flags & cdlOFNOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);

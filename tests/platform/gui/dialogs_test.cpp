@@ -1,11 +1,16 @@
 // File dialogs, the clipboard, printers, the hourglass, DoEvents and waits under a test script.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -104,6 +109,35 @@ TEST_F(FileDialogs, RealDialogStartsInTheFolderItIsGiven) {
     EXPECT_EQ(shown, QDir(c.folder).absolutePath()) << c.fileName << " | " << c.initDir;
   }
   CommonDialog::SetDefaultFolder("");
+}
+
+// A dialog opened on a file selects its row when the folder has loaded, which may come after the
+// user typed another name: Enter takes the typed name, not the row; a name left as shown keeps it.
+TEST_F(FileDialogs, RealDialogTakesTheTypedNameOverARowSelectedLate) {
+  const QString opened = dir.filePath("pond1.trv");
+  for (const QString& typed : {dir.filePath("pond2.trv"), QString()}) {
+    cd.FileName = S(opened);
+    int tries = 0;
+    std::function<void()> step = [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      auto* list = dlg ? dlg->findChild<QListView*>("listView") : nullptr;
+      auto* edit = dlg ? dlg->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+      if (list && edit && list->selectionModel() && !list->selectionModel()->selectedRows().isEmpty()) {
+        if (!typed.isEmpty()) edit->setText(typed);  // typed after the row was selected, as fast typing is
+        QMetaObject::invokeMethod(dlg, "accept");    // Enter
+      } else if (++tries < 400) {
+        QTimer::singleShot(10, step);
+      } else if (dlg) {
+        dlg->reject();  // the row was never selected: the case could not be set up
+      }
+    };
+    UiService::Instance().SetScripted(false);
+    QTimer::singleShot(0, step);
+    cd.ShowSave();
+    UiService::Instance().SetScripted(true);
+    ASSERT_LT(tries, 400) << "the dialog never selected the file it was opened with";
+    EXPECT_EQ(cd.FileName, S(typed.isEmpty() ? opened : typed));
+  }
 }
 
 TEST(Clipboard, TextGoesOutAsGivenAndComesBackWithCrLf) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../../reports/probability_rain_fixture.h"
 #include "model/print_option_state.h"
 #include "model/print_state.h"
@@ -69,6 +71,26 @@ TEST_F(ProbabilityChartDrawings, IntensityCurvesOfAllPeriodsAndOfOne) {
   print::DrawIntensityDurationCurves(f.Picture1, title, period, axis);
   EXPECT_EQ(period.caption, "確率 1/500");
   vb::ScreenDriver::SaveScreenshot(f, "IntensityDurationCurve500");
+}
+
+// A record in hours: the curves fill the axis of 1-24 h, so the curve of 1/500 crosses the middle of
+// the picture at its intensity of 12 h.
+TEST_F(ProbabilityChartDrawings, IntensityCurvesOfARecordInHours) {
+  reporttest::ComputeProbabilityRainRecord(6, 30, 1, 2);
+  ChartForm& f = ui.Show(Charts);
+  RainProbGraphPeriod = 2;
+  print::DrawIntensityDurationCurves(f.Picture1, title, period, axis);
+  vb::ScreenDriver::SaveScreenshot(f, "IntensityDurationCurve500Hours");
+  const double r12 = std::stod(tools::RainProbLastResult.curveTable[0][11]);
+  ASSERT_GT(r12, 10);
+  const double x = 300 + (40 + 560 * 12.0 / 24) * SymbolUnitX, y12 = -200 + (350 - r12) * SymbolUnitY;
+  int curve = 0;
+  for (double y = y12 - 5 * SymbolUnitY; y <= y12 + 5 * SymbolUnitY; y += 5)
+    curve += f.Picture1.Point(x, y) == vb::QBColor(9);
+  EXPECT_GT(curve, 0);
+  RainProbGraphPeriod = 1;
+  print::DrawIntensityDurationCurves(f.Picture1, title, period, axis);
+  vb::ScreenDriver::SaveScreenshot(f, "IntensityDurationCurvesHours");
 }
 
 }  // namespace
