@@ -125,6 +125,20 @@ def road(binary, work):
         c.refused("a = 'abc'", "Kouujoken", "数値を入力のこと",
                   lambda: p.enter_field("Kouujoken", "Text10", "abc"))
         retype(p, 5000)
+        c.refused("a = 1e30", "Kouujoken", "999999.999以下の数値",
+                  lambda: p.enter_field("Kouujoken", "Text10", "1e30"))
+        c.field_shows("a = 1e30", "Kouujoken", "Text10", "5000.000")
+        retype(p, 5000)
+        # a refused return period is said once: the focus moving on and back says no more
+        period = p.control("Kouujoken", "Text3", enabled=False).text.strip()
+        c.refused("return period 0", "Kouujoken", "確率年は", lambda: p.enter_field("Kouujoken", "Text3", 0))
+        for name in ("Text11", "Text3", "Text11"):
+            p.click("Kouujoken", name)
+            if not p.no_message():
+                c.fail(f"the refused return period is said again as {name} takes the focus")
+                while not p.no_message():
+                    p.answer(None)
+        c.field_shows("return period 0", "Kouujoken", "Text3", period)
         for name, v in ( ("Text11", 40), ("Text12", 1), ("Text13", 1)):
             p.enter_field("Kouujoken", name, v)
         p.screenshot("rainfall")
