@@ -252,6 +252,9 @@ def on_site_road(binary, work):
         p.form("Ghaisui")
         for name, value in zip(("Text1", "Text2", "Text3", "Text4", "Text5"), DRAIN):
             p.enter_field("Ghaisui", name, value)
+        # an area its box cannot show is refused; the drainage time is computed from the one kept
+        p.enter_field("Ghaisui", "Text1", "1e30")
+        p.answer(contains="9999.999以下の数値を入力のこと")
         p.click("Ghaisui", "Command2")            # 計算実行
         p.click("Ghaisui", "Command20")           # 戻る
         p.form("Gkaninp")
