@@ -105,6 +105,21 @@ def road(binary, work):
         kept = p.cell("ModelinputUsui", "fa", 4, 4)[1].strip()
         if kept != "0.900":
             c.fail(f"the refused runoff coefficient's cell shows {kept!r}, not the 0.900 typed before")
+        # row 4's area and coefficient copied (right-click → コピー) and pasted into one cell's open
+        # editor: no number, refused, the cell kept
+        rect, _ = p.cell("ModelinputUsui", "fa", 4, 3)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.key("shift+Right")
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2, button=3)
+        p.key("c")
+        rect, before = p.cell("ModelinputUsui", "fa", 5, 3)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.type_text("1")
+        c.refused("a row pasted into one cell", "ModelinputUsui", "数値を入力のこと",
+                  lambda: p.key("ctrl+a", "ctrl+v", "Return"))
+        kept = p.cell("ModelinputUsui", "fa", 5, 3)[1].strip()
+        if kept != before.strip():
+            c.fail(f"the cell a row was pasted into shows {kept!r}, not {before.strip()!r} as before")
         c.refused("an arrival time of 1e39", "ModelinputUsui", "999以下の数値",
                   lambda: p.enter_field("ModelinputUsui", "Text3", "1e39"))
         c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")
