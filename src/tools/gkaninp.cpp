@@ -21,6 +21,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "tools/core/drainage_time.h"
@@ -580,10 +581,8 @@ void GkaninpForm::SetUpStorage() {
   for (vb::OptionButton* o : {&Option5, &Option6, &Option7, &Option8}) o->SetValue(false);
   Label2[4].SetCaption("(５)許容放流量　　　　 Qc=");
   Label11.SetCaption(" (m /s)");
-  Label45.SetCaption("3");
-  Label45.SetFontSize(6);
   Label45.SetVisible(true);
-  Label45.Move(Label11.Left() + 250, Label11.Top() - 60, 100, 190);
+  vb::PlaceRaised(Label45, "3", Label11, " (m");
   Label2[5].SetCaption("(６)定数(Z)");
   Label30.SetCaption("");
   Label3.SetCaption(kind == 3 || kind == 5 ? "Vi=(ri-rc/Z-Fc)･60･ti･ft･A/360" : "Vi=(ri-rc/Z)･60･ti･ft･A/360");

@@ -19,6 +19,7 @@
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "tools/core/inlet_orifice_section.h"
@@ -173,8 +174,6 @@ OorfisForm::OorfisForm()
   at.previewTip = "";
   PlacePrintPanel(*this, Label21[0], at);
 
-  measure_.SetVisible(false);
-  measure_.SetScaleMode(vb::vbTwips);
   Command21.SetStyle(vb::vbButtonGraphical);
   Command21.Move(8400, 8400, 1440, 600);
   Command20.Move(9960, 8400, 1440, 600);
@@ -427,9 +426,9 @@ void OorfisForm::Form_Load() {
   Label9.SetCaption("下流許容放流量                 Qc(m /s)=");
   Label2[2].SetCaption(" Qc:下流許容放流量(m /s)");
   Label2[7].SetCaption("　g:重力の加速度(m/s )");
-  PlaceSuperscript(Label60, "3", Label9, "下流許容放流量                 Qc(m");
-  PlaceSuperscript(Label56, "3", Label2[2], " Qc:下流許容放流量(m");
-  PlaceSuperscript(Label57, "2", Label2[7], "　g:重力の加速度(m/s");
+  vb::PlaceRaised(Label60, "3", Label9, "下流許容放流量                 Qc(m");
+  vb::PlaceRaised(Label56, "3", Label2[2], " Qc:下流許容放流量(m");
+  vb::PlaceRaised(Label57, "2", Label2[7], "　g:重力の加速度(m/s");
   Put(Text1, OrificeHwl, kLevelMask);
   Put(Text2, OrificeSillHeight, kLevelMask);
   Put(Text3, OrificeAllowableQ, kLevelMask);
@@ -455,19 +454,6 @@ void OorfisForm::Form_Load() {
   Label19[0].SetCaption(FormatNumberPadded(OrificeArea, kResultMask));
   Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
   Label19[2].SetCaption(FormatNumberPadded(OrificeHeight, kResultMask));
-}
-
-// The superscript's left edge where the caption's text up to the blank left for it ends, as the
-// display's font measures it (the designed offsets hold for another font's widths only).
-void OorfisForm::PlaceSuperscript(vb::Label& small, const char* digit, vb::Label& under, const char* before) {
-  measure_.SetFontName(under.FontName());
-  measure_.SetFontSize(under.FontSize());
-  measure_.SetFontBold(under.FontBold());
-  small.SetCaption(digit);
-  small.SetFontSize(6);
-  small.SetBackStyle(0);
-  small.Move(under.Left() + measure_.TextWidth(before), under.Top() - 20, 100, 150);
-  small.ZOrder(0);
 }
 
 void OorfisForm::Form_Activate() {

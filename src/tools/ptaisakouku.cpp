@@ -21,6 +21,7 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
@@ -88,6 +89,8 @@ PtaisakoukuForm::PtaisakoukuForm() : SedimentInputForm("Ptaisakouku", "工事工
   Label3.SetCaption("　   年      目");
   Label3.SetWordWrap(true);
   Label3.Move(780, 2520, 380, 2400);
+  vb::WrapAtBlanks(Label17);
+  vb::WrapAtBlanks(Label3);
   fa.Move(kGridLeft, 2460, kYearWidth + 4 * kItemWidth + 300, 3700);
   fa.SetScrollBars(vb::flexScrollBarVertical);
   Command2.SetCaption("計算実行");

@@ -23,6 +23,7 @@
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/forms/screen_diagrams.h"
@@ -231,9 +232,7 @@ void RrlRyuikiForm::LayOut() {
   ui::PlaceLabel(Label2[1], 1320, 4320, 2760, 255, "２．許容放流量(無=0)  Qc=");
   Text2.Move(4080, 4320, 700, 285);
   ui::PlaceLabel(Label4, 4800, 4320, 600, 255, "(m /s)");
-  ui::PlaceLabel(Label60, 4800 + 200, 4320 + 30, 90, 150, "3");
-  Label60.SetFontSize(6);
-  Label60.ZOrder(0);
+  vb::PlaceRaised(Label60, "3", Label4, "(m");
   ui::PlaceLabel(Label2[2], 1320, 4800, 2760, 255, "３．洪水到達時間　     t=");
   Text3.Move(4080, 4800, 360, 285);
   ui::PlaceLabel(Label3, 4440, 4800, 360, 255, "(分)");

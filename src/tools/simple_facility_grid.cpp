@@ -607,26 +607,6 @@ void CombinedFacilityHead::PlaceTable(const char* title, const char* caption,
   }
 }
 
-void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, const char* before, bool centred) {
-  measure.SetVisible(false);
-  measure.SetFontName(under.FontName());
-  measure.SetFontSize(under.FontSize());
-  const vb::String caption = under.Caption(), lead = before;
-  const size_t blankEnd = std::min(caption.find_first_not_of(' ', lead.size()), caption.size());
-  Single x = measure.TextWidth(lead);
-  const Single blank = measure.TextWidth(caption.substr(0, blankEnd)) - x;
-  if (centred) x += (under.Width() - measure.TextWidth(caption)) / 2;
-  measure.SetFontSize(6);
-  // The digit in the middle of the blank the caption leaves for it.
-  x += std::max<Single>(0, (blank - measure.TextWidth("3")) / 2);
-  three.SetCaption("3");
-  three.SetFontSize(6);
-  three.SetBackStyle(0);
-  // Inside a heading's border; raised above the baseline of a plain unit.
-  three.Move(under.Left() + x, under.Top() + (centred ? 15 : -30), 100, 150);
-  three.ZOrder(0);
-}
-
 bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9; }
 
 bool SimpleChainHidesStart() { return model::CalcContext == 4 || SimpleFromLevelTable(); }

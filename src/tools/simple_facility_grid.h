@@ -176,10 +176,6 @@ void ShowIntensityDenominator(vb::Label& exponent, vb::Label& denominator, vb::I
 // The "tiの単位" frame at (left, top) with its "分" and "時間".
 void PlaceTiUnitChoice(vb::Frame& frame, vb::OptionButton& minutes, vb::OptionButton& hours, vb::Single left,
                        vb::Single top);
-// The raised "3" of a unit "m3" in `under`'s caption, in the blank after the text `before` (measured in
-// `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
-void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,
-                      bool centred);
 // A column of a combined-facility table: its heading over the grid (bright green where the user
 // fills it in) and its total under the grid, both as wide as the grid's column.
 struct CombinedFacilityColumn {

@@ -95,6 +95,7 @@ class SsintoryoForm : public PrintPanelForm {
   // Result.
   vb::Label Label39{*this, "Label39"};
   vb::Label Label22{*this, "Label22"};
+  vb::Label Label22Exponent{*this, "Label22Exponent"};  // the 3 of 10³
   vb::Label Label32{*this, "Label32"};
   vb::Label Label33{*this, "Label33"};
   vb::Label Label37{*this, "Label37"};

@@ -21,6 +21,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
@@ -387,14 +388,8 @@ void HfvForm::Form_Load() {
   Text3.SetMaxLength(12);
   Text5.SetMaxLength(8);
   Text8.SetMaxLength(6);
-  Label45.SetCaption("2");
-  Label46.SetCaption("3");
-  for (vb::Label* raised : {&Label45, &Label46}) {
-    raised->SetFontSize(6);
-    raised->SetBackStyle(0);
-  }
-  Label45.Move(Label4.Left() + 2190, Label4.Top() + 30, 90, 140);
-  Label46.Move(Label5.Left() + 1470, Label5.Top() + 30, 90, 140);
+  vb::PlaceRaised(Label45, "2", Label4, "ｵﾘﾌｨｽに通じる    の内面積(m");
+  vb::PlaceRaised(Label46, "3", Label5, "  堆砂量･溜池量(m");
   Command20.SetCaption("前画面");
   Command21.SetVisible(true);
   Command1.SetVisible(true);

@@ -18,6 +18,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/paths.h"
+#include "platform/forms/label_metrics.h"
 #include "ui/common/grid_row_buttons.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
@@ -157,8 +158,7 @@ void HydoGamenInputForm::Form_Load() {
   if (Bound() < kMinValues) PondGivenHydrograph.ReDimPreserve(kMinValues);
   vb::Label& three = Label4[8];
   three.SetFontSize(6);
-  // The raised 3 of m3/s: a small font needs a little more height than the stored 100 twips.
-  three.Move(Label4[1].Left() + 860, Label4[1].Top() - 15, 120, 150);
+  vb::PlaceRaised(three, Label4[1], "流量(m");
   stepAtLoad_ = TimeStepMinutes;
   Label2[2].SetCaption("入力時間ピッチは､自動的に全体の計算時間ﾋﾟｯﾁ(Δt=" + FormatNumberPadded(TimeStepMinutes, "###0") +
                        "分)になります。後で、計算ピッチを変更してもピッチの値のみが自動的に変更されます");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/label_metrics.h"
 #include "model/catchment_table.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
@@ -29,13 +30,10 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 bool UnitLayout() { return model::PondInfilTableChoice(S(), C()) == 1; }
 
-// The raised "3" of a cubic-metre unit label.
-void PlaceCube(Label& cube, const Label& unit, Single dx, Single dy) {
-  cube.SetCaption("3");
+// The raised "3" of a cubic-metre unit label, after the unit's text `before`.
+void PlaceCube(Label& cube, Label& unit, const char* before) {
   cube.SetFontName(kGothic);
-  cube.SetFontSize(6);
-  cube.Move(unit.Left() + dx, unit.Top() + dy, 90, 150);
-  cube.ZOrder(0);
+  vb::PlaceRaised(cube, "3", unit, before);
 }
 
 // The text of a catchment cell of the current layout.
@@ -347,11 +345,11 @@ void ModelinputForm::Form_Load() {
   Label14.SetCaption("舗装Q(m /hr･㎡)");
   Label42.SetCaption("浸透量(m /s)");
   Label4.SetCaption("(m /s)");
-  PlaceCube(Label56, Label17, 830, 30);
-  PlaceCube(Label57, Label18, 880, 30);
-  PlaceCube(Label58, Label14, 830, 30);
-  PlaceCube(Label60, Label4, 200, 30);
-  PlaceCube(Label59, Label42, 910, 10);
+  PlaceCube(Label56, Label17, "ますQ(m");
+  PlaceCube(Label57, Label18, "ﾄﾚﾝﾁQ(m");
+  PlaceCube(Label58, Label14, "舗装Q(m");
+  PlaceCube(Label60, Label4, "(m");
+  PlaceCube(Label59, Label42, "浸透量(m");
   SetUpArrivalNotes(*this);
   TakeArrivalToolResult(*this);
   ShowStepFields(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/label_metrics.h"
 #include "model/catchment_table.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
@@ -122,8 +123,7 @@ ModelinputUsuiForm::ModelinputUsuiForm()
   PlaceItemHeading(Label2[1], 240, 5940, 2775, "２．許容放流量(無=0) Qc=");
   Text2.Move(3000, 5925, 960, 285);
   PlaceLabel(Label4, 4000, 5940, 700, 255, "(m /s)");
-  PlaceLabel(Label60, 4200, 5970, 90, 150, "3");
-  Label60.SetFontSize(6);
+  vb::PlaceRaised(Label60, "3", Label4, "(m");
   PlacePeakCutFrame(*this, 5400, 5820);
 
   // Item 3.

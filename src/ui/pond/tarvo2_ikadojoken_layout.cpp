@@ -8,6 +8,7 @@
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
@@ -305,7 +306,7 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   }
   // Label20(4) is the exponent of the table's heading and Label20(7) that of the allowable discharge
   // below it: the start-section options show and hide them with what they belong to.
-  Label20[4].Move(headLeft[2] + 610, 1980 + 10, 90, 140);
+  vb::PlaceRaised(Label20[4], Label20[2], "流量(m");
   Label20[7].SetVisible(false);
   vb::Label& rule = Label15.Load(15, Frame7);
   rule.Move(120, 2250, 2805, 15);
@@ -355,14 +356,8 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   Text36.Move(3840, 600, 1020, 330);
   // The exponents of the units "(m /s)" of the inflow frame.
   vb::Label* units[2] = {&Label36, &Label37};
-  const Single offsets[2] = {2160, 2240};
-  for (int i = 0; i < 2; ++i) {
-    vb::Label& e = Exponent.Load(i, units[i]->ContainerOf());
-    e.SetCaption("3");
-    e.SetFontSize(6);
-    e.SetBackStyle(0);
-    e.Move(units[i]->Left() + offsets[i], units[i]->Top() + 10, 90, 140);
-  }
+  const char* befores[2] = {"河道に流入する流量Q1(m", "越流量(調整池流入量)Q(m"};
+  for (int i = 0; i < 2; ++i) vb::PlaceRaised(Exponent.Load(i, units[i]->ContainerOf()), "3", *units[i], befores[i]);
 
   PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4080, 8460, 1440, 480, 1560});
 }

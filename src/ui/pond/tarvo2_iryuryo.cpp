@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/forms/common_icon.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/channel_inflow_file.h"
 #include "model/file_names.h"
@@ -85,6 +86,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label5.SetCaption("データ配列                　名称、流量数、ピッチ、    (継続時間-流量)、()の    流量数繰り返し");
   Label5.SetWordWrap(true);
   Label5.Move(240, 1320, 2760, 1200);
+  vb::WrapAtBlanks(Label5);
   Label6.SetCaption("No");
   Label7.SetCaption("継続時間(分)");
   Label8.SetCaption("流量(m /s)");
@@ -97,8 +99,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label8.Move(gx + 2280, gy, 1680, 300);
   Label9.SetCaption("3");
   Label9.SetFontSize(6);
-  Label9.SetBackStyle(0);
-  Label9.Move(Label8.Left() + 860, Label8.Top() + 10, 90, 140);
+  vb::PlaceRaised(Label9, Label8, "流量(m");
   fa.Move(gx, gy + 300, 3960 + 300, 5400);
   CaptionRowCommands(Command11, Command12, Command13);
   Command13.SetBackColor(vb::RGB(255, 192, 192));

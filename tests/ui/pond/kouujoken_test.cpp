@@ -8,6 +8,7 @@
 
 #include "model/model_state.h"
 #include "platform/forms/label_metrics.h"
+#include "platform/gui/ink.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
@@ -112,6 +113,27 @@ TEST_F(KouujokenTest, TheFormulaDisplayIsAFraction) {
       // one sign of b, Label30's
       for (vb::Label* t : {&f.Frame11T, &f.Frame10T, &f.Frame9T}) EXPECT_EQ(t->Caption().find('+'), std::string::npos);
       ui.SaveScreenshot(f, "Kouujoken-formula-" + std::to_string(standard));
+    });
+  }
+  model::IntensityStandard = 0;
+}
+
+// As drawn: a above the bar and the exponent n/m with its slash below it, each with a clear row of
+// pixels between it and the bar, so that neither touches the bar.
+TEST_F(KouujokenTest, TheFractionBarTouchesNeitherTheNumeratorNorTheExponent) {
+  Formula(5000, -40, 3, 4);
+  for (vb::Integer standard : {0, 1, 2}) {
+    model::IntensityStandard = standard;
+    vb::ScreenDriver ui;
+    Open(ui, [&](KouujokenForm& f) {
+      const QRect bar = inktest::InkOf(f.Line3);
+      ASSERT_FALSE(bar.isEmpty());
+      EXPECT_LE(inktest::InkOf(f.Label39).bottom(), bar.top() - 2) << standard;
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Label40, &f.Line4, &f.Label42}) {
+        const QRect ink = inktest::InkOf(*c);
+        ASSERT_FALSE(ink.isEmpty()) << standard << " " << c->Name();
+        EXPECT_GE(ink.top(), bar.bottom() + 2) << standard << " " << c->Name();
+      }
     });
   }
   model::IntensityStandard = 0;
