@@ -120,7 +120,9 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1780 * i, 8500, 1600, 560);
   WireFields();
   Command2.Click = [this] { Gkeisan(); };
-  Command21.Click = [this] { Next(); };
+  Command21.Click = [this] {
+    if (!ClickFollowsARefusal(Command21)) Next();
+  };
   Command20.Click = [this] {
     if (CalcContext == 4) SkipResultPreview = 1;
     Leave("FileDialog");

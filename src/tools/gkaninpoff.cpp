@@ -89,7 +89,9 @@ GkaninpoffForm::GkaninpoffForm() : vb::Form("Gkaninpoff"), ui::FootButtons(stati
   LayOut();
   WireFields();
   Command3.Click = [this] { Calculate(); };
-  Command21.Click = [this] { Next(); };
+  Command21.Click = [this] {
+    if (!ClickFollowsARefusal(Command21)) Next();
+  };
   Command20.Click = [this] { LeaveSimpleScreen(*this, true, -1, "Gteigenryoff"); };
   Command1.Click = [this] { LeaveSimpleScreen(*this, false, -1, "FileDialog"); };
   Command4.Click = [this] { LeaveSimpleScreen(*this, false, -1, nullptr); };

@@ -120,7 +120,7 @@ void PtaisajokyoForm::WireFields() {
       if (SedimentArea(item, 1) != v) CalcExecuted = 0;
       SedimentArea(item, 1) = v;
     };
-    a.valid = [item] { return InRange(SedimentArea(item, 1)); };
+    a.valid = [](double v) { return InRange(v); };
     a.subject = kAreaSubject;
     a.rule = kSedimentRangeRule;
     a.accepted = [this, k] {

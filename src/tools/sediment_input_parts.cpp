@@ -75,7 +75,7 @@ void WireSedimentYearsField(vb::TextBox& box, vb::Integer& years, const char* su
     if (years != v) CalcExecuted = 0;
     years = static_cast<vb::Integer>(v);
   };
-  n.valid = [&years] { return years >= 1 && years <= 50; };
+  n.valid = [](double v) { return v >= 1 && v <= 50; };
   n.subject = subject;
   n.rule = kSedimentYearsRule;
   n.accepted = [&next] { next.SetFocus(); };
@@ -100,7 +100,7 @@ void WireSedimentItemFields(vb::ControlArray<vb::TextBox>& names, vb::ControlArr
       if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
       SedimentUnitVolume(item) = v;
     };
-    vt.valid = [item] { return SedimentUnitVolume(item) > 0 && SedimentUnitVolume(item) < 10000; };
+    vt.valid = [](double v) { return v > 0 && v < 10000; };
     vt.subject = kSedimentVtSubject;
     vt.rule = kSedimentRangeRule;
     vt.accepted = [&volumes, afterVolumes, k] {

@@ -228,6 +228,14 @@ class Road:
             for step, flow in enumerate(case.inflow):
                 if step > 0:   # the first value stands at 0 and is always 0
                     self.cell("Tarvo2Iryuryo", "fa", step, 2, flow)
+            # a slip of the sign: refused where it is typed, the flow kept and out of the routing
+            self.cell("Tarvo2Iryuryo", "fa", 1, 2, -7)
+            box = p.answer(timeout=10)
+            self.check("０以上の数値を入力のこと" in box, "a negative channel inflow is refused where it is typed",
+                       f"the box says {box!r}")
+            kept = p.cell("Tarvo2Iryuryo", "fa", 1, 2)[1].strip()
+            self.check(kept != "" and float(kept) == case.inflow[1], "the refused channel inflow keeps its flow",
+                       f"row 1 shows {kept!r}, typed before {case.inflow[1]}")
             p.screenshot("channel-inflow")
         else:
             f = p.form("Tarvo2Iryuryo")

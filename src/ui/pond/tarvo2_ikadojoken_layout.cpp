@@ -8,8 +8,9 @@
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
-#include "platform/runtime/vb.h"
 #include "platform/forms/label_metrics.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/grid_row_buttons.h"
 #include "ui/common/navigation_buttons.h"
@@ -102,6 +103,56 @@ void StoreSectionValue(long i, vb::Long j, double value) {
     PondChannelDistance(S(), C(), 1, i) = value;
   else if (auto* a = SingleColumn(j))
     (*a)(S(), C(), 1, i) = static_cast<Single>(value);
+}
+
+vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value) {
+  struct Rule {
+    const char* quantity;
+    bool zero;  // 0 is taken
+    const char* rule;
+  };
+  const char* const positive = "0より大きい数値を入力のこと";
+  const char* const zeroOrMore = "0または0より大きい数値を入力のこと";
+  static const Rule rules[17] = {
+      {}, {}, {"距離は", true, positive}, {"河床勾配の分母は", true, positive}, {"粗度係数は", true, positive}, {},
+      {"Ｂは", false, positive}, {"ＨＬは", false, positive}, {"ＨＲは", false, positive}, {"ＤＬは", true, zeroOrMore},
+      {"ＤＲは", true, zeroOrMore}, {"ＢＬは", false, positive}, {"ＢＲは", false, positive},
+      {"ＵＬは", true, zeroOrMore}, {"ＵＲは", true, zeroOrMore}, {"ＨULは", false, positive},
+      {"ＨURは", false, positive}};
+  if (j < 2 || j > 16) return {};
+  print::NumberRoom room;
+  room.mask = ColumnMask(j);
+  if (j == 5) {
+    // Sections by dimensions are single (1) or compound (2); by coordinates every one is 3.
+    const bool coordinates = PondChannelInputMode(S(), C(), 1) == 2;
+    room.holds = print::NumberRoom::Holds::Integer;
+    return print::NumberRefusal(text, room, value, [coordinates](vb::Double k) {
+      if (coordinates) return k == 3 ? vb::String() : vb::String("形：断面形状(3=座標)は\r\n３を入力のこと");
+      return k == 1 || k == 2 ? vb::String() : vb::String("形：断面形状(1=単断面 2=複断面)は\r\n１または２を入力のこと");
+    });
+  }
+  const Rule& r = rules[j];
+  room.holds = j == 2 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  // A level bed is entered as a large r of 1/r: its wide column shows six digits before the point.
+  if (j == 3) room.width = 8;
+  return print::NumberRefusal(text, room, value, [r](vb::Double v) {
+    return (r.zero ? v >= 0 : v > 0) ? vb::String() : vb::String(r.quantity) + "\r\n" + r.rule;
+  });
+}
+
+vb::String StartCellRefusal(vb::Long j, const vb::String& text, double& value) {
+  print::NumberRoom room;
+  room.mask = j == 1 ? "##0.000" : "###0.000";
+  room.holds = j == 1 ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+  room.negative = j == 1;  // a level
+  return print::NumberRefusal(text, room, value);
+}
+
+vb::String PointCellRefusal(const vb::String& text, double& value) {
+  print::NumberRoom room;
+  room.mask = "#####0.000";
+  room.holds = print::NumberRoom::Holds::Single;
+  return print::NumberRefusal(text, room, value);
 }
 
 void ClearSectionValue(long i, vb::Long j) {
