@@ -8,7 +8,7 @@
 #include "model/tool_record_data.h"
 #include "pdf_step.h"
 #include "print/report_chapters.h"
-#include "tools/core/arrival_reach_methods.h"
+#include "calc/arrival_reach_methods.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool FiftyRzihaReaches() {
   }
   ArrivalReachCount = 50;
   ArrivalInflowMinutes = 10;
-  if (!tools::ComputeReachArrival(3).Completed()) return false;
+  if (!calc::ComputeReachArrival(3).Completed()) return false;
   ArrivalResultCurrent = 1;
   return true;
 }

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "tools/core/combined_facility_reduction.h"
+#include "calc/combined_facility_reduction.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void BM_ComboT1Search(benchmark::State& state) {
   const double rc = ft * a * (std::pow(s, k) - std::pow(s, k - 1) * k * t) / std::pow(s, 2 * k);
   for (auto _ : state) {
     double t1 = 0, last = 0;
-    benchmark::DoNotOptimize(tools::SearchComboT1(ft, a, b, k, rc, sqrtForm, t1, last));
+    benchmark::DoNotOptimize(calc::SearchComboT1(ft, a, b, k, rc, sqrtForm, t1, last));
     benchmark::DoNotOptimize(t1);
   }
   state.SetLabel(state.range(0) == 1 ? "k 0.75" : "k 1");

@@ -13,7 +13,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ void SetUpMerge() {
 
 void BM_LargestMerge(benchmark::State& state) {
   SetUpMerge();
-  for (auto _ : state) benchmark::DoNotOptimize(tools::MergeFormulasForTool(tools::CurrentMergeInput()));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::MergeFormulasForTool(calc::CurrentMergeInput()));
 }
 BENCHMARK(BM_LargestMerge)->Unit(benchmark::kMillisecond);
 
 void BM_LargestMergeSheetToPdf(benchmark::State& state) {
   SetUpMerge();
-  tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
+  calc::RainMergeResult = calc::MergeFormulasForTool(calc::CurrentMergeInput());
   benchpdf::TimeDrawAndSave(state, "tarvo_intensity_merge_bench", [](printer::ControlTarget& t) {
     benchpdf::StartReport(t);
     DimensionPageTable(60);

@@ -16,7 +16,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
-#include "tools/core/nonuniform_profile.h"
+#include "calc/nonuniform_profile.h"
 
 namespace {
 
@@ -50,20 +50,20 @@ void SetUpReach(long n, float slope, bool compound) {
 
 void BM_SteepReachWithSubstitutions(benchmark::State& state) {
   SetUpReach(200, 0.02f, false);
-  for (auto _ : state) benchmark::DoNotOptimize(tools::FutoKeisan());
+  for (auto _ : state) benchmark::DoNotOptimize(calc::FutoKeisan());
 }
 BENCHMARK(BM_SteepReachWithSubstitutions)->Unit(benchmark::kMillisecond);
 
 void BM_LongCompoundReach(benchmark::State& state) {
   SetUpReach(state.range(0), 0.001f, true);
-  for (auto _ : state) benchmark::DoNotOptimize(tools::FutoKeisan());
+  for (auto _ : state) benchmark::DoNotOptimize(calc::FutoKeisan());
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LongCompoundReach)->Arg(1250)->Arg(2500)->Arg(5000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_ReportOf200SectionsToPdf(benchmark::State& state) {
   SetUpReach(200, 0.001f, false);
-  tools::FutoKeisan();
+  calc::FutoKeisan();
   model::CalcGroupKind = 10;
   benchpdf::TimeDrawAndSave(state, "tarvo_nonuniform_bench", [](printer::ControlTarget& t) {
     benchpdf::StartReport(t);

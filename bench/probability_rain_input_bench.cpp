@@ -9,7 +9,7 @@
 #include "model/probability_rain_file.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void BM_RecomputeAfterOneChangedCell(benchmark::State& state) {
   float bump = 0;
   for (auto _ : state) {
     RainProbRainfall(7, 123) = 40 + (bump += 0.25f);
-    tools::MarkProbabilityRainStale();
-    const tools::ProbRainCheck c = tools::RunProbabilityRainfall();
+    calc::MarkProbabilityRainStale();
+    const calc::ProbRainCheck c = calc::RunProbabilityRainfall();
     benchmark::DoNotOptimize(c.ok);
   }
 }
@@ -52,10 +52,10 @@ BENCHMARK(BM_RecomputeAfterOneChangedCell)->Unit(benchmark::kMillisecond);
 // The computation alone on the same record, as the recomputation hands it over.
 void BM_ComputationAlone(benchmark::State& state) {
   FullRecord();
-  const tools::ProbRainInput in = tools::ProbRainInputFromModel();
+  const calc::ProbRainInput in = calc::ProbRainInputFromModel();
   for (auto _ : state) {
-    const tools::ProbRainResult r = tools::ComputeProbabilityRainfall(in);
-    if (r.outcome != tools::ProbRainOutcome::Done) state.SkipWithError("not done");
+    const calc::ProbRainResult r = calc::ComputeProbabilityRainfall(in);
+    if (r.outcome != calc::ProbRainOutcome::Done) state.SkipWithError("not done");
   }
 }
 BENCHMARK(BM_ComputationAlone)->Unit(benchmark::kMillisecond);

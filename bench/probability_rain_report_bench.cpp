@@ -23,7 +23,7 @@
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
 #include "print/report_dispatcher.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace {
 

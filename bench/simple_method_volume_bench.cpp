@@ -8,7 +8,7 @@
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
-#include "tools/core/simple_method_volume.h"
+#include "calc/simple_method_volume.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void StoragePond(vb::Integer standard) {
 void BM_SimpleVolumeSearch(benchmark::State& state) {
   StoragePond(static_cast<vb::Integer>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tools::FindSimpleStorageMaximum());
+    benchmark::DoNotOptimize(calc::FindSimpleStorageMaximum());
     benchmark::DoNotOptimize(model::SimpleMaxVi);
   }
   state.counters["volume"] = model::SimpleMaxVi;

@@ -2,12 +2,12 @@
 // activation: both zones searched over 100,000 steps of t. A run is to stay under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include "tools/core/simple_mixed_areas.h"
+#include "calc/simple_mixed_areas.h"
 
 namespace {
 
 void BM_MixedVolumeSearch(benchmark::State& state) {
-  tools::MixedVolumeInput in;
+  calc::MixedVolumeInput in;
   in.area = 10000, in.infilArea = 5000, in.directArea = 5000;
   in.coef = 0.7f, in.infilCoef = 0.9f, in.directCoef = 0.5f;
   in.fc = 5;
@@ -18,8 +18,8 @@ void BM_MixedVolumeSearch(benchmark::State& state) {
   vb::Integer executed = 0;
   vb::Double last = 0;
   for (auto _ : state) {
-    tools::MixedVolumeResult r;
-    benchmark::DoNotOptimize(tools::RunMixedVolumes(in, r, executed, last, nullptr));
+    calc::MixedVolumeResult r;
+    benchmark::DoNotOptimize(calc::RunMixedVolumes(in, r, executed, last, nullptr));
     benchmark::DoNotOptimize(r.maxVi);
   }
   state.SetLabel(state.range(0) == 1 ? "(t+b)^k" : "(sqrt t+b)^k");

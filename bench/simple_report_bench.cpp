@@ -17,7 +17,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/printer/print_preview.h"
 #include "print/report_chapters.h"
-#include "tools/core/simple_method_volume.h"
+#include "calc/simple_method_volume.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr long kPitches = 1600;
 
 void SetUpInfiltrationPond() {
   simpletest::InfiltrationPondInputs(-12.5);
-  tools::FindSimpleInfiltrationMaximum();
-  tools::EvaluateSimpleInfiltrationVolume();
+  calc::FindSimpleInfiltrationMaximum();
+  calc::EvaluateSimpleInfiltrationVolume();
   SimplePrintPerPitch = 1;
   SimplePitchMinutes = 1;
   SimplePitchRows = kPitches;

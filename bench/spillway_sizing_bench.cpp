@@ -6,7 +6,7 @@
 #include "model/pond_body_state.h"
 #include "model/spillway_table.h"
 #include "model/tool_record_data.h"
-#include "tools/core/spillway_sizing.h"
+#include "calc/spillway_sizing.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void BM_SpillwaySizing(benchmark::State& state) {
   const bool weir = state.range(0) == 1;
   SetUpRecord(weir ? 0.35f : 1.8f);
   for (auto _ : state) {
-    const tools::SpillwaySizing s = tools::SizeOverflowSection(weir ? tools::OverflowLaw::Weir : tools::OverflowLaw::Spillway);
+    const calc::SpillwaySizing s = calc::SizeOverflowSection(weir ? calc::OverflowLaw::Weir : calc::OverflowLaw::Spillway);
     benchmark::DoNotOptimize(s);
     benchmark::DoNotOptimize(SpillwayTableHead(50));
   }

@@ -1,37 +1,30 @@
 #!/usr/bin/env python3
 """Fails when a lower layer of src/ includes a higher one.
 
-Order, low to high: platform < model < engine (with the calculation cores tools/core and
-river/core) < print < reports < ui, tools, river, animation (the screens) < app (the shell).
+Each folder of src/ belongs to one layer. The layers, low to high, as the README lists them:
+platform < model < engine, calc < print < reports < the screens (ui, tools, river, animation) < app.
 """
 import os
 import re
 import sys
 
 LAYERS = [
-    ("platform/", 0),
-    ("model/", 1),
-    ("engine/", 2),
-    ("tools/core/", 2),
-    ("river/core/", 2),
-    ("print/", 3),
-    ("reports/", 4),
-    ("ui/", 5),
-    ("tools/", 5),
-    ("river/", 5),
-    ("animation/", 5),
-    ("app/", 6),
+    ("platform", ["platform/"]),
+    ("model", ["model/"]),
+    ("engine", ["engine/", "calc/"]),
+    ("print", ["print/"]),
+    ("reports", ["reports/"]),
+    ("screens", ["ui/", "tools/", "river/", "animation/"]),
+    ("app", ["app/"]),
 ]
-NAMES = ["platform", "model", "engine", "print", "reports", "screens", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def layer_of(path):
-    best = None
-    for prefix, level in LAYERS:
-        if path.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
-            best = (prefix, level)
-    return None if best is None else best[1]
+    for level, (_, folders) in enumerate(LAYERS):
+        if path.startswith(tuple(folders)):
+            return level
+    return None
 
 
 def main():
@@ -54,7 +47,8 @@ def main():
                         continue
                     target = layer_of(m.group(1))
                     if target is not None and target > own:
-                        faults.append(f"src/{rel}:{number}: {NAMES[own]} includes {NAMES[target]}: \"{m.group(1)}\"")
+                        faults.append(f"src/{rel}:{number}: {LAYERS[own][0]} includes {LAYERS[target][0]}: "
+                                      f"\"{m.group(1)}\"")
     for fault in faults:
         print(fault)
     if faults:

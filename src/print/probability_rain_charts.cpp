@@ -15,7 +15,7 @@
 #include "platform/runtime/vb.h"
 #include "print/rain_formula_drawings.h"
 #include "print/segment_clip.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace print {
 
@@ -27,7 +27,7 @@ namespace {
 constexpr double kPaperLeft = 150, kPaperRight = 510, kPaperTop = 19.4, kPaperBottom = 350;
 constexpr int kAxisValues = 30;
 
-const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+const calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 
 float At(const std::vector<float>& v, int d) { return d >= 1 && d <= static_cast<int>(v.size()) ? v[d - 1] : 0.0f; }
 
@@ -100,16 +100,16 @@ class LineWalk {
 bool IwaiDeviate(double xi, double& z) {
   xi = Round4(xi);
   const double s = xi >= 0 ? 1 : -1;
-  const double e = 2 / 1.77245 * tools::IntegrateExpMinusSquare(static_cast<float>(std::fabs(xi)));
+  const double e = 2 / 1.77245 * calc::IntegrateExpMinusSquare(static_cast<float>(std::fabs(xi)));
   const double w = (1 + s * e) / 2;
   if (RainProbAnnualMaxAdjust == 1 && 1 - w > 0) {
     const double adjusted = 1 / (1 - w) - 1;
     if (adjusted <= 1) return false;
     const double w2 = 1 - 1 / adjusted;
     const double sign = w2 >= 0.5 ? 1 : -1;
-    z = sign * tools::InverseStandardNormal(static_cast<float>(std::fabs(w2 - 0.5)));
+    z = sign * calc::InverseStandardNormal(static_cast<float>(std::fabs(w2 - 0.5)));
   } else {
-    z = s * tools::InverseStandardNormal(static_cast<float>(std::min(e, 1.0) / 2));
+    z = s * calc::InverseStandardNormal(static_cast<float>(std::min(e, 1.0) / 2));
   }
   z = Round4(z);
   return true;
@@ -123,7 +123,7 @@ void TraceGumbel(int d, ExceedanceChartSink& sink) {
   for (long j = 1; j <= 35; ++j) {
     if (RainProbPaperLabelFlag(j) != 1) continue;
     ++n;
-    if (n > tools::kRainProbPeriods) break;
+    if (n > calc::kRainProbPeriods) break;
     const double x = At(r.gumbelLocation, d) + At(r.gumbelScale, d) * r.gumbelVariate[static_cast<size_t>(n - 1)];
     if (x <= 0) continue;
     walk.Place(ExceedancePaperU(x), RainProbPaperPosition(j), first);
@@ -281,7 +281,7 @@ void TraceExceedanceChart(int d, ExceedanceChartSink& sink) {
   std::vector<int> methods;
   // a method not applicable at this duration has no line
   for (int m : MethodsDrawn())
-    if (!tools::RainProbMethodUnfit(r, m, d)) methods.push_back(m);
+    if (!calc::RainProbMethodUnfit(r, m, d)) methods.push_back(m);
   for (int m : methods) {
     if (m == 2)
       TraceGumbel(d, sink);
@@ -298,7 +298,7 @@ CurveTimeAxis IntensityCurveTimeAxis() {
   for (long j = 1; j <= RainProbDurationCount; ++j)
     if (RainProbDurations.Contains(j)) longest = std::max(longest, RainProbDurations(j));
   // The curve table holds 1440 values of t.
-  const int days = std::clamp((static_cast<int>(longest) + 23) / 24, 1, tools::kRainProbCurveMinutes / 24);
+  const int days = std::clamp((static_cast<int>(longest) + 23) / 24, 1, calc::kRainProbCurveMinutes / 24);
   axis.span = 24 * days;
   axis.tick = 2 * days;
   axis.ticks = 13;
@@ -309,8 +309,8 @@ CurveTimeAxis IntensityCurveTimeAxis() {
 void TraceIntensityCurves(int setting, bool selectedOnly, IntensityCurveSink& sink) {
   const auto& r = Result();
   const CurveTimeAxis axis = IntensityCurveTimeAxis();
-  const int from = setting <= 1 ? 1 : std::min(setting - 1, tools::kRainProbPeriods);
-  const int to = setting <= 1 ? tools::kRainProbPeriods : from;
+  const int from = setting <= 1 ? 1 : std::min(setting - 1, calc::kRainProbPeriods);
+  const int to = setting <= 1 ? calc::kRainProbPeriods : from;
   int k = 0;
   for (int i = from; i <= to; ++i) {
     if (selectedOnly && RainProbPeriodSelected(i) != 1) continue;
@@ -324,7 +324,7 @@ void TraceIntensityCurves(int setting, bool selectedOnly, IntensityCurveSink& si
       tp = t, rp = rv;
     }
     const auto& fit = r.fits[static_cast<size_t>(m - 1)][static_cast<size_t>(i - 1)][static_cast<size_t>(e - 1)];
-    RainProbDrawReturnPeriod = tools::kRainProbReturnPeriods[static_cast<size_t>(i - 1)];
+    RainProbDrawReturnPeriod = calc::kRainProbReturnPeriods[static_cast<size_t>(i - 1)];
     RainProbDrawA = fit.a;
     if (RainProbFormulaKind != 3) RainProbDrawB = fit.b;
     if (RainProbFormulaKind == 1 || RainProbFormulaKind == 3)
@@ -397,10 +397,10 @@ PictureOps ExceedanceProbabilityChartOps(double scaleLeft, double scaleTop, Char
 
 PictureOps IntensityDurationCurveOps(double scaleLeft, double scaleTop, double fontSize, ChartCaptions& captions) {
   PictureOps ops;
-  const int setting = std::clamp<int>(RainProbGraphPeriod, 1, tools::kRainProbPeriods + 1);
+  const int setting = std::clamp<int>(RainProbGraphPeriod, 1, calc::kRainProbPeriods + 1);
   const String period =
       setting == 1 ? String("全確率")
-                   : "確率 1/" + vb::Trim(vb::Str(tools::kRainProbReturnPeriods[static_cast<size_t>(setting - 2)]));
+                   : "確率 1/" + vb::Trim(vb::Str(calc::kRainProbReturnPeriods[static_cast<size_t>(setting - 2)]));
   captions.title = "降雨強度(" + period + ")";
   captions.period = period;
   captions.axis = "確率年";

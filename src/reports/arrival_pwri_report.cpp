@@ -9,7 +9,7 @@
 #include "print/print_formulas.h"
 #include "print/print_text.h"
 #include "print/report_chapters.h"
-#include "tools/core/arrival_pwri.h"
+#include "calc/arrival_pwri.h"
 
 namespace print {
 
@@ -67,7 +67,7 @@ void PrintArrivalTimeDokenReport(ReportTarget& t) {
   PrintLeftLine("5.土研式の適用範囲");
   PrintCurrentLine += 2;
   RootFraction(t, "  K = ", " = ", s, l);
-  const vb::String verdict = tools::PwriKInRange(k)
+  const vb::String verdict = calc::PwriKInRange(k)
                                  ? "(4000≦K=" + vb::Format(k, "#####0") + "≦400000 土研式の範囲内)"
                                  : "K=" + vb::Format(k, "#####0 ") + "(4000～400000)   土研式の範囲外";
   PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, " = " + vb::Format(k, "#####0") + "  " + verdict, 0, 4, 0);

@@ -17,7 +17,7 @@
 #include "reports/conditions_chapter.h"
 #include "reports/report_common.h"
 #include "reports/simple_method_lines.h"
-#include "tools/core/simple_regional.h"
+#include "calc/simple_regional.h"
 
 namespace print {
 
@@ -38,7 +38,7 @@ struct SheetValues {
   vb::Single a2dash = 0;  // A'' = A' + A3
 
   SheetValues() {
-    const auto& r = tools::RegionalResults;
+    const auto& r = calc::RegionalResults;
     f1 = Plain(SimpleRunoffCoefAfter, "0.000");
     f2 = Plain(SimpleRunoffCoefBefore, "0.000");
     a1 = Plain(SimpleRegionA1, "###0.0000");
@@ -77,7 +77,7 @@ void IntensityFormula(ReportTarget& t, int k) {
   const String sign = b[k] < 0 ? "-" : "+", bText = Plain(std::fabs(b[k]), FormulaBFormat);
   const String ti = Plain(SimpleDurationMinutes, "####0.000"), exponent = ExponentText(n[k], m[k]);
   const String numerator = Plain(a[k], "#####0.000");
-  const String value = " = " + Plain(tools::RegionalResults.r[k], "##0") + "(mm/h)";
+  const String value = " = " + Plain(calc::RegionalResults.r[k], "##0") + "(mm/h)";
   switch (SimpleIntensityStandard) {
     case 2: {
       // the blank before the sign keeps "m2" of the exponent from reading as a unit
@@ -129,7 +129,7 @@ void MethodStatements(ReportTarget& t, const SheetValues& v) {
   FractionAtEnd(t, "×ｆ２)" + v.factor + "×ｔｉ×60×Ａ×", "1", "360");
   Advance(2);
   RichLine(Space(8) + "　Ｖ:必要調整容量(m3)");
-  const String r1 = Padded(tools::RegionalResults.r[0], "##0"), r2 = Padded(tools::RegionalResults.r[1], "##0");
+  const String r1 = Padded(calc::RegionalResults.r[0], "##0"), r2 = Padded(calc::RegionalResults.r[1], "##0");
   const String f1 = Padded(SimpleRunoffCoefAfter, "0.000"), f2 = Padded(SimpleRunoffCoefBefore, "0.000");
   for (const String& s : {"ｆ１:施行後の流出係数 f1=" + f1, "ｆ２:施行前の流出係数 f2=" + f2, String("　Ａ:流域面積(ha)"),
                           "ｒｉ:1/50確率１時間降雨強度(mm/h)　ｒｉ=" + r1,
@@ -231,7 +231,7 @@ void WithWarning(vb::Single x, vb::Single y, const String& text, const SheetValu
 }
 
 void Calculations(ReportTarget& t, const SheetValues& v) {
-  const auto& r = tools::RegionalResults;
+  const auto& r = calc::RegionalResults;
   const bool hours = SimpleTiUnit == 2;
   const String hoursFactor = "×" + engine::PlainNumber(vb::Single{60});
   const String q1 = Plain(r.preDischarge, "###0.0000"), q2 = Plain(r.directDischarge, "###0.0000");
@@ -381,7 +381,7 @@ void Spillway(ReportTarget& t, const SheetValues& v) {
     String text;
     bool rich;
   } legend[] = {{"ｆ１:開発後の流出係数 f1=" + Padded(SimpleRunoffCoefAfter, "0.000"), false},
-                {"ｒ３:1/100確率降雨強度(mm/h)　ｒ３=" + Padded(tools::RegionalResults.r[2], "##0"), false},
+                {"ｒ３:1/100確率降雨強度(mm/h)　ｒ３=" + Padded(calc::RegionalResults.r[2], "##0"), false},
                 {" Ａ':調整池流入面積(ha)", false},
                 {"　Ｑ:計画放流量(m3/s)", true},
                 {"　α:越流係数 α=0.6", false},
@@ -397,7 +397,7 @@ void Spillway(ReportTarget& t, const SheetValues& v) {
 }
 
 void PlanSummary(ReportTarget& t) {
-  const auto& r = tools::RegionalResults;
+  const auto& r = calc::RegionalResults;
   const String side = Padded(r.quadC, "#0.000");
   reports::ReserveLines(t, 16, -2);
   Advance(2);

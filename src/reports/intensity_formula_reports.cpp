@@ -17,7 +17,7 @@
 #include "print/print_text.h"
 #include "print/report_chapters.h"
 #include "reports/report_common.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 
 namespace reports {
 
@@ -181,9 +181,9 @@ void PrintIntensityFormulaMergeReport(ReportTarget& t) {
         RainToolN1 > 0 && RainToolN2 > 0 && RainToolM1 > 0 && RainToolM2 > 0))
     return;
   // Only a merge of the inputs as they stand is printed.
-  if (!tools::MergeCurrent()) return;
-  const tools::ToolMergeResult& r = tools::RainMergeResult;
-  const vb::String u = tools::MergeTimeUnitText();
+  if (!calc::MergeCurrent()) return;
+  const calc::ToolMergeResult& r = calc::RainMergeResult;
+  const vb::String u = calc::MergeTimeUnitText();
   const double d = RainMergeDuration, j = RainToolJunction, pitch = RainMergePitch;
   const vb::String mask = "####0.00000";
   PrintCurrentLine = 0;
@@ -258,10 +258,10 @@ void PrintIntensityFormulaMergeReport(ReportTarget& t) {
 
 void PrintIntensityFormulaUnitConversionReport(ReportTarget& t) {
   if (!(RainToolPitch > 0 && RainToolDuration > 0 && RainToolA > 0 && RainToolN > 0 && RainToolM > 0)) return;
-  if (!tools::ConversionCurrent()) return;
-  const tools::ConversionResult& r = tools::RainConvertResult;
-  const vb::String s = tools::ConversionUnitText(true), g = tools::ConversionUnitText(false);
-  const vb::String sl = tools::ConversionUnitLabel(true);
+  if (!calc::ConversionCurrent()) return;
+  const calc::ConversionResult& r = calc::RainConvertResult;
+  const vb::String s = calc::ConversionUnitText(true), g = calc::ConversionUnitText(false);
+  const vb::String sl = calc::ConversionUnitLabel(true);
   const bool minutes = RainConversionDirection == 1;
   const double tp = minutes ? RainToolPitch : RainToolPitch / 60, dp = minutes ? RainToolDuration : RainToolDuration / 60;
   PrintCurrentLine = 0;

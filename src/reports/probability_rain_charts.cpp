@@ -23,7 +23,7 @@
 #include "print/report_chapters.h"
 #include "reports/probability_rain_report.h"
 #include "reports/report_common.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace print {
 
@@ -33,7 +33,7 @@ using vb::String;
 
 namespace {
 
-const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+const calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 
 void Text(vb::Single x, vb::Single y, const String& s, vb::Single size, vb::Long colour = 0) {
   PrintTextAt(x, y, 0, s, 0, size, colour);
@@ -64,10 +64,10 @@ struct TableItem {
 std::vector<TableItem> TableItems() {
   const auto& r = Result();
   std::vector<TableItem> items;
-  for (int i = 1; i <= tools::kRainProbPeriods; ++i) {
+  for (int i = 1; i <= calc::kRainProbPeriods; ++i) {
     if (RainProbPeriodSelected(i) != 1) continue;
     TableItem item;
-    item.period = tools::kRainProbReturnPeriods[static_cast<size_t>(i - 1)];
+    item.period = calc::kRainProbReturnPeriods[static_cast<size_t>(i - 1)];
     item.a = r.chosenA[static_cast<size_t>(i - 1)];
     item.b = r.chosenB[static_cast<size_t>(i - 1)];
     const int m = r.chosenMethod[static_cast<size_t>(i - 1)];

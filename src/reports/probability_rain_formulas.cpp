@@ -19,7 +19,7 @@
 #include "reports/design_sheets.h"
 #include "reports/probability_rain_report.h"
 #include "reports/report_common.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace print {
 
@@ -30,9 +30,9 @@ using vb::String;
 
 namespace {
 
-using Fit = tools::ProbRainResult::Fit;
+using Fit = calc::ProbRainResult::Fit;
 
-const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+const calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 
 void Cell(int row, int col, const String& text) {
   if (PrintTableCells.Contains(row, col)) PrintTableCells(row, col) = text;
@@ -41,18 +41,18 @@ void Cell(int row, int col, const String& text) {
 const Fit& FitOf(int slot, int period, int candidate) {
   static const Fit none;
   const auto& r = Result();
-  if (slot < 1 || slot > tools::kRainProbMaxSlots || period < 1 || period > tools::kRainProbPeriods) return none;
+  if (slot < 1 || slot > calc::kRainProbMaxSlots || period < 1 || period > calc::kRainProbPeriods) return none;
   const auto& fits = r.fits[static_cast<size_t>(slot - 1)][static_cast<size_t>(period - 1)];
   return candidate >= 1 && candidate <= static_cast<int>(fits.size()) ? fits[static_cast<size_t>(candidate - 1)] : none;
 }
 
 String ExponentByPeriod(int slot, int period) {
-  if (slot < 1 || slot > tools::kRainProbMaxSlots || period < 1 || period > tools::kRainProbPeriods) return {};
+  if (slot < 1 || slot > calc::kRainProbMaxSlots || period < 1 || period > calc::kRainProbPeriods) return {};
   return Result().exponentByPeriod[static_cast<size_t>(slot - 1)][static_cast<size_t>(period - 1)];
 }
 
 float Intensity(int slot, int d, int period) {
-  if (slot < 1 || slot > tools::kRainProbMaxSlots) return 0;
+  if (slot < 1 || slot > calc::kRainProbMaxSlots) return 0;
   const auto& rows = Result().intensity[static_cast<size_t>(slot - 1)];
   if (d < 1 || d > static_cast<int>(rows.size())) return 0;
   return rows[static_cast<size_t>(d - 1)][static_cast<size_t>(period - 1)];
@@ -150,7 +150,7 @@ void ConstantsRow(const Run& run, int row, int slot, int period, int j) {
   // a method not applicable at a duration has no formula through them
   const int method = run.all ? slot : RainProbMethod - 1;
   bool unfit = false;
-  for (int d = 1; d <= run.n; ++d) unfit = unfit || tools::RainProbMethodUnfit(Result(), method, d);
+  for (int d = 1; d <= run.n; ++d) unfit = unfit || calc::RainProbMethodUnfit(Result(), method, d);
   if (unfit) {
     for (String& c : cells) c.clear();
     if (j == 1) cells[0] = " 適用外 ";
@@ -284,12 +284,12 @@ void PrintIntensityFormulaComparison(ReportTarget& t) {
                   "降雨強度式の定数等及び確率雨量から計算した時間雨量と式による降雨強度の比較",
               0, 4, 0);
   int lastSelected = 0;
-  for (int k = 1; k <= tools::kRainProbPeriods; ++k)
+  for (int k = 1; k <= calc::kRainProbPeriods; ++k)
     if (Get(RainProbPeriodSelected, k) > 0) lastSelected = k;
 
   int c = 0;
   vb::Single remembered = 0;
-  for (int period = 1; period <= tools::kRainProbPeriods; ++period) {
+  for (int period = 1; period <= calc::kRainProbPeriods; ++period) {
     if (!(Get(RainProbPeriodSelected, period) > 0)) continue;
     ++c;
     vb::Single factor = 0;

@@ -18,7 +18,7 @@
 #include "reports/design_sheets.h"
 #include "reports/probability_rain_report.h"
 #include "reports/report_common.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace print {
 
@@ -29,7 +29,7 @@ using vb::String;
 
 namespace {
 
-const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+const calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 
 void Cell(int row, int col, const String& text) {
   if (PrintTableCells.Contains(row, col)) PrintTableCells(row, col) = text;
@@ -102,7 +102,7 @@ std::vector<FormulaLine> FormulaLines(int method, int d, bool all) {
       const String a = Plain(At(r.iwaiTwoSidedA, d), "###0.000"), c = Plain(At(r.iwaiTwoSidedRatio, d), "###0.000");
       const String tail = "･(" + Plain(go, "###0.000") + "-X)}]";
       String bound = "上限値 Go=" + FormatNumberPadded(go, "###0.000");
-      if (tools::RainProbMethodUnfit(r, 5, d)) bound += " (年最大値を下回るため適用外)";
+      if (calc::RainProbMethodUnfit(r, 5, d)) bound += " (年最大値を下回るため適用外)";
       if (all) return {{0, "○岩井法（両側）"}, {5, "基本推定式 ξ=" + a + "･LOG[X/{" + c + tail}, {5, bound}};
       return {{0, "ξ=" + a + "･LOG[X/{" + c}, {7, tail}, {5, bound}};
     }
@@ -130,12 +130,12 @@ void PrintGroupTables(ReportTarget& t, int g, int last, vb::Single h) {
     ClearPageTable();
     Headings(d);
     int rows = 0;
-    for (int p = 1; p <= tools::kRainProbPeriods; ++p) {
+    for (int p = 1; p <= calc::kRainProbPeriods; ++p) {
       ++rows;
-      Cell(rows + 1, 1, FormatNumberPadded(tools::kRainProbReturnPeriods[static_cast<size_t>(p - 1)], " ##0 "));
+      Cell(rows + 1, 1, FormatNumberPadded(calc::kRainProbReturnPeriods[static_cast<size_t>(p - 1)], " ##0 "));
       // a method not applicable at this duration gives no rainfall
       auto rain = [&](int m) {
-        if (tools::RainProbMethodUnfit(Result(), m + 1, d)) return String(p == 1 ? "  適用外  " : "");
+        if (calc::RainProbMethodUnfit(Result(), m + 1, d)) return String(p == 1 ? "  適用外  " : "");
         return FormatNumberPadded(Rainfall(m, d, p), " ###0.000 ");
       };
       if (all) {
@@ -143,7 +143,7 @@ void PrintGroupTables(ReportTarget& t, int g, int last, vb::Single h) {
       } else {
         Cell(rows + 1, 2, rain(std::clamp<int>(RainProbMethod - 2, 0, 4)));
       }
-      if (linesOnPage > PrintCurrentLine + rows + 5 && p != tools::kRainProbPeriods) continue;
+      if (linesOnPage > PrintCurrentLine + rows + 5 && p != calc::kRainProbPeriods) continue;
       ++blocks;
       if (blocks == 2) {
         // Counted with a 5 mm gap, placed 10 mm apart.

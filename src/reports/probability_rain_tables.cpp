@@ -19,7 +19,7 @@
 #include "reports/report_common.h"
 #include "reports/design_sheets.h"
 #include "reports/probability_rain_report.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace reports {
 
@@ -60,7 +60,7 @@ using reports::Get;
 
 namespace {
 
-const tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+const calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 int Durations() { return std::clamp<int>(RainProbDurationCount, 0, static_cast<int>(kRainProbDurations)); }
 int Years() { return std::clamp<int>(RainProbYearCount, 0, static_cast<int>(kRainProbYears)); }
 

@@ -25,7 +25,7 @@
 #include "print/spillway_hl_curve.h"
 #include "reports/report_common.h"
 #include "reports/report_layout.h"
-#include "tools/core/spillway_sizing.h"
+#include "calc/spillway_sizing.h"
 
 namespace reports {
 
@@ -177,7 +177,7 @@ void DesignFlood(print::ReportTarget& t) {
 }
 
 // The plan and the section of the drainage tower, from the line y (mm).
-void TowerDrawings(print::ReportTarget& t, Single yl, const tools::AdoptedSection& a) {
+void TowerDrawings(print::ReportTarget& t, Single yl, const calc::AdoptedSection& a) {
   const String side = "一辺長=" + Fmt(a.width / 4, "##0.0") + "(m)";
   Single ox = PrintLeftX + 20, oy = yl + 10;
   const auto L = [&](Single x1, Single y1, Single x2, Single y2) {
@@ -345,11 +345,11 @@ using reports::Note;
 
 void PrintSpillwayCrestDesignReport(ReportTarget& t) {
   // A record that was never sized has no adopted row in the table: nothing to report.
-  if (tools::SpillwayInputMissing() || SpillwayAdoptedNo < 1 || SpillwayAdoptedNo > kSpillwayTableRows) return;
+  if (calc::SpillwayInputMissing() || SpillwayAdoptedNo < 1 || SpillwayAdoptedNo > kSpillwayTableRows) return;
   if (SpillwayTableFirstRow < 1 || SpillwayTableLastRow > kSpillwayTableRows || SpillwayTableFirstRow > SpillwayTableLastRow)
     return;
-  tools::AdoptedSection a;
-  tools::AdoptedSectionOf(SpillwayAdoptedNo, a);
+  calc::AdoptedSection a;
+  calc::AdoptedSectionOf(SpillwayAdoptedNo, a);
   const bool weir = CalcGroupKind == 13;
   const bool tower = !weir && SpillwayType == 2;
   const bool inflection = !tower;

@@ -18,13 +18,25 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
-#include "river/core/river_conditions.h"
+#include "calc/river_conditions.h"
 #include "river/kadojoken_parts.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace river {
 
 using print::ShowFieldValue;
+using calc::EnsureChannelPoints;
+using calc::EnsureRiverLevelSteps;
+using calc::PutConduitDefaults;
+using calc::RecountRiverLevels;
+using calc::RiverCheck;
+using calc::RiverFocus;
+using calc::RiverLevelSteps;
+using calc::SectionSketch;
+using calc::SketchSegment;
+using calc::TidyAndCheckRiverConditions;
+using calc::kChannelPoints;
+using calc::kRiverCatchmentRows;
 
 namespace {
 

@@ -10,12 +10,14 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
-#include "river/core/river_conditions.h"
+#include "calc/river_conditions.h"
 #include "river/kadojoken.h"
 #include "river/kadojoken_parts.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace river {
+
+using calc::kRiverCatchmentRows;
 
 namespace {
 

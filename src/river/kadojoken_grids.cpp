@@ -11,13 +11,19 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
-#include "river/core/river_conditions.h"
+#include "calc/river_conditions.h"
 #include "river/kadojoken.h"
 #include "river/kadojoken_parts.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace river {
+
+using calc::RecountChannelPoints;
+using calc::RecountRiverCatchments;
+using calc::RecountRiverLevels;
+using calc::kChannelPoints;
+using calc::kRiverCatchmentRows;
 
 namespace {
 

@@ -22,13 +22,14 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/entry_field.h"
-#include "tools/core/arrival_reach_methods.h"
+#include "calc/arrival_reach_methods.h"
 
 namespace tools {
 
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::InflowMinutesAccepted;
 
 ArrivalCaller ArrivalCallerMode() {
   if (ToolCallerCode == 3) return ArrivalCaller::Catchment;

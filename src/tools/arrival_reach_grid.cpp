@@ -15,7 +15,7 @@
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/arrival_frame.h"
-#include "tools/core/arrival_reach_methods.h"
+#include "calc/arrival_reach_methods.h"
 #include "ui/pond/grid_clipboard_menu.h"
 
 namespace tools {
@@ -23,6 +23,7 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Long;
+using calc::CountArrivalReaches;
 
 namespace {
 

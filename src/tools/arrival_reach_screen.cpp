@@ -18,6 +18,11 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::ComputeReachArrival;
+using calc::CountArrivalReaches;
+using calc::InflowMinutesAccepted;
+using calc::ReachRun;
+using calc::ReachStop;
 
 ArrivalReachScreen::ArrivalReachScreen(const char* formName, const char* hintName, const char* orientationName,
                                        bool rziha)

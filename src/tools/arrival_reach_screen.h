@@ -5,7 +5,7 @@
 #include "platform/forms/vbforms.h"
 #include "tools/arrival_frame.h"
 #include "tools/arrival_reach_grid.h"
-#include "tools/core/arrival_reach_methods.h"
+#include "calc/arrival_reach_methods.h"
 #include "tools/print_panel_form.h"
 
 namespace tools {
@@ -69,7 +69,7 @@ class ArrivalReachScreen : public ArrivalScreenForm {
   // The checks of t1 and of the count, then the calculation; tellEmpty as in Calculate.
   bool CalculateChecked(bool tellEmpty);
   void ShowNoResult();
-  void TellStop(const ReachRun& run);
+  void TellStop(const calc::ReachRun& run);
 
   bool rziha_;
   bool loading_ = false;

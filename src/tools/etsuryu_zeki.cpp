@@ -5,6 +5,8 @@
 namespace tools {
 
 using vb::Single;
+using calc::AdoptedSection;
+using calc::OverflowLaw;
 
 EtsuryuZekiForm::EtsuryuZekiForm()
     : OverflowSizingForm({"EtsuryuZeki", "越流堰の幅と水深の設計", "越流堰の幅と水深計算", 18, OverflowLaw::Weir, 0.35f}) {

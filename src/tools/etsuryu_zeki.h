@@ -18,7 +18,7 @@ class EtsuryuZekiForm : public OverflowSizingForm {
 
  protected:
   void ShowSizingLabels(vb::Single length, vb::Single level, vb::Single head, vb::Single margin) override;
-  void ShowDiagramLabels(const AdoptedSection& a) override;
+  void ShowDiagramLabels(const calc::AdoptedSection& a) override;
   vb::Control& AfterFlowMultiplier() override { return Text10; }
   vb::Control& AfterIntensityKind() override { return Text1; }
 };

@@ -12,6 +12,8 @@
 
 namespace tools {
 
+using calc::FormulaToolOutcome;
+
 void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
   vb::String text = model::FormatNumberPadded(value, mask);
   // A sign can make the padded text one wider than the box holds: a blank goes, not a digit.

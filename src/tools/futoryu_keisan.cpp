@@ -17,7 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
-#include "tools/core/nonuniform_profile.h"
+#include "calc/nonuniform_profile.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -31,6 +31,11 @@ using vb::Integer;
 using vb::Long;
 using vb::Single;
 using vb::String;
+using calc::CheckNonUniformData;
+using calc::CheckNonUniformStart;
+using calc::ClearUnusedNonUniformData;
+using calc::FutoKeisan;
+using calc::NonUniformStop;
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
-#include "tools/core/nonuniform_file_commands.h"
-#include "tools/core/nonuniform_profile.h"
+#include "calc/nonuniform_file_commands.h"
+#include "calc/nonuniform_profile.h"
 #include "tools/futoryu_keisan.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
@@ -33,6 +33,17 @@ using vb::Integer;
 using vb::Long;
 using vb::Single;
 using vb::String;
+using calc::CheckNonUniformData;
+using calc::CheckNonUniformStart;
+using calc::ClearNonUniformGeometry;
+using calc::ClearUnusedNonUniformData;
+using calc::FutoKeisan;
+using calc::NonUniformCheck;
+using calc::NonUniformOpenProposal;
+using calc::NonUniformSaveReplacesAnotherFile;
+using calc::NonUniformSaveTarget;
+using calc::NonUniformStop;
+using calc::NonUniformStopMessage;
 
 namespace {
 

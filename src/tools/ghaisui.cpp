@@ -16,7 +16,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
-#include "tools/core/drainage_time.h"
+#include "calc/drainage_time.h"
 #include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
@@ -27,6 +27,11 @@ namespace tools {
 using namespace vb;
 using model::FormatNumberPadded;
 using print::RightAlignTextBox;
+using calc::DrainStop;
+using calc::DrainStopMessage;
+using calc::DrainageOfPond;
+using calc::PondDrainage;
+using calc::RunDrainageTime;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
-#include "tools/core/drainage_time.h"
+#include "calc/drainage_time.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
@@ -32,6 +32,17 @@
 namespace tools {
 
 using namespace model;
+using calc::EvaluateSimpleInfiltrationVolume;
+using calc::EvaluateSimpleStorageVolume;
+using calc::FindSimpleInfiltrationMaximum;
+using calc::FindSimpleStorageMaximum;
+using calc::RunDrainageTime;
+using calc::SimpleFormulaIntensity;
+using calc::SimpleRound3;
+using calc::SimpleStop;
+using calc::SimpleStopBeeps;
+using calc::SimpleStopMessage;
+using calc::SizeSimplePitchTable;
 
 namespace {
 

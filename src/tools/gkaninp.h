@@ -6,7 +6,7 @@
 #include "platform/forms/vbforms.h"
 #include "ui/common/placed_controls.h"
 #include "tools/simple_pitch_controls.h"
-#include "tools/core/simple_method_volume.h"
+#include "calc/simple_method_volume.h"
 
 namespace tools {
 
@@ -116,7 +116,7 @@ class GkaninpForm : public vb::Form, public ui::FootButtons, public PitchChoiceC
   void ShowInputs();
   void ShowPerPitch(bool on);
   void ChooseUnit(int unit);
-  SimpleStop RunKind();
+  calc::SimpleStop RunKind();
   void ShowResults(bool storage);
   void KeepComputedTimes();
   void ShowStoredCandidates();
@@ -130,7 +130,7 @@ class GkaninpForm : public vb::Form, public ui::FootButtons, public PitchChoiceC
   bool inputsStale_ = true;   // an input changed since the last calculation
   bool recalcStale_ = false;  // an entered rc or time, or a recalculation item, not yet used
   vb::Double computedTi_[2] = {};  // the candidates' times as last computed, before any change
-  SimpleStop lastStop_ = SimpleStop::Silent;
+  calc::SimpleStop lastStop_ = calc::SimpleStop::Silent;
 };
 inline vb::FormRef<GkaninpForm> Gkaninp;
 

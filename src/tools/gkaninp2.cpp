@@ -25,6 +25,13 @@
 namespace tools {
 
 using namespace model;
+using calc::RegionalInput;
+using calc::RegionalResult;
+using calc::RegionalResults;
+using calc::RegionalStop;
+using calc::RegionalStopMessage;
+using calc::RegionalStopRefuses;
+using calc::RunRegional;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // allowable discharge, the release intensity and the required volume. Calculates on each
 // activation; forward to the print options, back to the start screen or to the menu.
 #include "platform/forms/vbforms.h"
-#include "tools/core/simple_regional.h"
+#include "calc/simple_regional.h"
 
 namespace tools {
 
@@ -72,7 +72,7 @@ class Gkaninp2Form : public vb::Form {
   // The calculation with its checks and messages.
   void Gkeisan();
   // What the last calculation reported for the data now on the screen.
-  RegionalStop LastStop() const { return lastStop_; }
+  calc::RegionalStop LastStop() const { return lastStop_; }
   bool ResultsCurrent() const { return current_; }
 
  protected:
@@ -86,7 +86,7 @@ class Gkaninp2Form : public vb::Form {
   void Next();
   void Leave(const char* screen);
 
-  RegionalStop lastStop_ = RegionalStop::NotReady;
+  calc::RegionalStop lastStop_ = calc::RegionalStop::NotReady;
   bool current_ = false;  // no field changed since the last calculation
   bool loading_ = false;
 };

@@ -17,7 +17,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "platform/forms/label_metrics.h"
-#include "tools/core/simple_mixed_publish.h"
+#include "calc/simple_mixed_publish.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/common/show_screen.h"
@@ -26,6 +26,12 @@
 namespace tools {
 
 using namespace model;
+using calc::MixedVolumeInput;
+using calc::MixedVolumeResult;
+using calc::MixedVolumeStop;
+using calc::MixedVolumeStopMessage;
+using calc::PublishMixedRun;
+using calc::RunMixedVolumes;
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include "platform/forms/vbforms.h"
 #include "ui/common/placed_controls.h"
 #include "tools/simple_pitch_controls.h"
-#include "tools/core/simple_mixed_areas.h"
+#include "calc/simple_mixed_areas.h"
 
 namespace tools {
 
 // What the last run of condition 2 computed (the flows and volumes the diagram and the report read
 // are handed on under their shared names as well).
-inline MixedVolumeResult MixedVolumeResults;
+inline calc::MixedVolumeResult MixedVolumeResults;
 
 // The condition-1 totals and the condition-2 values held now, as the calculation takes them.
-MixedVolumeInput CurrentMixedVolumeInput();
+calc::MixedVolumeInput CurrentMixedVolumeInput();
 
 // Whether the intensity formula stays at or above 0 for every whole minute of a day (the check of
 // "計算実行" and "次画面").
@@ -97,7 +97,7 @@ class GkaninpoffForm : public vb::Form, public ui::FootButtons, public PitchChoi
 
   // The mixed-area calculation of the data now held, with its messages and the result panel.
   void Offsiotkeisan();
-  MixedVolumeStop LastStop() const { return lastStop_; }
+  calc::MixedVolumeStop LastStop() const { return lastStop_; }
   // No field has changed since the last calculation.
   bool ResultsCurrent() const { return current_; }
 
@@ -111,9 +111,9 @@ class GkaninpoffForm : public vb::Form, public ui::FootButtons, public PitchChoi
   void ChooseUnit(int unit);
   void Calculate();
   void Next();
-  void ShowResults(const MixedVolumeResult& r);
+  void ShowResults(const calc::MixedVolumeResult& r);
 
-  MixedVolumeStop lastStop_ = MixedVolumeStop::NotReady;
+  calc::MixedVolumeStop lastStop_ = calc::MixedVolumeStop::NotReady;
   bool current_ = false;
   bool loading_ = false;
 };

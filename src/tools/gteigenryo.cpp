@@ -14,7 +14,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/forms/label_metrics.h"
-#include "tools/core/combined_facility_reduction.h"
+#include "calc/combined_facility_reduction.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
 
@@ -22,6 +22,10 @@ namespace tools {
 
 using namespace vb;
 using model::FormatNumberPadded;
+using calc::ComboReduction;
+using calc::ComboStopMessage;
+using calc::CountStorageFacilityRows;
+using calc::RunCombinedFacilityReduction;
 
 namespace {
 

@@ -18,14 +18,19 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "platform/forms/label_metrics.h"
-#include "tools/core/simple_mixed_areas.h"
-#include "tools/core/simple_mixed_publish.h"
+#include "calc/simple_mixed_areas.h"
+#include "calc/simple_mixed_publish.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
 using namespace vb;
 using namespace model;
+using calc::ComputeMixedAreaTotals;
+using calc::MixedAreaMissingDataMessage;
+using calc::MixedAreaRow;
+using calc::MixedAreaTotals;
+using calc::PublishMixedTotals;
 
 namespace {
 

@@ -10,13 +10,15 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
-#include "tools/core/combined_facility_reduction.h"
+#include "calc/combined_facility_reduction.h"
 #include "ui/common/navigation_buttons.h"
 
 namespace tools {
 
 using namespace vb;
 using model::FormatNumberPadded;
+using calc::CountInfiltrationFacilityRows;
+using calc::TotalInfiltrationFacilities;
 
 namespace {
 

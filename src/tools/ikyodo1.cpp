@@ -13,11 +13,14 @@
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 
 namespace tools {
 
 using namespace model;
+using calc::CurrentMergeInput;
+using calc::MergeInputsComplete;
+using calc::RainPreviousTimeUnit;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/formula_tool_messages.h"
 #include "tools/formula_tool_screen.h"
@@ -29,6 +29,13 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::ConversionCurrent;
+using calc::ConversionResult;
+using calc::ConversionUnitLabel;
+using calc::ConvertFormulaUnits;
+using calc::CurrentConversionInput;
+using calc::RainConvertResult;
+using calc::kToolGridRows;
 
 namespace {
 

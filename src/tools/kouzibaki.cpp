@@ -10,6 +10,8 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::AdoptedSection;
+using calc::OverflowLaw;
 
 KouzibakiForm::KouzibakiForm()
     : OverflowSizingForm({"Kouzibaki", "洪水吐及び非越流部天端高の計算", "洪水吐きおよび非越流部天端高の設計", 10,

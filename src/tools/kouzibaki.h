@@ -41,7 +41,7 @@ class KouzibakiForm : public OverflowSizingForm {
 
  protected:
   void ShowSizingLabels(vb::Single length, vb::Single level, vb::Single head, vb::Single margin) override;
-  void ShowDiagramLabels(const AdoptedSection& a) override;
+  void ShowDiagramLabels(const calc::AdoptedSection& a) override;
   vb::Control& AfterFlowMultiplier() override;
   vb::Control& AfterIntensityKind() override;
   bool TowerShown() const override;

@@ -22,7 +22,7 @@
 #include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
-#include "tools/core/inlet_orifice_section.h"
+#include "calc/inlet_orifice_section.h"
 #include "tools/print_panel_layout.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -31,6 +31,13 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::GeneralNumberText;
+using calc::OrificeInputsComplete;
+using calc::OrificeSectionRun;
+using calc::OrificeStop;
+using calc::kOrificeC1Message;
+using calc::kOrificeRatioHeightMessage;
+using calc::kOrificeRatioWidthMessage;
 
 namespace {
 
@@ -364,7 +371,7 @@ void OorfisForm::LayOutButtons() {
 // ---- the calculation ----
 
 bool OorfisForm::Oorfiskeisan() {
-  const OrificeSectionRun run = tools::Oorfiskeisan();
+  const OrificeSectionRun run = calc::Oorfiskeisan();
   lastStop_ = run.stop;
   if (run.stop == OrificeStop::None) {
     Label19[0].SetCaption(FormatNumberPadded(OrificeArea, kResultMask));

@@ -7,7 +7,7 @@
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/core/inlet_orifice_section.h"
+#include "calc/inlet_orifice_section.h"
 #include "tools/print_panel_form.h"
 
 namespace tools {
@@ -109,7 +109,7 @@ class OorfisForm : public UsualNamesPrintPanelForm {
 
   print::PrintSettingsPanel panel_;
   std::map<const vb::TextBox*, vb::String> shown_;
-  OrificeStop lastStop_ = OrificeStop::None;
+  calc::OrificeStop lastStop_ = calc::OrificeStop::None;
 };
 inline vb::FormRef<OorfisForm> Oorfis;
 

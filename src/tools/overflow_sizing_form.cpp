@@ -28,6 +28,15 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::AdoptedSection;
+using calc::AdoptedSectionOf;
+using calc::OverflowLaw;
+using calc::SizeOverflowSection;
+using calc::SpillwayInputMissing;
+using calc::SpillwaySizing;
+using calc::SpillwayStop;
+using calc::SpillwayStopBeeps;
+using calc::SpillwayStopMessage;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/forms/vbforms.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/core/spillway_sizing.h"
+#include "calc/spillway_sizing.h"
 #include "tools/print_panel_form.h"
 
 namespace tools {
@@ -143,7 +143,7 @@ class OverflowSizingForm : public PrintPanelForm {
     const char* caption;
     const char* title;
     vb::Integer context;  // CalcContext of the menu's button
-    OverflowLaw law;
+    calc::OverflowLaw law;
     vb::Single coefficientDefault;
   };
   explicit OverflowSizingForm(const Twin& twin);
@@ -156,7 +156,7 @@ class OverflowSizingForm : public PrintPanelForm {
 
   // What the twins do differently.
   virtual void ShowSizingLabels(vb::Single length, vb::Single level, vb::Single head, vb::Single margin) = 0;
-  virtual void ShowDiagramLabels(const AdoptedSection& a) = 0;
+  virtual void ShowDiagramLabels(const calc::AdoptedSection& a) = 0;
   virtual vb::Control& AfterFlowMultiplier() = 0;
   virtual vb::Control& AfterIntensityKind() = 0;
   virtual bool TowerShown() const { return false; }
@@ -195,13 +195,13 @@ class OverflowSizingForm : public PrintPanelForm {
   void ShowFigureView();
   void Menu();
   void PrintButton();
-  bool Recompute(bool evenWithMissingInput, SpillwayStop& stop);
+  bool Recompute(bool evenWithMissingInput, calc::SpillwayStop& stop);
 
   print::PrintSettingsPanel panel_;
   // An input changed since the last completed sizing: the results on the screen are not those of
   // the inputs shown.
   bool stale_ = false;
-  SpillwayStop lastStop_ = SpillwayStop::None;
+  calc::SpillwayStop lastStop_ = calc::SpillwayStop::None;
 };
 
 }  // namespace tools

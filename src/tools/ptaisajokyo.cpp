@@ -22,7 +22,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
-#include "tools/core/planned_sediment.h"
+#include "calc/planned_sediment.h"
 #include "tools/ptaisashurui.h"
 #include "tools/sediment_input_parts.h"
 
@@ -31,6 +31,8 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::ApplySedimentItemCountDefault;
+using calc::ApplySedimentItemDefaults;
 
 namespace {
 
@@ -164,7 +166,7 @@ void PtaisajokyoForm::ShowItemColumns() {
 // ---- calculation ----
 
 void PtaisajokyoForm::PtaisaJkeisan() {
-  tools::PtaisaJkeisan();
+  calc::PtaisaJkeisan();
   const int items = std::clamp<int>(SedimentItemCount, 0, 4);
   vb::Label* volumes[4] = {&Label13, &Label14, &Label15, &Label16};
   for (int i = 1; i <= 4; ++i) {

@@ -25,7 +25,7 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
-#include "tools/core/planned_sediment.h"
+#include "calc/planned_sediment.h"
 #include "tools/ptaisashurui.h"
 #include "tools/sediment_input_parts.h"
 
@@ -35,6 +35,11 @@ using namespace model;
 using vb::Integer;
 using vb::Long;
 using vb::Single;
+using calc::ApplySedimentItemCountDefault;
+using calc::ApplySedimentItemDefaults;
+using calc::CountSedimentZoneYears;
+using calc::kSedimentMaxItems;
+using calc::kSedimentMaxZoneYears;
 
 namespace {
 
@@ -227,7 +232,7 @@ void PtaisakoukuForm::WireGrid() {
 // ---- calculation ----
 
 void PtaisakoukuForm::PtaisaKkeisan() {
-  tools::PtaisaKkeisan();
+  calc::PtaisaKkeisan();
   const int items = std::clamp<int>(SedimentItemCount, 0, 4);
   const int years = std::clamp<int>(SedimentDesignYears, 0, kSedimentMaxZoneYears);
   for (int i = 1; i <= 4; ++i) Label21[i - 1].SetCaption(i <= items ? SedimentLandUseNames(i) : vb::String());

@@ -22,9 +22,9 @@
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/report_chapters.h"
-#include "tools/core/probability_rain_dates.h"
-#include "tools/core/probability_rainfall.h"
-#include "tools/core/rrl_storage.h"
+#include "calc/probability_rain_dates.h"
+#include "calc/probability_rainfall.h"
+#include "calc/rrl_storage.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -35,6 +35,13 @@ namespace tools {
 using namespace vb;
 using model::FormatNumberPadded;
 using print::RightAlignTextBox;
+using calc::MarkProbabilityRainStale;
+using calc::NextYearRainDate;
+using calc::NormaliseRainDate;
+using calc::ProbRainCheck;
+using calc::ProbRainCheckMessage;
+using calc::RunProbabilityRainfall;
+using calc::WithCrLfLineEnds;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/report_chapters.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
@@ -27,6 +27,15 @@ namespace tools {
 
 using namespace vb;
 using model::FormatNumberPadded;
+using calc::PeriodRows;
+using calc::ProbRainCheck;
+using calc::ProbRainCheckMessage;
+using calc::ProbRainResult;
+using calc::RainProbLastResult;
+using calc::RainProbMethodUnfit;
+using calc::RainProbResultCurrent;
+using calc::RainProbUnfitDurations;
+using calc::RunProbabilityRainfall;
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/forms/screen_diagrams.h"
-#include "tools/core/rrl_catchment.h"
-#include "tools/core/rrl_storage.h"
+#include "calc/rrl_catchment.h"
+#include "calc/rrl_storage.h"
 #include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/pond/catchment_screen.h"
@@ -42,6 +42,15 @@ using namespace vb;
 using model::FormatNumberPadded;
 using namespace model::current_pond;
 using print::RightAlignTextBox;
+using calc::CheckRrlBlocks;
+using calc::CheckRrlStep;
+using calc::ClearRrlBlocks;
+using calc::DeleteRrlBlock;
+using calc::InsertRrlBlock;
+using calc::RrlBlockCount;
+using calc::WithCrLfLineEnds;
+using calc::ZeroRrlCatchmentTotals;
+using calc::kRrlStepPositiveMessage;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "print/forms/grid_cell_editor.h"
 #include "print/forms/screen_diagrams.h"
 #include "print/rrl_sq_curve.h"
-#include "tools/core/rrl_storage.h"
+#include "calc/rrl_storage.h"
 #include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/pond/grid_clipboard_menu.h"
@@ -37,6 +37,11 @@ using namespace vb;
 using model::FormatNumberPadded;
 using namespace model::current_pond;
 using print::RightAlignTextBox;
+using calc::ApplyRrlS2RowCount;
+using calc::ComputeRrlStorageTable;
+using calc::DeriveRrlIsochroneBands;
+using calc::RrlS2ValueMessage;
+using calc::WithCrLfLineEnds;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "tools/chain_screen_form.h"
-#include "tools/core/planned_sediment.h"
+#include "calc/planned_sediment.h"
 #include "tools/ptaisashurui.h"
 
 namespace tools {

@@ -25,8 +25,8 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
-#include "tools/core/combined_facility_reduction.h"
-#include "tools/core/rrl_storage.h"
+#include "calc/combined_facility_reduction.h"
+#include "calc/rrl_storage.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
@@ -36,6 +36,12 @@ namespace tools {
 using namespace vb;
 using model::FormatNumberPadded;
 using model::GridCurrentRow;
+using calc::CheckInfiltrationFacilityRows;
+using calc::ComboStop;
+using calc::ComboStopMessage;
+using calc::CountInfiltrationFacilityRows;
+using calc::CountStorageFacilityRows;
+using calc::WithCrLfLineEnds;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
-#include "tools/core/field_infiltration_test.h"
+#include "calc/field_infiltration_test.h"
 #include "tools/ssintoshurui.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -28,6 +28,12 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Long;
+using calc::ComputeInfiltrationTestCoefficients;
+using calc::CountInfiltrationTestPoints;
+using calc::FillInfiltrationViscosityTable;
+using calc::FitsSingle;
+using calc::InfiltrationTestPointHasA15;
+using calc::kInfilOverflowMessage;
 
 namespace {
 

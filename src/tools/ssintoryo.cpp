@@ -20,8 +20,8 @@
 #include "platform/runtime/vb.h"
 #include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
-#include "tools/core/design_infiltration_volume.h"
-#include "tools/core/field_infiltration_test.h"
+#include "calc/design_infiltration_volume.h"
+#include "calc/field_infiltration_test.h"
 #include "tools/print_panel_layout.h"
 #include "tools/ssintoshurui.h"
 #include "ui/common/navigation_buttons.h"
@@ -32,6 +32,16 @@ namespace tools {
 using namespace model;
 using vb::Integer;
 using vb::Single;
+using calc::ClearCloggingInputs;
+using calc::CloggingRecompute;
+using calc::DesignInfiltrationRun;
+using calc::InfilStop;
+using calc::InfilStopBeeps;
+using calc::InfilStopMessage;
+using calc::SetNearTrenchFactor;
+using calc::UpdateCylinderK1;
+using calc::UpdateTrenchK1;
+using calc::kInfilOverflowMessage;
 
 namespace {
 
@@ -244,7 +254,7 @@ void SsintoryoForm::ShowQD() {
 // ---- the calculation ----
 
 bool SsintoryoForm::Ssintoryokeisan() {
-  const DesignInfiltrationRun run = tools::Ssintoryokeisan(false);
+  const DesignInfiltrationRun run = calc::Ssintoryokeisan(false);
   if (run.k1) {
     if (InfilFacilityShape == 1) {
       Put(Text17, InfilTrenchWidth, kLengthMask);
@@ -273,7 +283,7 @@ bool SsintoryoForm::Ssintoryokeisan() {
 }
 
 void SsintoryoForm::Ssintoryokei2() {
-  switch (tools::Ssintoryokei2()) {
+  switch (calc::Ssintoryokei2()) {
     case CloggingRecompute::Typed:
       ShowTypedK2();
       break;
@@ -507,7 +517,7 @@ void SsintoryoForm::Next() {
   // refused calculation keeps the screen.
   if (CalcExecuted == 0) {
     const bool keepY = TypedYInForce();
-    const DesignInfiltrationRun run = tools::Ssintoryokeisan(keepY);
+    const DesignInfiltrationRun run = calc::Ssintoryokeisan(keepY);
     if (run.stop != InfilStop::None) {
       ui::RefuseInput(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
       return;

@@ -7,8 +7,8 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_number.h"
-#include "tools/core/design_infiltration_volume.h"
-#include "tools/core/field_infiltration_test.h"
+#include "calc/design_infiltration_volume.h"
+#include "calc/field_infiltration_test.h"
 #include "tools/ssintoryo.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -16,6 +16,13 @@ namespace tools {
 
 using namespace model;
 using vb::Integer;
+using calc::ClearCloggingInputs;
+using calc::ComputeDesignInfiltrationQ;
+using calc::FitsSingle;
+using calc::Ssintoryokei2;
+using calc::UpdateCylinderK1;
+using calc::UpdateTrenchK1;
+using calc::kInfilOverflowMessage;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
-#include "tools/core/field_infiltration_test.h"
+#include "calc/field_infiltration_test.h"
 
 namespace tools {
 

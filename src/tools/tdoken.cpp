@@ -12,11 +12,12 @@
 #include "platform/runtime/vb.h"
 #include "tools/arrival_fields.h"
 #include "tools/formula_tool_screen.h"
-#include "tools/core/arrival_pwri.h"
+#include "calc/arrival_pwri.h"
 
 namespace tools {
 
 using namespace model;
+using calc::PwriKInRange;
 
 namespace {
 
@@ -123,7 +124,7 @@ void TdokenForm::ShowNoResult() {
 }
 
 bool TdokenForm::Tdokenkeisan() {
-  if (!tools::Tdokenkeisan()) {
+  if (!calc::Tdokenkeisan()) {
     // Nothing of an earlier run stays beside these inputs.
     DropArrivalResult();
     ShowNoResult();

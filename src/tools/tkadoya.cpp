@@ -13,11 +13,16 @@
 #include "platform/runtime/vb.h"
 #include "tools/arrival_fields.h"
 #include "tools/formula_tool_screen.h"
-#include "tools/core/arrival_kadoya.h"
+#include "calc/arrival_kadoya.h"
 
 namespace tools {
 
 using namespace model;
+using calc::ClearKadoyaResult;
+using calc::KadoyaArrivalMinutes;
+using calc::KadoyaEnd;
+using calc::KadoyaIterate;
+using calc::SetKadoyaTimeUnit;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "print/forms/kprinter.h"
 #include "print/print_primitives.h"
 #include "print/report_dispatcher.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 #include "tools/z_sonota_keisan.h"
 
 namespace tools {
@@ -117,7 +117,7 @@ void ZSonotaKeisanForm::ICALMM() {
     Label11[9].SetCaption("");
   }
 
-  if (RainProbSelA != 0 && !tools::RainProbAdoptionStale) {
+  if (RainProbSelA != 0 && !calc::RainProbAdoptionStale) {
     const String a = "a=" + vb::Format(RainProbSelA, "#####0.000");
     const String b = ",b=" + vb::Format(RainProbSelB, FormulaBFormat);
     switch (RainProbFormulaKind) {

@@ -21,7 +21,7 @@
 #include "platform/dialogs/ui_service.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/scratch_folder.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace apptest {
 
@@ -85,8 +85,8 @@ class AppTest : public ::testing::Test {
     // UseRealScreens().
     StubbedScreens().insert(std::begin(kRoadOnlyScreens), std::end(kRoadOnlyScreens));
     // No probability-rainfall run of an earlier test is current, none of its edits pending.
-    tools::RainProbResultCurrent = false;
-    tools::RainProbAdoptionStale = false;
+    calc::RainProbResultCurrent = false;
+    calc::RainProbAdoptionStale = false;
   }
   // No network, no current pond and nothing handed over: the main window as at a fresh start.
   static void ResetMainWindowState() {

@@ -8,7 +8,7 @@
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
-#include "tools/core/rrl_storage.h"
+#include "calc/rrl_storage.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class RrlSqCurveTest : public ::testing::Test {
     PondRrlFullPipeStorage(1, 1) = 7;
   }
   print::PictureOps Draw() {
-    tools::ComputeRrlStorageTable();
+    calc::ComputeRrlStorageTable();
     print::PictureOps ops;
     drawn = print::RrlSqCurves(ops, W, H);
     return ops;
@@ -81,7 +81,7 @@ TEST_F(RrlSqCurveTest, ARangeOfEightAddsTheTopLevelAndAWiderTableKeepsTheQLines)
   PondRrlFullPipeStorage(1, 1) = 6;
   PondRrlS2TableQ(1, 1, 1) = 195;
   PondRrlS2TableS2(1, 1, 1) = 2;
-  tools::ApplyRrlS2RowCount();
+  calc::ApplyRrlS2RowCount();
   print::PictureOps ops = Draw();
   const std::vector<double> levels = GridLevels(ops);
   ASSERT_EQ(levels.size(), 5u);

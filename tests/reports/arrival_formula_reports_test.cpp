@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/core/arrival_formula_example.h"
+#include "calc/arrival_formula_example.h"
 #include "model/arrival_formula_state.h"
 #include "model/arrival_results.h"
 #include "model/number_format.h"
@@ -16,8 +16,8 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/arrival_kadoya.h"
-#include "tools/core/arrival_pwri.h"
+#include "calc/arrival_kadoya.h"
+#include "calc/arrival_pwri.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ class ArrivalReportTest : public reporttest::ChapterTest {
     arrivaltest::PwriExample(kind);
     ArrivalPwriLength = l;
     ArrivalPwriHeightDiff = h;
-    ASSERT_TRUE(tools::Tdokenkeisan());
+    ASSERT_TRUE(calc::Tdokenkeisan());
     print::PrintArrivalTimeDokenReport(target);
   }
   void Kadoya() {
-    ASSERT_EQ(tools::KadoyaIterate(), tools::KadoyaEnd::Converged);
+    ASSERT_EQ(calc::KadoyaIterate(), calc::KadoyaEnd::Converged);
     print::PrintArrivalTimeKadoyaReport(target);
   }
   void TearDown() override {
@@ -57,9 +57,9 @@ class ArrivalReportTest : public reporttest::ChapterTest {
 // A result the inputs no longer give (stale, or a calculation that did not complete) is not printed.
 TEST_F(ArrivalReportTest, NoCurrentResultPrintsNeitherSheet) {
   arrivaltest::PwriExample(1);
-  ASSERT_TRUE(tools::Tdokenkeisan());
+  ASSERT_TRUE(calc::Tdokenkeisan());
   arrivaltest::KadoyaExample(0, 1);
-  ASSERT_EQ(tools::KadoyaIterate(), tools::KadoyaEnd::Converged);
+  ASSERT_EQ(calc::KadoyaIterate(), calc::KadoyaEnd::Converged);
   ArrivalResultCurrent = 0;
   print::PrintArrivalTimeDokenReport(target);
   print::PrintArrivalTimeKadoyaReport(target);
@@ -145,7 +145,7 @@ TEST_F(ArrivalReportTest, KadoyaHoursAndResultForms) {
   EXPECT_TRUE(Has("     計算結果より tp= 0.391 (時間) =23 (分)"));
   // No converged round: the headings alone, no result line.
   target.StartDoc();
-  tools::ClearKadoyaResult();
+  calc::ClearKadoyaResult();
   print::PrintArrivalTimeKadoyaReport(target);
   EXPECT_TRUE(Has("r=r(i-1)"));
   EXPECT_FALSE(HasPart("計算結果より"));
@@ -162,7 +162,7 @@ TEST_F(ArrivalReportTest, KadoyaFormulaOfEachStandard) {
     target.StartDoc();
     arrivaltest::KadoyaExample(c.standard, 1);
     ArrivalKadoyaB = c.b;
-    tools::KadoyaIterate();
+    calc::KadoyaIterate();
     print::PrintArrivalTimeKadoyaReport(target);
     EXPECT_TRUE(HasPart(c.part)) << c.standard << " " << c.b;
     // The root formula is a line taller: everything from "3." on moves down one line.
@@ -202,7 +202,7 @@ TEST_F(ArrivalReportTest, KadoyaTablePageTest) {
   for (const auto& c : cases) {
     target.StartDoc();
     arrivaltest::KadoyaExample(0, 1);
-    tools::KadoyaIterate();
+    calc::KadoyaIterate();
     FakeRounds(c.rounds);
     print::PrintArrivalTimeKadoyaReport(target);
     EXPECT_EQ(PageOf("     仮定強度"), c.tablePage) << c.rounds;
@@ -221,7 +221,7 @@ TEST_F(ArrivalReportTest, KadoyaLongTableGoesOnOverPages) {
     target.StartDoc();
     SetPrintPageFrame(static_cast<vb::Integer>(orientation));
     arrivaltest::KadoyaExample(0, 1);
-    tools::KadoyaIterate();
+    calc::KadoyaIterate();
     FakeRounds(50);
     print::PrintArrivalTimeKadoyaReport(target);
     EXPECT_GE(target.FindText("r=r(i-1)").size(), 2u) << orientation;
@@ -248,12 +248,12 @@ TEST(ArrivalReportPages, SavedForReview) {
     DimensionPageTable(53);
     FormulaBFormat = "####0.000";
     arrivaltest::PwriExample(1);
-    tools::Tdokenkeisan();
+    calc::Tdokenkeisan();
     print::PrintArrivalTimeDokenReport(target);
     target.NewPage();
     for (int standard : {0, 2}) {
       arrivaltest::KadoyaExample(standard, 1);
-      tools::KadoyaIterate();
+      calc::KadoyaIterate();
       print::PrintArrivalTimeKadoyaReport(target);
       target.NewPage();
     }

@@ -6,7 +6,7 @@
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/arrival_reach_methods.h"
+#include "calc/arrival_reach_methods.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class ArrivalTimeReportTest : public reporttest::ChapterTest {
     }
     ArrivalReachCount = static_cast<vb::Integer>(n);
     ArrivalInflowMinutes = t1;
-    ASSERT_TRUE(tools::ComputeReachArrival(method).Completed());
+    ASSERT_TRUE(calc::ComputeReachArrival(method).Completed());
     ArrivalResultCurrent = 1;
   }
   // The lines (from PrintTopY, 5 mm apart) on which a text stands on a page.
@@ -121,7 +121,7 @@ TEST_F(ArrivalTimeReportTest, KravenSheet) {
 TEST_F(ArrivalTimeReportTest, KravenFlatReachHasNoReciprocal) {
   Reaches(2, 2, 1000, 10, 0, 0);
   ArrivalReachHeight(2) = 0;
-  ASSERT_TRUE(tools::ComputeKravenArrival().Completed());
+  ASSERT_TRUE(calc::ComputeKravenArrival().Completed());
   print::PrintArrivalTimeKravenReport(target);
   EXPECT_EQ(target.FindTextContaining("1/").size(), 1u);
   EXPECT_TRUE(Has("1/ 100"));
@@ -130,7 +130,7 @@ TEST_F(ArrivalTimeReportTest, KravenFlatReachHasNoReciprocal) {
 TEST_F(ArrivalTimeReportTest, RzihaSheet) {
   Reaches(3, 2, 1000, 10, 1, 10);
   ArrivalReachBasinKind(2) = 2;
-  ASSERT_TRUE(tools::ComputeRzihaArrival().Completed());
+  ASSERT_TRUE(calc::ComputeRzihaArrival().Completed());
   print::PrintArrivalTimeRzihaReport(target);
   EXPECT_TRUE(Has("ルチハ式による洪水到達時間算定表"));
   EXPECT_TRUE(Has("1.流入時間 t1= 10.0(分)"));

@@ -13,7 +13,7 @@
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/simple_regional.h"
+#include "calc/simple_regional.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void WorkedExample(double a1 = 5, double a2 = 1, double a3 = 0.5) {
 
 // The guideline calculation of the model's inputs, its shared results set as the screen sets them.
 void Recalculate() {
-  tools::RegionalInput in;
+  calc::RegionalInput in;
   in.a1 = SimpleRegionA1;
   in.a2 = SimpleRegionA2;
   in.a3 = SimpleRegionA3;
@@ -78,9 +78,9 @@ void Recalculate() {
   in.topWidth = SimpleSpillwayTopWidth;
   vb::Integer executed = 0;
   vb::Double last = 0;
-  tools::RegionalResults = {};
-  tools::RunRegional(in, tools::RegionalResults, executed, last);
-  const auto& r = tools::RegionalResults;
+  calc::RegionalResults = {};
+  calc::RunRegional(in, calc::RegionalResults, executed, last);
+  const auto& r = calc::RegionalResults;
   SimpleArea = r.area;
   SimpleAllowableDischarge = r.allowable;
   SimpleRoot1 = r.designFlood;
@@ -197,7 +197,7 @@ TEST_F(GuidelinePondSheetTest, WidenedSpillwayPassesWithoutRemark) {
 
 TEST_F(GuidelinePondSheetTest, SmallDevelopmentHasNoFactorAndOnSiteVolumeAlone) {
   WorkedExample(1.89, 0, 0.1);  // A1 + A3 = 1.99 ha, nothing off site
-  ASSERT_EQ(tools::RegionalResults.v2, 0);
+  ASSERT_EQ(calc::RegionalResults.v2, 0);
   Print();
   EXPECT_TRUE(Has("  イ 洪水調節容量の算定方法(開発面積が２ha未満の場合)"));
   EXPECT_FALSE(HasPart("×2×"));
@@ -215,7 +215,7 @@ TEST_F(GuidelinePondSheetTest, SmallDevelopmentHasNoFactorAndOnSiteVolumeAlone) 
 }
 
 TEST_F(GuidelinePondSheetTest, LowReleaseWarnsInRedByOrientation) {
-  tools::RegionalResults.rcRounded = 14.9f;
+  calc::RegionalResults.rcRounded = 14.9f;
   const std::string warning = "(下流放流が降雨強度15mm/hrを下回って危険。)";
   Print();
   auto hits = target.FindText("    " + warning);

@@ -13,7 +13,7 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ class IntensityFormulaReportTest : public reporttest::ChapterTest {
     RainMergeDuration = 1440, RainToolJunction = junction, RainMergePitch = pitch;
     RainToolA1 = 6000, RainToolB1 = 30, RainToolN1 = 3, RainToolM1 = 4;
     RainToolA2 = 1500, RainToolB2 = 10, RainToolN2 = 1, RainToolM2 = 2;
-    tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
+    calc::RainMergeResult = calc::MergeFormulasForTool(calc::CurrentMergeInput());
   }
   static void Convert(int direction, double pitch) {
     RainConversionDirection = static_cast<vb::Integer>(direction);
     RainToolDuration = 1440, RainToolPitch = pitch;
     RainToolA = 5000, RainToolB = 40, RainToolN = 7, RainToolM = 10;
-    tools::RainConvertResult = tools::ConvertFormulaUnits(tools::CurrentConversionInput());
+    calc::RainConvertResult = calc::ConvertFormulaUnits(calc::CurrentConversionInput());
   }
   int Pages() const { return target.PageCount(); }
 };
@@ -56,7 +56,7 @@ TEST_F(IntensityFormulaReportTest, MergeReportOfTheSplitMethod) {
   EXPECT_TRUE(HasPart("において10.00000分　ごとに計算する。"));
   EXPECT_TRUE(HasPart("決定した。"));
   // Formula 1 underlined up to t = 60, formula 2 from t = 70; the merged column never.
-  const tools::ToolMergeResult& r = tools::RainMergeResult;
+  const calc::ToolMergeResult& r = calc::RainMergeResult;
   EXPECT_TRUE(Underlined(FormatNumberPadded(r.i1[5], "#####0.000")));
   EXPECT_FALSE(Underlined(FormatNumberPadded(r.i1[6], "#####0.000")));
   EXPECT_TRUE(Underlined(FormatNumberPadded(r.i2[6], "#####0.000")));
@@ -79,7 +79,7 @@ TEST_F(IntensityFormulaReportTest, MergeReportOfTheMean) {
   EXPECT_TRUE(HasPart("0≦t分　≦ 1440.00000"));
   EXPECT_TRUE(HasPart("   60.00000分　ごとに計算する。"));
   EXPECT_TRUE(HasPart("採用した。"));
-  EXPECT_FALSE(Underlined(FormatNumberPadded(tools::RainMergeResult.i1[0], "#####0.000")));
+  EXPECT_FALSE(Underlined(FormatNumberPadded(calc::RainMergeResult.i1[0], "#####0.000")));
   reporttest::ExpectInsidePages(target);
 }
 
@@ -114,7 +114,7 @@ TEST_F(IntensityFormulaReportTest, ConversionReportInTheSourceUnit) {
   EXPECT_TRUE(HasPart("  10.00000(分　)ピッチ"));
   EXPECT_TRUE(HasPart("≦1440.00000)"));
   // The converted heading shows the adopted candidate, the source one the entered exponent.
-  EXPECT_TRUE(Has(tools::RainConvertResult.adoptedText));
+  EXPECT_TRUE(Has(calc::RainConvertResult.adoptedText));
   EXPECT_TRUE(Has("7/10"));
   EXPECT_TRUE(Has("t     +40.000 "));
   reporttest::ExpectInsidePages(target);
@@ -147,7 +147,7 @@ TEST_F(IntensityFormulaReportTest, BothSheetsInBothOrientations) {
   Merge(1, 180, 5);
   Convert(1, 5);
   // The conversion replaced the merge's a, b and n: the merge of the same inputs stays current.
-  ASSERT_TRUE(tools::MergeCurrent());
+  ASSERT_TRUE(calc::MergeCurrent());
   for (int orientation : {1, 2}) {
     PrintOrientation = static_cast<vb::Integer>(orientation);
     for (int kind : {1, 2}) {

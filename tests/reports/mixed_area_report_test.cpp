@@ -13,16 +13,16 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
-#include "tools/core/simple_mixed_areas.h"
-#include "tools/core/simple_mixed_publish.h"
+#include "calc/simple_mixed_areas.h"
+#include "calc/simple_mixed_publish.h"
 #include "report_test_support.h"
 
 namespace {
 
 using namespace model;
-using tools::MixedAreaRow;
-using tools::MixedVolumeInput;
-using tools::MixedVolumeStop;
+using calc::MixedAreaRow;
+using calc::MixedVolumeInput;
+using calc::MixedVolumeStop;
 
 // Two treated rows (masu, trenches, paving: Q = 25 m3/hr over 5,000 m2, Fc 5) and one direct row,
 // an intensity of 100 mm/hr at 10 minutes: Qo 0.153 against Qc 0.05, a pond is needed.
@@ -31,8 +31,8 @@ struct MixedRun {
   std::vector<std::string> names;
   vb::Integer fcFormula = 0;
   MixedVolumeInput in;
-  tools::MixedAreaTotals totals;
-  tools::MixedVolumeResult result;
+  calc::MixedAreaTotals totals;
+  calc::MixedVolumeResult result;
   MixedVolumeStop stop = MixedVolumeStop::NotReady;
 
   MixedRun() {
@@ -57,7 +57,7 @@ struct MixedRun {
 
   // Totals, the run and the hand-over, with the record inputs the screens hold.
   void Run() {
-    tools::ComputeMixedAreaTotals(rows, fcFormula, totals);
+    calc::ComputeMixedAreaTotals(rows, fcFormula, totals);
     in.area = totals.area;
     in.infilArea = totals.infilArea;
     in.directArea = totals.directArea;
@@ -68,8 +68,8 @@ struct MixedRun {
     vb::Integer executed = 0;
     vb::Double last = 0;
     int zone = 0;
-    stop = tools::RunMixedVolumes(in, result, executed, last, &zone);
-    tools::PublishMixedResults(rows, totals, in, result, stop, zone);
+    stop = calc::RunMixedVolumes(in, result, executed, last, &zone);
+    calc::PublishMixedResults(rows, totals, in, result, stop, zone);
     for (size_t i = 0; i < names.size(); ++i) SimpleFacilityNames(static_cast<long>(i + 1)) = names[i];
     SimpleRainA = in.rainA;
     SimpleRainB = in.rainB;

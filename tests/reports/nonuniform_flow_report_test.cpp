@@ -10,7 +10,7 @@
 #include "model/print_state.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/nonuniform_profile.h"
+#include "calc/nonuniform_profile.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void ComputeRectangularReach() {
     NonUniformWidthB(i) = 10;
     NonUniformHeightHL(i) = NonUniformHeightHR(i) = 3;
   }
-  ASSERT_EQ(tools::FutoKeisan(), tools::NonUniformStop::None);
+  ASSERT_EQ(calc::FutoKeisan(), calc::NonUniformStop::None);
 }
 
 TEST(NonUniformReportPage, ComputedReachSavedForReview) {

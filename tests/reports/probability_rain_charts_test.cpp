@@ -31,10 +31,10 @@ using namespace model;
 using pagemodel::DrawOp;
 using pagemodel::OpKind;
 
-tools::ProbRainResult& Result() { return tools::RainProbLastResult; }
+calc::ProbRainResult& Result() { return calc::RainProbLastResult; }
 
 // Return periods in the order of the report's index (500 years first).
-float PeriodAt(int i) { return tools::kRainProbReturnPeriods[static_cast<size_t>(i - 1)]; }
+float PeriodAt(int i) { return calc::kRainProbReturnPeriods[static_cast<size_t>(i - 1)]; }
 
 void SelectPeriods(const std::vector<float>& periods) {
   RainProbSelectedPeriodCount = 0;
@@ -45,7 +45,7 @@ void SelectPeriods(const std::vector<float>& periods) {
   }
 }
 
-std::vector<float> AllPeriods() { return {tools::kRainProbReturnPeriods.begin(), tools::kRainProbReturnPeriods.end()}; }
+std::vector<float> AllPeriods() { return {calc::kRainProbReturnPeriods.begin(), calc::kRainProbReturnPeriods.end()}; }
 
 class ProbabilityRainChartsTest : public reporttest::ChapterTest {
  protected:
@@ -127,7 +127,7 @@ TEST_F(ProbabilityRainChartsTest, TableCharacterHeightFollowsCountOrientationAnd
     if (c.orientation == 2) Landscape();
     FormulaBDigits = static_cast<vb::Integer>(c.bDigits);
     DeriveFormulaBFormat();
-    SelectPeriods(std::vector<float>(tools::kRainProbReturnPeriods.end() - c.count, tools::kRainProbReturnPeriods.end()));
+    SelectPeriods(std::vector<float>(calc::kRainProbReturnPeriods.end() - c.count, calc::kRainProbReturnPeriods.end()));
     print::PrintIntensityFormulaTableByReturnPeriod(target);
     const auto one = Numerator(25);  // the 1-year formula is always there
     ASSERT_NE(one.op, nullptr);

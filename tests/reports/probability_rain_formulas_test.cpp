@@ -36,7 +36,7 @@ class ProbabilityRainFormulasTest : public reporttest::ChapterTest {
   void Record(int kind, int method, std::initializer_list<int> periods, int durations = 4) {
     reporttest::ComputeProbabilityRainRecord(durations, 20, method);
     RainProbFormulaKind = static_cast<vb::Integer>(kind);
-    ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+    ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
     for (long k = 1; k <= 25; ++k) RainProbPeriodSelected(k) = 0;
     for (int k : periods) RainProbPeriodSelected(k) = 1;
   }
@@ -80,7 +80,7 @@ TEST_F(ProbabilityRainFormulasTest, KimijimaAllMethodsTenCandidatesAndTheAdopted
   EXPECT_TRUE(mark[0].op->font.underline);
   EXPECT_EQ(target.FindText("　").size(), 49u);  // the other candidates of the five slots
   // The adopted formula is drawn with its constants.
-  const auto& r = tools::RainProbLastResult;
+  const auto& r = calc::RainProbLastResult;
   const int slot = r.chosenMethod[6], j = r.chosenExponent[6];
   ASSERT_GE(slot, 1);
   EXPECT_EQ(RainProbDrawA, r.fits[static_cast<size_t>(slot - 1)][6][static_cast<size_t>(j - 1)].a);
@@ -102,7 +102,7 @@ TEST_F(ProbabilityRainFormulasTest, OneMethodTalbotMarksWithoutUnderlineAndSherm
   Record(3, 3, {7});
   print::PrintIntensityFormulaComparison(target);
   EXPECT_TRUE(Has("   nの値   "));
-  const auto& r = tools::RainProbLastResult;
+  const auto& r = calc::RainProbLastResult;
   EXPECT_TRUE(Has(FormatNumberPadded(r.exponentByPeriod[0][6], "0.00"))) << r.exponentByPeriod[0][6];
 }
 
@@ -123,7 +123,7 @@ TEST_F(ProbabilityRainFormulasTest, OneMethodLandscapeTwoPeriodsAPage) {
 
 TEST_F(ProbabilityRainFormulasTest, HoursAddNoBlanksAroundTheUnit) {
   Record(4, 2, {7});
-  tools::RainProbLastResult.durationUnit = "時間";
+  calc::RainProbLastResult.durationUnit = "時間";
   print::PrintIntensityFormulaComparison(target);
   EXPECT_TRUE(Has("t:(時間)"));
 }
@@ -141,7 +141,7 @@ TEST_F(ProbabilityRainFormulasTest, TenDurationsEndOnTheLastSelectedPeriod) {
 TEST(ProbabilityRainFormulasReview, Pages) {
   reporttest::ComputeProbabilityRainRecord(7, 30, 1);
   model::RainProbFormulaKind = 1;
-  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 ? 1 : 0;
   model::PrintOrientation = 1;
   model::PrintLastPartNo = 7;
@@ -152,7 +152,7 @@ TEST(ProbabilityRainFormulasReview, Pages) {
   reporttest::SaveChapterForReview("ProbabilityRainFormulas", draw);
   model::RainProbMethod = 4;
   model::RainProbFormulaKind = 4;
-  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 || k == 10 || k == 13 ? 1 : 0;
   reporttest::SaveLandscapeChapterForReview("ProbabilityRainFormulas", draw);
 }

@@ -14,7 +14,7 @@
 #include "model/report_state.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace reporttest {
 
@@ -46,7 +46,7 @@ inline bool FillProbabilityRainRecord(int durations, int years, int method = 1, 
     }
   }
   FillRainProbMethodNames();
-  if (!tools::RunProbabilityRainfall().ok) return false;
+  if (!calc::RunProbabilityRainfall().ok) return false;
   for (long part = 1; part <= 9; ++part) RainProbPrintParts(part) = 1;
   return true;
 }

@@ -109,7 +109,7 @@ TEST_F(ProbabilityRainResultsTest, HazenAndTheSplitTwoSidedFormula) {
   target.StartDoc();
   reporttest::ComputeProbabilityRainRecord(1, 20, 1);
   RainProbPlotting = 2;
-  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+  ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   print::PrintProbabilityRainfallResults(target);
   EXPECT_TRUE(Has(" ﾍｲｽﾞﾝﾌﾟﾛｯﾄ法"));
   EXPECT_TRUE(HasPart("○ヘイズン法による対数確率紙上の直線式 U="));

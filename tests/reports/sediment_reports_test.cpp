@@ -13,7 +13,7 @@
 #include "print/report_chapters.h"
 #include "reports/sediment_reports.h"
 #include "report_test_support.h"
-#include "tools/core/planned_sediment.h"
+#include "calc/planned_sediment.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ class SedimentReportTest : public reporttest::ChapterTest {
       SedimentUnitVolume(i) = 150.0 / i;
       for (int j = 1; j <= years; ++j) SedimentArea(i, j) = 1.0 + 0.5 * ((i + j) % 3);
     }
-    tools::PtaisaKkeisan();
+    calc::PtaisaKkeisan();
     DimensionPageTable(static_cast<vb::Integer>(years + 5));
   }
   const pagemodel::TextHit* First(const std::string& part) {
@@ -88,7 +88,7 @@ TEST_F(SedimentReportTest, YearlyRemovalReport) {
   SedimentUnitVolume(2) = 20;
   SedimentArea(1, 1) = 2;
   SedimentArea(2, 1) = 1.5;
-  tools::PtaisaJkeisan();
+  calc::PtaisaJkeisan();
   DimensionPageTable(10);
   print::PrintSedimentVolumeAnnualRemovalReport(target);
   EXPECT_EQ(target.PageCount(), 1);
@@ -113,7 +113,7 @@ TEST_F(SedimentReportTest, WorkAreaReportOfOneItem) {
   SedimentLandUseNames(1) = "開発地";
   const double areas[] = {1.0, 0.5, 2.0, 2.0};
   for (int j = 0; j < 4; ++j) SedimentArea(1, j + 1) = areas[j];
-  tools::PtaisaKkeisan();
+  calc::PtaisaKkeisan();
   print::PrintSedimentByWorkAreaReport(target);
   EXPECT_EQ(target.PageCount(), 1);
   EXPECT_TRUE(Has("計画堆砂量の計算(工事工区面積により算出する場合)"));
@@ -199,7 +199,7 @@ TEST_F(SedimentReportTest, ReviewPages) {
   });
   SedimentCalcType = 2;
   SedimentItemCount = 3;
-  tools::PtaisaJkeisan();
+  calc::PtaisaJkeisan();
   reporttest::SaveChapterForReview("sediment_removal", [](pagemodel::PrintTarget& t) {
     print::PrintSedimentVolumeAnnualRemovalReport(t);
   });

@@ -26,7 +26,7 @@
 #include "infiltration_pond_inputs.h"
 #include "report_test_support.h"
 #include "reports/simple_method_sheets.h"
-#include "tools/core/simple_method_volume.h"
+#include "calc/simple_method_volume.h"
 
 namespace {
 
@@ -347,8 +347,8 @@ class InfiltrationPondVolumeTest : public SimpleReportTest {
   }
   // Runs the calculation the screen runs and expects it to succeed.
   void Compute() {
-    ASSERT_EQ(tools::FindSimpleInfiltrationMaximum(), tools::SimpleStop::None);
-    ASSERT_EQ(tools::EvaluateSimpleInfiltrationVolume(), tools::SimpleStop::None);
+    ASSERT_EQ(calc::FindSimpleInfiltrationMaximum(), calc::SimpleStop::None);
+    ASSERT_EQ(calc::EvaluateSimpleInfiltrationVolume(), calc::SimpleStop::None);
   }
   void Print() { print::PrintInfiltrationPondVolumeReport(target); }
   static vb::String F(double v, const char* mask) { return vb::Format(v, mask); }
@@ -661,7 +661,7 @@ TEST_F(InfiltrationPondVolumeTest, WholeReportThroughTheDispatcher) {
   CalcGroupKind = 2;
   SimplePrintPerPitch = 1;
   SimplePitchMinutes = 5;
-  tools::SizeSimplePitchTable(SimplePitchMinutes);
+  calc::SizeSimplePitchTable(SimplePitchMinutes);
   SimplePitchVolumes.ReDim(SimplePitchRows + 41);
   for (long i = 1; i <= SimplePitchRows; ++i) SimplePitchVolumes(i) = 10.0 * i;
   print::ReportCaption caption;
@@ -684,11 +684,11 @@ void FillReviewData() {
   SimpleRecalcTi = 2;
   SimpleTiChangeStarted = 0;
   SimpleLongResultTime = 0;
-  tools::FindSimpleInfiltrationMaximum();
-  tools::EvaluateSimpleInfiltrationVolume();
+  calc::FindSimpleInfiltrationMaximum();
+  calc::EvaluateSimpleInfiltrationVolume();
   SimplePrintPerPitch = 1;
   SimplePitchMinutes = 1;
-  tools::SizeSimplePitchTable(SimplePitchMinutes);
+  calc::SizeSimplePitchTable(SimplePitchMinutes);
   SimplePitchVolumes.ReDim(SimplePitchRows + 41);
   for (long i = 1; i <= SimplePitchRows; ++i) SimplePitchVolumes(i) = 25.5 * i;
 }
@@ -708,8 +708,8 @@ TEST(SimpleReportReview, SavedAsPng) {
   SimpleRainA = 80;
   SimpleRainB = 0.5;
   SimplePrintPerPitch = 2;
-  tools::FindSimpleInfiltrationMaximum();
-  tools::EvaluateSimpleInfiltrationVolume();
+  calc::FindSimpleInfiltrationMaximum();
+  calc::EvaluateSimpleInfiltrationVolume();
   reporttest::SaveChapterForReview("simple_infiltration_pond_root_form",
                                    [](pagemodel::PrintTarget& t) { print::PrintInfiltrationPondVolumeReport(t); });
 }

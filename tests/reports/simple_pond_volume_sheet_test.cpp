@@ -17,7 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/simple_method_volume.h"
+#include "calc/simple_method_volume.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void Inputs(int kind = 1, double b = 10, int standard = 0, int unit = 1) {
 
 // The calculation fills every result the sheet prints.
 void Compute() {
-  if (tools::FindSimpleStorageMaximum() == tools::SimpleStop::None) tools::EvaluateSimpleStorageVolume();
+  if (calc::FindSimpleStorageMaximum() == calc::SimpleStop::None) calc::EvaluateSimpleStorageVolume();
 }
 void Storage(int kind = 1, double b = 10, int standard = 0, int unit = 1) {
   Inputs(kind, b, standard, unit);

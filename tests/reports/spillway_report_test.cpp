@@ -12,8 +12,8 @@
 #include "model/settings_record.h"
 #include "print/report_chapters.h"
 #include "report_test_support.h"
-#include "tools/core/spillway_example.h"
-#include "tools/core/spillway_sizing.h"
+#include "calc/spillway_example.h"
+#include "calc/spillway_sizing.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void Sized(int kind, float coefficient, int type = 1) {
   SpillwayType = static_cast<vb::Integer>(type);
   CalcGroupKind = static_cast<vb::Integer>(kind);
   FormulaBFormat = "####0.000";
-  ASSERT_EQ(tools::SizeOverflowSection(kind == 13 ? tools::OverflowLaw::Weir : tools::OverflowLaw::Spillway).stop,
-            tools::SpillwayStop::None);
+  ASSERT_EQ(calc::SizeOverflowSection(kind == 13 ? calc::OverflowLaw::Weir : calc::OverflowLaw::Spillway).stop,
+            calc::SpillwayStop::None);
 }
 
 class SpillwayReportTest : public reporttest::ChapterTest {
@@ -122,7 +122,7 @@ TEST_F(SpillwayReportTest, NothingForAnUnsizedRecord) {
 TEST_F(SpillwayReportTest, NoQualifyingRowPrintsTheMessageAndNoFigure) {
   Sized(8, 1.8f);
   SpillwayArea = 100;  // Qd 30 needs more than 50 m
-  ASSERT_EQ(tools::SizeOverflowSection(tools::OverflowLaw::Spillway).stop, tools::SpillwayStop::None);
+  ASSERT_EQ(calc::SizeOverflowSection(calc::OverflowLaw::Spillway).stop, calc::SpillwayStop::None);
   target.StartDoc();
   Print();
   const auto hits = target.FindText("         余裕高S(m)がすべてのケースで負の値となり不適。断面は最初の数値を表示。");
@@ -149,7 +149,7 @@ TEST_F(SpillwayReportTest, FormulaTextsOfTheIntensityForms) {
     SpillwayArrivalTime = c.t;
     SpillwayRainB = c.b;
     SpillwayArea = 0.5;
-    ASSERT_EQ(tools::SizeOverflowSection(tools::OverflowLaw::Spillway).stop, tools::SpillwayStop::None);
+    ASSERT_EQ(calc::SizeOverflowSection(calc::OverflowLaw::Spillway).stop, calc::SpillwayStop::None);
     target.StartDoc();
     Print();
     std::string all;
@@ -172,7 +172,7 @@ TEST_F(SpillwayReportTest, MultiplierNotes) {
     Sized(8, 1.8f);
     SpillwayRainMultiplier = c.multiplier;
     SpillwayReturnPeriod = static_cast<vb::Integer>(c.period);
-    ASSERT_EQ(tools::SizeOverflowSection(tools::OverflowLaw::Spillway).stop, tools::SpillwayStop::None);
+    ASSERT_EQ(calc::SizeOverflowSection(calc::OverflowLaw::Spillway).stop, calc::SpillwayStop::None);
     target.StartDoc();
     Print();
     EXPECT_TRUE(Has(c.flowSentence)) << c.period;

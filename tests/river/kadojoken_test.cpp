@@ -16,7 +16,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
-#include "river/core/river_conditions.h"
+#include "calc/river_conditions.h"
 #include "river/kadohoryusisetu.h"
 #include "river_screen_fixture.h"
 
@@ -30,7 +30,7 @@ class KadojokenTest : public rivertest::RiverScreenTest {
  protected:
   void SetUp() override {
     RiverScreenTest::SetUp();
-    river::EnsureChannelPoints();
+    calc::EnsureChannelPoints();
     TimeStepMinutes = 10;
     CalcContext = 14;
     CutOffMultiple = 2;

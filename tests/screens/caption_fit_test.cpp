@@ -38,7 +38,7 @@
 #include "model/probability_paper.h"
 #include "model/probability_rain_file.h"
 #include "model/probability_rain_screens.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/rain_conditions.h"
@@ -91,7 +91,7 @@
 #include "tools/gkaninp.h"
 #include "tools/gkanshurui.h"
 #include "tools/kouzibaki.h"
-#include "tools/core/spillway_example.h"
+#include "calc/spillway_example.h"
 #include "tools/z_sonota_keisan.h"
 #include "tools/tdoken.h"
 #include "tools/timeshurui.h"
@@ -1138,7 +1138,7 @@ const Screen kScreens[] = {
     {"Ritkotae",
      [](vb::ScreenDriver& ui, const Check& check) {
        ProbabilityRainRecord(4);
-       tools::RunProbabilityRainfall();
+       calc::RunProbabilityRainfall();
        Modal<tools::RitkotaeForm>(ui, tools::Ritkotae, [&](tools::RitkotaeForm& f) {
          check(f, "Ritkotae");
          ui.Click(f.Command2);

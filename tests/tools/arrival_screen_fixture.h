@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/arrival_time_fixture.h"
-#include "tools/core/arrival_formula_example.h"
+#include "calc/arrival_formula_example.h"
 #include "model/arrival_formula_state.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"

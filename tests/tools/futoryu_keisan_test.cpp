@@ -20,7 +20,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/nonuniform_profile.h"
+#include "calc/nonuniform_profile.h"
 
 namespace {
 
@@ -431,7 +431,7 @@ TEST_F(FutoryuKeisanTest, StartThatCannotBeSolvedIsRefusedWithAMessage) {
     for (long i = 1; i <= 3; ++i) NonUniformBedHeight(i) = 10;  // a level bed has no normal depth
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    EXPECT_EQ(ui.MessageTexts(), Strings{tools::NonUniformStopMessage(tools::NonUniformStop::NormalStartData)});
+    EXPECT_EQ(ui.MessageTexts(), Strings{calc::NonUniformStopMessage(calc::NonUniformStop::NormalStartData)});
     EXPECT_FALSE(f.ResultCurrent());
   });
   EXPECT_TRUE(opened.empty());

@@ -162,7 +162,7 @@ TEST_F(Gkaninp2Test, RefusedCalculationGoesNowhere) {
     EXPECT_EQ(f.Label19[0].Caption(), "  0.1738");
     Enter(ui, f.Text3, "5");  // the direct runoff of A3 beyond the pre-development discharge
     ui.Click(f.Command2);
-    EXPECT_EQ(f.LastStop(), tools::RegionalStop::NegativeAllowable);
+    EXPECT_EQ(f.LastStop(), calc::RegionalStop::NegativeAllowable);
     EXPECT_EQ(f.Label19[0].Caption(), "");
     EXPECT_EQ(f.Label19[2].Caption(), "");
     ui.Click(f.Command21);

@@ -71,11 +71,11 @@ class GkaninpoffTest : public simpletest::SimpleScreenTest {
     SimpleAllowableDischarge = 0.05f;
   }
   // What the calculation itself gives for the data held now.
-  static tools::MixedVolumeResult Expected() {
-    tools::MixedVolumeResult r;
+  static calc::MixedVolumeResult Expected() {
+    calc::MixedVolumeResult r;
     vb::Integer executed = 0;
     vb::Double last = 0;
-    tools::RunMixedVolumes(tools::CurrentMixedVolumeInput(), r, executed, last);
+    calc::RunMixedVolumes(tools::CurrentMixedVolumeInput(), r, executed, last);
     return r;
   }
   // Opens condition 2; returns the stand-in screens it led to.
@@ -151,7 +151,7 @@ TEST_F(GkaninpoffTest, FormulaPictureFollowsTheStandard) {
 TEST_F(GkaninpoffTest, ActivationFillsTheResultPanelAndNextShowsTheDiagram) {
   Catchment();
   vb::ScreenDriver ui;
-  tools::MixedVolumeResult want;
+  calc::MixedVolumeResult want;
   bool diagram = false;
   ui.OnModal<GkanoffgraphForm>([&](GkanoffgraphForm& g) {
     diagram = true;
@@ -227,7 +227,7 @@ TEST_F(GkaninpoffTest, RefusedCalculationKeepsTheScreen) {
   ui.OnModal<GkanoffgraphForm>([&](GkanoffgraphForm&) { diagram = true; });
   const Strings next = Open(ui, [&](GkaninpoffForm& f) {
     ASSERT_EQ(ui.MessageTexts().size(), 1u);
-    EXPECT_NE(f.LastStop(), tools::MixedVolumeStop::None);
+    EXPECT_NE(f.LastStop(), calc::MixedVolumeStop::None);
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
   });

@@ -22,7 +22,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
@@ -54,9 +54,9 @@ class IkyodoTest : public apptest::AppTest {
     RainToolConvA = RainToolConvB = 0;
     RainCombinedExponentText.clear();
     RainConvertedExponentText.clear();
-    tools::RainMergeResult = {};
-    tools::RainConvertResult = {};
-    tools::RainPreviousTimeUnit = 0;
+    calc::RainMergeResult = {};
+    calc::RainConvertResult = {};
+    calc::RainPreviousTimeUnit = 0;
     ToolCallerCode = 0;
     CalcContext = 0;
     CalcGroupKind = 0;
@@ -190,7 +190,7 @@ TEST_F(IkyodoTest, ConversionFromTheRainfallScreenHandsBackTheAdoptedFormula) {
     ui.Click(f.Command20);
   });
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
-  EXPECT_TRUE(tools::ConversionCurrent());
+  EXPECT_TRUE(calc::ConversionCurrent());
   EXPECT_EQ(RainToolConvA, 83.333);
   EXPECT_EQ(RainConvertedExponentText, "1.0");
   EXPECT_EQ(ToolCallerCode, 62);
@@ -255,9 +255,9 @@ TEST_F(IkyodoTest, ConversionComputesAgainWhatChangedBeforeItLeaves) {
     EXPECT_EQ(f.Label4.Caption(), "変換元の式(時間単位)");
     ui.Click(f.Command21);
   });
-  EXPECT_TRUE(tools::ConversionCurrent());
-  EXPECT_EQ(tools::RainConvertResult.input.a, 6000);
-  EXPECT_EQ(tools::RainConvertResult.input.direction, 2);
+  EXPECT_TRUE(calc::ConversionCurrent());
+  EXPECT_EQ(calc::RainConvertResult.input.a, 6000);
+  EXPECT_EQ(calc::RainConvertResult.input.direction, 2);
   EXPECT_NEAR(RainToolConvA, 6000.0 * 60, 400);
 }
 
@@ -306,7 +306,7 @@ TEST_F(IkyodoTest, ConversionFields) {
     EXPECT_EQ(f.Text2.Text(), "    12.000");
     EXPECT_EQ(f.Text3.Text(), "   -0.500");
     // The pitch's Enter computed with what the fields hold.
-    EXPECT_EQ(tools::RainConvertResult.input.m, 150);
+    EXPECT_EQ(calc::RainConvertResult.input.m, 150);
   });
 }
 
@@ -473,8 +473,8 @@ TEST_F(IkyodoTest, MergeAndConversionKeepTheirOwnFormulas) {
   Conversion(5000, 40, 7, 10, 1440, 10);
   vb::ScreenDriver ui;
   Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) { ui.Click(f.Command20); });
-  ASSERT_TRUE(tools::ConversionCurrent());
-  const std::string adopted = tools::RainConvertResult.adoptedText;
+  ASSERT_TRUE(calc::ConversionCurrent());
+  const std::string adopted = calc::RainConvertResult.adoptedText;
   EXPECT_NE(adopted, "7/10");
   EXPECT_EQ(RainConvertedExponentText, adopted);
   const double convertedA = RainToolConvA;
@@ -503,7 +503,7 @@ TEST_F(IkyodoTest, MergeAndConversionKeepTheirOwnFormulas) {
   });
   EXPECT_NE(RainToolConvA, convertedA);
   EXPECT_EQ(RainCombinedA, 1252.714);
-  EXPECT_TRUE(tools::MergeCurrent());
+  EXPECT_TRUE(calc::MergeCurrent());
 }
 
 TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
@@ -515,7 +515,7 @@ TEST_F(IkyodoTest, AFailedWriteOfTheToolFileKeepsTheResult) {
   Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) { ui.Click(f.Command21); });
   EXPECT_EQ(ui.MessageTexts(), (Strings{"ファイルの登録ができません"}));
   EXPECT_EQ(shown_, (Strings{"Kouujoken"}));
-  EXPECT_TRUE(tools::MergeCurrent());
+  EXPECT_TRUE(calc::MergeCurrent());
   EXPECT_EQ(RainCombinedA, 1252.714);
   std::filesystem::remove_all(SystemDataPath("TA-KYOD1.$dt"));
 }
@@ -547,12 +547,12 @@ TEST_F(IkyodoTest, MergeChecksAndStaleResults) {
     // Enter in the duration field moves straight on to a1 under the mean.
     Enter(ui, f.Text1, "720");
     EXPECT_EQ(f.ActiveControl(), &f.Text2);
-    EXPECT_FALSE(tools::MergeCurrent());
+    EXPECT_FALSE(calc::MergeCurrent());
     ui.Click(f.Command21);
-    EXPECT_TRUE(tools::MergeCurrent());
+    EXPECT_TRUE(calc::MergeCurrent());
     EXPECT_NE(RainCombinedA, a);
   });
-  EXPECT_EQ(tools::RainMergeResult.input.duration, 720);
+  EXPECT_EQ(calc::RainMergeResult.input.duration, 720);
 }
 
 TEST_F(IkyodoTest, MergeClosingButtonByOpenerAndPrint) {
@@ -620,7 +620,7 @@ TEST_F(IkyodoTest, MergeFields) {
     });
     EXPECT_EQ(T(f.Label22), "180.00000");
     EXPECT_EQ(f.fb.Rows(), 147);
-    EXPECT_TRUE(tools::MergeCurrent());
+    EXPECT_TRUE(calc::MergeCurrent());
   });
 }
 

@@ -17,7 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
-#include "tools/core/infiltration_example.h"
+#include "calc/infiltration_example.h"
 #include "tools/ssintokeisu.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"

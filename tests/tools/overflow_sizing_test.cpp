@@ -16,7 +16,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
-#include "tools/core/spillway_example.h"
+#include "calc/spillway_example.h"
 #include "tools/etsuryu_zeki.h"
 #include "tools/kouzibaki.h"
 

@@ -19,7 +19,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class RitInputTest : public apptest::AppTest {
     RainProbMethod = RainProbPointMode = RainProbTopPoints = RainProbAnnualMaxAdjust = RainProbFormulaKind = 0;
     RainProbDurationUnitKind = RainProbCalendar = 0;
     RainProbCurrentDuration = 0;
-    tools::RainProbResultCurrent = false;
+    calc::RainProbResultCurrent = false;
   }
   // Two durations of 15 years, every value distinct.
   static void FifteenYears() {
@@ -440,14 +440,14 @@ TEST_F(RitInputTest, NextChecksComputesAndLaterEditsMarkTheResultsStale) {
   });
   EXPECT_EQ(next, "Ritkotae");
   EXPECT_EQ(LeavingByButton, 1);
-  EXPECT_TRUE(tools::RainProbResultCurrent);
+  EXPECT_TRUE(calc::RainProbResultCurrent);
   EXPECT_GE(RainProbChosenMethod(1), 1);
   // Back on the screen, one changed cell makes the results and the adopted formula stale.
   Open(ui, [&](RitInputForm& f) {
-    EXPECT_TRUE(tools::RainProbResultCurrent);
+    EXPECT_TRUE(calc::RainProbResultCurrent);
     Edit(ui, f.fb, 3, 2, "44");
-    EXPECT_FALSE(tools::RainProbResultCurrent);
-    EXPECT_TRUE(tools::RainProbAdoptionStale);
+    EXPECT_FALSE(calc::RainProbResultCurrent);
+    EXPECT_TRUE(calc::RainProbAdoptionStale);
   });
 }
 

@@ -20,7 +20,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class RitkotaeTest : public apptest::AppTest {
         RainProbRainfall(j, i) = static_cast<float>(8 * j + 3 * j * ((i * 7) % 15) + i % 4);
       }
     }
-    ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
+    ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(RitkotaeForm&)>& script) {
     ui::LastScreenName.clear();
@@ -78,7 +78,7 @@ class RitkotaeTest : public apptest::AppTest {
 
 TEST_F(RitkotaeTest, AllMethodsShowFiveRowsPerDurationAndTheFittedFormulas) {
   Computed(4, 1);
-  const tools::ProbRainResult& r = tools::RainProbLastResult;
+  const calc::ProbRainResult& r = calc::RainProbLastResult;
   vb::ScreenDriver ui;
   EXPECT_EQ(Open(ui, [&](RitkotaeForm& f) {
               EXPECT_EQ(f.Caption(), "確率雨量  tokyo.rid");
@@ -133,8 +133,8 @@ TEST_F(RitkotaeTest, ATwoSidedFitBelowItsMaximaIsNotApplicable) {
     }
   }
   RainProbRainfall(1, 1) = 60;
-  ASSERT_TRUE(tools::RunProbabilityRainfall().ok);
-  ASSERT_TRUE(tools::RainProbMethodUnfit(tools::RainProbLastResult, 5, 1));
+  ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
+  ASSERT_TRUE(calc::RainProbMethodUnfit(calc::RainProbLastResult, 5, 1));
   vb::ScreenDriver ui;
   Open(ui, [&](RitkotaeForm& f) {
     // the two-sided row of 10 minutes: row 5 of the first five
@@ -146,7 +146,7 @@ TEST_F(RitkotaeTest, ATwoSidedFitBelowItsMaximaIsNotApplicable) {
   ASSERT_EQ(ui.MessageTexts().size(), 1u);
   EXPECT_EQ(ui.MessageTexts()[0].rfind("岩井法(両側)は､10分", 0), 0u) << ui.MessageTexts()[0];
   EXPECT_NE(ui.MessageTexts()[0].find("採用しません"), std::string::npos);
-  for (int k = 0; k < tools::kRainProbPeriods; ++k) EXPECT_NE(tools::RainProbLastResult.chosenMethod[k], 5) << k;
+  for (int k = 0; k < calc::kRainProbPeriods; ++k) EXPECT_NE(calc::RainProbLastResult.chosenMethod[k], 5) << k;
   // Shown again for the same run: said once.
   ui.ClearRecord();
   Open(ui, [&](RitkotaeForm&) {});
@@ -234,7 +234,7 @@ TEST_F(RitkotaeTest, GraphTimeLabelsStayApart) {
 TEST_F(RitkotaeTest, CurvesOfARecordInHoursSpanTheAxis) {
   ASSERT_TRUE(reporttest::FillProbabilityRainRecord(6, 30, 1, 2));
   RainProbGraphPeriod = 2;
-  const double r12 = std::stod(tools::RainProbLastResult.curveTable[0][11]);
+  const double r12 = std::stod(calc::RainProbLastResult.curveTable[0][11]);
   ASSERT_GT(r12, 10);
   vb::ScreenDriver ui;
   Open(ui, [&](RitkotaeForm& f) {
@@ -305,12 +305,12 @@ TEST_F(RitkotaeTest, OneDurationHasNoFormulaPart) {
 TEST_F(RitkotaeTest, StaleResultsAreComputedAgain) {
   Computed(2, 3);
   RainProbRainfall(1, 1) = 300;
-  tools::MarkProbabilityRainStale();
+  calc::MarkProbabilityRainStale();
   vb::ScreenDriver ui;
   Open(ui, [&](RitkotaeForm& f) {
-    EXPECT_TRUE(tools::RainProbResultCurrent);
-    EXPECT_FLOAT_EQ(tools::RainProbLastResult.sortedRainfall[0][0], 300);
-    EXPECT_EQ(f.fb.TextMatrix(1, 3), FormatNumberPadded(tools::RainProbLastResult.rainfall[1][0][0], "##0.000"));
+    EXPECT_TRUE(calc::RainProbResultCurrent);
+    EXPECT_FLOAT_EQ(calc::RainProbLastResult.sortedRainfall[0][0], 300);
+    EXPECT_EQ(f.fb.TextMatrix(1, 3), FormatNumberPadded(calc::RainProbLastResult.rainfall[1][0][0], "##0.000"));
   });
 }
 

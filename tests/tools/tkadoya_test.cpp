@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tools/arrival_screen_fixture.h"
-#include "tools/core/arrival_kadoya.h"
+#include "calc/arrival_kadoya.h"
 
 namespace {
 
@@ -271,7 +271,7 @@ TEST_F(TkadoyaTest, LeavingForwardPrintsAndHandsOver) {
   });
   EXPECT_EQ(shown_, (arrivaltest::Strings{"KPrinter:3", "Modelinput"}));
   EXPECT_EQ(ArrivalKadoyaRound, 3);
-  EXPECT_NEAR(tools::KadoyaArrivalMinutes(), 29.847, 5e-4);
+  EXPECT_NEAR(calc::KadoyaArrivalMinutes(), 29.847, 5e-4);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "model/tool_record_data.h"
 #include "platform/printer/document_output.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 #include "ui/main/modelmenu.h"
 
 namespace {
@@ -63,7 +63,7 @@ void ClearLatestResults() {
   LastSpillwayUnfit = 0;
   RainProbSelA = RainProbSelB = 0;
   RainProbFormulaKind = 0;
-  tools::RainProbAdoptionStale = false;
+  calc::RainProbAdoptionStale = false;
 }
 
 // A design infiltration result of a typed a15 for the preview: QD = 0.0082 m3/s.
@@ -376,10 +376,10 @@ TEST_F(SingleMenuTest, AStaleAdoptedFormulaIsNotSummarised) {
   RainProbSelA = 500;
   RainProbSelB = 2.5f;
   RainProbFormulaKind = 4;
-  tools::MarkProbabilityRainStale();
+  calc::MarkProbabilityRainStale();
   vb::ScreenDriver ui;
   Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), ""); });
-  tools::RainProbAdoptionStale = false;
+  calc::RainProbAdoptionStale = false;
   Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), "a=500.000,b=2.500"); });
 }
 

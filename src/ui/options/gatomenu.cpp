@@ -14,7 +14,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "print/print_primitives.h"
-#include "tools/core/combined_facility_reduction.h"
+#include "calc/combined_facility_reduction.h"
 
 namespace ui {
 
@@ -173,7 +173,7 @@ void GatomenuForm::Command21_Click() {
   else
     print::SetMonochromeLineStyles();
   PrintSectionNumber = 0;
-  tools::RefreshCombinedFacilityResults();
+  calc::RefreshCombinedFacilityResults();
   if (CalcContext == 4) SkipResultPreview = 1;
   LeavingByButton = 0;
   Unload();

@@ -19,7 +19,7 @@
 #include "print/forms/entry_field.h"
 #include "print/forms/kprinter.h"
 #include "print/forms/print_settings_panel.h"
-#include "tools/core/probability_rainfall.h"
+#include "calc/probability_rainfall.h"
 
 namespace ui {
 
@@ -58,7 +58,7 @@ void StoreAdoptedProbabilityFormula() {
   // A method or candidate that the fits do not hold leaves the adopted formula as it was.
   if (!Inside(RainProbFitA, m, t, e) || !Inside(RainProbFitB, m, t, e) || !Inside(RainProbExponentByPeriod, m, t)) return;
   const double bScale = FormulaBRoundScale > 0 ? FormulaBRoundScale : 1000;
-  tools::RainProbAdoptionStale = false;
+  calc::RainProbAdoptionStale = false;
   RainProbSelReturnPeriod = RainProbReturnPeriods(t);
   RainProbSelA = static_cast<vb::Single>(RoundUp5001(RainProbFitA(m, t, e), 1000));
   switch (RainProbFormulaKind) {

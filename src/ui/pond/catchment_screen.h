@@ -24,8 +24,8 @@
 #include "platform/forms/vbforms.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/arrival_kadoya.h"
-#include "tools/core/rrl_catchment.h"
+#include "calc/arrival_kadoya.h"
+#include "calc/rrl_catchment.h"
 #include "ui/common/navigation_buttons.h"
 #include "ui/pond/catchment_controls.h"
 #include "ui/pond/catchment_services.h"
@@ -45,7 +45,7 @@ struct CatchmentVariant {
 
 // Shows a refusal: beep and an OK box with the program's title.
 void RefuseCatchmentEntry(const vb::String& message);
-inline constexpr const char* kCatchmentClassMessage = tools::kRrlClassMessage;
+inline constexpr const char* kCatchmentClassMessage = calc::kRrlClassMessage;
 
 // The step shown beside "現在の設定値".
 vb::String StepText(vb::Single minutes);
@@ -93,14 +93,14 @@ void LeaveForNextUnlessRefused(F& f, const vb::String& message) {
 }
 
 // The class typed into a catchment row, into cls: a whole number that the pond's class rule makes
-// a class of the table (tools::RrlTypedClass). Else the refusal.
+// a class of the table (calc::RrlTypedClass). Else the refusal.
 inline vb::String CatchmentClassRefusal(const vb::String& text, vb::Integer& cls) {
   print::NumberRoom room;
   room.mask = "0";
   room.holds = print::NumberRoom::Holds::Integer;
   vb::Double v = 0;
   if (!print::NumberRefusal(text, room, v).empty()) return kCatchmentClassMessage;
-  return tools::RrlTypedClass(v, cls);
+  return calc::RrlTypedClass(v, cls);
 }
 
 // "数値消去" on the rows: class, land use, area and coefficient, then through `clearFacilities(row)`
@@ -343,7 +343,7 @@ void TakeArrivalHandBack(F& f) {
     // the pond's data change, and the main window must compute it.
     model::SkipNextRefresh = 0;
     // The Kadoya tp is kept in the unit of the intensity formula's ti; the pond takes minutes.
-    const vb::Single value = model::ArrivalMethod == 5 ? tools::KadoyaArrivalMinutes() : model::ArrivalTimeMinutes;
+    const vb::Single value = model::ArrivalMethod == 5 ? calc::KadoyaArrivalMinutes() : model::ArrivalTimeMinutes;
     if (value != 0) {
       f.Label34[1].SetVisible(true);
       f.Label34[1].SetCaption(FormatNumberPadded(value, "##0.0") + "(分)");

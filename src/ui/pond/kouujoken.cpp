@@ -23,7 +23,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/rain_curve_names.h"
@@ -469,11 +469,11 @@ void KouujokenForm::Form_Load() {
 
   // A tool hands back only a result of its current inputs; the conversion's exponent is the
   // adopted candidate's, not the one entered.
-  const bool merged = ToolCallerCode == 61 && tools::MergeCurrent();
-  const bool converted = ToolCallerCode == 62 && tools::ConversionCurrent();
+  const bool merged = ToolCallerCode == 61 && calc::MergeCurrent();
+  const bool converted = ToolCallerCode == 62 && calc::ConversionCurrent();
   if (!River() && (merged || converted)) {
     const Double a = merged ? RainCombinedA : RainToolConvA, b = merged ? RainCombinedB : RainToolConvB;
-    const vb::String exponent = merged ? RainCombinedExponentText : vb::String(tools::RainConvertResult.adoptedText);
+    const vb::String exponent = merged ? RainCombinedExponentText : vb::String(calc::RainConvertResult.adoptedText);
     ShowAll(true, Label44, Label45, Label46);
     Label44.SetCaption("a=" + FormatNumberPadded(a, "#####0.000"));
     Label45.SetCaption("b=" + FormatNumberPadded(b, FormulaBFormat));

@@ -81,7 +81,7 @@ TEST_F(ProbabilityChartDrawings, IntensityCurvesOfARecordInHours) {
   RainProbGraphPeriod = 2;
   print::DrawIntensityDurationCurves(f.Picture1, title, period, axis);
   vb::ScreenDriver::SaveScreenshot(f, "IntensityDurationCurve500Hours");
-  const double r12 = std::stod(tools::RainProbLastResult.curveTable[0][11]);
+  const double r12 = std::stod(calc::RainProbLastResult.curveTable[0][11]);
   ASSERT_GT(r12, 10);
   const double x = 300 + (40 + 560 * 12.0 / 24) * SymbolUnitX, y12 = -200 + (350 - r12) * SymbolUnitY;
   int curve = 0;

@@ -18,7 +18,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
-#include "tools/core/intensity_tool_state.h"
+#include "calc/intensity_tool_state.h"
 #include "tools/rrl_ryuiki.h"
 #include "tools/rrl_syusei.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -264,10 +264,10 @@ void MergedByTheTool() {
   model::RainMergePitch = 5;
   model::RainToolA1 = 6000, model::RainToolB1 = 30, model::RainToolN1 = 3, model::RainToolM1 = 4;
   model::RainToolA2 = 1500, model::RainToolB2 = 10, model::RainToolN2 = 1, model::RainToolM2 = 2;
-  tools::RainMergeResult = tools::MergeFormulasForTool(tools::CurrentMergeInput());
-  model::RainCombinedA = tools::RainMergeResult.a;
-  model::RainCombinedB = tools::RainMergeResult.b;
-  model::RainCombinedExponentText = tools::RainMergeResult.adoptedText;
+  calc::RainMergeResult = calc::MergeFormulasForTool(calc::CurrentMergeInput());
+  model::RainCombinedA = calc::RainMergeResult.a;
+  model::RainCombinedB = calc::RainMergeResult.b;
+  model::RainCombinedExponentText = calc::RainMergeResult.adoptedText;
 }
 
 // 5000/(t^(2/3)+40) in minutes converted to hours, as its screen leaves it.
@@ -276,10 +276,10 @@ void ConvertedByTheTool(double n, double m) {
   model::RainToolDuration = 1440;
   model::RainToolPitch = 10;
   model::RainToolA = 5000, model::RainToolB = 40, model::RainToolN = n, model::RainToolM = m;
-  tools::RainConvertResult = tools::ConvertFormulaUnits(tools::CurrentConversionInput());
-  model::RainToolConvA = tools::RainConvertResult.a;
-  model::RainToolConvB = tools::RainConvertResult.b;
-  model::RainConvertedExponentText = tools::RainConvertResult.adoptedText;
+  calc::RainConvertResult = calc::ConvertFormulaUnits(calc::CurrentConversionInput());
+  model::RainToolConvA = calc::RainConvertResult.a;
+  model::RainToolConvB = calc::RainConvertResult.b;
+  model::RainConvertedExponentText = calc::RainConvertResult.adoptedText;
 }
 
 TEST_F(KouujokenTest, ToolFormulaIsOfferedOnce) {
