@@ -21,28 +21,30 @@ constexpr int kDeflateLevel = 3;
 void Num(std::string& out, double v) {
   if (!std::isfinite(v)) v = 0;
   v = std::clamp(v, -kMaxNumber, kMaxNumber);
-  long long t = std::llround(v * 1000);
-  if (t < 0) {
-    out += '-';
-    t = -t;
-  }
+  // Rounded half away from zero, as llround does (the difference from the truncation is exact).
+  const double scaled = v * 1000;
+  long long t = static_cast<long long>(scaled);
+  if (std::fabs(scaled - static_cast<double>(t)) >= 0.5) t += scaled < 0 ? -1 : 1;
+  // Written backwards into a buffer and appended once.
   char buf[24];
-  int n = 0;
+  char* end = buf + sizeof buf;
+  char* p = end;
+  const bool negative = t < 0;
+  if (negative) t = -t;
   long long whole = t / 1000;
   int frac = static_cast<int>(t % 1000);
-  do {
-    buf[n++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
-  while (n > 0) out += buf[--n];
   if (frac != 0) {
-    out += '.';
     int digits = 3;
     while (frac % 10 == 0) frac /= 10, --digits;
-    char f[3];
-    for (int i = digits - 1; i >= 0; --i) f[i] = static_cast<char>('0' + frac % 10), frac /= 10;
-    out.append(f, static_cast<std::size_t>(digits));
+    for (int i = 0; i < digits; ++i) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+    *--p = '.';
   }
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (negative) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void Nums(std::string& out, std::initializer_list<double> vs) {
