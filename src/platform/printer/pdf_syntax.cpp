@@ -88,17 +88,22 @@ std::string PdfTextString(const std::string& utf8) {
 }
 
 std::string Deflate(const std::string& data) {
+  // Deflated into a buffer each thread keeps, then copied at its size: a page's stream does not
+  // hold (and the first use does not clear) memory for the worst case.
+  thread_local std::string buffer;
   uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+  if (buffer.size() < size) buffer.resize(size);
+  compress2(reinterpret_cast<Bytef*>(buffer.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
             static_cast<uLong>(data.size()), kDeflateLevel);
-  out.resize(size);
-  return out;
+  return std::string(buffer.data(), size);
 }
 
 std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
-void PdfFile::Begin() { out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"; }
+void PdfFile::Begin(std::size_t expected) {
+  out_.reserve(expected);
+  out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+}
 
 void PdfFile::Object(int number, const std::string& body) {
   Mark(number);

@@ -31,7 +31,8 @@ std::string Ref(int number);
 
 class PdfFile {
  public:
-  void Begin();
+  // `expected`: about how many bytes the file will have.
+  void Begin(std::size_t expected = 0);
   void Object(int number, const std::string& body);
   void Stream(int number, const std::string& dict, const std::string& data);
   std::string Finish(int infoNumber);

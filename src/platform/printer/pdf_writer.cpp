@@ -246,8 +246,12 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     next += ObjectCount(f);
   }
   const int firstHatch = next;
+  // The page streams and font files with room for the objects around them.
+  std::size_t expected = 4096;
+  for (const PageOut& page : pages) expected += page.stream.size() + 256;
+  for (const FaceOut& f : faces) expected += f.file.size() + 64 * f.used.size() + 4096;
   PdfFile pdf;
-  pdf.Begin();
+  pdf.Begin(expected);
   pdf.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
   std::string kids;
   for (int p = 0; p < pageCount; ++p) kids += (p > 0 ? " " : "") + Ref(firstPage + 2 * p);
