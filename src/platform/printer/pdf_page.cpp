@@ -390,7 +390,7 @@ bool PageWriter::LineOrigin(double fx, double fy) {
   const double x = ox_ + fx * cos_ + fy * sin_;
   const double y = oy_ - fx * sin_ + fy * cos_;
   if (!(std::fabs(x) <= kTextReachMm && std::fabs(y) <= kTextReachMm)) return false;
-  const long long mx = std::llround(x * 1000), my = std::llround(y * 1000);
+  const long long mx = RoundHalfAway(x * 1000), my = RoundHalfAway(y * 1000);
   if (cos_ == 1 && sin_ == 0 && slant_ == 0) {
     if (upright_) {
       // Text space runs y upwards under the page's downward millimetres.

@@ -21,10 +21,7 @@ constexpr int kDeflateLevel = 3;
 void Num(std::string& out, double v) {
   if (!std::isfinite(v)) v = 0;
   v = std::clamp(v, -kMaxNumber, kMaxNumber);
-  // Rounded half away from zero, as llround does (the difference from the truncation is exact).
-  const double scaled = v * 1000;
-  long long t = static_cast<long long>(scaled);
-  if (std::fabs(scaled - static_cast<double>(t)) >= 0.5) t += scaled < 0 ? -1 : 1;
+  long long t = RoundHalfAway(v * 1000);
   // Written backwards into a buffer and appended once.
   char buf[24];
   char* end = buf + sizeof buf;
