@@ -123,6 +123,7 @@ void InstallModelServices() {
   };
   // A project whose arrival times the step does not divide is offered a step that divides them all.
   model::ProjectServices().findDividingTimeStep = [] { engine::FindDividingTimeStep(1); };
+  model::ProjectServices().buildPondInflow = [] { engine::BuildPondInflowOnly(); };
   // The lateral-overflow routing, its crest remark, its state clearer and the import's tolerances.
   engine::InstallLateralOverflowHooks();
   model::LegacyImportHooks().setKind11Caption = [](const vb::String& caption) {

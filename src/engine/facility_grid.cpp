@@ -2,6 +2,7 @@
 #include "engine/facility_grid.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
@@ -53,12 +54,6 @@ Integer PondCount() {
 }
 
 Integer FaceLimit(Integer type) { return type == 5 ? 5 : 3; }
-
-// The value stays when keep holds, otherwise the replacement is stored.
-template <typename V>
-void Keep(V& value, bool keep, V replacement) {
-  if (!keep) value = replacement;
-}
 
 }  // namespace
 
@@ -132,6 +127,102 @@ FacilityLists FacilityLists::Full() {
   return l;
 }
 
+FacilityBound FacilityValueBound(Integer type, FacilityQuantity q) {
+  const auto upTo = [](Double hi) { return FacilityBound{true, 0, false, hi, true, true, 0}; };
+  const auto between = [](Double lo, Double hi, Double replacement) {
+    return FacilityBound{true, lo, true, hi, true, true, replacement};
+  };
+  const auto above = [](Double lo) { return FacilityBound{true, lo, false, 0, false, false, 0}; };
+  // Conductivity and porosity of every infiltration type.
+  if ((kInfiltration & T(type)) != 0 && type >= 0 && type <= 12) {
+    if (q == Q::C2) return FacilityBound{true, 0, true, 100, false, true, 0};
+    if (q == Q::Slope) return between(0, 100, 0);
+  }
+  switch (type) {
+    case 0:
+    case 1:
+      if (q == Q::Coef && (type == 0 || MieFlowFormula == 0)) return between(0.3, 1, 0.6);
+      if (q == Q::C2) return between(1, 2, 1.8);
+      if (q == Q::Width || q == Q::Height || (q == Q::Slope && type == 0)) return upTo(10);
+      break;
+    case 2:
+      if (q == Q::Width) return upTo(10);
+      if (q == Q::Coef || q == Q::C2) return between(0.3, 1, 0.6);
+      break;
+    case 5:
+      if (q == Q::Width) return upTo(10);
+      if (q == Q::Height) return upTo(5);
+      break;
+    case 7:
+      if (q == Q::Width) return upTo(100);
+      if (q == Q::Height) return upTo(10);
+      if (q == Q::Slope) return between(0, 1, 0);
+      if (q == Q::C2) return between(0.5, 0.7, 0.6);
+      break;
+    case 8:
+      if (q == Q::Width) return upTo(500);
+      if (q == Q::Height) return upTo(10);
+      if (q == Q::C2) return between(1, 2, 1.8);
+      break;
+    case 9:
+      if (q == Q::Height) return upTo(5);
+      if (q == Q::Coef || q == Q::Length) return above(300);
+      break;
+    case 10:
+      if (q == Q::Width) return upTo(50);
+      if (q == Q::Height) return upTo(10);
+      if (q == Q::Length) return above(0);
+      break;
+    case 11:
+    case 12:
+      if (q == Q::Width) return upTo(100);
+      if (q == Q::Height) return upTo(10);
+      if (q == Q::Coef) return upTo(type == 11 ? 300 : 500);
+      if (q == Q::Length && type == 11) return above(0);
+      break;
+    default: break;
+  }
+  return {};
+}
+
+bool FacilityBound::Holds(Double v) const {
+  if (!bounded) return true;
+  if (loIncluded ? v < lo : v <= lo) return false;
+  if (hasHi && (hiIncluded ? v > hi : v >= hi)) return false;
+  return true;
+}
+
+std::string FacilityBound::Text() const {
+  const auto number = [](Double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+  };
+  if (!hasHi) return number(lo) + (loIncluded ? "以上" : "より大きい");
+  return number(lo) + (loIncluded ? "以上" : "より大きく") + number(hi) + (hiIncluded ? "以下" : "未満");
+}
+
+std::string FacilityCellRefusal(Integer type, Long col, Double value) {
+  if (!ValidCol(col)) return "";
+  const Q q = Quantity(col);
+  if (col == 8) {
+    const std::string mie = OutletC1Refusal(value);
+    if (!mie.empty()) return mie;
+  }
+  const FacilityBound bound = FacilityValueBound(type, q);
+  // A Single element is judged as it will be stored; the replacement is what the display puts
+  // there anyway.
+  const Double stored = FacilityQuantityIsSingle(q) ? static_cast<Double>(static_cast<Single>(value)) : value;
+  if (bound.Holds(stored) || stored == bound.replacement) return "";
+  std::string label;
+  for (const char ch : std::string(FacilityGridColumn(static_cast<int>(col)).heading)) {
+    if (ch == ' ' && (label.empty() || label.back() == ' ')) continue;
+    label += ch;
+  }
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label + "は\r\n" + bound.Text() + "の数値を入力のこと";
+}
+
 FacilityRowRepair RepairFacilityRow(Integer j, Integer k) {
   const Integer s = S(), c = C();
   String& name = PondFacilityName(s, c, j, k);
@@ -141,76 +232,16 @@ FacilityRowRepair RepairFacilityRow(Integer j, Integer k) {
   FacilityRowRepair r;
   if (!ValidType(t)) return r;
   r.drawn = true;
-  Single& width = PondOutletWidth(s, c, j, k);
-  Single& height = PondOutletHeight(s, c, j, k);
-  Single& slope = PondOutletSlope(s, c, j, k);
-  Single& c2 = PondOutletC2(s, c, j, k);
-  Single& length = PondOutletLength(s, c, j, k);
-  Double& coef = PondFacilityCoef(s, c, j, k);
-  const auto between = [](Double v, Double lo, Double hi) { return v >= lo && v <= hi; };
-  const auto upTo = [](Double v, Double hi) { return v > 0 && v <= hi; };
-  // Conductivity and porosity of every infiltration type.
-  const auto soil = [&] {
-    Keep(c2, c2 >= 0 && c2 < 100, 0.0F);
-    Keep(slope, between(slope, 0, 100), 0.0F);
-  };
-  switch (t) {
-    case 0:
-    case 1:
-      if (t == 0 || MieFlowFormula == 0) Keep(coef, between(coef, 0.3, 1), 0.6);
-      Keep(c2, between(c2, 1, 2), 1.8F);
-      Keep(width, upTo(width, 10), 0.0F);
-      Keep(height, upTo(height, 10), 0.0F);
-      if (t == 0) Keep(slope, upTo(slope, 10), 0.0F);
-      break;
-    case 2:
-      Keep(width, upTo(width, 10), 0.0F);
-      Keep(coef, between(coef, 0.3, 1), 0.6);
-      Keep(c2, between(c2, 0.3, 1), 0.6F);
-      break;
-    case 4:
-      if (static_cast<Single>(PondSillHeight(s, c, j)) > height) {
-        height = static_cast<Single>(PondSillHeight(s, c, j));
-        r.pumpStopRaised = true;
-      }
-      break;
-    case 5:
-      Keep(width, upTo(width, 10), 0.0F);
-      Keep(height, upTo(height, 5), 0.0F);
-      soil();
-      break;
-    case 7:
-      Keep(width, upTo(width, 100), 0.0F);
-      Keep(height, upTo(height, 10), 0.0F);
-      Keep(slope, between(slope, 0, 1), 0.0F);
-      Keep(c2, between(c2, 0.5, 0.7), 0.6F);
-      break;
-    case 8:
-      Keep(width, upTo(width, 500), 0.0F);
-      Keep(height, upTo(height, 10), 0.0F);
-      Keep(c2, between(c2, 1, 2), 1.8F);
-      break;
-    case 9:
-      Keep(height, upTo(height, 5), 0.0F);
-      Keep(coef, coef > 300, 0.0);
-      Keep(length, length > 300, 0.0F);
-      soil();
-      break;
-    case 10:
-      Keep(width, upTo(width, 50), 0.0F);
-      Keep(height, upTo(height, 10), 0.0F);
-      Keep(length, length > 0, 0.0F);
-      soil();
-      break;
-    case 11:
-    case 12:
-      Keep(width, upTo(width, 100), 0.0F);
-      Keep(height, upTo(height, 10), 0.0F);
-      Keep(coef, upTo(coef, t == 11 ? 300 : 500), 0.0);
-      if (t == 11) Keep(length, length > 0, 0.0F);
-      soil();
-      break;
-    default: break;
+  for (const Q q : {Q::Width, Q::Height, Q::Slope, Q::Coef, Q::C2, Q::Length}) {
+    const FacilityBound bound = FacilityValueBound(t, q);
+    if (!bound.Holds(FacilityValue(q, j, k))) StoreFacilityValue(q, j, k, bound.replacement);
+  }
+  if (t == 4) {
+    Single& height = PondOutletHeight(s, c, j, k);
+    if (static_cast<Single>(PondSillHeight(s, c, j)) > height) {
+      height = static_cast<Single>(PondSillHeight(s, c, j));
+      r.pumpStopRaised = true;
+    }
   }
   if (FacilityTypeHasFaces(t)) {
     Long& faces = PondOutletInfilFaces(s, c, j, k);
@@ -362,7 +393,8 @@ bool CutFacilityGridCells(FacilityGridTexts& g, Long c1, Long c2, Long r1, Long 
 }
 
 FacilityPasteResult PasteFacilityGridCells(FacilityGridTexts& g, Long c1, Long r1, const String& text,
-                                           const FacilityLists& lists, Single& selectedSheetIndex) {
+                                           const FacilityLists& lists, Single& selectedSheetIndex,
+                                           const FacilityCellReader& cellRefusal) {
   FacilityPasteResult result;
   const Integer n = PondCount();
   const Long spillwayRow = n + 3;
@@ -405,8 +437,15 @@ FacilityPasteResult PasteFacilityGridCells(FacilityGridTexts& g, Long c1, Long r
         if (faces == 0 || faces > 5) faces = 1;
         stores.push_back({q, j, static_cast<Double>(faces), {}});
       } else {
-        const Double v = vb::Val(cell);
-        if (FacilityQuantityIsSingle(q) && !FitsSingle(v)) {
+        Double v = vb::Val(cell);
+        if (cellRefusal && col >= c1 && col <= lastCol) {
+          v = FacilityValue(q, j, k);
+          result.message = cellRefusal(type, col, cell, v);
+          if (!result.message.empty()) {
+            result.kind = FacilityPasteResult::Kind::Refused;
+            return result;
+          }
+        } else if (FacilityQuantityIsSingle(q) && !FitsSingle(v)) {
           result.kind = FacilityPasteResult::Kind::Refused;
           result.message = kBeyondSingleMessage;
           return result;

@@ -4,6 +4,7 @@
 // repairs the display stores back, the individual sheet's fields, cut, copy and paste of cells,
 // and insertion and deletion of facilities. The screen only moves these texts into its controls.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ struct FacilityLists {
   std::array<String, 5> faceNames;
   static FacilityLists Full();  // every position and face listed
 };
+
+// The range the display keeps a quantity of a facility type in: a value outside it is replaced
+// by the replacement when the row is drawn. An unbounded quantity holds every value.
+struct FacilityBound {
+  bool bounded = false;
+  Double lo = 0;
+  bool loIncluded = false;
+  Double hi = 0;
+  bool hiIncluded = false;
+  bool hasHi = false;
+  Double replacement = 0;
+  bool Holds(Double v) const;
+  std::string Text() const;  // "0より大きく10以下"
+};
+FacilityBound FacilityValueBound(Integer type, FacilityQuantity q);
+// The message a number typed or pasted into column col of a facility of type `type` is refused
+// with, "" when the cell takes it: C1's Mie-prefecture codes, and a value the display would
+// replace (the replacement itself is taken: it is what the row shows anyway).
+std::string FacilityCellRefusal(Integer type, Long col, Double value);
 
 // The repairs the display stores before it shows slot j of case k: the default name, the type
 // rules, the type's plausibility corrections, a pump stop level raised to the sill and the face
@@ -107,10 +127,13 @@ struct FacilityPasteResult {
 // Pastes clipboard text at (r1, c1) and stores every pasted row back into the arrays of its slot
 // by the row's type. Ignored: the number column, the heading rows, a start in or below the spillway
 // row, a block that does not fit or ends below the spillway row, an empty text. Refused: a number
-// beyond the Single range for a Single array (kBeyondSingleMessage). Either way nothing changes. selectedSheetIndex is
-// the type position the lookups start from and end at.
+// beyond the Single range for a Single array (kBeyondSingleMessage), or a pasted number cellRefusal
+// refuses (its message; it reads the text into value). Either way nothing changes.
+// selectedSheetIndex is the type position the lookups start from and end at.
+using FacilityCellReader = std::function<String(Integer type, Long col, const String& text, Double& value)>;
 FacilityPasteResult PasteFacilityGridCells(FacilityGridTexts& g, Long c1, Long r1, const String& text,
-                                           const FacilityLists& lists, Single& selectedSheetIndex);
+                                           const FacilityLists& lists, Single& selectedSheetIndex,
+                                           const FacilityCellReader& cellRefusal = {});
 
 // Facility insertion and deletion at GridCurrentRow (0 taken as 1), every field of every case
 // moved and blanked. Unchanged: the cursor below the spillway row; Refused: an insertion at ten

@@ -18,6 +18,11 @@ void CheckDownstreamTravelTimes();
 // changed (its arrival time is not a multiple of the step).
 bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer searchColumn);
 
+// The current pond's rainfall and inflow as its calculation builds them, without routing (the
+// inflow's last row included). Says nothing: false when the step does not allow a calculation or
+// the rainfall cannot be computed, which the calculation itself reports.
+bool BuildPondInflowOnly();
+
 // The automatic design search of the current pond.
 void SearchDesignValues(Integer mode);
 

@@ -200,6 +200,145 @@ void SizeSeries(Integer s, Integer c, long need) {
     for (long t = 1; t <= PondRoutedOutflow.UBound(4); ++t) PondRoutedOutflow(s, c, kind, t) = 0;
 }
 
+// Steps 4 to 10 of the driver: settings, working outlets, step count, sizing, rainfall and inflow.
+void PrepareRainAndInflow(Integer s, Integer c) {
+  // 4. settings
+  PrintResultMinutes = 0;
+  PondHasTreatedRows(s, c) = 0;
+  PondHasDirectRows(s, c) = 0;
+  PondHasVoidStorage(s, c) = 0;
+  for (Integer r = 1; r <= PondCatchmentRowCount(s, c) && r <= kCatchmentRows; ++r) {
+    if (PondRowDivision(s, c, r) == 1) {
+      PondHasTreatedRows(s, c) = 1;
+      if (PondRowVoidStorageArea(s, c, r) != 0) PondHasVoidStorage(s, c) = 1;
+    }
+    if (PondRowDivision(s, c, r) == 2) PondHasDirectRows(s, c) = 1;
+  }
+  ApplyOptionDefaults(s, c);
+
+  // 5. working outlet set from the entered data
+  if (PondAutoCalcState(s, c) == 1) RebuildWorkingOutlets(s, c);
+
+  // 6.
+  ApplyTwoStageLag();
+
+  // 7. step count
+  const Single dt = TimeStepMinutes;
+  if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
+  const long n = KeptStepCount;
+  long N = PondStepCount(s, c);
+  if (IsLateral(s, c)) {
+    N = std::max(N, n) + 2;
+    PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
+    long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
+    if (lateral > 100000) lateral = 100000;
+    SetIfPresent(PondLateralStepCount, lateral, s, c);
+    N = lateral;
+  } else {
+    N = std::max(N, n);
+    if (PondCaseCount(s, c) == 0) N = n;
+  }
+  N = std::min<long>(N, 100000);
+  PondStepCount(s, c) = static_cast<Long>(N);
+
+  // 9. (before the sizing, which needs the rainfall step) times of the run
+  RoutePitchMinutes = (PondArrivalTime(s, c) != 0 && PondArrivalTime(s, c) < dt) ? PondArrivalTime(s, c) : dt;
+  RunRainDurationMinutes = PondRainDurationHours(s, c) * 60;
+  RainEndMinutes = RunRainDurationMinutes;
+  RecordedRainMinutes = static_cast<Single>(PondRecordedRainRows(s, c)) * PondRecordedRainPitch(s, c);
+  // no allowable discharge: the calculation's meaning of "no limit" is 100
+  if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
+  if (PondRainWaveform(s, c) != 5)
+    PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
+  else  // recorded rainfall is held at the step it was last spread to
+    PondRainStepMinutes(s, c) = PondRainSeriesStep(s, c) > 0 ? PondRainSeriesStep(s, c) : dt;
+  NegativeIntensityWarning = 0;
+
+  // 8. sizing
+  long need = N + static_cast<long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5001));
+  if (PondRainWaveform(s, c) == 5) {
+    const Single pitch = PondRecordedRainPitch(s, c);
+    if (pitch > 0)
+      need = std::max<long>(need, static_cast<long>(std::floor(Services().computeObservedRainfallDurationMinutes() / pitch + 2)));
+    need = std::max<long>(need, PondRecordedRainRows(s, c));
+  }
+  if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
+    need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
+  SizeSeries(s, c, need);
+
+  // 10. rainfall and inflow
+  const bool designRain = PondRainWaveform(s, c) != 5 && PondDesignKind(s, c) != 13 &&
+                          !((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) != 1);
+  if (PondRainWaveform(s, c) == 5) {
+    const Single pitch = PondRecordedRainPitch(s, c);
+    const Long rows = PondRecordedRainRows(s, c);
+    double blocks = rows * pitch / dt + pitch / dt - 1;
+    if (MieRainPatternUse == 1 && pitch < dt) blocks = rows * pitch / dt + 1;
+    RainStepCount = static_cast<Integer>(vb::CLng(blocks));
+    HyetographBlocks = RainStepCount;
+    EnsureSteps(PondIntensitySeries, RainStepCount + 1);
+    EnsureSteps(PondRainSeries, RainStepCount + 1);
+    for (long i = 1; i <= PondIntensitySeries.UBound(3); ++i) PondIntensitySeries(s, c, i) = 0;
+    HyetographPeak = 0;
+    for (long i = 1; i <= RainStepCount; ++i) {
+      if (PondRainStepMinutes(s, c) != 0)
+        PondIntensitySeries(s, c, i) = PondRainSeries(s, c, i) * 60 / PondRainStepMinutes(s, c);
+      HyetographPeak = std::max(HyetographPeak, PondRainSeries(s, c, i));
+    }
+  }
+  const bool riverComputed = RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1 && PondRiverLevelSource(s, c) == 1;
+  bool riverRecorded = false;
+  if (riverComputed) {
+    riverRecorded = PondRiverRainWaveform(s, c) == 5 || (PondRainWaveform(s, c) == 5 && PondRiverRainSameAsPond(s, c) == 1);
+    if (riverRecorded) {
+      RiverRainStepCount = static_cast<Integer>(vb::CLng(PondRiverRecordedRainRows(s, c) * PondRiverRecordedRainPitch(s, c) / dt));
+      RiverRainBlocks = RiverRainStepCount;
+      EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 1);
+      EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 1);
+      RiverHyetographPeak = 0;
+      for (long i = 1; i <= RiverRainStepCount; ++i) {
+        if (PondRiverRainStepMinutes(s, c) != 0)
+          PondRiverRainIntensity(s, c, i) = PondRiverDesignRain(s, c, i) * 60 / PondRiverRainStepMinutes(s, c);
+        RiverHyetographPeak = std::max(RiverHyetographPeak, PondRiverDesignRain(s, c, i));
+      }
+    } else {
+      PondRiverRainStepMinutes(s, c) = PondRiverArrivalTime(s, c) != 0 ? PondRiverArrivalTime(s, c) : dt;
+    }
+  }
+  if (designRain) {
+    if (PondRainStepMinutes(s, c) != 0)
+      RainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c)) + 0.5));
+    HyetographBlocks = RainStepCount;
+    HyetographWorkIntensity.ReDim(RainStepCount + 1);
+    HyetographWorkRain.ReDim(RainStepCount + 1);
+    BuildPondDesignHyetograph();
+    HyetographWorkIntensity.Erase();
+    HyetographWorkRain.Erase();
+  }
+  // the river's own design rain is built even when the pond's rainfall is recorded
+  if (riverComputed && !riverRecorded) {
+    if (PondRiverRainSameAsPond(s, c) == 1) PondRiverRainDurationHours(s, c) = PondRainDurationHours(s, c);
+    if (PondRiverRainStepMinutes(s, c) != 0)
+      RiverRainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRiverRainStepMinutes(s, c) * PondRiverRainDurationHours(s, c)) + 0.5));
+    RiverRainBlocks = RiverRainStepCount;
+    EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 2);
+    EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 2);
+    HyetographWorkIntensity.ReDim(RiverRainStepCount + 1);
+    HyetographWorkRain.ReDim(RiverRainStepCount + 1);
+    BuildRiverDesignHyetograph();
+    HyetographWorkIntensity.Erase();
+    HyetographWorkRain.Erase();
+  }
+  if (PondPositionOfIndex(s, c) == 5 && PondCombinedUse(s, c) == 1 && s > 1) AddUpstreamHydrographs();
+  RunoffSpreadSteps = static_cast<Long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5));
+  if (riverComputed)
+    RiverRunoffSpreadSteps = static_cast<Long>(std::floor((PondRiverArrivalTime(s, c) + PondRiverRainStepMinutes(s, c)) / dt + 0.5));
+  if (!IsLateral(s, c) || ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) == 1)) {
+    BuildPondInflowHydrograph();
+    RunoffResponseWork.Erase();
+  }
+}
+
 }  // namespace
 
 bool PondUsesFujiOutlets(Integer s, Integer c) {
@@ -260,141 +399,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
   }
 
   try {
-    // 4. settings
-    PrintResultMinutes = 0;
-    PondHasTreatedRows(s, c) = 0;
-    PondHasDirectRows(s, c) = 0;
-    PondHasVoidStorage(s, c) = 0;
-    for (Integer r = 1; r <= PondCatchmentRowCount(s, c) && r <= kCatchmentRows; ++r) {
-      if (PondRowDivision(s, c, r) == 1) {
-        PondHasTreatedRows(s, c) = 1;
-        if (PondRowVoidStorageArea(s, c, r) != 0) PondHasVoidStorage(s, c) = 1;
-      }
-      if (PondRowDivision(s, c, r) == 2) PondHasDirectRows(s, c) = 1;
-    }
-    ApplyOptionDefaults(s, c);
-
-    // 5. working outlet set from the entered data
-    if (PondAutoCalcState(s, c) == 1) RebuildWorkingOutlets(s, c);
-
-    // 6.
-    ApplyTwoStageLag();
-
-    // 7. step count
-    const Single dt = TimeStepMinutes;
-    if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
-    const long n = KeptStepCount;
-    long N = PondStepCount(s, c);
-    if (IsLateral(s, c)) {
-      N = std::max(N, n) + 2;
-      PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
-      long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
-      if (lateral > 100000) lateral = 100000;
-      SetIfPresent(PondLateralStepCount, lateral, s, c);
-      N = lateral;
-    } else {
-      N = std::max(N, n);
-      if (PondCaseCount(s, c) == 0) N = n;
-    }
-    N = std::min<long>(N, 100000);
-    PondStepCount(s, c) = static_cast<Long>(N);
-
-    // 9. (before the sizing, which needs the rainfall step) times of the run
-    RoutePitchMinutes = (PondArrivalTime(s, c) != 0 && PondArrivalTime(s, c) < dt) ? PondArrivalTime(s, c) : dt;
-    RunRainDurationMinutes = PondRainDurationHours(s, c) * 60;
-    RainEndMinutes = RunRainDurationMinutes;
-    RecordedRainMinutes = static_cast<Single>(PondRecordedRainRows(s, c)) * PondRecordedRainPitch(s, c);
-    // no allowable discharge: the calculation's meaning of "no limit" is 100
-    if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
-    if (PondRainWaveform(s, c) != 5)
-      PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
-    else  // recorded rainfall is held at the step it was last spread to
-      PondRainStepMinutes(s, c) = PondRainSeriesStep(s, c) > 0 ? PondRainSeriesStep(s, c) : dt;
-    NegativeIntensityWarning = 0;
-
-    // 8. sizing
-    long need = N + static_cast<long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5001));
-    if (PondRainWaveform(s, c) == 5) {
-      const Single pitch = PondRecordedRainPitch(s, c);
-      if (pitch > 0)
-        need = std::max<long>(need, static_cast<long>(std::floor(Services().computeObservedRainfallDurationMinutes() / pitch + 2)));
-      need = std::max<long>(need, PondRecordedRainRows(s, c));
-    }
-    if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
-      need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
-    SizeSeries(s, c, need);
-
-    // 10. rainfall and inflow
-    const bool designRain = PondRainWaveform(s, c) != 5 && PondDesignKind(s, c) != 13 &&
-                            !((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) != 1);
-    if (PondRainWaveform(s, c) == 5) {
-      const Single pitch = PondRecordedRainPitch(s, c);
-      const Long rows = PondRecordedRainRows(s, c);
-      double blocks = rows * pitch / dt + pitch / dt - 1;
-      if (MieRainPatternUse == 1 && pitch < dt) blocks = rows * pitch / dt + 1;
-      RainStepCount = static_cast<Integer>(vb::CLng(blocks));
-      HyetographBlocks = RainStepCount;
-      EnsureSteps(PondIntensitySeries, RainStepCount + 1);
-      EnsureSteps(PondRainSeries, RainStepCount + 1);
-      for (long i = 1; i <= PondIntensitySeries.UBound(3); ++i) PondIntensitySeries(s, c, i) = 0;
-      HyetographPeak = 0;
-      for (long i = 1; i <= RainStepCount; ++i) {
-        if (PondRainStepMinutes(s, c) != 0)
-          PondIntensitySeries(s, c, i) = PondRainSeries(s, c, i) * 60 / PondRainStepMinutes(s, c);
-        HyetographPeak = std::max(HyetographPeak, PondRainSeries(s, c, i));
-      }
-    }
-    const bool riverComputed = RiverLevelConsidered == 1 && PondRiverLevelEffect(s, c) == 1 && PondRiverLevelSource(s, c) == 1;
-    bool riverRecorded = false;
-    if (riverComputed) {
-      riverRecorded = PondRiverRainWaveform(s, c) == 5 || (PondRainWaveform(s, c) == 5 && PondRiverRainSameAsPond(s, c) == 1);
-      if (riverRecorded) {
-        RiverRainStepCount = static_cast<Integer>(vb::CLng(PondRiverRecordedRainRows(s, c) * PondRiverRecordedRainPitch(s, c) / dt));
-        RiverRainBlocks = RiverRainStepCount;
-        EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 1);
-        EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 1);
-        RiverHyetographPeak = 0;
-        for (long i = 1; i <= RiverRainStepCount; ++i) {
-          if (PondRiverRainStepMinutes(s, c) != 0)
-            PondRiverRainIntensity(s, c, i) = PondRiverDesignRain(s, c, i) * 60 / PondRiverRainStepMinutes(s, c);
-          RiverHyetographPeak = std::max(RiverHyetographPeak, PondRiverDesignRain(s, c, i));
-        }
-      } else {
-        PondRiverRainStepMinutes(s, c) = PondRiverArrivalTime(s, c) != 0 ? PondRiverArrivalTime(s, c) : dt;
-      }
-    }
-    if (designRain) {
-      if (PondRainStepMinutes(s, c) != 0)
-        RainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c)) + 0.5));
-      HyetographBlocks = RainStepCount;
-      HyetographWorkIntensity.ReDim(RainStepCount + 1);
-      HyetographWorkRain.ReDim(RainStepCount + 1);
-      BuildPondDesignHyetograph();
-      HyetographWorkIntensity.Erase();
-      HyetographWorkRain.Erase();
-    }
-    // the river's own design rain is built even when the pond's rainfall is recorded
-    if (riverComputed && !riverRecorded) {
-      if (PondRiverRainSameAsPond(s, c) == 1) PondRiverRainDurationHours(s, c) = PondRainDurationHours(s, c);
-      if (PondRiverRainStepMinutes(s, c) != 0)
-        RiverRainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRiverRainStepMinutes(s, c) * PondRiverRainDurationHours(s, c)) + 0.5));
-      RiverRainBlocks = RiverRainStepCount;
-      EnsureSteps(PondRiverRainIntensity, RiverRainStepCount + 2);
-      EnsureSteps(PondRiverDesignRain, RiverRainStepCount + 2);
-      HyetographWorkIntensity.ReDim(RiverRainStepCount + 1);
-      HyetographWorkRain.ReDim(RiverRainStepCount + 1);
-      BuildRiverDesignHyetograph();
-      HyetographWorkIntensity.Erase();
-      HyetographWorkRain.Erase();
-    }
-    if (PondPositionOfIndex(s, c) == 5 && PondCombinedUse(s, c) == 1 && s > 1) AddUpstreamHydrographs();
-    RunoffSpreadSteps = static_cast<Long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5));
-    if (riverComputed)
-      RiverRunoffSpreadSteps = static_cast<Long>(std::floor((PondRiverArrivalTime(s, c) + PondRiverRainStepMinutes(s, c)) / dt + 0.5));
-    if (!IsLateral(s, c) || ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) == 1)) {
-      BuildPondInflowHydrograph();
-      RunoffResponseWork.Erase();
-    }
+    PrepareRainAndInflow(s, c);
 
     // 11. a pond with outlets of kind 0 is computed under the Fuji criterion
     if (!IsLateral(s, c) && PondUsesFujiOutlets(s, c)) FujiOutletCriterion = 1;
@@ -485,6 +490,26 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     DataErrorState = 1;
   }
   return true;
+}
+
+bool BuildPondInflowOnly() {
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (!PondDesignKind.Contains(s, c) || TimeStepMinutes <= 0 ||
+      IsNotMultipleOfStep(PondArrivalTime(s, c), TimeStepMinutes) == 1)
+    return false;
+  EnsureDriverArrays();
+  // The routing's own step count is its business: the pond keeps the count it had.
+  const Long steps = PondStepCount(s, c);
+  bool built = true;
+  try {
+    PrepareRainAndInflow(s, c);
+  } catch (const DriverStop&) {
+    built = false;
+  } catch (const vb::RuntimeError&) {
+    built = false;
+  }
+  PondStepCount(s, c) = steps;
+  return built;
 }
 
 bool PondOutletCaptionText(String& caption) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "model/ui_hooks.h"
+#include "platform/runtime/vb.h"
 
 namespace model {
 
@@ -84,6 +85,24 @@ vb::String ValidateTimeEntry(const vb::String& text) {
   const auto colon = s.find(':');
   if (colon == vb::String::npos) return s.substr(0, 2) + ":00";
   return TimePart(s.substr(0, colon)) + ":" + TimePart(s.substr(colon + 1));
+}
+
+vb::String TypedDate(const vb::String& text) {
+  const vb::String t = vb::Trim(text);
+  if (t.empty() || t.find_first_not_of("0123456789.") != vb::String::npos) return {};
+  return ValidateDateEntry(t, 0);
+}
+
+vb::String TypedTime(const vb::String& text) {
+  const vb::String t = vb::Trim(text);
+  const auto colon = t.find(':');
+  const vb::String hours = t.substr(0, colon);
+  const vb::String minutes = colon == vb::String::npos ? vb::String() : t.substr(colon + 1);
+  auto digits = [](const vb::String& part, size_t least) {
+    return part.size() >= least && part.size() <= 2 && part.find_first_not_of("0123456789") == vb::String::npos;
+  };
+  if (!digits(hours, 1) || !digits(minutes, 0)) return {};
+  return ValidateTimeEntry(t);
 }
 
 }  // namespace model

@@ -13,4 +13,10 @@ void ShowDateEntryError(vb::Integer report);
 // The time as hour:minute, each of two characters; nothing is range-checked.
 vb::String ValidateTimeEntry(const vb::String& text);
 
+// What a field or cell takes as typed: a date of digits and dots alone that ValidateDateEntry
+// reads, a time of one or two digits of hours and, after a colon, of minutes; "" for any other
+// text (a letter, a sign, a third digit would otherwise be dropped or cut without a word).
+vb::String TypedDate(const vb::String& text);
+vb::String TypedTime(const vb::String& text);
+
 }  // namespace model

@@ -336,6 +336,12 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
   } catch (const vb::RuntimeError&) {
   }
   PrepareCurrentPond(st);
+  // The lateral block carries the inflow's last row, which only the calculation derives: a pond
+  // saved before its first calculation (the save screen of the input chain) carries it as a
+  // reopened, computed pond does, so saving twice without a change gives the same bytes.
+  if (st.lateral && (kind == 11 || kind == 12) && PondChannelInflowMethod(s0, c0) == 1 &&
+      ProjectServices().buildPondInflow)
+    ProjectServices().buildPondInflow();
 
   path = vb::LowerCaseFileName(path);
   // Up to a hundred attempts; every one is the user's choice.

@@ -25,6 +25,8 @@ struct ProjectFileServices {
   std::function<void()> writeSettingsRecord;
   // FindDividingTimeStep with mode 1: offers a step that divides every arrival time.
   std::function<void()> findDividingTimeStep;
+  // Builds the current pond's inflow as its calculation does, without routing it.
+  std::function<void()> buildPondInflow;
 };
 ProjectFileServices& ProjectServices();
 

@@ -14,6 +14,7 @@
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "river/core/river_conditions.h"
 #include "river/kadojoken_parts.h"
@@ -38,6 +39,19 @@ double& Quantity(long j, long k, Long col, double& scratch) {
   scratch = col == 4 ? PondOutletPipeLength(S(), C(), j, k)
                      : col == 5 ? double(PondOutletInflowLoss(S(), C(), j, k)) : double(PondOutletRoughness(S(), C(), j, k));
   return scratch;
+}
+// L (a Double), λ and n (Singles): numbers of 0 or more their cells show.
+vb::String QuantityRefusal(Long col, const vb::String& text, double& v) {
+  print::NumberRoom room;
+  room.mask = kValueMask;
+  room.holds = col == 4 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  room.negative = false;
+  return print::NumberRefusal(text, room, v);
+}
+// A facility row takes the conduit's values where its type has a conduit; the rows below the last
+// facility show nothing and take nothing.
+bool TakesValues(Long row) {
+  return row >= 0 && row + 1 <= Outlets() && TakesConduitValues(PondOutletType(S(), C(), row + 1, Shown()));
 }
 void SetQuantity(long j, long k, Long col, double v) {
   const Single single = ToSingle(v);
@@ -112,10 +126,8 @@ KadohoryusisetuForm::KadohoryusisetuForm() : vb::Form("Kadohoryusisetu"),
   ui::LoadGridEditMenu(mnuEdit, mniED, menuChoice_);
 
   print::GridCellEditing editing;
-  editing.committed = [this](Long row, Long col, bool leavingCell) {
-    Commit(row, col, leavingCell);
-    return true;
-  };
+  editing.editable = [](Long row, Long col) { return col >= 4 && col <= 6 && TakesValues(row); };
+  editing.committed = [this](Long row, Long col, bool) { return Commit(row, col); };
   editing.nextCell = [this] {
     const Long row = fa.Row(), col = fa.Col();
     if (col == 4 || col == 5) {
@@ -218,19 +230,18 @@ void KadohoryusisetuForm::ChooseCase(Integer k) {
   Hyoji(1);
 }
 
-void KadohoryusisetuForm::Commit(Long row, Long col, bool leavingCell) {
-  if (row < 0 || row >= kRows || col < 4 || col > 6) return;
+bool KadohoryusisetuForm::Commit(Long row, Long col) {
+  if (row < 0 || row >= kRows || col < 4 || col > 6 || !TakesValues(row)) return true;
   const long j = FacilityOfRow(row), k = Shown();
   GridCurrentRow = static_cast<Integer>(j);
-  if (!TakesConduitValues(PondOutletType(S(), C(), j, k))) {
-    SetQuantity(j, k, col, 0);
-    fa.SetTextMatrix(row, col, "");
-  } else {
-    SetQuantity(j, k, col, vb::Val(fa.TextMatrix(row, col)));
-    double scratch = 0;
-    fa.SetTextMatrix(row, col, FormatNumberPadded(Quantity(j, k, col, scratch), kValueMask));
-  }
-  if (!leavingCell && row + 1 > Outlets()) fa.SetTextMatrix(row, col, "");
+  double v = 0;
+  const vb::String refusal = QuantityRefusal(col, fa.TextMatrix(row, col), v);
+  if (refusal.empty()) SetQuantity(j, k, col, v);
+  double scratch = 0;
+  fa.SetTextMatrix(row, col, FormatNumberPadded(Quantity(j, k, col, scratch), kValueMask));
+  if (refusal.empty()) return true;
+  ui::RefuseInput(refusal);
+  return false;
 }
 
 void KadohoryusisetuForm::Next() {
@@ -274,9 +285,16 @@ void KadohoryusisetuForm::CutRiverFacilityGridCells(Long c1, Long c2, Long r1, L
 }
 
 void KadohoryusisetuForm::PasteRiverFacilityGridCells(Long c1, Long r1, Single) {
+  const auto refusal = [](Long r, Long col, const vb::String& text) {
+    double v = 0;
+    return col < 4 || col > 6 || !TakesValues(r) ? vb::String() : QuantityRefusal(col, text, v);
+  };
   const bool pasted = PasteGridBlock(fa, c1, r1, [this](Long r, Long first, Long last) {
-    for (Long col = first; col <= last; ++col) SetQuantity(FacilityOfRow(r), Shown(), col, vb::Val(fa.TextMatrix(r, col)));
-  });
+    for (Long col = std::max<Long>(first, 4); col <= std::min<Long>(last, 6); ++col) {
+      double v = 0;
+      if (TakesValues(r) && QuantityRefusal(col, fa.TextMatrix(r, col), v).empty()) SetQuantity(FacilityOfRow(r), Shown(), col, v);
+    }
+  }, refusal);
   if (pasted) Hyoji(0);
 }
 

@@ -38,7 +38,7 @@ class KadohoryusisetuForm : public vb::Form, public ui::FootButtonsWithEditMenu 
  private:
   void ShowRows(bool firstList);
   void ChooseCase(vb::Integer k);
-  void Commit(vb::Long row, vb::Long col, bool leavingCell);
+  bool Commit(vb::Long row, vb::Long col);
   void DrawIllustration();
   void Next();
   void Previous();

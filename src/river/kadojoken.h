@@ -142,9 +142,9 @@ class KadojokenForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void ShowLevels();
   void ShowTypedLevels();
   void ShowTotals();
-  void CommitCatchment(vb::Long row, vb::Long col);
-  void CommitLevel(vb::Long row, vb::Long col);
-  void CommitPoint(vb::Long row, vb::Long col);
+  bool CommitCatchment(vb::Long row, vb::Long col);
+  bool CommitLevel(vb::Long row, vb::Long col);
+  bool CommitPoint(vb::Long row, vb::Long col);
   void ClearLevels();
   void ClearPoints();
   void ReadLevelFile();

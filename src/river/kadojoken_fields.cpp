@@ -9,6 +9,7 @@
 #include "model/pond_arrays.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "river/core/river_conditions.h"
 #include "river/kadojoken.h"
 #include "river/kadojoken_parts.h"
@@ -37,45 +38,25 @@ std::function<Single&()> Section(A& a) {
 
 void Show(const Field& f) { print::ShowFieldValue(*f.box, f.value(), f.mask); }
 
-// The text as a number for a Single; false when it does not fit one.
-bool Read(const vb::TextBox& box, Single& to) {
-  const double v = vb::Val(box.Text());
-  if (!FitsSingle(v)) return false;
-  to = static_cast<Single>(v);
-  return true;
-}
-
+// A field takes its number by the entry rule and, where it must be, above 0; a refused one leaves
+// the earlier value.
 void Wire(const Field& f) {
   vb::TextBox& box = *f.box;
   box.SetMaxLength(f.maxLength);
-  auto failed = [f](bool fits) {
-    if (f.rule == Rule::Any) return false;
-    return !fits || !(f.value() > 0);
-  };
-  box.GotFocus = [f, &box] {
-    Show(f);
-    ui::SelectAllText(box);
-  };
-  box.KeyPress = [](Integer& k) {
-    if (k == vb::vbKeyReturn) k = 0;
-  };
-  box.KeyDown = [f, &box, failed](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    const bool fits = Read(box, f.value());
-    if (failed(fits)) {
-      ui::RefuseInput(f.message);
-      return;
-    }
+  print::NumberEntry e;
+  e.room.mask = f.mask;
+  e.room.holds = print::NumberRoom::Holds::Single;
+  e.stored = [f] { return vb::Double{f.value()}; };
+  e.store = [f](vb::Double v) { f.value() = static_cast<Single>(v); };
+  if (f.rule == Rule::Positive) e.rule = [f](vb::Double v) { return v > 0 ? vb::String() : vb::String(f.message); };
+  print::NumberFieldSteps steps;
+  steps.entered = [f, &box](Integer& key) {
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (vb::Control* next = f.next ? f.next() : nullptr)
       if (next->EffectivelyVisible()) next->SetFocus();
   };
-  box.LostFocus = [f, &box, failed] {
-    const bool fits = Read(box, f.value());
-    Show(f);
-    if (failed(fits)) ui::RefuseInput(f.message);
-  };
+  print::WireNumberField(box, e, steps);
 }
 
 // The fields of the screen: Tr, then those of the single, compound and coordinate frames.

@@ -9,6 +9,7 @@
 #include "model/pond_arrays.h"
 #include "model/screen_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "river/core/river_conditions.h"
 #include "river/kadojoken.h"
@@ -20,7 +21,18 @@ namespace river {
 
 namespace {
 
-double ReadCell(const vb::FlexGrid& g, Long row, Long col) { return vb::Val(g.TextMatrix(row, col)); }
+// A cell of grid 1 (catchment area, runoff coefficient of 0 to 1), 2 (a level, any sign) or 3 (a
+// section point) by the entry rule, into v; "" when taken.
+vb::String RiverCellRefusal(Single grid, Long col, const vb::String& text, double& v) {
+  if (grid == 1) {
+    return ui::CatchmentNumberRefusal(text, kAreaMask, col == 2,
+                                      col == 2 ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double, v);
+  }
+  print::NumberRoom room;
+  room.mask = grid == 2 ? kLevelMask : kPointMask;
+  room.holds = grid == 2 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  return print::NumberRefusal(text, room, v);
+}
 
 vb::Double& Area(long r) { return PondRiverCatchmentArea(S(), C(), r); }
 Single& Coef(long r) { return PondRiverRunoffCoefficient(S(), C(), r); }
@@ -84,7 +96,7 @@ void KadojokenForm::WireGrids() {
   struct Editor {
     vb::FlexGrid* grid;
     vb::TextBox* box;
-    void (KadojokenForm::*commit)(Long row, Long col);
+    bool (KadojokenForm::*commit)(Long row, Long col);
     std::function<void()> nextCell;
   };
   const Editor editors[3] = {
@@ -96,10 +108,7 @@ void KadojokenForm::WireGrids() {
       {&fc, &Text18, &KadojokenForm::CommitPoint, twoColumns(fc, kChannelPoints)}};
   for (const Editor& e : editors) {
     print::GridCellEditing editing;
-    editing.committed = [this, commit = e.commit](Long row, Long col, bool) {
-      (this->*commit)(row, col);
-      return true;
-    };
+    editing.committed = [this, commit = e.commit](Long row, Long col, bool) { return (this->*commit)(row, col); };
     editing.nextCell = e.nextCell;
     print::WireGridCellEditor(*e.grid, *e.box, editing);
   }
@@ -126,38 +135,59 @@ void KadojokenForm::WireGrids() {
   }
 }
 
-void KadojokenForm::CommitCatchment(Long row, Long col) {
-  if (row < 1 || row > kRiverCatchmentRows || col < 1 || col > 2) return;
-  const double v = ReadCell(fa, row, col);
-  if (col == 1)
-    Area(row) = std::isfinite(v) ? v : 0;
-  else
-    Coef(row) = ToSingle(v);
+bool KadojokenForm::CommitCatchment(Long row, Long col) {
+  if (row < 1 || row > kRiverCatchmentRows || col < 1 || col > 2) return true;
+  double v = 0;
+  const vb::String refusal = RiverCellRefusal(1, col, fa.TextMatrix(row, col), v);
+  if (refusal.empty()) {
+    if (col == 1)
+      Area(row) = v;
+    else
+      Coef(row) = static_cast<Single>(v);
+  }
   fa.SetTextMatrix(row, col, FormatNumberPadded(col == 1 ? Area(row) : double(Coef(row)), kAreaMask));
+  if (!refusal.empty()) {
+    ui::RefuseInput(refusal);
+    return false;
+  }
   RecountRiverCatchments();
   ShowTotals();
+  return true;
 }
 
-void KadojokenForm::CommitLevel(Long row, Long col) {
+bool KadojokenForm::CommitLevel(Long row, Long col) {
   riverGridCursorRow_ = static_cast<Integer>(row);
-  if (row < 1 || row > std::min<long>(riverLevelStepCount_, LevelPlaces()) || col != 2) return;
-  const double v = ReadCell(fb, row, col);
-  Level(row) = std::isfinite(v) ? v : 0;
+  if (row < 1 || row > std::min<long>(riverLevelStepCount_, LevelPlaces()) || col != 2) return true;
+  double v = 0;
+  const vb::String refusal = RiverCellRefusal(2, col, fb.TextMatrix(row, col), v);
+  if (refusal.empty()) Level(row) = v;
   fb.SetTextMatrix(row, col, FormatNumberPadded(Level(row), kLevelMask));
+  if (!refusal.empty()) {
+    ui::RefuseInput(refusal);
+    return false;
+  }
   RecountRiverLevels(riverLevelStepCount_);
+  return true;
 }
 
-void KadojokenForm::CommitPoint(Long row, Long col) {
+bool KadojokenForm::CommitPoint(Long row, Long col) {
   riverGridCursorRow_ = static_cast<Integer>(row);
-  if (row < 1 || row > kChannelPoints || col < 1 || col > 2) return;
-  const Single v = ToSingle(ReadCell(fc, row, col));
-  (col == 1 ? PointX(row) : PointY(row)) = v;
+  if (row < 1 || row > kChannelPoints || col < 1 || col > 2) return true;
+  double typed = 0;
+  const vb::String refusal = RiverCellRefusal(3, col, fc.TextMatrix(row, col), typed);
+  Single& v = col == 1 ? PointX(row) : PointY(row);
+  if (refusal.empty()) v = static_cast<Single>(typed);
   fc.SetTextMatrix(row, col, FormatNumberPadded(v, kPointMask));
+  if (!refusal.empty()) {
+    ui::RefuseInput(refusal);
+    return false;
+  }
   RecountChannelPoints();
   if (PondChannelPointCount(S(), C(), 1, 1) >= 4 && Picture1.Visible()) {
     Picture1.Cls();
     DanmenK();
   }
+  return true;
 }
 
 void KadojokenForm::InsertDelete(Integer insert, Integer remove) {
@@ -263,19 +293,28 @@ void KadojokenForm::CutRiverGridCells(Long c1, Long c2, Long r1, Long r2, Single
 
 void KadojokenForm::PasteRiverGridCells(Long c1, Long r1, Single grid) {
   vb::FlexGrid& g = Grid(grid);
-  const bool pasted = PasteGridBlock(g, c1, r1, [&g, grid](Long r, Long, Long) {
+  // The row's two value cells, as the grid holds them after the paste: the pasted ones were judged,
+  // the others show what the row holds.
+  auto read = [&g, grid](Long r, Long col) {
+    double v = 0;
+    if (!RiverCellRefusal(grid, col, g.TextMatrix(r, col), v).empty()) v = vb::Val(g.TextMatrix(r, col));
+    return v;
+  };
+  const auto refusal = [grid](Long, Long col, const vb::String& text) {
+    double v = 0;
+    return (grid == 2 && col != 2) || col < 1 || col > 2 ? vb::String() : RiverCellRefusal(grid, col, text, v);
+  };
+  const bool pasted = PasteGridBlock(g, c1, r1, [grid, read](Long r, Long, Long) {
     if (grid == 1 && r <= kRiverCatchmentRows) {
-      const double a = ReadCell(g, r, 1);
-      Area(r) = std::isfinite(a) ? a : 0;
-      Coef(r) = ToSingle(ReadCell(g, r, 2));
+      Area(r) = read(r, 1);
+      Coef(r) = static_cast<Single>(read(r, 2));
     } else if (grid == 2 && r <= LevelPlaces()) {
-      const double v = ReadCell(g, r, 2);
-      Level(r) = std::isfinite(v) ? v : 0;
+      Level(r) = read(r, 2);
     } else if (grid == 3 && r <= kChannelPoints) {
-      PointX(r) = ToSingle(ReadCell(g, r, 1));
-      PointY(r) = ToSingle(ReadCell(g, r, 2));
+      PointX(r) = static_cast<Single>(read(r, 1));
+      PointY(r) = static_cast<Single>(read(r, 2));
     }
-  });
+  }, refusal);
   if (pasted) RedisplayGrid(grid);
 }
 

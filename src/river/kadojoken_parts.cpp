@@ -4,6 +4,7 @@
 
 #include "ui/common/show_screen.h"
 #include "model/grid_clipboard_text.h"
+#include "ui/pond/input_screen_parts.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
@@ -48,12 +49,19 @@ void CopyGridBlock(vb::FlexGrid& g, vb::Long c1, vb::Long c2, vb::Long r1, vb::L
 }
 
 bool PasteGridBlock(vb::FlexGrid& g, vb::Long c1, vb::Long r1,
-                    const std::function<void(vb::Long row, vb::Long c1, vb::Long c2)>& pasted) {
+                    const std::function<void(vb::Long row, vb::Long c1, vb::Long c2)>& pasted,
+                    const std::function<vb::String(vb::Long row, vb::Long col, const vb::String& text)>& refusal) {
   if (c1 < g.FixedCols() || r1 < g.FixedRows()) return false;
   const model::ClipboardBlock block = model::SplitClipboardBlock(vb::Clipboard.GetText());
   if (block.rows == 0) return false;
   const vb::Long lastRow = std::min<vb::Long>(r1 + block.rows - 1, g.Rows() - 1);
   const vb::Long lastCol = std::min<vb::Long>(c1 + block.cols - 1, g.Cols() - 1);
+  for (vb::Long r = r1; r <= lastRow; ++r)
+    for (vb::Long col = c1; col <= lastCol; ++col)
+      if (const vb::String said = refusal(r, col, block.Field(col - c1 + 1, r - r1 + 1)); !said.empty()) {
+        ui::RefuseInput(said);
+        return false;
+      }
   for (vb::Long r = r1; r <= lastRow; ++r) {
     for (vb::Long col = c1; col <= lastCol; ++col) g.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
     pasted(r, c1, lastCol);

@@ -33,9 +33,12 @@ void SetUpNavigation(vb::Form& form, vb::CommandButton& start, vb::CommandButton
 // A block starting in the fixed cells is neither copied nor pasted.
 void CopyGridBlock(vb::FlexGrid& g, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2);
 // The clipboard's block put in at (r1, c1) as far as the grid reaches; `pasted` stores each of its
-// rows (row, first and last column), then the block's last cell is selected. False: nothing pasted.
+// rows (row, first and last column), then the block's last cell is selected. Every cell is first
+// judged by `refusal` (its message, "" when taken): a refused one refuses the block with its
+// message. False: nothing pasted.
 bool PasteGridBlock(vb::FlexGrid& g, vb::Long c1, vb::Long r1,
-                    const std::function<void(vb::Long row, vb::Long c1, vb::Long c2)>& pasted);
+                    const std::function<void(vb::Long row, vb::Long c1, vb::Long c2)>& pasted,
+                    const std::function<vb::String(vb::Long row, vb::Long col, const vb::String& text)>& refusal);
 
 }  // namespace river::screens
 

@@ -1,11 +1,13 @@
 #include "tools/arrival_fields.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "platform/forms/wendle_lib.h"
 #include "model/number_format.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/arrival_frame.h"
 
 namespace tools {
@@ -22,7 +24,8 @@ ArrivalField VariableField(const vb::String& mask, T& variable, std::function<bo
           message,
           beep,
           std::move(next),
-          MarkArrivalResultStale};
+          MarkArrivalResultStale,
+          std::is_same_v<T, vb::Single> ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double};
 }
 
 }  // namespace
@@ -47,14 +50,18 @@ bool ArrivalChecksPass(std::initializer_list<ArrivalCheck> checks) {
 }
 
 void WireArrivalField(vb::TextBox& box, ArrivalField field) {
-  auto take = [&box, field] {
+  print::NumberEntry entry;
+  entry.room.mask = field.mask;
+  entry.room.holds = field.holds;
+  entry.stored = field.value;
+  entry.store = [field](vb::Double v) {
     const vb::Double before = field.value();
-    const vb::Double v = vb::Val(box.Text());
     field.store(v);
-    // A refused value stays stored too: the result no longer belongs to the inputs either way.
     if (v != before && field.changed) field.changed();
-    return field.valid(v);
   };
+  entry.rule = [field](vb::Double v) { return field.valid(v) ? vb::String() : field.message; };
+  entry.show = [mask = field.mask](vb::TextBox& b, vb::Double v) { ShowArrivalField(b, v, mask); };
+  entry.beep = field.beep;
   box.GotFocus = [&box, field] {
     ShowArrivalField(box, field.value(), field.mask);
     box.SetSelStart(0);
@@ -63,20 +70,15 @@ void WireArrivalField(vb::TextBox& box, ArrivalField field) {
   box.KeyPress = [](vb::Integer& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
   };
-  box.KeyDown = [&box, field, take](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13) return;
-    if (take()) {
-      box.SetAlignment(vb::vbRightJustify);
-      if (field.next)
-        if (vb::Control* next = field.next()) next->SetFocus();
-    } else {
-      RefuseArrivalEntry(field.message, field.beep);
-    }
+  box.KeyDown = [&box, field, entry](vb::Integer& KeyCode, vb::Integer) {
+    if (KeyCode != 13 || !print::EnterNumber(box, entry)) return;
+    box.SetAlignment(vb::vbRightJustify);
+    if (field.next)
+      if (vb::Control* next = field.next()) next->SetFocus();
   };
-  box.LostFocus = [&box, field, take] {
-    const bool ok = take();
+  box.LostFocus = [&box, field, entry] {
+    print::EnterNumber(box, entry);
     ShowArrivalField(box, field.value(), field.mask);
-    if (!ok) RefuseArrivalEntry(field.message, field.beep);
   };
 }
 

@@ -1,15 +1,16 @@
 #pragma once
-// The numeric entry fields of the PWRI and Kadoya screens: the leading number of the text is
-// stored first (a refused value stays stored), Enter with an accepted value right-justifies the
-// box and moves on, leaving shows the stored value again under its mask and checks it again; a
-// refusal is an OK box of the field's lines with the program's own title, a beep first where the
-// field has one. A stored value that differs from the one before marks the screen's result
-// stale.
+// The numeric entry fields of the PWRI and Kadoya screens: a text the field takes (the entry rule
+// of print/forms/entry_number.h and the field's own) is stored, Enter with it right-justifies the
+// box and moves on, leaving shows the stored value again under its mask; a refusal is an OK box
+// of the field's lines with the program's own title, a beep first where the field has one, and
+// the earlier value stays. A stored value that differs from the one before marks the screen's
+// result stale.
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_number.h"
 
 namespace tools {
 
@@ -22,6 +23,7 @@ struct ArrivalField {
   bool beep = true;
   std::function<vb::Control*()> next;
   std::function<void()> changed;  // a stored value other than the one before
+  print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double;
 };
 
 void WireArrivalField(vb::TextBox& box, ArrivalField field);

@@ -20,6 +20,7 @@
 #include "platform/forms/stock_pictures.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/arrival_reach_methods.h"
 
@@ -91,13 +92,20 @@ void CompleteArrivalCalculation(Single minutes) {
 
 void RefuseInflowMinutes() {
   vb::Beep();
-  vb::MsgBox("流入時間は\r\n正の整数で100より小さい数値を入力のこと");
+  vb::MsgBox(kInflowMinutesMessage);
 }
 
 void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<void()> changed) {
-  auto store = [&box, changed] {
-    StoreArrivalInput(ArrivalInflowMinutes, static_cast<Single>(vb::Val(box.Text())));
+  print::NumberEntry entry;
+  entry.room.mask = "##0";
+  entry.room.holds = print::NumberRoom::Holds::Single;
+  entry.stored = [] { return vb::Double{ArrivalInflowMinutes}; };
+  entry.store = [changed](vb::Double v) {
+    StoreArrivalInput(ArrivalInflowMinutes, static_cast<Single>(v));
     if (changed) changed();
+  };
+  entry.rule = [](vb::Double v) {
+    return InflowMinutesAccepted(static_cast<Single>(v)) ? vb::String() : vb::String(kInflowMinutesMessage);
   };
   box.GotFocus = [&box] {
     print::ShowFieldValue(box, ArrivalInflowMinutes, "##0");
@@ -107,20 +115,14 @@ void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<v
   box.KeyPress = [](Integer& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
   };
-  box.KeyDown = [&box, &next, store](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    store();
-    if (!InflowMinutesAccepted(ArrivalInflowMinutes)) {
-      RefuseInflowMinutes();
-      return;
-    }
+  box.KeyDown = [&box, &next, entry](Integer& KeyCode, Integer) {
+    if (KeyCode != 13 || !print::EnterNumber(box, entry)) return;
     print::RightAlignTextBox(box);
     next.SetFocus();
   };
-  box.LostFocus = [&box, store] {
-    store();
+  box.LostFocus = [&box, entry] {
+    print::EnterNumber(box, entry);
     print::ShowFieldValue(box, ArrivalInflowMinutes, "##0");
-    if (!InflowMinutesAccepted(ArrivalInflowMinutes)) RefuseInflowMinutes();
   };
 }
 

@@ -41,11 +41,12 @@ void DropArrivalResult();
 // write is told, the result stays), SkipNextRefresh and the result current.
 void CompleteArrivalCalculation(vb::Single minutes);
 
-// The inflow time field t1 of the reach screens: mask "##0", 0 ≦ t1 < 100, stored before it is
-// checked; Enter with an accepted value moves to `next`. `changed` runs after every store.
+// The inflow time field t1 of the reach screens: mask "##0", 0 ≦ t1 < 100, stored only when it
+// is taken; Enter with an accepted value moves to `next`. `changed` runs after every store.
 void WireInflowMinutesField(vb::TextBox& box, vb::Control& next, std::function<void()> changed);
 // The refusal of t1.
 void RefuseInflowMinutes();
+inline constexpr const char* kInflowMinutesMessage = "流入時間は\r\n正の整数で100より小さい数値を入力のこと";
 
 class ArrivalScreenFrame {
  public:

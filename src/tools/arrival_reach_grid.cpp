@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/arrival_results.h"
 #include "model/grid_clipboard_text.h"
@@ -11,6 +12,7 @@
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/arrival_frame.h"
 #include "tools/core/arrival_reach_methods.h"
@@ -25,11 +27,7 @@ using vb::Long;
 namespace {
 
 constexpr Long kLastRow = kArrivalReaches - 1;
-
-void RefuseBasinKind() {
-  vb::Beep();
-  vb::MsgBox("流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと");
-}
+constexpr const char* kBasinKindMessage = "流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと";
 
 // Lines ended by LF alone are taken as lines too.
 vb::String WithCrLf(const vb::String& text) {
@@ -42,13 +40,6 @@ vb::String WithCrLf(const vb::String& text) {
 }
 
 }  // namespace
-
-bool ReadBasinKind(const vb::String& text, Integer& kind) {
-  const double v = std::nearbyint(vb::Val(text));  // the default rounding is to even
-  if (!(v >= -32768 && v <= 32767)) return false;
-  kind = static_cast<Integer>(v);
-  return true;
-}
 
 Integer ArrivalReachGrid::Method() const { return p_.basinKinds ? Integer{3} : ArrivalMethod; }
 
@@ -67,6 +58,21 @@ void ArrivalReachGrid::SetValue(long reach, Long col, double v) {
     case 2: (Method() == 1 ? ArrivalReachVelocity(reach) : ArrivalReachHeight(reach)) = v; break;
     default: ArrivalReachBasinKind(reach) = static_cast<Integer>(v); break;
   }
+}
+
+print::NumberRoom ArrivalReachGrid::Room(Long col) const {
+  print::NumberRoom r;
+  r.mask = col == 3 ? "0" : "####0.00";
+  r.holds = col == 3 ? print::NumberRoom::Holds::Integer : print::NumberRoom::Holds::Double;
+  r.negative = false;
+  r.quantity = col == 1 ? "区間距離は" : col == 3 ? "流域条件は" : Method() == 1 ? "平均流速は" : "標高差は";
+  return r;
+}
+
+vb::String ArrivalReachGrid::Refusal(const vb::String& text, Long col, double& v) const {
+  const vb::String refusal = print::NumberRefusal(text, Room(col), v);
+  if (col == 3 && (!refusal.empty() || (v != 1 && v != 2))) return kBasinKindMessage;
+  return refusal;
 }
 
 vb::String ArrivalReachGrid::Shown(long reach, Long col) const {
@@ -136,28 +142,21 @@ void ArrivalReachGrid::BlankAfterCount() {
     for (Long col = 1; col <= LastCol(); ++col) p_.grid->SetTextMatrix(r, col, "");
 }
 
-bool ArrivalReachGrid::StoreCell(Long row, Long col, bool leavingCell) {
+bool ArrivalReachGrid::StoreCell(Long row, Long col, bool) {
   vb::FlexGrid& g = *p_.grid;
   if (row < 0 || row > kLastRow || col < 1 || col > LastCol()) return true;
   GridCurrentRow = static_cast<Integer>(row + 1);
   const long reach = row + 1;
-  const vb::String text = g.TextMatrix(row, col);
-  if (col == 3) {
-    Integer kind = 0;
-    if (!ReadBasinKind(text, kind)) {
-      // Beyond a 16-bit integer on leaving the cell: refused, the kind stays.
-      if (leavingCell) {
-        g.SetTextMatrix(row, col, Shown(reach, col));
-        RefuseBasinKind();
-        return false;
-      }
-      kind = 1;
-    }
-    if (!leavingCell && kind != 1 && kind != 2) kind = 1;
-    SetValue(reach, col, kind);
-  } else {
-    SetValue(reach, col, vb::Val(text));
+  double v = 0;
+  const vb::String refusal = Refusal(g.TextMatrix(row, col), col, v);
+  if (!refusal.empty()) {
+    // The cell shows its reach's value again, which stays.
+    g.SetTextMatrix(row, col, Shown(reach, col));
+    vb::Beep();
+    vb::MsgBox(refusal);
+    return false;
   }
+  SetValue(reach, col, v);
   g.SetTextMatrix(row, col, Shown(reach, col));
   CountArrivalReaches(Method());
   if (p_.changed) p_.changed();
@@ -250,29 +249,24 @@ void ArrivalReachGrid::PasteFromClipboard(Long c, Long r) {
   }
   const Long lastRow = r + block.rows - 1;
   const Long lastCol = std::min<Long>(c + block.cols - 1, LastCol());
-  if (lastCol >= 3) {
-    for (Long row = r; row <= lastRow; ++row) {
-      Integer kind = 0;
-      if (!ReadBasinKind(block.Field(3 - c + 1, row - r + 1), kind)) {
-        RefuseBasinKind();
+  // Every field of the block must be a value its cell takes; else nothing of it is.
+  std::vector<double> values;
+  for (Long row = r; row <= lastRow; ++row) {
+    for (Long col = c; col <= lastCol; ++col) {
+      double v = 0;
+      const vb::String refusal = Refusal(block.Field(col - c + 1, row - r + 1), col, v);
+      if (!refusal.empty()) {
+        vb::Beep();
+        vb::MsgBox(refusal);
         return;
       }
+      values.push_back(v);
     }
   }
   vb::FlexGrid& g = *p_.grid;
-  for (Long row = r; row <= lastRow; ++row) {
-    for (Long col = c; col <= lastCol; ++col) {
-      g.SetTextMatrix(row, col, block.Field(col - c + 1, row - r + 1));
-      const vb::String text = g.TextMatrix(row, col);
-      if (col == 3) {
-        Integer kind = 0;
-        ReadBasinKind(text, kind);
-        SetValue(row + 1, col, kind);
-      } else {
-        SetValue(row + 1, col, vb::Val(text));
-      }
-    }
-  }
+  size_t k = 0;
+  for (Long row = r; row <= lastRow; ++row)
+    for (Long col = c; col <= lastCol; ++col) SetValue(row + 1, col, values[k++]);
   g.SetCol(lastCol);
   g.SetRow(lastRow);
   if (p_.changed) p_.changed();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_number.h"
 
 namespace tools {
 
@@ -45,6 +46,9 @@ class ArrivalReachGrid {
   double Value(long reach, vb::Long col) const;
   void SetValue(long reach, vb::Long col, double v);
   vb::String Shown(long reach, vb::Long col) const;
+  // What a cell of the column takes, and the refusal of a text in it ("" when taken, into v).
+  print::NumberRoom Room(vb::Long col) const;
+  vb::String Refusal(const vb::String& text, vb::Long col, double& v) const;
   bool StoreCell(vb::Long row, vb::Long col, bool leavingCell);
   void MoveRow(long to, long from);
   void ClearReach(long reach);
@@ -52,9 +56,5 @@ class ArrivalReachGrid {
   Parts p_;
   vb::Integer menuChoice_ = 0;
 };
-
-// A basin kind read from a text: its leading number rounded half to even; false when it does not
-// fit a 16-bit integer.
-bool ReadBasinKind(const vb::String& text, vb::Integer& kind);
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/formula_tool_messages.h"
 
 namespace tools {
@@ -58,23 +59,6 @@ FieldVariable VariableOf(vb::Single& v) {
   return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<vb::Single>(x); }};
 }
 
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v) {
-  v = vb::Val(box.Text());
-  return std::isfinite(v) && !(single && std::fabs(v) > 3.4e38);
-}
-
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v, const vb::String& mask) {
-  return ReadFieldNumber(box, single, v) && FieldShowsNumber(box, v, mask);
-}
-
-bool FieldShowsNumber(const vb::TextBox& box, double v, const vb::String& mask) {
-  if (!std::isfinite(v)) return false;
-  const long room = box.MaxLength();
-  const vb::String text = vb::LTrim(model::FormatNumberPadded(v, mask));
-  // Cut to the box, the text must still read as the same number (a zero decimal may go).
-  return room <= 0 || vb::Len(text) <= room || vb::Val(vb::Left(text, room)) == vb::Val(text);
-}
-
 void WarnToolEntry(const char* message) {
   vb::Beep();
   vb::MsgBox(message);
@@ -93,25 +77,28 @@ void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::functi
 
 void WireToolField(ToolField f) {
   vb::TextBox& box = *f.box;
-  auto ok = [f](double v) { return !f.accepted || f.accepted(v); };
+  auto entry = [f] {
+    print::NumberEntry e;
+    e.room.mask = f.mask();
+    e.stored = [f] { return *f.value; };
+    e.store = [f](double v) { *f.value = v; };
+    e.rule = [f](double v) { return !f.accepted || f.accepted(v) ? vb::String() : vb::String(f.message); };
+    e.show = [mask = e.room.mask](vb::TextBox& b, double v) { ShowToolField(b, v, mask); };
+    return e;
+  };
   WireFieldFocus(box, [f] { return *f.value; }, f.mask);
-  box.KeyDown = [f, ok, &box](vb::Integer& key, vb::Integer) {
+  box.KeyDown = [f, entry, &box](vb::Integer& key, vb::Integer) {
     if (key != vb::vbKeyReturn) return;
-    *f.value = vb::Val(box.Text());
-    if (!ok(*f.value)) {
-      WarnToolEntry(f.message);
-      return;
-    }
+    if (!print::EnterNumber(box, entry())) return;
     if (f.entered) f.entered();
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (f.next)
       if (vb::Control* next = f.next()) next->SetFocus();
   };
-  box.LostFocus = [f, ok, &box] {
-    *f.value = vb::Val(box.Text());
+  box.LostFocus = [f, entry, &box] {
+    print::EnterNumber(box, entry());
     ShowToolField(box, *f.value, f.mask());
-    if (!ok(*f.value)) WarnToolEntry(f.message);
   };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The entry fields of the two intensity-formula tool screens: the value is stored as soon as Enter
-// is pressed or the field is left, a value that breaks the field's rule only warns (beep and the
-// field's message) and never keeps the focus from leaving.
+// is pressed or the field is left; a text the field cannot take (not a number, beyond what it
+// shows, against its rule) is refused with its message and the earlier value stays. A refusal
+// never keeps the focus from leaving.
 #include <functional>
 
 #include "platform/forms/vbforms.h"
@@ -25,15 +26,6 @@ struct FieldVariable {
 };
 FieldVariable VariableOf(vb::Double& v);
 FieldVariable VariableOf(vb::Single& v);
-// The box's number (its leading numeric part, 0 without one); false when the number is beyond
-// what its variable holds (a Single when `single`).
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v);
-// The same, false also when the number under the mask is wider than the box can show.
-bool ReadFieldNumber(const vb::TextBox& box, bool single, double& v, const vb::String& mask);
-// True when the value under the mask, cut to the box's maximum length, still reads as the same
-// number (a box without one shows any finite value): the field never shows another number.
-bool FieldShowsNumber(const vb::TextBox& box, double v, const vb::String& mask);
-
 // The value under the mask, padded on the left to the box's maximum length.
 void ShowToolField(vb::TextBox& box, double value, const vb::String& mask);
 void WireToolField(ToolField field);

@@ -1,6 +1,7 @@
 #include "tools/futoryu_keisan.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/core/nonuniform_profile.h"
 #include "ui/common/show_screen.h"
 #include "ui/pond/input_screen_parts.h"
@@ -40,18 +42,6 @@ constexpr const char* kDownstream = "下流端";
 constexpr const char* kUpstream = "上流端";
 
 long SectionCount() { return vb::array_detail::ToIndex(NonUniformSectionCount); }
-
-void Warn(const String& item, const String& rule) {
-  vb::Beep();
-  vb::MsgBox(item + "\r\n" + rule);
-}
-
-// A count the 16-bit section index cannot address is not taken: the count stays as it was.
-bool CountRefused(Single v) {
-  if (v < kNonUniformMaxSections + 0.5f) return false;
-  Warn(kCountItem, std::to_string(kNonUniformMaxSections) + "以下の数値を入力のこと");
-  return true;
-}
 
 void Place(vb::Label& l, Single left, Single top, Single width, const String& caption) {
   l.Move(left, top, width, 255);
@@ -381,93 +371,83 @@ void FutoryuKeisanForm::WireConditionFields() {
       if (k == vb::vbKeyReturn) k = 0;
     };
   }
-  auto read = [](vb::TextBox& box, Single& value) {
-    const Single v = static_cast<Single>(vb::Val(box.Text()));
-    if (v != value) {
-      value = v;
-      return true;
-    }
-    return false;
+  // A field of a Single of the reach: what it takes is stored (a change marks the result stale),
+  // what it refuses leaves the earlier value.
+  auto field = [this](Single& value, const char* mask, std::function<String(double)> rule) {
+    print::NumberEntry e;
+    e.room.mask = mask;
+    e.room.holds = print::NumberRoom::Holds::Single;
+    e.stored = [&value] { return double(value); };
+    e.store = [this, &value](double v) {
+      if (static_cast<Single>(v) != value) MarkStale();
+      value = static_cast<Single>(v);
+    };
+    e.rule = std::move(rule);
+    return e;
   };
 
+  // Enter takes 2 to 200 sections, leaving any count from 2 that the section index reaches.
+  auto count = [field](bool enter) {
+    return field(NonUniformSectionCount, "###0", [enter](double v) -> String {
+      const long most = enter ? 200 : kNonUniformMaxSections;
+      if (v >= most + 0.5) return String(kCountItem) + "\r\n" + std::to_string(most) + "以下の数値を入力のこと";
+      return v < 2 ? String(kCountItem) + "\r\n" + kCountRule : String();
+    });
+  };
   Text1.GotFocus = [this] {
     print::ShowFieldValue(Text1, NonUniformSectionCount, "###0");
     ui::SelectAllText(Text1);
   };
-  Text1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    const Single v = static_cast<Single>(vb::Val(Text1.Text()));
-    if (CountRefused(v)) return;
-    if (v != NonUniformSectionCount) MarkStale();
-    NonUniformSectionCount = v;
-    if (NonUniformSectionCount < 2 || NonUniformSectionCount > 200) {
-      Warn(kCountItem, kCountRule);
-      return;
-    }
+  Text1.KeyDown = [this, count](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(Text1, count(true))) return;
     key = 0;
     (NonUniformSectionShape == 1 ? Option3 : Option4).SetFocus();
   };
-  Text1.LostFocus = [this] {
-    const Single v = static_cast<Single>(vb::Val(Text1.Text()));
-    if (CountRefused(v)) {
-      print::ShowFieldValue(Text1, NonUniformSectionCount, "###0");
-      return;
-    }
-    if (v != NonUniformSectionCount) MarkStale();
-    NonUniformSectionCount = v;
-    print::ShowFieldValue(Text1, v, "###0");
-    if (v < 2) {
-      Warn(kCountItem, kCountRule);
-      return;
-    }
-    const long n = vb::CInt(v);
+  Text1.LostFocus = [this, count] {
+    const bool taken = print::EnterNumber(Text1, count(false));
+    print::ShowFieldValue(Text1, NonUniformSectionCount, "###0");
+    if (!taken) return;
+    const long n = vb::CInt(NonUniformSectionCount);
     if (n > 50) ResizeNonUniformFlowSectionArrays(static_cast<Integer>(n));
     if (NonUniformSectionName(1).empty()) NonUniformSectionName(1) = kDownstream;
     if (NonUniformSectionName(n).empty()) NonUniformSectionName(n) = kUpstream;
     Hdisp();
   };
 
+  const print::NumberEntry froude = field(NonUniformFroudeLimit, "0.00", [](double v) {
+    return v > 0 ? String() : String("フルード数は\r\n0より大きい整数値を入力のこと");
+  });
   Text4.GotFocus = [this] {
     print::ShowFieldValue(Text4, NonUniformFroudeLimit, "0.00");
     ui::SelectAllText(Text4);
   };
-  Text4.KeyDown = [this, read](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (read(Text4, NonUniformFroudeLimit)) MarkStale();
-    if (!(NonUniformFroudeLimit > 0)) {
-      Warn("フルード数は", "0より大きい整数値を入力のこと ");
-      return;
-    }
+  Text4.KeyDown = [this, froude](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(Text4, froude)) return;
     key = 0;
     FocusIfShown(NonUniformDepthKind == 1 ? Option1 : Option2);
   };
-  Text4.LostFocus = [this, read] {
-    if (read(Text4, NonUniformFroudeLimit)) MarkStale();
+  Text4.LostFocus = [this, froude] {
+    print::EnterNumber(Text4, froude);
     print::ShowFieldValue(Text4, NonUniformFroudeLimit, "0.00");
-    if (!(NonUniformFroudeLimit > 0)) Warn("フルード数は", "0より大きい整数値を入力のこと");
   };
 
+  // The start level is a level: negative numbers are levels too.
+  const print::NumberEntry start = field(NonUniformStartLevel, "###0.000", [](double v) {
+    return v >= NonUniformBedHeight(1) ? String() : String("計算開始水位は\r\n河床高以上の数値を入力のこと");
+  });
   Text2.GotFocus = [this] {
     print::ShowFieldValue(Text2, NonUniformStartLevel, "###0.000");
     ui::SelectAllText(Text2);
   };
-  auto startRefused = [] {
-    if (NonUniformStartLevel >= NonUniformBedHeight(1)) return false;
-    Warn("計算開始水位は", "河床高以上の数値を入力のこと");
-    return true;
-  };
-  Text2.KeyDown = [this, read, startRefused](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (read(Text2, NonUniformStartLevel)) MarkStale();
-    if (startRefused()) return;
+  Text2.KeyDown = [this, start](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(Text2, start)) return;
     key = 0;
     fa.Select(1, 1);
     FocusIfShown(fa);
   };
-  Text2.LostFocus = [this, read, startRefused] {
-    if (read(Text2, NonUniformStartLevel)) MarkStale();
+  Text2.LostFocus = [this, start] {
+    print::EnterNumber(Text2, start);
     print::ShowFieldValue(Text2, NonUniformStartLevel, "###0.000");
-    startRefused();
   };
 }
 
@@ -480,20 +460,23 @@ void FutoryuKeisanForm::WireSectionField(const SectionField& f) {
     if (CurrentSection < 1 || CurrentSection > f.values->UBound(1)) return nullptr;
     return &(*f.values)(CurrentSection);
   };
-  auto accepted = [f](Single v) {
-    switch (f.rule) {
-      case Rule::NotNegative: return v >= 0;
-      case Rule::Positive: return v > 0;
-      default: return true;
-    }
+  print::NumberEntry entry;
+  entry.room.mask = f.mask;
+  entry.room.holds = print::NumberRoom::Holds::Single;
+  entry.room.quantity = f.item;
+  entry.stored = [value] {
+    const Single* v = value();
+    return v ? double(*v) : 0.0;
   };
-  auto read = [this, &box, value] {
+  entry.store = [this, value](double v) {
     Single* target = value();
-    if (!target) return Single{0};
-    const Single v = static_cast<Single>(vb::Val(box.Text()));
-    if (v != *target) MarkStale();
-    *target = v;
-    return v;
+    if (!target) return;
+    if (static_cast<Single>(v) != *target) MarkStale();
+    *target = static_cast<Single>(v);
+  };
+  entry.rule = [f](double v) {
+    const bool ok = f.rule == Rule::NotNegative ? v >= 0 : f.rule == Rule::Positive ? v > 0 : true;
+    return ok ? String() : String(f.item) + "\r\n" + kPositive;
   };
   box.GotFocus = [&box, f, value] {
     if (Single* v = value()) print::ShowFieldValue(box, *v, f.mask);
@@ -502,12 +485,8 @@ void FutoryuKeisanForm::WireSectionField(const SectionField& f) {
   box.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
-  box.KeyDown = [this, &box, f, read, accepted](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (!accepted(read())) {
-      Warn(f.item, kPositive);
-      return;
-    }
+  box.KeyDown = [this, &box, f, entry](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(box, entry)) return;
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (!f.nextNeedsVisible || f.next->Visible()) {
@@ -518,14 +497,10 @@ void FutoryuKeisanForm::WireSectionField(const SectionField& f) {
       }
     }
   };
-  box.LostFocus = [this, &box, f, read, value, accepted] {
-    const Single v = read();
+  box.LostFocus = [this, &box, f, value, entry] {
+    const bool taken = print::EnterNumber(box, entry);
     if (Single* stored = value()) print::ShowFieldValue(box, *stored, f.mask);
-    if (!accepted(v)) {
-      Warn(f.item, kPositive);
-      return;
-    }
-    Hdisp();
+    if (taken) Hdisp();
   };
 }
 

@@ -131,7 +131,7 @@ class FutoryuKeisanForm : public SectionPanelForm {
   void ShowPanelSection();
   void OpenPanel();
   void ClosePanel();
-  void StoreCell(vb::Long row, vb::Long col);
+  bool StoreCell(vb::Long row, vb::Long col);  // false: refused, the section keeps its value
   void StoreOpenEdit();
   void ApplyPrintChoice(bool printing);
   void SetCalcPicture(const char* file);

@@ -16,6 +16,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/nonuniform_file_commands.h"
 #include "tools/core/nonuniform_profile.h"
@@ -58,6 +59,16 @@ VbArray<Single, 1>* ColumnValues(Long col) {
 }
 
 bool InArrays(long i) { return i >= 1 && i <= NonUniformSectionName.UBound(1); }
+
+// The refusal of a text in a number column ("" when its cell takes it, into v): the bed height
+// is a level and may be negative, the other values are distances, sizes and coefficients.
+String CellRefusal(Long col, const String& text, vb::Double& v) {
+  print::NumberRoom room;
+  room.mask = ColumnMask(col);
+  room.holds = col == 5 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  room.negative = col == 3;
+  return print::NumberRefusal(text, room, v);
+}
 
 // Section `to` takes the inputs of section `from` (results stay where they are).
 void CopySection(long to, long from) {
@@ -122,8 +133,8 @@ void FutoryuKeisanForm::Hdisp(Single) {
 
 // ---- editing ----
 
-void FutoryuKeisanForm::StoreCell(Long row, Long col) {
-  if (!InArrays(row) || col < 1 || col > 16) return;
+bool FutoryuKeisanForm::StoreCell(Long row, Long col) {
+  if (!InArrays(row) || col < 1 || col > 16) return true;
   const String text = fa.TextMatrix(row, col);
   if (col == 1) {
     NonUniformSectionName(row) = text;
@@ -131,17 +142,28 @@ void FutoryuKeisanForm::StoreCell(Long row, Long col) {
       if (row == 1) NonUniformSectionName(1) = kDownstream;
       if (row == SectionCount()) NonUniformSectionName(row) = kUpstream;
     }
-  } else if (col == 5) {
-    const vb::Double v = vb::Val(text);
+    PutCell(row, col);
+    return true;
+  }
+  vb::Double v = 0;
+  const String refusal = CellRefusal(col, text, v);
+  if (!refusal.empty()) {
+    // The cell shows its section's value again, which stays.
+    PutCell(row, col);
+    vb::Beep();
+    vb::MsgBox(refusal);
+    return false;
+  }
+  if (col == 5) {
     if (v != NonUniformDischarge(row)) MarkStale();
     NonUniformDischarge(row) = v;
   } else {
-    const Single v = static_cast<Single>(vb::Val(text));
     Single& target = (*ColumnValues(col))(row);
-    if (v != target) MarkStale();
-    target = v;
+    if (static_cast<Single>(v) != target) MarkStale();
+    target = static_cast<Single>(v);
   }
   PutCell(row, col);
+  return true;
 }
 
 void FutoryuKeisanForm::StoreOpenEdit() {
@@ -167,7 +189,7 @@ void FutoryuKeisanForm::ShowPanelSection() {
 void FutoryuKeisanForm::WireTable() {
   print::GridCellEditing editing;
   editing.committed = [this](Long row, Long col, bool) {
-    StoreCell(row, col);
+    if (!StoreCell(row, col)) return false;
     CurrentSection = static_cast<Integer>(row);
     CurrentSectionColumn = static_cast<Integer>(col);
     if (Frame5.Visible()) ShowPanelSection();
@@ -292,6 +314,18 @@ void FutoryuKeisanForm::CutNonUniformGridCells(Long c1, Long c2, Long r1, Long r
 void FutoryuKeisanForm::PasteNonUniformGridCells(Long c1, Long r1, Integer table) {
   if (table != kSectionTable || c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
   const model::ClipboardBlock block = model::SplitClipboardBlock(vb::Clipboard.GetText());
+  // Every number of the block must be one its cell takes; else nothing of it is.
+  for (long i = 1; i <= block.rows && r1 + i - 1 <= fa.Rows() - 1; ++i) {
+    for (long j = 1; j <= block.cols && c1 + j - 1 <= std::min<Long>(fa.Cols() - 1, 16); ++j) {
+      vb::Double v = 0;
+      if (c1 + j - 1 == 1) continue;
+      if (const String refusal = CellRefusal(c1 + j - 1, block.Field(j, i), v); !refusal.empty()) {
+        vb::Beep();
+        vb::MsgBox(refusal);
+        return;
+      }
+    }
+  }
   Long lastRow = r1, lastCol = c1;
   bool wrote = false;
   for (long i = 1; i <= block.rows; ++i) {

@@ -191,12 +191,9 @@ void GhaisuiForm::WireField(TextBox& box, int field) {
   print::StoredFirstField f;
   f.mask = kFields[field].mask;
   f.value = [field]() -> Single& { return Value(field); };
+  f.refusal = [field] { return Value(field) > 0 ? String() : String(kFields[field].message); };
   f.stored = [] { model::SimpleDrainStale = 1; };
   f.entered = [this, &box, field](Integer& keyCode) {
-    if (!(Value(field) > 0)) {
-      ui::RefuseInput(kFields[field].message);
-      return;
-    }
     box.SetAlignment(vbRightJustify);
     keyCode = 0;
     if (field < 4)
@@ -204,13 +201,8 @@ void GhaisuiForm::WireField(TextBox& box, int field) {
     else
       Command20.SetFocus();
   };
-  f.left = [this, field] {
-    if (field == 0) return;
-    if (!(Value(field) > 0)) {
-      ui::RefuseInput(kFields[field].message);
-      return;
-    }
-    if (field == 4) HAISUIKEISAN();
+  f.left = [this, field](bool taken) {
+    if (taken && field == 4) HAISUIKEISAN();
   };
   print::WireStoredFirstField(box, std::move(f));
 }

@@ -21,7 +21,9 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/core/drainage_time.h"
 #include "tools/formula_tool_fields.h"
 #include "tools/simple_facility_grid.h"
@@ -70,8 +72,6 @@ vb::Integer ScanIntensity() {
   }
   return 0;
 }
-
-void Warn(const char* message) { WarnToolEntry(message); }
 
 struct Field {
   vb::TextBox* box = nullptr;
@@ -354,36 +354,36 @@ void GkaninpForm::WireFields() {
       if (f.box == &Text10) return Storage() ? kZMessage : kKMessage;
       return enter ? f.enterMessage : f.leaveMessage;
     };
-    // Reads the text into the variable; false when the value breaks the field's rule (it stays
-    // stored all the same) or does not fit the variable at all (the old value stays).
-    auto store = [this, f](bool leaving) {
-      double v = 0;
-      if (!ReadFieldNumber(*f.box, f.single, v)) return false;
-      const double before = f.get();
-      f.set(v);
-      const bool ok = f.valid(v);
-      if (ok && leaving && f.left) f.left();
-      if (f.get() != before) (f.recalc ? recalcStale_ : inputsStale_) = true;
-      return ok;
+    // What the entry rule and the field's rule take is stored; a refused text leaves the value.
+    auto entry = [this, f, message](bool leaving) {
+      print::NumberEntry e;
+      e.room.mask = f.mask();
+      e.room.holds = f.single ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+      e.stored = f.get;
+      e.store = [this, f, leaving](double v) {
+        const double before = f.get();
+        f.set(v);
+        if (leaving && f.left) f.left();
+        if (f.get() != before) (f.recalc ? recalcStale_ : inputsStale_) = true;
+      };
+      e.rule = [f, message, leaving](double v) { return f.valid(v) ? vb::String() : vb::String(message(!leaving)); };
+      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask()); };
+      return e;
     };
     WireFieldFocus(box, f.get, f.mask);
-    box.KeyDown = [this, f, store, message, &box](vb::Integer& key, vb::Integer) {
+    box.KeyDown = [this, f, entry, &box](vb::Integer& key, vb::Integer) {
       if (key != vb::vbKeyReturn) return;
       if (f.active && !f.active()) return;
-      if (!store(false)) {
-        Warn(message(true));
-        return;
-      }
+      if (!print::EnterNumber(box, entry(false))) return;
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       if (Loaded())
         if (vb::Control* n = f.next()) n->SetFocus();
     };
-    box.LostFocus = [f, store, message, &box] {
+    box.LostFocus = [f, entry, &box] {
       if (f.active && !f.active()) return;
-      const bool ok = store(true);
+      print::EnterNumber(box, entry(true));
       ShowToolField(box, f.get(), f.mask());
-      if (!ok) Warn(message(false));
     };
   }
 }
@@ -581,10 +581,8 @@ void GkaninpForm::SetUpStorage() {
   for (vb::OptionButton* o : {&Option5, &Option6, &Option7, &Option8}) o->SetValue(false);
   Label2[4].SetCaption("(５)許容放流量　　　　 Qc=");
   Label11.SetCaption(" (m /s)");
-  Label45.SetCaption("3");
-  Label45.SetFontSize(6);
   Label45.SetVisible(true);
-  Label45.Move(Label11.Left() + 250, Label11.Top() - 60, 100, 190);
+  vb::PlaceRaised(Label45, "3", Label11, " (m");
   Label2[5].SetCaption("(６)定数(Z)");
   Label30.SetCaption("");
   Label3.SetCaption(kind == 3 || kind == 5 ? "Vi=(ri-rc/Z-Fc)･60･ti･ft･A/360" : "Vi=(ri-rc/Z)･60･ti･ft･A/360");

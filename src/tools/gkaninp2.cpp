@@ -16,6 +16,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
@@ -119,7 +120,9 @@ Gkaninp2Form::Gkaninp2Form() : vb::Form("Gkaninp2") {
   for (int i = 0; i < 4; ++i) nav[i]->Move(4200 + 1780 * i, 8500, 1600, 560);
   WireFields();
   Command2.Click = [this] { Gkeisan(); };
-  Command21.Click = [this] { Next(); };
+  Command21.Click = [this] {
+    if (!ClickFollowsARefusal(Command21)) Next();
+  };
   Command20.Click = [this] {
     if (CalcContext == 4) SkipResultPreview = 1;
     Leave("FileDialog");
@@ -206,8 +209,8 @@ void Gkaninp2Form::Form_Load() {
     Label26.SetLeft(Label28.Left() + measure_.TextWidth(Label28.Caption()) + 30);
   else
     Label26.SetLeft(SimpleIntensityStandard == 1 ? 1400 : Label28.Left() + measure_.TextWidth("ti") + 30);
-  PlaceRaisedThree(measure_, Label45, Label31[0], "(m", false);
-  PlaceRaisedThree(measure_, Label47, Label32[0], "(m", false);
+  vb::PlaceRaised(Label45, "3", Label31[0], "(m");
+  vb::PlaceRaised(Label47, "3", Label32[0], "(m");
   const struct {
     vb::TextBox* box;
     int width;

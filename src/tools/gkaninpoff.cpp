@@ -16,6 +16,7 @@
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "tools/core/simple_mixed_publish.h"
 #include "tools/simple_entry_fields.h"
 #include "tools/simple_facility_grid.h"
@@ -88,7 +89,9 @@ GkaninpoffForm::GkaninpoffForm() : vb::Form("Gkaninpoff"), ui::FootButtons(stati
   LayOut();
   WireFields();
   Command3.Click = [this] { Calculate(); };
-  Command21.Click = [this] { Next(); };
+  Command21.Click = [this] {
+    if (!ClickFollowsARefusal(Command21)) Next();
+  };
   Command20.Click = [this] { LeaveSimpleScreen(*this, true, -1, "Gteigenryoff"); };
   Command1.Click = [this] { LeaveSimpleScreen(*this, false, -1, "FileDialog"); };
   Command4.Click = [this] { LeaveSimpleScreen(*this, false, -1, nullptr); };
@@ -309,10 +312,7 @@ void GkaninpoffForm::Form_Load() {
   } else {
     Option4.SetValue(true);
   }
-  Label19.SetCaption("3");
-  Label19.SetFontSize(6);
-  // A little taller than the raised digit of the design, so that it shows whole.
-  Label19.Move(Label11.Left() + 270, Label11.Top() + 30, 90, 150);
+  vb::PlaceRaised(Label19, "3", Label11, " (m");
   Label17.SetCaption(SimpleOnSite == 1 ? "ｵﾝｻｲﾄは､5/4=1.25" : "ｵﾌｻｲﾄは､Z=2");
   if (LeavingByButton == -1) Offsiotkeisan();
   ToolCallerCode = 0;

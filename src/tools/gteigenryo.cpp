@@ -13,6 +13,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
+#include "platform/forms/label_metrics.h"
 #include "tools/core/combined_facility_reduction.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/common/navigation_buttons.h"
@@ -57,8 +58,8 @@ void GteigenryoForm::LayOut() {
               {&Label30, "浸透強度(mm/hr)", false, &Label10, ""}},
              kWidths, fa, Text, 7485);
   Label29.SetFontSize(7);  // one line in its narrow column, with the blank the raised digit stands in
-  PlaceRaisedThree(measure_, Label49, Label28, "貯留可能容量  (m", true);
-  PlaceRaisedThree(measure_, Label50, Label29, "浸透量 (m", true);
+  vb::PlaceRaised(Label49, "3", Label28, "貯留可能容量  (m");
+  vb::PlaceRaised(Label50, "3", Label29, "浸透量 (m");
 
   PlaceSimpleLabel(Label5, "計算結果", 10080, 1545, 1815, 405);
   Label5.SetAlignment(vbCenter);
@@ -85,7 +86,7 @@ void GteigenryoForm::LayOut() {
     PlaceSimpleLabel(*value, "", 5400, top, 1600);
     value->SetAlignment(vbRightJustify);
     PlaceSimpleLabel(*unit, "(m )", 7080, top, 600);
-    PlaceRaisedThree(measure_, *three, *unit, "(m", false);
+    vb::PlaceRaised(*three, "3", *unit, "(m");
   }
   PlaceFacilityRowButtons(Command8, Command9, Command10, 1920, 1920);
   ui::PlaceNavigationRow(Command1, Command4, Command20, Command21);

@@ -43,7 +43,6 @@ class GteigenryoForm : public vb::Form, public CombinedFacilityHead, public Faci
   vb::Label Label37{*this, "Label37"};
   vb::Label Label48{*this, "Label48"};
   ButtonPlace buttonPlace_{*this};
-  vb::PictureBox measure_{*this, "GteigenryoMeasure"};
 
   // Fills the grid from the table; 1 also recomputes and blanks the rows behind the last one.
   void Gdisp1(vb::Single dispn);

@@ -17,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "tools/core/simple_mixed_areas.h"
 #include "tools/core/simple_mixed_publish.h"
 #include "ui/common/navigation_buttons.h"
@@ -179,7 +180,7 @@ void GteigenryoffForm::Form_Load() {
       {&Label14, &Label47, "舗装Q(m  /hr･㎡)", "舗装Q(m"}};
   for (auto [unit, three, caption, before] : units) {
     unit->SetCaption(caption);
-    PlaceRaisedThree(measure_, *three, *unit, before, true);
+    vb::PlaceRaised(*three, "3", *unit, before);
   }
   AreaTotalsDone = 0;
   if (SimpleCombinedRows == 0) SimpleCombinedRows = 1;

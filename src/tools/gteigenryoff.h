@@ -76,7 +76,6 @@ class GteigenryoffForm : public vb::Form, public ui::CatchmentTotalRows, public 
   bool RefusedFcFormula();
 
   bool fcUndefined_ = false;  // the last totals found no Fc for the chosen formula
-  vb::PictureBox measure_{*this, "GteigenryoffMeasure"};  // hidden: measures the unit captions
   FacilityGrid grid_{MixedAreaGrid(), *this, fa, Text, mnuEdit, mniED};
 };
 inline vb::FormRef<GteigenryoffForm> Gteigenryoff;

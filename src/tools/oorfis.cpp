@@ -19,7 +19,9 @@
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/core/inlet_orifice_section.h"
 #include "tools/print_panel_layout.h"
 #include "ui/pond/input_screen_parts.h"
@@ -172,8 +174,6 @@ OorfisForm::OorfisForm()
   at.previewTip = "";
   PlacePrintPanel(*this, Label21[0], at);
 
-  measure_.SetVisible(false);
-  measure_.SetScaleMode(vb::vbTwips);
   Command21.SetStyle(vb::vbButtonGraphical);
   Command21.Move(8400, 8400, 1440, 600);
   Command20.Move(9960, 8400, 1440, 600);
@@ -202,14 +202,30 @@ bool OorfisForm::Edited(const vb::TextBox& box) const {
 
 void OorfisForm::WireField(const Field& f) {
   vb::TextBox& box = *f.box;
-  // Stores the text's number; a field left as it was shown keeps its value (the mask may have
-  // rounded it). A change marks the result shown as stale.
-  auto read = [this, f, &box] {
-    if (!Edited(box)) return *f.value;
-    const double v = vb::Val(box.Text());
-    if (v != *f.value) CalcExecuted = 0;
-    *f.value = v;
-    return v;
+  // The entry of an edited text by Enter or by leaving (the enter rule where leaving has none); a
+  // change marks the result shown as stale.
+  auto entry = [f](bool enter) {
+    print::NumberEntry e;
+    e.room.mask = f.mask;
+    e.stored = [f] { return *f.value; };
+    e.store = [f](double v) {
+      if (v != *f.value) CalcExecuted = 0;
+      *f.value = v;
+    };
+    const auto rule = enter || !f.leaveRule ? f.enterRule : f.leaveRule;
+    const char* message = enter || !f.leaveRule ? f.enterMessage : f.leaveMessage;
+    e.rule = [rule, message](double v) { return !rule || rule(v) ? vb::String() : vb::String(message); };
+    e.beep = enter || !f.leaveRule ? f.enterBeep : true;
+    return e;
+  };
+  // A field left as it was shown keeps its value (the mask may have rounded it); its rule is
+  // judged on the value all the same.
+  auto take = [this, f, &box, entry](bool enter) {
+    if (Edited(box)) return print::EnterNumber(box, entry(enter));
+    const auto rule = enter ? f.enterRule : f.leaveRule;
+    if (!rule || rule(*f.value)) return true;
+    ui::RefuseInput(enter ? f.enterMessage : f.leaveMessage, enter ? f.enterBeep : true);
+    return false;
   };
   box.GotFocus = [this, f, &box] {
     Put(box, *f.value, f.mask);
@@ -219,27 +235,17 @@ void OorfisForm::WireField(const Field& f) {
   box.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
-  box.KeyDown = [f, &box, read](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    const double v = read();
-    if (f.enterRule && !f.enterRule(v)) {
-      ui::RefuseInput(f.enterMessage, f.enterBeep);
-      return;
-    }
+  box.KeyDown = [f, &box, take](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !take(true)) return;
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (f.next)
       if (vb::Control* next = f.next()) next->SetFocus();
   };
-  box.LostFocus = [this, f, &box, read] {
-    const double v = read();
-    Put(box, v, f.mask);
-    if (!f.leaveRule) return;
-    if (!f.leaveRule(v)) {
-      ui::RefuseInput(f.leaveMessage, true);
-      return;
-    }
-    if (f.calculateOnLeave) Oorfiskeisan();
+  box.LostFocus = [this, f, &box, take] {
+    const bool ok = take(false);
+    Put(box, *f.value, f.mask);
+    if (ok && f.leaveRule && f.calculateOnLeave) Oorfiskeisan();
   };
 }
 
@@ -420,9 +426,9 @@ void OorfisForm::Form_Load() {
   Label9.SetCaption("下流許容放流量                 Qc(m /s)=");
   Label2[2].SetCaption(" Qc:下流許容放流量(m /s)");
   Label2[7].SetCaption("　g:重力の加速度(m/s )");
-  PlaceSuperscript(Label60, "3", Label9, "下流許容放流量                 Qc(m");
-  PlaceSuperscript(Label56, "3", Label2[2], " Qc:下流許容放流量(m");
-  PlaceSuperscript(Label57, "2", Label2[7], "　g:重力の加速度(m/s");
+  vb::PlaceRaised(Label60, "3", Label9, "下流許容放流量                 Qc(m");
+  vb::PlaceRaised(Label56, "3", Label2[2], " Qc:下流許容放流量(m");
+  vb::PlaceRaised(Label57, "2", Label2[7], "　g:重力の加速度(m/s");
   Put(Text1, OrificeHwl, kLevelMask);
   Put(Text2, OrificeSillHeight, kLevelMask);
   Put(Text3, OrificeAllowableQ, kLevelMask);
@@ -448,19 +454,6 @@ void OorfisForm::Form_Load() {
   Label19[0].SetCaption(FormatNumberPadded(OrificeArea, kResultMask));
   Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
   Label19[2].SetCaption(FormatNumberPadded(OrificeHeight, kResultMask));
-}
-
-// The superscript's left edge where the caption's text up to the blank left for it ends, as the
-// display's font measures it (the designed offsets hold for another font's widths only).
-void OorfisForm::PlaceSuperscript(vb::Label& small, const char* digit, vb::Label& under, const char* before) {
-  measure_.SetFontName(under.FontName());
-  measure_.SetFontSize(under.FontSize());
-  measure_.SetFontBold(under.FontBold());
-  small.SetCaption(digit);
-  small.SetFontSize(6);
-  small.SetBackStyle(0);
-  small.Move(under.Left() + measure_.TextWidth(before), under.Top() - 20, 100, 150);
-  small.ZOrder(0);
 }
 
 void OorfisForm::Form_Activate() {

@@ -106,8 +106,6 @@ class OorfisForm : public UsualNamesPrintPanelForm {
   void ReturnToFacilityScreen();
 
   // Measures the label texts, so that each unit superscript stands over the gap its caption leaves.
-  vb::PictureBox measure_{*this, "OorfisMeasure"};
-  void PlaceSuperscript(vb::Label& small, const char* digit, vb::Label& under, const char* before);
 
   print::PrintSettingsPanel panel_;
   std::map<const vb::TextBox*, vb::String> shown_;

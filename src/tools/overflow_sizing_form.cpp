@@ -5,7 +5,6 @@
 #include "platform/forms/common_icon.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
-#include "model/mask_fit.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
@@ -19,6 +18,7 @@
 #include "model/tool_records.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/screen_diagrams.h"
 #include "tools/print_panel_layout.h"
 #include "ui/pond/input_screen_parts.h"
@@ -35,7 +35,6 @@ constexpr const char* kLevelMask = "##0.000";
 constexpr Single kRowLeft = 840, kRowTop = 3720;  // the heading "２．降雨強度式"
 
 // The place of a field's reading: the number at the start of the text, 0 without one.
-double Read(const vb::TextBox& box) { return vb::Val(box.Text()); }
 
 std::string BMask() { return FormulaBFormat.empty() ? std::string("####0.000") : std::string(FormulaBFormat); }
 
@@ -267,23 +266,20 @@ void OverflowSizingForm::ShowCrest(vb::TextBox& el, vb::TextBox& hwl) {
 
 void OverflowSizingForm::WireField(Field f) {
   vb::TextBox& box = *f.box;
-  // Stores the text's number; false when an integer field's number has no 16-bit form (refused,
-  // nothing stored).
-  auto take = [this, f] {
-    double v = Read(*f.box);
-    if (f.integer) {
-      v = vb::Round(v);
-      if (v < -32768 || v > 32767) return false;
-    }
-    // A number the field's mask cannot show whole (or a Single cannot hold) is refused, nothing stored.
-    if (!f.mask.empty() && !model::FitsMask(v, f.mask)) return false;
-    // Compared in the variable's own type: leaving a field unchanged marks nothing.
+  print::NumberEntry entry;
+  entry.room.mask = f.mask.empty() ? BMask() : vb::String(f.mask);
+  entry.room.holds = f.holds;
+  entry.room.negative = f.negative;
+  entry.stored = f.value;
+  // Compared in the variable's own type: leaving a field unchanged marks nothing.
+  entry.store = [this, f](double v) {
     const double before = f.value();
     f.store(v);
     if (f.marksStale && f.value() != before) MarkStale();
-    return true;
   };
-  auto pass = [f] { return !f.accepted || f.accepted(f.value()); };
+  entry.rule = [f](double v) { return !f.accepted || f.accepted(v) ? vb::String() : vb::String(f.message); };
+  entry.show = [this, f](vb::TextBox& b, double v) { ShowValue(b, v, f.mask); };
+  entry.beep = f.beep;
   box.GotFocus = [this, f] {
     ShowValue(*f.box, f.value(), f.mask);
     f.box->SetSelStart(0);
@@ -292,37 +288,33 @@ void OverflowSizingForm::WireField(Field f) {
   box.KeyPress = [](Integer& KeyAscii) {
     if (KeyAscii == 13) KeyAscii = 0;
   };
-  box.KeyDown = [f, take, pass](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    if (!take() || !pass()) {
-      ui::RefuseInput(f.message, f.beep);
-      return;
-    }
+  box.KeyDown = [f, entry](Integer& KeyCode, Integer) {
+    if (KeyCode != 13 || !print::EnterNumber(*f.box, entry)) return;
     f.box->SetAlignment(vb::vbRightJustify);
     KeyCode = 0;
     if (f.entered) f.entered();
     if (f.next)
       if (vb::Control* next = f.next()) next->SetFocus();
   };
-  box.LostFocus = [this, f, take, pass] {
-    const bool fits = take();
+  box.LostFocus = [this, f, entry] {
+    print::EnterNumber(*f.box, entry);
     ShowValue(*f.box, f.value(), f.mask);
-    if (!f.accepted) return;
-    if (!fits || !pass()) ui::RefuseInput(f.message, f.beep);
   };
 }
 
 void OverflowSizingForm::WireFields() {
+  using Holds = print::NumberRoom::Holds;
+  struct Binding {
+    std::function<double()> get;
+    std::function<void(double)> set;
+    Holds holds;
+  };
   auto single = [](Single& v) {
-    return std::pair<std::function<double()>, std::function<void(double)>>{
-        [&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<Single>(x); }};
+    return Binding{[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<Single>(x); }, Holds::Single};
   };
-  auto dbl = [](vb::Double& v) {
-    return std::pair<std::function<double()>, std::function<void(double)>>{[&v] { return v; }, [&v](double x) { v = x; }};
-  };
+  auto dbl = [](vb::Double& v) { return Binding{[&v] { return v; }, [&v](double x) { v = x; }, Holds::Double}; };
   auto integer = [](Integer& v) {
-    return std::pair<std::function<double()>, std::function<void(double)>>{
-        [&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<Integer>(x); }};
+    return Binding{[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<Integer>(x); }, Holds::Integer};
   };
   const auto positive = [](double v) { return v > 0; };
   const char* multiplier = "倍数は\r\n0より大きい正の数値を入力のこと";
@@ -331,8 +323,9 @@ void OverflowSizingForm::WireFields() {
     Field f;
     f.box = &box;
     f.mask = mask;
-    f.value = binding.first;
-    f.store = binding.second;
+    f.value = binding.get;
+    f.store = binding.set;
+    f.holds = binding.holds;
     f.accepted = std::move(accepted);
     f.message = message;
     f.next = [next] { return next; };
@@ -342,11 +335,11 @@ void OverflowSizingForm::WireFields() {
   // The area is tested only once a sizing has completed on the screen, and without the beep.
   Field area = make(Text1, "###0.000", dbl(SpillwayArea), [](double v) { return CalcDone != 1 || v > 0; }, "A＞0のこと", &Text6);
   area.beep = false;
+  area.negative = false;
   WireField(area);
   WireField(make(Text6, "#0.000", single(SpillwayRunoffCoef), positive, "f＞0のこと", &Text7));
   WireField(make(Text7, "##0", single(SpillwayArrivalTime), positive, "T＞0のこと", &Text15));
   Field period = make(Text15, "###0", integer(SpillwayReturnPeriod), positive, "確率年は\r\n0より大きい正の数値を入力のこと", &Text16);
-  period.integer = true;
   WireField(period);
   WireField(make(Text16, "#0.0", single(SpillwayRainMultiplier), positive, multiplier, &Text2));
   WireField(make(Text2, "#####0.000", dbl(SpillwayRainA), positive, "a＞0のこと", &Text3));
@@ -366,7 +359,6 @@ void OverflowSizingForm::WireFields() {
   // The adopted row indexes the 50-row table: above 50 is refused like 0, and it only redraws.
   Field adopted = make(Text12, "##0", integer(SpillwayAdoptedNo), [](double v) { return v > 0 && v <= kSpillwayTableRows; },
                        "採用番号は\r\n0より大きい整数を入力のこと", &Combo1);
-  adopted.integer = true;
   adopted.marksStale = false;
   adopted.entered = [this] {
     Hhyoji();

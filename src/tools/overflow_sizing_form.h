@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/print_settings_panel.h"
 #include "tools/core/spillway_sizing.h"
 #include "tools/print_panel_form.h"
@@ -171,7 +172,8 @@ class OverflowSizingForm : public PrintPanelForm {
     std::string mask;                     // empty: the b mask of the settings
     std::function<double()> value;
     std::function<void(double)> store;
-    bool integer = false;                 // a 16-bit whole number (halves to even)
+    print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double;  // an Integer rounds halves to even
+    bool negative = true;                 // false: a negative number is refused as such
     std::function<bool(double)> accepted; // absent: every value passes
     const char* message = "";
     bool beep = true;

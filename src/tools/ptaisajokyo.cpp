@@ -20,6 +20,7 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/planned_sediment.h"
 #include "tools/ptaisashurui.h"
@@ -119,7 +120,7 @@ void PtaisajokyoForm::WireFields() {
       if (SedimentArea(item, 1) != v) CalcExecuted = 0;
       SedimentArea(item, 1) = v;
     };
-    a.valid = [item] { return InRange(SedimentArea(item, 1)); };
+    a.valid = [](double v) { return InRange(v); };
     a.subject = kAreaSubject;
     a.rule = kSedimentRangeRule;
     a.accepted = [this, k] {
@@ -218,8 +219,8 @@ void PtaisajokyoForm::Form_Load() {
   vb::SetCommonIcon(*this);
   mnuEdit.SetVisible(false);
   ShowUnitsCaption();
-  RaiseCubed(Label56, Label12, 1450);
-  RaiseCubed(Label57, Label20, 1740);
+  vb::PlaceRaised(Label56, "3", Label12, " 単位堆砂量  Vt(m");
+  vb::PlaceRaised(Label57, "3", Label20, "    設計堆積土砂量(m");
   for (int k = 0; k < 4; ++k) {
     Text4[k].SetMaxLength(11);
     Text5[k].SetMaxLength(11);

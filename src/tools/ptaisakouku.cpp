@@ -21,7 +21,9 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/planned_sediment.h"
 #include "tools/ptaisashurui.h"
@@ -44,7 +46,7 @@ constexpr const char* kVtMask = "###0.000";
 
 void RefuseCount() { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); }
 // A work-zone area is opened or not: none is negative.
-void RefuseArea() { RefuseSedimentEntry("集水域内面積は", "0以上の数値を入力のこと", true); }
+void RefuseArea() { RefuseSedimentEntry("集水域内面積は", print::kNegativeNumberMessage, true); }
 // Areas read from a file pass no cell check.
 bool NegativeAreaStored() {
   const int items = std::clamp<int>(SedimentItemCount, 0, kSedimentMaxItems);
@@ -87,6 +89,8 @@ PtaisakoukuForm::PtaisakoukuForm() : SedimentInputForm("Ptaisakouku", "工事工
   Label3.SetCaption("　   年      目");
   Label3.SetWordWrap(true);
   Label3.Move(780, 2520, 380, 2400);
+  vb::WrapAtBlanks(Label17);
+  vb::WrapAtBlanks(Label3);
   fa.Move(kGridLeft, 2460, kYearWidth + 4 * kItemWidth + 300, 3700);
   fa.SetScrollBars(vb::flexScrollBarVertical);
   Command2.SetCaption("計算実行");
@@ -193,9 +197,12 @@ void PtaisakoukuForm::WireGrid() {
       ShowAreaCell(row, col);
       return false;
     }
-    const double v = vb::Val(fa.TextMatrix(row, col));
-    if (v < 0) {
-      RefuseArea();
+    print::NumberRoom room;
+    room.mask = areaMask_;
+    room.negative = false;
+    room.quantity = "集水域内面積は";
+    double v = 0;
+    if (!print::TakeNumber(fa.TextMatrix(row, col), room, v)) {
       fa.SetTag("");
       ShowAreaCell(row, col);
       return false;

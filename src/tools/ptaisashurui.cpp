@@ -19,6 +19,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 
 namespace tools {
 
@@ -80,43 +81,37 @@ void WireSedimentPrintOptions(vb::OptionButton& printOn, vb::OptionButton& print
 }
 
 void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::function<void()> accepted) {
-  auto refuse = [] { RefuseSedimentEntry(kSedimentCountSubject, kSedimentCountRule, false); };
-  auto select = [&count] {
+  print::NumberEntry entry;
+  entry.room.mask = "#0";
+  entry.room.holds = print::NumberRoom::Holds::Integer;
+  entry.stored = [] { return double(SedimentItemCount); };
+  entry.store = [](double v) {
+    if (SedimentItemCount != v) CalcExecuted = 0;
+    SedimentItemCount = static_cast<Integer>(v);
+  };
+  entry.rule = [](double v) {
+    return v >= 1 && v <= 4 ? vb::String() : vb::String(kSedimentCountSubject) + "\r\n" + kSedimentCountRule;
+  };
+  entry.show = [](vb::TextBox& b, double v) { ShowSedimentValue(b, v, "#0"); };
+  entry.beep = false;
+  count.GotFocus = [&count] {
+    ShowSedimentValue(count, SedimentItemCount, "#0");
     count.SetSelStart(0);
     count.SetSelLength(vb::Len(count.Text()));
-  };
-  count.GotFocus = [&count, select] {
-    ShowSedimentValue(count, SedimentItemCount, "#0");
-    select();
   };
   count.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
-  auto read = [&count] {
-    const double r = std::nearbyint(vb::Val(count.Text()));
-    if (!(r >= -32768 && r <= 32767)) return false;
-    if (SedimentItemCount != static_cast<Integer>(r)) CalcExecuted = 0;
-    SedimentItemCount = static_cast<Integer>(r);
-    return SedimentItemCountValid();
-  };
-  count.KeyDown = [&count, &next, read, refuse, select, accepted](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (!read()) {
-      refuse();
-      SedimentItemCount = 1;
-      ShowSedimentValue(count, SedimentItemCount, "#0");
-      select();
-      return;
-    }
+  count.KeyDown = [&count, &next, entry, accepted](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(count, entry)) return;
     accepted();
     count.SetAlignment(vb::vbRightJustify);
     key = 0;
     next.SetFocus();
   };
-  count.LostFocus = [&count, read, refuse] {
-    const bool ok = read();
+  count.LostFocus = [&count, entry] {
+    print::EnterNumber(count, entry);
     ShowSedimentValue(count, SedimentItemCount, "#0");
-    if (!ok) refuse();
   };
 }
 
@@ -132,27 +127,20 @@ void SelectAll(vb::TextBox& box) {
   box.SetSelLength(vb::Len(box.Text()));
 }
 
-// Reads and stores the box's number; false when a whole number does not fit an Integer.
-bool ReadInto(const SedimentField& f) {
-  const double v = vb::Val(f.box->Text());
-  if (f.whole) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -32768 && r <= 32767)) return false;
-    f.store(r);
-  } else {
-    f.store(v);
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
 vb::String MaskOf(const SedimentField& f) { return f.areaMask ? AreaFormatWide : vb::String(f.mask); }
 }  // namespace
 
 void WireSedimentField(SedimentField f) {
   vb::TextBox& box = *f.box;
+  print::NumberEntry entry;
+  entry.room.mask = MaskOf(f);
+  entry.room.holds = f.whole ? print::NumberRoom::Holds::Integer : print::NumberRoom::Holds::Double;
+  entry.room.quantity = f.subject;
+  entry.stored = f.value;
+  entry.store = f.store;
+  entry.rule = [f](double v) { return f.valid(v) ? vb::String() : vb::String(f.subject) + "\r\n" + f.rule; };
+  entry.show = [f](vb::TextBox& b, double v) { ShowSedimentValue(b, v, MaskOf(f)); };
+  entry.beep = f.beep;
   box.GotFocus = [f] {
     ShowSedimentValue(*f.box, f.value(), MaskOf(f));
     SelectAll(*f.box);
@@ -160,24 +148,19 @@ void WireSedimentField(SedimentField f) {
   box.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
-  box.KeyDown = [f](Integer& key, Integer) {
+  box.KeyDown = [f, entry](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
-    if (!ReadInto(f) || !f.valid()) {
-      if (f.refusedEnter) {
-        f.refusedEnter();
-      } else {
-        RefuseSedimentEntry(f.subject, f.rule, f.beep);
-      }
+    if (!print::EnterNumber(*f.box, entry)) {
+      if (f.refusedEnter) f.refusedEnter();
       return;
     }
     f.box->SetAlignment(vb::vbRightJustify);
     key = 0;
     if (f.accepted) f.accepted();
   };
-  box.LostFocus = [f] {
-    const bool read = ReadInto(f);
+  box.LostFocus = [f, entry] {
+    print::EnterNumber(*f.box, entry);
     ShowSedimentValue(*f.box, f.value(), MaskOf(f));
-    if (!read || !f.valid()) RefuseSedimentEntry(f.subject, f.rule, f.beep);
   };
 }
 

@@ -39,9 +39,8 @@ void ShowSedimentChainTitle(vb::Form& screen, vb::CommandButton& start, vb::Comm
 // title of its own.
 void RefuseSedimentEntry(const char* subject, const char* rule, bool beep);
 
-// A numeric entry field of the sediment screens: the value is stored before it is checked, so a
-// refused value stays until corrected. Whole-number fields round halves to even and refuse a
-// number beyond a 16-bit Integer without storing it.
+// A numeric entry field of the sediment screens: a value the entry rule and the field's own take
+// is stored, a refused one leaves the earlier value. Whole-number fields round halves to even.
 struct SedimentField {
   vb::TextBox* box = nullptr;
   const char* mask = "";
@@ -49,7 +48,7 @@ struct SedimentField {
   bool whole = false;
   std::function<double()> value;
   std::function<void(double)> store;
-  std::function<bool()> valid;  // the stored value
+  std::function<bool(double)> valid;
   const char* subject = "";
   const char* rule = "";
   bool beep = true;

@@ -6,7 +6,6 @@
 
 #include "model/grid_clipboard_text.h"
 #include "model/model_state.h"
-#include "model/mask_fit.h"
 #include "model/number_format.h"
 #include "model/print_option_state.h"
 #include "model/probability_rain_file.h"
@@ -20,6 +19,7 @@
 #include "print/forms/formula_drawings.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/report_chapters.h"
 #include "tools/core/probability_rain_dates.h"
@@ -33,7 +33,6 @@
 namespace tools {
 
 using namespace vb;
-using model::FitsMask;
 using model::FormatNumberPadded;
 using print::RightAlignTextBox;
 
@@ -49,23 +48,30 @@ constexpr const char* kTopLimitMessage = "上位点数は\r\n継続年数以下�
 constexpr const char* kDurationLimitMessage = "継続時間は\r\n0～32767の整数を入力のこと";
 constexpr const char* kDateMessage = "年月日を正確に入力して下さい";
 constexpr const char* kRainCellMask = "######0.00";
-constexpr const char* kRainLimitMessage = "雨量は\r\n9999999.99以下の数値を入力のこと";
 constexpr const char* kTopCaption = "上位数点(           )";
-
-// A typed whole number as the 16-bit fields hold it (halves to even, no number 0); nothing when
-// it does not fit.
-std::optional<Integer> WholeNumber(const String& text) {
-  const double v = std::nearbyint(Val(text));
-  if (!(v >= -32768 && v <= 32767)) return std::nullopt;
-  return static_cast<Integer>(v);
-}
 
 // Dates are shown right-aligned in ten places; a longer text whole.
 String DateCell(const String& date) { return date.size() >= 10 ? date : String(10 - date.size(), ' ') + date; }
 
 String RainCell(Single v) { return FormatNumberPadded(v, kRainCellMask); }
-// A rainfall its cell shows whole (and a Single holds).
-bool RainFits(double v) { return FitsMask(v, kRainCellMask); }
+
+// What the rainfall cells and the duration cells take: a rainfall a Single holds and its cell
+// shows, a duration of a 16-bit whole number from 0; else the refusal.
+String RainRefusal(const String& text, double& v) {
+  print::NumberRoom room;
+  room.mask = kRainCellMask;
+  room.holds = print::NumberRoom::Holds::Single;
+  room.negative = false;
+  room.quantity = "雨量は";
+  return print::NumberRefusal(text, room, v);
+}
+bool TakeDuration(const String& text, double& v) {
+  print::NumberRoom room;
+  room.mask = "#####0";
+  room.holds = print::NumberRoom::Holds::Integer;
+  room.negative = false;
+  return print::NumberRefusal(text, room, v).empty();
+}
 
 long Count() { return std::clamp<long>(model::RainProbDurationCount, 0, model::kRainProbDurations); }
 long Years() { return std::clamp<long>(model::RainProbYearCount, 0, model::kRainProbYears); }
@@ -435,43 +441,42 @@ void RitInputForm::StepDuration(int step) {
 
 // ---- counts ----
 
-// The count of the field stored as typed; false (with the message) when it is refused. A count
-// beyond the arrays is not stored; one below the minimum is, as the later checks report it.
+// The count of the field as typed, when it is taken; false (with the message) when it is refused
+// and the count stays.
 bool RitInputForm::StoreDurationCount(bool enter) {
   using namespace model;
-  const std::optional<Integer> v = WholeNumber(Text1.Text());
-  if (!v || *v > kRainProbDurations) {
-    ui::RefuseInput(kCountLimitMessage);
-    return false;
-  }
-  if (*v != RainProbDurationCount) Changed();
-  RainProbDurationCount = *v;
-  if (RainProbCurrentDuration > RainProbDurationCount && RainProbDurationCount >= 1) {
-    RainProbCurrentDuration = RainProbDurationCount;
-    if (!enter) fbhyoji();
-  }
-  if (*v < 1) {
-    ui::RefuseInput(kCountMessage);
-    return false;
-  }
-  return true;
+  print::NumberEntry e;
+  e.room.mask = "###0";
+  e.room.holds = print::NumberRoom::Holds::Integer;
+  e.stored = [] { return double(RainProbDurationCount); };
+  e.store = [this, enter](double v) {
+    if (v != RainProbDurationCount) Changed();
+    RainProbDurationCount = static_cast<Integer>(v);
+    if (RainProbCurrentDuration > RainProbDurationCount && RainProbDurationCount >= 1) {
+      RainProbCurrentDuration = RainProbDurationCount;
+      if (!enter) fbhyoji();
+    }
+  };
+  e.rule = [](double v) {
+    return v > kRainProbDurations ? String(kCountLimitMessage) : v < 1 ? String(kCountMessage) : String();
+  };
+  return print::EnterNumber(Text1, e);
 }
 
-bool RitInputForm::StoreYearCount(bool enter) {
+bool RitInputForm::StoreYearCount(bool) {
   using namespace model;
-  (void)enter;
-  const std::optional<Integer> v = WholeNumber(Text2.Text());
-  if (!v || *v > kRainProbYears) {
-    ui::RefuseInput(kYearLimitMessage);
-    return false;
-  }
-  if (*v != RainProbYearCount) Changed();
-  RainProbYearCount = *v;
-  if (*v <= 9) {
-    ui::RefuseInput(kYearMessage);
-    return false;
-  }
-  return true;
+  print::NumberEntry e;
+  e.room.mask = "####0";
+  e.room.holds = print::NumberRoom::Holds::Integer;
+  e.stored = [] { return double(RainProbYearCount); };
+  e.store = [](double v) {
+    if (v != RainProbYearCount) Changed();
+    RainProbYearCount = static_cast<Integer>(v);
+  };
+  e.rule = [](double v) {
+    return v > kRainProbYears ? String(kYearLimitMessage) : v <= 9 ? String(kYearMessage) : String();
+  };
+  return print::EnterNumber(Text2, e);
 }
 
 void RitInputForm::WireCounts() {
@@ -593,15 +598,15 @@ void RitInputForm::WireGrids() {
 bool RitInputForm::CommitDuration(Long row) {
   using namespace model;
   if (row < 1 || row > Count()) return false;
-  const std::optional<Integer> v = WholeNumber(fa.TextMatrix(row, 1));
-  if (!v || *v < 0) {
+  double v = 0;
+  if (!TakeDuration(fa.TextMatrix(row, 1), v)) {
     fa.SetTextMatrix(row, 1, FormatNumberPadded(RainProbDurations(row), "#####0"));
     fa.SetTag("");
     ui::RefuseInput(kDurationLimitMessage);
     return false;
   }
-  if (*v != RainProbDurations(row)) Changed();
-  RainProbDurations(row) = *v;
+  if (v != RainProbDurations(row)) Changed();
+  RainProbDurations(row) = static_cast<Integer>(v);
   fa.SetTextMatrix(row, 1, FormatNumberPadded(RainProbDurations(row), "#####0"));
   RainProbCurrentDuration = static_cast<Integer>(row);
   fbhyoji();
@@ -627,16 +632,17 @@ bool RitInputForm::CommitYearCell(Long row, Long col) {
   DateErrorShown = 0;
   PreviousDate = RainProbDates(j, row);
   if (col == 1) {
-    const String typed = fb.TextMatrix(row, 1);
-    if (typed != PreviousDate) Changed();
-    RainProbDates(j, row) = typed;
+    RainProbDates(j, row) = fb.TextMatrix(row, 1);
     NMDseiri(1);
+    // A date refused as it was typed leaves the earlier one.
+    if (DateErrorShown != 0) RainProbDates(j, row) = PreviousDate;
+    if (RainProbDates(j, row) != PreviousDate) Changed();
     fb.SetTextMatrix(row, 1, DateCell(RainProbDates(j, row)));
   } else if (col == 2) {
-    const double typed = Val(fb.TextMatrix(row, 2));
-    if (!RainFits(typed)) {
+    double typed = 0;
+    if (const String refusal = RainRefusal(fb.TextMatrix(row, 2), typed); !refusal.empty()) {
       fb.SetTextMatrix(row, 2, RainCell(RainProbRainfall(j, row)));
-      ui::RefuseInput(kRainLimitMessage);
+      ui::RefuseInput(refusal);
       return false;
     }
     const Single v = static_cast<Single>(typed);
@@ -747,21 +753,20 @@ void RitInputForm::RitInputGridPasteFromClipboard(Long c1, Long r1, Integer grid
                     "列までに貼り付けて下さい");
     return;
   }
-  if (grid == 1)
-    for (Long i = 1; i <= block.rows; ++i) {
-      const std::optional<Integer> v = WholeNumber(block.Field(1, i));
-      if (!v || *v < 0) {
+  // Every number of the block must be one its cell takes; else nothing of it is.
+  double v = 0;
+  for (Long i = 1; i <= block.rows; ++i)
+    for (Long k = 1; k <= block.cols; ++k) {
+      if (grid == 1 && !TakeDuration(block.Field(1, i), v)) {
         ui::RefuseInput(kDurationLimitMessage);
         return;
       }
-    }
-  else
-    for (Long i = 1; i <= block.rows; ++i)
-      for (Long k = 1; k <= block.cols; ++k)
-        if (c1 + k - 1 == 2 && !RainFits(Val(block.Field(k, i)))) {
-          ui::RefuseInput(kRainLimitMessage);
+      if (grid == 2 && c1 + k - 1 == 2)
+        if (const String refusal = RainRefusal(block.Field(k, i), v); !refusal.empty()) {
+          ui::RefuseInput(refusal);
           return;
         }
+    }
   const long j = Current();
   for (Long i = 1; i <= block.rows; ++i) {
     const Long r = r1 + i - 1;
@@ -769,12 +774,15 @@ void RitInputForm::RitInputGridPasteFromClipboard(Long c1, Long r1, Integer grid
       const Long c = c1 + k - 1;
       const String& text = block.Field(k, i);
       g.SetTextMatrix(r, c, text);
-      if (grid == 1)
-        RainProbDurations(r) = *WholeNumber(text);
-      else if (c == 1)
+      if (grid == 1) {
+        TakeDuration(text, v);
+        RainProbDurations(r) = static_cast<Integer>(v);
+      } else if (c == 1) {
         RainProbDates(j, r) = text;
-      else
-        RainProbRainfall(j, r) = static_cast<Single>(Val(text));
+      } else {
+        RainRefusal(text, v);
+        RainProbRainfall(j, r) = static_cast<Single>(v);
+      }
     }
   }
   Changed();
@@ -825,18 +833,18 @@ void RitInputForm::WireOptions() {
   Option6.MouseUp = [toTreatment](Integer, Integer, Single, Single) { toTreatment(); };
   // N is checked against the years of record (the sorted series holds no more).
   auto storeTop = [this]() -> bool {
-    const std::optional<Integer> v = WholeNumber(Text3.Text());
-    if (!v || *v > RainProbYearCount) {
-      ui::RefuseInput(kTopLimitMessage);
-      return false;
-    }
-    if (*v != RainProbTopPoints) Changed();
-    RainProbTopPoints = *v;
-    if (*v < 1) {
-      ui::RefuseInput(kTopMessage);
-      return false;
-    }
-    return true;
+    print::NumberEntry e;
+    e.room.mask = "###0";
+    e.room.holds = print::NumberRoom::Holds::Integer;
+    e.stored = [] { return double(RainProbTopPoints); };
+    e.store = [](double v) {
+      if (v != RainProbTopPoints) Changed();
+      RainProbTopPoints = static_cast<Integer>(v);
+    };
+    e.rule = [](double v) {
+      return v > RainProbYearCount ? String(kTopLimitMessage) : v < 1 ? String(kTopMessage) : String();
+    };
+    return print::EnterNumber(Text3, e);
   };
   Text3.GotFocus = [this] {
     Text3.SetText(FormatNumberPadded(RainProbTopPoints, "###0"));

@@ -23,6 +23,7 @@
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/forms/screen_diagrams.h"
@@ -231,9 +232,7 @@ void RrlRyuikiForm::LayOut() {
   ui::PlaceLabel(Label2[1], 1320, 4320, 2760, 255, "２．許容放流量(無=0)  Qc=");
   Text2.Move(4080, 4320, 700, 285);
   ui::PlaceLabel(Label4, 4800, 4320, 600, 255, "(m /s)");
-  ui::PlaceLabel(Label60, 4800 + 200, 4320 + 30, 90, 150, "3");
-  Label60.SetFontSize(6);
-  Label60.ZOrder(0);
+  vb::PlaceRaised(Label60, "3", Label4, "(m");
   ui::PlaceLabel(Label2[2], 1320, 4800, 2760, 255, "３．洪水到達時間　     t=");
   Text3.Move(4080, 4800, 360, 285);
   ui::PlaceLabel(Label3, 4440, 4800, 360, 255, "(分)");
@@ -327,48 +326,21 @@ void RrlRyuikiForm::ShowStepFields(bool on) {
 
 // ---- entry fields ----
 
-bool RrlRyuikiForm::FieldRefused(int field, bool enter, Integer& keyCode) {
+String RrlRyuikiForm::FieldMessage(int field) const {
   const long s = S(), c = C();
   const Single t = model::PondArrivalTime(s, c), dt = model::TimeStepMinutes;
-  String m;
-  if (field == 2) {
-    m = engine::AllowableDischargeMessage(FieldValue(2));
-  } else if (field == 3) {
-    m = engine::ArrivalTimeMessage(t, dt, 2, model::PondCatchmentArea(s, c), false);
-  } else {
-    m = dt > 0 ? "" : kRrlStepPositiveMessage;
-    bool stepRule = false;
-    if (dt > 0 && model::PondCatchmentArea(s, c) > 0 && t > 0) {
-      m = engine::ArrivalAgainstStepMessage(t, dt);
-      stepRule = !m.empty();
-    }
-    if (!enter && !stepRule) Label50.SetCaption(FormatNumberPadded(dt, "##0.0"));
-  }
-  if (!m.empty()) {
-    ui::RefuseInput(m);
-    return true;
-  }
-  if (!enter) return false;
-  TextBox& box = field == 2 ? Text2 : field == 3 ? Text3 : Text4;
-  box.SetAlignment(vbRightJustify);
-  keyCode = 0;
-  if (field == 2) {
-    Text3.SetFocus();
-  } else if (field == 3) {
-    if (TimeStepChangeChoice == 1)
-      Option3.SetFocus();
-    else
-      Option4.SetFocus();
-  } else {
-    Command21.SetFocus();
-  }
-  return false;
+  if (field == 2) return engine::AllowableDischargeMessage(FieldValue(2));
+  if (field == 3) return engine::ArrivalTimeMessage(t, dt, 2, model::PondCatchmentArea(s, c), false);
+  if (!(dt > 0)) return kRrlStepPositiveMessage;
+  if (model::PondCatchmentArea(s, c) > 0 && t > 0) return engine::ArrivalAgainstStepMessage(t, dt);
+  return {};
 }
 
 void RrlRyuikiForm::WireField(TextBox& box, int field) {
   print::StoredFirstField f;
   f.mask = FieldMask(field);
   f.value = [field]() -> Single& { return FieldValue(field); };
+  f.refusal = [this, field] { return FieldMessage(field); };
   f.focused = [this] {
     const long rows = std::clamp<long>(model::PondCatchmentRowCount(S(), C()), 0, model::kCatchmentRows);
     for (long r = rows; r < fa.Rows(); ++r) {
@@ -376,10 +348,22 @@ void RrlRyuikiForm::WireField(TextBox& box, int field) {
       fa.SetTextMatrix(r, 2, "");
     }
   };
-  f.entered = [this, field](Integer& keyCode) { FieldRefused(field, true, keyCode); };
-  f.left = [this, field] {
-    Integer none = 0;
-    FieldRefused(field, false, none);
+  f.entered = [this, &box, field](Integer& keyCode) {
+    box.SetAlignment(vbRightJustify);
+    keyCode = 0;
+    if (field == 2) {
+      Text3.SetFocus();
+    } else if (field == 3) {
+      if (TimeStepChangeChoice == 1)
+        Option3.SetFocus();
+      else
+        Option4.SetFocus();
+    } else {
+      Command21.SetFocus();
+    }
+  };
+  f.left = [this, field](bool taken) {
+    if (field == 4 && taken) Label50.SetCaption(FormatNumberPadded(model::TimeStepMinutes, "##0.0"));
   };
   print::WireStoredFirstField(box, std::move(f));
 }
@@ -427,17 +411,32 @@ void RrlRyuikiForm::Daicolor3() { ColourHeadings(false, false); }
 
 // ---- grid editing ----
 
+String RrlRyuikiForm::CellRefusal(Long col, const String& text, Double& v) const {
+  if (col == 1) {
+    Integer cls = 0;
+    const String refusal = ui::CatchmentClassRefusal(text, cls);
+    v = cls;
+    return refusal;
+  }
+  if (col < 3 || col > 13) return {};
+  const Quantity q = QuantityOf(col);
+  return ui::CatchmentNumberRefusal(text, q.mask ? String(q.mask) : model::AreaFormat, false,
+                                    print::NumberRoom::Holds::Double, v);
+}
+
 void RrlRyuikiForm::StoreColumn(Long col, long n, const String& text) {
   using namespace model;
   const long s = S(), c = C();
-  if (col == 1) {
-    // A value beyond an Integer keeps the class the block had.
-    const double rounded = std::nearbyint(Val(text));
-    if (rounded >= -32768 && rounded <= 32767) PondRowDivision(s, c, n) = RrlClassByRule(static_cast<Integer>(rounded));
-  } else if (col == 2) {
+  if (col == 2) {
     PondLandUseName(s, c, n) = text.empty() ? DefaultLandUse(n) : text;
+    return;
+  }
+  Double v = 0;
+  if (!CellRefusal(col, text, v).empty()) return;
+  if (col == 1) {
+    PondRowDivision(s, c, n) = static_cast<Integer>(v);
   } else if (col >= 3 && col <= 13) {
-    (*QuantityOf(col).values)(s, c, n) = Val(text);
+    (*QuantityOf(col).values)(s, c, n) = v;
   }
 }
 
@@ -446,23 +445,21 @@ bool RrlRyuikiForm::StoreCell(Long gridRow, Long col) {
   const long s = S(), c = C(), n = gridRow + 1;
   GridCurrentRow = static_cast<Integer>(n);
   const String text = fa.TextMatrix(gridRow, col);
+  Double v = 0;
+  if (const String refused = CellRefusal(col, text, v); !refused.empty()) {
+    // The cell shows what its block holds.
+    fa.SetTextMatrix(gridRow, col, CellText(col, n));
+    fa.SetTag("");
+    ui::RefuseInput(refused);
+    return false;
+  }
+  StoreColumn(col, n, text);
   if (col == 1) {
-    Integer cls = PondRowDivision(s, c, n);
-    const String refused = RrlTypedClass(Val(text), cls);
-    if (!refused.empty()) {
-      fa.SetTextMatrix(gridRow, col, FormatNumberPadded(PondRowDivision(s, c, n), "0"));
-      fa.SetTag("");
-      ui::RefuseInput(refused);
-      return false;
-    }
-    PondRowDivision(s, c, n) = cls;
+    const Integer cls = PondRowDivision(s, c, n);
     fa.SetTextMatrix(gridRow, col, FormatNumberPadded(cls, "0"));
     if (cls == 1) Daicolor2();
     if (cls == 2) Daicolor1();
-  } else if (col == 2) {
-    StoreColumn(col, n, text);
   } else if (col >= 3 && col <= 13) {
-    StoreColumn(col, n, text);
     fa.SetTextMatrix(gridRow, col, QuantityText(col, n));
     // A direct block has no depression storage: its direct-runoff parts are the whole parts.
     if (PondRowDivision(s, c, n) == 2 && (col == 4 || col == 8)) {
@@ -571,6 +568,15 @@ void RrlRyuikiForm::RRLryuikiGridPasteFromClipboard(Long c1, Long r1) {
     return;
   }
   const Long rows = block.rows, cols = std::min<Long>(block.cols, lastCol - c1 + 1);
+  // A field its cell refuses refuses the paste whole.
+  for (Long i = 1; i <= rows; ++i)
+    for (Long j = 1; j <= cols; ++j) {
+      Double v = 0;
+      if (const String refused = CellRefusal(c1 + j - 1, block.Field(j, i), v); !refused.empty()) {
+        ui::RefuseInput(refused);
+        return;
+      }
+    }
   for (Long i = 1; i <= rows; ++i)
     for (Long j = 1; j <= cols; ++j) {
       const Long r = r1 + i - 1, col = c1 + j - 1;

@@ -75,10 +75,14 @@ class RrlRyuikiForm : public vb::Form, public ui::FootButtonsWithEditMenu, publi
  private:
   void LayOut();
   void WireField(vb::TextBox& box, int field);
-  bool FieldRefused(int field, bool enter, vb::Integer& keyCode);
+  // The message of the value of field 2, 3 or 4 as it stands stored ("" when it is taken).
+  vb::String FieldMessage(int field) const;
   void ShowStepFields(bool on);
   void ColourHeadings(bool indirect, bool direct);
   bool StoreCell(vb::Long gridRow, vb::Long col);
+  // The refusal of a text in a column ("" when its cell takes it, into v), and the store of a taken
+  // one.
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::Double& v) const;
   void StoreColumn(vb::Long col, long n, const vb::String& text);
   void StoreOpenEdit();
   void EnterMove();

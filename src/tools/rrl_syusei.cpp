@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/forms/common_icon.h"
 #include "ui/common/show_screen.h"
@@ -19,6 +20,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "print/forms/screen_diagrams.h"
 #include "print/rrl_sq_curve.h"
@@ -179,10 +181,7 @@ RrlSyuseiForm::RrlSyuseiForm() : Form("RRLsyusei"),
   };
   print::WireGridCellEditor(fa, Text, sa);
   print::GridCellEditing sb;
-  sb.committed = [this](Long row, Long, bool) {
-    StoreBandCell(row);
-    return true;
-  };
+  sb.committed = [this](Long row, Long, bool) { return StoreBandCell(row); };
   sb.nextCell = [this] { fb.Select(fb.Row() >= kGridRows - 1 ? 1 : fb.Row() + 1, 2); };
   print::WireGridCellEditor(fb, Text4, sb);
   for (FlexGrid* g : {&fa, &fb})
@@ -290,8 +289,8 @@ void RrlSyuseiForm::WireField(TextBox& box, int field) {
   print::StoredFirstField f;
   f.mask = kFieldMask;
   f.value = [field]() -> Single& { return FieldValue(field); };
+  f.refusal = [field] { return FieldMessage(field); };
   f.entered = [this, &box, field](Integer& keyCode) {
-    if (FieldRefused(field, true)) return;
     box.SetAlignment(vbRightJustify);
     keyCode = 0;
     if (field == 1) {
@@ -305,37 +304,53 @@ void RrlSyuseiForm::WireField(TextBox& box, int field) {
       if (fa.Visible()) fa.SetFocus();
     }
   };
-  f.left = [this, field] { FieldRefused(field, true); };
   print::WireStoredFirstField(box, std::move(f));
 }
 
 // ---- grid cells ----
 
+String RrlSyuseiForm::CellRefusal(const FlexGrid& g, Long col, const String& text, Double& value) const {
+  print::NumberRoom room;
+  room.mask = kCellMask;
+  room.holds = print::NumberRoom::Holds::Single;
+  if (&g == &fb) {
+    room.negative = false;  // an area
+    return print::NumberRefusal(text, room, value);
+  }
+  return print::NumberRefusal(text, room, value, [col](Double v) { return RrlS2ValueMessage(col, v); });
+}
+
 bool RrlSyuseiForm::StoreS2Cell(Long row, Long col) {
   using namespace model;
   if (row < 1 || col < 1) return true;
   auto& target = col == 1 ? PondRrlS2TableQ : PondRrlS2TableS2;
-  const Double value = Val(fa.TextMatrix(row, col));
-  const String refused = RrlS2ValueMessage(col, value);
+  Double value = target(S(), C(), row);
+  const String refused = CellRefusal(fa, col, fa.TextMatrix(row, col), value);
+  // The cell shows what is kept.
+  if (refused.empty()) target(S(), C(), row) = static_cast<Single>(value);
+  fa.SetTextMatrix(row, col, FormatNumberPadded(target(S(), C(), row), kCellMask));
   if (!refused.empty()) {
-    // The cell shows what is kept.
-    fa.SetTextMatrix(row, col, FormatNumberPadded(target(S(), C(), row), kCellMask));
     fa.SetTag("");
     ui::RefuseInput(refused);
     return false;
   }
-  target(S(), C(), row) = static_cast<Single>(value);
-  fa.SetTextMatrix(row, col, FormatNumberPadded(target(S(), C(), row), kCellMask));
   ApplyRrlS2RowCount();
   return true;
 }
 
-void RrlSyuseiForm::StoreBandCell(Long row) {
+bool RrlSyuseiForm::StoreBandCell(Long row) {
   if (fb.Col() < 2) fb.SetCol(2);
   if (fb.Row() < 1) fb.SetRow(1);
   row = std::max<Long>(row, 1);
-  model::PondRrlIsochroneArea(S(), C(), row) = static_cast<Single>(Val(fb.TextMatrix(row, 2)));
-  fb.SetTextMatrix(row, 2, FormatNumberPadded(model::PondRrlIsochroneArea(S(), C(), row), kCellMask));
+  Single& area = model::PondRrlIsochroneArea(S(), C(), row);
+  Double value = area;
+  const String refused = CellRefusal(fb, 2, fb.TextMatrix(row, 2), value);
+  if (refused.empty()) area = static_cast<Single>(value);
+  fb.SetTextMatrix(row, 2, FormatNumberPadded(area, kCellMask));
+  if (refused.empty()) return true;
+  fb.SetTag("");
+  ui::RefuseInput(refused);
+  return false;
 }
 
 void RrlSyuseiForm::StoreOpenEdits() {
@@ -382,24 +397,27 @@ void RrlSyuseiForm::RRLsyuseiGridPasteFromClipboard(FlexGrid& g, Long c1, Long r
     return;
   }
   const Long rows = block.rows, cols = std::min<Long>(block.cols, lastCol - c1 + 1);
-  // A negative Q or S2 refuses the whole paste.
-  if (&g == &fa)
-    for (Long i = 1; i <= rows; ++i)
-      for (Long j = 1; j <= cols; ++j) {
-        const String refused = RrlS2ValueMessage(c1 + j - 1, Val(block.Field(j, i)));
-        if (!refused.empty()) {
-          ui::RefuseInput(refused);
-          return;
-        }
+  // A number a cell refuses refuses the whole paste.
+  std::vector<Double> values;
+  for (Long i = 1; i <= rows; ++i)
+    for (Long j = 1; j <= cols; ++j) {
+      Double v = 0;
+      const String refused = CellRefusal(g, c1 + j - 1, block.Field(j, i), v);
+      if (!refused.empty()) {
+        ui::RefuseInput(refused);
+        return;
       }
+      values.push_back(v);
+    }
   for (Long i = 1; i <= rows; ++i) {
     const Long r = r1 + i - 1;
-    for (Long j = 1; j <= cols; ++j) g.SetTextMatrix(r, c1 + j - 1, block.Field(j, i));
-    if (&g == &fa) {
-      if (c1 == 1) model::PondRrlS2TableQ(S(), C(), r) = static_cast<Single>(Val(g.TextMatrix(r, 1)));
-      if (c1 + cols - 1 >= 2) model::PondRrlS2TableS2(S(), C(), r) = static_cast<Single>(Val(g.TextMatrix(r, 2)));
-    } else {
-      model::PondRrlIsochroneArea(S(), C(), r) = static_cast<Single>(Val(g.TextMatrix(r, 2)));
+    for (Long j = 1; j <= cols; ++j) {
+      g.SetTextMatrix(r, c1 + j - 1, block.Field(j, i));
+      const auto v = static_cast<Single>(values[static_cast<size_t>((i - 1) * cols + j - 1)]);
+      const Long col = c1 + j - 1;
+      if (&g == &fa && col == 1) model::PondRrlS2TableQ(S(), C(), r) = v;
+      if (&g == &fa && col == 2) model::PondRrlS2TableS2(S(), C(), r) = v;
+      if (&g == &fb && col == 2) model::PondRrlIsochroneArea(S(), C(), r) = v;
     }
   }
   g.Select(r1 + rows - 1, c1 + cols - 1);

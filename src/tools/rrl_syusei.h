@@ -64,7 +64,9 @@ class RrlSyuseiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void ComputeAndDraw();
   bool FieldRefused(int field, bool beep);
   bool StoreS2Cell(vb::Long row, vb::Long col);
-  void StoreBandCell(vb::Long row);
+  bool StoreBandCell(vb::Long row);
+  // The entry rule of a cell of the S2 table (fa: Q and S2 of 0 or more) or the band areas (fb).
+  vb::String CellRefusal(const vb::FlexGrid& g, vb::Long col, const vb::String& text, vb::Double& value) const;
   void StoreOpenEdits();
   void Command21_Click();
   void Command20_Click();

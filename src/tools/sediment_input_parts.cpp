@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/forms/label_metrics.h"
 #include "model/model_state.h"
 #include "model/pond_grid.h"
 #include "model/print_option_state.h"
@@ -54,7 +55,7 @@ void SedimentInputForm::PlaceItemHeads(vb::Single left, vb::Single top, vb::Sing
 
 void SedimentInputForm::ShowUnitsCaption() {
   Label4.SetCaption("単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)");
-  RaiseCubed(Label60, Label4, 1370);
+  vb::PlaceRaised(Label60, "3", Label4, "単位堆砂量(Vt(m");
 }
 
 void SedimentInputForm::ShowHeadFields(vb::Integer years) {
@@ -62,13 +63,6 @@ void SedimentInputForm::ShowHeadFields(vb::Integer years) {
   Text2.SetMaxLength(3);
   ShowSedimentValue(Text1, SedimentItemCount, "#0");
   ShowSedimentValue(Text2, years, "##0");
-}
-
-void SedimentInputForm::RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx) {
-  mark.SetCaption("3");
-  mark.SetFontSize(6);
-  mark.Move(under.Left() + dx, under.Top() + 20, 100, 150);
-  mark.ZOrder(0);
 }
 
 void WireSedimentYearsField(vb::TextBox& box, vb::Integer& years, const char* subject, vb::Control& next) {
@@ -81,7 +75,7 @@ void WireSedimentYearsField(vb::TextBox& box, vb::Integer& years, const char* su
     if (years != v) CalcExecuted = 0;
     years = static_cast<vb::Integer>(v);
   };
-  n.valid = [&years] { return years >= 1 && years <= 50; };
+  n.valid = [](double v) { return v >= 1 && v <= 50; };
   n.subject = subject;
   n.rule = kSedimentYearsRule;
   n.accepted = [&next] { next.SetFocus(); };
@@ -106,7 +100,7 @@ void WireSedimentItemFields(vb::ControlArray<vb::TextBox>& names, vb::ControlArr
       if (SedimentUnitVolume(item) != v) CalcExecuted = 0;
       SedimentUnitVolume(item) = v;
     };
-    vt.valid = [item] { return SedimentUnitVolume(item) > 0 && SedimentUnitVolume(item) < 10000; };
+    vt.valid = [](double v) { return v > 0 && v < 10000; };
     vt.subject = kSedimentVtSubject;
     vt.rule = kSedimentRangeRule;
     vt.accepted = [&volumes, afterVolumes, k] {

@@ -48,9 +48,8 @@ class SedimentInputForm : public UsualNamesPrintPanelForm, public ui::FootButton
   void PlaceYears(const char* caption, vb::Single captionWidth);
   // The heads "項目１" ... "項目４", side by side from left.
   void PlaceItemHeads(vb::Single left, vb::Single top, vb::Single width, vb::Single height);
-  // Label4's units and the raised 3 of its m3; `mark` raised by `dx` over the caption `under`.
+  // Label4's units and the raised 3 of its m3.
   void ShowUnitsCaption();
-  static void RaiseCubed(vb::Label& mark, const vb::Label& under, vb::Single dx);
   // The item count and the screen's years, each box as long as its numbers.
   void ShowHeadFields(vb::Integer years);
 

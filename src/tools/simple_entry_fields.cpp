@@ -6,19 +6,23 @@
 #include "model/number_format.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 
 namespace tools {
 
 namespace {
 
-// A number beyond what its variable holds, or wider than its field shows, is refused like any
-// other invalid value.
-double Read(const vb::TextBox& box, bool single, const vb::String& mask) {
-  double v = 0;
-  return ReadFieldNumber(box, single, v, mask) ? v : NAN;
-}
+// The control the focus went to when leaving a field refused its entry; cleared as a field takes
+// the focus.
+const vb::Control* refusedTowards = nullptr;
 
 }  // namespace
+
+bool ClickFollowsARefusal(const vb::Control& c) {
+  if (refusedTowards != &c) return false;
+  refusedTowards = nullptr;
+  return true;
+}
 
 SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, FieldVariable access,
                             std::function<bool(double)> valid, const char* message, bool single) {
@@ -41,23 +45,29 @@ void WarnSimpleEntry(const char* message, bool beep) {
 void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, std::function<void()> changed) {
   for (const SimpleField& f : fields) {
     vb::TextBox& box = *f.box;
-    // Reads the text into the variable; false when it breaks the rule.
-    auto store = [f, changed](bool onLeave) {
-      const double v = Read(*f.box, f.single, f.mask());
-      const bool ok = !std::isnan(v) && f.valid(v);
-      if (!std::isnan(v)) {
+    auto entry = [f, changed] {
+      print::NumberEntry e;
+      e.room.mask = f.mask();
+      e.room.holds = f.single ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+      e.stored = f.get;
+      e.store = [f, changed](double v) {
         const double before = f.get();
         f.set(v);
-        if (onLeave) ShowToolField(*f.box, f.get(), f.mask());
         if (f.get() != before) changed();
-      }
-      if (ok && f.accepted && (!f.acceptOnLeaveOnly || onLeave)) {
-        f.accepted();
-        changed();
-      }
-      return ok;
+      };
+      e.rule = [f](double v) { return f.valid(v) ? vb::String() : vb::String(f.message); };
+      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask()); };
+      e.beep = f.beep;
+      return e;
+    };
+    // A valid value goes on into the formula's variable.
+    auto accept = [f, changed](bool onLeave) {
+      if (!f.accepted || (f.acceptOnLeaveOnly && !onLeave)) return;
+      f.accepted();
+      changed();
     };
     box.GotFocus = [f, &box] {
+      refusedTowards = nullptr;
       if (f.focused) f.focused();
       ShowToolField(box, f.get(), f.mask());
       box.SetSelStart(0);
@@ -66,22 +76,22 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
     box.KeyPress = [](vb::Integer& key) {
       if (key == vb::vbKeyReturn) key = 0;
     };
-    box.KeyDown = [&form, f, store, &box](vb::Integer& key, vb::Integer) {
-      if (key != vb::vbKeyReturn) return;
-      if (!store(false)) {
-        WarnSimpleEntry(f.message, f.beep);
-        return;
-      }
+    box.KeyDown = [&form, f, entry, accept, &box](vb::Integer& key, vb::Integer) {
+      if (key != vb::vbKeyReturn || !print::EnterNumber(box, entry())) return;
+      accept(false);
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       if (f.entered) f.entered();
       if (form.Loaded() && f.next)
         if (vb::Control* next = f.next()) next->SetFocus();
     };
-    box.LostFocus = [f, store] {
-      const bool ok = store(true);
+    box.LostFocus = [&form, f, entry, accept, &box] {
+      if (print::EnterNumber(box, entry()))
+        accept(true);
+      else
+        refusedTowards = form.ActiveControl();
+      ShowToolField(box, f.get(), f.mask());
       if (f.left) f.left();
-      if (!ok) WarnSimpleEntry(f.message, f.beep);
     };
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The entry fields of the simple method's condition screens: the text is read into its variable
-// before the rule is checked (a refused value stays stored), Enter moves on only past a valid
-// value, and leaving redraws the value and warns again without holding the focus.
+// The entry fields of the simple method's condition screens: a text the entry rule and the field's
+// rule take is stored (a refused one leaves the earlier value), Enter moves on only past a valid
+// value, and leaving redraws the value and judges the text again without holding the focus.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,7 +19,7 @@ struct SimpleField {
   std::function<bool(double)> valid;
   const char* message = "";
   bool beep = true;
-  bool single = false;            // a Single variable: beyond its range is refused
+  bool single = false;            // a Single variable: beyond its digits is refused
   bool acceptOnLeaveOnly = false; // `accepted` waits for the field to be left
   std::function<void()> accepted; // a valid value: on into the formula's variable
   std::function<void()> focused;  // before the value is shown on focus
@@ -33,6 +33,10 @@ SimpleField MakeSimpleField(vb::TextBox& box, std::function<vb::String()> mask, 
                             std::function<bool(double)> valid, const char* message, bool single);
 // A beep (unless told not to) and the one-line message.
 void WarnSimpleEntry(const char* message, bool beep = true);
+
+// True once when the focus came to `c` from a field whose entry leaving refused: a click on a
+// leaving button then goes no further than the refusal, and the screen stays with the value kept.
+bool ClickFollowsARefusal(const vb::Control& c);
 
 // Installs focus, Enter and leaving on every field of `form`; `changed` runs whenever a stored
 // value changes, so that results of the old data are not handed on.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include <tuple>
+#include <vector>
 
 #include "model/grid_clipboard_text.h"
 #include "platform/forms/common_icon.h"
@@ -21,6 +23,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/combined_facility_reduction.h"
 #include "tools/core/rrl_storage.h"
@@ -58,12 +61,23 @@ struct MenuOwner {
 
 }  // namespace
 
+// The tables' own words: a negative area, and in the infiltration table a negative fc or L.
+vb::String StorageValueRule(long row, long col, Double v) {
+  return col == 2 && v < 0 ? ComboStopMessage(ComboStop::BadArea, row) : vb::String();
+}
+vb::String InfiltrationValueRule(long row, long col, Double v) {
+  if (v >= 0) return {};
+  return ComboStopMessage(col == 2 ? ComboStop::BadArea : ComboStop::BadAmount, row);
+}
+
 const FacilityGridKind& StorageFacilityGrid() {
   static const FacilityGridKind kind{"施設-",
                                      {NameColumn(), NumberColumn(model::SimpleComboArea, "####0.000"),
                                       NumberColumn(model::SimpleComboStorage, "#########0.00"),
                                       NumberColumn(model::SimpleComboInfil, "##0.000"), ShownColumn()},
-                                     &CountStorageFacilityRows};
+                                     &CountStorageFacilityRows,
+                                     nullptr,
+                                     &StorageValueRule};
   return kind;
 }
 
@@ -72,17 +86,13 @@ const FacilityGridKind& InfiltrationFacilityGrid() {
                                      {NameColumn(), NumberColumn(model::SimpleComboArea, "####0.000"),
                                       NumberColumn(model::SimpleComboStorage, "#########0.000"),
                                       NumberColumn(model::SimpleComboInfil, "####0.000")},
-                                     &CountInfiltrationFacilityRows};
+                                     &CountInfiltrationFacilityRows,
+                                     nullptr,
+                                     &InfiltrationValueRule};
   return kind;
 }
 
 namespace {
-
-// A number its cell's type cannot hold keeps the value before, with a word to the user.
-void RefuseTooLarge() {
-  vb::Beep();
-  vb::MsgBox("入力された数値が大きすぎます");
-}
 
 bool OnSite() { return model::SimpleOnSite == 1; }
 
@@ -132,12 +142,14 @@ const FacilityGridKind& MixedAreaGrid() {
     zone.zones = &model::SimpleRowZone;
     zone.mask = "0";
     zone.stored = &StoredZone;
+    zone.fixed = &OnSite;
     FacilityGridColumn coef;
     coef.kind = FacilityGridColumn::SingleNumber;
     coef.singles = &model::SimpleRowRunoffCoef;
     coef.mask = "0.000";
     coef.stored = &StoredCoefficient;
     coef.blank = &OnSite;
+    coef.coefficient = true;
     FacilityGridKind k{"区域-",
                        {zone, NameColumn(), number(model::SimpleComboArea, "#######0", &StoredArea), coef,
                         number(model::SimpleRowMasuQ, "###0.000"), number(model::SimpleRowMasuCount, "####0"),
@@ -160,8 +172,9 @@ void FacilityGrid::Wire(Hooks hooks) {
   editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
   editing.nextCell = [this] { EnterMove(); };
   editing.editable = [this](Long, Long col) {
-    return col >= 1 && col <= static_cast<Long>(kind_.columns.size()) &&
-           kind_.columns[col - 1].kind != FacilityGridColumn::Shown;
+    if (col < 1 || col > static_cast<Long>(kind_.columns.size())) return false;
+    const FacilityGridColumn& c = kind_.columns[col - 1];
+    return c.kind != FacilityGridColumn::Shown && !(c.blank && c.blank()) && !(c.fixed && c.fixed());
   };
   print::WireGridCellEditor(grid_, editor_, editing);
   grid_.KeyPress = [this, open = grid_.KeyPress](Integer& keyAscii) {
@@ -286,25 +299,40 @@ void FacilityGrid::MoveRow(long to, long from) {
   }
 }
 
-void FacilityGrid::StoreText(long row, long col, const String& text, bool fromEditor) {
+String FacilityGrid::CellRefusal(long row, long col, const String& text, Double& v) const {
+  const FacilityGridColumn& c = kind_.columns[col - 1];
+  print::NumberRoom room;
+  room.mask = c.mask ? c.mask : "0";
+  room.negative = false;
+  std::function<String(Double)> rule;
+  switch (c.kind) {
+    case FacilityGridColumn::Number:
+    case FacilityGridColumn::SingleNumber:
+      if (c.coefficient)
+        return ui::CatchmentNumberRefusal(text, c.mask, true, print::NumberRoom::Holds::Single, v);
+      room.holds = c.kind == FacilityGridColumn::Number ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+      if (kind_.valueRule) rule = [this, row, col](Double x) { return kind_.valueRule(row, col, x); };
+      return print::NumberRefusal(text, room, v, rule);
+    case FacilityGridColumn::Zone:
+      // 1 infiltration-treated, 2 direct runoff; 0 is the direct-runoff zone as well.
+      room.holds = print::NumberRoom::Holds::Integer;
+      room.quantity = "流域区分は";
+      return print::NumberRefusal(text, room, v, [](Double z) {
+        return z == 0 || z == 1 || z == 2 ? String() : String("流域区分は\r\n1(浸透処理区域)か2(直接流出域)を入力のこと");
+      });
+    default: return {};
+  }
+}
+
+void FacilityGrid::StoreTaken(long row, long col, const String& text, Double v, bool fromEditor) {
   const FacilityGridColumn& c = kind_.columns[col - 1];
   switch (c.kind) {
     case FacilityGridColumn::Name:
       (*c.names)(row) = text.empty() && fromEditor ? kind_.namePrefix + std::to_string(row) : text;
       break;
-    case FacilityGridColumn::Number: (*c.numbers)(row) = Val(text); break;
-    case FacilityGridColumn::SingleNumber: {
-      const double v = Val(text);
-      if (std::fabs(v) > std::numeric_limits<vb::Single>::max()) return RefuseTooLarge();
-      (*c.singles)(row) = static_cast<vb::Single>(v);
-      break;
-    }
-    case FacilityGridColumn::Zone: {
-      const double z = std::nearbyint(Val(text));
-      if (!(z >= -32768 && z <= 32767)) return RefuseTooLarge();
-      (*c.zones)(row) = static_cast<Integer>(z);
-      break;
-    }
+    case FacilityGridColumn::Number: (*c.numbers)(row) = v; break;
+    case FacilityGridColumn::SingleNumber: (*c.singles)(row) = static_cast<vb::Single>(v); break;
+    case FacilityGridColumn::Zone: (*c.zones)(row) = static_cast<Integer>(v); break;
     default: break;
   }
   if (c.stored) c.stored(row);
@@ -315,8 +343,15 @@ bool FacilityGrid::StoreCell(Long gridRow, Long col) {
   GridCurrentRow = static_cast<Integer>(row);
   if (col < 1 || col > static_cast<Long>(kind_.columns.size())) return true;
   if (kind_.columns[col - 1].kind == FacilityGridColumn::Shown) return true;
-  StoreText(row, col, grid_.TextMatrix(gridRow, col), true);
+  const String text = grid_.TextMatrix(gridRow, col);
+  Double v = 0;
+  const String refusal = CellRefusal(row, col, text, v);
+  if (refusal.empty()) StoreTaken(row, col, text, v, true);
   grid_.SetTextMatrix(gridRow, col, CellText(row, col));
+  if (!refusal.empty()) {
+    ui::RefuseInput(refusal);
+    return false;
+  }
   model::SimpleCombinedRows = static_cast<Integer>(kind_.countRows());
   if (hooks_.committed) hooks_.committed();
   return true;
@@ -402,7 +437,7 @@ void FacilityGrid::Cut(Long c1, Long c2, Long r1, Long r2) {
       else if (c.kind == FacilityGridColumn::Zone)
         (*c.zones)(r + 1) = model::SimpleOnSite == 1 ? 1 : 2;
       else
-        StoreText(r + 1, col, "", false);
+        StoreTaken(r + 1, col, "", 0, false);
     }
   if (hooks_.redisplay) hooks_.redisplay(2);
   if (hooks_.committed) hooks_.committed();
@@ -419,11 +454,23 @@ void FacilityGrid::Paste(Long c1, Long r1) {
     return;
   }
   const Long cols = std::min<Long>(block.cols, lastCol - c1 + 1);
+  // A number a cell refuses refuses the whole paste.
+  std::vector<Double> values;
+  for (Long i = 1; i <= block.rows; ++i)
+    for (Long j = 1; j <= cols; ++j) {
+      Double v = 0;
+      if (const String refusal = CellRefusal(r1 + i, c1 + j - 1, block.Field(j, i), v); !refusal.empty()) {
+        ui::RefuseInput(refusal);
+        return;
+      }
+      values.push_back(v);
+    }
+  size_t next = 0;
   for (Long i = 1; i <= block.rows; ++i)
     for (Long j = 1; j <= cols; ++j) {
       const Long r = r1 + i - 1, col = c1 + j - 1;
       grid_.SetTextMatrix(r, col, block.Field(j, i));
-      StoreText(r + 1, col, block.Field(j, i), false);
+      StoreTaken(r + 1, col, block.Field(j, i), values[next++], false);
     }
   grid_.Select(r1 + block.rows - 1, c1 + cols - 1);
   if (hooks_.redisplay) hooks_.redisplay(2);
@@ -558,26 +605,6 @@ void CombinedFacilityHead::PlaceTable(const char* title, const char* caption,
     c.total->SetAlignment(*c.totalCaption ? vbCenter : vbRightJustify);
     left += width;
   }
-}
-
-void PlaceRaisedThree(PictureBox& measure, Label& three, const Label& under, const char* before, bool centred) {
-  measure.SetVisible(false);
-  measure.SetFontName(under.FontName());
-  measure.SetFontSize(under.FontSize());
-  const vb::String caption = under.Caption(), lead = before;
-  const size_t blankEnd = std::min(caption.find_first_not_of(' ', lead.size()), caption.size());
-  Single x = measure.TextWidth(lead);
-  const Single blank = measure.TextWidth(caption.substr(0, blankEnd)) - x;
-  if (centred) x += (under.Width() - measure.TextWidth(caption)) / 2;
-  measure.SetFontSize(6);
-  // The digit in the middle of the blank the caption leaves for it.
-  x += std::max<Single>(0, (blank - measure.TextWidth("3")) / 2);
-  three.SetCaption("3");
-  three.SetFontSize(6);
-  three.SetBackStyle(0);
-  // Inside a heading's border; raised above the baseline of a plain unit.
-  three.Move(under.Left() + x, under.Top() + (centred ? 15 : -30), 100, 150);
-  three.ZOrder(0);
 }
 
 bool SimpleFromLevelTable() { return model::LevelVolumeToolCall == 9; }

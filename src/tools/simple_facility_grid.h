@@ -23,6 +23,8 @@ struct FacilityGridColumn {
   const char* mask = nullptr;                   // display mask of a number
   void (*stored)(long row) = nullptr;           // after a value is stored: the column's own rule
   bool (*blank)() = nullptr;                    // true: the cell shows nothing (a column not in use)
+  bool (*fixed)() = nullptr;                    // true: the column's rule sets every row, nothing is typed
+  bool coefficient = false;                     // a runoff coefficient: 0 to 1
 };
 
 struct FacilityGridKind {
@@ -31,6 +33,9 @@ struct FacilityGridKind {
   long (*countRows)();                      // the rows in use by the grid's own rule
   // The column on which Enter goes on to the next row (none: the last input column).
   long (*wrapColumn)(long row) = nullptr;
+  // The screen's own message for a value of row and column it refuses ("" taken): its word for a
+  // negative area or amount rather than the entry rule's.
+  vb::String (*valueRule)(long row, long col, vb::Double v) = nullptr;
 };
 const FacilityGridKind& StorageFacilityGrid();       // name, Si, Vci, Qcsi, rci (shown only)
 const FacilityGridKind& InfiltrationFacilityGrid();  // name, Ai, fc, L
@@ -85,7 +90,12 @@ class FacilityGrid {
   void Paste(vb::Long c1, vb::Long r1);
 
  private:
-  void StoreText(long row, long col, const vb::String& text, bool fromEditor);
+  // The entry rule of a cell of column col: "" when its text is taken, its number then in v. Names
+  // take any text.
+  vb::String CellRefusal(long row, long col, const vb::String& text, vb::Double& v) const;
+  // Stores what the rule took: the text of a name (an empty one from the editor gets the default
+  // name), the number v of any other column.
+  void StoreTaken(long row, long col, const vb::String& text, vb::Double v, bool fromEditor);
   bool StoreCell(vb::Long gridRow, vb::Long col);
   void EnterMove();
   void ClearRow(long row);
@@ -166,10 +176,6 @@ void ShowIntensityDenominator(vb::Label& exponent, vb::Label& denominator, vb::I
 // The "tiの単位" frame at (left, top) with its "分" and "時間".
 void PlaceTiUnitChoice(vb::Frame& frame, vb::OptionButton& minutes, vb::OptionButton& hours, vb::Single left,
                        vb::Single top);
-// The raised "3" of a unit "m3" in `under`'s caption, in the blank after the text `before` (measured in
-// `under`'s font on `measure`, a hidden picture box); `centred` for a centred caption.
-void PlaceRaisedThree(vb::PictureBox& measure, vb::Label& three, const vb::Label& under, const char* before,
-                      bool centred);
 // A column of a combined-facility table: its heading over the grid (bright green where the user
 // fills it in) and its total under the grid, both as wide as the grid's column.
 struct CombinedFacilityColumn {

@@ -15,6 +15,7 @@
 #include "model/tool_record_data.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoshurui.h"
@@ -52,6 +53,16 @@ void SetEntered(long n, Long col, double v) {
     case 3: InfilTestQ(n) = v; break;
     default: InfilTestTemperature(n) = FitsSingle(v) ? static_cast<vb::Single>(v) : 0; break;
   }
+}
+
+// The refusal of a text in an entered column ("" when its cell takes it, into v): areas, depths,
+// flows and water temperatures are none of them negative.
+vb::String CellRefusal(Long col, const vb::String& text, double& v) {
+  print::NumberRoom room;
+  room.mask = kMasks[col];
+  room.holds = col == 4 ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+  room.negative = false;
+  return print::NumberRefusal(text, room, v);
 }
 
 void CopyPoint(long to, long from) {
@@ -121,10 +132,9 @@ SsintokeisuForm::SsintokeisuForm() : vb::Form("Ssintokeisu") {
 
 void SsintokeisuForm::WireGrid() {
   print::GridCellEditing editing;
-  editing.committed = [this](Long row, Long col, bool) {
-    StoreCell(row, col);
-    return true;
-  };
+  editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
+  // The results' columns are the calculation's.
+  editing.editable = [](Long, Long col) { return col <= kLastEntered; };
   editing.nextCell = [this] {
     const Long row = fa.Row(), col = fa.Col();
     if (col < kLastEntered) {
@@ -237,16 +247,25 @@ void SsintokeisuForm::Ssintokeisukeisan() {
   Label7.SetCaption(FormatNumberPadded(InfilA15, "####0.000"));
 }
 
-void SsintokeisuForm::StoreCell(Long row, Long col) {
-  if (row < 2 || row > kLastRow) return;
+bool SsintokeisuForm::StoreCell(Long row, Long col) {
+  if (row < 2 || row > kLastRow) return true;
   GridCurrentRow = static_cast<Integer>(row - 1);
   if (col >= 1 && col <= kLastEntered) {
     const long n = row - 1;
-    SetEntered(n, col, vb::Val(fa.TextMatrix(row, col)));
+    double v = 0;
+    const vb::String refusal = CellRefusal(col, fa.TextMatrix(row, col), v);
+    if (refusal.empty()) SetEntered(n, col, v);
     fa.SetTextMatrix(row, col, FormatNumberPadded(EnteredValue(n, col), kMasks[col]));
+    if (!refusal.empty()) {
+      // The point keeps its value.
+      vb::Beep();
+      vb::MsgBox(refusal);
+      return false;
+    }
   }
   CountInfiltrationTestPoints();
   Ssintokeisukeisan();
+  return true;
 }
 
 // An edit still open when a button acts goes into its own cell first.
@@ -341,11 +360,20 @@ void SsintokeisuForm::PasteInfiltrationTestGridCells(Long c1, Long r1) {
   const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
   if (block.rows == 0) return;
   const Long lastRow = std::min<Long>(r1 + block.rows - 1, kLastRow);
-  const Long lastCol = std::min<Long>(c1 + block.cols - 1, kLastCol);
+  const Long lastCol = std::min<Long>(c1 + block.cols - 1, kLastEntered);
+  // Every number of the block must be one its cell takes; else nothing of it is.
+  double v = 0;
+  for (Long r = r1; r <= lastRow; ++r)
+    for (Long col = c1; col <= lastCol; ++col)
+      if (const vb::String refusal = CellRefusal(col, block.Field(col - c1 + 1, r - r1 + 1), v); !refusal.empty()) {
+        vb::Beep();
+        vb::MsgBox(refusal);
+        return;
+      }
   for (Long r = r1; r <= lastRow; ++r) {
     for (Long col = c1; col <= lastCol; ++col) {
-      fa.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
-      if (col <= kLastEntered) SetEntered(r - 1, col, vb::Val(fa.TextMatrix(r, col)));
+      CellRefusal(col, block.Field(col - c1 + 1, r - r1 + 1), v);
+      SetEntered(r - 1, col, v);
     }
   }
   fa.SetRow(lastRow);

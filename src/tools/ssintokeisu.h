@@ -46,7 +46,7 @@ class SsintokeisuForm : public vb::Form {
 
  private:
   void WireGrid();
-  void StoreCell(vb::Long row, vb::Long col);
+  bool StoreCell(vb::Long row, vb::Long col);  // false: refused, the point keeps its value
   void CommitOpenEdit();
   void ShowEntered(long n);
   void ClearValues();

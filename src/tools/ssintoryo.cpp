@@ -18,6 +18,7 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "tools/core/design_infiltration_volume.h"
 #include "tools/core/field_infiltration_test.h"
@@ -160,6 +161,7 @@ SsintoryoForm::SsintoryoForm()
   Label39.Move(6600, 3780, 1200, 300);
   Label22.SetCaption("QD=10 ･K1･K2･K3･K4･K5･α･a15･HD･AP");
   Label22.Move(6840, 4140, 4400, 300);
+  vb::PlaceRaised(Label22Exponent, "3", Label22, "QD=10");
   Label32.SetCaption("QD=");
   Label32.Move(6840, 4500, 500, 300);
   Label33.Move(7380, 4500, 1500, 300);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/print_settings_panel.h"
 #include "tools/print_panel_form.h"
 
@@ -94,6 +95,7 @@ class SsintoryoForm : public PrintPanelForm {
   // Result.
   vb::Label Label39{*this, "Label39"};
   vb::Label Label22{*this, "Label22"};
+  vb::Label Label22Exponent{*this, "Label22Exponent"};  // the 3 of 10³
   vb::Label Label32{*this, "Label32"};
   vb::Label Label33{*this, "Label33"};
   vb::Label Label37{*this, "Label37"};
@@ -128,12 +130,20 @@ class SsintoryoForm : public PrintPanelForm {
   void Form_Load() override;
   void Form_Activate() override;
 
+ public:
+  // How a field's variable takes a value (false: it does not fit), and what it holds.
+  struct Store {
+    std::function<bool(double)> put;
+    print::NumberRoom::Holds holds;
+  };
+
  private:
   struct Field {
     vb::TextBox* box = nullptr;
     const char* mask = "";
     std::function<double()> value;
     std::function<bool(double)> store;  // false: the value does not fit the variable
+    print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double;
     const char* message = "";
     const char* leaveMessage = nullptr;  // nullptr: the Enter message
     bool beep = true;
@@ -142,9 +152,8 @@ class SsintoryoForm : public PrintPanelForm {
     std::function<void()> step;
     std::function<vb::Control*()> next;
   };
-  static Field MakeField(vb::TextBox* box, const char* mask, std::function<double()> value,
-                         std::function<bool(double)> store, const char* message, const char* leaveMessage = nullptr,
-                         bool beep = true);
+  static Field MakeField(vb::TextBox* box, const char* mask, std::function<double()> value, Store store,
+                         const char* message, const char* leaveMessage = nullptr, bool beep = true);
   void WireField(Field f);
   void WireFields();
   void WireOptions();

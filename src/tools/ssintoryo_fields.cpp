@@ -3,10 +3,10 @@
 
 #include "model/design_infiltration_state.h"
 #include "model/model_state.h"
-#include "model/mask_fit.h"
 #include "model/number_format.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "tools/core/design_infiltration_volume.h"
 #include "tools/core/field_infiltration_test.h"
 #include "tools/ssintoryo.h"
@@ -43,26 +43,27 @@ template <class T>
 std::function<double()> Get(T& v) {
   return [&v] { return static_cast<double>(v); };
 }
-std::function<bool(double)> Set(vb::Single& v) {
-  return [&v](double x) { return StoreSingle(v, x); };
+using Holds = print::NumberRoom::Holds;
+SsintoryoForm::Store Set(vb::Single& v) {
+  return {[&v](double x) { return StoreSingle(v, x); }, Holds::Single};
 }
-std::function<bool(double)> Set(vb::Double& v) {
-  return [&v](double x) { return StoreDouble(v, x); };
+SsintoryoForm::Store Set(vb::Double& v) {
+  return {[&v](double x) { return StoreDouble(v, x); }, Holds::Double};
 }
-std::function<bool(double)> Set(Integer& v) {
-  return [&v](double x) { return StoreInteger(v, x); };
+SsintoryoForm::Store Set(Integer& v) {
+  return {[&v](double x) { return StoreInteger(v, x); }, Holds::Integer};
 }
 
 }  // namespace
 
 SsintoryoForm::Field SsintoryoForm::MakeField(vb::TextBox* box, const char* mask, std::function<double()> value,
-                                              std::function<bool(double)> store, const char* message,
-                                              const char* leaveMessage, bool beep) {
+                                              Store store, const char* message, const char* leaveMessage, bool beep) {
   Field f;
   f.box = box;
   f.mask = mask;
   f.value = std::move(value);
-  f.store = std::move(store);
+  f.store = std::move(store.put);
+  f.holds = store.holds;
   f.message = message;
   f.leaveMessage = leaveMessage;
   f.beep = beep;
@@ -71,17 +72,21 @@ SsintoryoForm::Field SsintoryoForm::MakeField(vb::TextBox* box, const char* mask
 
 void SsintoryoForm::WireField(Field f) {
   vb::TextBox& box = *f.box;
-  // A field left as the screen showed it keeps its stored value (its mask may have rounded it).
-  auto read = [this, f, &box](double& v) {
-    if (!Edited(box)) {
-      v = f.value();
-      return true;
-    }
-    v = vb::Val(box.Text());
-    // A number the field cannot show whole is refused as one the variable cannot hold.
-    if (!model::FitsMask(v, f.mask) || !f.store(v)) return false;
-    v = f.value();
-    return true;
+  // The typed K2 is "none" at 0: only a negative one is wrong.
+  auto accepted = [f](double v) { return v > 0 || (f.zeroAccepted && v == 0); };
+  auto entry = [this, f, accepted](bool enter) {
+    print::NumberEntry e;
+    e.room.mask = f.mask;
+    e.room.holds = f.holds;
+    e.stored = f.value;
+    e.store = [f](double v) { f.store(v); };
+    e.rule = [f, accepted, enter](double v) {
+      if (accepted(v)) return vb::String();
+      return vb::String(!enter && f.leaveMessage ? f.leaveMessage : f.message);
+    };
+    e.show = [this, f](vb::TextBox& b, double v) { Put(b, v, f.mask); };
+    e.beep = f.beep;
+    return e;
   };
   box.GotFocus = [this, f, &box] {
     Put(box, f.value(), f.mask);
@@ -91,34 +96,39 @@ void SsintoryoForm::WireField(Field f) {
   box.KeyPress = [](Integer& k) {
     if (k == vb::vbKeyReturn) k = 0;
   };
-  box.KeyDown = [this, f, &box, read](Integer& key, Integer) {
+  // A field left as the screen showed it keeps its stored value (its mask may have rounded it):
+  // Enter judges that value, leaving says nothing of it.
+  box.KeyDown = [this, f, &box, accepted, entry](Integer& key, Integer) {
     if (key != vb::vbKeyReturn) return;
     const double before = f.value();
-    double v = 0;
-    const bool fits = read(v);
-    if (!fits || !(v > 0 || (f.zeroAccepted && v == 0))) {
+    const bool edited = Edited(box);
+    if (edited && !print::EnterNumber(box, entry(true))) return;
+    if (!edited && !accepted(f.value())) {
       ui::RefuseInput(f.message, f.beep);
       return;
     }
-    if (v != before || Edited(box)) CalcExecuted = 0;
+    if (f.value() != before || edited) CalcExecuted = 0;
     if (f.step) f.step();
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (f.next)
       if (vb::Control* next = f.next()) next->SetFocus();
   };
-  box.LostFocus = [this, f, &box, read] {
-    const bool edited = Edited(box);
+  box.LostFocus = [this, f, &box, entry] {
     const double before = f.value();
-    double v = 0;
-    const bool fits = read(v);
+    if (Edited(box)) {
+      // A click on the other shape takes the size field away: its option is chosen, not lost to a
+      // message; a text the field refuses goes with it.
+      if (f.shapeSize && (ActiveControl() == &Option3 || ActiveControl() == &Option4)) {
+        print::NumberEntry quiet = entry(false);
+        vb::Double v = 0;
+        if (print::NumberRefusal(box.Text(), quiet.room, v, quiet.rule).empty()) f.store(v);
+      } else {
+        print::EnterNumber(box, entry(false));
+      }
+    }
     Put(box, f.value(), f.mask);
-    if (edited && f.value() != before) CalcExecuted = 0;
-    // The typed K2 is "none" at 0: only a negative one is wrong.
-    const bool wrong = f.zeroAccepted ? v < 0 : v <= 0;
-    // A click on the other shape takes the size field away: its option is chosen, not lost to a message.
-    if (f.shapeSize && (ActiveControl() == &Option3 || ActiveControl() == &Option4)) return;
-    if (!fits || wrong) ui::RefuseInput(f.leaveMessage ? f.leaveMessage : f.message, f.beep);
+    if (f.value() != before) CalcExecuted = 0;
   };
 }
 
@@ -182,7 +192,7 @@ void SsintoryoForm::WireFields() {
     vb::TextBox* box;
     const char* mask;
     std::function<double()> value;
-    std::function<bool(double)> store;
+    Store store;
     const char* message;
     const char* leave;
     bool beep;

@@ -12,6 +12,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "tools/core/field_infiltration_test.h"
 
 namespace tools {
@@ -44,9 +45,11 @@ const char* InfiltrationTestName(bool cylinder) {
 
 namespace {
 
+constexpr const char* kA15Message = "a15は\r\n０より大きいこと";
+
 void A15Message() {
   vb::Beep();
-  vb::MsgBox("a15は\r\n０より大きいこと");
+  vb::MsgBox(kA15Message);
 }
 
 }  // namespace
@@ -83,43 +86,26 @@ SsintoshuruiForm::SsintoshuruiForm() : KindChoiceForm("Ssintoshurui", "設計浸
   };
   Option3.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Command21.SetFocus(); };
   Option4.MouseUp = [this](Integer, Integer, vb::Single, vb::Single) { Text1.SetFocus(); };
-  Text1.GotFocus = [this] {
-    ShowA15();
-    Text1.SetSelStart(0);
-    Text1.SetSelLength(vb::Len(Text1.Text()));
-  };
-  Text1.KeyPress = [](Integer& k) {
-    if (k == vb::vbKeyReturn) k = 0;
-  };
-  Text1.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    if (!A15Accepted()) {
-      A15Message();
-      return;
-    }
+  // A typed a15 is taken by the entry rule and its own: above 0; a refused one leaves the earlier.
+  print::NumberEntry a15;
+  a15.room.mask = "##0.000";
+  a15.room.holds = print::NumberRoom::Holds::Single;
+  a15.stored = [] { return vb::Double{InfilA15}; };
+  a15.store = [](vb::Double v) { InfilA15 = static_cast<vb::Single>(v); };
+  a15.rule = [](vb::Double v) { return v > 0 ? vb::String() : vb::String(kA15Message); };
+  print::NumberFieldSteps steps;
+  steps.entered = [this](Integer& key) {
     Text1.SetAlignment(vb::vbRightJustify);
     key = 0;
     Command21.SetFocus();
   };
-  Text1.LostFocus = [this] {
-    const bool ok = A15Accepted();
-    ShowA15();
-    if (!ok) A15Message();
-  };
+  print::WireNumberField(Text1, a15, steps);
   Command21.Click = [this] { Next(); };
   Command20.Click = [this] { Previous(); };
   Command4.Click = [this] { Menu(); };
 }
 
 void SsintoshuruiForm::ShowA15() { print::ShowFieldValue(Text1, InfilA15, "##0.000"); }
-
-bool SsintoshuruiForm::A15Accepted() {
-  // A value beyond a Single is refused without being stored.
-  const double v = vb::Val(Text1.Text());
-  if (!FitsSingle(v)) return false;
-  InfilA15 = static_cast<vb::Single>(v);
-  return InfilA15 > 0;
-}
 
 void SsintoshuruiForm::Form_Load() {
   KindChoiceForm::Form_Load();

@@ -26,7 +26,6 @@ class SsintoshuruiForm : public KindChoiceForm {
 
  private:
   void ShowA15();
-  bool A15Accepted();
   void Next();
   void Previous();
   void Menu();

@@ -66,20 +66,28 @@ TEST_F(KadohoryusisetuTest, RowsEditsAndCases) {
     EXPECT_EQ(f.fa.Row(), 0);
     EXPECT_EQ(f.fa.Col(), 4);
     vb::ScreenDriver::SaveScreenshot(f, "kadohoryusisetu");
+    // The pump has no conduit: its cells open no editor and take nothing.
     EditCell(ui, f, 1, 4, "3");
     EXPECT_EQ(PondOutletPipeLength(1, 1, 2, 1), 0);
     EXPECT_EQ(f.fa.TextMatrix(1, 4), "");
     EditCell(ui, f, 0, 4, "12");
     EXPECT_DOUBLE_EQ(PondOutletPipeLength(1, 1, 1, 1), 12);
     EXPECT_EQ(f.fa.Col(), 5);
-    EditCell(ui, f, 1, 6, "1");
-    EXPECT_EQ(f.fa.Row(), 2);
+    EditCell(ui, f, 0, 6, "0.013");
+    EXPECT_EQ(f.fa.Row(), 1);
     EXPECT_EQ(f.fa.Col(), 4);
-    EditCell(ui, f, 8, 6, "1");
-    EXPECT_EQ(f.fa.Row(), 8);
-    // Below the last facility the spillway takes the value; the cell shows nothing.
+    // A text, a negative value or one the cell cannot show is refused; the value stays.
+    for (const char* typed : {"abc", "-0.5", "1e30"}) {
+      ui.ClearRecord();
+      EditCell(ui, f, 0, 5, typed);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << typed;
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 5)), "0.000") << typed;
+    }
+    EXPECT_EQ(PondOutletInflowLoss(1, 1, 1, 1), 0);
+    // Below the last facility nothing shows and nothing is taken.
     EditCell(ui, f, 2, 4, "4");
-    EXPECT_DOUBLE_EQ(PondOutletPipeLength(1, 1, 11, 1), 4);
+    EXPECT_DOUBLE_EQ(PondOutletPipeLength(1, 1, 11, 1), 0);
+    EXPECT_EQ(f.fa.TextMatrix(2, 4), "");
     ui.Click(f.Label9);
     EXPECT_EQ(OutletScreenCase, 3);
     EXPECT_EQ(f.Label9.BackColor(), vb::RGB(0, 255, 0));

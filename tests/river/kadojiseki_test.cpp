@@ -108,7 +108,7 @@ TEST_F(KadojisekiTest, FieldsTidyAndRefuse) {
   EXPECT_EQ(rec.EndTime(), "10:00");
   const std::string pitch = "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと";
   EXPECT_EQ(ui.MessageTexts(), (Strings{"完了時分は\r\n開始時分より後の時分を入力すること", pitch, pitch}));
-  EXPECT_EQ(rec.Pitch(), 30);  // a refused pitch stays stored
+  EXPECT_EQ(rec.Pitch(), 60);  // a refused pitch leaves the one before
 }
 
 TEST_F(KadojisekiTest, StepsOnTheRealCalendar) {
@@ -171,9 +171,9 @@ TEST_F(KadojisekiTest, GridInsertionAndTheReturnChecks) {
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
   });
-  // Once by "戻る", once more when the focus it put on the end date leaves it.
+  // Once by "戻る"; the end date it put the focus on is left as it was shown, which says nothing.
   const std::string order = "完了年月日は\r\n開始年月日より後の年月日を入力すること";
-  EXPECT_EQ(ui.MessageTexts(), (Strings{order, order}));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{order}));
   EXPECT_EQ(returns, 2);
 }
 

@@ -162,8 +162,11 @@ TEST_F(KadojokenTest, FieldsWarnAndWalk) {
     enter(f.Text3, "20", nullptr, &f.Text17);
     enter(f.Text17, "", nullptr, &f.Text19);
     enter(f.Text19, "", "Ｂは､0より大きい数値を入力のこと", &f.Text19);
-    enter(f.Text19, "12abc", nullptr, &f.Text20);
+    enter(f.Text19, "12abc", "数値を入力のこと", &f.Text19);
+    enter(f.Text19, "12", nullptr, &f.Text20);
     EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 12);
+    enter(f.Text17, "-1.5", nullptr, &f.Text19);  // the bed is a level
+    EXPECT_FLOAT_EQ(PondRiverBedLevel(1, 1), -1.5f);
     enter(f.Text23, "0", "ＨＲは､0より大きい数値を入力のこと", &f.Text23);
     enter(f.Text15, "0", "河床勾配の分母は\r\n0より大きい数値を入力のこと", &f.Text15);
     enter(f.Text16, "0", "粗度係数は､0より大きい数値を入力のこと", &f.Text16);
@@ -176,11 +179,12 @@ TEST_F(KadojokenTest, FieldsWarnAndWalk) {
     ui.Click(f.Option9);
     enter(f.Text3, "20", nullptr, &f.Text3);
     enter(f.Text34, "0", "粗度係数は\r\n0より大きい数値を入力のこと", &f.Text34);
-    // A refused value stays stored, and leaving warns again.
+    // A refused value is not stored: the field shows the earlier one, and leaving says nothing more.
+    EXPECT_EQ(vb::Trim(f.Text34.Text()), "0.0250");
     ui.ClearRecord();
     ui.Focus(f.Text33);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"粗度係数は\r\n0より大きい数値を入力のこと"}));
-    EXPECT_EQ(PondChannelRoughness(1, 1, 1, 1), 0);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_FLOAT_EQ(PondChannelRoughness(1, 1, 1, 1), 0.025f);
   });
 }
 
@@ -219,10 +223,32 @@ TEST_F(KadojokenTest, CatchmentGrid) {
     f.fa.SetColSel(2);
     Menu(ui, f.fa, "コピー(&C)");
     EXPECT_EQ(vb::Clipboard.GetText(), "        10.000\t         0.500\r\n        30.000\t         0.900\r\n");
-    vb::Clipboard.SetText("1\t1\r\n2\t2\r\n3\t3\r\n");
+    vb::Clipboard.SetText("1\t0.1\r\n2\t0.2\r\n3\t0.3\r\n");
     f.fa.Select(9, 1);
     Menu(ui, f.fa, "貼り付け(&P)");
     EXPECT_EQ(f.fa.Row(), 10);
+    // A coefficient above 1, a negative area or a text refuses what is typed or pasted.
+    for (const char* block : {"5\t1.5\r\n", "-5\t0.5\r\n", "abc\t0.5\r\n"}) {
+      ui.ClearRecord();
+      vb::Clipboard.SetText(block);
+      f.fa.Select(2, 1);
+      Menu(ui, f.fa, "貼り付け(&P)");
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << block;
+      EXPECT_DOUBLE_EQ(PondRiverCatchmentArea(1, 1, 2), 30) << block;
+    }
+    struct Typed {
+      long col;
+      const char* text;
+      const char* message;
+    };
+    for (const Typed& t : {Typed{2, "1.5", "流出係数は\r\n0～1の数値を入力のこと"}, Typed{1, "-1", "０以上の数値を入力のこと"},
+                           Typed{1, "1e30", "9999999999.999以下の数値を入力のこと"}}) {
+      ui.ClearRecord();
+      EditCell(ui, f.fa, f.Text, 2, t.col, t.text);
+      EXPECT_EQ(ui.MessageTexts(), Strings{t.message}) << t.text;
+    }
+    EXPECT_DOUBLE_EQ(PondRiverCatchmentArea(1, 1, 2), 30);
+    EXPECT_FLOAT_EQ(PondRiverRunoffCoefficient(1, 1, 2), 0.9f);
   });
 }
 
@@ -236,8 +262,12 @@ TEST_F(KadojokenTest, LevelGridRowsAndClipboard) {
     EditCell(ui, f.fb, f.Text5, 5, 2, "0");
     EXPECT_EQ(PondRiverLevelCount(1, 1), 4);
     EditCell(ui, f.fb, f.Text5, 5, 2, "5");
-    EditCell(ui, f.fb, f.Text5, 3, 2, "abc");
-    EXPECT_EQ(f.fb.TextMatrix(3, 2), "    0.000000");
+    EditCell(ui, f.fb, f.Text5, 3, 2, "abc");  // refused: the level stays
+    EXPECT_EQ(f.fb.TextMatrix(3, 2), "    3.000000");
+    EXPECT_EQ(ui.MessageTexts(), Strings{"数値を入力のこと"});
+    ui.ClearRecord();
+    EditCell(ui, f.fb, f.Text5, 3, 2, "-0.5");  // a level may be below 0
+    EXPECT_DOUBLE_EQ(PondRiverLevel(1, 1, 3), -0.5);
     EditCell(ui, f.fb, f.Text5, 3, 2, "3");
     ClickCell(ui, f.fb, 3, 2);
     ui.Click(f.Command8);
@@ -300,9 +330,11 @@ TEST_F(KadojokenTest, PointGridSketchAndFullTable) {
     EXPECT_EQ(f.Command7.Caption(), "表示");
     vb::Clipboard.SetText("a\tb\tc");
     f.fc.Select(6, 1);
-    Menu(ui, f.fc, "貼り付け(&P)");
-    EXPECT_EQ(f.fc.TextMatrix(6, 1), "a");
+    Menu(ui, f.fc, "貼り付け(&P)");  // no number: refused whole
+    EXPECT_EQ(f.fc.TextMatrix(6, 1), "");
     EXPECT_EQ(PondChannelPointX(1, 1, 1, 1, 6), 0);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"数値を入力のこと"});
+    ui.ClearRecord();
     for (long i = 1; i <= 50; ++i) PondChannelPointX(1, 1, 1, 1, i) = 1;
     PondChannelPointCount(1, 1, 1, 1) = 50;
     ClickCell(ui, f.fc, 2, 1);

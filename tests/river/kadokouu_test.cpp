@@ -198,12 +198,10 @@ TEST_F(KadoKouuTest, FieldMessagesHaveNoAreaExemption) {
     Enter(ui, f.Text13, "0");
   });
   EXPECT_EQ(ui.MessageTexts(),
-            (Strings{"降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
-                     "確率年は､0より大きい整数値を入力のこと", "確率年は､0より大きい整数値を入力のこと",
+            (Strings{"降雨継続時間の範囲を確認のこと", "確率年は､0より大きい整数値を入力のこと",
                      "Rは､1440より小さな値を入力", "Rは､1440より小さな値を入力",
-                     "aの値は､0より大きい数値を入力のこと", "aの値は､0より大きい数値を入力のこと",
-                     "nの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
-                     "mの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"}));
+                     "aの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
+                     "mの値は､0より大きい数値を入力のこと"}));
   EXPECT_EQ(river.Junction(), 9999);
 }
 
@@ -213,7 +211,8 @@ TEST_F(KadoKouuTest, PeakPositionAndLongDurationRainfall) {
   vb::ScreenDriver ui;
   Open(ui, [&](KadoKouuForm& f) {
     Enter(ui, f.Text9, "1.2");
-    EXPECT_FLOAT_EQ(river.Peak(), 1.2f);  // refused but kept
+    EXPECT_FLOAT_EQ(river.Peak(), 0);  // refused: the earlier value stays
+    river.Peak() = 1.2f;               // as a file may hold it
     ui.Focus(f.Text3);
     ui.Focus(f.Text9);
     EXPECT_EQ(f.Text9.Text(), "0.500");

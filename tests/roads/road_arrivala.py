@@ -147,6 +147,10 @@ def road(binary, work):
         for row, (length, v) in enumerate(REACHES):
             p.enter_cell(f, "fa", row, 1, length)
             p.enter_cell(f, "fa", row, 2, v)
+        # a velocity the cell cannot show and a negative one are refused; t comes from those kept
+        for bad, says in (("1e30", "99999.99以下の数値"), (-2, "０以上の数値")):
+            p.enter_cell(f, "fa", 0, 2, bad)
+            p.answer(contains=says)
         p.click(f, "Command2")
         t2, t, total = expected(REACHES, T1)
         wait_label(p, f, "Label19", f"{t:.1f}", "t after 計算実行")

@@ -76,7 +76,7 @@ def road(binary, work):
         else:
             retype(p, 10)
         # main window, time step: letters
-        c.refused("time step 'abc'", "Modelmenu", "Δt≧0.1",
+        c.refused("time step 'abc'", "Modelmenu", "数値を入力のこと",
                   lambda: p.enter_field("Modelmenu", "Text2", "abc"))
         c.field_shows("time step 'abc'", "Modelmenu", "Text2", "10.0")
         retype(p, 10)
@@ -100,7 +100,27 @@ def road(binary, work):
             p.enter_cell("ModelinputUsui", "fa", 4, col, v)
         c.refused("a negative catchment area", "ModelinputUsui", "０以上",
                   lambda: p.enter_cell("ModelinputUsui", "fa", 5, 3, -5))
-        c.refused("an arrival time of 1e39", "ModelinputUsui", "大きすぎます",
+        c.refused("a runoff coefficient of 1.5", "ModelinputUsui", "0～1の数値",
+                  lambda: p.enter_cell("ModelinputUsui", "fa", 4, 4, 1.5))
+        kept = p.cell("ModelinputUsui", "fa", 4, 4)[1].strip()
+        if kept != "0.900":
+            c.fail(f"the refused runoff coefficient's cell shows {kept!r}, not the 0.900 typed before")
+        # row 4's area and coefficient copied (right-click → コピー) and pasted into one cell's open
+        # editor: no number, refused, the cell kept
+        rect, _ = p.cell("ModelinputUsui", "fa", 4, 3)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.key("shift+Right")
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2, button=3)
+        p.key("c")
+        rect, before = p.cell("ModelinputUsui", "fa", 5, 3)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.type_text("1")
+        c.refused("a row pasted into one cell", "ModelinputUsui", "数値を入力のこと",
+                  lambda: p.key("ctrl+a", "ctrl+v", "Return"))
+        kept = p.cell("ModelinputUsui", "fa", 5, 3)[1].strip()
+        if kept != before.strip():
+            c.fail(f"the cell a row was pasted into shows {kept!r}, not {before.strip()!r} as before")
+        c.refused("an arrival time of 1e39", "ModelinputUsui", "999以下の数値",
                   lambda: p.enter_field("ModelinputUsui", "Text3", "1e39"))
         c.field_shows("the time step the catchment screen was given", "ModelinputUsui", "Label50", "10.0")
         c.refused("arrival time 25 with Δt 10", "ModelinputUsui", "割切れる",
@@ -117,9 +137,23 @@ def road(binary, work):
         retype(p, 1)
         p.click("Kouujoken", "Option12")
         p.click("Kouujoken", "Option8")
-        c.refused("a = 'abc'", "Kouujoken", "aの値は",
+        c.refused("a = 'abc'", "Kouujoken", "数値を入力のこと",
                   lambda: p.enter_field("Kouujoken", "Text10", "abc"))
         retype(p, 5000)
+        c.refused("a = 1e30", "Kouujoken", "999999.999以下の数値",
+                  lambda: p.enter_field("Kouujoken", "Text10", "1e30"))
+        c.field_shows("a = 1e30", "Kouujoken", "Text10", "5000.000")
+        retype(p, 5000)
+        # a refused return period is said once: the focus moving on and back says no more
+        period = p.control("Kouujoken", "Text3", enabled=False).text.strip()
+        c.refused("return period 0", "Kouujoken", "確率年は", lambda: p.enter_field("Kouujoken", "Text3", 0))
+        for name in ("Text11", "Text3", "Text11"):
+            p.click("Kouujoken", name)
+            if not p.no_message():
+                c.fail(f"the refused return period is said again as {name} takes the focus")
+                while not p.no_message():
+                    p.answer(None)
+        c.field_shows("return period 0", "Kouujoken", "Text3", period)
         for name, v in ( ("Text11", 40), ("Text12", 1), ("Text13", 1)):
             p.enter_field("Kouujoken", name, v)
         p.screenshot("rainfall")
@@ -131,7 +165,7 @@ def road(binary, work):
         rect, _ = p.cell(f, "fa", 3, 1)
         p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
         p.control(f, "Frame4")
-        c.refused("orifice width 'abc'", f, "呑口幅BL(m)＞0", lambda: p.enter_field(f, "Text9", "abc"))
+        c.refused("orifice width 'abc'", f, "数値を入力のこと", lambda: p.enter_field(f, "Text9", "abc"))
         retype(p, 0.6)
         c.refused("orifice height -0.5", f, "呑口断面高さDL(m)＞0", lambda: p.enter_field(f, "Text10", -0.5))
         retype(p, 0.6)
@@ -139,6 +173,15 @@ def road(binary, work):
             p.enter_field(f, name, v)
             while not p.no_message():
                 p.answer(None)
+        # a width neither the sheet nor the grid can hold or show is refused, the earlier one kept
+        c.refused("orifice width 1e30", f, "99.999以下", lambda: p.enter_field(f, "Text9", "1e30"))
+        c.field_shows("orifice width 1e30", f, "Text9", "0.600")
+        retype(p, 0.6)
+        for bad, says in ((-0.3, "0より大きく10以下"), ("1e30", "0より大きく10以下"), ("abc", "数値を入力のこと")):
+            c.refused(f"outlet grid width {bad}", f, says, lambda: p.enter_cell(f, "fa", 3, 4, bad))
+            kept = p.cell(f, "fa", 3, 4)[1].strip()
+            if kept != "0.600":
+                c.fail(f"the outlet grid's width shows {kept!r} after {bad!r} was refused, not 0.600")
         rect, _ = p.cell(f, "fa", 4, 1)        # the spillway
         p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
         p.control(f, "Frame15")
@@ -193,7 +236,7 @@ def road(binary, work):
         # main window again, a pond now current: a step the arrival time does not allow
         p.wait("the main window", lambda pic: "Modelmenu" in pic.forms and
                not any(fm.modal for fm in pic.forms.values()), 60)
-        c.refused("time step 99999", "Modelmenu", "洪水到達時間(t)が割切れる",
+        c.refused("time step 99999", "Modelmenu", "999.9以下の数値",
                   lambda: p.enter_field("Modelmenu", "Text2", 99999))
         c.field_shows("time step 99999", "Modelmenu", "Text2", "10.0")
         retype(p, 10)

@@ -167,6 +167,10 @@ def road(binary, work):
         p.enter_field("Ikyodo2", "Text14", 20)
         want = convert(1440, 20, 5000, 40, 2, 3)
         wait_formula(p, "Ikyodo2", want, "conversion at pitch 20")
+        # an a its box cannot show is refused: the conversion and the sheet keep the a of 5000
+        p.enter_field("Ikyodo2", "Text2", "1e30")
+        p.answer(contains="999999.999以下の数値を入力のこと")
+        wait_formula(p, "Ikyodo2", want, "conversion after a refused a of 1e30")
         p.screenshot("conversion")
         p.click("Ikyodo2", "Option3")        # print the sheet
         p.click("Ikyodo2", "Command21")

@@ -102,6 +102,9 @@ def inputs(p, data):
     type_record(p, "S40.7.1", data[1])
     p.click(f, "Command1")                # back to the first duration, at its first year
     p.wait("duration 1 on screen", lambda pic: pic.forms[f].controls["Label8"].text.strip() == "10分", 10)
+    # a rainfall of more digits than it keeps is refused: the one typed before stays, and in the fit
+    p.enter_cell(f, "fb", 1, 2, "9999999.99")
+    p.answer(contains="数値を入力のこと")
     got = p.cell(f, "fb", 1, 2)[1]
     if abs(number(got) - data[0][0]) > 1e-6:
         raise RoadFailure(f"year 1 of duration 1 shows {got!r}")

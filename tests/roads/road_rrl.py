@@ -189,6 +189,9 @@ def catchment(p):
         if not p.no_message():
             raise RoadFailure(f"block column {col}: {p.message().text()!r}")
     fields(p, f, (("Text2", 0.5), ("Text3", ARRIVAL)))
+    # a Qc its box cannot show is refused: the routing runs with the 0.5 kept
+    p.enter_field(f, "Text2", "1e30")
+    p.answer(contains="999.999以下の数値を入力のこと")
     p.click(f, "Option3")                     # the step may be changed here
     fields(p, f, (("Text4", STEP),))
     step = p.wait("the new step beside 現在の設定値",

@@ -108,10 +108,13 @@ def sediment_inputs(p):
     p.screenshot("sediment")
     # A negative area would lower the planned volume: refused, the area and the results kept.
     p.enter_cell(f, "fa", 0, 1, -2)
-    p.answer(contains="0以上の数値を入力のこと")
+    p.answer(contains="集水域内面積は")
+    # so is an area its cell cannot show, which the results would show by their right-hand digits
+    p.enter_cell(f, "fa", 0, 1, "1e30")
+    p.answer(contains="以下の数値を入力のこと")
     p.click(f, "Command2")
-    if check_results(p, ITEMS, "after a refused negative area") != planned:
-        raise RoadFailure("a refused negative area changed the planned volume")
+    if check_results(p, ITEMS, "after a refused negative or huge area") != planned:
+        raise RoadFailure("a refused area changed the planned volume")
     # A changed unit volume changes the results at once.
     ITEMS[1] = (ITEMS[1][0], 40.0, ITEMS[1][2])
     p.enter_field(f, "Text4[1]", 40)

@@ -181,6 +181,10 @@ def road(binary, work):
         inputs(p, s)
         check_volume(p, s, "as typed")
         p.screenshot("volume")
+        # An area its box cannot show is refused: the area, and so the volume, stay as they were.
+        p.enter_field("Gkaninp", "Text2", "1e9")
+        p.answer(contains="99999.999以下の数値を入力のこと")
+        check_volume(p, s, "after a refused area of 1e9")
         # Half the allowable discharge: the volume grows at once.
         s = Storage(qc=0.5)
         p.enter_field("Gkaninp", "Text9", s.qc)
@@ -248,6 +252,9 @@ def on_site_road(binary, work):
         p.form("Ghaisui")
         for name, value in zip(("Text1", "Text2", "Text3", "Text4", "Text5"), DRAIN):
             p.enter_field("Ghaisui", name, value)
+        # an area its box cannot show is refused; the drainage time is computed from the one kept
+        p.enter_field("Ghaisui", "Text1", "1e30")
+        p.answer(contains="9999.999以下の数値を入力のこと")
         p.click("Ghaisui", "Command2")            # 計算実行
         p.click("Ghaisui", "Command20")           # 戻る
         p.form("Gkaninp")

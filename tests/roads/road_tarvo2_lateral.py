@@ -2,10 +2,12 @@
 """The TARVO2 road: a new user enters one lateral-overflow pond through the whole input chain
 (start screen, design kind, catchment, channel inflow, side weir, channel, outlets, level–area–volume,
 save), comes back to the main window and reads the results; lowers the weir crest through the chain
-again; saves, ends, starts and reopens; saves the whole report as PDF; with the file open starts a
-new project and enters a new pond through the chain again. A slip of the sign in the level-area
-table is refused on the way. Every figure is checked against the road's own side-weir routing
-(tarvo2_expected.py).
+again; saves from the main window (the pond's lines the save screen wrote before it), ends, starts
+and reopens; saves the whole report as PDF; with the file open starts a new project and enters a
+new pond through the chain again; then a pond driven by the catchment's rainfall, saved on the save
+screen before its first calculation and again from the main window after it. A slip of the sign in
+the level-area table is refused on the way. Every figure of the entered floods is checked against
+the road's own side-weir routing (tarvo2_expected.py).
 
 The checks are collected: a failed one is reported and the road goes on where a user could go on,
 so one run shows every fault on the road. The road fails when any check failed.
@@ -22,6 +24,7 @@ import tarvo2_expected as expected  # noqa: E402
 
 TOLERANCE = 0.005
 FLOOD = "R2計画洪水"
+RAIN = dict(a=5000, b=40, n=1, m=1, hours=2)   # r = 5000 / (t + 40) mm/h, central storm
 TITLE = "横越流ロード"
 PAGE_DIAGRAM = "Option23"   # 流出抑制効果図
 PAGE_VALUES = "Option28"    # 結果数値
@@ -187,8 +190,9 @@ class Road:
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 
-    def enter_pond(self, case, first, check_slips=True):
-        """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen."""
+    def enter_pond(self, case, first, check_slips=True, rain=None):
+        """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen; with `rain` the
+        channel's inflow is the catchment's runoff of that rainfall instead of the entered flood."""
         p = self.p
         p.click("Modelmenu", "Label1[4]")
         p.form("FileDialog")
@@ -206,7 +210,16 @@ class Road:
             p.enter_field("Modelinput", "Text3", case.arrival_min)
             p.screenshot("catchment")
         f = self.next_screen("Modelinput", "Command21", "Tarvo2Iryuryo")
-        if first:
+        if first and rain:
+            p.click("Tarvo2Iryuryo", "Option1")
+            self.next_screen("Tarvo2Iryuryo", "Command21", "Kouujoken")
+            p.click("Kouujoken", "Option2")   # central storm
+            p.enter_field("Kouujoken", "Text2", rain["hours"])
+            for box, key in (("Text10", "a"), ("Text11", "b"), ("Text12", "n"), ("Text13", "m")):
+                p.enter_field("Kouujoken", box, rain[key])
+            p.screenshot("rain")
+            self.next_screen("Kouujoken", "Command21", "Tarvo2Isekijoken")
+        elif first:
             p.click("Tarvo2Iryuryo", "Option2")
             p.control("Tarvo2Iryuryo", "Text1")
             p.click("Tarvo2Iryuryo", "Text1")
@@ -215,13 +228,22 @@ class Road:
             for step, flow in enumerate(case.inflow):
                 if step > 0:   # the first value stands at 0 and is always 0
                     self.cell("Tarvo2Iryuryo", "fa", step, 2, flow)
+            # a slip of the sign: refused where it is typed, the flow kept and out of the routing
+            self.cell("Tarvo2Iryuryo", "fa", 1, 2, -7)
+            box = p.answer(timeout=10)
+            self.check("０以上の数値を入力のこと" in box, "a negative channel inflow is refused where it is typed",
+                       f"the box says {box!r}")
+            kept = p.cell("Tarvo2Iryuryo", "fa", 1, 2)[1].strip()
+            self.check(kept != "" and float(kept) == case.inflow[1], "the refused channel inflow keeps its flow",
+                       f"row 1 shows {kept!r}, typed before {case.inflow[1]}")
             p.screenshot("channel-inflow")
         else:
             f = p.form("Tarvo2Iryuryo")
             shown = f.controls["Text1"].text if f.controls["Text1"].visible else ""
             self.check(shown == FLOOD, "the flood name is shown on the second pass through the chain",
                        f"the field shows {shown!r}")
-        self.next_screen("Tarvo2Iryuryo", "Command21", "Tarvo2Isekijoken")
+        if not (first and rain):
+            self.next_screen("Tarvo2Iryuryo", "Command21", "Tarvo2Isekijoken")
         if first:
             p.enter_field("Tarvo2Isekijoken", "Text1", case.weir_length)
             p.click("Tarvo2Isekijoken", "Option2")
@@ -293,6 +315,15 @@ class Road:
     def new_pond_after_opening(self, case):
         """ﾌｧｲﾙ → 新規作成 with a file open: a new, empty pond through the whole chain, computed as
         after a fresh start."""
+        self.new_project()
+        self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2pond-new.dat")
+        self.enter_pond(case, first=True, check_slips=False)
+        texts = self.values_page(30)
+        self.check_results(case, "a new pond after an opened file", texts)
+        self.check(os.path.exists(self.pond_file), "the new pond is saved to its own file", self.pond_file)
+
+    def new_project(self):
+        """ﾌｧｲﾙ → 新規作成, clearing the data in memory without saving them."""
         p = self.p
         self.menu("n")
         for _ in range(5):
@@ -300,11 +331,31 @@ class Road:
             if box is None:
                 break
             p.answer("はい" if "消去" in box.text() else "いいえ")
-        self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2pond-new.dat")
-        self.enter_pond(case, first=True, check_slips=False)
+
+    def rainfall_pond(self, case):
+        """A new pond whose channel inflow is its catchment's rainfall: the save screen writes it
+        before anything computed it, and the main window's save after its calculation writes the
+        same pond lines."""
+        self.new_project()
+        self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2rain.dat")
+        self.enter_pond(case, first=True, check_slips=False, rain=RAIN)
         texts = self.values_page(30)
-        self.check_results(case, "a new pond after an opened file", texts)
-        self.check(os.path.exists(self.pond_file), "the new pond is saved to its own file", self.pond_file)
+        self.p.screenshot("rainfall-pond-results")
+        self.check(bool(self.figure(texts, "Ｑimax")), "the rainfall pond is computed when the chain comes back",
+                   f"page texts: {texts[:20]}")
+        first_save = self.saved_file()
+        self.save_from_menu()
+        self.check_saved_again(first_save, "the rainfall pond: the main window's save after its calculation")
+
+    def save_from_menu(self):
+        """ﾌｧｲﾙ → 上書き保存 to the pond's file, answering the file dialog where it comes."""
+        p = self.p
+        self.menu("s")
+        pic = p.settled()
+        if any(w.edits for w in pic.windows):
+            self.save_dialog(self.pond_file)
+        elif not p.no_message():
+            p.answer()
 
     def check_results(self, case, when, texts=None):
         """The result values page against the road's routing; returns the page texts."""
@@ -364,14 +415,11 @@ class Road:
         self.check(any(FLOOD in t for t in texts), "after the edit: the result page names the flood",
                    f"no {FLOOD!r} on the page")
         saved = self.pond_values(texts)
+        first_save = self.saved_file()
 
         # save, end, start, reopen
-        self.menu("s")
-        pic = p.settled()
-        if any(w.edits for w in pic.windows):
-            self.save_dialog(self.pond_file)
-        elif not p.no_message():
-            p.answer()
+        self.save_from_menu()
+        self.check_saved_again(first_save, "the main window's save after the edit's calculation")
         self.menu("x")
         p.screenshot("exit")
         print("windows at exit:", [(w.title, w.text()) for w in p.picture().windows], flush=True)
@@ -392,6 +440,7 @@ class Road:
         self.check(any(FLOOD in t for t in texts), "reopened: the result page names the flood",
                    f"no {FLOOD!r} on the page")
         self.new_pond_after_opening(case)
+        self.rainfall_pond(case)
 
         self.menu("x")
         p.answer_until_exit("いいえ")
@@ -409,6 +458,30 @@ class Road:
 
     def pond_values(self, texts):
         return tuple(self.figure(texts, k) for k in ("Ｑimax", "Ｑomax", "Σqmax", "Ｈomax", "Ｈmax", "Ｖmax"))
+
+    def saved_file(self):
+        """The pond file as the last save left it: its identity (a save writes a new file and renames
+        it over the old one) and its lines."""
+        st = os.stat(self.pond_file)
+        with open(self.pond_file, "rb") as fh:
+            return (st.st_ino, st.st_mtime_ns), fh.read().split(b"\r\n")[:-1]   # every line ends with CR LF
+
+    @staticmethod
+    def pond_body(lines):
+        """The pond's own lines of a data file: after the head line of a pond file, after the head
+        line and the stage's pond count of an all-data file (which the main window writes)."""
+        head = 2 if "全データ".encode("cp932") in lines[0] else 1
+        return lines[head:]
+
+    def check_saved_again(self, before, how):
+        """A save without a change writes the pond's lines of the save before it."""
+        key, lines = before
+        self.p.wait("the pond file written again", lambda pic: self.saved_file()[0] != key, 20)
+        first, again = self.pond_body(lines), self.pond_body(self.saved_file()[1])[:len(self.pond_body(lines))]
+        diff = [f"line {i + 1}: {a!r} then {b!r}" for i, (a, b) in enumerate(zip(first, again)) if a != b]
+        if len(again) < len(first):
+            diff.append(f"{len(first)} lines then {len(again)}")
+        self.check(not diff, f"{how}: the pond's lines of the save screen's save before it", "; ".join(diff[:5]))
 
     def work_files(self):
         folder = os.path.join(self.p.data_folder, "SystemData")

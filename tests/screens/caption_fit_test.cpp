@@ -51,6 +51,7 @@
 #include "print/forms/kprinter.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
+#include "platform/gui/ink.h"
 #include "ui/main/modelmenu.h"
 #include "ui/facilities/horyusisetu_disp.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -120,11 +121,37 @@ using apptest::AppTest;
 // Measures the visible captions of a form as it stands; `state` names the screen and its state.
 using Check = std::function<void(vb::Form& form, const std::string& state)>;
 
+// A raised digit (the 3 of m3, a small label over the blank its caption leaves) stands in front of
+// that caption without covering or overprinting any of its text.
+void CheckRaisedDigits(vb::Form& form, const std::string& state) {
+  for (vb::Control* r : form.Controls()) {
+    auto* raised = qobject_cast<QLabel*>(r->Widget());
+    if (!raised || !r->EffectivelyVisible() || r->FontSize() > 6 || raised->text().size() != 1 ||
+        !raised->text()[0].isDigit())
+      continue;
+    for (vb::Control* b : form.Controls()) {
+      auto* base = qobject_cast<QLabel*>(b->Widget());
+      if (b == r || !base || !b->EffectivelyVisible() || base->parentWidget() != raised->parentWidget() ||
+          base->text().size() < 2 || !base->geometry().intersects(raised->geometry()))
+        continue;
+      const inktest::Drawn d = inktest::DrawnBy(*r);
+      EXPECT_FALSE(d.box.isEmpty()) << state << ": " << r->Name() << " is hidden";
+      const QRect text = base->contentsRect().translated(base->pos()).adjusted(1, 1, -1, -1) & d.box;
+      int covered = 0;
+      for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x) covered += d.Changed(x, y) && inktest::Dark(d.without, x, y);
+      EXPECT_EQ(covered, 0) << state << ": " << r->Name() << " \"" << raised->text().toStdString() << "\" lies on " << covered << " px of the text of "
+                            << b->Name() << " \"" << base->text().toStdString() << "\"";
+    }
+  }
+}
+
 void CheckCaptions(vb::Form& form, const std::string& state) {
   // Every screen in every state, for review (TARVO_SCREENSHOT_DIR).
   QString file = QStringLiteral("fit_") + vb::Q(state);
   file.replace(QRegularExpression(QStringLiteral("[ /:()]")), QStringLiteral("_"));
   vb::ScreenDriver::SaveScreenshot(form, vb::S(file));
+  CheckRaisedDigits(form, state);
   for (vb::Control* c : form.Controls()) {
     QWidget* w = c->Widget();
     if (!w || !c->EffectivelyVisible()) continue;

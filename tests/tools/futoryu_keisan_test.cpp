@@ -145,13 +145,16 @@ TEST_F(FutoryuKeisanTest, CountFieldSizesTheTableAndTheArrays) {
   vb::ScreenDriver ui;
   Open(ui, [&](FutoryuKeisanForm& f) {
     const std::string message = "河道断面数は\r\n2以上の数値を入力のこと";
-    // 201: refused by Enter, taken when the field is left.
+    // 201: refused by Enter (the count stays), taken when typed and left.
     Enter(ui, f.Text1, "201");
-    EXPECT_EQ(ui.MessageTexts(), Strings{message});
+    EXPECT_EQ(ui.MessageTexts(), Strings{"河道断面数は\r\n200以下の数値を入力のこと"});
     EXPECT_TRUE(f.Text1.HasFocus());
-    EXPECT_EQ(NonUniformSectionCount, 201);
+    EXPECT_EQ(NonUniformSectionCount, 2);
+    EXPECT_EQ(vb::Trim(f.Text1.Text()), "2");
+    ui.Retype(f.Text1, "201");
     ui.Focus(f.Text4);
     EXPECT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(NonUniformSectionCount, 201);
     EXPECT_EQ(NonUniformDistance.UBound(1), 201);
     EXPECT_EQ(f.fa.Rows(), 202);
     EXPECT_EQ(f.fa.ScrollBars(), vb::flexScrollBarBoth);
@@ -186,20 +189,19 @@ TEST_F(FutoryuKeisanTest, CountFieldSizesTheTableAndTheArrays) {
     EXPECT_EQ(f.fa.Rows(), 61);
     EXPECT_TRUE(ui.MessageTexts().empty());
 
-    // 1: refused both ways, nothing refreshed.
-    NonUniformSectionName(1).clear();
+    // 1: refused, the count stays; leaving says no more.
     Enter(ui, f.Text1, "1");
     ui.Focus(f.Text4);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{message, message}));
-    EXPECT_EQ(NonUniformSectionCount, 1);
-    EXPECT_EQ(NonUniformSectionName(1), "");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{message}));
+    EXPECT_EQ(NonUniformSectionCount, 60);
     EXPECT_EQ(f.fa.Rows(), 61);
     ui.ClearRecord();
 
     // A count no 16-bit index reaches is not taken.
     Enter(ui, f.Text1, "12");
     ui.Focus(f.Text4);
-    Enter(ui, f.Text1, "1e6");
+    ui.Focus(f.Text1);
+    ui.Retype(f.Text1, "1e6");
     ui.Focus(f.Text4);
     EXPECT_EQ(NonUniformSectionCount, 12);
     ASSERT_FALSE(ui.MessageTexts().empty());
@@ -207,7 +209,7 @@ TEST_F(FutoryuKeisanTest, CountFieldSizesTheTableAndTheArrays) {
   });
 }
 
-TEST_F(FutoryuKeisanTest, ConditionFieldsWarnAndKeepWhatWasTyped) {
+TEST_F(FutoryuKeisanTest, ConditionFieldsRefuseAndKeepTheEarlierValue) {
   vb::ScreenDriver ui;
   NonUniformStartKind = 3;
   Open(ui, [&](FutoryuKeisanForm& f) {
@@ -216,10 +218,10 @@ TEST_F(FutoryuKeisanTest, ConditionFieldsWarnAndKeepWhatWasTyped) {
     Enter(ui, f.Text4, "0.5");
     EXPECT_TRUE(f.Option1.HasFocus());
     Enter(ui, f.Text4, "0");
-    EXPECT_EQ(ui.MessageTexts(), Strings{"フルード数は\r\n0より大きい整数値を入力のこと "});
+    EXPECT_EQ(ui.MessageTexts(), Strings{"フルード数は\r\n0より大きい整数値を入力のこと"});
     ui.Focus(f.Text2);
-    EXPECT_EQ(ui.MessageTexts().back(), "フルード数は\r\n0より大きい整数値を入力のこと");
-    EXPECT_EQ(NonUniformFroudeLimit, 0);
+    EXPECT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(NonUniformFroudeLimit, 0.5f);
     ui.ClearRecord();
 
     // The start level is held against the downstream bed alone.
@@ -284,16 +286,15 @@ TEST_F(FutoryuKeisanTest, SectionFieldsCheckTheirRulesAndRefreshTheTable) {
       vb::TextBox& box = c.box(f);
       ASSERT_TRUE(box.Visible());
       NonUniformDistance(2) = 77;  // shows in the table only after a refresh
+      const double earlier = c.stored();
       Enter(ui, box, c.text);
-      EXPECT_FLOAT_EQ(static_cast<float>(c.stored()), static_cast<float>(std::atof(c.text)));
+      EXPECT_FLOAT_EQ(static_cast<float>(c.stored()), *c.message ? static_cast<float>(earlier)
+                                                                 : static_cast<float>(std::atof(c.text)));
       if (*c.message) {
         EXPECT_EQ(ui.MessageTexts(), Strings{std::string(c.message) + "\r\n" + kPositive});
         EXPECT_TRUE(box.HasFocus());
-        ui.Focus(f.Text1);  // leaving warns again and does not refresh
-        EXPECT_EQ(ui.MessageTexts().size(), 2u);
-        if (&box != &f.Text27) {
-          EXPECT_NE(f.fa.TextMatrix(2, 2), "  77.000");
-        }
+        ui.Focus(f.Text1);  // leaving with the earlier value says no more
+        EXPECT_EQ(ui.MessageTexts().size(), 1u);
       } else {
         EXPECT_TRUE(ui.MessageTexts().empty());
         EXPECT_FALSE(box.HasFocus());

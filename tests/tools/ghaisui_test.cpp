@@ -73,6 +73,33 @@ TEST_F(GhaisuiTest, WorkedExampleAndLeavingH2Recomputes) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// A number a field cannot show, or a text that is no number, is refused with what the field shows
+// at most, and the value stays.
+TEST_F(GhaisuiTest, FieldsRefuseWhatTheyCannotShow) {
+  struct Case {
+    int field;
+    const char* text;
+    const char* message;
+  } cases[] = {{0, "1e30", "9999.999以下の数値を入力のこと"}, {1, "12", "9.9以下の数値を入力のこと"},
+               {2, "100", "99.999以下の数値を入力のこと"},  {3, "1e30", "999.999以下の数値を入力のこと"},
+               {4, "abc", "数値を入力のこと"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    combotest::DrainageExample();
+    vb::Single* values[] = {&SimpleDrainArea, &SimpleDrainCoef, &SimpleDrainOrificeArea, &SimpleDrainHeadH1,
+                            &SimpleDrainHeadH2};
+    const vb::Single earlier = *values[c.field];
+    vb::ScreenDriver ui;
+    Open(ui, [&](GhaisuiForm& f) {
+      vb::TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5};
+      ui.ClearRecord();
+      Enter(ui, *boxes[c.field], c.text);
+    });
+    EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+    EXPECT_EQ(*values[c.field], earlier);
+  }
+}
+
 TEST_F(GhaisuiTest, FieldRulesAndMissingData) {
   struct Case {
     int field;
@@ -84,18 +111,24 @@ TEST_F(GhaisuiTest, FieldRulesAndMissingData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     combotest::DrainageExample();
+    const vb::Single earlier = c.field == 0 ? SimpleDrainArea : c.field == 1 ? SimpleDrainCoef
+                               : c.field == 2 ? SimpleDrainOrificeArea : c.field == 3 ? SimpleDrainHeadH1
+                                                                                      : SimpleDrainHeadH2;
     vb::ScreenDriver ui;
     Open(ui, [&](GhaisuiForm& f) {
       vb::TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5};
+      const std::string shown = vb::Trim(boxes[c.field]->Text());
       Enter(ui, *boxes[c.field], c.text);
-      EXPECT_EQ(f.ActiveControl(), boxes[c.field]);  // the focus stays
-      ui.Click(f.Command20);                         // "戻る" checks again and stays
-      EXPECT_TRUE(f.Loaded());
+      EXPECT_EQ(f.ActiveControl(), boxes[c.field]);  // the focus stays, with the earlier value
+      EXPECT_EQ(vb::Trim(boxes[c.field]->Text()), shown);
+      ui.Click(f.Command20);  // the earlier values stand: "戻る" leaves
+      EXPECT_FALSE(f.Loaded());
     });
-    // Enter, leaving the field (not for A) and "戻る" each say it.
-    const Strings shown = ui.MessageTexts();
-    EXPECT_GE(shown.size(), 2u);
-    for (const std::string& m : shown) EXPECT_EQ(m, c.message);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+    const vb::Single now = c.field == 0 ? SimpleDrainArea : c.field == 1 ? SimpleDrainCoef
+                           : c.field == 2 ? SimpleDrainOrificeArea : c.field == 3 ? SimpleDrainHeadH1
+                                                                                  : SimpleDrainHeadH2;
+    EXPECT_EQ(now, earlier);
   }
   // A missing area stays missing when the screen opens: the calculation asks for it.
   combotest::DrainageExample();

@@ -141,8 +141,10 @@ TEST_F(Gkaninp2Test, RefusedCalculationKeepsEnteredWidths) {
   WorkedExample();
   vb::ScreenDriver ui;
   Open(ui, [&](Gkaninp2Form& f) {
-    // The activation's run proposed wider widths; a refused run of new data must not hand them on.
-    Enter(ui, f.Text9, "0");
+    // The activation's run proposed wider widths; a refused run of new data must not hand them on
+    // (a duration of 0 as a file may hold it: the field itself refuses one).
+    SimpleDurationMinutes = 0;
+    Enter(ui, f.Text9, "2.5");
     ui.Click(f.Command21);
   });
   EXPECT_FLOAT_EQ(SimpleSpillwayBottomWidth, 3);
@@ -215,7 +217,8 @@ TEST_F(Gkaninp2Test, FieldRulesAndMessages) {
       {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text9; }, "0", "高低差h＞0の数値を入力のこと"},
       {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text10; }, "0", "越流水深hh＞0の数値を入力のこと"},
       {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text12; }, "0", "B0＞0の数値を入力のこと"},
-      {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text15; }, "1e400", "B1＞0の数値を入力のこと"},
+      {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text15; }, "1e400", "999.999以下の数値を入力のこと"},
+      {[](Gkaninp2Form& f) -> vb::TextBox& { return f.Text15; }, "abc", "数値を入力のこと"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -242,12 +245,12 @@ TEST_F(Gkaninp2Test, FieldRulesAndMessages) {
   }
 }
 
-TEST_F(Gkaninp2Test, RefusedFormulaValueStaysInWorkingVariable) {
+TEST_F(Gkaninp2Test, RefusedFormulaValueIsNotTaken) {
   WorkedExample();
   vb::ScreenDriver ui;
   Open(ui, [&](Gkaninp2Form& f) {
     Enter(ui, f.Text4[1], "0");
-    EXPECT_EQ(SimpleRainA, 0);
+    EXPECT_EQ(SimpleRainA, 81);
     EXPECT_EQ(SimpleRegionRainA2, 81);
     ui.Focus(f.Text4[0]);
     ui.Focus(f.Text4[1]);

@@ -219,8 +219,9 @@ TEST_F(GkaninpTest, FieldRefusalsWithTheirMessages) {
     const char* text;
     const char* message;  // nullptr: accepted
   } cases[] = {
-      {&GkaninpForm::Text2, "abc", "流域面積(ha)は\r\n0より大きく極端に大きすぎない数値を入力のこと"},
-      {&GkaninpForm::Text2, "1e9", nullptr},
+      {&GkaninpForm::Text2, "0", "流域面積(ha)は\r\n0より大きく極端に大きすぎない数値を入力のこと"},
+      {&GkaninpForm::Text2, "abc", "数値を入力のこと"},
+      {&GkaninpForm::Text2, "1e9", "99999.999以下の数値を入力のこと"},
       {&GkaninpForm::Text3, "2", "流域係数又は流出率は\r\n0より大きく2より小さい数値を入力のこと"},
       {&GkaninpForm::Text4, "1000000", "0＜a＜1000000の数値を入力のこと"},
       {&GkaninpForm::Text5, "-5", nullptr},
@@ -252,16 +253,16 @@ TEST_F(GkaninpTest, FieldRefusalsWithTheirMessages) {
       }
     });
   }
-  // Leaving the area field gives its own wording and shows the value stored.
+  // Leaving the area field gives its own wording and shows the value stored, which stays.
   vb::ScreenDriver ui;
   Open(ui, [&](GkaninpForm& f) {
     ui.Focus(f.Text2);
-    ui.Retype(f.Text2, "abc");
+    ui.Retype(f.Text2, "0");
     ui.ClearRecord();
     ui.Focus(f.Text3);
     EXPECT_EQ(ui.MessageTexts(), Strings{"流域面積は\r\n0より大きい数値を入力のこと"});
-    EXPECT_EQ(f.Text2.Text(), "    0.000");
-    EXPECT_EQ(SimpleArea, 0);
+    EXPECT_EQ(f.Text2.Text(), "   10.000");
+    EXPECT_EQ(SimpleArea, 10);
   });
 }
 

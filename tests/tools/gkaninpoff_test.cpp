@@ -17,6 +17,7 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
 #include "print/runoff_system_diagram.h"
 #include "tools/simple_screen_fixture.h"
 #include "tools/gkanoffgraph.h"
@@ -255,16 +256,19 @@ TEST_F(GkaninpoffTest, FieldRulesAndMessages) {
       {&GkaninpoffForm::Text10, "1e40", "Zは､2か1.25を入力のこと"},
   };
   for (const auto& c : cases) {
+    Catchment();
     vb::ScreenDriver ui;
     Open(ui, [&](GkaninpoffForm& f) {
       vb::TextBox& box = f.*c.box;
+      const std::string earlier = vb::Trim(box.Text());
       Enter(ui, box, c.text);
       const Strings onEnter = ui.MessageTexts();
       if (*c.message) {
         EXPECT_EQ(onEnter, Strings{c.message}) << c.text;
         EXPECT_TRUE(box.HasFocus()) << c.text;  // the focus stays
-        ui.Focus(f.Command3);                    // leaving warns again
-        EXPECT_EQ(ui.MessageTexts().size(), 2u) << c.text;
+        EXPECT_EQ(vb::Trim(box.Text()), earlier) << c.text;
+        ui.Focus(f.Command3);  // the earlier value is back: leaving says no more
+        EXPECT_EQ(ui.MessageTexts().size(), 1u) << c.text;
       } else {
         EXPECT_TRUE(onEnter.empty()) << c.text;
         EXPECT_FALSE(box.HasFocus()) << c.text;
@@ -316,10 +320,17 @@ TEST_F(GkaninpoffTest, NextChecksInOrder) {
   }
 }
 
-// A pitch Tpch typed that the calculation cannot take and 次画面 clicked at once: the screen stays
-// and says what is wrong, whatever the box holds.
+// A pitch Tpch typed that the calculation cannot take and 次画面 clicked at once: the screen stays,
+// says what is wrong, whatever the box holds, and keeps the earlier pitch.
 TEST_F(GkaninpoffTest, NextWithATpchItCannotTakeSaysSo) {
-  for (const char* typed : {"0", "abc", "-5", ""}) {
+  const struct {
+    const char* typed;
+    const char* said;
+  } cases[] = {{"0", "0＜Tpchの数値を入力のこと"},
+               {"abc", "数値を入力のこと"},
+               {"-5", "0＜Tpchの数値を入力のこと"},
+               {"", "0＜Tpchの数値を入力のこと"}};
+  for (const auto& [typed, said] : cases) {
     SCOPED_TRACE(typed);
     SetUp();
     Catchment();
@@ -338,7 +349,8 @@ TEST_F(GkaninpoffTest, NextWithATpchItCannotTakeSaysSo) {
     });
     EXPECT_FALSE(diagram);
     ASSERT_FALSE(ui.MessageTexts().empty());
-    EXPECT_EQ(ui.MessageTexts().back(), "0＜Tpchの数値を入力のこと");
+    EXPECT_EQ(ui.MessageTexts().back(), said);
+    EXPECT_EQ(SimpleArrivalPitchMinutes, 10);
   }
 }
 

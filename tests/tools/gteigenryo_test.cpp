@@ -104,7 +104,10 @@ TEST_F(GteigenryoTest, EveryCommittedCellRecomputes) {
     Edit(ui, f, 1, 4, "0");  // row 2 stores no longer infiltrates
     EXPECT_EQ(f.fa.Row(), 2);
     EXPECT_EQ(f.fa.Col(), 1);  // from the last input column to the next row's name
-    Edit(ui, f, 0, 4, "abc");  // no number: 0, storage only now
+    Edit(ui, f, 0, 4, "abc");  // no number: refused, the value stays
+    EXPECT_EQ(ui.MessageTexts().back(), "数値を入力のこと");
+    EXPECT_DOUBLE_EQ(SimpleComboInfil(1), 0.05);
+    Edit(ui, f, 0, 4, "0");  // storage only now
     EXPECT_EQ(SimpleComboInfil(1), 0);
     EXPECT_EQ(SimpleComboKind, 1);
     EXPECT_EQ(f.Label19.Caption(), "");  // no stale infiltration share
@@ -128,9 +131,10 @@ TEST_F(GteigenryoTest, RefusedTableClearsTheResultsUntilCorrected) {
     Edit(ui, f, 1, 2, "1.4");
     ExpectVolume(f, 5000 - 500 - SimpleComboInfilReduction, (vb::Format(SimpleComboReduction, "#,##0")).c_str());
     EXPECT_EQ(SimpleComboStale, 0);
-    Edit(ui, f, 1, 2, "-1");
+    Edit(ui, f, 1, 2, "-1");  // refused with the table's word; the area stays
     EXPECT_EQ(ui.MessageTexts().back(), "2行目の集水面積＞0の数値を入力のこと");
-    Edit(ui, f, 1, 2, "1.4");
+    EXPECT_DOUBLE_EQ(SimpleComboArea(2), 1.4);
+    EXPECT_EQ(SimpleComboStale, 0);
   });
 }
 

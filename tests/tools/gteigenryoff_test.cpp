@@ -102,8 +102,8 @@ TEST_F(GteigenryoffTest, OffSiteHeadingsEntryOrderAndTotals) {
     Edit(ui, f, 1, 1, "1");
     EXPECT_EQ(f.Label17.BackColor(), kGreen);
     EXPECT_EQ(f.Label45.BackColor(), kGreen);
-    Edit(ui, f, 1, 3, "-2.5");
-    EXPECT_EQ(SimpleComboArea(2), -2);
+    Edit(ui, f, 1, 3, "-2.5");  // an area is never negative: refused, the row keeps 0
+    EXPECT_EQ(SimpleComboArea(2), 0);
     Edit(ui, f, 1, 3, "100");
     Edit(ui, f, 1, 4, "0.5");
     EXPECT_EQ(f.fa.Col(), 5);
@@ -112,8 +112,10 @@ TEST_F(GteigenryoffTest, OffSiteHeadingsEntryOrderAndTotals) {
     EXPECT_EQ(f.fa.TextMatrix(1, 8), "   13");
     EXPECT_EQ(f.Label6[0].Caption(), "     100");
     EXPECT_EQ(SimpleCombinedRows, 2);
-    // A zone of neither kind leaves the headings as they are; an empty name takes a default.
+    // A zone of neither kind is refused and leaves the headings as they are; an empty name takes a
+    // default.
     Edit(ui, f, 2, 1, "3");
+    EXPECT_EQ(SimpleRowZone(3), 0);
     EXPECT_EQ(f.Label17.BackColor(), kGreen);
     Edit(ui, f, 2, 2, "");
     EXPECT_EQ(SimpleFacilityNames(3), "区域-3");
@@ -175,13 +177,22 @@ TEST_F(GteigenryoffTest, ClearingAndRowEditsRecomputeTheTotals) {
   });
 }
 
-// A number the cell's type cannot hold is refused with a word and the value before stays.
+// A zone other than 0, 1 or 2, a coefficient outside 0 to 1 or no number is refused with a word
+// and the value before stays.
 TEST_F(GteigenryoffTest, NumbersBeyondTheCellTypeAreRefused) {
   Row(1, 2, 5000, 0.5f);
+  const std::string zone = "流域区分は\r\n1(浸透処理区域)か2(直接流出域)を入力のこと";
+  const std::string coefficient = "流出係数は\r\n0～1の数値を入力のこと";
   const struct {
     long col;
     const char* text;
-  } cases[] = {{1, "40000"}, {1, "-40000"}, {4, "1e39"}, {4, "-1e39"}};
+    std::string message;
+  } cases[] = {{1, "40000", zone},
+               {1, "-40000", zone},
+               {1, "abc", "流域区分は\r\n数値を入力のこと"},
+               {4, "1e39", coefficient},
+               {4, "-1e39", "流出係数は\r\n０以上の数値を入力のこと"},
+               {4, "1.5", coefficient}};
   for (const auto& c : cases) {
     vb::ScreenDriver ui;
     Open(ui, [&](GteigenryoffForm& f) {
@@ -191,7 +202,7 @@ TEST_F(GteigenryoffTest, NumbersBeyondTheCellTypeAreRefused) {
       EXPECT_EQ(f.fa.TextMatrix(0, c.col), c.col == 1 ? "2" : "0.500") << c.text;
       EXPECT_EQ(f.Label6[1].Caption(), "    5000") << c.text;
     });
-    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"入力された数値が大きすぎます"}) << c.text;
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{c.message}) << c.text;
   }
 }
 

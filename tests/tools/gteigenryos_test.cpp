@@ -151,30 +151,37 @@ TEST_F(GteigenryosTest, NavigationBothWays) {
 
 // The rows pass the storage grid's checks, and fc and L are not negative: each refusal says why,
 // the entry stays in the table for correcting, and "次画面" stays until it is.
+// A negative amount or area is refused with the table's word and the row keeps its value; an area
+// over the catchment is the table's fault, not the cell's: it is stored, told, and "次画面" refuses.
 TEST_F(GteigenryosTest, RowsTheTableCannotTakeAreRefused) {
   const struct {
     long row, col;
     const char* text;
     vb::Array<vb::Double, 1>* column;
     const char* message;
-  } cases[] = {{1, 4, "-100", &SimpleComboInfil, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと"},
-               {1, 3, "-50", &SimpleComboStorage, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと"},
-               {0, 2, "-1.5", &SimpleComboArea, "1行目の集水面積＞0の数値を入力のこと"},
-               {1, 2, "9", &SimpleComboArea, "面積合計が流域面積をOver\r\nデータを修正すること"}};
+    bool stored;
+  } cases[] = {{1, 4, "-100", &SimpleComboInfil, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと", false},
+               {1, 3, "-50", &SimpleComboStorage, "2行目の単位設計浸透量fc､設置量L≧0の数値を入力のこと", false},
+               {0, 2, "-1.5", &SimpleComboArea, "1行目の集水面積＞0の数値を入力のこと", false},
+               {0, 2, "abc", &SimpleComboArea, "数値を入力のこと", false},
+               {1, 2, "9", &SimpleComboArea, "面積合計が流域面積をOver\r\nデータを修正すること", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const double kept[3] = {SimpleComboArea(c.row + 1), SimpleComboStorage(c.row + 1), SimpleComboInfil(c.row + 1)};
+    const double earlier = (*c.column)(c.row + 1);
     vb::ScreenDriver ui;
     const std::string next = Open(ui, [&](GteigenryosForm& f) {
       Edit(ui, f, c.row, c.col, c.text);
       EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{c.message}));
-      EXPECT_EQ((*c.column)(c.row + 1), vb::Val(c.text));
+      EXPECT_EQ((*c.column)(c.row + 1), c.stored ? vb::Val(c.text) : earlier);
       ui.ClearRecord();
       ui.Click(f.Command21);
-      EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{c.message}));
-      EXPECT_TRUE(f.Loaded());
+      if (c.stored) {
+        EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{c.message}));
+        EXPECT_TRUE(f.Loaded());
+      }
     });
-    EXPECT_EQ(next, "");
+    EXPECT_EQ(next, c.stored ? "" : "Gkaninp");
     SimpleComboArea(c.row + 1) = kept[0];
     SimpleComboStorage(c.row + 1) = kept[1];
     SimpleComboInfil(c.row + 1) = kept[2];

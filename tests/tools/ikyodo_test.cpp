@@ -104,8 +104,9 @@ class IkyodoTest : public apptest::AppTest {
     ui.Retype(box, text);
     ui.Press(box, vb::vbKeyReturn);
   }
-  // One entry field: a refused value (when `bad`) gives its message and keeps the focus; the
-  // good one is stored, says nothing and moves the focus to `next`.
+  // One entry field: a refused value (when `bad`) gives its message, keeps the focus and leaves the
+  // earlier value stored and shown; the good one is stored, says nothing and moves the focus to
+  // `next`.
   struct FieldCase {
     vb::TextBox* box;
     vb::Double* value;
@@ -119,10 +120,15 @@ class IkyodoTest : public apptest::AppTest {
     for (const FieldCase& c : cases) {
       SCOPED_TRACE(c.box->Name());
       if (c.bad) {
+        const double earlier = *c.value;
+        ui.Focus(*c.box);
+        const std::string shown = T(*c.box);
         ui.ClearRecord();
         Enter(ui, *c.box, c.bad);
         EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
         EXPECT_EQ(f.ActiveControl(), c.box);
+        EXPECT_EQ(*c.value, earlier);
+        EXPECT_EQ(T(*c.box), shown);
       }
       ui.ClearRecord();
       Enter(ui, *c.box, c.good);
@@ -267,19 +273,23 @@ TEST_F(IkyodoTest, ConversionRefusesWhatItCannotFit) {
     EXPECT_EQ(ui.MessageTexts(), (Strings{"計算点が２点未満です\r\nＴは降雨継続時間より小さくすること"}));
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    // The closing button checks what the calculation checks.
+    // The closing button checks what the calculation checks: a pitch of 0 never gets past the
+    // field, one read from the tool's file does.
     ui.ClearRecord();
     Enter(ui, f.Text14, "0");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"T＞0のこと"}));
+    EXPECT_EQ(RainToolPitch, 40);
+    ui.Focus(f.Text1);
+    RainToolPitch = 0;
     ui.ClearRecord();
     ui.Click(f.Command21);
-    // Once as the field is left, once by the button's own check.
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"T＞0のこと", "T＞0のこと"}));
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"T＞0のこと"}));
     EXPECT_TRUE(f.Loaded());
   });
   EXPECT_FALSE(std::filesystem::exists(SystemDataPath("TA-KYOD2.$dt")));
 }
 
-// Every entry field: the message of a refused value (stored all the same, the focus stays), and
+// Every entry field: the message of a refused value (the earlier value stays, and the focus), and
 // where an accepted Enter goes.
 TEST_F(IkyodoTest, ConversionFields) {
   Conversion(5000, 40, 1, 1, 1440, 5);
@@ -287,10 +297,10 @@ TEST_F(IkyodoTest, ConversionFields) {
   Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) {
     CheckFields(ui, f, {
         {&f.Text1, &RainToolDuration, "", "降雨継続時間は\r\n０より大きいこと", "1440", 1440, &f.Text2},
-        {&f.Text2, &RainToolA, "-1", "a1＞0のこと", "12abc", 12, &f.Text3},
+        {&f.Text2, &RainToolA, "-1", "a1＞0のこと", "12", 12, &f.Text3},
         {&f.Text3, &RainToolB, nullptr, nullptr, "-0.5", -0.5, &f.Text4},
-        {&f.Text4, &RainToolN, "0", "n＞0のこと", "1 2", 12, &f.Text5},
-        {&f.Text5, &RainToolM, "x", "m＞0のこと", "1.5e2", 150, &f.Text14},
+        {&f.Text4, &RainToolN, "0", "n＞0のこと", "12", 12, &f.Text5},
+        {&f.Text5, &RainToolM, "-2", "m＞0のこと", "1.5e2", 150, &f.Text14},
         {&f.Text14, &RainToolPitch, "0", "T＞0のこと", "5", 5, &f.Command3},
     });
     EXPECT_EQ(f.Text2.Text(), "    12.000");
@@ -298,6 +308,43 @@ TEST_F(IkyodoTest, ConversionFields) {
     // The pitch's Enter computed with what the fields hold.
     EXPECT_EQ(tools::RainConvertResult.input.m, 150);
   });
+}
+
+// A text that is not one number, or a number the box cannot show whole, is refused with what the
+// field allows, by Enter and by leaving alike; the coefficient stays what it was.
+TEST_F(IkyodoTest, FormulaFieldsRefuseWhatTheyCannotShow) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"12abc", "数値を入力のこと"},
+      {"1 2", "数値を入力のこと"},
+      {"1e30", "999999.999以下の数値を入力のこと"},
+      {"1234567890", "999999.999以下の数値を入力のこと"},
+      {"-123456789", "a1＞0のこと"},  // the field's own rule says best what it allows
+  };
+  Conversion(5000, 40, 1, 1, 1440, 5);
+  Merge();
+  vb::ScreenDriver ui;
+  auto check = [&](vb::TextBox& box, vb::Double& a, vb::Control& other) {
+    for (const Case& c : cases) {
+      for (bool enter : {true, false}) {
+        SCOPED_TRACE(std::string(c.text) + (enter ? " Enter" : " leaving"));
+        const double earlier = a;
+        ui.Focus(box);
+        ui.ClearRecord();
+        ui.Retype(box, c.text);
+        if (enter) ui.Press(box, vb::vbKeyReturn);
+        ui.Focus(other);
+        EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+        EXPECT_EQ(a, earlier);
+        EXPECT_EQ(T(box), "5000.000");
+      }
+    }
+  };
+  Open<Ikyodo2Form>(ui, tools::Ikyodo2, [&](Ikyodo2Form& f) { check(f.Text2, RainToolA, f.Text3); });
+  RainToolA1 = 5000;
+  Open<Ikyodo1inputForm>(ui, tools::Ikyodo1input, [&](Ikyodo1inputForm& f) { check(f.Text2, RainToolA1, f.Text3); });
 }
 
 // ---- merge ----

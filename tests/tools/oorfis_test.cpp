@@ -200,13 +200,14 @@ TEST_F(OorfisTest, WorkedExamplesOnTheScreen) {
 }
 
 TEST_F(OorfisTest, FieldRules) {
+  OrificeAllowableQ = 1;
   vb::ScreenDriver ui;
   Open(ui, [&](OorfisForm& f) {
     struct Case {
       vb::TextBox* box;
       const char* typed;
       const char* enterMessage;  // nullptr: accepted
-      const char* leaveMessage;
+      const char* leaveMessage;  // typed and left without Enter
     };
     const char* hhl = "0＜HHL＜10000の数値を入力のこと";
     const char* hl = "0≦HL＜HHLかつHL＜10000の数値を入力のこと";
@@ -214,8 +215,8 @@ TEST_F(OorfisTest, FieldRules) {
     const char* alpha = "縦比率は\r\n4桁迄の正の数値を入力のこと";
     const char* beta = "横比率は\r\n4桁迄の正の数値を入力のこと";
     const Case cases[] = {
-        {&f.Text1, "0", hhl, nullptr},
-        {&f.Text1, "10000", hhl, nullptr},
+        {&f.Text1, "0", hhl, hhl},
+        {&f.Text1, "10000", hhl, hhl},
         {&f.Text1, "12", nullptr, nullptr},
         {&f.Text2, "12", hl, hl},
         {&f.Text2, "-1", hl, hl},
@@ -231,19 +232,28 @@ TEST_F(OorfisTest, FieldRules) {
         {&f.Text6, "1", nullptr, nullptr},
     };
     for (const Case& c : cases) {
-      const std::string what = c.box->Name() + " " + c.typed;
-      ui.Focus(*c.box);
-      ui.Retype(*c.box, c.typed);
-      ui.ClearRecord();
-      ui.Press(vb::vbKeyReturn);
-      EXPECT_EQ(ui.MessageTexts(), c.enterMessage ? Strings{c.enterMessage} : Strings{}) << what;
-      // Only the HHL message comes without a beep.
-      EXPECT_EQ(ui.BeepCount(), c.enterMessage && c.box != &f.Text1 ? 1 : 0) << what;
-      // A refused value stays stored and the focus with it; leaving checks again (or not).
-      if (!c.enterMessage) continue;
-      ui.ClearRecord();
-      ui.Focus(f.Command2);
-      EXPECT_EQ(ui.MessageTexts(), c.leaveMessage ? Strings{c.leaveMessage} : Strings{}) << what;
+      for (bool enter : {true, false}) {
+        const std::string what = c.box->Name() + " " + c.typed + (enter ? " Enter" : " leaving");
+        ui.Focus(*c.box);
+        const std::string earlier = T(*c.box);
+        ui.Retype(*c.box, c.typed);
+        ui.ClearRecord();
+        if (enter) {
+          ui.Press(vb::vbKeyReturn);
+          EXPECT_EQ(ui.MessageTexts(), c.enterMessage ? Strings{c.enterMessage} : Strings{}) << what;
+          // Only the HHL message comes without a beep.
+          EXPECT_EQ(ui.BeepCount(), c.enterMessage && c.box != &f.Text1 ? 1 : 0) << what;
+          // A refused value leaves the earlier one shown, and the focus; leaving says no more.
+          if (!c.enterMessage) continue;
+          EXPECT_EQ(T(*c.box), earlier) << what;
+          ui.ClearRecord();
+          ui.Focus(f.Command2);
+          EXPECT_TRUE(ui.MessageTexts().empty()) << what;
+        } else {
+          ui.Focus(f.Command2);
+          EXPECT_EQ(ui.MessageTexts(), c.leaveMessage ? Strings{c.leaveMessage} : Strings{}) << what;
+        }
+      }
     }
     EXPECT_DOUBLE_EQ(OrificeC1, 0.6);
     EXPECT_DOUBLE_EQ(OrificeRatioHeight, 1.25);

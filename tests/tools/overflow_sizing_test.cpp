@@ -163,7 +163,7 @@ TEST_F(OverflowSizingTest, EveryFieldsMessage) {
       {"Text6", "", "f＞0のこと", true},
       {"Text7", "-1", "T＞0のこと", true},
       {"Text15", "0.4", "確率年は\r\n" + positive, true},
-      {"Text15", "1E5", "確率年は\r\n" + positive, true},
+      {"Text15", "1E5", "9999以下の整数値を入力のこと", true},
       {"Text16", "0", "倍数は\r\n" + positive, true},
       {"Text2", "0", "a＞0のこと", true},
       {"Text4", "0", "n＞0のこと", true},
@@ -176,11 +176,13 @@ TEST_F(OverflowSizingTest, EveryFieldsMessage) {
       {"Text12", "0", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "51", "採用番号は\r\n0より大きい整数を入力のこと", true},
       {"Text12", "99999", "採用番号は\r\n0より大きい整数を入力のこと", true},
-      // Numbers wider than the field's mask, or beyond a Single, get the field's message too.
-      {"Text1", "99999", "A＞0のこと", false},
-      {"Text6", "9e99", "f＞0のこと", true},
-      {"Text2", "1e9", "a＞0のこと", true},
-      {"Text10", "1e39", "EL＞0のこと", true},
+      // Numbers wider than the field's mask, or beyond a Single, get the largest the field shows.
+      {"Text1", "99999", "9999.999以下の数値を入力のこと", false},
+      {"Text1", "-1", "A＞0のこと", false},
+      {"Text6", "9e99", "99.999以下の数値を入力のこと", true},
+      {"Text2", "1e9", "999999.999以下の数値を入力のこと", true},
+      {"Text10", "1e39", "999.999以下の数値を入力のこと", true},
+      {"Text3", "abc", "数値を入力のこと", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed);

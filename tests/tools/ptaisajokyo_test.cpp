@@ -120,12 +120,13 @@ TEST_F(PtaisajokyoTest, ItemCountHidesAndRestoresColumns) {
     EXPECT_TRUE(f.Text5[2].Visible());
     EXPECT_EQ(f.Text3[2].Text(), "原地");
     EXPECT_EQ(T(f.Text4[3]), "150.000");
+    // A count out of range is refused: the four items stay.
     Enter(ui, f.Text1, "5");
-    EXPECT_EQ(f.Text1.Text(), " 1");
+    EXPECT_EQ(f.Text1.Text(), " 4");
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{Message("項目数は", "１～４までの整数を入力のこと")}));
   EXPECT_EQ(ui.BeepCount(), 0);
-  EXPECT_EQ(SedimentItemCount, 1);
+  EXPECT_EQ(SedimentItemCount, 4);
 }
 
 TEST_F(PtaisajokyoTest, CalculationRefusesInOrder) {
@@ -172,22 +173,23 @@ TEST_F(PtaisajokyoTest, FieldsRefuseAndKeepTheValue) {
   Open(ui, [&](PtaisajokyoForm& f) {
     Enter(ui, f.Text2, "0");
     EXPECT_EQ(f.ActiveControl(), &f.Text2);
-    EXPECT_EQ(SedimentDesignYears, 0);
-    Enter(ui, f.Text2, "1e9");  // beyond an Integer: refused unstored
-    EXPECT_EQ(SedimentDesignYears, 0);
+    EXPECT_EQ(SedimentDesignYears, 5);
+    EXPECT_EQ(T(f.Text2), "5");
+    Enter(ui, f.Text2, "1e9");
+    EXPECT_EQ(SedimentDesignYears, 5);
     Enter(ui, f.Text2, "2.5");  // halves to even
     EXPECT_EQ(SedimentDesignYears, 2);
     Enter(ui, f.Text5[0], "abc");
-    EXPECT_EQ(SedimentArea(1, 1), 0);
+    EXPECT_EQ(SedimentArea(1, 1), 2);
     EXPECT_EQ(f.ActiveControl(), &f.Text5[0]);
     Enter(ui, f.Text4[0], "10000");
-    EXPECT_EQ(SedimentUnitVolume(1), 10000);
+    EXPECT_EQ(SedimentUnitVolume(1), 150);
   });
   const std::string years = Message("設計堆積年数は", "１～５０までの整数を入力のこと");
-  const std::string area = Message("集水域内面積は", "0より大きく10000より小さい数値を入力のこと");
+  const std::string area = Message("集水域内面積は", "数値を入力のこと");
   const std::string vt = Message("単位堆砂量は", "0より大きく10000より小さい数値を入力のこと");
-  // Each refusal on Enter, and again when the field is left for the next one.
-  EXPECT_EQ(ui.MessageTexts(), (Strings{years, years, area, area, vt}));
+  // Each refusal on Enter; the field then shows its earlier value, and leaving says no more.
+  EXPECT_EQ(ui.MessageTexts(), (Strings{years, years, area, vt}));
 }
 
 TEST_F(PtaisajokyoTest, NextButtonByRoadPrintAndPreviewSize) {

@@ -126,14 +126,22 @@ TEST_F(PtaisakoukuTest, GridWalkStoresAndRecountsTheYears) {
     // Year 22 is kept in the table and never counted.
     TypeCell(ui, f.fa, 21, 2, "3");
     EXPECT_EQ(SedimentArea(2, 22), 3);
-    // Esc leaves the cell and the table unchanged; text that is no number stores 0.
+    // Esc leaves the cell and the table unchanged; text that is no number, or a number the cell
+    // cannot show, is refused and the area stays.
     TypeCell(ui, f.fa, 1, 1, "9", vb::vbKeyEscape);
     EXPECT_EQ(Cell(f.fa, 1, 1), "0.000");
     EXPECT_EQ(SedimentArea(1, 2), 0);
-    TypeCell(ui, f.fa, 0, 1, "abc");
-    EXPECT_EQ(Cell(f.fa, 0, 1), "0.000");
-    EXPECT_EQ(SedimentArea(1, 1), 0);
+    for (const char* bad : {"abc", "1e30", "12345678901"}) {
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, 0, 1, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(Cell(f.fa, 0, 1), "2.500") << bad;
+      EXPECT_EQ(SedimentArea(1, 1), 2.5) << bad;
+    }
+    EXPECT_EQ(SedimentDesignYears, 1);
+    TypeCell(ui, f.fa, 0, 1, "0");
     EXPECT_EQ(SedimentDesignYears, 0);
+    ui.ClearRecord();
     ui.Click(f.Command2);
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{Message("集水域内面積の値は", "最低１個は入力のこと")}));
@@ -144,7 +152,7 @@ TEST_F(PtaisakoukuTest, GridWalkStoresAndRecountsTheYears) {
 // negative area from a file stops the calculation.
 TEST_F(PtaisakoukuTest, NegativeAreasAreRefused) {
   OneItemExample();
-  const std::string refused = Message("集水域内面積は", "0以上の数値を入力のこと");
+  const std::string refused = Message("集水域内面積は", "０以上の数値を入力のこと");
   vb::ScreenDriver ui;
   Open(ui, [&](PtaisakoukuForm& f) {
     TypeCell(ui, f.fa, 1, 1, "-2");
@@ -220,8 +228,8 @@ TEST_F(PtaisakoukuTest, ItemCountOnEnterAndOutsideItsRange) {
     EXPECT_EQ(T(f.Text4[2]), "150.000");
     for (const char* bad : {"5", "0"}) {
       Enter(ui, f.Text1, bad);
-      EXPECT_EQ(SedimentItemCount, 1) << bad;
-      EXPECT_EQ(f.Text1.Text(), " 1");
+      EXPECT_EQ(SedimentItemCount, 4) << bad;
+      EXPECT_EQ(f.Text1.Text(), " 4");
       EXPECT_EQ(f.Text1.SelLength(), 2);
       EXPECT_EQ(f.ActiveControl(), &f.Text1);
       EXPECT_EQ(f.fa.Cols(), 5);  // neither the columns nor the grid change
@@ -245,10 +253,10 @@ TEST_F(PtaisakoukuTest, ACountTheScreenCannotTakeIsRefusedEverywhere) {
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
     EXPECT_EQ(f.ActiveControl(), &f.Text1);
-    // Leaving the field keeps an invalid count and only reports it.
+    // A count typed and left is refused all the same: the count read stays.
     ui.Retype(f.Text1, "7");
     ui.Focus(f.Text2);
-    EXPECT_EQ(SedimentItemCount, 7);
+    EXPECT_EQ(SedimentItemCount, 5);
     ui.Click(f.Command2);
   });
   // On showing, on leaving the field for the grid, the grid's commit, the next button, leaving the
@@ -266,11 +274,11 @@ TEST_F(PtaisakoukuTest, FieldsAndCalculationRefuseWithTheirMessages) {
     const char* text;
     bool vtField;
     bool accepted;
-    bool stored = true;  // a number beyond an Integer is refused unstored
+    const char* rule = nullptr;  // the message's second line, when not the field's rule
   } cases[] = {
-      {"0", false, false},       {"51", false, false},     {"50", false, true},
-      {"x", false, false},       {"1e9", false, false, false}, {"10000", true, false},
-      {"9999.999", true, true},  {"0", true, false},       {"-1", true, false},
+      {"0", false, false},      {"51", false, false},    {"50", false, true},
+      {"x", false, false, "数値を入力のこと"}, {"1e9", false, false}, {"10000", true, false},
+      {"9999.999", true, true}, {"0", true, false},      {"-1", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.vtField ? " Vt" : " NK"));
@@ -283,21 +291,16 @@ TEST_F(PtaisakoukuTest, FieldsAndCalculationRefuseWithTheirMessages) {
       EXPECT_EQ(f.ActiveControl() == &box, !c.accepted);
       ui.Click(f.Command2);
     });
-    const std::string message = c.vtField ? vt : nk;
+    std::string message = c.vtField ? vt : nk;
+    if (c.rule) message = Message(c.vtField ? "単位堆砂量は" : "開発年数は", c.rule);
     if (c.accepted) {
       EXPECT_TRUE(ui.MessageTexts().empty());
-      EXPECT_EQ(CalcExecuted, 1);
-    } else if (!c.stored) {
-      // Enter and leaving refuse it; the stored value stays and computes.
-      EXPECT_EQ(ui.MessageTexts(), (Strings{message, message}));
-      EXPECT_EQ(SedimentDevelopmentYears, 2);
-      EXPECT_EQ(CalcExecuted, 1);
     } else {
-      // Enter, leaving the field for the button, and the button's own check.
-      EXPECT_EQ(ui.MessageTexts(), (Strings{message, message, message}));
-      EXPECT_EQ(ui.BeepCount(), 3);
-      EXPECT_EQ(CalcExecuted, 0);
+      // Enter refuses it; the earlier value stays, so leaving says no more and the button computes.
+      EXPECT_EQ(ui.MessageTexts(), (Strings{message}));
+      EXPECT_EQ(SedimentDevelopmentYears, 2);
     }
+    EXPECT_EQ(CalcExecuted, 1);
   }
 }
 

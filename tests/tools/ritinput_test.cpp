@@ -152,7 +152,7 @@ TEST_F(RitInputTest, EnterRhythmThroughCountsDurationsDatesAndAmounts) {
     EXPECT_EQ(f.fb.TextMatrix(1, 1), " S45.05.05");
     EXPECT_EQ(f.fb.Col(), 2);
     ui.Type(f.fb, "1");
-    ui.Type("2.5mm");
+    ui.Type("2.5");
     ui.Press(vb::vbKeyReturn);
     EXPECT_FLOAT_EQ(RainProbRainfall(1, 1), 12.5f);
     EXPECT_EQ(f.fb.TextMatrix(1, 2), "     12.50");
@@ -169,8 +169,16 @@ TEST_F(RitInputTest, EnterRhythmThroughCountsDurationsDatesAndAmounts) {
     Edit(ui, f.fb, 12, 2, "40");
     EXPECT_EQ(f.fb.Row(), 12);
     EXPECT_EQ(f.fb.Col(), 2);
-    Edit(ui, f.fb, 3, 2, "abc");
-    EXPECT_FLOAT_EQ(RainProbRainfall(1, 3), 0);
+    // Not a number, a number with its unit, or more digits than a rainfall keeps: refused, the
+    // rainfall stays.
+    for (const char* bad : {"abc", "12.5mm", "9999999.99", "-1"}) {
+      ui.ClearRecord();
+      Edit(ui, f.fb, 3, 2, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_FLOAT_EQ(RainProbRainfall(1, 3), 0) << bad;
+      EXPECT_EQ(vb::Trim(f.fb.TextMatrix(3, 2)), "0.00") << bad;
+    }
+    ui.ClearRecord();
     // The next duration starts at its first year; the next year's date is confirmed with Enter.
     ui.Click(f.Command2);
     EXPECT_EQ(RainProbCurrentDuration, 2);
@@ -206,13 +214,15 @@ TEST_F(RitInputTest, CountsOutOfRangeAreRefused) {
     EXPECT_EQ(RainProbDurationCount, 2);
     ui.Retype(f.Text1, "0");
     ui.Press(vb::vbKeyReturn);
-    EXPECT_EQ(RainProbDurationCount, 0);  // kept until corrected, as the next button reports it
+    EXPECT_EQ(RainProbDurationCount, 2);
     EXPECT_EQ(ui.MessageTexts(), (Strings{kTooMany, kTooMany, kAtLeastOne}));
+    // A count of 0 read from a file: the next button reports it.
+    ui.Focus(f.Text2);
+    RainProbDurationCount = 0;
     ui.ClearRecord();
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    // Once for leaving the field, once for the next button.
-    EXPECT_EQ(ui.MessageTexts(), (Strings{kAtLeastOne, kAtLeastOne}));
+    EXPECT_EQ(ui.MessageTexts(), (Strings{kAtLeastOne}));
     ui.ClearRecord();
     ui.Retype(f.Text1, "30");
     ui.Press(vb::vbKeyReturn);
@@ -223,7 +233,7 @@ TEST_F(RitInputTest, CountsOutOfRangeAreRefused) {
     EXPECT_EQ(RainProbYearCount, 10);
     ui.Retype(f.Text2, "9");
     ui.Press(vb::vbKeyReturn);
-    EXPECT_EQ(RainProbYearCount, 9);
+    EXPECT_EQ(RainProbYearCount, 10);
     ui.Retype(f.Text2, "200");
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(f.fb.Rows(), 201);
@@ -257,7 +267,8 @@ TEST_F(RitInputTest, DatesRefusedCompletedAndGenerated) {
   Open(ui, [&](RitInputForm& f) {
     Edit(ui, f.fb, 1, 1, "S450505");
     EXPECT_EQ(ui.MessageTexts(), Strings{"年月日を正確に入力して下さい"});
-    EXPECT_EQ(RainProbDates(1, 1), "S450505");  // kept as typed, no move
+    EXPECT_EQ(RainProbDates(1, 1), "");  // the earlier date stays, no move
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(1, 1)), "");
     EXPECT_EQ(f.fb.Col(), 1);
     Edit(ui, f.fb, 1, 1, "S45.5.5");
     // A month and day alone take the cell's year.
@@ -309,13 +320,14 @@ TEST_F(RitInputTest, MethodTopPointsAndFormulaOptions) {
     EXPECT_TRUE(f.Text3.Visible());
     EXPECT_EQ(f.Option5.Caption(), "上位数点(           )");
     EXPECT_TRUE(f.Text3.HasFocus());
+    const vb::Integer earlier = RainProbTopPoints;
     ui.Retype(f.Text3, "0");
     ui.Press(vb::vbKeyReturn);
     EXPECT_TRUE(f.Text3.HasFocus());
-    EXPECT_EQ(RainProbTopPoints, 0);
+    EXPECT_EQ(RainProbTopPoints, earlier);
     ui.Retype(f.Text3, "11");  // above the ten years
     ui.Press(vb::vbKeyReturn);
-    EXPECT_EQ(RainProbTopPoints, 0);
+    EXPECT_EQ(RainProbTopPoints, earlier);
     ui.Retype(f.Text3, "8");
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(RainProbTopPoints, 8);

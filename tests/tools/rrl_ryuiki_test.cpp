@@ -136,7 +136,7 @@ TEST_F(RrlRyuikiTest, ACommittedClassFollowsTheRuleAndAnUnknownOneIsRefused) {
     const char* typed;
     vb::Integer stored;
     bool refused;
-  } cases[] = {{1, "1", 2, false}, {2, "0", 2, false}, {2, "x", 2, false}, {2, "1.5", 2, false},
+  } cases[] = {{1, "1", 2, false}, {2, "0", 2, false}, {2, "x", 1, true},  {2, "1.5", 2, false},
                {2, "2.5", 2, false}, {2, "1", 1, false}, {2, "3", 1, true}, {2, "40000", 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -247,6 +247,33 @@ TEST_F(RrlRyuikiTest, RowCommandsMoveBlocksAndRefuseBeyondTheTable) {
   });
 }
 
+// A number a condition field cannot show is refused with what it shows at most; the value stays.
+TEST_F(RrlRyuikiTest, ConditionFieldsRefuseWhatTheyCannotShow) {
+  Indirect(1);
+  struct Case {
+    int field;  // 2 Qc, 3 t
+    const char* entry;
+    const char* message;
+  } cases[] = {{2, "1e30", "999.999以下の数値を入力のこと"}, {2, "abc", "数値を入力のこと"}, {3, "1e3", "999以下の数値を入力のこと"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    TimeStepMinutes = 10;
+    PondArrivalTime(1, 1) = 30;
+    PondAllowableDischarge(1, 1) = 0.5f;
+    vb::ScreenDriver ui;
+    Open(ui, [&](RrlRyuikiForm& f) {
+      vb::TextBox& box = c.field == 2 ? f.Text2 : f.Text3;
+      ui.ClearRecord();
+      ui.Focus(box);
+      ui.Retype(box, c.entry);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+    });
+    EXPECT_EQ(PondAllowableDischarge(1, 1), 0.5f);
+    EXPECT_EQ(PondArrivalTime(1, 1), 30);
+  }
+}
+
 TEST_F(RrlRyuikiTest, ConditionFieldsRefuseWithTheirRules) {
   Indirect(1);
   const char* multipleT = "洪水到達時間(t)は\r\nΔtより大きく、Δtで割切れる値を入力のこと";
@@ -268,6 +295,10 @@ TEST_F(RrlRyuikiTest, ConditionFieldsRefuseWithTheirRules) {
     TimeStepMinutes = 10;
     PondArrivalTime(1, 1) = 30;
     PondCatchmentArea(1, 1) = c.area;
+    auto value = [&c] {
+      return c.field == 2 ? PondAllowableDischarge(1, 1) : c.field == 3 ? PondArrivalTime(1, 1) : TimeStepMinutes;
+    };
+    const float earlier = value();
     vb::ScreenDriver ui;
     Open(ui, [&](RrlRyuikiForm& f) {
       ui.Click(f.Option3);
@@ -282,16 +313,14 @@ TEST_F(RrlRyuikiTest, ConditionFieldsRefuseWithTheirRules) {
       if (c.field == 3 && !*c.message) {
         EXPECT_TRUE(f.Option3.HasFocus());
       }
-      ui.Focus(f.Command20);  // leaving checks again
+      ui.Focus(f.Command20);  // a refused entry left the earlier value: leaving says no more
       if (c.field == 4 && std::string(c.entry) == "0") {
-        EXPECT_EQ(vb::Trim(f.Label50.Caption()), "0.0");
+        EXPECT_EQ(vb::Trim(f.Label50.Caption()), "10.0");
       }
     });
-    const Strings twice = *c.message ? Strings{c.message, c.message} : Strings{};
-    EXPECT_EQ(ui.MessageTexts(), twice);
-    const float stored = static_cast<float>(std::stod(c.entry));
-    EXPECT_EQ(c.field == 2 ? PondAllowableDischarge(1, 1) : c.field == 3 ? PondArrivalTime(1, 1) : TimeStepMinutes,
-              stored);
+    const Strings once = *c.message ? Strings{c.message} : Strings{};
+    EXPECT_EQ(ui.MessageTexts(), once);
+    EXPECT_EQ(value(), *c.message ? earlier : static_cast<float>(std::stod(c.entry)));
   }
   // "あり", Δt 5, "なし": the step stays.
   TimeStepMinutes = 10;

@@ -91,6 +91,22 @@ TEST_F(RrlSyuseiTest, ANewPondOpensWithTheDefaultsTheBandsAndTheCurves) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// A constant its field cannot show, or a text that is no number, is refused; the constant stays.
+TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWhatTheyCannotShow) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](RrlSyuseiForm& f) {
+    const vb::Single k = PondRrlStorageK(1, 1);
+    for (const char* bad : {"1e30", "abc", "-1e30"}) {
+      ui.ClearRecord();
+      ui.Focus(f.Text1);
+      ui.Retype(f.Text1, bad);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(PondRrlStorageK(1, 1), k) << bad;
+    }
+  });
+}
+
 TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWithTheirRules) {
   const char* kRule = "S～Qカーブの定数Kは\r\n0より大きい数値を入力のこと";
   vb::ScreenDriver ui;
@@ -98,9 +114,12 @@ TEST_F(RrlSyuseiTest, ConstantFieldsRefuseWithTheirRules) {
     ui.Retype(f.Text1, "0");
     ui.Press(vb::vbKeyReturn);
     EXPECT_TRUE(f.Text1.HasFocus());
-    EXPECT_EQ(PondRrlStorageK(1, 1), 0);
+    EXPECT_EQ(PondRrlStorageK(1, 1), 0.522f);  // refused: the earlier K stays
+    EXPECT_EQ(vb::Trim(f.Text1.Text()), "0.522");
     EXPECT_EQ(ui.MessageTexts(), Strings{kRule});
-    // No table is computed from a K of 0, and Next refuses.
+    // No table is computed from a K of 0 (as a file may hold it), and Next refuses.
+    ui.Focus(f.Text2);
+    PondRrlStorageK(1, 1) = 0;
     PondRrlS2TableQ(1, 1, 1) = 12;
     PondRrlS2TableS2(1, 1, 1) = 3;
     PondRrlS2RowCount(1, 1) = 1;
@@ -159,6 +178,23 @@ TEST_F(RrlSyuseiTest, SurfaceStorageCellsStoreCountAndMove) {
     EXPECT_EQ(f.fa.TextMatrix(1, 1), "    12.500");
     Edit(ui, f.fa, 1, 2, "-1");
     EXPECT_EQ(ui.MessageTexts().back(), "地表面貯留S2は\r\n0か､0より大きい数値を入力のこと");
+    EXPECT_EQ(PondRrlS2TableS2(1, 1, 1), 3);
+    // No number, or one the cell cannot show, is refused the same way; so is a negative band area.
+    struct Refused {
+      vb::FlexGrid* grid;
+      long col;
+      const char* typed;
+      const char* message;
+    };
+    for (const Refused& c : {Refused{&f.fa, 1, "abc", "数値を入力のこと"},
+                             Refused{&f.fa, 2, "1e30", "999999.999以下の数値を入力のこと"},
+                             Refused{&f.fb, 2, "-1", "０以上の数値を入力のこと"}}) {
+      const std::string earlier = c.grid->TextMatrix(1, c.col);
+      Edit(ui, *c.grid, 1, c.col, c.typed);
+      EXPECT_EQ(ui.MessageTexts().back(), c.message) << c.typed;
+      EXPECT_EQ(c.grid->TextMatrix(1, c.col), earlier) << c.typed;
+    }
+    EXPECT_EQ(PondRrlS2TableQ(1, 1, 1), 12.5f);
     EXPECT_EQ(PondRrlS2TableS2(1, 1, 1), 3);
     // Enter after S2 in the last row goes back to row 1.
     Edit(ui, f.fa, 49, 2, "1");

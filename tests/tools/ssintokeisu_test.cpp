@@ -93,10 +93,25 @@ TEST_F(SsintokeisuTest, CellsStoreCalculateAndWalk) {
     EditCell(ui, f, 51, 4, "5");
     EXPECT_EQ(f.fa.Row(), 51);
     EXPECT_EQ(f.fa.Col(), 4);
-    EditCell(ui, f, 3, 2, "12abc");
+    EditCell(ui, f, 3, 2, "12");
     EXPECT_DOUBLE_EQ(InfilTestDepth(2), 12);
-    EditCell(ui, f, 3, 2, "abc");
+    // Not one number, negative, or wider than the cell shows: refused, the depth stays.
+    for (const char* bad : {"12abc", "abc", "-1", "1e30", "12345678"}) {
+      ui.ClearRecord();
+      EditCell(ui, f, 3, 2, bad);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_DOUBLE_EQ(InfilTestDepth(2), 12) << bad;
+      EXPECT_EQ(Cell(f, 3, 2), "12.000") << bad;
+    }
+    ui.ClearRecord();
+    EditCell(ui, f, 3, 2, "0");
     EXPECT_DOUBLE_EQ(InfilTestDepth(2), 0);
+    // The results are the calculation's: no key opens them.
+    f.fa.Select(2, 7);
+    ui.Focus(f.fa);
+    ui.Type(f.fa, "9");
+    EXPECT_FALSE(f.Text.Visible());
+    EXPECT_EQ(Cell(f, 2, 7), "0.465");
     EditCell(ui, f, 3, 2, "99", vb::vbKeyEscape);
     EXPECT_DOUBLE_EQ(InfilTestDepth(2), 0);
     // Points without depth give no a15 and stay out of the mean.
@@ -238,12 +253,20 @@ TEST_F(SsintokeisuTest, ClipboardCopyCutAndPaste) {
     EXPECT_DOUBLE_EQ(InfilTestBottomArea(50), 2);
     EXPECT_EQ(f.fa.Row(), 51);
 
+    // Only the entered columns take a paste: the results stay the calculation's.
     vb::Clipboard.SetText("7\t8\t9\t10\t11");
     f.fa.Select(5, 4);
     Menu(ui, f, "貼り付け(&P)");
     EXPECT_FLOAT_EQ(InfilTestTemperature(4), 7);
-    EXPECT_EQ(Cell(f, 5, 7), "10");
-    EXPECT_EQ(f.fa.Col(), 7);
+    EXPECT_NE(Cell(f, 5, 7), "10");
+    EXPECT_EQ(f.fa.Col(), 4);
+    // A block with a number its cell refuses is refused whole.
+    vb::Clipboard.SetText("300\t-2\r\n");
+    f.fa.Select(5, 1);
+    ui.ClearRecord();
+    Menu(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"０以上の数値を入力のこと"}));
+    EXPECT_NE(InfilTestBottomArea(4), 300);
 
     // The first line decides the columns; an ending TAB counts an empty one.
     vb::Clipboard.SetText("1\t2\r\n3\t4\t5\r\n");

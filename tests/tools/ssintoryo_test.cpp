@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "model/number_format.h"
@@ -175,7 +177,7 @@ TEST_F(SsintoryoTest, FieldsRefuseWithTheirMessages) {
       EXPECT_EQ(ui.BeepCount(), c.beep ? 1 : 0) << c.message;
     });
   }
-  // Integers beyond their range are refused with the field's message.
+  // Integers beyond their range are refused with the largest the field shows.
   WorkedExample();
   vb::ScreenDriver ui;
   Open(ui, [&](SsintoryoForm& f) {
@@ -183,16 +185,18 @@ TEST_F(SsintoryoTest, FieldsRefuseWithTheirMessages) {
     ui.ClearRecord();
     ui.Retype(f.Text10, "9e9");
     ui.Press(f.Text10, vb::vbKeyReturn);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"T>0のこと"}));
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"999以下の整数値を入力のこと"}));
     ui.Focus(f.Text1);
     ui.ClearRecord();
     ui.Retype(f.Text1, "99999");
     ui.Press(f.Text1, vb::vbKeyReturn);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"ﾍﾟｰｼﾞ開始番号は\r\n0より大きい正の数値を入力のこと"}));
-    // Numbers wider than the field's mask would show only in part: refused the same way.
-    for (auto [box, text, message] : {std::tuple{&f.Text9, "999999", "Ro＞0のこと"},
-                                      std::tuple{&f.Text16, "1500", "AP＞0のこと"},
-                                      std::tuple{&f.Text5, "1e5", "SO＞0のこと"}}) {
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"ﾍﾟｰｼﾞ開始番号は\r\n32767以下の整数値を入力のこと"}));
+    // Numbers wider than the field's mask would show only in part: refused with the largest it
+    // shows, the earlier value staying.
+    for (auto [box, text, message] : {std::tuple{&f.Text9, "999999", "99999.999以下の数値を入力のこと"},
+                                      std::tuple{&f.Text16, "1500", "999.999以下の数値を入力のこと"},
+                                      std::tuple{&f.Text5, "1e5", "999.999以下の数値を入力のこと"},
+                                      std::tuple{&f.Text6, "abc", "数値を入力のこと"}}) {
       ui.Focus(*box);
       ui.ClearRecord();
       ui.Retype(*box, text);
@@ -227,6 +231,40 @@ TEST_F(SsintoryoTest, TheOtherShapeIsChosenAtTheFirstClickFromAnEmptySize) {
     ui.Focus(f.Text5);
     EXPECT_EQ(ui.MessageTexts(), (Strings{"D＞0のこと"}));
     vb::ScreenDriver::SaveScreenshot(f, "Ssintoryo_cylinder");
+  });
+}
+
+// A size left empty (0) and not edited says nothing when the focus goes: the first click on the
+// side-infiltration and nearness options is theirs, not a message's.
+TEST_F(SsintoryoTest, AnUneditedEmptySizeDoesNotTakeTheOptionsFirstClick) {
+  WorkedExample();
+  InfilFacilityShape = 2;
+  InfilCylinderDiameter = 0;
+  vb::ScreenDriver ui;
+  Open(ui, [&](SsintoryoForm& f) {
+    struct Case {
+      vb::OptionButton* option;
+      std::function<vb::Integer()> chosen;
+      vb::Integer value;
+    } cases[] = {{&f.Option8, [] { return InfilSideInfiltration; }, 2},
+                 {&f.Option7, [] { return InfilSideInfiltration; }, 1},
+                 {&f.Option10, [] { return InfilNearTrench; }, 2},
+                 {&f.Option9, [] { return InfilNearTrench; }, 1}};
+    for (const Case& c : cases) {
+      ui.Focus(f.Text2);
+      ui.ClearRecord();
+      ui.Click(*c.option);
+      EXPECT_TRUE(c.option->Value()) << c.option->Name();
+      EXPECT_EQ(c.chosen(), c.value) << c.option->Name();
+      EXPECT_TRUE(ui.MessageTexts().empty()) << c.option->Name();
+    }
+    // Typed and left, 0 is refused all the same.
+    ui.Focus(f.Text2);
+    ui.Retype(f.Text2, "0");
+    ui.ClearRecord();
+    ui.Focus(f.Text5);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"D＞0のこと"}));
+    EXPECT_EQ(InfilCylinderDiameter, 0);
   });
 }
 
@@ -306,11 +344,10 @@ TEST_F(SsintoryoTest, NextFollowsTheShownValuesAndStopsAtARefusal) {
   EXPECT_EQ(shown_, (Strings{"fileout"}));
   EXPECT_EQ(SkipResultPreview, 1);
   EXPECT_EQ(LeavingByButton, 0);
-  // A refused calculation is not "run": the next button repeats it and stays.
+  // A refused calculation is not "run": the next button repeats it and stays (a trench width of 0
+  // from the file; the field itself refuses it).
+  InfilTrenchWidth = 0;
   Open(ui, [&](SsintoryoForm& f) {
-    ui.Focus(f.Text17);
-    ui.Retype(f.Text17, "0");
-    ui.Focus(f.Text5);
     ui.Click(f.Command2);
     EXPECT_EQ(CalcExecuted, 0);
     ui.ClearRecord();

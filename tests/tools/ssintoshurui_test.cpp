@@ -52,9 +52,12 @@ TEST_F(SsintoshuruiTest, TypedA15MustBePositive) {
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
     EXPECT_EQ(f.ActiveControl(), &f.Text1);
-    Enter(ui, f.Text1, "-1");
-    EXPECT_FLOAT_EQ(model::InfilA15, -1.f);
-    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+    const float earlier = model::InfilA15;
+    for (const char* refused : {"-1", "abc", "1e30"}) {
+      Enter(ui, f.Text1, refused);
+      EXPECT_FLOAT_EQ(model::InfilA15, earlier) << refused;  // refused: the earlier a15 stays
+      EXPECT_EQ(f.ActiveControl(), &f.Text1) << refused;
+    }
     Enter(ui, f.Text1, "0.0456");
     EXPECT_FLOAT_EQ(model::InfilA15, 0.0456f);
     EXPECT_EQ(f.ActiveControl(), &f.Command21);
@@ -64,9 +67,11 @@ TEST_F(SsintoshuruiTest, TypedA15MustBePositive) {
     ui.Click(f.Option4);
     ui.Click(f.Command21);
   });
-  ASSERT_GE(ui.MessageTexts().size(), 2u);
+  ASSERT_GE(ui.MessageTexts().size(), 4u);
   EXPECT_EQ(ui.MessageTexts()[0], "a15は\r\n０より大きいこと");
   EXPECT_EQ(ui.MessageTexts()[1], "a15は\r\n０より大きいこと");
+  EXPECT_EQ(ui.MessageTexts()[2], "数値を入力のこと");
+  EXPECT_EQ(ui.MessageTexts()[3], "999.999以下の数値を入力のこと");
   EXPECT_EQ(shown_, (Strings{"Ssintoryo"}));
 }
 

@@ -111,24 +111,22 @@ TEST_F(TdokenTest, FieldChecks) {
     vb::ScreenDriver ui;
     Open(ui, [&](TdokenForm& f) {
       vb::TextBox& box = c.length ? f.Text1 : f.Text2;
+      const double earlier = c.length ? ArrivalPwriLength : ArrivalPwriHeightDiff;
+      const std::string shown = vb::Trim(box.Text());
       ui.Retype(box, c.typed);
       ui.Press(vb::vbKeyReturn);
-      // The typed number is kept, also when it is refused.
-      EXPECT_EQ(c.length ? ArrivalPwriLength : ArrivalPwriHeightDiff, vb::Val(c.typed)) << c.typed;
       if (c.accepted) {
+        EXPECT_EQ(c.length ? ArrivalPwriLength : ArrivalPwriHeightDiff, vb::Val(c.typed)) << c.typed;
         EXPECT_TRUE(ui.MessageTexts().empty()) << c.typed;
         EXPECT_TRUE((c.length ? static_cast<vb::Control&>(f.Text2) : f.Option4).HasFocus()) << c.typed;
       } else {
+        // Refused: the earlier value stays, and the field shows it.
+        EXPECT_EQ(c.length ? ArrivalPwriLength : ArrivalPwriHeightDiff, earlier) << c.typed;
+        EXPECT_EQ(vb::Trim(box.Text()), shown) << c.typed;
         ASSERT_EQ(ui.MessageTexts().size(), 1u) << c.typed;
         EXPECT_EQ(ui.MessageTexts()[0], c.length ? "0＜L＜100000の数値を入力のこと" : "0＜H＜1000の数値を入力のこと");
         EXPECT_EQ(ui.BeepCount(), c.length ? 0 : 1) << c.typed;
         EXPECT_TRUE(box.HasFocus());
-        // The calculation refuses it again and computes nothing.
-        ui.ClearRecord();
-        ui.Click(f.Command2);
-        EXPECT_FALSE(ui.MessageTexts().empty());
-        EXPECT_EQ(f.Label19.Caption(), "");
-        EXPECT_EQ(CalcExecuted, 0);
       }
     });
     arrivaltest::PwriExample(1);
@@ -147,13 +145,18 @@ TEST_F(TdokenTest, LeavingForwardHandsOverACurrentT) {
     EXPECT_EQ(f.Command21.Caption(), "戻る");
     ui.Click(f.Command2);
     ASSERT_EQ(T(f.Label19), "195.1");
+    // The field refuses a height out of range; one read from the tool's file is refused by the
+    // forward button's calculation.
+    ui.ClearRecord();
     Enter(ui, f.Text2, "1000");
+    EXPECT_EQ(ui.MessageTexts(), (arrivaltest::Strings{"0＜H＜1000の数値を入力のこと"}));
+    ui.Focus(f.Text1);
+    ArrivalPwriHeightDiff = 1000;
+    tools::MarkArrivalResultStale();
     ui.ClearRecord();
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
-    // Leaving the field refuses it, and so does the forward button's calculation.
-    ASSERT_FALSE(ui.MessageTexts().empty());
-    for (const auto& m : ui.MessageTexts()) EXPECT_EQ(m, "0＜H＜1000の数値を入力のこと");
+    EXPECT_EQ(ui.MessageTexts(), (arrivaltest::Strings{"0＜H＜1000の数値を入力のこと"}));
     Enter(ui, f.Text2, "80");
     ui.Click(f.Command21);
     EXPECT_FALSE(f.Loaded());

@@ -208,7 +208,9 @@ TEST_F(TkadoyaTest, FieldEntries) {
                {"Text4(0)", "1.999", nullptr},
                {"Text5", "0", "0＜a＜1000000の数値を入力のこと"},
                {"Text6", "-50", nullptr},
-               {"Text7", "100000", nullptr},
+               {"Text7", "9999.999", nullptr},
+               // n may reach 100000, the box shows 9999.999 at most
+               {"Text7", "100000", "9999.999以下の数値を入力のこと"},
                {"Text8", "0", "0＜m≦100000の数値を入力のこと"}};
   for (const auto& c : cases) {
     arrivaltest::KadoyaExample(0, 1);

@@ -47,16 +47,25 @@ TEST_F(TrucihaTest, WorkedValues) {
 }
 
 TEST_F(TrucihaTest, BasinKindEntries) {
-  // typed, stored on Enter
-  const std::vector<std::pair<const char*, vb::Integer>> cases = {
-      {"3", 1}, {"0", 1}, {"7", 1}, {"2", 2}, {"1.5", 2}, {"2.5", 2}, {"0.5", 1}, {"99999", 1}};
+  // typed, the kind stored after Enter (rounded to a whole number), and whether it was refused
+  struct Case {
+    const char* typed;
+    vb::Integer kind;
+    bool refused;
+  };
+  const Case cases[] = {{"3", 1, true},    {"0", 1, true},      {"7", 1, true},   {"2", 2, false},
+                        {"1.5", 2, false}, {"2.5", 2, false},   {"0.5", 2, true}, {"99999", 2, true},
+                        {"abc", 2, true},  {"1\t2", 2, true}, {"1", 1, false}};
   Reach(1, 1000, 10, 1);
   vb::ScreenDriver ui;
   Open(ui, [&](TrucihaForm& f) {
-    for (const auto& [typed, kind] : cases) {
-      EditCell(ui, f, 0, 3, typed);
-      EXPECT_EQ(ArrivalReachBasinKind(1), kind) << typed;
-      EXPECT_EQ(Cell(f, 0, 3), std::to_string(kind)) << typed;
+    for (const Case& c : cases) {
+      ui.ClearRecord();
+      EditCell(ui, f, 0, 3, c.typed);
+      EXPECT_EQ(ArrivalReachBasinKind(1), c.kind) << c.typed;
+      EXPECT_EQ(Cell(f, 0, 3), std::to_string(c.kind)) << c.typed;
+      EXPECT_EQ(ui.MessageTexts(), c.refused ? Strings{"流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと"} : Strings{})
+          << c.typed;
     }
     // Enter in column 3 goes on to column 1 of the next row, and stays on reach 50.
     EXPECT_EQ(f.fa.Row(), 1);
@@ -71,19 +80,22 @@ TEST_F(TrucihaTest, BasinKindEntries) {
     f.fa.Select(0, 2);
     EXPECT_EQ(ArrivalReachBasinKind(1), 1);
     EXPECT_EQ(ui.MessageTexts(), (Strings{"流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと"}));
-    // Pasted as typed (rounded), no change into 1; beyond 16 bits the paste is refused whole.
-    vb::Clipboard.SetText("1000\t10\t3\r\n");
+    // Pasted fields are judged as typed ones: a kind other than 1 or 2 refuses the paste whole.
+    vb::Clipboard.SetText("1000\t10\t2\r\n");
     f.fa.Select(0, 1);
     ui.ChoosePopup("貼り付け(&P)");
     ui.RightClick(f.fa);
-    EXPECT_EQ(ArrivalReachBasinKind(1), 3);
-    ui.ClearRecord();
-    vb::Clipboard.SetText("500\t5\t40000\r\n");
-    f.fa.Select(0, 1);
-    ui.ChoosePopup("貼り付け(&P)");
-    ui.RightClick(f.fa);
-    EXPECT_DOUBLE_EQ(ArrivalReachLength(1), 1000);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと"}));
+    EXPECT_EQ(ArrivalReachBasinKind(1), 2);
+    for (const char* block : {"500\t5\t40000\r\n", "500\t5\t3\r\n"}) {
+      ui.ClearRecord();
+      vb::Clipboard.SetText(block);
+      f.fa.Select(0, 1);
+      ui.ChoosePopup("貼り付け(&P)");
+      ui.RightClick(f.fa);
+      EXPECT_DOUBLE_EQ(ArrivalReachLength(1), 1000);
+      EXPECT_EQ(ArrivalReachBasinKind(1), 2);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{"流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと"}));
+    }
   });
 }
 

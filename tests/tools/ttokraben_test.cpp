@@ -113,27 +113,42 @@ TEST_F(TtokrabenTest, RefusalsOfTheInflowTimeAndOfTheReaches) {
       Enter(ui, f.Text1, ok);
       EXPECT_TRUE(ui.MessageTexts().empty()) << ok;
     }
-    for (const char* bad : {"100", "-1"}) {
+    for (const char* bad : {"100", "-1", "abc"}) {
       ui.ClearRecord();
       Enter(ui, f.Text1, bad);
-      EXPECT_EQ(ui.MessageTexts(), (Strings{"流入時間は\r\n正の整数で100より小さい数値を入力のこと"})) << bad;
-      // Stored although refused, and the result no longer stands.
-      EXPECT_EQ(T(f.Label19), "");
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      // The earlier time stays, and the field shows it.
+      EXPECT_EQ(ArrivalInflowMinutes, 0) << bad;
+      EXPECT_EQ(T(f.Text1), "0") << bad;
     }
-    // Leaving forward recalculates with its checks and keeps the screen on a refusal.
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"数値を入力のこと"}));
+    // Leaving forward recalculates with its checks and keeps the screen on a refusal (a time read
+    // from the tool's file).
+    ui.Focus(f.fa);
+    ArrivalInflowMinutes = 100;
     ui.ClearRecord();
     ui.Click(f.Command21);
     ASSERT_FALSE(ui.MessageTexts().empty());
     EXPECT_EQ(ui.MessageTexts().back(), "流入時間は\r\n正の整数で100より小さい数値を入力のこと");
     EXPECT_TRUE(f.Loaded());
     Enter(ui, f.Text1, "5");
-    // A negative velocity is refused naming its reach.
-    ui.ClearRecord();
+    // A negative velocity, or one its cell cannot show, is refused by the cell; the reach keeps
+    // the velocity it had, which the calculation refuses naming its reach.
     EditCell(ui, f, 1, 1, "100");
-    EditCell(ui, f, 1, 2, "-2");
+    for (const char* bad : {"-2", "1e30", "123456"}) {
+      ui.ClearRecord();
+      EditCell(ui, f, 1, 2, bad);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{bad[0] == '-' ? "平均流速は\r\n０以上の数値を入力のこと"
+                                                          : "平均流速は\r\n99999.99以下の数値を入力のこと"}))
+          << bad;
+      EXPECT_EQ(ArrivalReachVelocity(2), 0) << bad;
+      EXPECT_EQ(Cell(f, 1, 2), "0.00") << bad;
+    }
+    // A reach without a velocity is not counted.
+    ui.ClearRecord();
     ui.Click(f.Command2);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"区間No.2の平均流速は\r\n0より大きい数値を入力のこと"}));
-    EXPECT_EQ(T(f.Label19), "");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_EQ(ArrivalReachCount, 1);
     // Every reach deleted: the reach message.
     ui.ClearRecord();
     GridCurrentRow = 1;

@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, ARefusedStepKeepsTheStepOfTheResults) {
   EXPECT_NE(ui.MessageTexts().back().find("洪水到達時間(t)が割切れる"), std::string::npos);
   // after the message the field shows the step in use again, whether left or confirmed by Enter
   EXPECT_EQ(vb::Trim(m.Text2.Text()), "10.0");
-  for (const char* refused : {"99999", "1.5"}) {
+  for (const char* refused : {"99999", "1.5", "abc", "12abc"}) {
     ui.ClearRecord();
     ui.Focus(m.Text2);
     ui.Retype(m.Text2, refused);

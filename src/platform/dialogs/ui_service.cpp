@@ -26,6 +26,7 @@ void UiService::Reset() {
   files_.clear();
   popups_.clear();
   scripts_.clear();
+  fallback_ = nullptr;
   shown_.clear();
   unhandled_.reset();
   sleepHook_ = nullptr;
@@ -33,7 +34,8 @@ void UiService::Reset() {
 
 const UiService::ModalScript* UiService::FindModalScript(const Form& form) const {
   auto it = scripts_.find(std::type_index(typeid(form)));
-  return it == scripts_.end() ? nullptr : &it->second;
+  if (it != scripts_.end()) return &it->second;
+  return fallback_ ? &fallback_ : nullptr;
 }
 
 void UiService::ReportUnhandledError(int number, const String& description) {

@@ -48,6 +48,8 @@ class UiService {
   using ModalScript = std::function<void(Form&)>;
   void SetModalScript(std::type_index screen, ModalScript script) { scripts_[screen] = std::move(script); }
   void ClearModalScript(std::type_index screen) { scripts_.erase(screen); }
+  // The script of every modal screen without one of its own (none: such a screen is an error).
+  void SetFallbackModalScript(ModalScript script) { fallback_ = std::move(script); }
   const ModalScript* FindModalScript(const Form& form) const;
 
   // Runs at each scripted wait (SleepMs), with the window as it stands then.
@@ -74,6 +76,7 @@ class UiService {
   std::deque<String> files_;
   std::deque<String> popups_;
   std::unordered_map<std::type_index, ModalScript> scripts_;
+  ModalScript fallback_;
   std::vector<ShownMessage> shown_;
   std::optional<ShownMessage> unhandled_;
   std::function<void(Long)> sleepHook_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 
 namespace print {
 
@@ -25,63 +26,35 @@ void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::S
   vb::MsgBox(quantity + "\r\n" + rule, vb::vbOKOnly, title);
 }
 
-void WireEntryField(vb::TextBox& box, EntryField field) {
-  auto f = std::make_shared<EntryField>(std::move(field));
-  vb::TextBox* b = &box;
-  auto accepted = [f](vb::Double v) { return !f->check || f->check(v); };
-  box.GotFocus = [f, b] {
-    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
-    b->SetSelStart(0);
-    b->SetSelLength(vb::Len(b->Text()));
-  };
-  box.KeyPress = [](vb::Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [f, b, accepted](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13) return;
-    const vb::Double v = vb::Val(b->Text());
-    if (!accepted(v)) return;
-    if (f->store) f->store(v);
-    if (f->entered) f->entered();
-    if (f->next) f->next->SetFocus();
-  };
-  box.LostFocus = [f, b, accepted] {
-    const vb::Double v = vb::Val(b->Text());
-    if (accepted(v) && f->store) f->store(v);
-    if (f->value) ShowFieldValue(*b, f->value(), f->mask);
-  };
-}
-
 void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
   auto f = std::make_shared<StoredFirstField>(std::move(field));
-  vb::TextBox* b = &box;
-  auto show = [f, b] {
-    b->SetText(FormatNumberPadded(f->value(), f->mask));
-    RightAlignTextBox(*b);
-  };
-  auto store = [f, b] {
-    f->value() = static_cast<vb::Single>(vb::Val(b->Text()));
+  NumberEntry entry;
+  entry.room.mask = f->mask;
+  entry.room.holds = NumberRoom::Holds::Single;
+  entry.stored = [f] { return vb::Double{f->value()}; };
+  entry.store = [f](vb::Double v) {
+    f->value() = static_cast<vb::Single>(v);
     if (f->stored) f->stored();
   };
-  box.GotFocus = [f, b, show] {
-    if (f->focused) f->focused();
-    show();
-    b->SetSelStart(0);
-    b->SetSelLength(vb::Len(b->Text()));
+  // The rule reads the stored values: the number is put in for it and taken out again.
+  entry.rule = [f](vb::Double v) {
+    if (!f->refusal) return vb::String();
+    vb::Single& slot = f->value();
+    const vb::Single earlier = slot;
+    slot = static_cast<vb::Single>(v);
+    vb::String said = f->refusal();
+    slot = earlier;
+    return said;
   };
-  box.KeyPress = [](vb::Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
+  entry.show = [f](vb::TextBox& box, vb::Double) {
+    box.SetText(FormatNumberPadded(f->value(), f->mask));
+    RightAlignTextBox(box);
   };
-  box.KeyDown = [f, store](vb::Integer& KeyCode, vb::Integer) {
-    if (KeyCode != 13) return;
-    store();
-    if (f->entered) f->entered(KeyCode);
-  };
-  box.LostFocus = [f, show, store] {
-    store();
-    show();
-    if (f->left) f->left();
-  };
+  NumberFieldSteps steps;
+  steps.focused = f->focused;
+  steps.entered = f->entered;
+  steps.left = f->left;
+  WireNumberField(box, entry, steps);
 }
 
 }  // namespace print

@@ -23,31 +23,19 @@ void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask);
 // as the print-option screens show it).
 void RefuseEntry(const vb::String& quantity, const vb::String& rule, const vb::String& title = "ﾒｯｾｰｼﾞ");
 
-struct EntryField {
-  vb::String mask;                         // display mask, e.g. "###0.000"
-  std::function<vb::Double()> value;       // the stored value shown on focus and after leaving
-  std::function<void(vb::Double)> store;   // stores an accepted value
-  // Checks a value read from the box; returns false after refusing it (RefuseEntry). Absent:
-  // every value is accepted.
-  std::function<bool(vb::Double)> check;
-  vb::Control* next = nullptr;             // where Enter moves the focus (none: stays)
-  std::function<void()> entered;           // after an accepted Enter, before the focus moves
-};
-
-// Installs the four handlers on the box (replacing GotFocus, KeyDown, KeyPress and LostFocus).
-// A refused value is not stored: the field shows the stored value again when it is left.
-void WireEntryField(vb::TextBox& box, EntryField field);
-
-// A field over a stored Single that keeps what is typed before the screen checks it: Enter (key
-// down) and leaving store the box's number first, and leaving shows the stored value through the
-// mask again. Checks, focus moves and recalculations are the screen's own.
+// A field over a stored Single whose rule judges the stored values: Enter (key down) and leaving
+// after a change take the box's number by the entry rule (print/forms/entry_number.h), put it into
+// the variable and ask `refusal` with it there; a refused number is said and the earlier value put
+// back, and leaving shows the stored value through the mask again. Focus moves and recalculations
+// are the screen's own.
 struct StoredFirstField {
   vb::String mask;
   std::function<vb::Single&()> value;
+  std::function<vb::String()> refusal;                // with the value stored: its message, "" when taken
   std::function<void()> focused;                      // on focus, before the value is shown
-  std::function<void()> stored;                       // after each store of the typed number
-  std::function<void(vb::Integer& keyCode)> entered;  // after Enter stored the number
-  std::function<void()> left;                         // after leaving stored and showed it
+  std::function<void()> stored;                       // after each store of a taken number
+  std::function<void(vb::Integer& keyCode)> entered;  // after Enter took the number
+  std::function<void(bool taken)> left;               // after leaving judged the number and showed it
 };
 
 // Installs GotFocus, KeyPress (Enter swallowed), KeyDown and LostFocus on the box.

@@ -6,6 +6,7 @@
 #include "model/result_work_file.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/kprinter.h"
 
 namespace print {
@@ -31,12 +32,6 @@ const ScaleField kFields[] = {
 // The level pair as it was when one of its fields got the focus.
 vb::Single levelOnFocus = 0;
 
-void Focused(vb::TextBox& box, Double value, const char* mask) {
-  ShowFieldValue(box, value, mask);
-  box.SetSelStart(0);
-  box.SetSelLength(vb::Len(box.Text()));
-}
-
 void Accepted(vb::TextBox& box, Integer& KeyCode, vb::Control& next) {
   box.SetAlignment(vb::vbRightJustify);
   KeyCode = 0;
@@ -49,102 +44,79 @@ void CheckLevelPair() {
   if (GraphUseGivenScale == 1 && GraphMaxLevel <= GraphMinLevel) GraphUseGivenScale = 0;
 }
 
-// A maximum that is refused is not taken: the graphs could not be drawn with it.
-void WireMaximum(KPrinterForm& f, vb::TextBox& box, vb::Single& value, const char* mask, const char* quantity,
-                 const char* rule, vb::Control& next, bool beepOnLeave, bool clearOnLeave) {
-  box.GotFocus = [&box, &value, mask] { Focused(box, value, mask); };
-  box.KeyPress = [](Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [&box, &value, quantity, rule, &next](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    const Double v = vb::Val(box.Text());
-    if (v > 0) {
-      value = static_cast<vb::Single>(v);
-      Accepted(box, KeyCode, next);
-    } else {
-      RefuseEntry(quantity, rule);
-    }
-  };
-  box.LostFocus = [&box, &value, mask, quantity, rule, beepOnLeave, clearOnLeave] {
-    const Double v = vb::Val(box.Text());
-    if (v > 0) {
-      value = static_cast<vb::Single>(v);
-      GraphUseGivenScale = 1;
-      CheckLevelPair();
-    } else {
-      if (beepOnLeave) vb::Beep();
-      vb::MsgBox(vb::String(quantity) + "\r\n" + rule, vb::vbOKOnly, "ﾒｯｾｰｼﾞ");
-      if (clearOnLeave) GraphUseGivenScale = 0;
-    }
-    ShowFieldValue(box, value, mask);
-  };
-  (void)f;
+NumberEntry ScaleEntry(vb::Single& value, const char* mask) {
+  NumberEntry e;
+  e.room.mask = mask;
+  e.room.holds = NumberRoom::Holds::Single;
+  e.stored = [&value] { return vb::Double{value}; };
+  e.store = [&value](Double v) { value = static_cast<vb::Single>(v); };
+  return e;
 }
 
+// A maximum that is refused is not taken: the graphs could not be drawn with it.
+void WireMaximum(vb::TextBox& box, vb::Single& value, const char* mask, const char* quantity, const char* rule,
+                 vb::Control& next, bool beepOnLeave, bool clearOnLeave) {
+  NumberEntry e = ScaleEntry(value, mask);
+  e.rule = [quantity, rule](Double v) { return v > 0 ? vb::String() : vb::String(quantity) + "\r\n" + rule; };
+  NumberFieldSteps steps;
+  steps.entered = [&box, &next](Integer& KeyCode) { Accepted(box, KeyCode, next); };
+  steps.left = [&value, clearOnLeave](bool taken) {
+    if (!taken) {
+      if (clearOnLeave) GraphUseGivenScale = 0;
+      return;
+    }
+    if (!(value > 0)) return;
+    GraphUseGivenScale = 1;
+    CheckLevelPair();
+  };
+  steps.beepOnLeaving = beepOnLeave;
+  WireNumberField(box, e, steps);
+}
+
+// A level of any sign; the pair is used as given once one of them changed.
 void WireLevel(vb::TextBox& box, vb::Single& value, vb::Control& next) {
-  box.GotFocus = [&box, &value] {
-    levelOnFocus = value;
-    Focused(box, value, "###0.0");
-  };
-  box.KeyPress = [](Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  auto take = [&box, &value] {
-    value = static_cast<vb::Single>(vb::Val(box.Text()));
+  NumberEntry e = ScaleEntry(value, "###0.0");
+  auto take = [&value] {
     GraphUseGivenScale = value != levelOnFocus ? 1 : 0;
     CheckLevelPair();
   };
-  box.KeyDown = [&box, take, &next](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
+  NumberFieldSteps steps;
+  steps.focused = [&value] { levelOnFocus = value; };
+  steps.entered = [&box, &next, take](Integer& KeyCode) {
     take();
     Accepted(box, KeyCode, next);
   };
-  box.LostFocus = [&box, &value, take] {
-    take();
-    ShowFieldValue(box, value, "###0.0");
-  };
+  steps.left = [take](bool) { take(); };
+  WireNumberField(box, e, steps);
 }
 
 }  // namespace
 
 void WireGraphScaleFields(KPrinterForm& f) {
-  WireMaximum(f, f.Text1, GraphMaxHours, "#####0", "横軸Maxは", "0より大きく", f.Text2, true, true);
-  WireMaximum(f, f.Text2, GraphMaxRainfall, "###0.0", "縦(雨量Max)は", "0より大きい数値を入力のこと", f.Text3,
+  WireMaximum(f.Text1, GraphMaxHours, "#####0", "横軸Maxは", "0より大きく", f.Text2, true, true);
+  WireMaximum(f.Text2, GraphMaxRainfall, "###0.0", "縦(雨量Max)は", "0より大きい数値を入力のこと", f.Text3,
               false, false);
   WireLevel(f.Text3, GraphMaxLevel, f.Text4);
   WireLevel(f.Text4, GraphMinLevel, f.Text5);
-  WireMaximum(f, f.Text5, GraphMaxDischarge, "###0.0", "縦(流量max)は", "0より大きい数値を入力のこと", f.Cancel,
+  WireMaximum(f.Text5, GraphMaxDischarge, "###0.0", "縦(流量max)は", "0より大きい数値を入力のこと", f.Cancel,
               true, false);
 
-  vb::TextBox& t6 = f.Text6;
-  auto valid = [](Double v) { return v >= 1 && v <= PrintCalcEndMinutes; };
-  const char* quantity = "指定時間は";
-  const char* rule = "0より大きく計算時間より小さい数値を入力のこと";
-  t6.GotFocus = [&t6] { Focused(t6, PrintGivenEndMinutes, "######0"); };
-  t6.KeyPress = [](Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
+  // The given end time: whole minutes from 1 to the calculation's end.
+  NumberEntry end;
+  end.room.mask = "######0";
+  end.stored = [] { return static_cast<Double>(PrintGivenEndMinutes); };
+  end.store = [](Double v) {
+    PrintGivenEndMinutes = vb::CLng(v);
+    PrintResultMinutes = static_cast<vb::Single>(vb::CLng(RoutePitchMinutes + PrintGivenEndMinutes));
   };
-  t6.KeyDown = [&t6, &f, valid, quantity, rule](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    const Double v = vb::CLng(vb::Val(t6.Text()));
-    if (valid(v)) {
-      PrintGivenEndMinutes = static_cast<vb::Long>(v);
-      Accepted(t6, KeyCode, f.Cancel);
-    } else {
-      RefuseEntry(quantity, rule);
-    }
+  end.rule = [](Double v) {
+    const Double minutes = vb::CLng(v);
+    return minutes >= 1 && minutes <= PrintCalcEndMinutes ? vb::String()
+                                                          : vb::String("指定時間は\r\n0より大きく計算時間より小さい数値を入力のこと");
   };
-  t6.LostFocus = [&t6, valid, quantity, rule] {
-    const Double v = vb::CLng(vb::Val(t6.Text()));
-    if (valid(v)) {
-      PrintGivenEndMinutes = static_cast<vb::Long>(v);
-      PrintResultMinutes = static_cast<vb::Single>(vb::CLng(RoutePitchMinutes + v));
-    } else {
-      RefuseEntry(quantity, rule);
-    }
-    ShowFieldValue(t6, PrintGivenEndMinutes, "######0");
-  };
+  NumberFieldSteps steps;
+  steps.entered = [&f](Integer& KeyCode) { Accepted(f.Text6, KeyCode, f.Cancel); };
+  WireNumberField(f.Text6, end, steps);
 }
 
 void ShowGraphScales(KPrinterForm& f) {

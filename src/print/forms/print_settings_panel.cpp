@@ -7,6 +7,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 
 namespace print {
 
@@ -106,40 +107,26 @@ void FillPrinterAndFontLists(vb::ComboBox& printers, vb::ComboBox& fonts) {
 
 }  // namespace
 
-// Five characters can be typed, but the page numbers are 16-bit: a value above 32767 is refused
-// like one not above 0 (and is not stored, as it has no 16-bit form).
+// Five characters can be typed, but the page numbers are 16-bit: the entry rule refuses a value
+// above 32767 as it refuses one not above 0, and the earlier number stays.
 void WirePageNumberBox(vb::TextBox& box, Integer& value, const char* quantity, std::function<void()> moveOn) {
   box.SetMaxLength(5);
-  // Stores the rounded value when it has a 16-bit form; true when it is accepted.
-  auto take = [&box, &value] {
-    const double v = vb::Round(vb::Val(box.Text()));
-    if (v >= -32768 && v <= 32767) value = static_cast<Integer>(v);
-    return v > 0 && v <= 32767;
+  NumberEntry entry;
+  entry.room.mask = "###0";
+  entry.room.holds = NumberRoom::Holds::Integer;
+  entry.room.quantity = quantity;
+  entry.stored = [&value] { return static_cast<vb::Double>(value); };
+  entry.store = [&value](vb::Double v) { value = static_cast<Integer>(v); };
+  entry.rule = [quantity](vb::Double v) {
+    return v > 0 ? vb::String() : vb::String(quantity) + "\r\n" + "0より大きい正の数値を入力のこと";
   };
-  auto refuse = [quantity] { RefuseEntry(quantity, "0より大きい正の数値を入力のこと", ""); };
-  box.GotFocus = [&box, &value] {
-    ShowFieldValue(box, value, "###0");
-    box.SetSelStart(0);
-    box.SetSelLength(vb::Len(box.Text()));
+  NumberFieldSteps steps;
+  steps.entered = [&box, moveOn](Integer& KeyCode) {
+    box.SetAlignment(vb::vbRightJustify);
+    KeyCode = 0;
+    moveOn();
   };
-  box.KeyPress = [](Integer& KeyAscii) {
-    if (KeyAscii == 13) KeyAscii = 0;
-  };
-  box.KeyDown = [&box, take, refuse, moveOn](Integer& KeyCode, Integer) {
-    if (KeyCode != 13) return;
-    if (take()) {
-      box.SetAlignment(vb::vbRightJustify);
-      KeyCode = 0;
-      moveOn();
-    } else {
-      refuse();
-    }
-  };
-  box.LostFocus = [&box, &value, take, refuse] {
-    const bool accepted = take();
-    ShowFieldValue(box, value, "###0");
-    if (!accepted) refuse();
-  };
+  WireNumberField(box, entry, steps);
 }
 
 const std::vector<PrintPanelInstance>& PrintPanelInstances() {

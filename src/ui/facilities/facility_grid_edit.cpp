@@ -69,7 +69,8 @@ void PasteDischargeFacilityGridCells(HoryusisetuSintoForm& f, Long c1, Long r1) 
   engine::FacilityGridTexts texts = ReadGrid(f.fa);
   vb::Single position = f.SelectedSheetIndex;
   const engine::FacilityPasteResult result =
-      engine::PasteFacilityGridCells(texts, c1, r1, vb::Clipboard.GetText(), FacilityScreenLists(f), position);
+      engine::PasteFacilityGridCells(texts, c1, r1, vb::Clipboard.GetText(), FacilityScreenLists(f), position,
+                                     FacilityCellNumberRefusal);
   if (result.kind == engine::FacilityPasteResult::Kind::Refused) RefuseInput(result.message);
   if (result.kind != engine::FacilityPasteResult::Kind::Pasted) return;
   WriteBlock(f.fa, texts, c1, result.lastCol, r1, result.lastRow);

@@ -27,6 +27,9 @@ void facolor(HoryusisetuSintoForm& f);
 void Printerprint(HoryusisetuSintoForm& f);
 // Inserts (1, 0) or deletes (0, 1) the facility at GridCurrentRow.
 void InsertDelete(HoryusisetuSintoForm& f, vb::Integer insert, vb::Integer remove);
+// The entry rule of a number typed or pasted into column col of a facility of type `type`: the
+// room of the column, the levels' sign, the type's range. Reads text into value; "" when taken.
+vb::String FacilityCellNumberRefusal(vb::Integer type, vb::Long col, const vb::String& text, vb::Double& value);
 // The grid's mouse-down: the right button opens the edit menu.
 void FacilityGridMouseDown(HoryusisetuSintoForm& f, vb::Integer button, vb::Integer shift, vb::Single x,
                            vb::Single y);

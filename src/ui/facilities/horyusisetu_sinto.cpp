@@ -9,6 +9,7 @@
 #include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
+#include "platform/forms/label_metrics.h"
 #include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
 #include "engine/outlet_facilities.h"
@@ -330,14 +331,8 @@ void HoryusisetuSintoForm::LayOutTypeFrames() {
     sheet.frame->Move(5400, 840, kFrameWidth, std::max<Single>(y + 60, 900));
   }
   // The small raised "3" of m3/s.
-  Label66.SetCaption("3");
-  Label66.SetFontSize(6);
-  Label66.SetBackStyle(0);
-  Label66.Move(90 + 1440, Label72.Top() - 45, 120, 165);
-  Label124.SetCaption("3");
-  Label124.SetFontSize(6);
-  Label124.SetBackStyle(0);
-  Label124.Move(90 + 1080, Label123.Top() - 45, 120, 165);
+  vb::PlaceRaised(Label66, "3", Label72, "ポンプ仕事量Qo(m");
+  vb::PlaceRaised(Label124, "3", Label123, "浸透量Qo(m");
 
   Frame17.SetCaption("円形オリフィス使用時の計算");
   Frame17.Move(90, Text17.Top() + 420, kFrameWidth - 180, 900);

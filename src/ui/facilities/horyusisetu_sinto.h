@@ -308,12 +308,15 @@ class HoryusisetuSintoForm : public vb::Form, public ui::FootButtonsWithEditMenu
   // Grid editing.
   void WireGrid();
   bool CursorGuard(vb::Long row);
+  bool CellOpens(vb::Long row, vb::Long col) const;
+  void fa_ValidateEdit(vb::Long row, vb::Long col, bool& cancel);
   void fa_AfterEdit(vb::Long row, vb::Long col);
   void fa_Click();
   void fa_KeyUp(vb::Integer& keyCode, vb::Integer shift);
   void SelectCursorFacility();
   void StoreTypeChoice(vb::Integer slot, vb::Long row);
   void StoreFacesChoice(vb::Integer slot, vb::Long row);
+  vb::Double cellValue_ = 0;  // the number the entry rule read from the cell being stored
 
   // Validation and navigation.
   void WireNavigation();

@@ -1,8 +1,8 @@
-// The entry fields of the individual sheet. A typed value is stored on Enter and on leaving even
-// when it fails its check; Enter moves on only with a valid value; leaving shows the value again
-// and refreshes the facility's grid row only when it is valid. Guideline notices ask on leaving
-// but change nothing.
+// The entry fields of the individual sheet. A value is taken only by the entry rule and the
+// field's check; a refused one leaves the earlier value. Leaving a taken value refreshes the
+// facility's grid row; guideline notices ask on leaving but change nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Q = FacilityQuantity;
 using Check = std::function<bool(Double)>;
-using Message = std::function<std::string(bool onEnter)>;
+using Message = std::function<std::string(bool onEnter, Double value)>;
 using Notices = std::function<std::vector<std::string>(Double)>;
 
 struct Field {
@@ -37,9 +38,9 @@ struct Field {
   Q quantity;  // Sill and Name have their own behaviour
   const char* mask = "";
   Check valid;         // absent: every value passes
-  Message message;     // absent: the beep alone
+  Message message;     // absent: a value above 0 is asked for
   Notices notices;     // asked on leaving a valid value
-  Check leaveValid;    // a further check made only on leaving
+  Check leaveValid;    // a further check, its message the same on Enter and on leaving
   const char* leaveMessage = "";
   std::function<vb::Control*()> next;
 };
@@ -48,10 +49,10 @@ Check Positive() {
   return [](Double v) { return v > 0; };
 }
 Message Says(const char* text) {
-  return [text](bool) { return std::string(text); };
+  return [text](bool, Double) { return std::string(text); };
 }
 Message Says(const char* onEnter, const char* onLeaving) {
-  return [onEnter, onLeaving](bool enter) { return std::string(enter ? onEnter : onLeaving); };
+  return [onEnter, onLeaving](bool enter, Double) { return std::string(enter ? onEnter : onLeaving); };
 }
 Notices AskWhen(std::function<bool(Double)> applies, const char* text) {
   return [applies, text](Double v) { return applies(v) ? std::vector<std::string>{text} : std::vector<std::string>{}; };
@@ -119,7 +120,7 @@ void HoryusisetuSintoForm::WireFields() {
       {&Text16, Q::Coef, "#0.000", Positive(), Says(kC1), {}, [](Double v) { return v < 9; },
        "三重県基準は円形オリフィスには対応していません", to(Text17)},
       {&Text17, Q::C2, "#0.000", Positive(),
-       [](bool) -> std::string {
+       [](bool, Double) -> std::string {
          if (CircularOrifice == 1) return kWeirC2;
          if (CircularOrifice == 2) return "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと";
          return "";
@@ -168,8 +169,8 @@ void HoryusisetuSintoForm::WireFields() {
       {&Text52, Q::Height, "#0.000", Positive(), Says("ます高さD(m)≦2の範囲の数値を入力のこと"),
        AskWhen([](Double d) { return d > 2; }, kMasuHeightNotice), {}, "", to(Text53)},
       {&Text53, Q::Coef, "###0.000", Positive(),
-       [stored, square](bool) -> std::string {
-         return square(stored(Q::Coef)) ? "正方形ます(W=L)の場合は､ます長さL(m)＜80\r\nの範囲の値を入力"
+       [square](bool, Double l) -> std::string {
+         return square(l) ? "正方形ます(W=L)の場合は､ます長さL(m)＜80\r\nの範囲の値を入力"
                                         : "矩形ます(W<L)の場合は､ます長さL(m)≦200\r\nの範囲の値を入力";
        },
        [square](Double l) -> std::vector<std::string> {
@@ -227,35 +228,17 @@ void HoryusisetuSintoForm::WireFields() {
        to(Command21)},
   };
 
-  auto refuse = [](const Field& f, bool onEnter) {
-    const std::string message = f.message ? f.message(onEnter) : "";
-    if (message.empty())
-      vb::Beep();
-    else
-      RefuseInput(message);
-  };
   auto moveOn = [this](const Field& f) {
     vb::Control* next = f.next();
     // The large facility's length goes into the options whether they show or not.
     if (f.box != &Text72 && !next->EffectivelyVisible()) next = &Command21;
     next->SetFocus();
   };
-  // Reads the box into the field's element; false when the number does not fit a Single.
-  auto read = [this](const Field& f, Double& value) {
-    value = vb::Val(f.box->Text());
-    if (f.quantity != Q::Sill && engine::FacilityQuantityIsSingle(f.quantity) && !engine::FitsSingle(value)) {
-      RefuseInput(engine::kBeyondSingleMessage);
-      return false;
-    }
-    engine::StoreFacilityValue(f.quantity, SelectedFacility, OutletScreenCase, value);
-    value = engine::FacilityValue(f.quantity, SelectedFacility, OutletScreenCase);
-    return true;
-  };
 
   for (const Field& f : fields) {
     vb::TextBox& box = *f.box;
-    box.KeyPress = SwallowEnter;
     if (f.quantity == Q::Name) {
+      box.KeyPress = SwallowEnter;
       box.GotFocus = [this, &box] {
         box.SetAlignment(vb::vbLeftJustify);
         box.SetText(PondFacilityName(CurrentStage, CurrentColumn, SelectedFacility, OutletScreenCase));
@@ -275,39 +258,48 @@ void HoryusisetuSintoForm::WireFields() {
       };
       continue;
     }
-    box.GotFocus = [&box, f, stored] {
-      print::ShowFieldValue(box, stored(f.quantity), f.mask);
-      SelectAllText(box);
+    // A value is taken by the entry rule and the field's rule (a refused one leaves the earlier
+    // value); leaving a taken value asks the guideline notices, which change nothing.
+    const auto said = [f](bool onEnter, Double v) {
+      const std::string m = f.message ? f.message(onEnter, v) : "";
+      return m.empty() ? vb::String("0より大きい数値を入力のこと") : vb::String(m);
     };
-    box.KeyDown = [&box, f, read, refuse, moveOn](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn) return;
-      Double value = 0;
-      if (!read(f, value)) return;
-      if (f.valid && !f.valid(value)) {
-        refuse(f, true);
-        return;
-      }
+    print::NumberEntry e;
+    e.room.mask = f.mask;
+    e.room.holds = f.quantity == Q::Sill || !engine::FacilityQuantityIsSingle(f.quantity) ? print::NumberRoom::Holds::Double
+                                                                                            : print::NumberRoom::Holds::Single;
+    e.stored = [stored, f] { return stored(f.quantity); };
+    // The notices ask about a value entered since the field took the focus, not one left as shown.
+    const auto typedIn = std::make_shared<bool>(false);
+    e.store = [this, f, typedIn](vb::Double v) {
+      engine::StoreFacilityValue(f.quantity, SelectedFacility, OutletScreenCase, v);
+      *typedIn = true;
+    };
+    // The field's check says its message for Enter or for leaving; the further check refuses alike
+    // on both, so that no value leaving would refuse is stored by Enter.
+    auto rule = [f, said](bool onEnter) {
+      return [f, said, onEnter](vb::Double v) {
+        if (f.valid && !f.valid(v)) return said(onEnter, v);
+        if (f.leaveValid && !f.leaveValid(v)) return vb::String(f.leaveMessage);
+        return vb::String();
+      };
+    };
+    e.rule = rule(true);
+    print::NumberFieldSteps steps;
+    steps.leavingRule = rule(false);
+    steps.entered = [&box, f, moveOn](Integer& key) {
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       moveOn(f);
     };
-    box.LostFocus = [this, &box, f, read, refuse, stored] {
-      Double value = 0;
-      const bool fits = read(f, value);
-      print::ShowFieldValue(box, stored(f.quantity), f.mask);
-      if (!fits) return;
-      if (f.valid && !f.valid(value)) {
-        refuse(f, false);
-        return;
-      }
-      if (f.leaveValid && !f.leaveValid(value)) {
-        RefuseInput(f.leaveMessage);
-        return;
-      }
-      if (f.notices)
-        for (const std::string& notice : f.notices(value)) RefuseInput(notice, false);
+    steps.focused = [typedIn] { *typedIn = false; };
+    steps.left = [this, f, stored, typedIn](bool taken) {
+      if (!taken) return;
+      if (f.notices && *typedIn)
+        for (const std::string& notice : f.notices(stored(f.quantity))) RefuseInput(notice, false);
       Hyoji(*this, 2);
     };
+    print::WireNumberField(box, e, steps);
   }
 }
 

@@ -1,7 +1,9 @@
 // The facility grid: cells edited in place, the type and faces lists, the slot rules of a type
 // choice, and the cursor choosing the facility of the sheet.
+#include <algorithm>
 #include <string>
 
+#include "engine/facility_grid.h"
 #include "engine/facility_grid_columns.h"
 #include "engine/facility_input_check.h"
 #include "engine/outlet_facilities.h"
@@ -9,6 +11,7 @@
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "ui/common/screen_types.h"
 #include "ui/facilities/facility_grid_procs.h"
 #include "ui/facilities/horyusisetu_sinto.h"
@@ -24,9 +27,25 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 Integer LastPosition() { return PondOutletCount(S(), C()) + 1; }
 
+constexpr const char* kChooseFromTheList = "一覧の中から選択のこと";
+
+// Whether `text` is one of the items of a combo list ("|a|b|c").
+bool NamedInList(const vb::String& list, const vb::String& text) {
+  size_t from = list.empty() || list[0] != '|' ? 0 : 1;
+  while (from <= list.size()) {
+    const size_t bar = list.find('|', from);
+    const size_t end = bar == vb::String::npos ? list.size() : bar;
+    if (list.compare(from, end - from, text) == 0) return true;
+    from = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 void HoryusisetuSintoForm::WireGrid() {
+  fa.BeforeEdit = [this](Long row, Long col, bool& cancel) { cancel = !CellOpens(row, col); };
+  fa.ValidateEdit = [this](Long row, Long col, bool& cancel) { fa_ValidateEdit(row, col, cancel); };
   fa.AfterEdit = [this](Long row, Long col) { fa_AfterEdit(row, col); };
   fa.Click = [this] { fa_Click(); };
   fa.KeyUp = [this](Integer& key, Integer shift) { fa_KeyUp(key, shift); };
@@ -46,6 +65,57 @@ bool HoryusisetuSintoForm::CursorGuard(Long row) {
   if (row - 2 <= LastPosition()) return false;
   fa.Select(engine::kFacilityFirstRow, 1);
   return true;
+}
+
+vb::String FacilityCellNumberRefusal(Integer type, Long col, const vb::String& text, vb::Double& value) {
+  const int column = static_cast<int>(col);
+  print::NumberRoom room;
+  room.mask = engine::FacilityColumnMask(col, type);
+  // A value wider than its mask is shown at its own width: the cell of 1080 twips shows nine digits.
+  room.width = std::max<vb::Long>(vb::Len(room.mask), 9);
+  room.holds = engine::FacilityColumnIsSingle(column) ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+  // The sill and the pump's stop level are levels.
+  room.negative = engine::FacilityGridColumn(column).quantity == engine::FacilityQuantity::Sill || col == 10;
+  return print::NumberRefusal(text, room, value,
+                              [type, col](vb::Double v) { return vb::String(engine::FacilityCellRefusal(type, col, v)); });
+}
+
+// A facility's row takes entries in the columns of its type only: the others show nothing, and
+// a number typed there would change a quantity the row does not show.
+bool HoryusisetuSintoForm::CellOpens(Long row, Long col) const {
+  const Integer position = static_cast<Integer>(row - 2);
+  if (position < 1 || position > LastPosition()) return true;  // the cursor guard takes it back
+  const Integer slot = engine::FacilitySlotOfPosition(position);
+  return engine::FacilityTypeShowsColumn(PondOutletType(S(), C(), slot, OutletScreenCase), col);
+}
+
+// A number cell takes its text by the entry rule and the type's range; a refused text leaves the
+// cell and the facility as they were.
+void HoryusisetuSintoForm::fa_ValidateEdit(Long row, Long col, bool& cancel) {
+  const Integer position = static_cast<Integer>(row - 2);
+  if (position < 1 || position > LastPosition()) return;
+  const int column = static_cast<int>(col);
+  switch (engine::FacilityGridColumn(column).quantity) {
+    case engine::FacilityQuantity::Type:
+    case engine::FacilityQuantity::Faces:
+      // The list's box takes typed text too: a text that names none of the list is refused.
+      if (NamedInList(fa.ColComboList(col), fa.EditText())) return;
+      RefuseInput(kChooseFromTheList, false);
+      fa.FinishEditing(false);
+      cancel = true;
+      return;
+    case engine::FacilityQuantity::Name:
+    case engine::FacilityQuantity::None: return;
+    default: break;
+  }
+  const Integer slot = engine::FacilitySlotOfPosition(position);
+  cellValue_ = engine::FacilityColumnValue(slot, OutletScreenCase, column);
+  const vb::String refusal =
+      FacilityCellNumberRefusal(PondOutletType(S(), C(), slot, OutletScreenCase), col, fa.EditText(), cellValue_);
+  if (refusal.empty()) return;
+  RefuseInput(refusal);
+  fa.FinishEditing(false);
+  cancel = true;
 }
 
 void HoryusisetuSintoForm::fa_AfterEdit(Long row, Long col) {
@@ -73,18 +143,7 @@ void HoryusisetuSintoForm::fa_AfterEdit(Long row, Long col) {
     case engine::FacilityQuantity::None: return;
     default: break;
   }
-  const vb::Double value = vb::Val(text);
-  if (engine::FacilityColumnIsSingle(column) && !engine::FitsSingle(value)) {
-    RefuseInput(engine::kBeyondSingleMessage);
-  } else {
-    engine::StoreFacilityColumnValue(slot, k, column, value);
-  }
-  fa.SetTextMatrix(row, col, engine::FacilityColumnText(slot, k, column));
-  if (column != 8) return;
-  const vb::String refusal = engine::OutletC1Refusal(PondFacilityCoef(s, c, slot, k));
-  if (refusal.empty()) return;
-  RefuseInput(refusal);
-  PondFacilityCoef(s, c, slot, k) = engine::kDefaultC1;
+  engine::StoreFacilityColumnValue(slot, k, column, cellValue_);
   fa.SetTextMatrix(row, col, engine::FacilityColumnText(slot, k, column));
 }
 

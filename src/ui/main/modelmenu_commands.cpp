@@ -13,6 +13,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/process.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include <cmath>
 
 #include "ui/main/modelmenu.h"
@@ -176,6 +177,19 @@ void ModelmenuForm::Text2_GotFocus() {
 
 namespace {
 
+// The step typed, by the entry rule: one number its field shows; "" when it reads.
+String StepReadRefusal(const String& text, Single& step) {
+  print::NumberRoom room;
+  room.mask = "##0.0";
+  room.width = 5;
+  room.holds = print::NumberRoom::Holds::Single;
+  room.quantity = "Δtは";
+  vb::Double v = step;
+  const String refusal = print::NumberRefusal(text, room, v);
+  step = static_cast<Single>(v);
+  return refusal;
+}
+
 bool RefuseStep(const String& message) {
   if (message.empty()) return false;
   vb::Beep();
@@ -189,8 +203,8 @@ bool RefuseStep(const String& message) {
 // calculation or page runs on a step it was not computed with and the field shows the step in use.
 void ModelmenuForm::Text2_KeyDown(Integer& KeyCode) {
   if (KeyCode != 13) return;
-  const Single step = static_cast<Single>(vb::Val(Text2.Text()));
-  if (RefuseStep(TimeStepRefusal(step, false))) {
+  Single step = TimeStepMinutes;
+  if (RefuseStep(StepReadRefusal(Text2.Text(), step)) || RefuseStep(TimeStepRefusal(step, false))) {
     KeepAcceptedTimeStep(true);
     return;
   }
@@ -219,10 +233,11 @@ void ModelmenuForm::KeepAcceptedTimeStep(bool selectForRetyping) {
 }
 
 void ModelmenuForm::Text2_LostFocus() {
-  const Single step = static_cast<Single>(vb::Val(Text2.Text()));
+  Single step = AcceptedTimeStep;
+  const String unread = StepReadRefusal(Text2.Text(), step);
   Text2.SetText(PaddedNumber(step, "##0.0"));
   RightAlign(Text2);
-  if (RefuseStep(TimeStepRefusal(step, PondIsCurrent()))) {
+  if (RefuseStep(unread) || RefuseStep(TimeStepRefusal(step, PondIsCurrent()))) {
     KeepAcceptedTimeStep(false);
     return;
   }

@@ -6,6 +6,7 @@
 #include "model/report_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/graph_scales.h"
 #include "ui/options/zprintout.h"
 
@@ -38,11 +39,9 @@ constexpr LimitRule kRules[5] = {
     {true, "縦(流量max)は", "0より大きい数値を入力のこと", true},
 };
 
-void Refuse(int row, bool beep) {
+vb::String Refusal(int row) {
   const LimitRule& r = kRules[row];
-  if (beep) vb::Beep();
-  const vb::String text = *r.rule ? vb::String(r.quantity) + "\r\n" + r.rule : vb::String(r.quantity);
-  vb::MsgBox(text, vb::vbOKOnly);
+  return *r.rule ? vb::String(r.quantity) + "\r\n" + r.rule : vb::String(r.quantity);
 }
 
 }  // namespace
@@ -85,34 +84,22 @@ void ZprintOutForm::WireGraphLimits() {
   for (int r = 0; r < 5; ++r) {
     vb::TextBox& box = LimitField(r);
     vb::Control* next = r < 4 ? static_cast<vb::Control*>(&LimitField(r + 1)) : &Command21;
-    auto read = [&box, r] {
-      *Limit(r) = static_cast<vb::Single>(vb::Val(box.Text()));
-      return !kRules[r].positive || *Limit(r) > 0;
+    // A limit is taken by the entry rule and, for the maxima, above 0; a refused one leaves the
+    // earlier limit.
+    print::NumberEntry entry;
+    entry.room.mask = kGraphLimitMasks[r];
+    entry.room.holds = print::NumberRoom::Holds::Single;
+    entry.stored = [r] { return vb::Double{*Limit(r)}; };
+    entry.store = [r](vb::Double v) { *Limit(r) = static_cast<vb::Single>(v); };
+    entry.rule = [r](vb::Double v) { return !kRules[r].positive || v > 0 ? vb::String() : Refusal(r); };
+    print::NumberFieldSteps steps;
+    steps.entered = [&box, next](Integer& KeyCode) {
+      box.SetAlignment(vb::vbRightJustify);
+      KeyCode = 0;
+      next->SetFocus();
     };
-    box.GotFocus = [&box, r] {
-      print::ShowFieldValue(box, *Limit(r), kGraphLimitMasks[r]);
-      box.SetSelStart(0);
-      box.SetSelLength(vb::Len(box.Text()));
-    };
-    box.KeyPress = [](Integer& KeyAscii) {
-      if (KeyAscii == vb::vbKeyReturn) KeyAscii = 0;
-    };
-    // A refused value stays in the limit: it was read before the check.
-    box.KeyDown = [&box, read, next, r](Integer& KeyCode, Integer) {
-      if (KeyCode != vb::vbKeyReturn) return;
-      if (read()) {
-        box.SetAlignment(vb::vbRightJustify);
-        KeyCode = 0;
-        next->SetFocus();
-      } else {
-        Refuse(r, true);
-      }
-    };
-    box.LostFocus = [&box, read, r] {
-      const bool accepted = read();
-      print::ShowFieldValue(box, *Limit(r), kGraphLimitMasks[r]);
-      if (!accepted) Refuse(r, kRules[r].beepOnLeaving);
-    };
+    steps.beepOnLeaving = kRules[r].beepOnLeaving;
+    print::WireNumberField(box, entry, steps);
   }
 }
 
@@ -122,7 +109,7 @@ void ZprintOutForm::TakeGraphLimits() {
   const bool typed = Option5.Value();
   PrintGraphAxisSpecified = typed ? -1 : 0;
   for (int r = 0; r < 5; ++r)
-    *handed[r] = static_cast<vb::Single>(vb::Val(typed ? LimitField(r).Text() : Label15[r].Caption()));
+    *handed[r] = typed ? *Limit(r) : static_cast<vb::Single>(vb::Val(Label15[r].Caption()));
 }
 
 }  // namespace ui

@@ -25,10 +25,12 @@
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/vb.h"
 #include "tools/core/arrival_kadoya.h"
+#include "tools/core/rrl_catchment.h"
 #include "ui/common/navigation_buttons.h"
 #include "ui/pond/catchment_controls.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "print/forms/entry_number.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
@@ -43,6 +45,7 @@ struct CatchmentVariant {
 
 // Shows a refusal: beep and an OK box with the program's title.
 void RefuseCatchmentEntry(const vb::String& message);
+inline constexpr const char* kCatchmentClassMessage = tools::kRrlClassMessage;
 
 // The step shown beside "現在の設定値".
 vb::String StepText(vb::Single minutes);
@@ -87,6 +90,17 @@ void LeaveForNextUnlessRefused(F& f, const vb::String& message) {
     return;
   }
   LeaveCatchment(f, CatchmentExit::Next);
+}
+
+// The class typed into a catchment row, into cls: a whole number that the pond's class rule makes
+// a class of the table (tools::RrlTypedClass). Else the refusal.
+inline vb::String CatchmentClassRefusal(const vb::String& text, vb::Integer& cls) {
+  print::NumberRoom room;
+  room.mask = "0";
+  room.holds = print::NumberRoom::Holds::Integer;
+  vb::Double v = 0;
+  if (!print::NumberRefusal(text, room, v).empty()) return kCatchmentClassMessage;
+  return tools::RrlTypedClass(v, cls);
 }
 
 // "数値消去" on the rows: class, land use, area and coefficient, then through `clearFacilities(row)`
@@ -213,11 +227,20 @@ void CutCatchmentBlock(F& f, vb::Long c1, vb::Long c2, vb::Long r1, vb::Long r2,
   RecountAfterBlockEdit(f);
 }
 
-template <class F, class EnterRow, class Store>
-void PasteCatchmentBlock(F& f, vb::Long c1, vb::Long r1, vb::Long lastRow, EnterRow enterRow, Store store) {
+// A paste into the rows: `refusal(row, col, text)` judges each field first ("" when its cell takes
+// it); one refused field refuses the block whole, with its message.
+template <class F, class EnterRow, class Store, class Refusal>
+void PasteCatchmentBlock(F& f, vb::Long c1, vb::Long r1, vb::Long lastRow, EnterRow enterRow, Store store,
+                         Refusal refusal) {
   const model::ClipboardBlock block = model::SplitClipboardBlock(vb::Clipboard.GetText());
   if (block.rows == 0) return;
   const vb::Long lastCol = f.fa.Cols() - 1;
+  for (long i = 1; i <= block.rows && r1 + i - 1 <= lastRow; ++i)
+    for (long j = 1; j <= block.cols && c1 + j - 1 <= lastCol; ++j)
+      if (const vb::String said = refusal(r1 + i - 1, c1 + j - 1, block.Field(j, i)); !said.empty()) {
+        RefuseCatchmentEntry(said);
+        return;
+      }
   for (long i = 1; i <= block.rows && r1 + i - 1 <= lastRow; ++i) {
     const vb::Long r = r1 + i - 1;
     enterRow(r);
@@ -368,15 +391,13 @@ class CatchmentConditionFields {
   CatchmentConditionFields(F& f, CatchmentVariant v) : f_(f), v_(v) {}
 
   void Wire() {
-    Field(f_.Text2, "##0.0000", &CatchmentConditionFields::Qc, true);
-    Field(f_.Text3, "##0", &CatchmentConditionFields::Arrival, true);
-    Field(f_.Text4, "##0.0", &CatchmentConditionFields::Step, true);
-    Field(f_.Text5, "##0.0", &CatchmentConditionFields::Pitch, false);
+    Field(f_.Text2, "##0.0000", true);
+    Field(f_.Text3, "##0", true);
+    Field(f_.Text4, "##0.0", true);
+    Field(f_.Text5, "##0.0", false);
   }
 
  private:
-  using Rule = void (CatchmentConditionFields::*)(bool enter, vb::Integer& keyCode);
-
   static vb::Single& Stored(vb::TextBox& box, F& f) {
     const long s = CurrentPondStage(), c = CurrentPondColumn();
     if (&box == &f.Text2) return model::PondAllowableDischarge(s, c);
@@ -385,7 +406,7 @@ class CatchmentConditionFields {
     return model::PrintPitchMinutes;
   }
 
-  void Field(vb::TextBox& box, const char* mask, Rule rule, bool blanksUnusedRows) {
+  void Field(vb::TextBox& box, const char* mask, bool blanksUnusedRows) {
     box.GotFocus = [this, &box, mask, blanksUnusedRows] {
       if (blanksUnusedRows) BlankUnusedRows();
       box.SetText(FormatNumberPadded(Stored(box, f_), mask));
@@ -393,38 +414,101 @@ class CatchmentConditionFields {
       box.SetSelStart(0);
       box.SetSelLength(vb::Len(box.Text()));
     };
-    box.KeyDown = [this, &box, mask, rule](vb::Integer& keyCode, vb::Integer) {
+    box.KeyDown = [this, &box, mask](vb::Integer& keyCode, vb::Integer) {
       if (keyCode != vb::vbKeyReturn) return;
-      if (!Read(box, mask)) return;
-      (this->*rule)(true, keyCode);
+      if (!Take(box, mask, true)) return;
+      Taken(box, true, keyCode);
     };
     box.KeyPress = [](vb::Integer& keyAscii) {
       if (keyAscii == 13) keyAscii = 0;
     };
-    box.LostFocus = [this, &box, mask, rule] {
-      const bool taken = Read(box, mask);
+    box.LostFocus = [this, &box, mask] {
+      const bool taken = Take(box, mask, false);
       box.SetText(FormatNumberPadded(Stored(box, f_), mask));
       RightAlignTextBox(box);
       if (!taken) return;
       vb::Integer none = 0;
-      (this->*rule)(false, none);
+      Taken(box, false, none);
     };
   }
 
-  // The number of the box into its variable; a number beyond a Single or wider than the field's
-  // mask (which the field would show cut) is refused and the variable keeps its value.
-  bool Read(vb::TextBox& box, const char* mask) {
-    const vb::Double v = vb::Val(box.Text());
-    if (!engine::FitsSingle(v) || vb::Len(FormatNumberPadded(std::fabs(v), mask)) > vb::Len(vb::String(mask))) {
-      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
-      RightAlignTextBox(box);
-      box.SetSelStart(0);
-      box.SetSelLength(vb::Len(box.Text()));
-      RefuseCatchmentEntry(engine::kBeyondSingleMessage);
-      return false;
+  // The box's number by the entry rule and by the field's rule, which judges the stored values:
+  // the number is put in for it and taken out again. A refused number leaves the earlier value.
+  bool Take(vb::TextBox& box, const char* mask, bool enter) {
+    print::NumberEntry e;
+    e.room.mask = mask;
+    e.room.holds = print::NumberRoom::Holds::Single;
+    e.room.negative = false;  // a discharge and times
+    e.stored = [this, &box] { return vb::Double{Stored(box, f_)}; };
+    e.store = [this, &box](vb::Double v) { Stored(box, f_) = static_cast<vb::Single>(v); };
+    e.rule = [this, &box, enter](vb::Double v) {
+      vb::Single& slot = Stored(box, f_);
+      const vb::Single earlier = slot;
+      slot = static_cast<vb::Single>(v);
+      vb::String said = Message(box, enter);
+      slot = earlier;
+      return said;
+    };
+    e.show = [mask](vb::TextBox& b, vb::Double v) {
+      b.SetText(FormatNumberPadded(static_cast<vb::Single>(v), mask));
+      RightAlignTextBox(b);
+    };
+    if (print::EnterNumber(box, e)) return true;
+    // A pond with a two-tank facility computes at 0.1 minutes whatever was there.
+    if (&box == &f_.Text4 && TwoTank()) {
+      model::TimeStepMinutes = 0.1f;
+      f_.Text4.SetText(StepText(model::TimeStepMinutes));
+      RightAlignTextBox(f_.Text4);
+      f_.Text4.SetSelStart(0);
+      f_.Text4.SetSelLength(vb::Len(f_.Text4.Text()));
     }
-    Stored(box, f_) = static_cast<vb::Single>(v);
-    return true;
+    return false;
+  }
+
+  bool TwoTank() const {
+    return v_.guideline && model::PondTankKind(CurrentPondStage(), CurrentPondColumn()) == 2;
+  }
+
+  // The field's message for the values as they stand stored, "" when they are taken.
+  vb::String Message(vb::TextBox& box, bool enter) const {
+    const vb::Single dt = model::TimeStepMinutes, t = Arrival();
+    if (&box == &f_.Text2) return engine::AllowableDischargeMessage(Stored(f_.Text2, f_));
+    if (&box == &f_.Text3) return engine::ArrivalTimeMessage(t, dt, model::InflowFormula, Area(), v_.guideline);
+    if (&box == &f_.Text4) {
+      if (TwoTank())
+        return dt == 0.1f ? vb::String() : "２槽式洪水調節池を含む場合は" + FormatNumberPadded(0.1, "##0.0") + "分固定です";
+      if (vb::String m = engine::TimeStepMessage(dt); !m.empty()) return m;
+      return engine::ArrivalRulesApply(Area(), t, dt) ? engine::ArrivalAgainstStepMessage(t, dt) : vb::String();
+    }
+    if (vb::String m = engine::PrintPitchMessage(model::PrintPitchMinutes); !m.empty()) return m;
+    return PitchRulesApply(enter) ? engine::PitchAgainstArrivalMessage(t, dt, model::PrintPitchMinutes) : vb::String();
+  }
+
+  // The guideline screen checks the pitch on Enter without asking for a catchment area.
+  bool PitchRulesApply(bool enter) const {
+    const vb::Single dt = model::TimeStepMinutes, t = Arrival();
+    return (enter && v_.guideline) ? (t > 0 && dt > 0) : engine::ArrivalRulesApply(Area(), t, dt);
+  }
+
+  // A taken value: Enter moves on, leaving the step field follows it with the pitch.
+  void Taken(vb::TextBox& box, bool enter, vb::Integer& keyCode) {
+    if (&box == &f_.Text2) {
+      if (enter) Accept(f_.Text2, keyCode, f_.Text3.Visible() ? &f_.Text3 : nullptr);
+    } else if (&box == &f_.Text3) {
+      const vb::Integer formula = model::InflowFormula;
+      if (enter && formula >= 0 && formula <= 2)
+        Accept(f_.Text3, keyCode, f_.StepChoice() == 1 ? static_cast<vb::Control*>(&f_.Option3) : &f_.Option4);
+    } else if (&box == &f_.Text4) {
+      const vb::Single dt = model::TimeStepMinutes;
+      if (enter) {
+        Accept(f_.Text4, keyCode, f_.Text5.Visible() ? static_cast<vb::Control*>(&f_.Text5) : &f_.Command21);
+      } else {
+        if (model::PrintPitchMinutes == 0 || model::PrintPitchMinutes < dt) model::PrintPitchMinutes = dt;
+        f_.Label50.SetCaption(StepText(dt));
+      }
+    } else if (PitchRulesApply(enter)) {
+      Accept(f_.Text5, keyCode, &f_.Command21);
+    }
   }
 
   // Class and land-use cells of the grid rows after the last catchment row.
@@ -437,12 +521,6 @@ class CatchmentConditionFields {
     }
   }
 
-  bool Refused(const vb::String& message) {
-    if (message.empty()) return false;
-    RefuseCatchmentEntry(message);
-    return true;
-  }
-
   void Accept(vb::TextBox& box, vb::Integer& keyCode, vb::Control* next) {
     box.SetAlignment(vb::vbRightJustify);
     keyCode = 0;
@@ -451,55 +529,6 @@ class CatchmentConditionFields {
 
   vb::Double Area() const { return model::PondCatchmentArea(CurrentPondStage(), CurrentPondColumn()); }
   vb::Single Arrival() const { return model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn()); }
-
-  void Qc(bool enter, vb::Integer& keyCode) {
-    if (Refused(engine::AllowableDischargeMessage(Stored(f_.Text2, f_)))) return;
-    if (enter) Accept(f_.Text2, keyCode, f_.Text3.Visible() ? &f_.Text3 : nullptr);
-  }
-
-  void Arrival(bool enter, vb::Integer& keyCode) {
-    const vb::Integer formula = model::InflowFormula;
-    if (Refused(engine::ArrivalTimeMessage(Arrival(), model::TimeStepMinutes, formula, Area(), v_.guideline)))
-      return;
-    if (enter && formula >= 0 && formula <= 2)
-      Accept(f_.Text3, keyCode, f_.StepChoice() == 1 ? static_cast<vb::Control*>(&f_.Option3) : &f_.Option4);
-  }
-
-  void Step(bool enter, vb::Integer& keyCode) {
-    vb::Single& dt = model::TimeStepMinutes;
-    const long s = CurrentPondStage(), c = CurrentPondColumn();
-    if (v_.guideline && model::PondTankKind(s, c) == 2) {
-      if (dt != 0.1f) {
-        RefuseCatchmentEntry("２槽式洪水調節池を含む場合は" + FormatNumberPadded(0.1, "##0.0") + "分固定です");
-        dt = 0.1f;
-        f_.Text4.SetText(StepText(dt));
-        RightAlignTextBox(f_.Text4);
-        f_.Text4.SetSelStart(0);
-        f_.Text4.SetSelLength(vb::Len(f_.Text4.Text()));
-      }
-    } else if (Refused(engine::TimeStepMessage(dt))) {
-      return;
-    }
-    if (engine::ArrivalRulesApply(Area(), Arrival(), dt) &&
-        Refused(engine::ArrivalAgainstStepMessage(Arrival(), dt)))
-      return;
-    if (enter) {
-      Accept(f_.Text4, keyCode, f_.Text5.Visible() ? static_cast<vb::Control*>(&f_.Text5) : &f_.Command21);
-    } else {
-      if (model::PrintPitchMinutes == 0 || model::PrintPitchMinutes < dt) model::PrintPitchMinutes = dt;
-      f_.Label50.SetCaption(StepText(dt));
-    }
-  }
-
-  void Pitch(bool enter, vb::Integer& keyCode) {
-    const vb::Single p = model::PrintPitchMinutes, dt = model::TimeStepMinutes, t = Arrival();
-    if (Refused(engine::PrintPitchMessage(p))) return;
-    // The guideline screen checks on Enter without asking for a catchment area.
-    const bool applies = (enter && v_.guideline) ? (t > 0 && dt > 0) : engine::ArrivalRulesApply(Area(), t, dt);
-    if (!applies) return;
-    if (Refused(engine::PitchAgainstArrivalMessage(t, dt, p))) return;
-    Accept(f_.Text5, keyCode, &f_.Command21);
-  }
 
   F& f_;
   CatchmentVariant v_;

@@ -21,7 +21,9 @@
 #include "model/shell_state.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/grid_clipboard_menu.h"
 #include "ui/pond/input_screen_parts.h"
@@ -224,6 +226,8 @@ HfvForm::HfvForm() : vb::Form("hfv") {
     vb::FlexGrid& g = working ? fb : fa;
     print::GridCellEditing editing;
     editing.committed = [this, working](Long row, Long col, bool) { return StoreCell(working, row, col); };
+    // The volume beside an area is the table's own.
+    editing.editable = [](Long, Long col) { return col <= 2; };
     editing.nextCell = [&g] {
       if (g.Col() == 1)
         g.SetCol(2);
@@ -384,14 +388,8 @@ void HfvForm::Form_Load() {
   Text3.SetMaxLength(12);
   Text5.SetMaxLength(8);
   Text8.SetMaxLength(6);
-  Label45.SetCaption("2");
-  Label46.SetCaption("3");
-  for (vb::Label* raised : {&Label45, &Label46}) {
-    raised->SetFontSize(6);
-    raised->SetBackStyle(0);
-  }
-  Label45.Move(Label4.Left() + 2190, Label4.Top() + 30, 90, 140);
-  Label46.Move(Label5.Left() + 1470, Label5.Top() + 30, 90, 140);
+  vb::PlaceRaised(Label45, "2", Label4, "ｵﾘﾌｨｽに通じる    の内面積(m");
+  vb::PlaceRaised(Label46, "3", Label5, "  堆砂量･溜池量(m");
   Command20.SetCaption("前画面");
   Command21.SetVisible(true);
   Command1.SetVisible(true);
@@ -701,71 +699,46 @@ void HfvForm::WireFields() {
        [this] { return Command21.Visible() ? static_cast<vb::Control*>(&Command21) : &Command4; }, OnLeave::Check,
        false},
   };
-  for (const Field& f : fields) {
-    vb::TextBox& box = *f.box;
-    box.GotFocus = [&box, f] {
-      print::ShowFieldValue(box, f.value(), f.mask);
-      SelectAllText(box);
-    };
-    box.KeyPress = SwallowEnter;
-    box.KeyDown = [&box, f](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn) return;
-      f.value() = vb::Val(box.Text());
-      if (!f.valid(f.value())) {
-        RefuseInput(f.message, f.beep);
-        return;
-      }
+  // A field takes what the entry rule and its own rule take; leaving a field as it was shown
+  // enters nothing and says nothing.
+  auto wire = [](vb::TextBox& box, print::NumberEntry entry, std::function<bool(Double)> valid,
+                 std::function<vb::Control*()> next, std::function<void(bool valid)> left) {
+    print::NumberFieldSteps steps;
+    steps.entered = [&box, next](Integer& key) {
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
-      f.next()->SetFocus();
+      if (vb::Control* n = next()) n->SetFocus();
     };
-    box.LostFocus = [this, &box, f] {
-      f.value() = vb::Val(box.Text());
-      print::ShowFieldValue(box, f.value(), f.mask);
-      const bool ok = f.valid(f.value());
-      const bool silenced = SuppressFieldChecks != 0;
-      switch (f.leave) {
-        case OnLeave::ComputeIfValid:
-          if (ok)
-            ComputeVolumes();
-          else
-            RefuseInput(f.message, f.beep);
-          break;
-        case OnLeave::ComputeIfValidOrSilenced:
-          if (ok || silenced)
-            ComputeVolumes();
-          else
-            RefuseInput(f.message, f.beep);
-          break;
-        case OnLeave::Check:
-          if (!ok && (!silenced || engine::HfvLateralReference())) RefuseInput(f.message, f.beep);
-          break;
-      }
+    steps.left = [entry, valid, left](bool) {
+      if (left) left(valid(entry.stored()));
     };
+    print::WireNumberField(box, entry, steps);
+  };
+  for (const Field& f : fields) {
+    print::NumberEntry e;
+    e.room.mask = f.mask;
+    e.stored = [f] { return f.value(); };
+    e.store = [f](Double v) { f.value() = v; };
+    e.rule = [f](Double v) { return f.valid(v) ? vb::String() : vb::String(f.message); };
+    e.beep = f.beep;
+    const OnLeave leave = f.leave;
+    wire(*f.box, e, f.valid, f.next, [this, leave](bool ok) {
+      if (leave == OnLeave::Check) return;
+      if (ok || (leave == OnLeave::ComputeIfValidOrSilenced && SuppressFieldChecks != 0)) ComputeVolumes();
+    });
   }
   // The pitch is a Single.
-  Text8.GotFocus = [this] {
-    print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
-    SelectAllText(Text8);
+  print::NumberEntry pitch;
+  pitch.room.mask = "#0.000";
+  pitch.room.holds = print::NumberRoom::Holds::Single;
+  pitch.stored = [] { return Double{PondLevelPitch(S(), C())}; };
+  pitch.store = [](Double v) { PondLevelPitch(S(), C()) = static_cast<Single>(v); };
+  pitch.rule = [](Double v) {
+    return engine::HfvLevelPitchValid(static_cast<Single>(v)) ? vb::String() : vb::String(engine::kLevelPitchMessage);
   };
-  Text8.KeyPress = SwallowEnter;
-  Text8.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));
-    if (!engine::HfvLevelPitchValid(PondLevelPitch(S(), C()))) {
-      RefuseInput(engine::kLevelPitchMessage, false);
-      return;
-    }
-    Text8.SetAlignment(vb::vbRightJustify);
-    key = 0;
-    Text5.SetFocus();
-  };
-  Text8.LostFocus = [this] {
-    PondLevelPitch(S(), C()) = static_cast<Single>(vb::Val(Text8.Text()));
-    print::ShowFieldValue(Text8, PondLevelPitch(S(), C()), "#0.000");
-    if (!engine::HfvLevelPitchValid(PondLevelPitch(S(), C())) && SuppressFieldChecks == 0)
-      RefuseInput(engine::kLevelPitchMessage, false);
-  };
+  pitch.beep = false;
+  wire(Text8, pitch, [](Double v) { return engine::HfvLevelPitchValid(static_cast<Single>(v)); },
+       [this] { return static_cast<vb::Control*>(&Text5); }, {});
 }
 
 void HfvForm::Next() {

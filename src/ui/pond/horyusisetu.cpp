@@ -20,6 +20,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/facilities/horyusisetu_disp.h"
 #include "ui/pond/grid_clipboard_menu.h"
@@ -574,67 +575,63 @@ void HoryusisetuForm::ShowShapeHeadings(Integer shape) {
   for (vb::Label* l : all) l->SetVisible(std::find(byShape[shape], byShape[shape] + 6, l) != byShape[shape] + 6);
 }
 
+vb::String HoryusisetuForm::CellRefusal(Long col, const vb::String& text, bool leavingCell) const {
+  if (col < 1 || col > 9 || col == 2) return {};
+  vb::Double v = 0;
+  if (col == 3) {
+    print::NumberRoom room;
+    room.mask = kColMask[3];
+    room.holds = print::NumberRoom::Holds::Integer;
+    // Not a whole number is no shape either: the shape's message says which are.
+    return engine::EnterOutletShape(print::NumberRefusal(text, room, v).empty() ? v : 1e9, leavingCell).refusal;
+  }
+  // A sill may lie below the datum.
+  print::NumberRoom room;
+  room.mask = kColMask[col];
+  room.negative = col == 1;
+  vb::String refusal = print::NumberRefusal(text, room, v);
+  if (refusal.empty() && col == 6) refusal = engine::OutletC1Refusal(v);
+  return refusal;
+}
+
 bool HoryusisetuForm::Commit(Long row, Long col, bool leavingCell) {
-  engine::ApplyOutletCommitDefaults();
   const Integer slot = engine::OutletSlotOfRow(static_cast<Integer>(row));
   const Integer k = OutletScreenCase;
   GridCurrentRow = slot;
   if (col < 1 || col > 9) return true;
   const vb::String text = fa.TextMatrix(row, col);
   const Integer r = static_cast<Integer>(row), cc = static_cast<Integer>(col);
-  if (col == 3) {
-    const engine::OutletShapeEntry e = engine::EnterOutletShape(vb::Val(text), leavingCell);
-    PondOutletType(S(), C(), slot, k) = e.code;
-    fa.SetTextMatrix(row, col, CellText(slot, k, 3));
-    if (!e.refusal.empty()) {
-      RefuseInput(e.refusal);
-      return false;
-    }
-  } else {
-    vb::Double v = 0;
-    // A refused number shows the value the cell had; a sill may lie below the datum.
-    if (col != 2 && !TakeGridCellNumber(text, kColMask[col], v, col == 1)) {
-      fa.SetTextMatrix(row, col, CellText(slot, k, cc));
-      return false;
-    }
-    engine::StoreOutletGridText(r, cc, text);
-    if (col == 2) InheritName(slot, k);
+  // A refused entry shows the value the cell had, which stays.
+  if (const vb::String refusal = CellRefusal(col, text, leavingCell); !refusal.empty()) {
     fa.SetTextMatrix(row, col, CellText(slot, k, cc));
-    if (col == 6) {
-      const vb::String refusal = engine::OutletC1Refusal(PondFacilityCoef(S(), C(), slot, k));
-      if (!refusal.empty()) {
-        RefuseInput(refusal);
-        PondFacilityCoef(S(), C(), slot, k) = engine::kDefaultC1;
-        fa.SetTextMatrix(row, col, CellText(slot, k, 6));
-        return false;
-      }
-    }
+    RefuseInput(refusal);
+    return false;
   }
+  engine::ApplyOutletCommitDefaults();
+  engine::StoreOutletGridText(r, cc, text);
+  if (col == 2) InheritName(slot, k);
+  fa.SetTextMatrix(row, col, CellText(slot, k, cc));
   ShowShapeHeadings(PondOutletType(S(), C(), slot, k));
   return true;
 }
 
 void HoryusisetuForm::WireCountField() {
-  auto store = [this] {
-    const vb::Double v = vb::Val(Text3.Text());
-    PondOutletCount(S(), C()) = v >= -32768.5 && v < 32767.5 ? vb::CInt(v) : Integer(0);
-  };
-  auto valid = [this] {
-    const Integer n = PondOutletCount(S(), C());
-    return n >= 1 && n <= engine::kOutletFacilityLimit;
+  print::NumberEntry count;
+  count.room.mask = "#0";
+  count.room.holds = print::NumberRoom::Holds::Integer;
+  count.room.quantity = "放流施設数は";
+  count.stored = [this] { return static_cast<vb::Double>(PondOutletCount(S(), C())); };
+  count.store = [this](vb::Double v) { PondOutletCount(S(), C()) = static_cast<Integer>(v); };
+  count.rule = [](vb::Double v) {
+    return v >= 1 && v <= engine::kOutletFacilityLimit ? vb::String() : vb::String(engine::kOutletCountMessage);
   };
   Text3.GotFocus = [this] {
     print::ShowFieldValue(Text3, PondOutletCount(S(), C()), "#0");
     SelectAllText(Text3);
   };
   Text3.KeyPress = SwallowEnter;
-  Text3.KeyDown = [this, store, valid](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    store();
-    if (!valid()) {
-      RefuseInput(engine::kOutletCountMessage);
-      return;
-    }
+  Text3.KeyDown = [this, count](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(Text3, count)) return;
     Text3.SetAlignment(vb::vbRightJustify);
     key = 0;
     OutletScreenCase = 1;
@@ -647,10 +644,9 @@ void HoryusisetuForm::WireCountField() {
         },
         fa, Combo1, Command21);
   };
-  Text3.LostFocus = [this, store, valid] {
-    store();
+  Text3.LostFocus = [this, count] {
+    print::EnterNumber(Text3, count);
     print::ShowFieldValue(Text3, PondOutletCount(S(), C()), "#0");
-    if (!valid()) RefuseInput(engine::kOutletCountMessage);
   };
 }
 
@@ -697,18 +693,18 @@ void HoryusisetuForm::PasteOutletGridCells(Long c1, Long r1) {
   if (block.rows == 0) return;
   const Long lastRow = fa.Rows() - 1, lastCol = fa.Cols() - 1;
   const Long r2 = std::min<Long>(r1 + block.rows - 1, lastRow), c2 = std::min<Long>(c1 + block.cols - 1, lastCol);
+  // Every field must be one its cell takes; else nothing of the block is.
   for (Long r = r1; r <= r2; ++r)
-    for (Long col = c1; col <= c2; ++col) fa.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
-  vb::String refusal;
+    for (Long col = c1; col <= c2; ++col)
+      if (const vb::String refusal = CellRefusal(col, block.Field(col - c1 + 1, r - r1 + 1), true); !refusal.empty()) {
+        RefuseInput(refusal);
+        return;
+      }
   for (Long r = r1; r <= r2; ++r)
-    for (Long col = c1; col <= c2; ++col) {
-      const vb::String m =
-          engine::StoreOutletGridText(static_cast<Integer>(r), static_cast<Integer>(col), fa.TextMatrix(r, col));
-      if (refusal.empty()) refusal = m;
-    }
+    for (Long col = c1; col <= c2; ++col)
+      engine::StoreOutletGridText(static_cast<Integer>(r), static_cast<Integer>(col), block.Field(col - c1 + 1, r - r1 + 1));
   fa.SetRow(r2);
   fa.SetCol(c2);
-  if (!refusal.empty()) RefuseInput(refusal);
   Hyoji(0);
 }
 

@@ -118,6 +118,8 @@ class HoryusisetuForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void Option1_Click();
   void Option2_Click();
   void ShowShapeHeadings(vb::Integer shape);
+  // The refusal of a text in a column ("" when its cell takes it) and the commit of a cell.
+  vb::String CellRefusal(vb::Long col, const vb::String& text, bool leavingCell) const;
   bool Commit(vb::Long row, vb::Long col, bool leavingCell);
   void WireCountField();
   void Next();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
@@ -17,6 +18,7 @@
 #include "model/shell_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/paths.h"
+#include "platform/forms/label_metrics.h"
 #include "ui/common/grid_row_buttons.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
@@ -87,10 +89,7 @@ HydoGamenInputForm::HydoGamenInputForm() : vb::Form("HydoGamenInput") {
 
   print::GridCellEditing editing;
   editing.editable = [](Long, Long col) { return col == 2; };
-  editing.committed = [this](Long, Long, bool leaving) {
-    StoreCell(!leaving);
-    return true;
-  };
+  editing.committed = [this](Long, Long, bool leaving) { return StoreCell(!leaving); };
   editing.nextCell = [this] {
     if (fa.Row() < fa.Rows() - 1) fa.SetRow(fa.Row() + 1);
   };
@@ -159,8 +158,7 @@ void HydoGamenInputForm::Form_Load() {
   if (Bound() < kMinValues) PondGivenHydrograph.ReDimPreserve(kMinValues);
   vb::Label& three = Label4[8];
   three.SetFontSize(6);
-  // The raised 3 of m3/s: a small font needs a little more height than the stored 100 twips.
-  three.Move(Label4[1].Left() + 860, Label4[1].Top() - 15, 120, 150);
+  vb::PlaceRaised(three, Label4[1], "流量(m");
   stepAtLoad_ = TimeStepMinutes;
   Label2[2].SetCaption("入力時間ピッチは､自動的に全体の計算時間ﾋﾟｯﾁ(Δt=" + FormatNumberPadded(TimeStepMinutes, "###0") +
                        "分)になります。後で、計算ピッチを変更してもピッチの値のみが自動的に変更されます");
@@ -205,19 +203,21 @@ void HydoGamenInputForm::Hdisp(Single mode) {
   if (mode == 3) Text1.SetText(PondFloodName(1, C()));
 }
 
-void HydoGamenInputForm::StoreCell(bool checkChange) {
+bool HydoGamenInputForm::StoreCell(bool checkChange) {
   const long row = fa.Row();
   CursorStep = static_cast<Integer>(row + 1);
+  vb::String refusal;
   if (fa.Col() == 2 && CursorStep <= Bound()) {
     double& value = PondGivenHydrograph(1, C(), CursorStep);
     const double before = value;
-    value = vb::Val(fa.TextMatrix(row, 2));
-    // The inflow at time 0 is always 0.
-    if (CursorStep == 1) value = 0;
+    refusal = HydrographFlowRefusal(fa.TextMatrix(row, 2), kValueMask, CursorStep, value);
     if (checkChange && value != before) DataEditState = 1;
     fa.SetTextMatrix(row, 2, FormatNumberPadded(value, kValueMask));
   }
   ApplyCountRule();
+  if (refusal.empty()) return true;
+  RefuseInput(refusal);
+  return false;
 }
 
 void HydoGamenInputForm::InsertDelete(Integer insert, Integer remove) {
@@ -270,10 +270,21 @@ void HydoGamenInputForm::PasteHydrographGridCells(Long c0, Long r0, Single) {
   if (block.rows == 0) return;
   const Long lastRow = std::min<Long>(r0 + block.rows - 1, fa.Rows() - 1);
   const Long lastCol = std::min<Long>(c0 + block.cols - 1, fa.Cols() - 1);
-  for (Long r = r0; r <= lastRow; ++r) {
+  // Every pasted flow is judged before any is taken: a refused one refuses the block.
+  std::vector<double> flows;
+  if (c0 <= 2 && lastCol >= 2)
+    for (Long r = r0; r <= lastRow && r + 1 <= Bound(); ++r) {
+      double v = 0;
+      if (const vb::String refusal = HydrographFlowRefusal(block.Field(2 - c0 + 1, r - r0 + 1), kValueMask, 0, v);
+          !refusal.empty()) {
+        RefuseInput(refusal);
+        return;
+      }
+      flows.push_back(v);
+    }
+  for (Long r = r0; r <= lastRow; ++r)
     for (Long col = c0; col <= lastCol; ++col) fa.SetTextMatrix(r, col, block.Field(col - c0 + 1, r - r0 + 1));
-    if (c0 <= 2 && lastCol >= 2 && r + 1 <= Bound()) PondGivenHydrograph(1, C(), r + 1) = vb::Val(fa.TextMatrix(r, 2));
-  }
+  for (size_t i = 0; i < flows.size(); ++i) PondGivenHydrograph(1, C(), r0 + static_cast<Long>(i) + 1) = flows[i];
   fa.SetRow(lastRow);
   fa.SetCol(lastCol);
   Hdisp(2);

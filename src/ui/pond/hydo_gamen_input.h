@@ -45,7 +45,7 @@ class HydoGamenInputForm : public vb::Form {
  private:
   void ApplyCountRule();
   long Bound() const;
-  void StoreCell(bool checkChange);
+  bool StoreCell(bool checkChange);
   void WriteFile();
   void ReadFile();
   void Leave();

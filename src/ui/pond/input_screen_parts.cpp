@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 
 namespace ui {
 
@@ -77,22 +78,34 @@ void RefuseInput(const vb::String& message, bool beep) {
   vb::MsgBox(message);
 }
 
-bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value, bool negativeAllowed) {
-  const vb::String t = vb::Trim(text);
-  const vb::Double v = vb::Val(t);
-  const char* refusal = nullptr;
-  if (!t.empty() && std::string_view("0123456789+-.").find(t[0]) == std::string_view::npos)
-    refusal = kCellNotNumberMessage;
-  else if (!engine::FitsSingle(v) || vb::Len(model::FormatNumberPadded(std::fabs(v), mask)) > 15)
-    refusal = engine::kBeyondSingleMessage;
-  else if (v < 0 && !negativeAllowed)
-    refusal = kCellNegativeMessage;
-  if (refusal) {
-    RefuseInput(refusal);
-    return false;
-  }
-  value = v;
-  return true;
+bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value, bool negativeAllowed,
+                        print::NumberRoom::Holds holds) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.holds = holds;
+  room.negative = negativeAllowed;
+  return print::TakeNumber(text, room, value);
+}
+
+vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,
+                                  print::NumberRoom::Holds holds, vb::Double& v) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.holds = holds;
+  room.negative = false;
+  if (coefficient) room.quantity = "流出係数は";
+  return print::NumberRefusal(text, room, v, [coefficient](vb::Double x) {
+    return coefficient && x > 1 ? vb::String("流出係数は\r\n0～1の数値を入力のこと") : vb::String();
+  });
+}
+
+vb::String HydrographFlowRefusal(const vb::String& text, const vb::String& mask, vb::Long step, vb::Double& flow) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.negative = false;
+  return print::NumberRefusal(text, room, flow, [step](vb::Double v) {
+    return step == 1 && v != 0 ? vb::String("継続時間0分の流量は0を入力のこと") : vb::String();
+  });
 }
 
 void SelectAllText(vb::TextBox& box) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_number.h"
 
 namespace ui {
 
@@ -38,13 +39,21 @@ void EnterMovesFocus(vb::Control& box, vb::Control& next);
 // the table back (the toggle reads "表示").
 void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::CommandButton& toggle,
                        const std::function<void()>& draw);
-// The number typed into a number cell of a pond's input grid, into value: letters, a negative
-// number (unless allowed, as for levels) or a number no cell can show (beyond a Single, or more
-// than 15 characters under the cell's mask) are refused with their message; value then stays.
+// The number typed into a number cell of a pond's input grid, into value, by the entry rule
+// (print/forms/entry_number.h): a text that is not one number, a negative number (unless allowed,
+// as for levels), a number the cell's mask cannot show or its variable hold are refused with their
+// message; value then stays.
 bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value,
-                        bool negativeAllowed = false);
-inline constexpr const char* kCellNotNumberMessage = "数値を入力のこと";
-inline constexpr const char* kCellNegativeMessage = "０以上の数値を入力のこと";
+                        bool negativeAllowed = false,
+                        print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double);
+// A number typed into a catchment row's column, into v: none is negative, a runoff coefficient
+// (`coefficient`) is at most 1. "" when taken.
+vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,
+                                  print::NumberRoom::Holds holds, vb::Double& v);
+// A flow of an entered hydrograph typed or pasted into its cell (mask `mask`), into flow: 0 or
+// more, and 0 at step 1 when it is typed there (the first flow stands at duration 0; a pasted or
+// read one passes step 0). "" when taken; flow then holds it.
+vb::String HydrographFlowRefusal(const vb::String& text, const vb::String& mask, vb::Long step, vb::Double& flow);
 // Leaves by a navigation button other than "次画面": LeavingByButton -1, SkipNextRefresh in mode
 // TARVO2, the screen unloaded, then the named screen shown (none: the main window comes back).
 void LeaveScreen(vb::Form& screen, const vb::String& next);

@@ -1,5 +1,6 @@
 #include "ui/pond/jiseki.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/forms/common_icon.h"
@@ -20,6 +21,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/input_screen_parts.h"
@@ -67,13 +69,6 @@ vb::String TidyTime(vb::String t) {
   }
   return t.substr(0, 5);
 }
-// The date tidied, or "" after the date message.
-vb::String CheckedDate(const vb::String& text) {
-  const vb::String d = ValidateDateEntry(text, 0);
-  if (d.empty()) RefuseInput("年月日を正確に入力して下さい");
-  return d;
-}
-
 }  // namespace
 
 JisekiForm::JisekiForm(const char* name, const model::RecordedRainRecord& record)
@@ -415,26 +410,12 @@ void JisekiForm::WireFields() {
     vb::TextBox* box;
     vb::Array<vb::String, 2>* item;
     bool date;
+    bool end;
   };
-  const Period fields[4] = {{&Text2, &rec_.startDate, true},
-                            {&Text3, &rec_.endDate, true},
-                            {&Text4, &rec_.startTime, false},
-                            {&Text5, &rec_.endTime, false}};
-  for (const Period& p : fields) {
-    vb::TextBox& box = *p.box;
-    vb::Array<vb::String, 2>* item = p.item;
-    auto stored = [item]() -> vb::String& { return (*item)(CurrentStage, CurrentColumn); };
-    const bool date = p.date;
-    box.Change = [&box, stored] { stored() = box.Text(); };
-    box.KeyPress = [](Integer& k) {
-      if (k == 13) k = 0;
-    };
-    box.GotFocus = [&box, stored, date] {
-      box.SetText(stored());
-      RightAlignTextBox(box);
-      SelectAllText(box);
-    };
-  }
+  const Period fields[4] = {{&Text2, &rec_.startDate, true, false},
+                            {&Text3, &rec_.endDate, true, true},
+                            {&Text4, &rec_.startTime, false, false},
+                            {&Text5, &rec_.endTime, false, true}};
   auto dateMessage = [this](bool end) -> vb::String {
     const vb::String& d = end ? EndDate() : StartDate();
     if (!DateFormOk(d)) return end ? "完了年月日の入力が不適切です" : "開始年月日の入力が不適切です";
@@ -448,61 +429,7 @@ void JisekiForm::WireFields() {
       return "完了時分は\r\n開始時分より後の時分を入力すること";
     return {};
   };
-  auto enterDate = [this, dateMessage](vb::TextBox& box, bool end, vb::Control& next) {
-    box.KeyDown = [this, &box, end, &next, dateMessage](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn) return;
-      box.SetText(CheckedDate(box.Text()));
-      const vb::String m = dateMessage(end);
-      if (!m.empty()) {
-        RefuseInput(m, end);
-        return;
-      }
-      box.SetAlignment(vb::vbRightJustify);
-      key = 0;
-      next.SetFocus();
-    };
-    box.LostFocus = [this, &box, end, dateMessage] {
-      box.SetText(CheckedDate(box.Text()));
-      if (River() || MieRainPatternUse != 1) {
-        const vb::String m = dateMessage(end);
-        if (!m.empty()) {
-          RefuseInput(m, end);
-          return;
-        }
-      }
-      box.SetText(TidyDate(box.Text()));
-    };
-  };
-  auto enterTime = [this, timeMessage](vb::TextBox& box, bool end, std::function<vb::Control*()> next) {
-    box.KeyDown = [&box, end, next, timeMessage](Integer& key, Integer) {
-      if (key != vb::vbKeyReturn) return;
-      box.SetText(ValidateTimeEntry(box.Text()));
-      const vb::String m = timeMessage(end);
-      if (!m.empty()) {
-        RefuseInput(m);
-        return;
-      }
-      box.SetAlignment(vb::vbRightJustify);
-      key = 0;
-      if (vb::Control* n = next()) n->SetFocus();
-    };
-    box.LostFocus = [this, &box, end, timeMessage] {
-      box.SetText(ValidateTimeEntry(box.Text()));
-      if (River() || MieRainPatternUse != 1) {
-        const vb::String m = timeMessage(end);
-        if (!m.empty()) {
-          RefuseInput(m);
-          return;
-        }
-      }
-      box.SetText(TidyTime(box.Text()));
-      if (end && !River() && InflowFormula == 1) TimeCalculation();
-    };
-  };
-  enterDate(Text2, false, Text4);
-  enterDate(Text3, true, Text5);
-  enterTime(Text4, false, [this]() -> vb::Control* { return &Text3; });
-  enterTime(Text5, true, [this]() -> vb::Control* {
+  auto nextAfterEnd = [this]() -> vb::Control* {
     if (River()) return Text6.Enabled() ? &Text6 : nullptr;
     if (InflowFormula != 0 || !(Text6.Visible() && Text6.Enabled())) {
       if (InflowFormula != 0) {
@@ -513,9 +440,72 @@ void JisekiForm::WireFields() {
       return &Command21;
     }
     return &Text6;
-  });
+  };
+  for (const Period& p : fields) {
+    vb::TextBox& box = *p.box;
+    vb::Array<vb::String, 2>* item = p.item;
+    auto stored = [item]() -> vb::String& { return (*item)(CurrentStage, CurrentColumn); };
+    const bool date = p.date, end = p.end;
+    // The text the field showed on taking the focus: what a refusal brings back.
+    auto earlier = std::make_shared<vb::String>();
+    box.Change = [&box, stored] { stored() = box.Text(); };
+    box.KeyPress = [](Integer& k) {
+      if (k == 13) k = 0;
+    };
+    box.GotFocus = [&box, stored, earlier] {
+      box.SetText(stored());
+      RightAlignTextBox(box);
+      *earlier = box.Text();
+      SelectAllText(box);
+    };
+    // A date or time as typed (tidied), then the period's own rule; a refusal puts the earlier
+    // text back.
+    auto take = [this, &box, date, end, earlier, dateMessage, timeMessage](bool judged) {
+      const vb::String typed = date ? TypedDate(box.Text()) : TypedTime(box.Text());
+      vb::String said = typed.empty() ? (date ? dateMessage(end) : timeMessage(end)) : vb::String();
+      if (typed.empty() && said.empty()) said = date ? "年月日を正確に入力して下さい" : "時分を正確に入力して下さい";
+      if (said.empty()) {
+        box.SetText(typed);
+        if (judged) said = date ? dateMessage(end) : timeMessage(end);
+      }
+      if (said.empty()) return true;
+      box.SetText(*earlier);
+      SelectAllText(box);
+      RefuseInput(said, !date || end);
+      return false;
+    };
+    box.KeyDown = [this, &box, date, end, take, nextAfterEnd](Integer& key, Integer) {
+      if (key != vb::vbKeyReturn || !take(true)) return;
+      box.SetAlignment(vb::vbRightJustify);
+      key = 0;
+      vb::Control* next = date ? (end ? &Text5 : &Text4) : end ? nextAfterEnd() : &Text3;
+      if (next) next->SetFocus();
+    };
+    box.LostFocus = [this, &box, date, end, take, earlier] {
+      // Leaving a field as it was shown enters nothing; its text is only tidied.
+      if (box.Text() != *earlier) {
+        if (!take(River() || MieRainPatternUse != 1)) return;
+      } else if (const vb::String typed = date ? TypedDate(box.Text()) : TypedTime(box.Text()); !typed.empty()) {
+        box.SetText(typed);
+      }
+      box.SetText(date ? TidyDate(box.Text()) : TidyTime(box.Text()));
+      if (!date && end && !River() && InflowFormula == 1) TimeCalculation();
+    };
+  }
 
-  Text6.Change = [this] { Pitch() = static_cast<Single>(vb::Val(Text6.Text())); };
+  print::NumberEntry pitch;
+  pitch.room.mask = "##0";
+  pitch.room.holds = print::NumberRoom::Holds::Single;
+  pitch.stored = [this] { return double(Pitch()); };
+  pitch.store = [this](double v) { Pitch() = static_cast<Single>(v); };
+  pitch.rule = [this](double v) {
+    const Single p = static_cast<Single>(v), dt = TimeStepMinutes, t = PondArrivalTime(CurrentStage, CurrentColumn);
+    const bool ok = p > 0 && p >= dt &&
+                    (p == dt || (engine::IsNotMultipleOfStep(p, dt) == 0 && engine::IsNotMultipleOfStep(p, t) == 0));
+    if (ok) return vb::String();
+    return vb::String(River() ? "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと"
+                              : "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと");
+  };
   Text6.KeyPress = [](Integer& k) {
     if (k == 13) k = 0;
   };
@@ -524,30 +514,35 @@ void JisekiForm::WireFields() {
     RightAlignTextBox(Text6);
     SelectAllText(Text6);
   };
-  Text6.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    Single p = Pitch(), dt = TimeStepMinutes, t = PondArrivalTime(CurrentStage, CurrentColumn);
-    const bool ok = p > 0 && p >= dt &&
-                    (p == dt || (engine::IsNotMultipleOfStep(p, dt) == 0 && engine::IsNotMultipleOfStep(p, t) == 0));
-    if (!ok) {
-      RefuseInput(River() ? "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で\r\n割切れる値を入力のこと"
-                     : "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと");
-      return;
-    }
+  Text6.KeyDown = [this, pitch](Integer& key, Integer) {
+    if (key != vb::vbKeyReturn || !print::EnterNumber(Text6, pitch)) return;
     Text6.SetAlignment(vb::vbRightJustify);
     key = 0;
     fa.SetRow(1);
     fa.SetCol(1);
     fa.SetFocus();
   };
-  Text6.LostFocus = [this] {
-    Pitch() = static_cast<Single>(vb::Val(Text6.Text()));
+  Text6.LostFocus = [this, pitch] {
+    print::EnterNumber(Text6, pitch);
     Text6.SetText(FormatNumberPadded(Pitch(), "##0"));
     RightAlignTextBox(Text6);
     TimeCalculation();
   };
-  Text1.Change = [this] { RecordedRainFactor = static_cast<Single>(vb::Val(Text1.Text())); };
-  Text1.LostFocus = [this] {
+  // The magnification of a registered pattern: 0 stands for none given (the reader makes it 1).
+  print::NumberEntry factor;
+  factor.room.mask = "#0.0";
+  factor.room.holds = print::NumberRoom::Holds::Single;
+  factor.room.negative = false;
+  factor.stored = [] { return double(RecordedRainFactor); };
+  factor.store = [](double v) { RecordedRainFactor = static_cast<Single>(v); };
+  Text1.KeyPress = [](Integer& k) {
+    if (k == 13) k = 0;
+  };
+  Text1.KeyDown = [this, factor](Integer& key, Integer) {
+    if (key == vb::vbKeyReturn) print::EnterNumber(Text1, factor);
+  };
+  Text1.LostFocus = [this, factor] {
+    print::EnterNumber(Text1, factor);
     Text1.SetText(FormatNumberPadded(RecordedRainFactor, "#0.0"));
     RightAlignTextBox(Text1);
   };

@@ -89,7 +89,16 @@ class JisekiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void TimeCalculation();
   void WireFields();
   void Next();
-  void StoreCell(vb::Long row, vb::Long col);
+  // A cell's text judged ("" when taken, its date or time form or rainfall into form or rain),
+  // stored (false: refused with its message, the row keeps its value) and shown.
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::String& form, double& rain) const;
+  bool StoreCell(vb::Long row, vb::Long col);
+  void ShowCell(vb::Long row, vb::Long col);
+  // Puts back what a cell showed when its editor opened: an entry that was not taken changes
+  // nothing, also not what the cell shows.
+  void ShowEarlier(vb::Long row, vb::Long col);
+  vb::Long editRow_ = -1, editCol_ = -1;
+  vb::String shownAtEdit_;
   void InsertDelete(bool insert);
   void ClearValues();
   void WireGrid();

@@ -11,6 +11,7 @@
 #include "model/screen_state.h"
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_screen.h"
@@ -52,16 +53,32 @@ void JisekiForm::CopyRow(long to, long from) const {
 
 void JisekiForm::WireGrid() {
   print::WireGridCellEditor(fa, Text);
+  auto remember = [this] {
+    if (Text.Visible()) return;
+    editRow_ = fa.Row();
+    editCol_ = fa.Col();
+    shownAtEdit_ = fa.TextMatrix(editRow_, editCol_);
+  };
   auto open = fa.KeyPress;
-  fa.KeyPress = [this, open](Integer& KeyAscii) {
+  fa.KeyPress = [this, open, remember](Integer& KeyAscii) {
     GridCurrentRow = static_cast<Integer>(fa.Row());
+    remember();
     open(KeyAscii);
   };
-  // Leaving a cell stores it only when the period is complete.
+  auto openOnDoubleClick = fa.DblClick;
+  fa.DblClick = [openOnDoubleClick, remember] {
+    remember();
+    openOnDoubleClick();
+  };
+  // A cell is stored only when the period is complete; a refused one shows its row's value again.
   fa.LeaveCell = [this] {
+    const Long row = fa.Row(), col = fa.Col();
     if (!print::StoreGridCellEditor(fa, Text)) return;
-    if (!PeriodTest()) return;
-    StoreCell(fa.Row(), fa.Col());
+    if (!PeriodTest()) {
+      ShowEarlier(row, col);
+      return;
+    }
+    StoreCell(row, col);
     RecountRecordedRainRowsFromLabels(rec_);
   };
   // After a refill of the grid a still open editor is stale: it is closed without its text.
@@ -71,10 +88,14 @@ void JisekiForm::WireGrid() {
     else if (!print::StoreGridCellEditor(fa, Text))
       return;
     const Long row = fa.Row(), col = fa.Col();
-    StoreCell(row, col);
-    if (!PeriodTest()) return;
+    if (GridRefilled != 1 && !PeriodTest()) {
+      ShowEarlier(row, col);
+      fa.SetTag("");
+      return;
+    }
+    const bool taken = GridRefilled == 1 || StoreCell(row, col);
     RecountRecordedRainRowsFromLabels(rec_);
-    if (fa.Tag() == "R") {
+    if (taken && fa.Tag() == "R") {
       if (col < kLastCol)
         fa.SetCol(col + 1);
       else if (row < kLastRow)
@@ -103,26 +124,54 @@ void JisekiForm::WireGrid() {
   Command10.Click = [this] { ClearValues(); };
 }
 
-void JisekiForm::StoreCell(Long row, Long col) {
+void JisekiForm::ShowCell(Long row, Long col) {
   if (row < 1 || row > kLastRow || col < 1 || col > kLastCol) return;
-  GridCurrentRow = static_cast<Integer>(row);
-  const vb::String text = fa.TextMatrix(row, col);
-  if (col == 1) {
-    const vb::String d = ValidateDateEntry(text, 0);
-    // Emptying a date cell is allowed; only a wrong date is reported.
-    if (d.empty() && !vb::Trim(text).empty()) {
-      vb::Beep();
-      vb::MsgBox("年月日を正確に入力して下さい");
+  fa.SetTextMatrix(row, col, col == 1 ? rec_.RowDate(row) : col == 2 ? rec_.RowTime(row)
+                                       : FormatNumberPadded(rec_.Rain(row), "###0.000"));
+}
+
+void JisekiForm::ShowEarlier(Long row, Long col) {
+  if (row == editRow_ && col == editCol_)
+    fa.SetTextMatrix(row, col, shownAtEdit_);
+  else
+    ShowCell(row, col);
+}
+
+// An emptied date or time cell is allowed; a rainfall is no negative number.
+vb::String JisekiForm::CellRefusal(Long col, const vb::String& text, vb::String& form, double& rain) const {
+  if (col == 1 || col == 2) {
+    if (vb::Trim(text).empty()) {
+      form.clear();
+      return {};
     }
-    rec_.RowDate(row) = d;
-    fa.SetTextMatrix(row, col, d);
-  } else if (col == 2) {
-    rec_.RowTime(row) = ValidateTimeEntry(text);
-    fa.SetTextMatrix(row, col, rec_.RowTime(row));
-  } else {
-    rec_.Rain(row) = vb::Val(text);
-    fa.SetTextMatrix(row, col, FormatNumberPadded(rec_.Rain(row), "###0.000"));
+    form = col == 1 ? TypedDate(text) : TypedTime(text);
+    return !form.empty() ? vb::String() : col == 1 ? "年月日を正確に入力して下さい" : "時分を正確に入力して下さい";
   }
+  print::NumberRoom room;
+  room.mask = "###0.000";
+  room.negative = false;
+  return print::NumberRefusal(text, room, rain);
+}
+
+bool JisekiForm::StoreCell(Long row, Long col) {
+  if (row < 1 || row > kLastRow || col < 1 || col > kLastCol) return true;
+  GridCurrentRow = static_cast<Integer>(row);
+  vb::String form;
+  double rain = 0;
+  const vb::String refusal = CellRefusal(col, fa.TextMatrix(row, col), form, rain);
+  if (refusal.empty()) {
+    if (col == 1) rec_.RowDate(row) = form;
+    if (col == 2) rec_.RowTime(row) = form;
+    if (col == 3) rec_.Rain(row) = rain;
+  }
+  if (refusal.empty()) {
+    ShowCell(row, col);
+    return true;
+  }
+  ShowEarlier(row, col);
+  vb::Beep();
+  vb::MsgBox(refusal);
+  return false;
 }
 
 void JisekiForm::InsertDelete(bool insert) {
@@ -188,12 +237,24 @@ void JisekiForm::JisekiGridPasteFromClipboard(Long c0, Long r0) {
   if (block.rows == 0) return;
   const Long lastRow = std::min<Long>(r0 + block.rows - 1, kLastRow);
   const Long lastCol = std::min<Long>(c0 + block.cols - 1, kLastCol);
+  // Every field must be one its cell takes; else nothing of the block is.
+  vb::String form;
+  double rain = 0;
+  for (Long r = r0; r <= lastRow; ++r)
+    for (Long col = c0; col <= lastCol; ++col)
+      if (const vb::String refusal = CellRefusal(col, block.Field(col - c0 + 1, r - r0 + 1), form, rain);
+          !refusal.empty()) {
+        vb::Beep();
+        vb::MsgBox(refusal);
+        return;
+      }
   for (Long r = r0; r <= lastRow; ++r) {
-    for (Long col = c0; col <= lastCol; ++col) fa.SetTextMatrix(r, col, block.Field(col - c0 + 1, r - r0 + 1));
-    // Pasted texts are stored as they are; the whole row is read back.
-    rec_.RowDate(r) = fa.TextMatrix(r, 1);
-    rec_.RowTime(r) = fa.TextMatrix(r, 2);
-    rec_.Rain(r) = vb::Val(fa.TextMatrix(r, 3));
+    for (Long col = c0; col <= lastCol; ++col) {
+      CellRefusal(col, block.Field(col - c0 + 1, r - r0 + 1), form, rain);
+      if (col == 1) rec_.RowDate(r) = form;
+      if (col == 2) rec_.RowTime(r) = form;
+      if (col == 3) rec_.Rain(r) = rain;
+    }
   }
   fa.SetRow(lastRow);
   fa.SetCol(lastCol);

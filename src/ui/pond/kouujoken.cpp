@@ -39,6 +39,8 @@ namespace {
 constexpr vb::Long kGreen = vb::RGB(0, 255, 0);
 constexpr vb::Long kDarkYellow = vb::RGB(128, 128, 0);
 constexpr Single kFormulaTop = 7000;  // Top of Label24, the reference of the formula display
+// The fraction bar, a few pixels clear of the digits of a above it and of the raised n/m below it.
+constexpr Single kFormulaBar = kFormulaTop + 50;
 
 bool DesignCode(Integer w) { return w <= 3 || w >= 10; }
 // Hours to whole minutes, halves to the even neighbour, kept inside the Integer minutes.
@@ -211,10 +213,10 @@ KouujokenForm::KouujokenForm(const char* name, const model::RainfallRecord& reco
   Label28.SetCaption(" =");
   Label28.Move(6300, t + 100, 300, 300);
   // The bar of the numbers runs above the exponent n/m (top t + 100) and a stands above the bar:
-  // neither breaks the bar.
-  Label39.Move(6600, t - 190, 2600, 250);
+  // neither touches the bar.
+  Label39.Move(6600, kFormulaBar - 250, 2600, 240);
   Label39.SetAlignment(vb::vbCenter);
-  Line3.SetPoints(6600, t + 80, 9300, t + 80);
+  Line3.SetPoints(6600, kFormulaBar, 9300, kFormulaBar);
   for (vb::Frame* f : {&Frame11, &Frame10, &Frame9}) f->SetBorderStyle(0);
   // The ti part stands on the line of the sign and b (top t + 270).
   Frame11T.SetCaption("ti");
@@ -883,7 +885,7 @@ void KouujokenForm::FlowFormulaNumbers() {
     x = put(Label42, x + slash, t + 190);
   }
   const Single end = x + 60;
-  Line3.SetPoints(start, t + 80, end, t + 80);
+  Line3.SetPoints(start, kFormulaBar, end, kFormulaBar);
   Label39.Move(start, Label39.Top(), end - start, Label39.Height());
 }
 

@@ -167,6 +167,7 @@ class KouujokenForm : public vb::Form, public ui::FootButtonsWithEditMenu {
 
   const model::RainfallRecord& rec_;
   vb::Single showingMergedFormula_ = 0;
+  vb::String junctionTextAtFocus_;  // what the junction field showed when it took the focus
 };
 inline vb::FormRef<KouujokenForm> Kouujoken;
 

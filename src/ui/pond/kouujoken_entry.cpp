@@ -19,7 +19,7 @@
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/rain_curve_names.h"
-#include "tools/formula_tool_fields.h"
+#include "print/forms/entry_number.h"
 
 namespace ui {
 
@@ -38,24 +38,32 @@ Integer RoundInteger(double v) {
   const double r = std::nearbyint(v);
   return static_cast<Integer>(std::max(-32768.0, std::min(32767.0, r)));
 }
-bool FitsInteger(double v) { return std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767; }
 vb::String Plain(double v) { return vb::Trim(vb::Str(v)); }
 
-// One field: its mask, the stored value, its rule (empty message: accepted) and where Enter goes.
+// One field: its room, the stored value, its rule for a value typed (the message, "" when
+// accepted) and where Enter goes.
 struct Field {
   vb::TextBox* box;
-  std::function<vb::String()> mask;
+  print::NumberRoom room;
   std::function<double()> value;
   std::function<void(double)> store;
-  std::function<vb::String()> rule;  // message of a refused value, "" when accepted
+  std::function<vb::String(double)> rule;
   bool beep = true;
-  bool checkOnLeave = true;
+  bool checkOnLeave = true;  // false: leaving judges only a changed text
   std::function<vb::Control*()> next;
 };
+
+print::NumberRoom Room(const char* mask, print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double) {
+  print::NumberRoom r;
+  r.mask = mask;
+  r.holds = holds;
+  return r;
+}
 
 }  // namespace
 
 void KouujokenForm::WireFields() {
+  using Holds = print::NumberRoom::Holds;
   auto hide35 = [this] { Label35.SetVisible(false); };
   auto common = [this, hide35](vb::TextBox& box) {
     box.Click = hide35;
@@ -71,61 +79,59 @@ void KouujokenForm::WireFields() {
       if (value() != before) WithdrawConfirmation();
     };
   };
-  auto wire = [this, common, hide35](Field f) {
+  // A refusal shows the value the field had when it took the focus: the rainfall fields take what
+  // is typed at once (Change), and that value goes back through the same way.
+  auto wire = [common, hide35](Field f) {
     vb::TextBox& box = *f.box;
     common(box);
-    box.GotFocus = [f, &box] {
-      Put(box, f.value(), f.mask());
+    auto atFocus = std::make_shared<double>(f.value());
+    auto textAtFocus = std::make_shared<vb::String>();
+    print::NumberEntry e;
+    e.room = f.room;
+    e.stored = [atFocus] { return *atFocus; };
+    e.store = [f, atFocus](double v) {
+      f.store(v);
+      *atFocus = f.value();
+    };
+    e.rule = f.rule;
+    e.show = [mask = f.room.mask](vb::TextBox& b, double v) { Put(b, v, mask); };
+    e.beep = f.beep;
+    box.GotFocus = [f, &box, atFocus, textAtFocus] {
+      *atFocus = f.value();
+      Put(box, f.value(), f.room.mask);
+      *textAtFocus = box.Text();
       SelectAllText(box);
     };
-    box.KeyDown = [this, f, &box, hide35](Integer& key, Integer) {
+    box.KeyDown = [f, e, &box, hide35](Integer& key, Integer) {
       hide35();
       if (key != vb::vbKeyReturn) return;
-      f.store(vb::Val(box.Text()));
-      const vb::String message = f.rule();
-      if (!message.empty()) {
-        RefuseInput(message, f.beep);
-        return;
-      }
+      if (!print::EnterNumber(box, e)) return;
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       if (vb::Control* next = f.next()) next->SetFocus();
     };
-    box.LostFocus = [f, &box] {
-      f.store(vb::Val(box.Text()));
-      Put(box, f.value(), f.mask());
-      if (!f.checkOnLeave) return;
-      const vb::String message = f.rule();
-      if (!message.empty()) RefuseInput(message, f.beep);
+    box.LostFocus = [f, e, &box, textAtFocus] {
+      if (f.checkOnLeave || box.Text() != *textAtFocus) print::EnterNumber(box, e);
+      Put(box, f.value(), f.room.mask);
     };
   };
 
   // Return period.
-  wire({&Text3, [] { return vb::String("##0"); },
-        [this] { return double(rec_.ReturnPeriod()); },
+  wire({&Text3, Room("##0", Holds::Integer), [this] { return double(rec_.ReturnPeriod()); },
         storing([this] { return double(rec_.ReturnPeriod()); },
                 [this](double v) { rec_.ReturnPeriod() = RoundInteger(v); }),
-        [this] {
-          return rec_.ReturnPeriod() > 0 ? vb::String()
-                                                                    : "確率年は､0より大きい整数値を入力のこと";
-        },
-        true, true, [this]() -> vb::Control* {
+        [](double v) { return v > 0 ? vb::String() : "確率年は､0より大きい整数値を入力のこと"; }, true, true,
+        [this]() -> vb::Control* {
           if (rec_.Waveform() == 4) return &Text9;
           if (rec_.Count() == 1) return &Option8;
           return &Option9;
         }});
   // Peak position of the Ishiguro hyetograph.
-  wire({&Text9, [] { return vb::String("0.000"); },
-        [this] { return double(rec_.Peak()); },
+  wire({&Text9, Room("0.000", Holds::Single), [this] { return double(rec_.Peak()); },
         storing([this] { return double(rec_.Peak()); },
                 [this](double v) { rec_.Peak() = static_cast<Single>(v); }),
-        [this] {
-          const Single ch = rec_.Peak();
-          return ch >= 0 && ch <= 1 ? vb::String() : "ピークの位置は､0から１までの数値を入力のこと";
-        },
-        true, false, [this]() -> vb::Control* {
-          return rec_.Unit() == 1 ? &Option12 : &Option13;
-        }});
+        [](double v) { return v >= 0 && v <= 1 ? vb::String() : "ピークの位置は､0から１までの数値を入力のこと"; },
+        true, false, [this]() -> vb::Control* { return rec_.Unit() == 1 ? &Option12 : &Option13; }});
   const auto ownGot9 = Text9.GotFocus;
   Text9.GotFocus = [this, ownGot9] {
     Single& ch = rec_.Peak();
@@ -133,26 +139,19 @@ void KouujokenForm::WireFields() {
     ownGot9();
   };
   // Long-duration probability rainfall.
-  wire({&Text14, [] { return vb::String("##0.000"); }, [this] { return rec_.Rain48(); },
-        storing([this] { return rec_.Rain48(); },
-                [this](double v) { rec_.Rain48() = v; }),
-        [this] { return rec_.Rain48() > 0 ? vb::String() : "R48は､0より大きい数値を入力のこと"; },
-        true, true, [this]() -> vb::Control* { return Hours() >= 72 ? &Text15 : &Text3; }});
-  wire({&Text15, [] { return vb::String("##0.000"); }, [this] { return rec_.Rain72(); },
-        storing([this] { return rec_.Rain72(); },
-                [this](double v) { rec_.Rain72() = v; }),
-        [this] {
-          const double r72 = rec_.Rain72(), r48 = rec_.Rain48();
-          return r72 > 0 && r72 >= r48 ? vb::String() : "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと";
+  wire({&Text14, Room("##0.000"), [this] { return rec_.Rain48(); },
+        storing([this] { return rec_.Rain48(); }, [this](double v) { rec_.Rain48() = v; }),
+        [](double v) { return v > 0 ? vb::String() : "R48は､0より大きい数値を入力のこと"; }, true, true,
+        [this]() -> vb::Control* { return Hours() >= 72 ? &Text15 : &Text3; }});
+  wire({&Text15, Room("##0.000"), [this] { return rec_.Rain72(); },
+        storing([this] { return rec_.Rain72(); }, [this](double v) { rec_.Rain72() = v; }),
+        [this](double v) {
+          return v > 0 && v >= rec_.Rain48() ? vb::String() : "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと";
         },
         true, true, [this]() -> vb::Control* { return Hours() > 72 ? &Text17 : &Text3; }});
-  wire({&Text17, [] { return vb::String("##0.000"); }, [this] { return rec_.RainLong(); },
-        storing([this] { return rec_.RainLong(); },
-                [this](double v) { rec_.RainLong() = v; }),
-        [this] {
-          const double r = rec_.RainLong(), r72 = rec_.Rain72();
-          return r > 0 && r >= r72 ? vb::String() : "72時間雨量より大きい数値を入力のこと";
-        },
+  wire({&Text17, Room("##0.000"), [this] { return rec_.RainLong(); },
+        storing([this] { return rec_.RainLong(); }, [this](double v) { rec_.RainLong() = v; }),
+        [this](double v) { return v > 0 && v >= rec_.Rain72() ? vb::String() : "72時間雨量より大きい数値を入力のこと"; },
         true, true, [this]() -> vb::Control* { return &Text3; }});
   for (vb::TextBox* box : {&Text14, &Text15}) {
     vb::TextBox& b = *box;
@@ -164,7 +163,21 @@ void KouujokenForm::WireFields() {
     };
   }
 
-  // Rain duration.
+  // Rain duration: Enter takes it as read, leaving in whole hours.
+  auto duration = [this](bool whole) {
+    print::NumberEntry e;
+    e.room = Room("###0", Holds::Single);
+    e.stored = [this] { return double(Hours()); };
+    e.store = [this, whole](double v) {
+      const Single before = Hours();
+      Hours() = static_cast<Single>(whole ? std::floor(v + 0.5) : v);
+      if (Hours() != before) WithdrawConfirmation();
+    };
+    e.rule = [whole](double v) {
+      return DurationAccepted(whole ? std::floor(v + 0.5) : v) ? vb::String() : "降雨継続時間の範囲を確認のこと";
+    };
+    return e;
+  };
   common(Text2);
   Text2.GotFocus = [this] {
     Put(Text2, Hours(), "###0");
@@ -189,16 +202,10 @@ void KouujokenForm::WireFields() {
     }
     Kakurituuryo();
   };
-  Text2.KeyDown = [this, hide35](Integer& key, Integer) {
+  Text2.KeyDown = [this, hide35, duration](Integer& key, Integer) {
     hide35();
     if (key != vb::vbKeyReturn) return;
-    const Single before = Hours();
-    Hours() = static_cast<Single>(vb::Val(Text2.Text()));
-    if (Hours() != before) WithdrawConfirmation();
-    if (!DurationAccepted(Hours())) {
-      RefuseInput("降雨継続時間の範囲を確認のこと");
-      return;
-    }
+    if (!print::EnterNumber(Text2, duration(false))) return;
     Text2.SetAlignment(vb::vbRightJustify);
     key = 0;
     const Integer w = rec_.Waveform();
@@ -231,14 +238,10 @@ void KouujokenForm::WireFields() {
       Text3.SetFocus();
     }
   };
-  Text2.LostFocus = [this] {
-    Hours() = static_cast<Single>(vb::Val(Text2.Text()));
-    Hours() = static_cast<Single>(std::floor(Hours() + 0.5));
+  Text2.LostFocus = [this, duration] {
+    const bool taken = print::EnterNumber(Text2, duration(true));
     Put(Text2, Hours(), "###0");
-    if (!DurationAccepted(Hours())) {
-      RefuseInput("降雨継続時間の範囲を確認のこと");
-      return;
-    }
+    if (!taken || !DurationAccepted(Hours())) return;
     Kakurituuryo();
     Junction() = RoundInteger(Hours() * 60.0);
     Put(Text8, Junction(), "####0");
@@ -257,47 +260,37 @@ void KouujokenForm::WireFields() {
                rec_.Choice() == 2) {
       Put(Text8, RainDurationMinutes, "####0");
     }
+    junctionTextAtFocus_ = Text8.Text();
     SelectAllText(Text8);
     Label35.SetCaption("Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算");
     Label35.SetVisible(true);
   };
-  auto junctionMessage = [this] {
-    const Integer r = Junction();
-    if (r == 9999 || (r > 0 && (rec_.Merge() == 1 || r < RainDurationMinutes)))
-      return vb::String();
-    return "Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力";
-  };
-  Text8.KeyDown = [this, hide35, junctionEdited, junctionMessage](Integer& key, Integer) {
-    hide35();
-    if (key != vb::vbKeyReturn) return;
-    if (junctionEdited()) {
-      const double v = vb::Val(Text8.Text());
-      if (!FitsInteger(v)) {
-        RefuseInput("Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力");
-        return;
-      }
+  auto junction = [this] {
+    print::NumberEntry e;
+    e.room = Room("####0", Holds::Integer);
+    e.stored = [this] { return double(Junction()); };
+    e.store = [this](double v) {
       const Integer before = Junction();
       Junction() = RoundInteger(v);
       if (Junction() != before) WithdrawConfirmation();
-      RightAlignTextBox(Text8);
-      const vb::String message = junctionMessage();
-      if (!message.empty()) {
-        RefuseInput(message);
-        return;
-      }
-    }
+    };
+    e.rule = [this](double v) {
+      if (v == 9999 || (v > 0 && (rec_.Merge() == 1 || v < RainDurationMinutes))) return vb::String();
+      return "Rは､" + std::to_string(RainDurationMinutes) + "より小さな値を入力";
+    };
+    return e;
+  };
+  Text8.KeyDown = [this, hide35, junctionEdited, junction](Integer& key, Integer) {
+    hide35();
+    if (key != vb::vbKeyReturn) return;
+    if (junctionEdited() && !print::EnterNumber(Text8, junction())) return;
     Text8.SetAlignment(vb::vbRightJustify);
     key = 0;
     Text10.SetFocus();
   };
-  Text8.LostFocus = [this, junctionEdited] {
+  Text8.LostFocus = [this, junctionEdited, junction] {
     if (!junctionEdited()) return;
-    const double v = vb::Val(Text8.Text());
-    if (FitsInteger(v)) {
-      const Integer before = Junction();
-      Junction() = RoundInteger(v);
-      if (Junction() != before) WithdrawConfirmation();
-    }
+    if (Text8.Text() != junctionTextAtFocus_) print::EnterNumber(Text8, junction());
     Put(Text8, Junction(), "####0");
   };
 
@@ -377,26 +370,32 @@ void KouujokenForm::WireFields() {
       }
       FlowFormulaNumbers();
     };
-    auto rule = [this, which]() -> std::pair<vb::String, bool> {
-      // A pond without a catchment of its own may leave its formula empty; the river may not.
-      if (which == 1 || (!River() && !HasArea())) return {"", true};
-      if (which == 0) return {RainCurA > 0 ? "" : "aの値は､0より大きい数値を入力のこと", false};
-      if (which == 2) return {RainCurN > 0 ? "" : "nの値は､0より大きい数値を入力のこと", true};
-      return {RainCurM > 0 ? "" : "mの値は､0より大きい数値を入力のこと", true};
-    };
-    // A number the field cannot show is refused with the field's message and the value it had
-    // on entering the field comes back.
+    // The value the field had on entering it: what a refusal brings back.
     auto entering = std::make_shared<double>(0);
-    auto unshown = [&box, which, mask, working, setWorking, writePond, refresh, entering] {
-      if (tools::FieldShowsNumber(box, working(), mask())) return false;
-      setWorking(*entering);
-      writePond(working());
-      Put(box, working(), mask());
-      refresh(working());
-      static const char* const messages[] = {"aの値は､0より大きい数値を入力のこと", "bの値は､表示できる範囲の数値を入力のこと",
-                                             "nの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"};
-      RefuseInput(messages[which]);
-      return true;
+    auto entry = [this, which, mask, working, setWorking, writePond, refresh, entering] {
+      print::NumberEntry e;
+      e.room = Room("", which >= 2 ? Holds::Single : Holds::Double);
+      e.room.mask = mask();
+      e.stored = [entering] { return *entering; };
+      e.store = [setWorking, writePond, working, entering](double v) {
+        setWorking(v);
+        writePond(working());
+        *entering = working();
+      };
+      // A pond without a catchment of its own may leave its formula empty; the river may not.
+      e.rule = [this, which](double v) {
+        static const char* const messages[] = {"aの値は､0より大きい数値を入力のこと", "",
+                                               "nの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"};
+        return which == 1 || (!River() && !HasArea()) || v > 0 ? vb::String() : vb::String(messages[which]);
+      };
+      e.show = [setWorking, writePond, working, refresh, mask](vb::TextBox& b, double v) {
+        setWorking(v);
+        writePond(working());
+        Put(b, working(), mask());
+        refresh(working());
+      };
+      e.beep = which != 0;
+      return e;
     };
     box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh, entering] {
       if (which == 0) {
@@ -418,15 +417,10 @@ void KouujokenForm::WireFields() {
       refresh(working());
       writePond(working());
     };
-    box.KeyDown = [this, &box, which, rule, hide35, unshown](Integer& key, Integer) {
+    box.KeyDown = [this, &box, which, hide35, entry](Integer& key, Integer) {
       hide35();
       if (key != vb::vbKeyReturn) return;
-      if (unshown()) return;
-      const auto [message, beep] = rule();
-      if (!message.empty()) {
-        RefuseInput(message, beep);
-        return;
-      }
+      if (!print::EnterNumber(box, entry())) return;
       box.SetAlignment(vb::vbRightJustify);
       key = 0;
       if (which < 3) {
@@ -442,22 +436,11 @@ void KouujokenForm::WireFields() {
         Command21.SetFocus();
       }
     };
-    box.LostFocus = [this, &box, which, mask, working, setWorking, refresh, rule, writePond, unshown] {
-      setWorking(vb::Val(box.Text()));
-      if (unshown()) return;
+    box.LostFocus = [this, &box, which, mask, working, refresh, entry] {
+      print::EnterNumber(box, entry());
       Put(box, working(), mask());
       refresh(working());
       if (which == 0) Label39.SetCaption(Plain(working()));
-      if (which == 1) {
-        writePond(working());
-        return;
-      }
-      const auto [message, beep] = rule();
-      if (!message.empty()) {
-        RefuseInput(message, beep);
-        return;
-      }
-      writePond(working());
     };
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
@@ -19,6 +20,7 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "print/forms/entry_number.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
@@ -199,22 +201,36 @@ HydroOutputForm::HydroOutputForm(const char* name, bool twoTank) : vb::Form(name
   Option1.MouseUp = [this](Integer, Integer, Integer, Single, Single) { Text5.SetFocus(); };
   Option2.MouseUp = [this](Integer i, Integer, Integer, Single, Single) { ItemNoMouseUp(i); };
 
-  Text5.GotFocus = [this] { EndTimeGotFocus(); };
+  // The end time is judged before it is stored: a refused one leaves the earlier time. Leaving the
+  // field as it was shown enters nothing.
+  print::NumberEntry end;
+  end.room.mask = "####0";
+  end.room.holds = print::NumberRoom::Holds::Single;
+  end.room.negative = false;
+  end.stored = [] { return vb::Double{PondHydroOutputEndMinutes(S(), C())}; };
+  end.store = [](vb::Double v) { PondHydroOutputEndMinutes(S(), C()) = static_cast<Single>(v); };
+  end.rule = [this](vb::Double v) {
+    return static_cast<Single>(v) > endTimeLimit_ ? vb::String(kEndTimeTooLateMessage) : vb::String();
+  };
+  auto shown = std::make_shared<vb::String>();
+  Text5.GotFocus = [this, shown] {
+    EndTimeGotFocus();
+    *shown = Text5.Text();
+  };
   Text5.KeyPress = [](Integer& keyAscii) {
     if (keyAscii == 13) keyAscii = 0;
   };
-  Text5.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    PondHydroOutputEndMinutes(S(), C()) = static_cast<Single>(vb::Val(Text5.Text()));
-    EndTimeChecked(true, keyCode);
-  };
-  Text5.LostFocus = [this] {
-    Single& end = PondHydroOutputEndMinutes(S(), C());
-    end = static_cast<Single>(vb::Val(Text5.Text()));
-    Text5.SetText(FormatNumberPadded(end, "####0"));
+  Text5.KeyDown = [this, end](Integer& keyCode, Integer) {
+    if (keyCode != vb::vbKeyReturn || !print::EnterNumber(Text5, end)) return;
     RightAlignTextBox(Text5);
-    Integer none = 0;
-    EndTimeChecked(false, none);
+    keyCode = 0;
+    Command21.SetFocus();
+  };
+  Text5.LostFocus = [this, end, shown] {
+    if (Text5.Text() != *shown) print::EnterNumber(Text5, end);
+    Text5.SetText(FormatNumberPadded(PondHydroOutputEndMinutes(S(), C()), "####0"));
+    RightAlignTextBox(Text5);
+    if (PondHydroOutputEndMinutes(S(), C()) != valueAtFocus_) settingsChanged_ = true;
   };
   Command1.Click = [this] { WriteFile(); };
   Command21.Click = [this] { Leave(); };
@@ -465,22 +481,6 @@ void HydroOutputForm::EndTimeGotFocus() {
   RightAlignTextBox(Text5);
   valueAtFocus_ = PondHydroOutputEndMinutes(s, c);
   SelectAllText(Text5);
-}
-
-void HydroOutputForm::EndTimeChecked(bool enter, Integer& keyCode) {
-  const Single end = PondHydroOutputEndMinutes(S(), C());
-  if (end > endTimeLimit_) {
-    vb::Ebel();
-    vb::MsgBox(kEndTimeTooLateMessage);
-    return;
-  }
-  if (enter) {
-    RightAlignTextBox(Text5);
-    keyCode = 0;
-    Command21.SetFocus();
-  } else if (end != valueAtFocus_) {
-    settingsChanged_ = true;
-  }
 }
 
 void HydroOutputForm::WriteFile() {

@@ -68,7 +68,6 @@ class HydroOutputForm : public vb::Form {
   void FileOutputOff();
   void ChooseCaseLine();
   void EndTimeGotFocus();
-  void EndTimeChecked(bool enter, vb::Integer& keyCode);
   void WriteFile();
   void Leave();
   void ItemNoMouseUp(vb::Integer row);

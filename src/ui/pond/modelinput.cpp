@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/label_metrics.h"
 #include "model/catchment_table.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
@@ -29,13 +30,10 @@ long S() { return CurrentStage; }
 long C() { return CurrentColumn; }
 bool UnitLayout() { return model::PondInfilTableChoice(S(), C()) == 1; }
 
-// The raised "3" of a cubic-metre unit label.
-void PlaceCube(Label& cube, const Label& unit, Single dx, Single dy) {
-  cube.SetCaption("3");
+// The raised "3" of a cubic-metre unit label, after the unit's text `before`.
+void PlaceCube(Label& cube, Label& unit, const char* before) {
   cube.SetFontName(kGothic);
-  cube.SetFontSize(6);
-  cube.Move(unit.Left() + dx, unit.Top() + dy, 90, 150);
-  cube.ZOrder(0);
+  vb::PlaceRaised(cube, "3", unit, before);
 }
 
 // The text of a catchment cell of the current layout.
@@ -91,16 +89,6 @@ NumberCell NumberCellOf(long col) {
     case 12: return {nullptr, &PondRowVoidStorageHeight, "0.0"};
     case 13: return {nullptr, &PondRowVoidRatio, "#0"};
     default: return {};
-  }
-}
-
-// The class rule: a pond that may have infiltration takes an unset class as direct runoff, a pond
-// without infiltration has direct-runoff rows only.
-Integer ClassByRule(Integer cls) {
-  switch (model::CurrentFacilityType) {
-    case 1: case 3: return cls == 0 ? 2 : cls;
-    case 2: case 4: case 5: return 2;
-    default: return cls;
   }
 }
 
@@ -324,7 +312,10 @@ ModelinputForm::ModelinputForm() : Form("Modelinput"), CatchmentScreenControls(s
   Command21.Click = [this] { Command21_Click(); };
   WireCatchmentCommands(*this);
 
-  print::WireGridCellEditor(fa, Text, {[this](Long row, Long col) { StoreCell(row, col); }, [this] { EnterMove(); }, {}});
+  print::GridCellEditing editing;
+  editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
+  editing.nextCell = [this] { EnterMove(); };
+  print::WireGridCellEditor(fa, Text, editing);
   // A key typed in the grid makes its row the one the row commands act on.
   fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {
     model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1);
@@ -354,11 +345,11 @@ void ModelinputForm::Form_Load() {
   Label14.SetCaption("舗装Q(m /hr･㎡)");
   Label42.SetCaption("浸透量(m /s)");
   Label4.SetCaption("(m /s)");
-  PlaceCube(Label56, Label17, 830, 30);
-  PlaceCube(Label57, Label18, 880, 30);
-  PlaceCube(Label58, Label14, 830, 30);
-  PlaceCube(Label60, Label4, 200, 30);
-  PlaceCube(Label59, Label42, 910, 10);
+  PlaceCube(Label56, Label17, "ますQ(m");
+  PlaceCube(Label57, Label18, "ﾄﾚﾝﾁQ(m");
+  PlaceCube(Label58, Label14, "舗装Q(m");
+  PlaceCube(Label60, Label4, "(m");
+  PlaceCube(Label59, Label42, "浸透量(m");
   SetUpArrivalNotes(*this);
   TakeArrivalToolResult(*this);
   ShowStepFields(false);
@@ -480,12 +471,13 @@ void ModelinputForm::Mdisp(Single& mode) {
   const long s = S(), c = C();
   if (mode == 2) PondCatchmentRowCount(s, c) = LeadingCompleteRows();
   const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
+  // The totals clear the facility values of the direct-runoff rows: the cells show them cleared.
+  if (mode == 1) teikeisan();
   for (long col = 1; col < fa.Cols(); ++col)
     for (long r = 1; r <= rows; ++r) ShowCell(r - 1, col);
   if (mode != 1) return;
   ShowConditionFields(*this, kVariant);
   Text.SetText("");
-  teikeisan();
   for (long r = std::max<long>(rows, 0); r <= 9; ++r)
     for (long col = 1; col < fa.Cols(); ++col) fa.SetTextMatrix(r, col, "");
 }
@@ -576,42 +568,51 @@ void ModelinputForm::Command21_Click() {
 
 // ---- grid editing ----
 
-void ModelinputForm::StoreColumn(Long col, Long row, const String& text, bool fromEdit) {
+String ModelinputForm::CellRefusal(Long col, const String& text, Double& v) const {
+  if (col == 1) {
+    Integer cls = 0;
+    const String refusal = CatchmentClassRefusal(text, cls);
+    v = cls;
+    return refusal;
+  }
+  if (col < 3 || col > 13) return {};
+  const NumberCell cell = NumberCellOf(col);
+  return CatchmentNumberRefusal(text, col == 3 ? model::AreaFormat : String(cell.mask), col == 4,
+                                cell.f ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double, v);
+}
+
+bool ModelinputForm::StoreColumn(Long col, Long row, const String& text, bool fromEdit) {
   using namespace model;
   const long s = S(), c = C();
-  if (col == 1) {
-    // A number beyond an Integer keeps the class the row had.
-    Integer cls = PondRowDivision(s, c, row);
-    try {
-      cls = CInt(Val(text));
-    } catch (const RuntimeError&) {
+  if (col == 2) {
+    PondLandUseName(s, c, row) = text.empty() ? "区域-" + std::to_string(row) : text;
+    return true;
+  }
+  Double v = 0;
+  const String refusal = CellRefusal(col, text, v);
+  if (refusal.empty()) {
+    if (col == 1) {
+      PondRowDivision(s, c, row) = static_cast<Integer>(v);
+    } else if (const NumberCell cell = NumberCellOf(col); cell.d) {
+      (*cell.d)(s, c, row) = v;
+    } else if (cell.f) {
+      (*cell.f)(s, c, row) = static_cast<Single>(v);
     }
-    cls = ClassByRule(cls);
-    PondRowDivision(s, c, row) = cls;
-    if (!fromEdit) return;
+  }
+  if (!fromEdit) return refusal.empty();
+  // The cell shows what its row holds: the value taken, or the earlier one.
+  if (col == 1) {
+    const Integer cls = PondRowDivision(s, c, row);
     fa.SetTextMatrix(row - 1, col, FormatNumberPadded(cls, "0"));
     if (cls == 1) Daicolor2();
     if (cls == 2) Daicolor1();
-  } else if (col == 2) {
-    PondLandUseName(s, c, row) = text.empty() ? "区域-" + std::to_string(row) : text;
-  } else {
-    const NumberCell cell = NumberCellOf(col);
+  } else if (const NumberCell cell = NumberCellOf(col); cell.d || cell.f) {
     const String mask = col == 3 ? AreaFormat : String(cell.mask);
-    Double v = 0;
-    // A refused number keeps the value the cell had (a paste stores without a word).
-    const bool taken = fromEdit ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
-    if (cell.d) {
-      if (taken) (*cell.d)(s, c, row) = v;
-      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.d)(s, c, row), mask));
-    } else if (cell.f) {
-      // A number beyond a Single keeps the value the cell had.
-      try {
-        if (taken) (*cell.f)(s, c, row) = CSng(v);
-      } catch (const RuntimeError&) {
-      }
-      if (fromEdit) fa.SetTextMatrix(row - 1, col, FormatNumberPadded((*cell.f)(s, c, row), mask));
-    }
+    fa.SetTextMatrix(row - 1, col, cell.d ? FormatNumberPadded((*cell.d)(s, c, row), mask)
+                                          : FormatNumberPadded((*cell.f)(s, c, row), mask));
   }
+  if (!refusal.empty()) RefuseInput(refusal);
+  return refusal.empty();
 }
 
 void ModelinputForm::StoreOpenEdit() {
@@ -619,14 +620,18 @@ void ModelinputForm::StoreOpenEdit() {
   if (print::StoreGridCellEditor(fa, Text)) StoreCell(row, col);
 }
 
-void ModelinputForm::StoreCell(Long gridRow, Long col) {
+bool ModelinputForm::StoreCell(Long gridRow, Long col) {
   using namespace model;
   const Long row = gridRow + 1;
   GridCurrentRow = static_cast<Integer>(row);
-  if (col >= 1 && col <= 13) StoreColumn(col, row, fa.TextMatrix(gridRow, col), true);
+  const bool taken = col < 1 || col > 13 || StoreColumn(col, row, fa.TextMatrix(gridRow, col), true);
   PondCatchmentRowCount(S(), C()) = LeadingCompleteRows();
   teikeisan();
+  // A direct-runoff row holds no facility values: the totals cleared them, its cells show that.
+  if (PondRowDivision(S(), C(), row) == 2)
+    for (Long c = 5; c < fa.Cols() && c <= 13; ++c) ShowCell(gridRow, c);
   AreaTotalsValid = 0;
+  return taken;
 }
 
 void ModelinputForm::EnterMove() {
@@ -693,7 +698,11 @@ void ModelinputForm::PasteCatchmentGridCells(Long c1, Long r1) {
   if (c1 == 0) return;
   PasteCatchmentBlock(
       *this, c1, r1, fa.Rows() - 1, [](Long) {},
-      [this](Long r, Long col, const String& text) { StoreColumn(col, r + 1, text, false); });
+      [this](Long r, Long col, const String& text) { StoreColumn(col, r + 1, text, false); },
+      [this](Long, Long col, const String& text) {
+        Double v = 0;
+        return CellRefusal(col, text, v);
+      });
 }
 
 }  // namespace ui

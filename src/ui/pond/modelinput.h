@@ -113,10 +113,13 @@ class ModelinputForm : public vb::Form, public CatchmentScreenControls, public A
   void ShowStepFields(bool on);
   void ShowCell(vb::Long gridRow, vb::Long col);
   // Grid editing.
-  void StoreCell(vb::Long gridRow, vb::Long col);
+  bool StoreCell(vb::Long gridRow, vb::Long col);  // false: refused, the row keeps its value
   void StoreOpenEdit();
   void EnterMove();
-  void StoreColumn(vb::Long col, vb::Long row, const vb::String& text, bool fromEdit);
+  // The refusal of a text in a column ("" when its cell takes it, into v), and the store of a taken
+  // one (shown, and a refusal said, when `fromEdit`).
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::Double& v) const;
+  bool StoreColumn(vb::Long col, vb::Long row, const vb::String& text, bool fromEdit);
   void fa_MouseDown(vb::Integer button);
 
   vb::Integer StepChangeChoice = 2;

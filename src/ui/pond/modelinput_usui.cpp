@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/label_metrics.h"
 #include "model/catchment_table.h"
 #include "model/project_state.h"
 #include "model/settings_record.h"
@@ -122,8 +123,7 @@ ModelinputUsuiForm::ModelinputUsuiForm()
   PlaceItemHeading(Label2[1], 240, 5940, 2775, "２．許容放流量(無=0) Qc=");
   Text2.Move(3000, 5925, 960, 285);
   PlaceLabel(Label4, 4000, 5940, 700, 255, "(m /s)");
-  PlaceLabel(Label60, 4200, 5970, 90, 150, "3");
-  Label60.SetFontSize(6);
+  vb::PlaceRaised(Label60, "3", Label4, "(m");
   PlacePeakCutFrame(*this, 5400, 5820);
 
   // Item 3.
@@ -429,6 +429,12 @@ void ModelinputUsuiForm::GiveRowItsClass(Long n) {
   if (cls == 0) cls = 1;
 }
 
+String ModelinputUsuiForm::CellRefusal(Long col, const String& text, Double& v) const {
+  if (col != 3 && col != 4 && !FacilityArray(col, EntryMode())) return {};
+  return CatchmentNumberRefusal(text, ColumnMasks[static_cast<size_t>(col)], col == 4,
+                                col == 4 ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double, v);
+}
+
 void ModelinputUsuiForm::StoreCell(Long row, Long col, const String& text, bool redisplay) {
   using namespace model;
   const long s = S(), c = C();
@@ -439,24 +445,22 @@ void ModelinputUsuiForm::StoreCell(Long row, Long col, const String& text, bool 
   }
   auto* a = FacilityArray(col, EntryMode());
   if (col != 3 && col != 4 && !a) return;
-  // A refused number keeps the value the cell had (a paste stores without a word).
   Double v = 0;
+  const String refusal = CellRefusal(col, text, v);
+  const bool taken = refusal.empty();
   const String& mask = ColumnMasks[static_cast<size_t>(col)];
-  const bool taken = redisplay ? TakeGridCellNumber(text, mask, v) : (v = Val(text), true);
   if (col == 3) {
     if (taken) PondRowArea(s, c, n) = v;
     if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowArea(s, c, n), mask));
   } else if (col == 4) {
-    // A number beyond a Single keeps the coefficient the row had.
-    try {
-      if (taken) PondRowRunoffCoef(s, c, n) = CSng(v);
-    } catch (const RuntimeError&) {
-    }
+    if (taken) PondRowRunoffCoef(s, c, n) = static_cast<Single>(v);
     if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded(PondRowRunoffCoef(s, c, n), mask));
   } else {
     if (taken) (*a)(s, c, n) = v;
     if (redisplay) fa.SetTextMatrix(row, col, FormatNumberPadded((*a)(s, c, n), mask));
   }
+  // A refused number keeps the value the cell had.
+  if (redisplay && !taken) RefuseInput(refusal);
 }
 
 void ModelinputUsuiForm::fa_AfterEdit(Long row, Long col) {
@@ -553,7 +557,11 @@ void ModelinputUsuiForm::PasteGuidelineCatchmentGridCells(Long c1, Long r1) {
   // A pasted row is an entered row: it takes its class as a cell edit gives it.
   PasteCatchmentBlock(
       *this, c1, r1, kLastGridRow, [this](Long r) { GiveRowItsClass(r - kFixedRows + 1); },
-      [this](Long r, Long col, const String& text) { StoreCell(r, col, text, false); });
+      [this](Long r, Long col, const String& text) { StoreCell(r, col, text, false); },
+      [this](Long, Long col, const String& text) {
+        Double v = 0;
+        return CellRefusal(col, text, v);
+      });
 }
 
 }  // namespace ui

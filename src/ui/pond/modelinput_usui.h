@@ -92,6 +92,8 @@ class ModelinputUsuiForm : public vb::Form, public CatchmentScreenControls {
   void fa_AfterEdit(vb::Long row, vb::Long col);
   void fa_KeyUp(vb::Integer keyCode);
   void fa_MouseDown(vb::Integer button);
+  // The refusal of a text in a number column ("" when its cell takes it, into v).
+  vb::String CellRefusal(vb::Long col, const vb::String& text, vb::Double& v) const;
   void StoreCell(vb::Long row, vb::Long col, const vb::String& text, bool redisplay);
   void GiveRowItsClass(vb::Long tableRow);
   vb::String CellText(vb::Long tableRow, vb::Long col) const;

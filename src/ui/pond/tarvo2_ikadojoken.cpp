@@ -14,6 +14,7 @@
 #include "model/pond_grid.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
+#include "platform/forms/label_metrics.h"
 #include "print/forms/entry_field.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/pond/input_screen_parts.h"
@@ -308,7 +309,7 @@ void Tarvo2IkadojokenForm::WireOptions() {
       Label43.SetVisible(true);
       Label20[7].SetVisible(true);
       Label43.SetCaption("下流河川の許容放流量 Qc(m /s)=" + FormatNumberPadded(PondAllowableDischarge(S(), C()), "##0.0000"));
-      Label20[7].Move(Label43.Left() + 2660, Label43.Top() + 10, 90, 140);
+      vb::PlaceRaised(Label20[7], Label43, "下流河川の許容放流量 Qc(m");
     }
     Label20[4].SetVisible(true);
   };

@@ -154,9 +154,11 @@ class Tarvo2IkadojokenForm : public tools::SectionPanelForm, public ui::FootButt
                         std::initializer_list<SectionFrameField> fields);
   bool CommitSectionCell(bool leavingCell);
   bool CommitStartCell();
-  void CommitPointCell(bool leavingCell);
+  bool CommitPointCell(bool leavingCell);
   vb::FlexGrid& Grid(vb::Single grid);
-  void StoreGridValue(vb::Single grid, vb::Long row, vb::Long col, const vb::String& text, bool paste);
+  void StoreGridValue(vb::Single grid, vb::Long row, vb::Long col, const vb::String& text, double value, bool paste);
+  // The entry rule of a cell of grid 1-3 ("" for a name or a cell without a value behind it).
+  vb::String GridCellRefusal(vb::Single grid, vb::Long row, vb::Long col, const vb::String& text, double& value);
   void ResizeSectionGrid(long count);
   bool ValidSection(long row) const;
 };

@@ -81,7 +81,10 @@ void Tarvo2IkadojokenForm::WireFields() {
             "河床敷高は､堰敷高Hcより小さく", "又は堰敷高Hcを河床敷高より大きくすること", FocusIfVisible(Text2), true,
             false};
   // The bed level is also the first level of the start section's table.
-  bed.afterLeave = [](bool) { PondStartSectionLevel(S(), C(), 1, 1) = PondRiverBedLevel(S(), C()); };
+  bed.afterLeave = [this](bool) {
+    PondStartSectionLevel(S(), C(), 1, 1) = PondRiverBedLevel(S(), C());
+    Hdisp2(0);
+  };
   Wire(bed);
   Wire({&Text2, "###0.000", [] { return PondChannelHwl(S(), C()); }, [](double v) { PondChannelHwl(S(), C()) = v; },
         [](double v) { return static_cast<Single>(v) > PondRiverBedLevel(S(), C()); }, "HWLは", "河床敷高より大きいこと",

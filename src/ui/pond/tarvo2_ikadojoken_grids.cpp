@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/channel_input_checks.h"
 #include "model/grid_clipboard_text.h"
@@ -32,7 +33,6 @@ long PointBound() { return std::min<long>(engine::kMaxChannelPoints, PondLateral
 bool HasPoints(long section) { return section >= 1 && section <= PondLateralPointX.UBound(4); }
 Single& PointX(long s, long p) { return PondLateralPointX(S(), C(), 1, s, p); }
 Single& PointY(long s, long p) { return PondLateralPointY(S(), C(), 1, s, p); }
-Integer HalfEven(double v) { return static_cast<Integer>(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); }
 const char* const kPointMask = "#####0.000";
 
 }  // namespace
@@ -91,10 +91,7 @@ void Tarvo2IkadojokenForm::WireGrids() {
 
   print::GridCellEditing points;
   points.editable = [this](Long, Long) { return ValidSection(CurrentSectionRow) && HasPoints(CurrentSectionRow); };
-  points.committed = [this](Long, Long, bool leavingCell) {
-    CommitPointCell(leavingCell);
-    return true;
-  };
+  points.committed = [this](Long, Long, bool leavingCell) { return CommitPointCell(leavingCell); };
   points.nextCell = [this] {
     if (fc.Col() == 1)
       fc.SetCol(2);
@@ -142,46 +139,49 @@ bool Tarvo2IkadojokenForm::CommitSectionCell(bool) {
       if (i == engine::ChannelSectionCount()) name = kUpstreamEndName;
     }
     fa.SetTextMatrix(i, c, name);
-  } else if (c == 5) {
-    Integer k = HalfEven(vb::Val(text));
-    const Integer mode = PondChannelInputMode(s, col, 1);
-    if (mode == 1 && (k < 1 || k > 2)) k = 1;
-    if (mode == 2) k = 3;
-    PondChannelSectionType(s, col, 1, i) = k;
-    fa.SetTextMatrix(i, c, FormatNumberPadded(k, "######0"));
-    switch (k) {
-      case 1:
-        Option3.SetValue(true);
-        Frame3.SetVisible(false);
-        Frame4.SetVisible(true);
-        Frame11.SetVisible(false);
-        for (Long j = 11; j <= 16; ++j) StoreSectionValue(i, j, 0);
-        ColourHeadings(1);
-        break;
-      case 2:
-        Option4.SetValue(true);
-        Frame3.SetVisible(true);
-        Frame4.SetVisible(false);
-        Frame11.SetVisible(false);
-        ColourHeadings(2);
-        break;
-      case 3:
-        if (!Frame5.Visible()) Frame5.SetVisible(true);
-        Option5.SetValue(true);
-        Frame3.SetVisible(false);
-        Frame4.SetVisible(false);
-        Frame11.SetVisible(true);
-        ColourHeadings(3);
-        break;
-      default:
-        RefuseInput(vb::String("断面形(1=単断面 2=複断面 3=座標)は") + "\r\n" + "１～3を入力のこと");
-        break;
-    }
-    fa.SetCol(c);
-    fa.SetRow(i);
   } else if (c >= 2 && c <= 16) {
-    StoreSectionValue(i, c, vb::Val(text));
-    fa.SetTextMatrix(i, c, SectionCellText(i, c));
+    double v = 0;
+    if (const vb::String refusal = GridCellRefusal(1, i, c, text, v); !refusal.empty()) {
+      RefuseInput(refusal);
+      fa.SetTextMatrix(i, c, SectionCellText(i, c));
+      return false;
+    }
+    if (c != 5) {
+      StoreSectionValue(i, c, v);
+      fa.SetTextMatrix(i, c, SectionCellText(i, c));
+    } else {
+      const Integer k = static_cast<Integer>(v);
+      PondChannelSectionType(s, col, 1, i) = k;
+      fa.SetTextMatrix(i, c, FormatNumberPadded(k, "######0"));
+      switch (k) {
+        case 1:
+          Option3.SetValue(true);
+          Frame3.SetVisible(false);
+          Frame4.SetVisible(true);
+          Frame11.SetVisible(false);
+          for (Long j = 11; j <= 16; ++j) StoreSectionValue(i, j, 0);
+          ColourHeadings(1);
+          break;
+        case 2:
+          Option4.SetValue(true);
+          Frame3.SetVisible(true);
+          Frame4.SetVisible(false);
+          Frame11.SetVisible(false);
+          ColourHeadings(2);
+          break;
+        case 3:
+          if (!Frame5.Visible()) Frame5.SetVisible(true);
+          Option5.SetValue(true);
+          Frame3.SetVisible(false);
+          Frame4.SetVisible(false);
+          Frame11.SetVisible(true);
+          ColourHeadings(3);
+          break;
+        default: break;
+      }
+      fa.SetCol(c);
+      fa.SetRow(i);
+    }
   }
   if (Frame5.Visible()) {
     Label34.SetCaption("No." + std::to_string(i));
@@ -199,11 +199,19 @@ bool Tarvo2IkadojokenForm::CommitStartCell() {
   }
   const long s = S(), col = C();
   const vb::String text = fb.TextMatrix(fb.Row(), c);
+  double v = 0;
+  if (const vb::String refusal = GridCellRefusal(2, fb.Row(), c, text, v); !refusal.empty()) {
+    RefuseInput(refusal);
+    if (c == 1) fb.SetTextMatrix(fb.Row(), c, FormatNumberPadded(PondStartSectionLevel(s, col, 1, t), "##0.000"));
+    if (c == 2) fb.SetTextMatrix(fb.Row(), c, FormatNumberPadded(PondStartSectionDischarge(s, col, 1, t), "###0.000"));
+    fb.SetTag("");  // no moving on
+    return false;
+  }
   if (c == 1) {
-    PondStartSectionLevel(s, col, 1, t) = static_cast<Single>(vb::Val(text));
+    PondStartSectionLevel(s, col, 1, t) = static_cast<Single>(v);
     fb.SetTextMatrix(fb.Row(), c, FormatNumberPadded(PondStartSectionLevel(s, col, 1, t), "##0.000"));
   } else if (c == 2) {
-    PondStartSectionDischarge(s, col, 1, t) = vb::Val(text);
+    PondStartSectionDischarge(s, col, 1, t) = v;
     fb.SetTextMatrix(fb.Row(), c, FormatNumberPadded(PondStartSectionDischarge(s, col, 1, t), "###0.000"));
     for (long n = StartRows(); n >= 1; --n)
       if (PondStartSectionLevel(s, col, 1, n) > 0 && PondStartSectionDischarge(s, col, 1, n) > 0) {
@@ -224,20 +232,27 @@ bool Tarvo2IkadojokenForm::CommitStartCell() {
   return true;
 }
 
-void Tarvo2IkadojokenForm::CommitPointCell(bool) {
+bool Tarvo2IkadojokenForm::CommitPointCell(bool) {
   const Long c = fc.Col(), p = fc.Row();
   CurrentPointRow = static_cast<Integer>(p);
   const long sec = CurrentSectionRow;
-  if (!ValidSection(sec) || !HasPoints(sec) || p < 1 || p > PointBound()) return;
+  if (!ValidSection(sec) || !HasPoints(sec) || p < 1 || p > PointBound()) return true;
+  if (c != 1 && c != 2) return true;
   Single& v = c == 1 ? PointX(sec, p) : PointY(sec, p);
-  if (c != 1 && c != 2) return;
-  v = static_cast<Single>(vb::Val(fc.TextMatrix(p, c)));
+  double typed = 0;
+  const vb::String refusal = GridCellRefusal(3, p, c, fc.TextMatrix(p, c), typed);
+  if (refusal.empty()) v = static_cast<Single>(typed);
   fc.SetTextMatrix(p, c, FormatNumberPadded(v, kPointMask));
+  if (!refusal.empty()) {
+    RefuseInput(refusal);
+    return false;
+  }
   PondLateralPointCount(S(), C(), 1, sec) = static_cast<Single>(engine::CountChannelPoints(sec));
   if (PointCount(sec) >= 4 && Picture1.Visible()) {
     Picture1.Cls();
     DanmenK();
   }
+  return true;
 }
 
 // ---- row buttons ----
@@ -369,14 +384,30 @@ void Tarvo2IkadojokenForm::CutChannelGridCells(Long c1, Long c2, Long r1, Long r
   for (Long r = r1; r <= r2; ++r)
     for (Long c = c1; c <= c2; ++c) {
       g.SetTextMatrix(r, c, "");
-      StoreGridValue(grid, r, c, "", false);
+      StoreGridValue(grid, r, c, "", 0, false);
     }
   if (grid == 1) Hdisp(2);
   if (grid == 2) Hdisp2(2);
   if (grid == 3) Hdisp3(2);
 }
 
-void Tarvo2IkadojokenForm::StoreGridValue(Single grid, Long row, Long col, const vb::String& text, bool paste) {
+vb::String Tarvo2IkadojokenForm::GridCellRefusal(Single grid, Long row, Long col, const vb::String& text, double& value) {
+  if (grid == 1) {
+    if (!ValidSection(row)) return {};
+    value = SectionValue(row, col);
+    if (col == 5) value = SectionType(row);
+    return SectionCellRefusal(col, text, value);
+  }
+  if (grid == 2) {
+    if (row + 1 > StartRows() || (col != 1 && col != 2)) return {};
+    return StartCellRefusal(col, text, value);
+  }
+  if (col != 1 && col != 2) return {};
+  return PointCellRefusal(text, value);
+}
+
+void Tarvo2IkadojokenForm::StoreGridValue(Single grid, Long row, Long col, const vb::String& text, double value,
+                                          bool paste) {
   const long s = S(), c = C();
   if (grid == 1) {
     if (!ValidSection(row)) return;  // no section behind the row
@@ -390,7 +421,7 @@ void Tarvo2IkadojokenForm::StoreGridValue(Single grid, Long row, Long col, const
       if (text.empty() && row == 1) name = kDownstreamEndName;
       if (text.empty() && row == engine::ChannelSectionCount()) name = kUpstreamEndName;
     } else if (col == 5) {
-      const Integer k = HalfEven(vb::Val(text));
+      const Integer k = static_cast<Integer>(value);
       PondChannelSectionType(s, c, 1, row) = k;
       auto paint = [this](Long first, Long last, vb::Long color) {
         const Long r = fa.Row(), cc = fa.Col();
@@ -408,22 +439,20 @@ void Tarvo2IkadojokenForm::StoreGridValue(Single grid, Long row, Long col, const
         Frame4.SetVisible(false);
         Frame3.SetVisible(true);
         paint(6, 16, vb::QBColor(10));
-      } else {
-        RefuseInput(vb::String("形：断面形状(1=単断面 2=複断面)は") + "\r\n" + "１または２を入力のこと");
       }
     } else if (col >= 2 && col <= 16) {
-      StoreSectionValue(row, col, vb::Val(text));
+      StoreSectionValue(row, col, value);
     }
   } else if (grid == 2) {
     const long t = row + 1;
     if (t > StartRows()) return;
-    if (col == 1) PondStartSectionLevel(s, c, 1, t) = paste ? static_cast<Single>(vb::Val(text)) : 0;
-    if (col == 2) PondStartSectionDischarge(s, c, 1, t) = paste ? vb::Val(text) : 0;
+    if (col == 1) PondStartSectionLevel(s, c, 1, t) = paste ? static_cast<Single>(value) : 0;
+    if (col == 2) PondStartSectionDischarge(s, c, 1, t) = paste ? value : 0;
   } else {
     const long sec = CurrentSectionRow;
     if (!ValidSection(sec) || !HasPoints(sec) || row < 1 || row > PointBound()) return;
-    if (col == 1) PointX(sec, row) = paste ? static_cast<Single>(vb::Val(text)) : 0;
-    if (col == 2) PointY(sec, row) = paste ? static_cast<Single>(vb::Val(text)) : 0;
+    if (col == 1) PointX(sec, row) = paste ? static_cast<Single>(value) : 0;
+    if (col == 2) PointY(sec, row) = paste ? static_cast<Single>(value) : 0;
   }
 }
 
@@ -433,10 +462,23 @@ void Tarvo2IkadojokenForm::PasteChannelGridCells(Long c1, Long r1, Single grid) 
   const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
   const Long r2 = std::min<Long>(r1 + block.rows - 1, g.Rows() - 1);
   const Long c2 = std::min<Long>(c1 + block.cols - 1, g.Cols() - 1);
+  // Every pasted cell is judged before any is taken: a refused one refuses the block.
+  std::vector<double> values;
+  for (Long r = r1; r <= r2; ++r)
+    for (Long c = c1; c <= c2; ++c) {
+      double v = 0;
+      if (const vb::String refusal = GridCellRefusal(grid, r, c, block.Field(c - c1 + 1, r - r1 + 1), v);
+          !refusal.empty()) {
+        RefuseInput(refusal);
+        return;
+      }
+      values.push_back(v);
+    }
   for (Long r = r1; r <= r2; ++r)
     for (Long c = c1; c <= c2; ++c) g.SetTextMatrix(r, c, block.Field(c - c1 + 1, r - r1 + 1));
+  size_t next = 0;
   for (Long r = r1; r <= r2; ++r)
-    for (Long c = c1; c <= c2; ++c) StoreGridValue(grid, r, c, g.TextMatrix(r, c), true);
+    for (Long c = c1; c <= c2; ++c) StoreGridValue(grid, r, c, g.TextMatrix(r, c), values[next++], true);
   if (block.rows > 0) g.Select(std::max(r1, r2), std::max(c1, c2));
   if (grid == 1) Hdisp(2);
   if (grid == 2) Hdisp2(2);

@@ -8,7 +8,9 @@
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/grid_row_buttons.h"
 #include "ui/common/navigation_buttons.h"
@@ -101,6 +103,56 @@ void StoreSectionValue(long i, vb::Long j, double value) {
     PondChannelDistance(S(), C(), 1, i) = value;
   else if (auto* a = SingleColumn(j))
     (*a)(S(), C(), 1, i) = static_cast<Single>(value);
+}
+
+vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value) {
+  struct Rule {
+    const char* quantity;
+    bool zero;  // 0 is taken
+    const char* rule;
+  };
+  const char* const positive = "0より大きい数値を入力のこと";
+  const char* const zeroOrMore = "0または0より大きい数値を入力のこと";
+  static const Rule rules[17] = {
+      {}, {}, {"距離は", true, positive}, {"河床勾配の分母は", true, positive}, {"粗度係数は", true, positive}, {},
+      {"Ｂは", false, positive}, {"ＨＬは", false, positive}, {"ＨＲは", false, positive}, {"ＤＬは", true, zeroOrMore},
+      {"ＤＲは", true, zeroOrMore}, {"ＢＬは", false, positive}, {"ＢＲは", false, positive},
+      {"ＵＬは", true, zeroOrMore}, {"ＵＲは", true, zeroOrMore}, {"ＨULは", false, positive},
+      {"ＨURは", false, positive}};
+  if (j < 2 || j > 16) return {};
+  print::NumberRoom room;
+  room.mask = ColumnMask(j);
+  if (j == 5) {
+    // Sections by dimensions are single (1) or compound (2); by coordinates every one is 3.
+    const bool coordinates = PondChannelInputMode(S(), C(), 1) == 2;
+    room.holds = print::NumberRoom::Holds::Integer;
+    return print::NumberRefusal(text, room, value, [coordinates](vb::Double k) {
+      if (coordinates) return k == 3 ? vb::String() : vb::String("形：断面形状(3=座標)は\r\n３を入力のこと");
+      return k == 1 || k == 2 ? vb::String() : vb::String("形：断面形状(1=単断面 2=複断面)は\r\n１または２を入力のこと");
+    });
+  }
+  const Rule& r = rules[j];
+  room.holds = j == 2 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
+  // A level bed is entered as a large r of 1/r: its wide column shows six digits before the point.
+  if (j == 3) room.width = 8;
+  return print::NumberRefusal(text, room, value, [r](vb::Double v) {
+    return (r.zero ? v >= 0 : v > 0) ? vb::String() : vb::String(r.quantity) + "\r\n" + r.rule;
+  });
+}
+
+vb::String StartCellRefusal(vb::Long j, const vb::String& text, double& value) {
+  print::NumberRoom room;
+  room.mask = j == 1 ? "##0.000" : "###0.000";
+  room.holds = j == 1 ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+  room.negative = j == 1;  // a level
+  return print::NumberRefusal(text, room, value);
+}
+
+vb::String PointCellRefusal(const vb::String& text, double& value) {
+  print::NumberRoom room;
+  room.mask = "#####0.000";
+  room.holds = print::NumberRoom::Holds::Single;
+  return print::NumberRefusal(text, room, value);
 }
 
 void ClearSectionValue(long i, vb::Long j) {
@@ -254,7 +306,7 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   }
   // Label20(4) is the exponent of the table's heading and Label20(7) that of the allowable discharge
   // below it: the start-section options show and hide them with what they belong to.
-  Label20[4].Move(headLeft[2] + 610, 1980 + 10, 90, 140);
+  vb::PlaceRaised(Label20[4], Label20[2], "流量(m");
   Label20[7].SetVisible(false);
   vb::Label& rule = Label15.Load(15, Frame7);
   rule.Move(120, 2250, 2805, 15);
@@ -304,14 +356,8 @@ void Tarvo2IkadojokenForm::BuildLayout() {
   Text36.Move(3840, 600, 1020, 330);
   // The exponents of the units "(m /s)" of the inflow frame.
   vb::Label* units[2] = {&Label36, &Label37};
-  const Single offsets[2] = {2160, 2240};
-  for (int i = 0; i < 2; ++i) {
-    vb::Label& e = Exponent.Load(i, units[i]->ContainerOf());
-    e.SetCaption("3");
-    e.SetFontSize(6);
-    e.SetBackStyle(0);
-    e.Move(units[i]->Left() + offsets[i], units[i]->Top() + 10, 90, 140);
-  }
+  const char* befores[2] = {"河道に流入する流量Q1(m", "越流量(調整池流入量)Q(m"};
+  for (int i = 0; i < 2; ++i) vb::PlaceRaised(Exponent.Load(i, units[i]->ContainerOf()), "3", *units[i], befores[i]);
 
   PlaceFootRow(Command1, Command4, Command20, Command21, "前画面", "次画面", {4080, 8460, 1440, 480, 1560});
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/forms/common_icon.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/channel_inflow_file.h"
 #include "model/file_names.h"
@@ -18,6 +20,7 @@
 #include "platform/dialogs/clipboard.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "ui/common/grid_row_buttons.h"
 #include "ui/common/navigation_buttons.h"
@@ -83,6 +86,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label5.SetCaption("データ配列                　名称、流量数、ピッチ、    (継続時間-流量)、()の    流量数繰り返し");
   Label5.SetWordWrap(true);
   Label5.Move(240, 1320, 2760, 1200);
+  vb::WrapAtBlanks(Label5);
   Label6.SetCaption("No");
   Label7.SetCaption("継続時間(分)");
   Label8.SetCaption("流量(m /s)");
@@ -95,8 +99,7 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Label8.Move(gx + 2280, gy, 1680, 300);
   Label9.SetCaption("3");
   Label9.SetFontSize(6);
-  Label9.SetBackStyle(0);
-  Label9.Move(Label8.Left() + 860, Label8.Top() + 10, 90, 140);
+  vb::PlaceRaised(Label9, Label8, "流量(m");
   fa.Move(gx, gy + 300, 3960 + 300, 5400);
   CaptionRowCommands(Command11, Command12, Command13);
   Command13.SetBackColor(vb::RGB(255, 192, 192));
@@ -128,36 +131,30 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
   Text1.LostFocus = [this] { Text2.SetFocus(); };
 
   Text2.SetMaxLength(4);
-  Text2.GotFocus = [this] {
-    print::ShowFieldValue(Text2, Pitch(), "###0");
-    SelectAllText(Text2);
-  };
-  Text2.KeyPress = SwallowEnter;
-  Text2.KeyDown = [this](Integer& key, Integer) {
-    if (key != vb::vbKeyReturn) return;
-    Pitch() = WholeMinutes(vb::Val(Text2.Text()));
-    if (Pitch() <= 0) {
-      RefuseInput(kPitchMessage, false);
-      return;
-    }
+  // T is a whole number of minutes; a refused one leaves the earlier T. Leaving the field as it
+  // was shown enters nothing.
+  print::NumberEntry pitch;
+  pitch.room.mask = "###0";
+  pitch.room.holds = print::NumberRoom::Holds::Integer;
+  pitch.stored = [] { return static_cast<vb::Double>(Pitch()); };
+  pitch.store = [](vb::Double v) { Pitch() = static_cast<Integer>(v); };
+  pitch.rule = [](vb::Double v) { return v > 0 ? vb::String() : vb::String(kPitchMessage); };
+  pitch.beep = false;
+  print::NumberFieldSteps pitchSteps;
+  pitchSteps.entered = [this](Integer& key) {
     key = 0;
     ShowDurations();
     ShowFlows(Count(), false);
     fa.Select(0, 2);
     fa.SetFocus();
   };
-  Text2.LostFocus = [this] {
-    Pitch() = WholeMinutes(vb::Val(Text2.Text()));
-    print::ShowFieldValue(Text2, Pitch(), "###0");
-    if (Pitch() < 1) RefuseInput(kPitchMessage, false);
-  };
+  print::WireNumberField(Text2, pitch, pitchSteps);
 
   print::GridCellEditing editing;
   editing.editable = [](Long, Long col) { return col == 2; };
   editing.committed = [this](Long row, Long col, bool) {
     CursorStep = static_cast<Integer>(row + 1);
-    if (col == 2) StoreFlowCell(row);
-    return true;
+    return col != 2 || StoreFlowCell(row);
   };
   editing.nextCell = [this] {
     if (fa.Row() < StepBound() - 1 && fa.Row() < fa.Rows() - 1) fa.SetRow(fa.Row() + 1);
@@ -288,14 +285,16 @@ void Tarvo2IryuryoForm::ApplyCountRule() {
     }
 }
 
-void Tarvo2IryuryoForm::StoreFlowCell(Long row) {
+bool Tarvo2IryuryoForm::StoreFlowCell(Long row) {
   const Long step = row + 1;
   if (step > StepBound()) Flows().ReDimPreserve(step);
-  // The first value stands at duration 0: a typed flow there is taken as 0.
-  Flow(step) = step == 1 ? 0.0 : vb::Val(fa.TextMatrix(row, 2));
+  const vb::String refusal = HydrographFlowRefusal(fa.TextMatrix(row, 2), FlowMask, step, Flow(step));
+  if (!refusal.empty()) RefuseInput(refusal);
   fa.SetTextMatrix(row, 2, vb::Format(Flow(step), FlowMask));
   ApplyCountRule();
+  return refusal.empty();
 }
+
 
 void Tarvo2IryuryoForm::ShowDurations() {
   for (Long r = 0; r < fa.Rows(); ++r) fa.SetTextMatrix(r, 1, vb::Format(r * static_cast<Long>(Pitch()), "#########0"));
@@ -368,20 +367,32 @@ void Tarvo2IryuryoForm::CutChannelInflowGridCells(Long c1, Long c2, Long r1, Lon
 
 void Tarvo2IryuryoForm::PasteChannelInflowGridCells(Long c1, Long r1) {
   if (c1 < fa.FixedCols() || r1 < fa.FixedRows()) return;
-  const vb::String text = vb::Clipboard.GetText();
+  const ClipboardBlock block = SplitClipboardBlock(vb::Clipboard.GetText());
+  const Long r2 = std::min<Long>(r1 + block.rows - 1, kPasteRows - 1);
+  const Long c2 = std::min<Long>(c1 + block.cols - 1, fa.Cols() - 1);
+  // Every pasted flow is judged before any is taken: a refused one refuses the block. A pasted
+  // first flow is kept: it is not typed at duration 0.
+  std::vector<vb::Double> flows;
+  if (block.rows > 0 && c1 <= 2 && c2 >= 2) {
+    for (Long r = r1; r <= r2; ++r) {
+      vb::Double v = 0;
+      const vb::String refusal = HydrographFlowRefusal(block.Field(2 - c1 + 1, r - r1 + 1), FlowMask, 0, v);
+      if (!refusal.empty()) {
+        RefuseInput(refusal);
+        return;
+      }
+      flows.push_back(v);
+    }
+  }
   fa.SetRows(kPasteRows);
   for (Long r = r1; r < std::min(r1 + kPasteRows, fa.Rows()); ++r) fa.SetTextMatrix(r, c1, "");
-  const ClipboardBlock block = SplitClipboardBlock(text);
   if (block.rows == 0) return;
-  const Long r2 = std::min<Long>(r1 + block.rows - 1, fa.Rows() - 1);
-  const Long c2 = std::min<Long>(c1 + block.cols - 1, fa.Cols() - 1);
   for (Long r = r1; r <= r2; ++r) {
     fa.SetTextMatrix(r, 0, std::to_string(r + 1));
     for (Long col = c1; col <= c2; ++col) fa.SetTextMatrix(r, col, block.Field(col - c1 + 1, r - r1 + 1));
   }
   if (r2 + 1 > StepBound()) Flows().ReDimPreserve(r2 + 1);
-  if (c1 <= 2 && c2 >= 2)
-    for (Long r = r1; r <= r2; ++r) Flow(r + 1) = vb::Val(fa.TextMatrix(r, 2));
+  for (size_t i = 0; i < flows.size(); ++i) Flow(r1 + static_cast<Long>(i) + 1) = flows[i];
   fa.Select(r2, c2);
   Hdisp(2);
 }

@@ -61,7 +61,7 @@ class Tarvo2IryuryoForm : public vb::Form {
   void Option1_Click();
   void Option2_Click();
   void ApplyCountRule();
-  void StoreFlowCell(vb::Long row);
+  bool StoreFlowCell(vb::Long row);
   void ShowDurations();
   void ShowFlows(vb::Long lastStep, bool blankBeyondCount);
   bool ChooseFile(bool save);

@@ -1,5 +1,6 @@
 #include "ui/pond/tarvo2_screen_parts.h"
 
+#include <memory>
 #include <utility>
 
 #include "ui/common/show_screen.h"
@@ -8,7 +9,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/entry_field.h"
-#include "tools/formula_tool_fields.h"
+#include "print/forms/entry_number.h"
 #include "ui/pond/input_screen_parts.h"
 
 namespace ui {
@@ -24,37 +25,46 @@ StoredEntryField::StoredEntryField(vb::TextBox* box, const char* mask, std::func
 
 void WireStoredEntryField(const StoredEntryField& f) {
   vb::TextBox& box = *f.box;
-  box.GotFocus = [&box, f] {
+  // Enter says the rule's line as Enter shows it; leaving judges by the rule only where it checks.
+  auto onEnter = std::make_shared<bool>(false);
+  print::NumberEntry entry;
+  entry.room.mask = f.mask;
+  entry.room.holds = print::NumberRoom::Holds::Single;
+  entry.room.quantity = f.first;
+  entry.stored = f.get;
+  entry.store = f.set;
+  // The rule judges the value as it is stored: it is put in, judged and taken out again.
+  entry.rule = [f, onEnter](vb::Double v) {
+    if (!*onEnter && !f.checkOnLeave) return vb::String();
+    const double earlier = f.get();
+    f.set(v);
+    const bool accepted = f.accepts(f.get());
+    f.set(earlier);
+    if (accepted) return vb::String();
+    return vb::String(f.first) + "\r\n" + (*onEnter && !f.enterSecond.empty() ? f.enterSecond : vb::String(f.second));
+  };
+  // Leaving a field as it was shown enters nothing and says nothing.
+  auto shown = std::make_shared<vb::String>();
+  box.GotFocus = [&box, f, shown] {
     print::ShowFieldValue(box, f.get(), f.mask);
+    *shown = box.Text();
     SelectAllText(box);
   };
   box.KeyPress = SwallowEnter;
-  // A number the box cannot show is not stored: it would be shown as another number.
-  auto shows = [&box, f](double& v) { return tools::ReadFieldNumber(box, true, v, f.mask); };
-  box.KeyDown = [&box, f, shows](vb::Integer& key, vb::Integer) {
+  box.KeyDown = [&box, f, entry, onEnter](vb::Integer& key, vb::Integer) {
     if (key != vb::vbKeyReturn) return;
-    double v = 0;
-    if (!shows(v)) {
-      RefuseStoredEntry(f.first, f.enterSecond.empty() ? vb::String(f.second) : f.enterSecond);
-      return;
-    }
-    f.set(v);
-    if (!f.accepts(f.get())) {
-      RefuseStoredEntry(f.first, f.enterSecond.empty() ? vb::String(f.second) : f.enterSecond);
-      return;
-    }
+    *onEnter = true;
+    const bool taken = print::EnterNumber(box, entry);
+    *onEnter = false;
+    if (!taken) return;
     key = 0;
     if (f.rightOnEnter) box.SetAlignment(vb::vbRightJustify);
     f.onEnter();
   };
-  box.LostFocus = [&box, f, shows] {
-    double v = 0;
-    const bool shown = shows(v);
-    if (shown) f.set(v);
+  box.LostFocus = [&box, f, entry, shown] {
+    const bool taken = box.Text() == *shown || print::EnterNumber(box, entry);
     print::ShowFieldValue(box, f.get(), f.mask);
-    const bool ok = shown && (!f.checkOnLeave || f.accepts(f.get()));
-    if (!ok) RefuseStoredEntry(f.first, f.second);
-    if (f.afterLeave) f.afterLeave(ok);
+    if (f.afterLeave) f.afterLeave(taken);
   };
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Pieces the lateral-overflow screens share: their numeric entry fields and the way on to the next
-// screen. Unlike print::WireEntryField, a typed value is stored before it is checked: a refused
-// value stays until it is corrected.
+// screen. A field's rule judges the value as it would be stored; a refused one leaves the earlier.
 #include <functional>
 
 #include "platform/forms/vbforms.h"

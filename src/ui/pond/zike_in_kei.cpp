@@ -22,6 +22,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "platform/runtime/paths.h"
+#include "print/forms/entry_number.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
@@ -92,28 +93,30 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
   Command4.Move(960, 3600, 1095, 495);
 
   Combo1.Click = [this] { Combo1_Click(); };
-  Text1.GotFocus = [this] {
-    Text1.SetText(FormatNumberPadded(PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn), "###0"));
-    RightAlignTextBox(Text1);
-    SelectAllText(Text1);
-    timeAtFocus_ = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
+  // The travel time is judged before it is stored: a refused one leaves the earlier time. Leaving
+  // the field as it was shown enters nothing.
+  print::NumberEntry minutes;
+  minutes.room.mask = "###0";
+  minutes.room.holds = print::NumberRoom::Holds::Single;
+  minutes.stored = [] { return vb::Double{PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn)}; };
+  minutes.store = [](vb::Double v) { PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn) = static_cast<Single>(v); };
+  minutes.rule = [](vb::Double v) -> vb::String {
+    const auto m = static_cast<Single>(v);
+    if (m < 0 || m > 120) return kTravelTimeRangeMessage;
+    if (TimeStepMinutes != 0 && engine::IsNotMultipleOfStep(m, TimeStepMinutes) == 1)
+      return "計算時間(" + engine::PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること";
+    return {};
   };
-  Text1.KeyPress = [](Integer& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
+  print::NumberFieldSteps steps;
+  steps.focused = [this] { timeAtFocus_ = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn); };
+  steps.entered = [this](Integer& keyCode) {
+    keyCode = 0;
+    Command1.SetFocus();
   };
-  Text1.KeyDown = [this](Integer& keyCode, Integer) {
-    if (keyCode != vb::vbKeyReturn) return;
-    PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn) = static_cast<Single>(vb::Val(Text1.Text()));
-    TravelTimeChecked(true, keyCode);
+  steps.left = [this](bool) {
+    if (PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn) != timeAtFocus_) OptionsChanged = 1;
   };
-  Text1.LostFocus = [this] {
-    Single& minutes = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
-    minutes = static_cast<Single>(vb::Val(Text1.Text()));
-    Text1.SetText(FormatNumberPadded(minutes, "###0"));
-    RightAlignTextBox(Text1);
-    Integer none = 0;
-    TravelTimeChecked(false, none);
-  };
+  print::WireNumberField(Text1, minutes, steps);
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
@@ -182,27 +185,6 @@ void ZikeInKeiForm::Combo1_Click() {
     if (FacilityKindTexts.Contains(k) && text == FacilityKindTexts(k)) kind = k == 4 ? 5 : static_cast<Integer>(k);
   PondFacilityType(CurrentStage, CurrentColumn) = kind;
   Command1.SetFocus();
-}
-
-void ZikeInKeiForm::TravelTimeChecked(bool enter, Integer& keyCode) {
-  const Single minutes = PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn);
-  if (minutes < 0 || minutes > 120) {
-    vb::Ebel();
-    vb::MsgBox(kTravelTimeRangeMessage);
-    return;
-  }
-  if (TimeStepMinutes != 0 && engine::IsNotMultipleOfStep(minutes, TimeStepMinutes) == 1) {
-    vb::Ebel();
-    vb::MsgBox("計算時間(" + engine::PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること");
-    return;
-  }
-  if (enter) {
-    RightAlignTextBox(Text1);
-    keyCode = 0;
-    Command1.SetFocus();
-  } else if (minutes != timeAtFocus_) {
-    OptionsChanged = 1;
-  }
 }
 
 void ZikeInKeiForm::Command1_Click() {

@@ -29,7 +29,6 @@ class ZikeInKeiForm : public vb::Form {
  private:
   void Hyoji();
   void Combo1_Click();
-  void TravelTimeChecked(bool enter, vb::Integer& keyCode);
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

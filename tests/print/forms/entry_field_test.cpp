@@ -6,6 +6,7 @@
 
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_number.h"
 
 namespace {
 
@@ -19,13 +20,18 @@ class FieldForm : public Form {
     Text1.SetMaxLength(10);
     Text2.Move(120, 600, 1500, 300);
     Text2.SetMaxLength(10);
-    print::WireEntryField(Text1, {"###0.000", [this] { return weirWidth; }, [this](Double v) { weirWidth = v; },
-                                  [](Double v) {
-                                    if (v > 0) return true;
-                                    print::RefuseEntry("堰幅Lは", "0より大きい数値を入力のこと");
-                                    return false;
-                                  },
-                                  &Text2, [this] { ++entered; }});
+    print::NumberEntry weir;
+    weir.room.mask = "###0.000";
+    weir.stored = [this] { return weirWidth; };
+    weir.store = [this](Double v) { weirWidth = v; };
+    weir.rule = [](Double v) { return v > 0 ? String() : String("堰幅Lは\r\n0より大きい数値を入力のこと"); };
+    print::NumberFieldSteps steps;
+    steps.entered = [this](Integer& key) {
+      key = 0;
+      ++entered;
+      Text2.SetFocus();
+    };
+    print::WireNumberField(Text1, weir, steps);
   }
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
@@ -56,20 +62,24 @@ TEST(RightAlignTextBox, PadsToMaxLengthOnlyWhenThereIsRoom) {
   }
 }
 
-TEST(EntryField, ShowsSelectsChecksAndMovesOnAsEveryInputScreenDoes) {
+TEST(NumberField, ShowsSelectsChecksAndMovesOnAsEveryInputScreenDoes) {
   ScreenDriver ui;
   FieldForm& f = ui.Show(Fields);
   ASSERT_TRUE(ui.Focus(f.Text1));
   EXPECT_EQ(f.Text1.Text(), "     2.500");
   EXPECT_EQ(f.Text1.SelLength(), 10);
-  // A refused entry keeps the focus and the stored value.
-  ui.Retype(f.Text1, "0");
-  ui.Press(vbKeyReturn);
-  EXPECT_EQ(ui.MessageTexts(), (std::vector<String>{"堰幅Lは\r\n0より大きい数値を入力のこと"}));
-  EXPECT_EQ(ui.Messages().back().title, "ﾒｯｾｰｼﾞ");
-  EXPECT_EQ(ui.BeepCount(), 1);
-  EXPECT_DOUBLE_EQ(f.weirWidth, 2.5);
-  EXPECT_EQ(f.entered, 0);
+  // A refused entry keeps the focus and the stored value, and shows it again.
+  for (const char* typed : {"0", "12abc"}) {
+    ui.ClearRecord();
+    ui.Retype(f.Text1, typed);
+    ui.Press(vbKeyReturn);
+    EXPECT_EQ(ui.MessageTexts(), (std::vector<String>{typed[0] == '0' ? "堰幅Lは\r\n0より大きい数値を入力のこと"
+                                                                       : "数値を入力のこと"}));
+    EXPECT_EQ(ui.BeepCount(), 1);
+    EXPECT_DOUBLE_EQ(f.weirWidth, 2.5);
+    EXPECT_EQ(f.Text1.Text(), "     2.500");
+    EXPECT_EQ(f.entered, 0);
+  }
   // Enter accepts and moves on; the field is shown again under its mask when it is left.
   ui.Retype(f.Text1, "12.5");
   ui.Press(vbKeyReturn);

@@ -191,8 +191,10 @@ TEST_F(KPrinterTest, GraphScaleFieldsAndTheirRefusals) {
     EXPECT_EQ(ui.MessageTexts().back(), "縦(雨量Max)は\r\n0より大きい数値を入力のこと");
     EXPECT_EQ(ui.BeepCount(), beeps);
     EXPECT_EQ(GraphUseGivenScale, 1);
+    ui.Focus(f.Text2);
     GraphMaxLevel = 15;
     GraphMinLevel = 10;
+    ui.Focus(f.Text3);
     ui.Focus(f.Text4);  // the level maximum left as it was
     EXPECT_EQ(GraphUseGivenScale, 0);
     ui.Focus(f.Text3);
@@ -203,6 +205,16 @@ TEST_F(KPrinterTest, GraphScaleFieldsAndTheirRefusals) {
     ui.Retype(f.Text4, "17");  // a minimum above the maximum cannot scale a graph
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(GraphUseGivenScale, 0);
+    // A level is a number the field shows, of any sign.
+    for (const char* refused : {"abc", "1e30"}) {
+      ui.Focus(f.Text3);
+      ui.Retype(f.Text3, refused);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_FLOAT_EQ(GraphMaxLevel, 16) << refused;
+    }
+    ui.Retype(f.Text3, "-2.5");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_FLOAT_EQ(GraphMaxLevel, -2.5f);
     PrintCalcEndMinutes = 120;
     for (const char* refused : {"0", "121"}) {
       ui.Focus(f.Text6);

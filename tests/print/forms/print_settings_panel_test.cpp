@@ -260,9 +260,11 @@ TEST_F(PrintPanelTest, EveryInstanceBehavesAsItsRowSays) {
       ui.Retype(*f->page, typed);
       ui.Press(vb::vbKeyReturn);
       ASSERT_EQ(ui.Messages().size(), 1u) << typed;
-      EXPECT_EQ(ui.Messages()[0].text, "開始ﾍﾟｰｼﾞは\r\n0より大きい正の数値を入力のこと") << typed;
+      EXPECT_EQ(ui.Messages()[0].text, typed[0] == '0' ? "開始ﾍﾟｰｼﾞは\r\n0より大きい正の数値を入力のこと"
+                                                       : "開始ﾍﾟｰｼﾞは\r\n32767以下の整数値を入力のこと")
+          << typed;
       EXPECT_NE(ui.Messages()[0].title, "ﾒｯｾｰｼﾞ") << typed;  // no title of its own
-      EXPECT_EQ(PrintFirstNumberedPage, typed[0] == '0' ? 0 : 4) << typed;
+      EXPECT_EQ(PrintFirstNumberedPage, 4) << typed;  // the earlier page stays
     }
     ui.Retype(*f->page, "32767");
     ui.Press(vb::vbKeyReturn);

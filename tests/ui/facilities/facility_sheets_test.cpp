@@ -344,13 +344,16 @@ TEST_F(FacilitySheets, EditMenuCopiesCutsAndPastes) {
     Menu(ui, f, 7, 1, 7, 1, "貼り付け(&P)");
     EXPECT_DOUBLE_EQ(PondSillHeight(1, 1, 11), 13);
     EXPECT_EQ(f.fa.TextMatrix(7, 1), "");
-    // A number no Single holds: refused, nothing changes.
-    ui.ClearRecord();
-    vb::Clipboard.SetText("1e40\r\n");
-    Menu(ui, f, 3, 4, 3, 4, "貼り付け(&P)");
-    EXPECT_EQ(ui.MessageTexts(), Strings{engine::kBeyondSingleMessage});
-    EXPECT_FLOAT_EQ(PondOutletWidth(1, 1, 1, 1), 0.3F);
-    EXPECT_EQ(Cell(f.fa, 3, 4), "0.300");
+    // A number the cell refuses refuses the block: nothing changes.
+    for (const char* text : {"0.4\t1e40\r\n", "0.4\tabc\r\n", "0.4\t-0.3\r\n"}) {
+      ui.ClearRecord();
+      vb::Clipboard.SetText(text);
+      Menu(ui, f, 3, 4, 3, 5, "貼り付け(&P)");
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << text;
+      EXPECT_FLOAT_EQ(PondOutletWidth(1, 1, 1, 1), 0.3F) << text;
+      EXPECT_FLOAT_EQ(PondOutletHeight(1, 1, 1, 1), 0.2F) << text;
+      EXPECT_EQ(Cell(f.fa, 3, 4), "0.300") << text;
+    }
     // A dismissed menu does nothing, even after a cut.
     f.fa.Select(3, 2, 3, 2);
     ui.DismissPopup();

@@ -5,8 +5,11 @@ namespace {
 
 using Form = HoryusisetuSintoForm;
 
+const Strings kNone;
+
 // One entry: the facility's type, the field, the text typed and Enter; what Enter shows (with the
-// leaving that follows a move), whether the focus stays, and what leaving then shows.
+// leaving that follows a move), whether the focus stays (a refusal), and what leaving with the text
+// typed says instead of Enter.
 struct Entry {
   vb::Integer type;
   vb::TextBox Form::*box;
@@ -18,28 +21,41 @@ struct Entry {
 
 class FacilityFieldTest : public FacilityScreenTest {
  protected:
-  // Facility 1 of the given type, shown on the sheet.
+  // Facility 1 of the given type, shown on the sheet. A refusal by Enter or by leaving says its
+  // message and leaves the earlier value shown and stored; leaving a refused field says no more.
   void Run(const Entry& e, const std::function<void(Form&)>& after = {}) {
     model::PondOutletType(1, 1, 1, 1) = e.type;
-    vb::ScreenDriver ui;
-    Open(ui, [&](Form& f) {
-      ClickCell(ui, f.fa, 3, 2);
-      vb::TextBox& box = f.*e.box;
-      ASSERT_TRUE(box.EffectivelyVisible()) << box.Name();
-      ui.Retype(box, e.typed);
-      ui.ClearRecord();
-      ui.Press(vb::vbKeyReturn);
-      EXPECT_EQ(ui.MessageTexts(), e.onEnter) << box.Name() << " " << e.typed;
-      EXPECT_EQ(box.HasFocus(), e.stays) << box.Name() << " " << e.typed;
-      ui.ClearRecord();
-      if (box.HasFocus()) ui.Focus(f.Command21);
-      EXPECT_EQ(ui.MessageTexts(), e.onLeaving) << box.Name() << " " << e.typed;
-      if (after) after(f);
-    });
+    for (const bool byEnter : {true, false}) {
+      if (!byEnter && !e.stays) break;
+      vb::ScreenDriver ui;
+      Open(ui, [&](Form& f) {
+        ClickCell(ui, f.fa, 3, 2);
+        vb::TextBox& box = f.*e.box;
+        ASSERT_TRUE(box.EffectivelyVisible()) << box.Name();
+        ui.Focus(box);
+        const vb::String earlier = box.Text();
+        ui.Retype(box, e.typed);
+        ui.ClearRecord();
+        if (byEnter) {
+          ui.Press(vb::vbKeyReturn);
+          EXPECT_EQ(ui.MessageTexts(), e.onEnter) << box.Name() << " " << e.typed;
+          EXPECT_EQ(box.HasFocus(), e.stays) << box.Name() << " " << e.typed;
+          ui.ClearRecord();
+          if (box.HasFocus()) ui.Focus(f.Command21);
+          EXPECT_EQ(ui.MessageTexts(), kNone) << box.Name() << " " << e.typed;
+        } else {
+          ui.Focus(f.Command21);
+          EXPECT_EQ(ui.MessageTexts(), e.onLeaving) << box.Name() << " " << e.typed << " left";
+        }
+        if (e.stays) {
+          ui.Focus(box);
+          EXPECT_EQ(box.Text(), earlier) << box.Name() << " " << e.typed;
+        }
+        if (byEnter && after) after(f);
+      });
+    }
   }
 };
-
-const Strings kNone;
 
 TEST_F(FacilityFieldTest, ChecksOfWeirsPumpAndPondBottom) {
   const Entry entries[] = {
@@ -47,7 +63,8 @@ TEST_F(FacilityFieldTest, ChecksOfWeirsPumpAndPondBottom) {
       {8, &Form::Text3, "1.2", kNone, false, kNone},
       {8, &Form::Text4, "-1", {"堰断面高さDL(m)＞0の範囲の数値を入力のこと"}, true, {"堰断面高さDL(m)＞0の範囲の数値を入力のこと"}},
       {8, &Form::Text5, "0", {"堰の流量係数(C2)＞0の範囲の数値を入力のこと"}, true, {"堰の流量係数(C2)＞0の範囲の数値を入力のこと"}},
-      {8, &Form::Text1, "abc", kNone, false, kNone},
+      {8, &Form::Text1, "abc", {"数値を入力のこと"}, true, {"数値を入力のこと"}},
+      {8, &Form::Text1, "-2.5", kNone, false, kNone},
       {4, &Form::Text21, "0", {"ポンプ仕事量Qo＞0の範囲の数値を入力のこと"}, true, {"ポンプ仕事量Qo＞0の範囲の数値を入力のこと"}},
       {4, &Form::Text20, "0", kNone, false, kNone},
       {7, &Form::Text26, "0", {"下幅BL(m)＞0の範囲の数値を入力のこと"}, true, {"下幅BL(m)＞0の範囲の数値を入力のこと"}},
@@ -69,15 +86,29 @@ TEST_F(FacilityFieldTest, EnterMovesOnAndLeavingFormatsTheValue) {
     EXPECT_TRUE(f.Command21.HasFocus());
     EXPECT_EQ(model::PondFacilityName(1, 1, 1, 1), "底");
   });
-  Run({8, &Form::Text1, "abc", kNone, false, kNone}, [&](Form& f) {
-    EXPECT_EQ(f.Text1.Text(), "   0.000");
-    EXPECT_EQ(model::PondSillHeight(1, 1, 1), 0);
+  Run({8, &Form::Text1, "-2.5", kNone, false, kNone}, [&](Form& f) {
+    EXPECT_EQ(f.Text1.Text(), "  -2.500");
+    EXPECT_EQ(model::PondSillHeight(1, 1, 1), -2.5);
   });
 }
 
-TEST_F(FacilityFieldTest, FailedValueStaysStored) {
-  Run({7, &Form::Text26, "0", {"下幅BL(m)＞0の範囲の数値を入力のこと"}, true, {"下幅BL(m)＞0の範囲の数値を入力のこと"}},
-      [&](Form&) { EXPECT_EQ(model::PondOutletWidth(1, 1, 1, 1), 0); });
+// A value its check refuses, a text no number reads, a number the box cannot show and one a Single
+// cannot keep as shown are refused, and the facility keeps its earlier value.
+TEST_F(FacilityFieldTest, RefusedValueLeavesTheEarlierOne) {
+  const Entry entries[] = {
+      {7, &Form::Text26, "0", {"下幅BL(m)＞0の範囲の数値を入力のこと"}, true, {"下幅BL(m)＞0の範囲の数値を入力のこと"}},
+      {7, &Form::Text26, "abc", {"数値を入力のこと"}, true, {"数値を入力のこと"}},
+      {7, &Form::Text26, "1e30", {"99.999以下の数値を入力のこと"}, true, {"99.999以下の数値を入力のこと"}},
+      {7, &Form::Text24, "-1e30", {"-999.999以上の数値を入力のこと"}, true, {"-999.999以上の数値を入力のこと"}},
+      {10, &Form::Text46, "1e30", {"999999以下の数値を入力のこと"}, true, {"999999以下の数値を入力のこと"}},
+  };
+  for (const Entry& e : entries) {
+    const float width = model::PondOutletWidth(1, 1, 1, 1);
+    const double sill = model::PondSillHeight(1, 1, 1);
+    Run(e);
+    EXPECT_EQ(model::PondOutletWidth(1, 1, 1, 1), width) << e.typed;
+    EXPECT_EQ(model::PondSillHeight(1, 1, 1), sill) << e.typed;
+  }
 }
 
 TEST_F(FacilityFieldTest, SillIsSharedBySectionsOtherValuesAreNot) {
@@ -104,7 +135,8 @@ TEST_F(FacilityFieldTest, ChecksOfOrifices) {
       {1, &Form::Text11, "9.9", kNone, false, kNone},
       {1, &Form::Text12, "0", {"堰の流量係数(C2)＞0の範囲の数値を入力のこと"}, true, {"堰の流量係数(C2)＞0の範囲の数値を入力のこと"}},
       {2, &Form::Text15, "0", {"呑口幅BL(m)＞0の範囲の数値を入力のこと"}, true, {"呑口幅BL(m)＞0の範囲の数値を入力のこと"}},
-      {2, &Form::Text16, "9", {"三重県基準は円形オリフィスには対応していません"}, false, kNone},
+      {2, &Form::Text16, "9", {"三重県基準は円形オリフィスには対応していません"}, true,
+       {"三重県基準は円形オリフィスには対応していません"}},
       {2, &Form::Text16, "8.999", kNone, false, kNone},
       {2, &Form::Text16, "0", {"オリフィスの流量係数(C1)＞0の範囲の数値を入力のこと"}, true,
        {"オリフィスの流量係数(C1)＞0の範囲の数値を入力のこと"}},

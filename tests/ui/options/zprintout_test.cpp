@@ -464,7 +464,8 @@ TEST_F(ZprintOutTest, GivenLimitsAreFilledCheckedAndHandedOver) {
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(ui.MessageTexts().back(), "横軸Maxは､0より大きく");
     EXPECT_EQ(f.ActiveControl(), &f.Text1);
-    EXPECT_EQ(GraphMaxHours, 0);  // the refused value stays stored
+    EXPECT_EQ(GraphMaxHours, 25);  // the refused value is not stored
+    EXPECT_EQ(f.Text1.Text(), "    25");
     ui.Retype(f.Text1, "30");
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(f.ActiveControl(), &f.Text2);

@@ -143,13 +143,16 @@ TEST_F(ZPriSetTest, PageNumbersColourAndNumberingStayOutOfTheFile) {
 }
 
 TEST_F(ZPriSetTest, NumberFieldsTakeWholePositiveSixteenBitNumbers) {
+  const char* positive = "開始ﾍﾟｰｼﾞは\r\n0より大きい正の数値を入力のこと";
+  const char* number = "開始ﾍﾟｰｼﾞは\r\n数値を入力のこと";
   struct Case {
     const char* typed;
     vb::Integer stored;
-    bool refused;
+    const char* message;  // nullptr: taken
   } cases[] = {
-      {"2.5", 2, false}, {"3.5", 4, false}, {"7abc", 7, false}, {"abc", 0, true},
-      {"0", 0, true},    {"-3", -3, true},  {"32767", 32767, false}, {"99999", 5, true},  // no 16-bit form: kept
+      {"2.5", 2, nullptr}, {"3.5", 4, nullptr},   {"7abc", 5, number},   {"abc", 5, number},
+      {"0", 5, positive},  {"-3", 5, positive},   {"32767", 32767, nullptr},
+      {"99999", 5, "開始ﾍﾟｰｼﾞは\r\n32767以下の整数値を入力のこと"},  // no 16-bit form
   };
   Open([&](ui::ZPriSetForm& f) {
     for (const Case& c : cases) {
@@ -160,8 +163,9 @@ TEST_F(ZPriSetTest, NumberFieldsTakeWholePositiveSixteenBitNumbers) {
       ui.Press(vb::vbKeyReturn);
       EXPECT_EQ(PrintFirstNumberedPage, c.stored) << c.typed;
       ASSERT_NE(f.ActiveControl(), nullptr);
-      if (c.refused) {
-        EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"開始ﾍﾟｰｼﾞは\r\n0より大きい正の数値を入力のこと"}) << c.typed;
+      if (c.message) {
+        EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{c.message}) << c.typed;
+        EXPECT_EQ(vb::Trim(f.Text4.Text()), "5") << c.typed;  // the earlier page again
         EXPECT_NE(ui.Messages().back().title, "ﾒｯｾｰｼﾞ");  // no title of its own
         EXPECT_EQ(f.ActiveControl()->Name(), "Text4") << c.typed;
       } else {
@@ -175,7 +179,7 @@ TEST_F(ZPriSetTest, NumberFieldsTakeWholePositiveSixteenBitNumbers) {
     ui.ClearRecord();
     ui.Focus(f.Combo1);
     EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"ﾍﾟｰｼﾞ開始番号は\r\n0より大きい正の数値を入力のこと"});
-    EXPECT_EQ(PrintStartNumber, -3);  // the refused value stays stored
+    EXPECT_EQ(PrintStartNumber, 1);  // the refused value is not stored
   });
 }
 

@@ -124,9 +124,9 @@ TEST_F(HfvTest, SedimentRebuildsTheWorkingTableAndShowsTheBottomLevel) {
     EXPECT_EQ(Cell(f.fb, 4, 2), "221.968");
     EXPECT_EQ(Cell(f.fb, 5, 3), "200.368");
     vb::ScreenDriver::SaveScreenshot(f, "hfv_sediment");
-    // A sediment volume above the table is refused on Enter and kept.
+    // A sediment volume above the table is refused on Enter: the one before stays.
     Enter(ui, f.Text3, "500");
-    EXPECT_EQ(model::PondSedimentVolume(1, 1), 500);
+    EXPECT_EQ(model::PondSedimentVolume(1, 1), 200);
     EXPECT_EQ(ui.BeepCount(), 1);
     Enter(ui, f.Text3, "100");
     EXPECT_EQ(vb::Trim(f.Text5.Text()), "10.740");
@@ -304,7 +304,7 @@ TEST_F(HfvTest, CellsRefuseWhatNoTableCanHold) {
       const char* text;
       const char* message;
     } cases[] = {{2, "abc", "数値を入力のこと"}, {2, "-150", "０以上の数値を入力のこと"},
-                 {2, "1e39", "入力された数値が大きすぎます"}, {1, "xyz", "数値を入力のこと"}};
+                 {2, "1e39", "9999999.999以下の数値を入力のこと"}, {1, "xyz", "数値を入力のこと"}};
     for (const auto& c : cases) {
       SCOPED_TRACE(c.text);
       ui.ClearRecord();
@@ -445,8 +445,9 @@ TEST_F(HfvTest, FieldsRefuseAndStaySilentAfterAWholeInputMessage) {
   model::PondVolumePitchMode(1, 1) = 2;
   vb::ScreenDriver ui;
   Open(ui, [&](HfvForm& f) {
-    Enter(ui, f.Text5, "9");  // below the lowest sill: message with a beep, kept; again on leaving
-    EXPECT_EQ(model::PondBottomLevel(1, 1), 9);
+    const double bottomLevel = model::PondBottomLevel(1, 1);
+    Enter(ui, f.Text5, "9");  // below the lowest sill: message with a beep, the level stays
+    EXPECT_EQ(model::PondBottomLevel(1, 1), bottomLevel);
     Enter(ui, f.Text8, "0");  // no beep
     model::SuppressFieldChecks = 1;
     ui.Focus(f.Text5);
@@ -454,8 +455,8 @@ TEST_F(HfvTest, FieldsRefuseAndStaySilentAfterAWholeInputMessage) {
     ui.Focus(f.Text5);  // leaving the pitch: silent
   });
   const std::string bottom = "底の敷高は\r\n水位底より大きい数値を入力のこと";
-  EXPECT_EQ(ui.MessageTexts(), (Strings{bottom, bottom, "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと"}));
-  EXPECT_EQ(ui.BeepCount(), 2);
+  EXPECT_EQ(ui.MessageTexts(), (Strings{bottom, "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと"}));
+  EXPECT_EQ(ui.BeepCount(), 1);
 }
 
 TEST_F(HfvTest, ClipboardOfBothGrids) {

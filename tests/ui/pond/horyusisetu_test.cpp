@@ -205,9 +205,11 @@ TEST_F(HoryusisetuTest, ShapeRulesByCriterionAndPond) {
     model::FujiOutletCriterion = c.fuji;
     if (c.lateral) Lateral(1);
     model::PondOutletCount(1, 1) = 3;
+    const vb::Integer earlier = model::PondOutletType(1, 1, 1, 1);
     vb::ScreenDriver ui;
     Open(ui, [&](HoryusisetuForm& f) { TypeCell(ui, f.fa, 0, 3, c.typed); });
-    EXPECT_EQ(model::PondOutletType(1, 1, 1, 1), c.stored);
+    // A refused shape leaves the earlier one.
+    EXPECT_EQ(model::PondOutletType(1, 1, 1, 1), *c.secondLine ? earlier : c.stored);
     const Strings texts = ui.MessageTexts();
     if (std::string(c.secondLine).empty()) {
       EXPECT_TRUE(texts.empty());
@@ -315,17 +317,20 @@ TEST_F(HoryusisetuTest, CellsRefuseWhatNoFacilityCanHave) {
   EXPECT_DOUBLE_EQ(model::PondSillHeight(1, 1, 1), -1.5);
 }
 
-TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseARefusedCountOnce) {
+// The count field refuses a count beyond the facilities and keeps the one it had; a count from a
+// file that the field would refuse keeps the screen at the next button.
+TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseACountBeyondTheFacilities) {
+  const std::string m = "放流施設数は\r\n１～１0の整数値を入力のこと";
   vb::ScreenDriver ui;
-  const std::string next = Open(ui, [&](HoryusisetuForm& f) {
+  std::string next = Open(ui, [&](HoryusisetuForm& f) {
     ui.Focus(f.Text3);
-    ui.Retype(f.Text3, "11");
-    ui.Press(f.Text3, vb::vbKeyReturn);
-    EXPECT_EQ(model::PondOutletCount(1, 1), 11);
-    ui.Click(f.Command21);  // the field speaks on leaving, then the check
-    EXPECT_EQ(model::SuppressFieldChecks, 1);
-    ui.Click(f.Command21);  // the field speaks again; the check stays silent
-    EXPECT_TRUE(f.Loaded());
+    const vb::Integer earlier = model::PondOutletCount(1, 1);
+    for (const char* bad : {"11", "0", "abc"}) {
+      ui.Retype(f.Text3, bad);
+      ui.Press(f.Text3, vb::vbKeyReturn);
+      EXPECT_EQ(model::PondOutletCount(1, 1), earlier) << bad;
+      EXPECT_EQ(vb::Trim(f.Text3.Text()), std::to_string(earlier)) << bad;
+    }
     ui.Retype(f.Text3, "5");
     ui.Press(f.Text3, vb::vbKeyReturn);
     EXPECT_EQ(f.fa.TextMatrix(4, 2), "施設-5");
@@ -333,11 +338,20 @@ TEST_F(HoryusisetuTest, CountFieldAndNextScreenRefuseARefusedCountOnce) {
     ui.Press(f.Text3, vb::vbKeyReturn);
     ui.Click(f.Command21);
   });
-  const std::string m = "放流施設数は\r\n１～１0の整数値を入力のこと";
-  EXPECT_EQ(ui.MessageTexts(), (Strings{m, m, m, m}));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{m, m, "放流施設数は\r\n数値を入力のこと"}));
   EXPECT_EQ(next, "hfv");
   EXPECT_EQ(model::SuppressFieldChecks, 0);
   EXPECT_EQ(leavingAtNext_, 0);
+  model::PondOutletCount(1, 1) = 11;
+  ui.ClearRecord();
+  next = Open(ui, [&](HoryusisetuForm& f) {
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    f.Unload();
+  });
+  EXPECT_FALSE(ui.MessageTexts().empty());
+  for (const std::string& text : ui.MessageTexts()) EXPECT_EQ(text, m);
+  EXPECT_EQ(next, "");
 }
 
 TEST_F(HoryusisetuTest, AnEnteredCountMovesOnToTheGridOrTheSectionCount) {
@@ -519,16 +533,24 @@ TEST_F(HoryusisetuTest, ClipboardCopiesCutsAndPastesIntoTheSlots) {
     EXPECT_EQ(f.fa.Row(), 10);
     EXPECT_EQ(f.fa.Col(), 2);
     EXPECT_EQ(f.fa.TextMatrix(8, 1), "");  // refilled: blank rows show nothing
-    // Case 2: a pasted name changes case 2 only, a sill every case; a shape 9 is stored.
+    // Case 2: a pasted name changes case 2 only, a sill every case; a shape 9 refuses the block.
     ui.Click(f.Label8);
-    vb::Clipboard.SetText("10.2\t新\t9\r\n");
+    vb::Clipboard.SetText("10.2\t新\t2\r\n");
     f.fa.Select(0, 1);
     ui.ChoosePopup("貼り付け(&P)");
     ui.RightClick(f.fa);
     EXPECT_EQ(model::PondFacilityName(1, 1, 1, 2), "新");
     EXPECT_EQ(model::PondFacilityName(1, 1, 1, 1), "施設-1");
-    EXPECT_EQ(model::PondOutletType(1, 1, 1, 2), 9);
-    EXPECT_EQ(Cell(f.fa, 0, 3), "9");
+    EXPECT_EQ(model::PondOutletType(1, 1, 1, 2), 2);
+    EXPECT_EQ(Cell(f.fa, 0, 3), "2");
+    ui.ClearRecord();
+    vb::Clipboard.SetText("7\t旧\t9\r\n");
+    f.fa.Select(0, 1);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_EQ(model::PondFacilityName(1, 1, 1, 2), "新");
+    EXPECT_EQ(model::PondOutletType(1, 1, 1, 2), 2);
     // A cut below the spillway row clears the spillway's value of that column.
     f.fa.Select(5, 4, 7, 4);
     ui.ChoosePopup("切り取り(&T)");

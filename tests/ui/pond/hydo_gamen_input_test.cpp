@@ -71,6 +71,7 @@ TEST_F(HydoGamenInputTest, TypedValuesAndTheCountRule) {
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(3, 1)), "30");
     TypeCell(ui, f.fa, 0, "7");
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 2)), "0.0000");  // the inflow at time 0 is always 0
+    EXPECT_EQ(ui.MessageTexts(), Strings{"継続時間0分の流量は0を入力のこと"});
     TypeCell(ui, f.fa, 3, "5");
     EXPECT_EQ(Count(), 4);
     TypeCell(ui, f.fa, 3, "0");
@@ -79,6 +80,29 @@ TEST_F(HydoGamenInputTest, TypedValuesAndTheCountRule) {
   });
   EXPECT_EQ(Value(1), 0);
   EXPECT_EQ(model::DataEditState, 1);
+}
+
+// A flow that is no number, negative or beyond its cell is refused and the earlier one stays; a
+// pasted block with one is refused whole.
+TEST_F(HydoGamenInputTest, FlowsTheCellsCannotHoldAreRefused) {
+  Values({0, 1, 2});
+  vb::ScreenDriver ui;
+  Open(ui, [&](HydoGamenInputForm& f) {
+    for (const char* typed : {"abc", "-7", "1e30", "1.8\t0.6"}) {
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, 1, typed);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << typed;
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "1.0000") << typed;
+    }
+    vb::Clipboard.SetText("5\r\n-1\r\n");
+    f.fa.Select(1, 2);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(2, 2)), "2.0000");
+  });
+  EXPECT_EQ(Value(2), 1);
+  EXPECT_EQ(Value(3), 2);
+  EXPECT_EQ(Count(), 3);
 }
 
 TEST_F(HydoGamenInputTest, DurationsAtAHalfMinuteStep) {

@@ -113,14 +113,16 @@ TEST_F(JisekiTest, PeriodFieldsTidyAndRefuse) {
                                         "入力時間ピッチは\r\n計算時間ピッチ(Δt)かつ洪水到達時間(t)で割切れる値を入力のこと"}));
   EXPECT_EQ(model::PondRecordedRainEndTime(1, 1), "10:05");
   EXPECT_EQ(model::PondRecordedRainPitch(1, 1), 40);
+  // Other separators, a one-digit year, letters: refused, the date stays.
   Open(ui, [&](JisekiForm& f) {
-    Enter(ui, f.Text2, "2010/7/1");
-    Enter(ui, f.Text2, "5.5.3");
+    for (const char* bad : {"2010/7/1", "5.5.3", "S45.5.5"}) {
+      Enter(ui, f.Text2, bad);
+      EXPECT_EQ(vb::Trim(f.Text2.Text()), "2010.07.01") << bad;
+    }
   });
-  ASSERT_GE(ui.MessageTexts().size(), 6u);
-  EXPECT_EQ(ui.MessageTexts()[3], "年月日を正確に入力して下さい");
-  EXPECT_EQ(ui.MessageTexts()[4], "開始年月日の入力が不適切です");
-  EXPECT_EQ(ui.MessageTexts()[5], "開始年月日の入力が不適切です");
+  EXPECT_EQ(model::PondRecordedRainStartDate(1, 1), "2010.07.01");
+  ASSERT_EQ(ui.MessageTexts().size(), 6u);
+  for (size_t i = 3; i < 6; ++i) EXPECT_EQ(ui.MessageTexts()[i], "開始年月日の入力が不適切です");
 }
 
 TEST_F(JisekiTest, GridCellsStoreTheRainfallAndNextChecksThePeriod) {
@@ -275,9 +277,11 @@ TEST_F(JisekiTest, EnterWalksAlongTheRowThenDownTheRainfall) {
     EXPECT_EQ(f.fa.Row(), 3);
     EXPECT_EQ(f.fa.Col(), 3);
     EXPECT_FALSE(f.Text.Visible());
-    // A wrong date is reported and leaves the row without a date; Esc keeps the stored value.
+    // A wrong date is reported and the row keeps its date; Esc keeps the stored value.
+    const std::string date = model::PondRecordedRainRowDate(1, 1, 4);
     EditCell(ui, f, 4, 1, "2010.13.1");
-    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 4), "");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 4), date);
+    EXPECT_EQ(f.fa.TextMatrix(4, 1), date);
     EXPECT_EQ(ui.MessageTexts().back(), "年月日を正確に入力して下さい");
     f.fa.Select(5, 3);
     ui.Focus(f.fa);
@@ -296,7 +300,7 @@ TEST_F(JisekiTest, CellsNeedACompletePeriod) {
   Period("2010.07.01", "00:00", "2010.07.01", "01:00", 10);
   vb::ScreenDriver ui;
   Open(ui, [&](JisekiForm& f) {
-    ui.Retype(f.Text2, "");  // the start date cleared
+    model::PondRecordedRainStartDate(1, 1).clear();  // the start date missing, as a file may hold it
     f.fa.Select(2, 3);
     ui.Focus(f.fa);
     ui.Type(f.fa, "4");
@@ -304,8 +308,8 @@ TEST_F(JisekiTest, CellsNeedACompletePeriod) {
     EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 0);
     EXPECT_EQ(ui.MessageTexts().back(), "実績日時の入力を正しく行って下さい");
     const size_t shown = ui.MessageTexts().size();
-    EditCell(ui, f, 2, 3, "4");  // Enter has stored it before the test
-    EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 4);
+    EditCell(ui, f, 2, 3, "4");  // Enter stores nothing either, and stays
+    EXPECT_EQ(model::PondRecordedRain(1, 1, 2), 0);
     EXPECT_EQ(ui.MessageTexts().size(), shown + 1);
     EXPECT_EQ(f.fa.Row(), 2);
   });
@@ -400,13 +404,21 @@ TEST_F(JisekiTest, ClipboardMenu) {
     EXPECT_EQ(Rain(999, 1000), (std::vector<double>{5, 6}));
     EXPECT_EQ(f.fa.Row(), 1000);
 
-    // A single value re-reads the date and time cells of its row, as pasted texts.
-    f.fa.SetTextMatrix(3, 1, "2011.1.2");
+    // A single value is taken alone: the row's date and time stay; one its cell refuses is
+    // refused.
     vb::Clipboard.SetText(" 8.5 ");
     f.fa.Select(3, 3);
     Menu(ui, f, "貼り付け(&P)");
-    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 3), "2011.1.2");
+    EXPECT_EQ(model::PondRecordedRainRowDate(1, 1, 3), "2010.07.01");
     EXPECT_EQ(model::PondRecordedRain(1, 1, 3), 8.5);
+    for (const char* bad : {"abc", "-2", "2010.07.01\t00:20\t1e30"}) {
+      vb::Clipboard.SetText(bad);
+      f.fa.Select(3, bad[0] == '2' ? 1 : 3);
+      ui.ClearRecord();
+      Menu(ui, f, "貼り付け(&P)");
+      EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
+      EXPECT_EQ(model::PondRecordedRain(1, 1, 3), 8.5) << bad;
+    }
 
     // Cutting the rainfall clears whole rows.
     f.fa.Select(2, 3, 3, 3);

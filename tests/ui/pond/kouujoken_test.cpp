@@ -8,6 +8,7 @@
 
 #include "model/model_state.h"
 #include "platform/forms/label_metrics.h"
+#include "platform/gui/ink.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/project_state.h"
@@ -112,6 +113,27 @@ TEST_F(KouujokenTest, TheFormulaDisplayIsAFraction) {
       // one sign of b, Label30's
       for (vb::Label* t : {&f.Frame11T, &f.Frame10T, &f.Frame9T}) EXPECT_EQ(t->Caption().find('+'), std::string::npos);
       ui.SaveScreenshot(f, "Kouujoken-formula-" + std::to_string(standard));
+    });
+  }
+  model::IntensityStandard = 0;
+}
+
+// As drawn: a above the bar and the exponent n/m with its slash below it, each with a clear row of
+// pixels between it and the bar, so that neither touches the bar.
+TEST_F(KouujokenTest, TheFractionBarTouchesNeitherTheNumeratorNorTheExponent) {
+  Formula(5000, -40, 3, 4);
+  for (vb::Integer standard : {0, 1, 2}) {
+    model::IntensityStandard = standard;
+    vb::ScreenDriver ui;
+    Open(ui, [&](KouujokenForm& f) {
+      const QRect bar = inktest::InkOf(f.Line3);
+      ASSERT_FALSE(bar.isEmpty());
+      EXPECT_LE(inktest::InkOf(f.Label39).bottom(), bar.top() - 2) << standard;
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&f.Label40, &f.Line4, &f.Label42}) {
+        const QRect ink = inktest::InkOf(*c);
+        ASSERT_FALSE(ink.isEmpty()) << standard << " " << c->Name();
+        EXPECT_GE(ink.top(), bar.bottom() + 2) << standard << " " << c->Name();
+      }
     });
   }
   model::IntensityStandard = 0;
@@ -312,7 +334,7 @@ TEST_F(KouujokenTest, ToolHandsOverTheAdoptedExponentOfItsCurrentResult) {
   }
 }
 
-TEST_F(KouujokenTest, FieldRefusalsKeepTheStoredValue) {
+TEST_F(KouujokenTest, FieldRefusalsKeepTheEarlierValue) {
   model::PondRainWaveform(1, 1) = 2;
   Formula(5000, 40, 3, 4);
   vb::ScreenDriver ui;
@@ -328,17 +350,65 @@ TEST_F(KouujokenTest, FieldRefusalsKeepTheStoredValue) {
                                         "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
                                         "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
                                         "降雨継続時間の範囲を確認のこと", "降雨継続時間の範囲を確認のこと",
-                                        // each refused value is refused again when the field is left
-                                        "確率年は､0より大きい整数値を入力のこと", "確率年は､0より大きい整数値を入力のこと",
-                                        "aの値は､0より大きい数値を入力のこと", "aの値は､0より大きい数値を入力のこと",
-                                        "nの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと",
-                                        "mの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"}));
-  EXPECT_EQ(model::PondReturnPeriod(1, 1), 0);
-  EXPECT_EQ(model::PondExponentM1(1, 1), -1);
+                                        // the field shows its earlier value again: leaving it says nothing
+                                        "確率年は､0より大きい整数値を入力のこと",
+                                        "aの値は､0より大きい数値を入力のこと",
+                                        "nの値は､0より大きい数値を入力のこと",
+                                        "mの値は､0より大きい数値を入力のこと"}));
+  EXPECT_EQ(model::PondReturnPeriod(1, 1), 50);
+  EXPECT_EQ(model::PondExponentM1(1, 1), 4);
 }
 
-// A coefficient wider than its field shows is refused once with the field's message; the value
-// before stays stored and shown.
+// A refused entry leaves the field showing its earlier value, which stays stored: taking the focus
+// back and leaving again says nothing more, whatever was typed (a duration out of range, a return
+// period of 0, a number the field cannot show or not a number at all).
+TEST_F(KouujokenTest, ARefusedEntryShowsTheEarlierValueAndSaysNoMore) {
+  model::PondRainWaveform(1, 1) = 2;
+  model::PondRainDurationHours(1, 1) = 24;
+  model::PondReturnPeriod(1, 1) = 50;
+  Formula(5000, 40, 3, 4);
+  struct Case {
+    vb::TextBox KouujokenForm::*box;
+    const char* typed;
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {&KouujokenForm::Text2, "25", "降雨継続時間の範囲を確認のこと", "24"},
+      {&KouujokenForm::Text2, "-1", "降雨継続時間の範囲を確認のこと", "24"},
+      {&KouujokenForm::Text3, "0", "確率年は､0より大きい整数値を入力のこと", "50"},
+      {&KouujokenForm::Text3, "1e30", "999以下の整数値を入力のこと", "50"},
+      {&KouujokenForm::Text10, "1e30", "999999.999以下の数値を入力のこと", "5000.000"},
+      {&KouujokenForm::Text10, "-1", "aの値は､0より大きい数値を入力のこと", "5000.000"},
+      {&KouujokenForm::Text11, "1234567890", "99999.999以下の数値を入力のこと", "40.000"},
+      {&KouujokenForm::Text13, "abc", "数値を入力のこと", "4.000"},
+  };
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    for (const Case& c : cases) {
+      vb::TextBox& box = f.*c.box;
+      SCOPED_TRACE(box.Name() + " " + c.typed);
+      ui.ClearRecord();
+      Enter(ui, box, c.typed);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+      EXPECT_EQ(vb::Trim(box.Text()), c.shown);
+      for (int i = 0; i < 2; ++i) {
+        ui.Focus(&box == &f.Text3 ? f.Text2 : f.Text3);
+        ui.Focus(box);
+        EXPECT_EQ(vb::Trim(box.Text()), c.shown);
+      }
+      ui.Focus(&box == &f.Text3 ? f.Text2 : f.Text3);
+      EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
+    }
+  });
+  EXPECT_EQ(model::PondRainDurationHours(1, 1), 24);
+  EXPECT_EQ(model::PondReturnPeriod(1, 1), 50);
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 5000);
+  EXPECT_DOUBLE_EQ(model::PondFormula1B(1, 1), 40);
+  EXPECT_FLOAT_EQ(model::PondExponentM1(1, 1), 4);
+}
+
+// A coefficient wider than its field shows is refused once with the largest number it shows; the
+// value before stays stored and shown.
 TEST_F(KouujokenTest, CoefficientTheFieldCannotShowIsRefused) {
   model::PondRainWaveform(1, 1) = 2;
   Formula(5000, 40, 3, 4);
@@ -352,7 +422,7 @@ TEST_F(KouujokenTest, CoefficientTheFieldCannotShowIsRefused) {
     Enter(ui, f.Text10, "999999.999");
     ui.Focus(f.Text11);
   });
-  EXPECT_EQ(ui.MessageTexts(), (Strings{"aの値は､0より大きい数値を入力のこと", "nの値は､0より大きい数値を入力のこと"}));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"999999.999以下の数値を入力のこと", "9999.999以下の数値を入力のこと"}));
   EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 999999.999);
   EXPECT_FLOAT_EQ(model::PondExponentN1(1, 1), 3);
 }

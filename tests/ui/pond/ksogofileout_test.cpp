@@ -150,22 +150,30 @@ TEST_F(HydroOutputTest, CaseLinesAndTheAdoptedCase) {
   EXPECT_EQ(model::PondAdoptedCase(1, 1), 1);
 }
 
-TEST_F(HydroOutputTest, EndTimeBeyondItsLimitIsStoredButNotWritten) {
+// An end time past the limit, or one that is no number or negative, is refused and the earlier
+// one kept; a stored one past the limit is not written out.
+TEST_F(HydroOutputTest, EndTimeBeyondItsLimitIsRefusedAndNotWritten) {
   vb::ScreenDriver ui;
   Open<KsogofileoutForm>(ui, ::ui::Ksogofileout, [&](KsogofileoutForm& f) {
     ui.Focus(f.Text5);
-    ui.Retype(f.Text5, "150");
-    ui.Press(f.Text5, vb::vbKeyReturn);
-    EXPECT_EQ(f.ActiveControl(), &f.Text5);
-    ui.Click(f.Command1);
-    EXPECT_FALSE(f.Frame2.Visible());
-    ui.Focus(f.Text5);
+    const std::string earlier = f.Text5.Text();
+    const float stored = model::PondHydroOutputEndMinutes(1, 1);
+    for (const char* typed : {"150", "abc", "-1"}) {
+      ui.Retype(f.Text5, typed);
+      ui.Press(f.Text5, vb::vbKeyReturn);
+      EXPECT_EQ(f.ActiveControl(), &f.Text5) << typed;
+      EXPECT_EQ(f.Text5.Text(), earlier) << typed;
+      EXPECT_EQ(model::PondHydroOutputEndMinutes(1, 1), stored) << typed;
+    }
     ui.Retype(f.Text5, "100");
     ui.Press(f.Text5, vb::vbKeyReturn);
     EXPECT_EQ(f.ActiveControl(), &f.Command21);
+    model::PondHydroOutputEndMinutes(1, 1) = 150;  // as a file may hold it
+    ui.Click(f.Command1);
+    EXPECT_FALSE(f.Frame2.Visible());
   });
-  // On Enter, on leaving the field, and the output refused.
-  EXPECT_EQ(ui.MessageTexts(), Strings(3, ::ui::kEndTimeTooLateMessage));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{::ui::kEndTimeTooLateMessage, "数値を入力のこと", "０以上の数値を入力のこと",
+                                        ::ui::kEndTimeTooLateMessage}));
   EXPECT_FALSE(vb::FileExists(scratch_ / "pond.hdg"));
 }
 

@@ -403,19 +403,26 @@ TEST_F(ModelinputTest, CellEditsAreStoredShownThroughTheirMasksAndRecomputed) {
     EXPECT_EQ(f.Label6[0].Caption(), "  2.5000");
     EXPECT_EQ(model::AreaTotalsValid, 0);
     EXPECT_EQ(model::GridCurrentRow, 1);
-    Edit(ui, f, 0, 5, "12ab");
+    Edit(ui, f, 0, 5, "12");
     EXPECT_EQ(model::PondRowMasuUnitInfil(1, 1, 1), 12);
     EXPECT_EQ(f.fa.TextMatrix(0, 5), "  12.000");
     Edit(ui, f, 0, 6, "100");
     EXPECT_EQ(f.Label8[1].Caption(), " Q･N=  1200.000");
-    // Letters, a negative number and a number no cell can show are refused; the value stays.
+    // Letters, a text that is not one number (a row pasted into the editor), a negative number, a
+    // runoff coefficient above 1 and a number no cell can show are refused; the value stays.
     const struct {
       long col;
       const char* text;
       const char* message;
-    } refused[] = {{4, "abc", "数値を入力のこと"},       {4, "-0.5", "０以上の数値を入力のこと"},
-                   {4, "1e60", "入力された数値が大きすぎます"}, {3, "-2", "０以上の数値を入力のこと"},
-                   {3, "1e39", "入力された数値が大きすぎます"}, {3, "1e30", "入力された数値が大きすぎます"}};
+    } refused[] = {{4, "abc", "流出係数は\r\n数値を入力のこと"},
+                   {4, "0.8\t0.6", "流出係数は\r\n数値を入力のこと"},
+                   {5, "12ab", "数値を入力のこと"},
+                   {4, "-0.5", "流出係数は\r\n０以上の数値を入力のこと"},
+                   {4, "1.5", "流出係数は\r\n0～1の数値を入力のこと"},
+                   {4, "1e60", "流出係数は\r\n0～1の数値を入力のこと"},
+                   {3, "-2", "０以上の数値を入力のこと"},
+                   {3, "1e39", "999.9999以下の数値を入力のこと"},
+                   {3, "1e30", "999.9999以下の数値を入力のこと"}};
     for (const auto& r : refused) {
       SCOPED_TRACE(r.text);
       ui.ClearRecord();
@@ -449,8 +456,9 @@ TEST_F(ModelinputTest, ClassEntriesFollowTheFacilityType) {
     const char* entry;
     vb::Integer stored;
   };
-  const Case cases[] = {{1, "1", 2}, {10, "1", 2}, {9, "0", 2}, {9, "", 2}, {9, "3", 3}, {9, "1", 1},
-                        {9, "1.5", 2}, {9, "2.5", 2}, {9, "99999", 1}};
+  // A class the rule cannot make 1 or 2, or no whole number at all, is refused: the row keeps 1.
+  const Case cases[] = {{1, "1", 2}, {10, "1", 2}, {9, "0", 2}, {9, "", 2}, {9, "3", 1}, {9, "1", 1},
+                        {9, "1.5", 2}, {9, "2.5", 2}, {9, "99999", 1}, {9, "x", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + c.entry);
     Kind() = c.kind;
@@ -461,6 +469,28 @@ TEST_F(ModelinputTest, ClassEntriesFollowTheFacilityType) {
       EXPECT_EQ(model::PondRowDivision(1, 1, 1), c.stored);
       EXPECT_EQ(f.fa.TextMatrix(0, 1), std::to_string(c.stored));
       EXPECT_EQ(f.Label17.BackColor(), c.stored == 2 ? f.BackColor() : vb::RGB(0, 255, 0));
+    });
+  }
+}
+
+// A direct-runoff row holds no facility values: the totals clear them, on loading and when a row
+// becomes one, and its cells show them cleared rather than what the row held before.
+TEST_F(ModelinputTest, ADirectRunoffRowShowsItsFacilityValuesCleared) {
+  for (const vb::Integer kind : {1, 9}) {
+    SCOPED_TRACE(kind);
+    Kind() = kind;
+    Row(1, 1, 1.0, 0.5f);
+    model::PondInfilTableChoice(1, 1) = 1;
+    model::PondRowMasuUnitInfil(1, 1, 1) = 12;
+    model::PondRowMasuCount(1, 1, 1) = 3;
+    vb::ScreenDriver ui;
+    Open(ui, [&](ModelinputForm& f) {
+      if (kind == 9) {
+        EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 6)), "3");
+        Edit(ui, f, 0, 1, "2");
+      }
+      EXPECT_EQ(model::PondRowMasuCount(1, 1, 1), 0);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 6)), "0");
     });
   }
 }
@@ -541,6 +571,32 @@ TEST_F(ModelinputTest, ClearingKeepsTheRowCountAndTheNextScreenRecomputes) {
   EXPECT_EQ(model::PondCatchmentArea(1, 1), 0);
 }
 
+// A row copied from the grid and pasted into one cell's open editor (Ctrl+V) is no number: the
+// cell refuses it and keeps its value, nothing of the row goes in.
+TEST_F(ModelinputTest, ARowPastedIntoOneCellsEditorIsRefused) {
+  Row(1, 1, 1.8, 0.6f, "A");
+  Row(2, 1, 2.0, 0.5f, "B");
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    f.fa.Select(0, 3, 0, 4);
+    ui.ChoosePopup("コピー(&C)");
+    ui.RightClick(f.fa);
+    ASSERT_NE(vb::Clipboard.GetText().find('\t'), std::string::npos);
+    f.fa.Select(1, 3);
+    ui.Focus(f.fa);
+    ui.Press(f.fa, vb::vbKeyBack);  // opens the editor on the cell's text
+    ASSERT_TRUE(f.Text.Visible());
+    ui.Retype(f.Text, "");
+    ui.Press(f.Text, vb::vbKeyA + ('V' - 'A'), vb::vbCtrlMask);
+    ui.ClearRecord();
+    ui.Press(f.Text, vb::vbKeyReturn);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"数値を入力のこと"});
+    EXPECT_EQ(model::PondRowArea(1, 1, 2), 2.0);
+    EXPECT_FLOAT_EQ(model::PondRowRunoffCoef(1, 1, 2), 0.5f);
+    EXPECT_EQ(vb::Val(f.fa.TextMatrix(1, 3)), 2.0);
+  });
+}
+
 TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
   Row(1, 1, 1.0, 0.5f, "A");
   Row(2, 1, 2.0, 0.5f, "B");
@@ -569,7 +625,7 @@ TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
     std::string text;
     for (int line = 0; line < 3; ++line) {
       text += "1\t地" + std::to_string(line);
-      for (int k = 3; k <= 14; ++k) text += "\t" + std::to_string(k);
+      for (int k = 3; k <= 14; ++k) text += "\t" + (k == 4 ? std::string("0.4") : std::to_string(k));
       text += "\r\n";
     }
     vb::Clipboard.SetText(text);
@@ -581,6 +637,15 @@ TEST_F(ModelinputTest, ClipboardCutCopyPaste) {
     EXPECT_EQ(model::PondLandUseName(1, 1, 6), "地1");
     EXPECT_EQ(model::PondRowArea(1, 1, 6), 3);
     EXPECT_EQ(model::PondRowVoidRatio(1, 1, 7), 8);
+    // A block with a field its cell refuses is refused whole.
+    ui.ClearRecord();
+    vb::Clipboard.SetText("1\t地9\t5\t1.5\r\n");
+    f.fa.Select(0, 1);
+    ui.ChoosePopup("貼り付け(&P)");
+    ui.RightClick(f.fa);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"流出係数は\r\n0～1の数値を入力のこと"});
+    EXPECT_EQ(model::PondLandUseName(1, 1, 1), "A");
+    EXPECT_EQ(model::PondRowArea(1, 1, 1), 1);
     f.fa.Select(0, 0);  // the fixed column: nothing
     vb::Clipboard.SetText("x\r\n");
     ui.ChoosePopup("貼り付け(&P)");

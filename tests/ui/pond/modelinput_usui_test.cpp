@@ -119,7 +119,7 @@ TEST_F(ModelinputUsuiTest, ModelOptionsRelayTheTable) {
 TEST_F(ModelinputUsuiTest, CellEditsStoreByColumnAndEntryMode) {
   vb::ScreenDriver ui;
   Open(ui, [&](ModelinputUsuiForm& f) {
-    Edit(ui, f, 4, 3, "12.5ab");
+    Edit(ui, f, 4, 3, "12.5");
     EXPECT_EQ(model::PondRowArea(1, 1, 1), 12.5);
     EXPECT_EQ(model::PondRowDivision(1, 1, 1), 1);
     EXPECT_EQ(f.fa.TextMatrix(4, 1), "浸透処理区域");
@@ -127,7 +127,7 @@ TEST_F(ModelinputUsuiTest, CellEditsStoreByColumnAndEntryMode) {
     Edit(ui, f, 4, 4, "0.9");
     EXPECT_EQ(f.Label6[0].Caption(), " 12.5000");
     EXPECT_EQ(f.Label7[0].Caption(), "0.900");
-    for (const char* bad : {"xyz", "-3", "1e39"}) {  // refused: the area stays
+    for (const char* bad : {"xyz", "12.5ab", "-3", "1e39"}) {  // refused: the area stays
       ui.ClearRecord();
       Edit(ui, f, 4, 3, bad);
       EXPECT_EQ(ui.MessageTexts().size(), 1u) << bad;
@@ -175,6 +175,8 @@ TEST_F(ModelinputUsuiTest, StepFieldOfATwoTankPondIsFixed) {
     EXPECT_EQ(ui.MessageTexts(), Strings{"２槽式洪水調節池を含む場合は  0.1分固定です"});
     EXPECT_EQ(model::TimeStepMinutes, 0.1f);
     EXPECT_EQ(f.Text4.Text(), "  0.1");
+    EXPECT_TRUE(f.Text4.HasFocus());  // refused: the focus stays
+    ui.Press(vb::vbKeyReturn);
     EXPECT_TRUE(f.Text5.HasFocus());  // t 30 divides by 0.1
     ui.SaveScreenshot(f, "modelinput_usui_step_section");
   });
@@ -200,13 +202,19 @@ TEST_F(ModelinputUsuiTest, ArrivalTimeRulesNeedACatchment) {
 }
 
 // A number the field cannot show (the three-character t field cuts "1e39" to "1e3") or a Single
-// cannot hold is refused with the number fields' message; the field keeps its value.
+// cannot hold is refused with the largest the field shows; the field keeps its value.
 TEST_F(ModelinputUsuiTest, NumbersTheFieldsCannotShowAreRefused) {
   const struct {
     vb::TextBox ModelinputUsuiForm::*box;
     const char* text;
-  } cases[] = {{&ModelinputUsuiForm::Text3, "1e39"}, {&ModelinputUsuiForm::Text2, "1e39"},
-               {&ModelinputUsuiForm::Text2, "12345678"}};
+    const char* message;
+  } cases[] = {{&ModelinputUsuiForm::Text3, "1e39", "999以下の数値を入力のこと"},
+               {&ModelinputUsuiForm::Text2, "1e39", "999.9999以下の数値を入力のこと"},
+               {&ModelinputUsuiForm::Text2, "12345678", "999.9999以下の数値を入力のこと"},
+               {&ModelinputUsuiForm::Text2, "abc", "数値を入力のこと"},
+               // no catchment area leaves t without its rule, but a time is never negative
+               {&ModelinputUsuiForm::Text3, "-1", "０以上の数値を入力のこと"},
+               {&ModelinputUsuiForm::Text2, "-0.1", "Qc≧0の範囲の数値を入力のこと"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     model::PondArrivalTime(1, 1) = 20;
@@ -218,7 +226,7 @@ TEST_F(ModelinputUsuiTest, NumbersTheFieldsCannotShowAreRefused) {
       ui.Focus(box);
       ui.Retype(box, c.text);
       ui.Press(vb::vbKeyReturn);
-      EXPECT_EQ(ui.MessageTexts(), Strings{"入力された数値が大きすぎます"});
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
       EXPECT_TRUE(box.HasFocus());
     });
     EXPECT_EQ(model::PondArrivalTime(1, 1), 20);

@@ -122,15 +122,18 @@ TEST_F(Tarvo2IkadojokenTest, IrregularWidthShowsTheCountAndSizesTheGrid) {
       EXPECT_EQ(f.fa.Rows(), rows) << typed;
       EXPECT_EQ(f.fa.TextMatrix(rows - 1, 0), std::to_string(rows - 1));
     }
-    for (const char* refused : {"1", "201"}) Enter(ui, f.Text5, refused);
+    for (const char* refused : {"1", "201"}) {
+      Enter(ui, f.Text5, refused);
+      EXPECT_EQ(vb::Trim(f.Text5.Text()), "10") << refused;  // the earlier count again
+    }
     ui.Focus(f.Text17);
     EXPECT_EQ(f.fa.Rows(), 11);  // a refused count resizes nothing
+    EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 10);
     ui.Click(f.Option1);
     EXPECT_EQ(f.fa.Rows(), 10);
     EXPECT_FALSE(f.Command8.Enabled());
   });
-  EXPECT_EQ(ui.MessageTexts(), (Strings{"河道断面数は\r\n2以上の数値を入力のこと", "河道断面数は\r\n2以上の数値を入力のこと",
-                                        "河道断面数は\r\n2以上の数値を入力のこと"}));
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"河道断面数は\r\n2以上の数値を入力のこと", "河道断面数は\r\n2以上の数値を入力のこと"}));
   EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 2);
 }
 
@@ -143,13 +146,42 @@ TEST_F(Tarvo2IkadojokenTest, SectionCellsStoreWithDefaultNamesAndShapeRules) {
     EXPECT_EQ(PondChannelSectionName(1, 1, 1, 2), "");
     TypeCell(ui, f.fa, 3, 1, "");
     EXPECT_EQ(PondChannelSectionName(1, 1, 1, 3), "越流堰上流端");
-    for (const auto& [typed, kind] : {std::pair{"1.5", 2}, {"2.5", 2}, {"0.5", 1}, {"5", 1}}) {
-      TypeCell(ui, f.fa, 1, 5, typed);
-      EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), kind) << typed;
+    // A shape other than 1 or 2 (whole numbers, halves to even) is refused and the earlier one kept.
+    const std::string shape = "形：断面形状(1=単断面 2=複断面)は\r\n１または２を入力のこと";
+    struct Shape {
+      const char* typed;
+      vb::Integer kind;
+      std::string message;
+    };
+    for (const Shape& c : {Shape{"1.5", 2, ""}, Shape{"2.5", 2, ""}, Shape{"0.5", 2, shape}, Shape{"5", 2, shape},
+                           Shape{"abc", 2, "数値を入力のこと"}, Shape{"1", 1, ""}}) {
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, 1, 5, c.typed);
+      EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), c.kind) << c.typed;
+      EXPECT_EQ(vb::Val(f.fa.TextMatrix(1, 5)), c.kind) << c.typed;
+      EXPECT_EQ(ui.MessageTexts(), c.message.empty() ? Strings{} : Strings{c.message}) << c.typed;
     }
     TypeCell(ui, f.fa, 1, 2, "12.5");
     EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 1), 12.5);
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "12.500");
+    // A value the section frame refuses is refused by its cell too; the earlier one stays.
+    struct Refused {
+      long col;
+      const char* typed;
+      std::string message;
+    };
+    for (const Refused& c : {Refused{2, "-1", "距離は\r\n0より大きい数値を入力のこと"},
+                             Refused{2, "1e30", "9999.999以下の数値を入力のこと"},
+                             Refused{7, "0", "ＨＬは\r\n0より大きい数値を入力のこと"},
+                             Refused{9, "-0.5", "ＤＬは\r\n0または0より大きい数値を入力のこと"},
+                             Refused{4, "1,2", "数値を入力のこと"}}) {
+      ui.ClearRecord();
+      const std::string earlier = f.fa.TextMatrix(1, c.col);
+      TypeCell(ui, f.fa, 1, c.col, c.typed);
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.message}) << c.typed;
+      EXPECT_EQ(f.fa.TextMatrix(1, c.col), earlier) << c.typed;
+    }
+    EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 1), 12.5);
     // Enter at the last column of a single section goes on to the next row; past the last stays.
     TypeCell(ui, f.fa, 1, 10, "1");
     EXPECT_EQ(f.fa.Row(), 2);
@@ -162,7 +194,7 @@ TEST_F(Tarvo2IkadojokenTest, SectionCellsStoreWithDefaultNamesAndShapeRules) {
   });
 }
 
-TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeTheyCheck) {
+TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsKeepTheEarlierValue) {
   ValidReach();
   vb::ScreenDriver ui;
   Open(ui, [&](Tarvo2IkadojokenForm& f) {
@@ -174,10 +206,12 @@ TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeThe
     EXPECT_EQ(vb::Trim(f.Text19.Text()), "10.000");
     ui.SaveScreenshot(f, "Tarvo2Ikadojoken-single");
     Enter(ui, f.Text19, "");
-    ui.Press(f.Text19, vb::vbKeyTab);
-    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 0);
+    EXPECT_EQ(vb::Trim(f.Text19.Text()), "10.000");
+    ui.Press(f.Text19, vb::vbKeyTab);  // left as shown: nothing more is said
+    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 10);
+    const float slope = PondChannelLeftSlope(1, 1, 1, 1);
     Enter(ui, f.Text21, "-1");
-    EXPECT_FLOAT_EQ(PondChannelLeftSlope(1, 1, 1, 1), -1);
+    EXPECT_FLOAT_EQ(PondChannelLeftSlope(1, 1, 1, 1), slope);
     Enter(ui, f.Text21, "0");
     EXPECT_EQ(f.ActiveControl(), &f.Text22);
     ui.Click(f.Option4);
@@ -186,12 +220,8 @@ TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsStoreBeforeThe
     Enter(ui, f.Text9, "0");
     ui.SaveScreenshot(f, "Tarvo2Ikadojoken-compound");
   });
-  EXPECT_EQ(ui.MessageTexts(),
-            (Strings{"Ｂは\r\n0より大きい数値を入力のこと", "Ｂは\r\n0より大きい数値を入力のこと",
-                     "ＤＬは\r\n0または0より大きい数値を入力のこと",
-                     // the compound frame's B took the focus with the stored 0 and is left
-                     "Ｂは\r\n0より大きい数値を入力のこと", "ＢＬは\r\n0より大きい数値を入力のこと",
-                     "ＢＬは\r\n0より大きい数値を入力のこと"}));  // again as "ﾒﾆｭｰ" takes the focus
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"Ｂは\r\n0より大きい数値を入力のこと", "ＤＬは\r\n0または0より大きい数値を入力のこと",
+                                        "ＢＬは\r\n0より大きい数値を入力のこと"}));
   EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), 2);
 }
 
@@ -283,6 +313,40 @@ TEST_F(Tarvo2IkadojokenTest, UnitExponentsFollowTheStartTable) {
   });
 }
 
+// The start section's table takes a level (any sign) and a discharge of 0 or more by the entry
+// rule; its first level follows the bed level entered above it.
+TEST_F(Tarvo2IkadojokenTest, StartTableTakesItsCellsByTheEntryRule) {
+  ValidReach();
+  PondStartSectionHqMode(1, 1) = 2;
+  PondStartSectionRows(1, 1, 1) = 2;
+  PondStartSectionLevel(1, 1, 1, 1) = 1;
+  PondStartSectionLevel(1, 1, 1, 2) = 2;
+  PondStartSectionDischarge(1, 1, 1, 2) = 5;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    ui.Click(f.Option7);
+    ASSERT_TRUE(f.fb.Visible());
+    Enter(ui, f.Text17, "0.5");
+    ui.Focus(f.Text2);
+    EXPECT_EQ(vb::Trim(f.fb.TextMatrix(0, 1)), "0.500");
+    struct Case {
+      long row, col;
+      const char* typed;
+      const char* message;  // "": taken
+      const char* shown;
+    };
+    for (const Case& c : {Case{1, 2, "abc", "数値を入力のこと", "5.000"}, Case{1, 2, "-1", "０以上の数値を入力のこと", "5.000"},
+                          Case{1, 1, "1e30", "999.999以下の数値を入力のこと", "2.000"},
+                          Case{1, 1, "-0.5", "", "-0.500"}}) {
+      ui.ClearRecord();
+      TypeCell(ui, f.fb, c.row, c.col, c.typed);
+      EXPECT_EQ(ui.MessageTexts(), *c.message ? Strings{c.message} : Strings{}) << c.typed;
+      EXPECT_EQ(vb::Trim(f.fb.TextMatrix(c.row, c.col)), c.shown) << c.typed;
+    }
+  });
+  EXPECT_DOUBLE_EQ(PondStartSectionDischarge(1, 1, 1, 2), 5);
+}
+
 TEST_F(Tarvo2IkadojokenTest, ClipboardCopiesAndPastesBlocksOfSections) {
   ValidReach();
   vb::ScreenDriver ui;
@@ -305,7 +369,7 @@ TEST_F(Tarvo2IkadojokenTest, ClipboardCopiesAndPastesBlocksOfSections) {
   EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, 1), 7);
   EXPECT_FLOAT_EQ(PondChannelLeftHeight(1, 1, 1, 2), 1);
   EXPECT_FLOAT_EQ(PondChannelRightHeight(1, 1, 1, 2), 3);  // beyond the first line's two fields
-  EXPECT_EQ(PondChannelSectionType(1, 1, 1, 2), 3);
+  EXPECT_EQ(PondChannelSectionType(1, 1, 1, 2), 1);  // a refused shape refuses its block
   EXPECT_EQ(ui.MessageTexts(), Strings{"形：断面形状(1=単断面 2=複断面)は\r\n１または２を入力のこと"});
 }
 

@@ -149,6 +149,55 @@ TEST_F(Tarvo2IryuryoTest, TypedFlowsFollowTheCountRule) {
   EXPECT_EQ(Flow(1), 0);
 }
 
+// A flow is a number of 0 or more its cell shows; the first stands at duration 0 and is 0. A
+// refused one is said and the flow keeps its earlier value; a pasted block with one is refused
+// whole, before the table grows.
+TEST_F(Tarvo2IryuryoTest, FlowCellsRefuseWhatTheyCannotHoldOrShow) {
+  struct Case {
+    long row;
+    const char* typed;
+    std::string message;  // "": taken
+    double stored;
+  };
+  const Case cases[] = {
+      {1, "-7", "０以上の数値を入力のこと", 1},
+      {1, "abc", "数値を入力のこと", 1},
+      {1, "1e39", "9999.999以下の数値を入力のこと", 1},
+      {1, "12345", "9999.999以下の数値を入力のこと", 1},
+      {1, "1.2\t3.4", "数値を入力のこと", 1},
+      {0, "9", "継続時間0分の流量は0を入力のこと", 0},
+      {1, "2.5", "", 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Given({0, 1, 2});
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IryuryoForm& f) {
+      TypeFlow(ui, f, c.row, c.typed);
+      EXPECT_EQ(ui.MessageTexts(), c.message.empty() ? Strings{} : Strings{c.message});
+      EXPECT_DOUBLE_EQ(Flow(c.row + 1), c.stored);
+      EXPECT_EQ(vb::Val(f.fa.TextMatrix(c.row, 2)), c.stored);
+    });
+    EXPECT_EQ(PondChannelInflowCount(1, 1), 3);
+  }
+  for (const char* block : {"1\r\n-7\r\n", "1\r\nabc\r\n", "1\r\n1e39\r\n"}) {
+    SCOPED_TRACE(block);
+    Given({0, 1, 2});
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IryuryoForm& f) {
+      vb::Clipboard.SetText(block);
+      f.fa.Select(1, 2);
+      ui.ChoosePopup("貼り付け(&P)");
+      ui.RightClick(f.fa);
+      EXPECT_EQ(ui.MessageTexts().size(), 1u);
+      EXPECT_EQ(f.fa.Rows(), 300);  // the steps the screen opened with
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "1.000");
+    });
+    EXPECT_DOUBLE_EQ(Flow(2), 1);
+    EXPECT_DOUBLE_EQ(Flow(3), 2);
+  }
+}
+
 TEST_F(Tarvo2IryuryoTest, PitchFieldRefusesWithoutABeep) {
   Given({0, 1, 2});
   vb::ScreenDriver ui;
@@ -157,8 +206,17 @@ TEST_F(Tarvo2IryuryoTest, PitchFieldRefusesWithoutABeep) {
       ui.Focus(f.Text2);
       f.Text2.SetText(typed);
       ui.Press(f.Text2, vb::vbKeyReturn);
+      EXPECT_EQ(vb::Trim(f.Text2.Text()), "10") << typed;  // the earlier T again
+      EXPECT_EQ(PondChannelInflowPitch(1, 1), 10) << typed;
     }
     EXPECT_EQ(ui.MessageTexts(), (Strings{"tは、0より大きい値を入力のこと", "tは、0より大きい値を入力のこと"}));
+    ui.ClearRecord();
+    for (const char* typed : {"abc", "1e30"}) {
+      f.Text2.SetText(typed);
+      ui.Press(f.Text2, vb::vbKeyReturn);
+      EXPECT_EQ(PondChannelInflowPitch(1, 1), 10) << typed;
+    }
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"数値を入力のこと", "9999以下の整数値を入力のこと"}));
     EXPECT_EQ(ui.BeepCount(), 0);
     f.Text2.SetText("9999");
     ui.Press(f.Text2, vb::vbKeyReturn);

@@ -92,22 +92,24 @@ TEST_F(Tarvo2IsekijokenTest, OptionsShowTheirFieldsAndStoreTheChoice) {
   EXPECT_FLOAT_EQ(PondSideWeirSlopeInv(1, 1), 500);  // hidden, kept
 }
 
-TEST_F(Tarvo2IsekijokenTest, FieldsStoreBeforeTheyCheck) {
+// A value the field's rule refuses is said on Enter and the field shows the earlier value again;
+// leaving it then says nothing more, and the earlier value stays stored.
+TEST_F(Tarvo2IsekijokenTest, FieldsRefuseWhatTheirRuleRefusesAndKeepTheEarlierValue) {
   struct Case {
     const char* field;
     const char* typed;
-    std::string onEnter;
-    std::string onLeave;
+    std::string message;
   };
   const Case cases[] = {
-      {"Text9", "0", "フルード数は\r\n0より大きい整数値を入力のこと ", "フルード数は\r\n0より大きい整数値を入力のこと"},
-      {"Text10", "-1", "流速水頭の補正係数は\r\n0より大きい整数値を入力のこと ",
-       "流速水頭の補正係数は\r\n0より大きい整数値を入力のこと"},
-      {"Text1", "", "堰幅Lは\r\n0より大きい数値を入力のこと", "堰幅Lは\r\n0より大きい数値を入力のこと"},
-      {"Text2", "-0.5m", "敷高は\r\n0又は､0より大きい整数値を入力のこと ", "敷高は\r\n0又は､0より大きい整数値を入力のこと"},
+      {"Text9", "0", "フルード数は\r\n0より大きい整数値を入力のこと "},
+      {"Text10", "-1", "流速水頭の補正係数は\r\n0より大きい整数値を入力のこと "},
+      {"Text1", "", "堰幅Lは\r\n0より大きい数値を入力のこと"},
+      {"Text2", "-0.5", "敷高は\r\n0又は､0より大きい整数値を入力のこと "},
+      {"Text2", "-0.5m", "敷高は\r\n数値を入力のこと"},
+      {"Text1", "1e39", "堰幅Lは\r\n9999.999以下の数値を入力のこと"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
     Reset();
     vb::ScreenDriver ui;
     Open(ui, [&](Tarvo2IsekijokenForm& f) {
@@ -116,24 +118,31 @@ TEST_F(Tarvo2IsekijokenTest, FieldsStoreBeforeTheyCheck) {
                          : std::string(c.field) == "Text1"  ? &f.Text1
                                                             : &f.Text2;
       ui.Focus(*box);
+      const std::string earlier = box->Text();
+      const float stored = box == &f.Text9    ? PondSideWeirFroude(1, 1)
+                           : box == &f.Text10 ? PondSideWeirVelocityCoef(1, 1)
+                           : box == &f.Text1  ? PondSideWeirWidth(1, 1)
+                                              : PondSideWeirCrestHeight(1, 1);
       box->SetText(c.typed);
       ui.Press(*box, vb::vbKeyReturn);
-      EXPECT_EQ(ui.MessageTexts(), Strings{c.onEnter});
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
+      EXPECT_EQ(box->Text(), earlier);
       ui.Focus(box == &f.Text10 ? f.Text9 : f.Text10);
-      EXPECT_EQ(ui.MessageTexts(), (Strings{c.onEnter, c.onLeave}));
-      // "次画面" checks the stored value again.
-      ui.Click(f.Command21);
-      EXPECT_TRUE(f.Loaded());
-      EXPECT_EQ(ui.MessageTexts().back(), c.onLeave);
+      EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
+      const float now = box == &f.Text9    ? PondSideWeirFroude(1, 1)
+                        : box == &f.Text10 ? PondSideWeirVelocityCoef(1, 1)
+                        : box == &f.Text1  ? PondSideWeirWidth(1, 1)
+                                           : PondSideWeirCrestHeight(1, 1);
+      EXPECT_FLOAT_EQ(now, stored);
     });
   }
 }
 
-TEST_F(Tarvo2IsekijokenTest, NumberWithAUnitIsReadAndEnterMovesOn) {
+TEST_F(Tarvo2IsekijokenTest, EnterTakesTheNumberAndMovesOn) {
   vb::ScreenDriver ui;
   Open(ui, [&](Tarvo2IsekijokenForm& f) {
     ui.Focus(f.Text1);
-    f.Text1.SetText("85.5m");
+    f.Text1.SetText("85.5");
     ui.Press(f.Text1, vb::vbKeyReturn);
     EXPECT_TRUE(ui.MessageTexts().empty());
     EXPECT_EQ(f.ActiveControl(), &f.Option1);
@@ -141,30 +150,32 @@ TEST_F(Tarvo2IsekijokenTest, NumberWithAUnitIsReadAndEnterMovesOn) {
   EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), 85.5F);
 }
 
-// A number the field would show as another number is refused with the field's message and not
-// stored; one it shows with fewer decimals is taken.
+// A number the field would show as another number is refused with the largest it shows and not
+// stored, also when it is left without Enter.
 TEST_F(Tarvo2IsekijokenTest, NumberTheFieldCannotShowIsRefused) {
-  const std::string message = "堰幅Lは\r\n0より大きい数値を入力のこと";
+  const std::string message = "堰幅Lは\r\n9999.999以下の数値を入力のこと";
   struct Shown {
     const char* typed;
     float stored;
     const char* shown;
   };
   for (const Shown& c : {Shown{"1e9", 120, "120.000"}, Shown{"1e12", 120, "120.000"}, Shown{"1e39", 120, "120.000"},
-                         Shown{"9999.999", 9999.999F, "9999.999"}, Shown{"10000", 10000, "10000.00"}}) {
-    SCOPED_TRACE(c.typed);
-    Reset();
-    vb::ScreenDriver ui;
-    Open(ui, [&](Tarvo2IsekijokenForm& f) {
-      ui.Focus(f.Text1);
-      f.Text1.SetText(c.typed);
-      ui.Press(f.Text1, vb::vbKeyReturn);
-      EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), c.stored);
-      ui.Focus(f.Text9);
-      EXPECT_EQ(vb::Trim(f.Text1.Text()), c.shown);
-    });
-    const bool refused = c.stored == 120;
-    EXPECT_EQ(ui.MessageTexts(), refused ? (Strings{message, message}) : Strings{});
+                         Shown{"9999.999", 9999.999F, "9999.999"}, Shown{"10000", 120, "120.000"}}) {
+    for (const bool enter : {true, false}) {
+      SCOPED_TRACE(std::string(c.typed) + (enter ? " Enter" : " left"));
+      Reset();
+      vb::ScreenDriver ui;
+      Open(ui, [&](Tarvo2IsekijokenForm& f) {
+        ui.Focus(f.Text1);
+        f.Text1.SetText(c.typed);
+        if (enter) ui.Press(f.Text1, vb::vbKeyReturn);
+        ui.Focus(f.Text9);
+        EXPECT_FLOAT_EQ(PondSideWeirWidth(1, 1), c.stored);
+        EXPECT_EQ(vb::Trim(f.Text1.Text()), c.shown);
+      });
+      const bool refused = c.stored == 120;
+      EXPECT_EQ(ui.MessageTexts(), refused ? Strings{message} : Strings{});
+    }
   }
 }
 

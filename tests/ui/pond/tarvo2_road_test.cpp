@@ -3,6 +3,10 @@
 // at once; then one value changed in the chain and the pond computed again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "engine/driver_state.h"
+#include "engine/level_volume_table.h"
 #include "lateral_screen_fixture.h"
 #include "model/intensity_formula.h"
 #include "model/lateral_overflow_block.h"
@@ -141,6 +146,12 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
         for (long r = 1; r <= 6; ++r) {
           PondHfvLevel(1, 1, r) = rows[r - 1][0] + at.datum;
           PondHfvArea(1, 1, r) = rows[r - 1][1];
+          // the volume the screen shows when the row is typed
+          PondHfvVolume(1, 1, r) = r == 1 ? 0
+                                          : engine::LevelTableRowVolume(r, PondHfvLevel(1, 1, r), PondHfvArea(1, 1, r),
+                                                                        PondHfvLevel(1, 1, r - 1),
+                                                                        PondHfvArea(1, 1, r - 1),
+                                                                        PondHfvVolume(1, 1, r - 1));
         }
         PondHfvInputRows(1, 1) = 6;
       }
@@ -152,6 +163,16 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
       Release(ui, f.Command6);
       ui.Click(f.Command21);
     });
+  }
+
+  // A new pond from a fresh main window through the whole chain, saved to `file`, back on the
+  // main window.
+  ::ui::ModelmenuForm& EnterNewPond(vb::ScreenDriver& ui, const std::string& file, Strings& road, Levels at = {}) {
+    ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
+    ui.ChooseMenu(m.mnuFileNew);
+    ScriptChain(ui, file, false, road, at);
+    ui.Click(m.Label1[4]);
+    return m;
   }
 };
 
@@ -210,11 +231,8 @@ TEST_F(Tarvo2RoadTest, AfterACrestEditTheValuesPageShowsNoFiguresOfTheOldCrest) 
   const Levels at{10, 11.5f, 11.3f};
   const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/crest.dat";
   vb::ScreenDriver ui;
-  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
-  ui.ChooseMenu(m.mnuFileNew);
   Strings road;
-  ScriptChain(ui, file, false, road, at);
-  ui.Click(m.Label1[4]);
+  ::ui::ModelmenuForm& m = EnterNewPond(ui, file, road, at);
   ui.Click(m.Option28);
   Release(ui, m.Option28);
   const Strings before = ShownTexts(m.Printer2);
@@ -253,11 +271,8 @@ TEST_F(Tarvo2RoadTest, AfterACrestEditTheValuesPageShowsNoFiguresOfTheOldCrest) 
 TEST_F(Tarvo2RoadTest, NewAfterOpeningAFileStartsAnEmptyPondThroughTheWholeChain) {
   const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/lateral.dat";
   vb::ScreenDriver ui;
-  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
-  ui.ChooseMenu(m.mnuFileNew);
   Strings road;
-  ScriptChain(ui, file, false, road);
-  ui.Click(m.Label1[4]);
+  ::ui::ModelmenuForm& m = EnterNewPond(ui, file, road);
   ASSERT_EQ(PondFileNames(1, 1), file);
 
   ui.AnswerFile(file);
@@ -278,6 +293,74 @@ TEST_F(Tarvo2RoadTest, NewAfterOpeningAFileStartsAnEmptyPondThroughTheWholeChain
   EXPECT_EQ(PondFileNames(1, 1), second);
   EXPECT_EQ(PondTitle(1, 1), "横越流池");
   EXPECT_GT(PondMaxVolume(1, 1, 1), 0);
+}
+
+// The lines of a data file (CR LF breaks).
+Strings FileLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  Strings lines;
+  std::string line;
+  while (std::getline(all, line)) lines.push_back(line);
+  return lines;
+}
+
+// The lines two files differ in, for the failure message ("" when they are the same).
+std::string Differences(const Strings& a, const Strings& b) {
+  std::string out;
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) out += "line " + std::to_string(i + 1) + ": \"" + x + "\" then \"" + y + "\"\n";
+  }
+  return out;
+}
+
+// A new rainfall pond saved on the chain's save screen, before anything computed it, carries what
+// every later save without a change carries: the chain walked again after the main window's
+// calculation, and again after the file was reopened.
+TEST_F(Tarvo2RoadTest, TheFirstSaveOfANewRainfallPondIsWhatEveryLaterSaveWrites) {
+  const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/rain.dat";
+  vb::ScreenDriver ui;
+  Strings road;
+  // The pond as the screens leave it when every value is typed: the channel's start table typed
+  // (not computed by the calculation) and the allowable discharge entered.
+  ScriptChain(ui, file, false, road);
+  ui.OnModal<::ui::Tarvo2IkadojokenForm>([&ui](::ui::Tarvo2IkadojokenForm& f) {
+    ui.Click(f.Option7);
+    const double table[][2] = {{1, 0}, {2, 20}, {3, 60}, {4, 120}, {5, 200}};
+    PondStartSectionRows(1, 1, 1) = 5;
+    for (long r = 1; r <= 5; ++r) {
+      PondStartSectionLevel(1, 1, 1, r) = static_cast<float>(table[r - 1][0]);
+      PondStartSectionDischarge(1, 1, 1, r) = table[r - 1][1];
+    }
+    PondAllowableDischarge(1, 1) = 5;
+    ui.Click(f.Command21);
+  });
+  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
+  ui.ChooseMenu(m.mnuFileNew);
+  ui.Click(m.Label1[4]);
+  for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+  ASSERT_EQ(PondChannelInflowMethod(1, 1), 1) << "the pond's inflow is its catchment's rainfall";
+  const Strings first = FileLines(file);
+  ASSERT_GT(first.size(), 40u);
+  ASSERT_GT(RecordedRainComputedRows(1), 0) << "the calculation found the inflow's last row";
+
+  // Each save writes the file afresh: the old one goes first.
+  const auto savedAgain = [&](const char* how) {
+    std::remove(file.c_str());
+    ui.ClearRecord();
+    road.clear();
+    ScriptChain(ui, file, true, road, Levels{0, 1.3f, 1.3f});
+    ui.Click(m.Label1[4]);
+    for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << how << ": message: " << t;
+    EXPECT_EQ(Differences(first, FileLines(file)), "") << how;
+  };
+  savedAgain("the chain walked again after the calculation");
+  ui.AnswerFile(file);
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(PondFileNames(1, 1), file);
+  savedAgain("reopened and saved through the chain");
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(ZikeInKeiTest, FacilityKindIsShownAndStored) {
   EXPECT_EQ(model::PondFacilityType(1, 1), 2);
 }
 
-TEST_F(ZikeInKeiTest, TravelTimeIsStoredThenChecked) {
+// A refused travel time leaves the earlier one (20).
+TEST_F(ZikeInKeiTest, TravelTimeIsCheckedBeforeItIsStored) {
   Network(2, 1);
   const struct {
     float step;
@@ -128,15 +129,18 @@ TEST_F(ZikeInKeiTest, TravelTimeIsStoredThenChecked) {
   } cases[] = {
       {10, "0", 0, nullptr},
       {10, "120", 120, nullptr},
-      {10, "25", 25, "計算時間(10分)の倍数を入力すること"},
+      {10, "25", 20, "計算時間(10分)の倍数を入力すること"},
       {0.5f, "25", 25, nullptr},
-      {0.5f, "-1", -1, "0＜HHL≦120の数値を入力のこと"},
-      {0, "121", 121, "0＜HHL≦120の数値を入力のこと"},
+      {0.5f, "-1", 20, "0＜HHL≦120の数値を入力のこと"},
+      {0, "121", 20, "0＜HHL≦120の数値を入力のこと"},
+      {0, "1e30", 20, "0＜HHL≦120の数値を入力のこと"},
+      {0, "abc", 20, "数値を入力のこと"},
       {0, "37", 37, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     model::TimeStepMinutes = c.step;
+    model::PondDownstreamArrivalMinutes(1, 1) = 20;
     vb::ScreenDriver ui;
     Open(ui, [&](ZikeInKeiForm& f) {
       Enter(ui, f.Text1, c.typed);

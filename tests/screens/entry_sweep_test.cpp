@@ -1,0 +1,407 @@
+// Every text field and every editable grid cell of every screen, in three states of the data, is
+// typed into as a user types: "abc", "1e30", a number one digit longer than the box, "-1" and "0",
+// each ended by Enter and the field left. Each entry is either refused (a message, and the field
+// shows the earlier value again, also when it takes the focus back) or taken without a word and
+// shown as the number typed, whole. "abc", "1e30" and "-1" are refused except where kAllowed says
+// the screen takes them, with its reason.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "model/data_file.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_body.h"
+#include "model/pond_grid.h"
+#include "model/print_settings.h"
+#include "model/project_state.h"
+#include "model/tool_record_data.h"
+#include "platform/dialogs/ui_service.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/forms/vbforms.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/runtime/vb.h"
+#include "ui/common/show_screen.h"
+
+namespace entry_sweep {
+
+using apptest::AppTest;
+
+// The probes, and what a screen may take of them where a Part allows it.
+enum Probe { kLetters, kHuge, kLong, kNegative, kZero };
+constexpr const char* kProbeNames[] = {"letters", "1e30", "long", "-1", "0"};
+
+// Fields that take a probe the rule refuses elsewhere: the screen, the control ("Text3", "Text4(1)",
+// "Text4(*)" for every box of the array, "fa:2" for column 2 of grid fa), the probes it takes and
+// why. A field that takes letters is a text field: it shows what was typed.
+struct Allowed {
+  const char* screen;
+  const char* control;
+  std::vector<Probe> probes;
+  const char* why;
+  // The probes are taken as the field's rule makes them (shown so, not as typed), or refused
+  // with the entry kept where a table's own rule tells what is wrong with the table.
+  enum { AsTyped, AsRuled, EntryKept } kind = AsTyped;
+};
+
+const std::vector<Allowed> kAllowed = {
+    {"Kouujoken", "Text11", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"KadoKouu", "Text11", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo2", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo1input", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Ikyodo1input", "Text7", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Tkadoya", "Text6", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Kouzibaki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Gkaninp", "Text5", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Gkaninp2", "Text5(*)", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Gkaninpoff", "Text5", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"FutoryuKeisan", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
+    {"FutoryuKeisan", "fa:3", {kNegative}, "the bed height is a level"},
+    {"Ptaisakouku", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"Ptaisajokyo", "Text3(*)", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"Modelinput", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"ModelinputUsui", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"RRLryuiki", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"horyusisetu", "fa:2", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"Gteigenryo", "fa:1", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"Gteigenryos", "fa:1", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"Gteigenryoff", "fa:2", {kLetters, kHuge, kNegative}, "the land-use names are texts"},
+    {"horyusisetuSinto", "fa:2", {kLetters, kHuge, kNegative}, "the facility names are texts"},
+    {"Modelinput", "fa:1", {kZero}, "an unset class is a direct-runoff row (2) by the class rule", Allowed::AsRuled},
+    {"Gteigenryoff", "fa:1", {kZero}, "zone 0 is the direct-runoff zone (2) by the zone rule", Allowed::AsRuled},
+    {"RRLryuiki", "fa:1", {kZero}, "an unset class is a direct-runoff block (2) by the class rule", Allowed::AsRuled},
+    {"horyusisetu", "fa:1", {kNegative}, "a sill is a level"},
+    {"horyusisetuSinto", "fa:1", {kNegative}, "a sill is a level"},
+    {"Tarvo2Iryuryo", "Text1", {kLetters, kHuge, kNegative}, "the flood's name is a text"},
+    {"HydoGamenInput", "Text1", {kLetters, kHuge, kNegative}, "the flood's name is a text"},
+    {"ZInput", "Text4", {kLetters, kHuge, kNegative}, "the project's title is a text"},
+    {"ZInput", "Text5", {kLetters, kHuge, kNegative}, "the office's name is a text"},
+    {"FileDialog", "Text4", {kLetters, kHuge, kNegative}, "the project's title is a text"},
+    {"FileDialog", "Text5", {kLetters, kHuge, kNegative}, "the office's name is a text"},
+    {"Tarvo2Ikadojoken", "Text17", {kNegative}, "the river bed is a level"},
+    {"Tarvo2Ikadojoken", "fa:1", {kLetters, kHuge, kNegative}, "the section's name is a text"},
+    {"Tarvo2Ikadojoken", "fb:1", {kNegative}, "the start section's levels are levels"},
+    {"ZprintOut", "Text3", {kNegative}, "the graphs' level limits are levels"},
+    {"ZprintOut", "Text4", {kNegative}, "the graphs' level limits are levels"},
+    {"hfv", "fa:1", {kNegative, kZero},
+     "levels are levels; the table's own rule (the first level at the lowest sill, no falling level) is told "
+     "and the entry kept",
+     Allowed::EntryKept},
+    {"EtsuryuZeki", "Text3", {kNegative}, "the constant b of an intensity formula takes any value"},
+    {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+    {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+    {"Kouujoken", "Text13", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+};
+
+// "Text3(*)" stands for every box of the array.
+bool Names(const std::string& pattern, const std::string& control) {
+  if (pattern.size() > 3 && pattern.compare(pattern.size() - 3, 3, "(*)") == 0)
+    return control.compare(0, pattern.size() - 2, pattern, 0, pattern.size() - 2) == 0;
+  return pattern == control;
+}
+
+const Allowed* Allowance(const std::string& screen, const std::string& control, Probe p) {
+  for (const Allowed& a : kAllowed)
+    if (screen == a.screen && Names(a.control, control))
+      for (Probe q : a.probes)
+        if (q == p) return &a;
+  return nullptr;
+}
+bool IsAllowed(const std::string& screen, const std::string& control, Probe p) {
+  return Allowance(screen, control, p) != nullptr;
+}
+
+std::string Trimmed(const vb::String& s) { return vb::Trim(s); }
+// The same value shown: the same text, or the same number (an empty cell shows nothing for 0).
+bool SameShown(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  auto number = [](const std::string& t) {
+    return t.empty() || t.find_first_not_of("0123456789+-.,") == std::string::npos;
+  };
+  return number(a) && number(b) && vb::Val(a) == vb::Val(b);
+}
+std::string OneLine(std::string s) {
+  for (char& ch : s)
+    if (ch == '\r' || ch == '\n') ch = ' ';
+  return s;
+}
+
+// Opens one screen by name in the state the test set, and probes it; screens it opens on the way
+// are closed at once.
+class Sweep {
+ public:
+  Sweep(vb::ScreenDriver& ui, std::string state) : ui_(ui), state_(std::move(state)) {}
+
+  void Screen(const std::string& name) {
+    screen_ = name;
+    depth_ = 0;
+    vb::UiService::Instance().SetFallbackModalScript([this](vb::Form& f) { Modal(f); });
+    try {
+      ui_.Run([&] { ui::ShowScreen(name); });
+    } catch (const std::exception& e) {
+      Fail(name, "", std::string("an error escaped: ") + e.what());
+    }
+    vb::UiService::Instance().SetFallbackModalScript(nullptr);
+  }
+
+  int entries = 0;
+
+ private:
+  void Modal(vb::Form& f) {
+    if (++depth_ == 1) ProbeForm(f);
+    --depth_;
+    if (f.Loaded()) f.Unload();
+  }
+
+  std::string Control(const vb::Control& c) const {
+    return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+  }
+  void Fail(const std::string& control, const std::string& probe, const std::string& what) {
+    ADD_FAILURE() << "SWEEP\t" << screen_ << "\t" << state_ << "\t" << control << "\t" << probe << "\t" << OneLine(what);
+  }
+
+  static bool Usable(const vb::Control& c) {
+    return c.Parent().Loaded() && c.EffectivelyVisible() && c.EffectivelyEnabled();
+  }
+  size_t MessageCount() const { return ui_.Messages().size(); }
+  std::string MessagesFrom(size_t from) const {
+    std::string out;
+    const auto m = ui_.Messages();
+    for (size_t i = from; i < m.size(); ++i) out += (out.empty() ? "" : " | ") + m[i].text;
+    return out;
+  }
+
+  // As many digits as the box shows, and one more.
+  static std::string LongNumber(long shown) {
+    std::string s;
+    for (long i = 0; i <= shown; ++i) s += static_cast<char>('1' + i % 9);
+    return s;
+  }
+  static long BoxRoom(const vb::TextBox& box) {
+    if (box.MaxLength() > 0) return box.MaxLength();
+    const QWidget* w = box.Widget();
+    return w ? w->width() / std::max(1, QFontMetrics(w->font()).horizontalAdvance(QLatin1Char('0'))) : 15;
+  }
+  static std::string ProbeText(Probe p, long room) {
+    switch (p) {
+      case kLetters: return "abc";
+      case kHuge: return "1e30";
+      case kLong: return LongNumber(room);
+      case kNegative: return "-1";
+      default: return "0";
+    }
+  }
+
+  void ProbeForm(vb::Form& f) {
+    std::vector<vb::TextBox*> boxes;
+    std::vector<vb::FlexGrid*> grids;
+    for (vb::Control* c : f.Controls()) {
+      if (auto* b = dynamic_cast<vb::TextBox*>(c)) boxes.push_back(b);
+      if (auto* g = dynamic_cast<vb::FlexGrid*>(c)) grids.push_back(g);
+    }
+    for (vb::TextBox* b : boxes) {
+      for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+        if (!f.Loaded() || !Usable(*b) || b->Locked()) break;
+        ProbeBox(*b, p);
+      }
+    }
+    for (vb::FlexGrid* g : grids) {
+      for (vb::Long col = g->FixedCols(); col < g->Cols(); ++col) {
+        if (g->ColWidth(col) == 0 || g->Rows() <= g->FixedRows()) continue;
+        // A drop-down list offers its choices: nothing is typed there.
+        const std::string list = g->ColComboList(col);
+        if (!list.empty() && list[0] != '|') continue;
+        for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+          if (!f.Loaded() || !Usable(*g)) break;
+          if (!ProbeCell(*g, g->FixedRows(), col, p)) break;
+        }
+      }
+    }
+  }
+
+  // The verdict on one entry, told as a user sees it.
+  void Judge(const std::string& control, Probe p, const std::string& typed, const std::string& earlier,
+             bool refused, const std::string& said, const std::string& shown, const std::string& again, bool fits) {
+    const std::string probe = kProbeNames[p];
+    const Allowed* allowed = Allowance(screen_, control, p);
+    if (refused && allowed && allowed->kind == Allowed::EntryKept) return;
+    if (refused) {
+      if (!SameShown(shown, earlier) || !SameShown(again, earlier))
+        Fail(control, probe, "refused (" + said + ") but then shows \"" + shown + "\" and \"" + again +
+                                 "\", not the earlier \"" + earlier + "\"");
+      return;
+    }
+    const bool text = IsAllowed(screen_, control, kLetters);
+    // A long number the box cut as it was typed is what the box shows: judged as typed.
+    if (!IsAllowed(screen_, control, p) && p != kZero && p != kLong) {
+      Fail(control, probe, "taken without a word as \"" + again + "\"");
+      return;
+    }
+    if (shown != again) Fail(control, probe, "shown \"" + shown + "\" on leaving, \"" + again + "\" on focus");
+    const bool ruled = allowed && allowed->kind == Allowed::AsRuled;
+    if (!ruled && (text ? again != typed : vb::Val(again) != vb::Val(typed)))
+      Fail(control, probe, "typed \"" + typed + "\", shown \"" + again + "\"");
+    if (!fits && !text) Fail(control, probe, "\"" + again + "\" is wider than its box");
+  }
+
+  void ProbeBox(vb::TextBox& b, Probe p) {
+    ++entries;
+    const std::string control = Control(b);
+    try {
+      if (!ui_.Focus(b)) return;
+      const std::string earlier = Trimmed(b.Text());
+      ui_.Retype(b, ProbeText(p, BoxRoom(b)));
+      const std::string typed = Trimmed(b.Text());
+      const size_t before = MessageCount();
+      ui_.Press(b, vb::vbKeyReturn);
+      if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
+      if (!Usable(b)) return;
+      const bool refused = MessageCount() > before;
+      const std::string said = MessagesFrom(before);
+      const std::string shown = Trimmed(b.Text());
+      ui_.Focus(b);
+      const std::string again = Trimmed(b.Text());
+      ui_.Press(vb::vbKeyTab);
+      const bool fits = b.MaxLength() <= 0 || vb::Len(again) <= b.MaxLength();
+      Judge(control, p, typed, earlier, refused, said, shown, again, fits);
+    } catch (const std::exception& e) {
+      Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
+    }
+  }
+
+  // False when the cell opens no editor.
+  bool ProbeCell(vb::FlexGrid& g, vb::Long row, vb::Long col, Probe p) {
+    ++entries;
+    const std::string control = g.Name() + ":" + std::to_string(col);
+    try {
+      vb::Form& f = g.Parent();
+      ui_.Focus(g);
+      ui_.Run([&] {
+        g.SetRow(row);
+        g.SetCol(col);
+      });
+      const std::string earlier = Trimmed(g.TextMatrix(row, col));
+      const size_t before = MessageCount();
+      const std::string text = ProbeText(p, 15);
+      ui_.Type(text.substr(0, 1));
+      // The screen's floating editor, or the grid's own.
+      auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
+      const bool own = !editor && g.Editing();
+      if (!editor && !own) {
+        if (MessageCount() > before) Fail(control, kProbeNames[p], "a key on the cell says " + MessagesFrom(before));
+        return false;
+      }
+      ui_.Type(text.substr(1));
+      const std::string typed = Trimmed(editor ? editor->Text() : g.EditText());
+      ui_.Press(vb::vbKeyReturn);
+      if (!f.Loaded()) return false;
+      if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+      if (own && g.Editing()) ui_.Run([&] { g.FinishEditing(false); });
+      const bool refused = MessageCount() > before;
+      const std::string shown = Trimmed(g.TextMatrix(row, col));
+      const QWidget* w = g.Widget();
+      const bool fits = !w || QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(shown)) <=
+                                  static_cast<int>(g.ColWidth(col) / 15) - 2;
+      Judge(control, p, typed, earlier, refused, MessagesFrom(before), shown, shown, fits);
+    } catch (const std::exception& e) {
+      Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
+    }
+    return true;
+  }
+
+  vb::ScreenDriver& ui_;
+  std::string state_;
+  std::string screen_;
+  int depth_ = 0;
+};
+
+struct Group {
+  const char* name;
+  std::vector<const char*> screens;
+};
+
+const Group kGroups[] = {
+    {"PondInput", {"Kouujoken", "jiseki", "horyusisetu", "hfv", "Modelinput", "ModelinputUsui", "KadoKouu",
+                   "Kadojiseki", "kadojoken", "Kadohoryusisetu", "horyusisetuSinto", "horyusisetuDisp", "SintoDisp",
+                   "SintoDisp2", "JidoDisp", "HydoGamenInput", "ZikeInKei", "ZInput", "FileDialog", "fileout",
+                   "ksogofileout", "ksogofileoutToshiGata"}},
+    {"Lateral", {"Tarvo2Ikadojoken", "Tarvo2Iryuryo", "Tarvo2Isekijoken", "RRLryuiki", "RRLsyusei"}},
+    {"Simple", {"Gkanshurui", "Gkaninp", "Gkaninp2", "Gkaninpoff", "Gkanoffgraph", "Gteigenryoff", "Gteigenryo",
+                "Gteigenryos", "Ghaisui"}},
+    {"Infiltration", {"Ssintoshurui", "Ssintokeisu", "Ssintoryo", "Ptaisashurui", "Ptaisakouku", "Ptaisajokyo"}},
+    {"Tools", {"Ikyodo1", "Ikyodo1input", "Ikyodo2", "ZSonotaKeisan", "Timeshurui", "Ttokraben", "Truciha", "Tdoken",
+               "Tkadoya", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "RitInput", "Ritkotae"}},
+    {"Shell", {"KPrinter", "ZPriSet", "ZPriGraph", "ZprintOut", "Gatomenu", "Ritprint", "Sekkeishurui", "Ta1Ta2Menu",
+               "ZKizyun", "ZKizyunT2", "ZOption", "ZOptionT2", "frmVersionInfo", "Animation"}},
+};
+
+void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
+
+class EntrySweep : public AppTest, public ::testing::WithParamInterface<Group> {
+ protected:
+  void ReadPond(const char* file, bool header) {
+    const std::string path = std::string(TARVO_TEST_DATA) + "/model/" + file;
+    model::OpenDataFile(model::kDataSlot, path, model::DataFileMode::Input);
+    if (header) {
+      model::ReadDataField<vb::Integer>(model::kDataSlot);
+      model::ReadDataField<vb::String>(model::kDataSlot);
+      model::ReadDataField<vb::Single>(model::kDataSlot);
+    }
+    const model::PondBodyReadResult r = model::ReadPondBody(model::PondBodyReadFrame{path, "個データ", false});
+    model::AbandonDataFile(model::kDataSlot);
+    ASSERT_EQ(r, model::PondBodyReadResult::Read) << file;
+  }
+};
+
+TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
+  UseRealScreens();
+  struct State {
+    const char* name;
+    vb::Integer mode;  // 2 TARVO1, 1 TARVO2
+    const char* pond;  // the pond read into (1, 1), with the pond file's header line or without
+    bool header;
+    vb::Integer pageNumbers;  // 1: the print panels show their page-number fields
+    vb::Integer onSite;       // the simple method's facility: 1 on site, 2 off site
+    vb::Integer a15Mode;      // the design infiltration's a15: 1 computed, 2 typed
+  };
+  const State states[] = {
+      {"fresh", 2, nullptr, false, 2, 1, 1},
+      {"TARVO1 pond", 2, "pond_602.dat", true, 1, 2, 2},
+      {"TARVO2 lateral pond", 1, "lateral_602.dat", false, 1, 1, 2},
+  };
+  int entries = 0;
+  for (const State& s : states) {
+    for (const char* name : GetParam().screens) {
+      // The lateral-overflow screens are reached in TARVO2 only: its pond dimensions their arrays.
+      if (std::string(name).rfind("Tarvo2", 0) == 0 && s.mode != 1) continue;
+      apptest::LoadDefaultSettings();
+      model::DesignMode = s.mode;
+      apptest::OnePond();
+      model::TimeStepMinutes = 10;
+      model::SettlePrinterFont();
+      model::PrintRequested = 1;
+      model::PrintPageNumbers = s.pageNumbers;
+      model::SimpleOnSite = s.onSite;
+      model::InfilA15Mode = s.a15Mode;
+      // The print-content screen shows its graph limits when they are given.
+      model::GraphUseGivenScale = 1;
+      if (s.pond) ReadPond(s.pond, s.header);
+      vb::ScreenDriver ui;
+      Sweep sweep(ui, s.name);
+      sweep.Screen(name);
+      entries += sweep.entries;
+    }
+  }
+  EXPECT_GT(entries, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EntrySweep, ::testing::ValuesIn(kGroups),
+                         [](const ::testing::TestParamInfo<Group>& p) { return std::string(p.param.name); });
+
+}  // namespace entry_sweep
