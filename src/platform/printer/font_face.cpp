@@ -197,30 +197,34 @@ bool PlaceLine(const FontFace& face, int pixelSize, std::string_view line, std::
   const std::size_t n = line.size();
   for (std::size_t i = 0; i < n;) {
     char32_t c = s[i];
-    int extra = 0;
     if (c < 0x80) {
+      // Figures and letters of the tables: none of the checks below applies.
       if (c < 0x20 || c == 0x7f) return false;
-    } else if ((c & 0xe0) == 0xc0) {
-      c &= 0x1f, extra = 1;
-    } else if ((c & 0xf0) == 0xe0) {
-      c &= 0x0f, extra = 2;
-    } else if ((c & 0xf8) == 0xf0) {
-      c &= 0x07, extra = 3;
+      ++i;
     } else {
-      return false;
+      int extra = 0;
+      if ((c & 0xe0) == 0xc0) {
+        c &= 0x1f, extra = 1;
+      } else if ((c & 0xf0) == 0xe0) {
+        c &= 0x0f, extra = 2;
+      } else if ((c & 0xf8) == 0xf0) {
+        c &= 0x07, extra = 3;
+      } else {
+        return false;
+      }
+      if (i + static_cast<std::size_t>(extra) >= n) return false;
+      for (int k = 1; k <= extra; ++k) {
+        const unsigned char b = s[i + k];
+        if ((b & 0xc0) != 0x80) return false;
+        c = (c << 6) | (b & 0x3f);
+      }
+      // Overlong forms, surrogates and C1 controls: Qt's way with them is its own.
+      if ((extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10ffff)) ||
+          (c >= 0xd800 && c <= 0xdfff) || (c >= 0x80 && c < 0xa0) || NeedsShaping(c)) {
+        return false;
+      }
+      i += 1 + extra;
     }
-    if (extra > 0 && i + static_cast<std::size_t>(extra) >= n) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char b = s[i + k];
-      if ((b & 0xc0) != 0x80) return false;
-      c = (c << 6) | (b & 0x3f);
-    }
-    // Overlong forms, surrogates and C1 controls: Qt's way with them is its own.
-    if ((extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10ffff)) ||
-        (c >= 0xd800 && c <= 0xdfff) || (c >= 0x80 && c < 0xa0) || NeedsShaping(c)) {
-      return false;
-    }
-    i += 1 + extra;
     const std::uint32_t g = face.Glyph(c);
     if (g == 0) return false;
     out.push_back(PlacedGlyph{g, c, x, face.Cid(c, g)});

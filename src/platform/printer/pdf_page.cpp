@@ -104,6 +104,8 @@ void PageWriter::ResetState() {
   inText_ = false;
   upright_ = false;
   underlines_.clear();
+  usedFace_ = nullptr;
+  usedCids_ = nullptr;
 }
 
 void PageWriter::Colour(pagemodel::Colour c, bool strokeColour) {
@@ -350,17 +352,26 @@ void PageWriter::UseFont(const FontFace* face, double sizeMm) {
 
 // Marks a CID drawn in a face: each goes once to the page's list.
 void PageWriter::Use(const FontFace* face, std::uint32_t cid) {
-  std::vector<bool>& seen = seen_[face];
-  if (seen.empty()) seen.resize(kCids);
+  // Runs of glyphs keep to one face: its marks and list are looked up once per change of face.
+  if (face != usedFace_) {
+    usedFace_ = face;
+    usedSeen_ = &seen_[face];
+    if (usedSeen_->empty()) usedSeen_->resize(kCids);
+    usedCids_ = nullptr;
+  }
+  std::vector<bool>& seen = *usedSeen_;
   if (seen[cid]) return;
   seen[cid] = true;
-  for (auto& [f, cids] : out_->cids) {
-    if (f == face) {
-      cids.push_back(cid);
-      return;
+  if (usedCids_ == nullptr) {
+    for (auto& [f, cids] : out_->cids) {
+      if (f == face) {
+        usedCids_ = &cids;
+        break;
+      }
     }
+    if (usedCids_ == nullptr) usedCids_ = &out_->cids.emplace_back(face, std::vector<std::uint32_t>{}).second;
   }
-  out_->cids.emplace_back(face, std::vector<std::uint32_t>{cid});
+  usedCids_->push_back(cid);
 }
 
 void PageWriter::ClearMarks() {
@@ -368,6 +379,8 @@ void PageWriter::ClearMarks() {
     std::vector<bool>& seen = seen_[face];
     for (std::uint32_t cid : cids) seen[cid] = false;
   }
+  usedFace_ = nullptr;
+  usedCids_ = nullptr;
 }
 
 // Moves to the line whose origin is at frame point (fx, fy) in millimetres: upright texts by
@@ -377,7 +390,7 @@ bool PageWriter::LineOrigin(double fx, double fy) {
   const double x = ox_ + fx * cos_ + fy * sin_;
   const double y = oy_ - fx * sin_ + fy * cos_;
   if (!(std::fabs(x) <= kTextReachMm && std::fabs(y) <= kTextReachMm)) return false;
-  const long long mx = std::llround(x * 1000), my = std::llround(y * 1000);
+  const long long mx = RoundHalfAway(x * 1000), my = RoundHalfAway(y * 1000);
   if (cos_ == 1 && sin_ == 0 && slant_ == 0) {
     if (upright_) {
       // Text space runs y upwards under the page's downward millimetres.
@@ -406,6 +419,12 @@ bool PageWriter::LineOrigin(double fx, double fy) {
 
 // Two-byte CIDs as a literal string, escaped where the syntax needs it.
 void PageWriter::GlyphBytes(std::uint32_t cid) {
+  auto plain = [](unsigned char b) { return b != '(' && b != ')' && b != '\\' && b != '\r' && b != '\n'; };
+  const char two[2] = {static_cast<char>(cid >> 8), static_cast<char>(cid & 0xff)};
+  if (plain(static_cast<unsigned char>(two[0])) && plain(static_cast<unsigned char>(two[1]))) {
+    s_.append(two, 2);
+    return;
+  }
   for (const unsigned char b : {static_cast<unsigned char>(cid >> 8), static_cast<unsigned char>(cid & 0xff)}) {
     switch (b) {
       case '(': s_ += "\\("; break;

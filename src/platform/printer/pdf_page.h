@@ -121,6 +121,10 @@ class PageWriter {
   std::vector<std::uint32_t> glyphs_, cids_;
   std::vector<double> x_;
   std::unordered_map<const FontFace*, std::vector<bool>> seen_;
+  // The face Use last marked, its marks and the page's list of its CIDs (null until looked up).
+  const FontFace* usedFace_ = nullptr;
+  std::vector<bool>* usedSeen_ = nullptr;
+  std::vector<std::uint32_t>* usedCids_ = nullptr;
   std::vector<std::pair<double, double>> underlines_;
   pagemodel::Colour stroke_, fill_;
   std::string fillPattern_;

@@ -21,28 +21,27 @@ constexpr int kDeflateLevel = 3;
 void Num(std::string& out, double v) {
   if (!std::isfinite(v)) v = 0;
   v = std::clamp(v, -kMaxNumber, kMaxNumber);
-  long long t = std::llround(v * 1000);
-  if (t < 0) {
-    out += '-';
-    t = -t;
-  }
+  long long t = RoundHalfAway(v * 1000);
+  // Written backwards into a buffer and appended once.
   char buf[24];
-  int n = 0;
+  char* end = buf + sizeof buf;
+  char* p = end;
+  const bool negative = t < 0;
+  if (negative) t = -t;
   long long whole = t / 1000;
   int frac = static_cast<int>(t % 1000);
-  do {
-    buf[n++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
-  while (n > 0) out += buf[--n];
   if (frac != 0) {
-    out += '.';
     int digits = 3;
     while (frac % 10 == 0) frac /= 10, --digits;
-    char f[3];
-    for (int i = digits - 1; i >= 0; --i) f[i] = static_cast<char>('0' + frac % 10), frac /= 10;
-    out.append(f, static_cast<std::size_t>(digits));
+    for (int i = 0; i < digits; ++i) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+    *--p = '.';
   }
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (negative) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void Nums(std::string& out, std::initializer_list<double> vs) {
@@ -86,17 +85,22 @@ std::string PdfTextString(const std::string& utf8) {
 }
 
 std::string Deflate(const std::string& data) {
+  // Deflated into a buffer each thread keeps, then copied at its size: a page's stream does not
+  // hold (and the first use does not clear) memory for the worst case.
+  thread_local std::string buffer;
   uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+  if (buffer.size() < size) buffer.resize(size);
+  compress2(reinterpret_cast<Bytef*>(buffer.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
             static_cast<uLong>(data.size()), kDeflateLevel);
-  out.resize(size);
-  return out;
+  return std::string(buffer.data(), size);
 }
 
 std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
-void PdfFile::Begin() { out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"; }
+void PdfFile::Begin(std::size_t expected) {
+  out_.reserve(expected);
+  out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+}
 
 void PdfFile::Object(int number, const std::string& body) {
   Mark(number);

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of PDF syntax the writer puts together: numbers, strings, deflated streams and the
 // file's objects with their cross-reference table.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -11,6 +12,14 @@ namespace printer::pdf {
 
 // The largest magnitude a number is written with: within what a 32-bit reader holds.
 inline constexpr double kMaxNumber = 2e9;
+
+// Rounded to the nearest whole number, halves away from zero, as std::llround does (the
+// difference from the truncation is exact); |v| well within 2^63.
+inline long long RoundHalfAway(double v) {
+  long long t = static_cast<long long>(v);
+  if (std::fabs(v - static_cast<double>(t)) >= 0.5) t += v < 0 ? -1 : 1;
+  return t;
+}
 
 // A number to a thousandth, without the locale and without trailing zeros. A number that is not
 // finite is written as 0, one beyond kMaxNumber as that bound.
@@ -31,7 +40,8 @@ std::string Ref(int number);
 
 class PdfFile {
  public:
-  void Begin();
+  // `expected`: about how many bytes the file will have.
+  void Begin(std::size_t expected = 0);
   void Object(int number, const std::string& body);
   void Stream(int number, const std::string& dict, const std::string& data);
   std::string Finish(int infoNumber);

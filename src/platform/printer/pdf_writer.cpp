@@ -75,6 +75,11 @@ std::string HatchContent(BrushStyle style, pagemodel::Colour c) {
   return s;
 }
 
+// Texts of one style share a face and its metrics.
+bool SameStyle(const pagemodel::FontSpec& a, const pagemodel::FontSpec& b) {
+  return a.name == b.name && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline;
+}
+
 // The document's CIDs by face, made on the GUI thread as lines are shaped.
 class DocumentCids {
  public:
@@ -103,6 +108,61 @@ std::vector<ShapedRun> ShapedRuns(const std::vector<TextGlyph>& glyphs, Document
   return runs;
 }
 
+// The document's text styles: each page's fonts in the order it first uses them and each text by
+// its place among them, on every thread; then the faces, on this thread (Qt's fonts are not to be
+// touched from others), numbered in the order the pages first use them. `styleOfOp` gets each
+// page's texts by style.
+std::vector<TextStyle> TextStyles(const pagemodel::Document& d, int threads, std::vector<std::vector<int>>& styleOfOp) {
+  const int pageCount = d.PageCount();
+  std::vector<std::vector<const pagemodel::FontSpec*>> pageFonts(static_cast<std::size_t>(pageCount));
+  styleOfOp.assign(static_cast<std::size_t>(pageCount), {});
+  Parallel(pageCount, threads, [&](int p, int) {
+    std::vector<const pagemodel::FontSpec*>& fonts = pageFonts[static_cast<std::size_t>(p)];
+    std::vector<int>& of = styleOfOp[static_cast<std::size_t>(p)];
+    const pagemodel::FontSpec* last = nullptr;
+    int lastIndex = -1;
+    for (const DrawOp& op : d.GetPage(p).ops) {
+      if (op.kind != OpKind::Text) continue;
+      const pagemodel::FontSpec& f = op.font;
+      if (last == nullptr || !SameStyle(*last, f)) {
+        auto it = std::find_if(fonts.begin(), fonts.end(), [&](const pagemodel::FontSpec* g) { return SameStyle(*g, f); });
+        if (it == fonts.end()) it = fonts.insert(fonts.end(), &f);
+        last = &f;
+        lastIndex = static_cast<int>(it - fonts.begin());
+      }
+      of.push_back(lastIndex);
+    }
+  });
+  std::vector<TextStyle> styles;
+  std::map<std::tuple<std::string, bool, bool, bool>, int> styleIndex;
+  std::vector<int> global;
+  for (int p = 0; p < pageCount; ++p) {
+    global.clear();
+    for (const pagemodel::FontSpec* fp : pageFonts[static_cast<std::size_t>(p)]) {
+      const pagemodel::FontSpec& f = *fp;
+      auto [it, added] = styleIndex.emplace(std::tuple{f.name, f.bold, f.italic, f.underline}, 0);
+      if (added) {
+        it->second = static_cast<int>(styles.size());
+        TextStyle s;
+        s.font = f;
+        s.face = &ReferenceFace(f);
+        const QFontMetricsF fm(ReferenceFont(f));
+        s.ascentRef = fm.ascent();
+        s.underlinePosRef = fm.underlinePos();
+        s.underlineWidthRef = fm.lineWidth();
+        styles.push_back(s);
+      }
+      global.push_back(it->second);
+    }
+    bool same = true;
+    for (std::size_t i = 0; i < global.size(); ++i) same = same && global[i] == static_cast<int>(i);
+    if (!same) {
+      for (int& i : styleOfOp[static_cast<std::size_t>(p)]) i = global[static_cast<std::size_t>(i)];
+    }
+  }
+  return styles;
+}
+
 }  // namespace
 
 std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) {
@@ -114,38 +174,10 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     d = &blank;
   }
   const int pageCount = d->PageCount();
-  // The faces, on this thread: Qt's fonts are not to be touched from others.
-  std::vector<TextStyle> styles;
-  std::map<std::tuple<std::string, bool, bool, bool>, int> styleIndex;
-  std::vector<std::vector<int>> styleOfOp(static_cast<std::size_t>(pageCount));
-  for (int p = 0; p < pageCount; ++p) {
-    const pagemodel::FontSpec* last = nullptr;
-    int lastIndex = -1;
-    for (const DrawOp& op : d->GetPage(p).ops) {
-      if (op.kind != OpKind::Text) continue;
-      const pagemodel::FontSpec& f = op.font;
-      if (last == nullptr || last->name != f.name || last->bold != f.bold || last->italic != f.italic ||
-          last->underline != f.underline) {
-        auto [it, added] = styleIndex.emplace(std::tuple{f.name, f.bold, f.italic, f.underline}, 0);
-        if (added) {
-          it->second = static_cast<int>(styles.size());
-          TextStyle s;
-          s.font = f;
-          s.face = &ReferenceFace(f);
-          const QFontMetricsF fm(ReferenceFont(f));
-          s.ascentRef = fm.ascent();
-          s.underlinePosRef = fm.underlinePos();
-          s.underlineWidthRef = fm.lineWidth();
-          styles.push_back(s);
-        }
-        last = &f;
-        lastIndex = it->second;
-      }
-      styleOfOp[static_cast<std::size_t>(p)].push_back(lastIndex);
-    }
-  }
   const int threads =
       options.threads > 0 ? options.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::vector<std::vector<int>> styleOfOp;
+  const std::vector<TextStyle> styles = TextStyles(*d, threads, styleOfOp);
   ShapedLines shaped;
   std::vector<PageOut> pages(static_cast<std::size_t>(pageCount));
   std::vector<std::unique_ptr<PageWriter>> writers;
@@ -214,8 +246,12 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     next += ObjectCount(f);
   }
   const int firstHatch = next;
+  // The page streams and font files with room for the objects around them.
+  std::size_t expected = 4096;
+  for (const PageOut& page : pages) expected += page.stream.size() + 256;
+  for (const FaceOut& f : faces) expected += f.file.size() + 64 * f.used.size() + 4096;
   PdfFile pdf;
-  pdf.Begin();
+  pdf.Begin(expected);
   pdf.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
   std::string kids;
   for (int p = 0; p < pageCount; ++p) kids += (p > 0 ? " " : "") + Ref(firstPage + 2 * p);
