@@ -602,8 +602,22 @@ class Program:
         return self.control(form, name, enabled=False).extra.get("value") == "1"
 
     def enter_cell(self, form, grid, row, col, value):
-        rect, _ = self.cell(form, grid, row, col)
-        self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        """Clicks the cell, types the value and Enter. A click the grid did not take (its current
+        cell is still another once the program waits again) is made once more, as a user would,
+        so that the value does not go into the cell the last Enter moved to."""
+        def current(pic):
+            f = pic.forms.get(form)
+            g = f.grids.get(grid) if f else None
+            return g and g.get("row") == row and g.get("col") == col
+        for attempt in range(2):
+            rect, _ = self.cell(form, grid, row, col)
+            self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+            if current(self.settled()):
+                break
+            if attempt == 0:
+                print(f"note: {form}.{grid} did not take the click on ({row}, {col}); clicked again",
+                      file=sys.stderr, flush=True)
+                time.sleep(0.5)  # past the double-click interval: the second click is a click of its own
         self.type_text(str(value))
         self.key("Return")
 
