@@ -8,7 +8,6 @@ is computed with that step on the first return to the main window."""
 import math
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -124,7 +123,6 @@ def finish_pond(p, minutes):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     try:
@@ -188,7 +186,6 @@ def road(binary, work):
             raise RoadFailure("the program ended")
     finally:
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

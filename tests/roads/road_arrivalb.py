@@ -7,7 +7,6 @@ own computation of the formulas."""
 import math
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -114,7 +113,6 @@ def arrival_taken(p, minutes, pond_minutes):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     try:
@@ -180,7 +178,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@ screen puts the accepted one back, the saved pond file must hold nothing of the 
 the program must live on."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -59,7 +58,6 @@ def retype(p, value):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     c = Checks(p)
@@ -251,7 +249,6 @@ def road(binary, work):
             raise RoadFailure("\n".join(c.failures))
     finally:
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ shows the volume, also after a trip to the sediment tool; a second trip that com
 so."""
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -44,7 +43,6 @@ def back_to_the_pond(p):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     files = os.path.join(p.work, "files")
@@ -135,7 +133,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ import math
 import os
 import struct
 import sys
-import time
 
 sys.dont_write_bytecode = True   # the road's own modules are imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -267,7 +266,6 @@ def check_saved(path, k):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     try:
@@ -323,7 +321,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ save keeps."""
 import math
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -131,7 +130,6 @@ def preview_pdf(p, path):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     try:
@@ -198,7 +196,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

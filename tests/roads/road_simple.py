@@ -8,7 +8,6 @@ sub-area grid, their infiltration Fc in the volume on the screen and in the PDF.
 import math
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402

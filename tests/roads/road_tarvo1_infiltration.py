@@ -8,7 +8,6 @@ window) must list the three facilities."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -272,7 +271,6 @@ def new_network(p):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     failures = []
@@ -335,7 +333,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

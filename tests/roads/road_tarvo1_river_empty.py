@@ -9,7 +9,6 @@ the pond, drained below the sill, stands still."""
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -153,7 +152,6 @@ def check_run(p, label, checks, river_rows=None):
 
 
 def road(binary, work):
-    started = time.monotonic()
     p = roadlib.Program(binary, work)
     p.start()
     checks = roadlib.Checks()
@@ -187,7 +185,6 @@ def road(binary, work):
     finally:
         p.screenshot("end")
         p.kill()
-        print(f"ran {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,12 @@
 
 namespace vb {
 
+namespace {
+ProgressBar::Clock::time_point (*g_now)() = nullptr;
+}  // namespace
+
+void ProgressBar::SetClock(Clock::time_point (*now)()) { g_now = now; }
+
 ProgressBar::ProgressBar(Container& container, const String& name) : Control(container, new QProgressBar, name) {
   auto* b = static_cast<QProgressBar*>(Widget());
   b->setTextVisible(false);
@@ -59,7 +65,7 @@ void ProgressBar::SetValue(Single v) {
     return;
   }
   // The event loop shows the value when it next runs; work that keeps it away that long draws.
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = g_now ? g_now() : Clock::now();
   if (!catchUp_->isActive()) {
     catchUp_->start();
     heldSince_ = now;

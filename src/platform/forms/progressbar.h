@@ -24,10 +24,15 @@ class ProgressBar : public Control {
 
   bool CanTakeFocus() const override { return false; }
 
+  // The clock the pauses between draws are measured by (a test gives one of its own; null: the
+  // steady clock).
+  using Clock = std::chrono::steady_clock;
+  static void SetClock(Clock::time_point (*now)());
+
  private:
   void Apply();
   Single min_ = 0, max_ = 100, value_ = 0;
-  std::chrono::steady_clock::time_point drawn_{}, heldSince_{};
+  Clock::time_point drawn_{}, heldSince_{};
   QTimer* catchUp_;  // shows the value once the event loop runs
 };
 

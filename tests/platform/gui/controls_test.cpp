@@ -293,32 +293,39 @@ TEST_F(Controls, TimerAndProgressBar) {
 
 // Long work sets the bar without returning to the event loop: a value that has waited 100 ms is
 // drawn at once, later ones at most every 100 ms, and the last one shows when the loop runs again.
+// The bar's clock here moves a millisecond at each value set.
+ProgressBar::Clock::time_point g_barClock;
+ProgressBar::Clock::time_point BarClockTick() {
+  const auto now = g_barClock;
+  g_barClock += std::chrono::milliseconds(1);
+  return now;
+}
+
 TEST_F(Controls, TheProgressBarDrawsDuringLongWorkAtMostEveryTenthOfASecond) {
-  using Clock = std::chrono::steady_clock;
   f.Progress1.SetMax(1000);
   auto* bar = static_cast<QProgressBar*>(f.Progress1.Widget());
   ui.Settle();
+  int sets = 0;
   struct Paints : QObject {
-    std::vector<Clock::time_point> at;
+    const int* sets = nullptr;
+    std::vector<int> at;  // the values set when the bar was drawn
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) at.push_back(Clock::now());
+      if (e->type() == QEvent::Paint) at.push_back(*sets);
       return false;
     }
   } paints;
+  paints.sets = &sets;
   bar->installEventFilter(&paints);
-  // a calculation of a third of a second that sets the bar all the time
-  const auto start = Clock::now();
-  int v = 0;
-  while (Clock::now() - start < std::chrono::milliseconds(350) && v < 100000000)
-    f.Progress1.SetValue(static_cast<Single>(++v % 1000 + 1));
-  const auto tenths = (Clock::now() - start) / std::chrono::milliseconds(100);
+  g_barClock = ProgressBar::Clock::time_point{} + std::chrono::hours(1);
+  ProgressBar::SetClock(&BarClockTick);
+  // a calculation of 350 ms that sets the bar all the time
+  for (sets = 1; sets <= 350; ++sets) f.Progress1.SetValue(static_cast<Single>(sets));
+  ProgressBar::SetClock(nullptr);
   bar->removeEventFilter(&paints);
-  ASSERT_FALSE(paints.at.empty());
-  EXPECT_GE(paints.at.front() - start, std::chrono::milliseconds(100));
-  EXPECT_LE(static_cast<long>(paints.at.size()), tenths);
-  EXPECT_EQ(f.Progress1.Value(), v % 1000 + 1);
+  EXPECT_EQ(paints.at, (std::vector<int>{101, 201, 301}));
+  EXPECT_EQ(f.Progress1.Value(), 350);
   ui.Settle();
-  EXPECT_EQ(bar->value(), v % 1000 + 1);  // the bar counts in thousandths of 0..1000
+  EXPECT_EQ(bar->value(), 350);  // the bar counts in thousandths of 0..1000
 }
 
 TEST_F(Controls, ControlArraysCheckTheirIndexes) {
