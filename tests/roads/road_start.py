@@ -19,11 +19,7 @@ def road(binary, work):
         if "横越流" in main.caption:
             raise RoadFailure(f"TARVO1 chosen, the main window says {main.caption!r}")
         p.screenshot("main")
-        p.key("alt+f")
-        p.key("x")
-        rc = p.wait_exit()
-        if rc != 0:
-            raise RoadFailure(f"the program ended with {rc}")
+        p.exit_from_menu()
     finally:
         p.kill()
 

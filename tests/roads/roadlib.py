@@ -9,6 +9,7 @@ handled everything before the marker and waits for input again. So a picture rea
 is the program's answer to it, never what it showed before. Every other wait polls the picture
 (its state line not busy) with a time limit.
 """
+import fcntl
 import os
 import re
 import shlex
@@ -276,6 +277,21 @@ class Program:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise RoadFailure(f"the program is still running {timeout} s after it was told to end")
+
+    def exit_from_menu(self):
+        """ファイル → 終了 on the main window: the program ends with 0 and has given back its
+        single-instance lock."""
+        self.form("Modelmenu")
+        self.key("alt+f")
+        self.key("x")
+        rc = self.wait_exit()
+        if rc != 0:
+            raise RoadFailure(f"the program ended with {rc}")
+        with open(os.path.join(self.work, "runtime", f"tarvo-{os.getuid()}.lock"), "a") as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except OSError:
+                raise RoadFailure("the single-instance lock is still held")
 
     # ---- reading the screens ----
     def picture(self):
@@ -611,13 +627,15 @@ class Program:
             return g and g.get("row") == row and g.get("col") == col
         for attempt in range(2):
             rect, _ = self.cell(form, grid, row, col)
-            self.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+            # the second click a quarter of the cell's width away, beyond the double-click
+            # distance, so that it is a click of its own
+            x = rect[0] + (rect[2] // 2 if attempt == 0 else rect[2] // 4)
+            self.click_at(x, rect[1] + rect[3] // 2)
             if current(self.settled()):
                 break
             if attempt == 0:
                 print(f"note: {form}.{grid} did not take the click on ({row}, {col}); clicked again",
                       file=sys.stderr, flush=True)
-                time.sleep(0.5)  # past the double-click interval: the second click is a click of its own
         self.type_text(str(value))
         self.key("Return")
 

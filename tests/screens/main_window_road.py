@@ -5,7 +5,6 @@ first result page is shown on the preview), save it under a new name, and 「フ
 ends the process with code 0 and frees the lock. Skips (77) without a display.
 
 usage: main_window_road.py PROGRAM PROJECT WORKDIR"""
-import fcntl
 import os
 import shutil
 import subprocess
@@ -55,17 +54,7 @@ def road(binary, work, fixture):
         if head(saved) != head(project):
             raise RoadFailure("the saved project does not start as the one opened")
 
-        p.form("Modelmenu")
-        p.key("alt+f")
-        p.key("x")
-        rc = p.wait_exit()
-        if rc != 0:
-            raise RoadFailure(f"the program ended with {rc}")
-        with open(os.path.join(p.work, "runtime", f"tarvo-{os.getuid()}.lock"), "a") as lock:
-            try:
-                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            except OSError:
-                raise RoadFailure("the single-instance lock is still held")
+        p.exit_from_menu()
     finally:
         p.kill()
 

@@ -2,7 +2,6 @@
 """Starts the built program on a real X display as a new user would: the start screen must be drawn
 while it waits, the design menu opens the main window, and 「ファイル」→「終了」 must end the process
 with code 0 and free the single-instance lock. Skips (77) without a display."""
-import fcntl
 import os
 import subprocess
 import sys
@@ -41,16 +40,7 @@ def road(binary, work):
     try:
         start_screen_drawn(p)
         p.choose_mode()
-        p.key("alt+f")
-        p.key("x")
-        rc = p.wait_exit()
-        if rc != 0:
-            raise RoadFailure(f"the program ended with {rc}")
-        with open(os.path.join(p.work, "runtime", f"tarvo-{os.getuid()}.lock"), "a") as lock:
-            try:
-                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            except OSError:
-                raise RoadFailure("the single-instance lock is still held")
+        p.exit_from_menu()
     finally:
         p.kill()
 
