@@ -103,7 +103,9 @@ void BM_RoutingAndOutflowChaptersToPdf(benchmark::State& state) {
   SetUpPond();
   benchpdf::TimeDrawAndSave(state, "tarvo_result_chapters_bench", DrawChapters);
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The first run of the process also pays for the memory it touches first and the fonts it opens;
+// five runs each, compared at their medians, measure both benchmarks in the same warm process.
+BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The drawing alone, without the PDF: what the chapters themselves cost.
 void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
@@ -115,7 +117,7 @@ void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The least work that makes these pages, on the document the chapters drew: every text placed
 // once by the PDF writer's placer, every operation kept in a 32-byte record (points inline, fonts
@@ -225,13 +227,13 @@ void BM_RoutingAndOutflowChaptersLeastWork(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersLeastWork)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The PDF step alone, on the given number of threads.
+// The PDF step alone, on the given number of threads (0: as many as a save uses).
 void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {
   SetUpPond();
   printer::ControlTarget t;
   DrawChapters(t);
   benchpdf::TimePdfStep(state, t.Doc(), "tarvo_result_chapters_step");
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
+BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->Arg(0)->UseRealTime();
 
 }  // namespace

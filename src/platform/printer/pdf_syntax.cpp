@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 
 namespace printer::pdf {
 
@@ -84,15 +86,44 @@ std::string PdfTextString(const std::string& utf8) {
   return "<FEFF" + Utf16Hex(QString::fromStdString(utf8).toStdU32String()) + ">";
 }
 
+namespace {
+
+// A deflate stream each thread sets up once and resets for every stream after: setting one up
+// allocates its window and tables afresh, which on many threads at once costs more than the
+// deflating. A reset stream deflates to the same bytes as a new one.
+class ThreadDeflater {
+ public:
+  ThreadDeflater() {
+    if (deflateInit(&z_, kDeflateLevel) != Z_OK) throw std::bad_alloc();
+  }
+  ~ThreadDeflater() { deflateEnd(&z_); }
+  ThreadDeflater(const ThreadDeflater&) = delete;
+  ThreadDeflater& operator=(const ThreadDeflater&) = delete;
+
+  std::string Deflate(const std::string& data) {
+    deflateReset(&z_);
+    const uLong bound = deflateBound(&z_, static_cast<uLong>(data.size()));
+    // Deflated into a buffer the thread keeps, then copied at its size: a page's stream does not
+    // hold (and the first use does not clear) memory for the worst case.
+    if (buffer_.size() < bound) buffer_.resize(bound);
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z_.avail_in = static_cast<uInt>(data.size());
+    z_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
+    z_.avail_out = static_cast<uInt>(buffer_.size());
+    if (deflate(&z_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate did not finish a stream");
+    return std::string(buffer_.data(), z_.total_out);
+  }
+
+ private:
+  z_stream z_{};
+  std::string buffer_;
+};
+
+}  // namespace
+
 std::string Deflate(const std::string& data) {
-  // Deflated into a buffer each thread keeps, then copied at its size: a page's stream does not
-  // hold (and the first use does not clear) memory for the worst case.
-  thread_local std::string buffer;
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  if (buffer.size() < size) buffer.resize(size);
-  compress2(reinterpret_cast<Bytef*>(buffer.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-            static_cast<uLong>(data.size()), kDeflateLevel);
-  return std::string(buffer.data(), size);
+  thread_local ThreadDeflater deflater;
+  return deflater.Deflate(data);
 }
 
 std::string Ref(int number) { return std::to_string(number) + " 0 R"; }

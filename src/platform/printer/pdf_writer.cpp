@@ -175,7 +175,7 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
   }
   const int pageCount = d->PageCount();
   const int threads =
-      options.threads > 0 ? options.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+      options.threads > 0 ? options.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
   std::vector<std::vector<int>> styleOfOp;
   const std::vector<TextStyle> styles = TextStyles(*d, threads, styleOfOp);
   ShapedLines shaped;

@@ -10,7 +10,7 @@
 namespace printer {
 
 struct PdfOptions {
-  int threads = 0;           // 0: as many as the machine has cores, at most 8
+  int threads = 0;           // 0: as many as the machine has cores, at most 16
   std::string title;         // document information; empty: none
   std::string creationDate;  // a PDF date ("D:20240131120000+09'00'"); empty: none written
 };
