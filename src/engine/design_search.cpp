@@ -143,7 +143,7 @@ void SearchDesignValues(Integer mode) {
       const Double sill = two ? PondTwoTankSillHeight(s, c, 1, 1) : PondCalcSillHeight(s, c, 1);
       Single w = D, h = 0;
       Double section = sill;
-      if (CircularOrifice == 1) {
+      if (PondCircularOrifice(s, c) == 1) {
         const Single a = static_cast<Single>(std::sqrt(static_cast<double>(D) * D * 3.1415926 / 4));
         w = a;
         h = a;
@@ -176,7 +176,7 @@ void SearchDesignValues(Integer mode) {
     if (A < 0) s0 = 0;
     // the width of an opening of that area in the height : width ratio searched
     else if (entered == 1 && AutoOrificeShapeRatio > 0) s0 = std::sqrt(A / AutoOrificeShapeRatio);
-    else if (entered == 1 || (entered == 2 && CircularOrifice == 1)) s0 = std::sqrt(A);
+    else if (entered == 1 || (entered == 2 && PondCircularOrifice(s, c) == 1)) s0 = std::sqrt(A);
     else s0 = 2 * std::sqrt(A / 3.14159);
     const Single E = static_cast<Single>(std::floor((s0 + 0.1) * 10 + 0.5001) / 10);
     const Integer workKind = two ? PondCalcTwoTankFacilityKind(s, c, 1, 1) : PondCalcOutletType(s, c, 1, k);
@@ -190,10 +190,10 @@ void SearchDesignValues(Integer mode) {
       Single diameter = 0;
       bool setDiameter = false;
       if (workKind == 2) {
-        if (CircularOrifice == 1 && height * width > 0) {
+        if (PondCircularOrifice(s, c) == 1 && height * width > 0) {
           diameter = static_cast<Single>(std::sqrt(height * width * 4 / 3.1415926));
           setDiameter = true;
-        } else if (CircularOrifice == 2) {
+        } else if (PondCircularOrifice(s, c) == 2) {
           diameter = width;
           setDiameter = true;
         }

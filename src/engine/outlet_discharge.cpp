@@ -125,7 +125,7 @@ void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Intege
     }
     return;
   }
-  const bool circle = type == 2 && CircularOrifice == 2;
+  const bool circle = type == 2 && CurrentCircularOrifice() == 2;
   switch (regime) {
     case 1:
       if (circle) {

@@ -347,7 +347,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
         lv.level18 = OutletLevel18D;
         lv.crown3 = roundQ(D + f.sill - z1);
         lv.crown4 = lv.crown3;
-        const bool circle = !ctx.conv1 && kind == 2 && CircularOrifice == 2;
+        const bool circle = !ctx.conv1 && kind == 2 && PondCircularOrifice(ctx.stage, ctx.column) == 2;
         Q = RiverFormulaDischarge(ctx.riverFormula, f, circle, H, in.HR, z1, lv, Q, rrs);
       }
     }
@@ -405,7 +405,7 @@ bool FacilityDischargesRiseWithLevel(const StepContext& ctx) {
     switch (kind) {
       case 1:
       case 2: {
-        if (kind == 2 && CircularOrifice == 2) rises = false;
+        if (kind == 2 && PondCircularOrifice(ctx.stage, ctx.column) == 2) rises = false;
         if (spillwaySlot || !rises) break;
         const bool circleLevels = !ctx.conv1 && kind == 2;
         const double a = circleLevels ? lv.circleCrown : lv.l12, b = circleLevels ? lv.circle18 : lv.l18;

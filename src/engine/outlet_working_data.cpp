@@ -268,7 +268,7 @@ void PreparePondLevelTables() {
       const bool keep = state == 4 && i == 1 && k == 1 && PondCalcOutletType(s, c, 1, 1) == 2;
       if (!keep) {
         const Double sill = PondCalcSillHeight(s, c, i);
-        if (PondCalcOutletType(s, c, i, k) == 2 && CircularOrifice == 1)
+        if (PondCalcOutletType(s, c, i, k) == 2 && PondCircularOrifice(s, c) == 1)
           PondSectionSillHeight(s, c, i, k) =
               R3b(PondCalcOrificeDiameter(s, c, i, k) / 2.0 + sill - PondCalcOutletHeight(s, c, i, k) / 2.0);
         else

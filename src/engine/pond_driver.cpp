@@ -67,13 +67,13 @@ void RebuildWorkingOutlets(Integer s, Integer c) {
     for (Integer k = 1; k <= cases; ++k) {
       if (PondCalcOutletType(s, c, f, k) == 2) {
         const Single D = PondOutletWidth(s, c, slot, k);
-        if (CircularOrifice == 1) {
+        if (PondCircularOrifice(s, c) == 1) {
           const Single B = static_cast<Single>(std::sqrt(static_cast<double>(D) * D * 3.1415926 / 4));
           PondCalcOrificeDiameter(s, c, f, k) = D;
           PondCalcOutletWidth(s, c, f, k) = B;
           PondCalcOutletHeight(s, c, f, k) = B;
           PondSectionSillHeight(s, c, f, k) = R3b(H + D / 2.0 - B / 2.0);
-        } else if (CircularOrifice == 2) {
+        } else if (PondCircularOrifice(s, c) == 2) {
           PondCalcOrificeDiameter(s, c, f, k) = D;
           PondCalcOutletWidth(s, c, f, k) = D;
           PondCalcOutletHeight(s, c, f, k) = 0;
@@ -116,7 +116,7 @@ void RebuildWorkingOutlets(Integer s, Integer c) {
         PondCalcTwoTankHeight2(s, c, w, k) = PondTwoTankHeight2(s, c, r, k);
         PondCalcTwoTankReserved1(s, c, w, k) = PondTwoTankReserved1(s, c, r, k);
         PondCalcTwoTankReserved2(s, c, w, k) = PondTwoTankReserved2(s, c, r, k);
-        if (kind == 2 && CircularOrifice == 1) {
+        if (kind == 2 && PondCircularOrifice(s, c) == 1) {
           const Single D = PondTwoTankSavedWidth(s, c, r, k);
           const Single side = static_cast<Single>(std::sqrt(static_cast<double>(D) * D * 3.1415926 / 4));
           PondTwoTankDiameter(s, c, w, k) = D;
@@ -541,7 +541,7 @@ bool PondOutletCaptionText(String& caption) {
   }
   if (kind == 2) {
     caption = "φ" + size(diameter) + "(m)";
-    if (CircularOrifice == 1) caption += "(" + size(width) + "×" + size(height) + ")";
+    if (PondCircularOrifice(s, c) == 1) caption += "(" + size(width) + "×" + size(height) + ")";
     return true;
   }
   return false;

@@ -236,7 +236,7 @@ struct TwoTank {
         const double y = l2 - S1;
         const double a12 = OutletLevel12D, a18 = OutletLevel18D;
         const float s0 = static_cast<float>(S1), c0 = static_cast<float>(S1 + D);
-        const bool circle = type == 2 && CircularOrifice == 2;
+        const bool circle = type == 2 && CurrentCircularOrifice() == 2;
         const double area = circle ? 3.14159 * B * B / 4 : B * D;
         auto choose = [&](double q1, double q2) {
           if (y <= a12) return q1;

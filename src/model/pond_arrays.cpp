@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/model_state.h"
+
 namespace model {
 
 long LateralSetBound = 1;
@@ -142,5 +144,14 @@ int PondArrayCount() {
 #include "model/pond_arrays_undef.inc"
   return n;
 }
+
+bool PondRiverConvertsCircles(long s, long c) {
+  return RiverLevelConsidered == 1 && PondRiverLevelEffect.Contains(s, c) && PondRiverLevelEffect(s, c) == 1 &&
+         RiverDischargeFormula != 2;
+}
+
+vb::Integer PondCircularOrifice(long s, long c) { return PondRiverConvertsCircles(s, c) ? 1 : CircularOrifice; }
+
+vb::Integer CurrentCircularOrifice() { return PondCircularOrifice(CurrentStage, CurrentColumn); }
 
 }  // namespace model

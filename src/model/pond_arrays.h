@@ -33,6 +33,16 @@ void DimensionPondArrays();
 // Dimensions the river-condition arrays again (project-file reader, river block present).
 void DimensionRiverArrays();
 
+// How pond (s, c) treats its circular orifices (1 as the square of equal area, 2 as circles): the
+// data's CircularOrifice, except that a pond discharging against the river by a formula with no
+// circular case (all but the submerged-orifice one) converts its circles. CircularOrifice itself
+// stays the user's choice: one pond's river never changes another pond's outlets.
+vb::Integer PondCircularOrifice(long s, long c);
+// The same for the pond being computed or printed (CurrentStage, CurrentColumn).
+vb::Integer CurrentCircularOrifice();
+// True when pond (s, c) must convert its circles whatever CircularOrifice says.
+bool PondRiverConvertsCircles(long s, long c);
+
 // A copy of every per-pond array and the bounds that go with them, so a refused file can leave
 // the data in memory exactly as they were.
 struct PondArraysSnapshot;

@@ -1,5 +1,8 @@
 #include "model/result_work_file.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
 #include <vector>
 
 #include "model/file_names.h"
@@ -136,6 +139,37 @@ void ForEachBlockElement(const Shape& k, F&& f) {
   }
 }
 
+// Number of values the blocks of a file of this shape hold.
+long BlockValueCount(const Shape& k) {
+  const long K = k.cases, N = k.steps, R = k.rows, W = k.variants, n = k.outlets;
+  long items = 0;
+  for (long j = 1; j <= K; ++j) items += ItemsOfCase(k, j);
+  return N * K * 3 + K * W * (n + 3) * R + R * K * 2 + N * items;
+}
+
+// Makes an array hold `need` (and the bounds it had), every element cleared, so that a pond whose
+// counts exceed those of the pond routed last still loads, and no value of that pond stays beside
+// the loaded ones.
+template <typename T, int Rank>
+void HoldCleared(vb::Array<T, Rank>& a, std::array<long, Rank> need) {
+  for (long n : need)
+    if (n <= 0) return;
+  if (a.IsDimensioned())
+    for (int d = 0; d < Rank; ++d) need[d] = std::max(need[d], a.UBound(d + 1));
+  std::apply([&a](auto... u) { a.ReDim(u...); }, need);
+}
+
+void HoldShape(const Shape& k) {
+  const long K = k.cases, N = k.steps, R = k.rows, W = k.variants, n = k.outlets;
+  long items = 0;
+  for (long j = 1; j <= K; ++j) items = std::max(items, ItemsOfCase(k, j));
+  for (auto* a : {&RouteStorageSeries, &RouteAreaSeries, &RouteLevelSeries}) HoldCleared(*a, {N, K});
+  HoldCleared(RouteTableValues, {K, W, n + 3, R});
+  HoldCleared(RouteTableLevelSeries, {K, R});
+  HoldCleared(RouteTableStorageSeries, {K, R});
+  HoldCleared(RouteOutflowItems, {items, N, K});
+}
+
 bool SetName() {
   const long c = CurrentColumn;
   if (!CircledNumbers.Contains(c)) return false;
@@ -225,13 +259,13 @@ bool LoadPondResultWorkFile() {
     const Integer fuji = InI(), intensity = InI();
 
     const Shape k = ShapeOf(fuji);
-    if (!ArraysHold(k)) return false;
     std::vector<Double> values;
-    ForEachBlockElement(k, [&](Double&) { values.push_back(InD()); });
+    for (long i = BlockValueCount(k); i > 0; --i) values.push_back(InD());
     // The file carries no counts: one written for other pond data does not end where these do.
     if (!AtEndOfData(kDataSlot)) return false;
     file.Close();
 
+    HoldShape(k);
     std::size_t next = 0;
     ForEachBlockElement(k, [&](Double& e) { e = values[next++]; });
     NoOrificeOutlets = noOrifice;

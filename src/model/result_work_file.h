@@ -38,8 +38,9 @@ extern vb::String PondResultWorkFileName;
 // not be written (result arrays smaller than the pond's counts, a disk error); the cell then has
 // no work file, so no earlier results can stand in for these.
 bool SavePondResultWorkFile();
-// Reads the work file of the current pond into the result arrays and scalars, which the caller
-// has dimensioned. Returns false, changing nothing but PondResultWorkFileName, when the cell has
+// Reads the work file of the current pond into the result arrays and scalars. The arrays keep
+// the bounds the caller gave them and grow to the pond's counts; every element the file does not
+// fill is cleared. Returns false, changing nothing but PondResultWorkFileName, when the cell has
 // no file or the file does not match the pond's counts or the arrays.
 bool LoadPondResultWorkFile();
 

@@ -260,6 +260,9 @@ void SetPrintedTimeSpan(int s, int c, Integer caseNo) {
 struct DesignRun {
   ReportTarget& t;
   const ReportProgress& progress;
+  // The print span as the user typed it (0 for none): every pond and case starts from it, never
+  // from the end the pond printed before it was cut to.
+  vb::Single typedSpan = 0;
   int selected = 0;
   long counter = 0;
   long divisor = 0;
@@ -280,6 +283,7 @@ struct DesignRun {
     const bool hasCases = PondCaseCount(s, c) >= 1;
     const bool selectedCase = At(PondCaseSelected, s, c, caseNo) == 1;
     const bool hasOutlets = PondHasOutlets(s, c) == 1;
+    PrintResultMinutes = typedSpan;
     SetPrintedTimeSpan(s, c, caseNo);
     if (headChapters) {
       if (Chosen(1)) RUN(PrintComprehensiveDesignCoverPage, t, lateralFlag);
@@ -363,7 +367,12 @@ struct DesignRun {
 };
 
 void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgress& progress) {
-  DesignRun run{t, progress};
+  DesignRun run{t, progress, PrintResultMinutes};
+  // The span each pond's print works with is its own: the typed one comes back after the walk.
+  struct KeepTypedSpan {
+    vb::Single typed = PrintResultMinutes;
+    ~KeepTypedSpan() { PrintResultMinutes = typed; }
+  } keepTypedSpan;
   PrintTableLastRow = 0;
   PrintPendingChapter = 0;
   SetTimeFormatsAndTitles(run.selected);

@@ -54,7 +54,7 @@ vb::String OutflowFacilityName(const vb::String& mark, const vb::String& userNam
 }
 
 vb::String OutflowSectionText(int kind, double bl, double dl, double d, double m, bool crest) {
-  const double dd = CircularOrifice == 1 ? d : bl;
+  const double dd = CurrentCircularOrifice() == 1 ? d : bl;
   if (!crest) {
     if (kind == 0 || kind == 1) return "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000 ");
     if (kind == 2) return "o" + FormatNumberPadded(dd, "0.000");

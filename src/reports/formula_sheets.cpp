@@ -67,7 +67,7 @@ void PrintRectangularOrificeSheet(print::ReportTarget& t) {
 }
 
 void PrintCircularOrificeSheet(print::ReportTarget& t) {
-  const bool square = CircularOrifice == 1;
+  const bool square = CurrentCircularOrifice() == 1;
   StartFormulaSheet(t, 13, vb::String("（円形オリフィスの放流量）") + (square ? "-円の中心と断面積を同じくした正方形断面に換算" : ""));
   if (square) {
     TextLine(12, "○ H≦HL+1.2･DL のとき");

@@ -90,7 +90,7 @@ vb::String SectionText(int s, int c, int i, int k, bool spillway) {
     return "ﾛ" + FormatNumberPadded(bl, wide) + "*" + FormatNumberPadded(dl, "0.000");
   }
   if (type == 2) {
-    const double d = CircularOrifice == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : bl;
+    const double d = PondCircularOrifice(s, c) == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : bl;
     return "o" + FormatNumberPadded(d, wide);
   }
   if (type == 7) return "v" + FormatNumberPadded(bl, wide) + " 1:" + vb::Format(m2, "##0.00");

@@ -220,7 +220,7 @@ void SubmergedOrificeBlock(print::ReportTarget& t, bool firstOutletIsCircle) {
     return;
   }
   const bool twoTank = tankKind == 2;
-  const bool circle = firstOutletIsCircle && CircularOrifice == 2;
+  const bool circle = firstOutletIsCircle && PondCircularOrifice(s, c) == 2;
   if (twoTank) {
     Text(2, 8, circle ? "（円形オリフィスの放流量）" : "（矩形オリフィスの放流量）");
     PrintIndentedWrappedNote("調節池からフラップゲート(オリフィス)による流入槽への流出計算は､札幌市建設局土木部河川課のもぐりオリフィス計算による。", 12, 14);

@@ -287,7 +287,7 @@ void PrintOutletFacilityList(print::ReportTarget& t) {
       noted = true;
     }
     bool circle = false;
-    for (int k = 1; k <= Get(PondCaseCount, s, c) && CircularOrifice == 1; ++k) {
+    for (int k = 1; k <= Get(PondCaseCount, s, c) && PondCircularOrifice(s, c) == 1; ++k) {
       if (Get(PondCaseSelected, s, c, k) != 1) continue;
       for (int f = 1; f <= outlets + 1; ++f) circle = circle || Get(PondCalcOutletType, s, c, f, k) == 2;
     }

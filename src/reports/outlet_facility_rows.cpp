@@ -103,11 +103,11 @@ int LayoutA(int s, int c, int f, int k, int r, const Facility& a) {
         Cell(r, 6) = F(a.diameter, "#0.000");
         Cell(r, 8) = F(a.c2, "0.000");
       } else {
-        Cell(r, 6) = CircularOrifice == 1 ? F(a.diameter, "#0.000") : P(a.w, "#0.000");
+        Cell(r, 6) = PondCircularOrifice(s, c) == 1 ? F(a.diameter, "#0.000") : P(a.w, "#0.000");
         Cell(r, 7) = F(a.c1, "0.000");
         Cell(r, 8) = F(a.c2, "0.000");
       }
-      if (CircularOrifice == 1) {
+      if (PondCircularOrifice(s, c) == 1) {
         ++r;
         Cell(r, 3) = "(矩形換算)";
         Cell(r, 4) = F(Get(PondSectionSillHeight, s, c, f, k), "###0.000");
@@ -209,7 +209,7 @@ int OrificeOrWeirRows(int r, int kind, const ConditionValues& v) {
       return r + 1;
     case 2:
       Names(r, {"ｵﾘﾌｨｽφ", "直径R(m)", "流量係数", rule ? nullptr : "流量係数"});
-      if (CircularOrifice == 1) {
+      if (CurrentCircularOrifice() == 1) {
         Cell(r + 1, 6) = F(v.diameter, "#0.000");
         if (!rule) {
           Cell(r + 1, 7) = "ｵﾘﾌｨｽC1 " + F(v.c1, "0.000");
@@ -320,7 +320,7 @@ int LayoutB(int s, int c, int f, int k, int r, const Facility& a) {
 vb::Integer BuildOutletFacilityRows(vb::Integer& caseNo, vb::Integer& facility, vb::Integer& row) {
   const int s = CurrentStage, c = CurrentColumn, f = facility, k = caseNo, r = row;
   const Facility a = ReadFacility(s, c, f, k);
-  const double sill = a.type == 2 && CircularOrifice == 1 ? Get(PondCalcSillHeight, s, c, f) : Get(PondReportSillHeight, s, c, f, k);
+  const double sill = a.type == 2 && PondCircularOrifice(s, c) == 1 ? Get(PondCalcSillHeight, s, c, f) : Get(PondReportSillHeight, s, c, f, k);
   Cell(r, 4) = F(sill, "###0.000");
   return static_cast<vb::Integer>(GuidelineInfiltration == 2 ? LayoutB(s, c, f, k, r, a) : LayoutA(s, c, f, k, r, a));
 }

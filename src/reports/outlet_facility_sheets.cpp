@@ -34,7 +34,7 @@ int SheetType(int s, int c, int tank, int n, int count) {
   return type;
 }
 
-int CircleShape(int type) { return type == 2 && CircularOrifice == 2 ? 2 : 1; }
+int CircleShape(int type) { return type == 2 && CurrentCircularOrifice() == 2 ? 2 : 1; }
 
 void DrawSheet(print::ReportTarget& t, int s, int c, int tank, int n, int type, int k, vb::Single x, vb::Single y) {
   vb::Integer draw = 1, facility = static_cast<vb::Integer>(n);

@@ -249,7 +249,7 @@ void PrintCircularOrificeSheet(print::ReportTarget&, vb::Integer& drawFlag, vb::
   Sheet d;
   if (!StartSheet(d, drawFlag, scale, x, y, height, facility, "円形オリフィスの入力項目", "段目 円形オリフィス")) return;
   const int s = Stage(), c = Column(), n = d.n;
-  const bool converted = CircularOrifice == 1;
+  const bool converted = PondCircularOrifice(s, c) == 1;
   const double r = converted ? Report(PondPrintOrificeDiameter, n) : Report(PondPrintOutletWidth, n);
   const double sill = converted ? Get(PondCalcSillHeight, s, c, n) : SillOf(n);
   OrificeOutline(d);

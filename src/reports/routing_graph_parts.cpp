@@ -87,7 +87,7 @@ vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
       return head + "□" + vb::Format(Get(PondCalcOutletWidth, s, c, i, k), "0.000") + "×" +
              vb::Format(Get(PondCalcOutletHeight, s, c, i, k), "0.000");
     case 2: {
-      const vb::Single d = CircularOrifice == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : Get(PondCalcOutletWidth, s, c, i, k);
+      const vb::Single d = PondCircularOrifice(s, c) == 1 ? Get(PondCalcOrificeDiameter, s, c, i, k) : Get(PondCalcOutletWidth, s, c, i, k);
       return head + "φ" + vb::Format(d, "0.000");
     }
     case 3: return head + "浸 透";

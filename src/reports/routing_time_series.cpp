@@ -31,7 +31,7 @@ using model::FormatNumberPadded;
 
 vb::String FacilityPieceOf(int kind, int i, double bl, double dl, double dl2, double d) {
   const vb::String no = FormatNumberPadded(i, "(#0)");
-  if (CircularOrifice != 1) d = bl;
+  if (CurrentCircularOrifice() != 1) d = bl;
   switch (kind) {
     case 0: return no + "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000") + FormatNumberPadded(dl2, "(0.000)  ");
     case 1: return no + "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000  ");
@@ -50,7 +50,7 @@ vb::String FacilityPieceOf(int kind, int i, double bl, double dl, double dl2, do
 }
 
 vb::String CrestPieceOf(int kind, double bl, double dl, double d, double m, const vb::String& label) {
-  if (CircularOrifice != 1) d = bl;
+  if (CurrentCircularOrifice() != 1) d = bl;
   if (kind == 1 || kind == 8) return "  (" + label + ")ﾛ" + FormatNumberPadded(bl, "##0.000") + "*" + FormatNumberPadded(dl, "0.000");
   if (kind == 2) return "  (" + label + ")o" + FormatNumberPadded(d, "##0.000");
   if (kind == 7) return "  v" + FormatNumberPadded(bl, "##0.000 ") + "1:" + vb::Format(m, "##0.000 ");

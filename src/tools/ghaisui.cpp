@@ -183,7 +183,7 @@ void GhaisuiForm::TakePondLevels() {
     lower = PondRiverBedLevel(s, c);
     upper = PondSideWeirCrestHeight(s, c);
   }
-  const bool circular = PondCalcOutletType(s, c, 1, 1) == 2 && CircularOrifice == 2;
+  const bool circular = PondCalcOutletType(s, c, 1, 1) == 2 && PondCircularOrifice(s, c) == 2;
   const PondDrainage p = DrainageOfPond(lower, upper, circular, PondOutletWidth(s, c, 1, 1),
                                         PondOutletHeight(s, c, 1, 1), LastSimpleVolume, SimpleDrainArea);
   SimpleDrainArea = p.area;

@@ -428,3 +428,80 @@ TEST_F(NetworkTest, TheRiverHoldsAPondOnlyAboveTheSillItStandsOver) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A stage-1 pond with a circular orifice into a final pond with one too, both computed as circles
+// by the data's choice; the final pond's river formula decides for the final pond alone.
+TEST_F(NetworkTest, OnlyAPondWhoseRiverFormulaHasNoCircleConvertsItsCircles) {
+  struct Run {
+    double qo, width, height;
+    long end;
+    std::vector<double> handed;
+  };
+  auto run = [&](vb::Integer formula) {
+    SetUpGrid({1, 1});
+    TimeStepMinutes = 1;
+    GuidelineInfiltration = 2;
+    CircularOrifice = 2;
+    Pond(1, 1);
+    SetOutlet(1, 1, 1, 2, 10.0, 0.21f, 0.0f, 0.6, 0.6f);
+    Pond(2, 1, 10, 0.5);
+    SetOutlet(2, 1, 1, 2, 10.0, 0.3f, 0.0f, 0.6, 0.6f);
+    PondPositionOfIndex(2, 1) = 5;
+    PondCombinedUse(2, 1) = 1;
+    PondDownstreamArrivalMinutes(1, 1) = 10;
+    if (formula != 0) {
+      RiverLevelConsidered = 1;
+      RiverDischargeFormula = formula;
+      PondRiverLevelEffect(2, 1) = 1;
+      PondRiverLevelSource(2, 1) = 2;  // typed
+      PondRiverLevelCount(2, 1) = 3000;
+      EnsureSteps(PondRiverLevel, 3000);
+      for (long t = 1; t <= 3000; ++t) PondRiverLevel(2, 1, t) = 9.5;
+    }
+    std::vector<Run> ponds;
+    for (int pass = 0; pass < 2; ++pass) {  // the same walk twice
+      RunModelCalculationFromMenu(1);
+      EXPECT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages.back());
+      EXPECT_EQ(CircularOrifice, 2) << "the data's choice is not the calculation's to change";
+      ponds.clear();
+      for (int s = 1; s <= 2; ++s) {
+        Run r{PondMaxDischarge(s, 1, 1), PondCalcOutletWidth(s, 1, 1, 1), PondCalcOutletHeight(s, 1, 1, 1),
+              PondCaseEndStep(s, 1, 1), {}};
+        for (long t = 1; t <= PondStepCount(s, 1); ++t) r.handed.push_back(PondUndelayedOutflow(s, 1, t));
+        ponds.push_back(r);
+      }
+    }
+    return ponds;
+  };
+  const auto off = run(0);
+  EXPECT_FLOAT_EQ(off[0].width, 0.21f);
+  EXPECT_EQ(off[0].height, 0);
+  EXPECT_FLOAT_EQ(off[1].width, 0.3f);
+  struct Case {
+    const char* name;
+    vb::Integer formula;
+    bool finalConverts;
+  };
+  const Case cases[] = {{"sluice formula", 1, true}, {"submerged orifice formula", 2, false}, {"Mie formula", 3, true}};
+  const float side = static_cast<float>(std::sqrt(0.3 * 0.3 * 3.1415926 / 4));
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto on = run(k.formula);
+    // the stage-1 pond has no river of its own: the same circle, the same figures
+    EXPECT_FLOAT_EQ(on[0].width, 0.21f);
+    EXPECT_EQ(on[0].height, 0);
+    EXPECT_EQ(on[0].qo, off[0].qo);
+    EXPECT_EQ(on[0].end, off[0].end);
+    EXPECT_EQ(on[0].handed, off[0].handed);
+    EXPECT_FLOAT_EQ(on[1].width, k.finalConverts ? side : 0.3f);
+    EXPECT_FLOAT_EQ(on[1].height, k.finalConverts ? side : 0.0f);
+    EXPECT_FLOAT_EQ(PondCalcOrificeDiameter(2, 1, 1, 1), 0.3f);
+    EXPECT_GT(on[1].qo, 0);
+  }
+}
+
+}  // namespace
+}  // namespace enginetest

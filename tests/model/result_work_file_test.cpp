@@ -195,11 +195,29 @@ TEST_F(ResultWorkFileTest, AFileThatDoesNotMatchThePondIsNotLoaded) {
   EXPECT_EQ(AutoHydroOption, 2);
   PondStepCount(2, 3) = 5;
   EXPECT_FALSE(LoadPondResultWorkFile());
-  // Result arrays smaller than the file are not read into.
-  PondStepCount(2, 3) = 4;
-  RouteOutflowItems.ReDim(2, 4, 3);
-  EXPECT_FALSE(LoadPondResultWorkFile());
   EXPECT_FALSE(DataFileIsOpen(kDataSlot));
+}
+
+// Result arrays left smaller by a pond with fewer outlets, cases or steps grow to the file's
+// counts; what the file does not fill is cleared, so no value of that pond stays beside these.
+TEST_F(ResultWorkFileTest, ResultArraysTooSmallForThePondGrowAndHoldNothingElse) {
+  Fill();
+  const double item = RouteOutflowItems(7, 4, 3), table = RouteTableValues(3, 1, 5, 1);
+  const double level = RouteLevelSeries(4, 3);
+  ASSERT_TRUE(SavePondResultWorkFile());
+  RouteOutflowItems.ReDim(2, 4, 3);
+  RouteTableValues.ReDim(1, 2, 3, 10);
+  RouteLevelSeries.ReDim(2, 1);
+  RouteStorageSeries.ReDim(9, 6);  // larger than the file: keeps its bounds
+  RouteStorageSeries(9, 6) = 77;
+  ASSERT_TRUE(LoadPondResultWorkFile());
+  EXPECT_FALSE(DataFileIsOpen(kDataSlot));
+  EXPECT_DOUBLE_EQ(RouteOutflowItems(7, 4, 3), item);
+  EXPECT_DOUBLE_EQ(RouteTableValues(3, 1, 5, 1), table);
+  EXPECT_DOUBLE_EQ(RouteLevelSeries(4, 3), level);
+  EXPECT_EQ(RouteStorageSeries.UBound(1), 9);
+  EXPECT_EQ(RouteStorageSeries.UBound(2), 6);
+  EXPECT_EQ(RouteStorageSeries(9, 6), 0);
 }
 
 TEST_F(ResultWorkFileTest, AFailedSaveLeavesNoEarlierResultsBehind) {

@@ -98,9 +98,9 @@ void ShowTypePanels(HoryusisetuSintoForm& f, Integer position) {
                                              : "オリフィスの流量係数(C1)                一般にC1=0.6");
     f.Frame1.SetVisible(MieFlowFormula == 1);
   } else if (position == 2) {
-    if (CircularOrifice == 1)
+    if (CurrentCircularOrifice() == 1)
       f.Label64.SetCaption("堰の流量係数(C2) 　　　　　　              一般にC2=1.8");
-    else if (CircularOrifice == 2)
+    else if (CurrentCircularOrifice() == 2)
       f.Label64.SetCaption("微小ｵﾘﾌｨｽの流量係数(C2)                一般にC2=0.6");
   }
 }

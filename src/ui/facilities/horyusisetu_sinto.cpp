@@ -392,8 +392,9 @@ void HoryusisetuSintoForm::Form_Load() {
   EditMenuChoice = 0;
 
   if (CircularOrifice == 0) CircularOrifice = DefaultCircularOrifice;
-  if (PondRiverLevelEffect(s, c) == 1 && RiverLevelConsidered == 1) {
-    CircularOrifice = 1;
+  // A river formula without a circular case makes this pond convert its circles; the data's
+  // choice, which every other pond follows, stays as the user left it.
+  if (PondRiverConvertsCircles(s, c)) {
     Option31.SetValue(true);
     Option31.SetEnabled(false);
     Option32.SetEnabled(false);

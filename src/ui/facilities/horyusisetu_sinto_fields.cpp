@@ -121,8 +121,8 @@ void HoryusisetuSintoForm::WireFields() {
        "三重県基準は円形オリフィスには対応していません", to(Text17)},
       {&Text17, Q::C2, "#0.000", Positive(),
        [](bool, Double) -> std::string {
-         if (CircularOrifice == 1) return kWeirC2;
-         if (CircularOrifice == 2) return "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと";
+         if (CurrentCircularOrifice() == 1) return kWeirC2;
+         if (CurrentCircularOrifice() == 2) return "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと";
          return "";
        },
        {}, {}, "", to(Command21)},

@@ -104,7 +104,8 @@ void HoryusisetuSintoForm::WireTools() {
     PondOutletExtraHead(S(), C(), SelectedFacility, OutletScreenCase) = Check1.Value() == vb::vbChecked ? 1 : 2;
   };
   Option31.Click = [this] {
-    CircularOrifice = 1;
+    // shown chosen for a pond whose river forces the conversion: not the data's choice
+    if (!PondRiverConvertsCircles(S(), C())) CircularOrifice = 1;
     Label64.SetCaption("堰の流量係数(C2) 　　　　　　              一般にC2=1.8");
   };
   Option32.Click = [this] {

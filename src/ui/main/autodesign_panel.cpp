@@ -494,7 +494,7 @@ String AutoDesignPanel::LowestOrificeText(Integer s, Integer c, bool working) {
     if (kind == 2) {
       const Single d = working ? static_cast<Single>(PondCalcOrificeDiameter(s, c, 1, 1)) : PondOutletWidth(s, c, 1, 1);
       return "φ" + size(d) + "(m)" +
-             (CircularOrifice == 1 ? "(" + size(PondCalcOutletWidth(s, c, 1, 1)) + "×" +
+             (PondCircularOrifice(s, c) == 1 ? "(" + size(PondCalcOutletWidth(s, c, 1, 1)) + "×" +
                                          size(PondCalcOutletHeight(s, c, 1, 1)) + ")"
                                    : String());
     }

@@ -123,17 +123,36 @@ TEST_F(FacilityScreenTest, LateralLayoutHasNoSectionsAndSixTypes) {
   EXPECT_EQ(model::PondHasOutlets(1, 1), 0);
 }
 
-TEST_F(FacilityScreenTest, RiverLevelFixesTheCircleTreatment) {
-  model::PondRiverLevelEffect(1, 1) = 1;
-  model::RiverLevelConsidered = 1;
-  model::CircularOrifice = 2;
+// A river formula with no circular case shows this pond's circles converted and fixed; the data's
+// choice, which every other pond follows and the file saves, is never written by the load.
+TEST_F(FacilityScreenTest, RiverLevelFixesTheCircleTreatmentOfItsOwnPondOnly) {
+  struct Case {
+    const char* name;
+    vb::Integer considered, effect, formula;
+    bool fixed;
+  };
+  const Case cases[] = {
+      {"sluice formula", 1, 1, 1, true},
+      {"Mie formula", 1, 1, 3, true},
+      {"submerged orifice formula: circles allowed", 1, 1, 2, false},
+      {"river considered, not at this pond", 1, 2, 1, false},
+      {"river not considered", 2, 1, 1, false},
+  };
   vb::ScreenDriver ui;
-  Open(ui, [&](HoryusisetuSintoForm& f) {
-    EXPECT_TRUE(f.Option31.Value());
-    EXPECT_FALSE(f.Option31.Enabled());
-    EXPECT_FALSE(f.Option32.Enabled());
-  });
-  EXPECT_EQ(model::CircularOrifice, 1);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    model::RiverLevelConsidered = k.considered;
+    model::PondRiverLevelEffect(1, 1) = k.effect;
+    model::RiverDischargeFormula = k.formula;
+    model::CircularOrifice = 2;
+    Open(ui, [&](HoryusisetuSintoForm& f) {
+      EXPECT_EQ(f.Option31.Value(), k.fixed);
+      EXPECT_EQ(f.Option32.Value(), !k.fixed);
+      EXPECT_EQ(f.Option31.Enabled(), !k.fixed);
+      EXPECT_EQ(f.Option32.Enabled(), !k.fixed);
+    });
+    EXPECT_EQ(model::CircularOrifice, 2);
+  }
 
   model::RiverLevelConsidered = 0;
   model::CircularOrifice = 0;
