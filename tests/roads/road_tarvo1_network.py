@@ -4,8 +4,9 @@ final pond of stage 2. Each pond goes through the whole input chain (per-pond me
 design kind, catchment, rainfall, outlets, level-area-volume, save, back to the menu). Then:
 the result values page of every pond against the road's own rational formula and level-pool
 routing; an orifice width changed in one pond's chain; the project saved, the program ended,
-started again and the project reopened; the whole design report saved as PDF through the
-print-content screen and the preview window."""
+started again and the project reopened; the final pond's chain walked again with nothing changed,
+twice, and with the river turned on and off (every pond's figures and the saved file the same);
+the whole design report saved as PDF through the print-content screen and the preview window."""
 import os
 import re
 import sys
@@ -284,6 +285,58 @@ class Road(roadlib.Checks):
         self.leave_chain()
         pond["width"] = width
 
+    # ---- the final pond's chain walked again ----
+    def walk_chain(self, pond, river=None):
+        """Walks the pond's whole chain with nothing typed and saves over its file. river True
+        turns the data's river level on at the start screen (もぐりｵﾘﾌｨｽ公式; the pond's own
+        river screen left as it comes), False turns it off, None leaves it."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command3")
+        p.form("ZInput")
+        if river is True:
+            p.click("ZInput", "Option1")   # 河川水位の影響 考慮する
+            p.click("ZInput", "Option11")  # もぐりｵﾘﾌｨｽ公式
+            p.screenshot(f"{pond['name']}-river-on")
+        elif river is False:
+            p.click("ZInput", "Option2")   # 考慮しない
+        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
+                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu"), ("horyusisetu", "hfv")):
+            self.next_screen(form, nxt)
+        if river is True:
+            self.next_screen("hfv", "kadojoken")
+            p.screenshot(f"{pond['name']}-river-screen")
+            self.next_screen("kadojoken", "fileout")
+        else:
+            self.next_screen("hfv", "fileout")
+        self.save_pond(pond)
+        self.leave_chain()
+
+    def figures(self, ponds, current):
+        """The shown values of case 1 of every pond, as the page prints them."""
+        texts = self.results_page(current)
+        return {x["name"]: (parse_results(texts, x["header"]) or {}).get("shown") for x in ponds}
+
+    def pond_files(self, ponds):
+        out = {}
+        for x in ponds:
+            with open(self.pond_path(x), "rb") as fh:
+                out[x["name"]] = fh.read()
+        return out
+
+    def same_as_before(self, label, ponds, before, files=None):
+        now = self.figures(ponds, FINAL)
+        for x in ponds:
+            self.check(f"{label}: {x['name']} shows the same figures", now[x["name"]] == before[x["name"]],
+                       f"now {now[x['name']]}, before {before[x['name']]}")
+        if files is None:
+            return
+        saved = self.pond_files([FINAL])[FINAL["name"]]
+        self.check(f"{label}: {FINAL['name']}'s file saved again holds the same bytes",
+                   saved == files[FINAL["name"]], first_difference(saved, files[FINAL["name"]]))
+
     # ---- project file, exit, start again ----
     def save_project(self, path):
         p = self.p
@@ -380,6 +433,15 @@ def empty_chapters(text):
     return bad
 
 
+def first_difference(a, b):
+    """The first line in which two files differ, for a failure's detail."""
+    la, lb = a.split(b"\r\n"), b.split(b"\r\n")
+    for i, (x, y) in enumerate(zip(la, lb)):
+        if x != y:
+            return f"line {i + 1}: {x.decode('cp932', 'replace')!r} was {y.decode('cp932', 'replace')!r}"
+    return f"{len(la)} lines, were {len(lb)}"
+
+
 def vb_number(x):
     """A number as the data files write it: ".3" for 0.3, "2" for 2.0."""
     t = f"{x:g}"
@@ -449,6 +511,21 @@ def road(binary, work):
         r.compare("reopened", PONDS, want2, FINAL)
 
         r.phase("reopened results read")
+        # The final pond's chain walked with nothing changed, twice, and with the data's river
+        # turned on and off again: every pond shows what it showed, and the second walk saves the
+        # bytes the first saved. (The first walk saves the tank kind a reading gives a new pond, 1
+        # for 0; the river screen fills the conduit's defaults: neither changes a figure.)
+        before = r.figures(PONDS, FINAL)
+        r.walk_chain(FINAL)
+        r.same_as_before("the chain walked once", PONDS, before)
+        files = r.pond_files([FINAL])
+        r.walk_chain(FINAL)
+        r.same_as_before("the chain walked twice", PONDS, before, files)
+        r.walk_chain(FINAL, river=True)
+        r.walk_chain(FINAL, river=False)
+        r.same_as_before("the river turned on and off", PONDS, before)
+
+        r.phase("chain walks read")
         text = r.report_pdf(os.path.join(r.data, "report.pdf"))
         r.check_report(text, FINAL)
     finally:
