@@ -9,6 +9,7 @@ twice, and with the river turned on and off (every pond's figures and the saved 
 the whole design report saved as PDF through the print-content screen and the preview window."""
 import os
 import re
+import shutil
 import sys
 import time
 
@@ -314,6 +315,27 @@ class Road(roadlib.Checks):
         self.save_pond(pond)
         self.leave_chain()
 
+    def add_trench(self, pond):
+        """Adds an infiltration trench (type 5) at the orifice's sill as the pond's second
+        facility: 0.5 m wide and deep, 5 m long, porosity 0.4, unit infiltration 0.001."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", pond["label"])
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command3")
+        p.form("ZInput")
+        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
+                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu")):
+            self.next_screen(form, nxt)
+        p.enter_field("horyusisetu", "Text3", 2)
+        for col, value in ((3, 5), (4, 0.5), (5, 0.5), (6, 0.001), (8, 5), (9, 0.4)):
+            p.enter_cell("horyusisetu", "fa", 1, col, value)
+        p.screenshot(f"{pond['name']}-outlets-trench")
+        self.next_screen("horyusisetu", "hfv")
+        self.next_screen("hfv", "fileout")
+        self.save_pond(pond)
+        self.leave_chain()
+
     def figures(self, ponds, current):
         """The shown values of case 1 of every pond, as the page prints them."""
         texts = self.results_page(current)
@@ -361,14 +383,16 @@ class Road(roadlib.Checks):
         p.control("Modelmenu", "Command1")
 
     # ---- the design report as PDF ----
-    def report_pdf(self, path):
+    def report_pdf(self, path, every_pond=False):
         """The final pond current (as after the reopening), then ﾌｧｲﾙ → 印刷内容指定 → 設定了 → ﾌﾟﾚﾋﾞｭｰ → the preview
-        window → PDF出力; returns the PDF's text."""
+        window → PDF出力; returns the PDF's text. every_pond chooses every pond of the network."""
         p = self.p
         self.main_window()
         p.key("alt+f")
         p.key("p")
         p.form("ZprintOut")
+        if every_pond:
+            p.click("ZprintOut", "Command5")   # every pond
         p.screenshot("print-content")
         p.click("ZprintOut", "Command21")   # 設定了
         pic = p.settled()
@@ -414,7 +438,8 @@ class Road(roadlib.Checks):
 
 def empty_chapters(text):
     """Numbered chapter headings ("4. 上流池からの流入量...") followed by no table: the next chapter
-    heading or the end comes before three lines with numbers of the table's kind (decimals)."""
+    heading or the end comes before three lines with numbers of the table's kind (decimals), or
+    before the one case row of a pond's peak table."""
     bad = []
     lines = text.splitlines()
     head = re.compile(r"^\s{0,6}\d+\s*\.\s*[^\d\s]")
@@ -428,9 +453,39 @@ def empty_chapters(text):
                 break
             if rows.search(nxt):
                 count += 1
-        if count < 3:
+        # the peak table of one pond of stage 1 has its one case row; the other tables many
+        least = 1 if "各項目最大値" in line else 3
+        if count < least:
             bad.append((line.strip(), f"{count} table rows before the next chapter"))
     return bad
+
+
+def routing_chapter(text, header):
+    """The text of the routing chapter (洪水調節計算結果) of the pond with that header, up to the
+    next numbered chapter."""
+    lines = text.splitlines()
+    head = re.compile(r"^\s{0,6}\d+\s*\.\s*[^\d\s]")
+    for i, line in enumerate(lines):
+        flat = line.replace(" ", "")
+        if "洪水調節計算結果" in flat and header in flat and head.match(line):
+            out = []
+            for nxt in lines[i + 1:]:
+                if head.match(nxt):
+                    break
+                out.append(nxt)
+            return "\n".join(out)
+    return ""
+
+
+def routed_rows(chapter):
+    """Rows of a routing chapter with a value other than 0 beside the inflow (outflow, level,
+    area or storage)."""
+    count = 0
+    for line in chapter.splitlines():
+        nums = [float(x.replace(",", "")) for x in re.findall(r"-?[\d,]*\d\.\d+", line)]
+        if len(nums) >= 4 and any(v != 0 for v in nums[1:]):
+            count += 1
+    return count
 
 
 def first_difference(a, b):
@@ -526,8 +581,23 @@ def road(binary, work):
         r.same_as_before("the river turned on and off", PONDS, before)
 
         r.phase("chain walks read")
-        text = r.report_pdf(os.path.join(r.data, "report.pdf"))
+        # A stage-1 pond with more facilities than the final pond routed last: its routing rows
+        # in the report are its own (the level it reaches stands in them), not zeros.
+        trench = PONDS[1]
+        r.add_trench(trench)
+        r.make_current(FINAL)
+        after = r.figures(PONDS, FINAL)
+        r.check("the trench pond's figures are on the page", after[trench["name"]] is not None)
+        r.shown[FINAL["name"]]["shown"] = after[FINAL["name"]]
+        pdf = os.path.join(r.data, "report.pdf")
+        text = r.report_pdf(pdf, every_pond=True)
+        if os.environ.get("TARVO_SCREENSHOT_DIR") and os.path.exists(pdf):
+            shutil.copy(pdf, os.path.join(os.environ["TARVO_SCREENSHOT_DIR"], "road_tarvo1_network-report.pdf"))
         r.check_report(text, FINAL)
+        if text:
+            rows = routed_rows(routing_chapter(text, trench["header"]))
+            r.check(f"report: {trench['name']}'s routing rows show outflow, level and storage", rows >= 3,
+                    f"{rows} rows with a value beside the inflow")
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")
