@@ -367,15 +367,16 @@ struct DesignRun {
 };
 
 void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgress& progress) {
-  DesignRun run{t, progress, PrintResultMinutes};
+  DesignRun run{t, progress};
+  PrintTableLastRow = 0;
+  PrintPendingChapter = 0;
+  SetTimeFormatsAndTitles(run.selected);
   // The span each pond's print works with is its own: the typed one comes back after the walk.
   struct KeepTypedSpan {
     vb::Single typed = PrintResultMinutes;
     ~KeepTypedSpan() { PrintResultMinutes = typed; }
   } keepTypedSpan;
-  PrintTableLastRow = 0;
-  PrintPendingChapter = 0;
-  SetTimeFormatsAndTitles(run.selected);
+  run.typedSpan = keepTypedSpan.typed;
   MarkRainAndRiverKinds();
 
   // A page table for the longest level table of the current pond, and at least four pages' worth
