@@ -265,15 +265,24 @@ class Road(roadlib.Checks):
             self.shown[pond["name"]] = got
 
     # ---- edit one pond ----
-    def edit_orifice(self, pond, width):
+    def chain_to_outlets(self, pond, start=None):
+        """Opens the pond's chain from the network and goes on to its outlet screen; start acts on
+        the start screen first."""
         p = self.p
+        self.main_window()
         p.click("Modelmenu", pond["label"])
         p.form("ZikeInKei")
         p.click("ZikeInKei", "Command3")
         p.form("ZInput")
+        if start:
+            start()
         for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
                           ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu")):
             self.next_screen(form, nxt)
+
+    def edit_orifice(self, pond, width):
+        p = self.p
+        self.chain_to_outlets(pond)
         p.enter_cell("horyusisetu", "fa", 0, 4, width)
         p.screenshot(f"{pond['name']}-outlets-edited")
         self.next_screen("horyusisetu", "hfv")
@@ -292,20 +301,16 @@ class Road(roadlib.Checks):
         turns the data's river level on at the start screen (もぐりｵﾘﾌｨｽ公式; the pond's own
         river screen left as it comes), False turns it off, None leaves it."""
         p = self.p
-        self.main_window()
-        p.click("Modelmenu", pond["label"])
-        p.form("ZikeInKei")
-        p.click("ZikeInKei", "Command3")
-        p.form("ZInput")
-        if river is True:
-            p.click("ZInput", "Option1")   # 河川水位の影響 考慮する
-            p.click("ZInput", "Option11")  # もぐりｵﾘﾌｨｽ公式
-            p.screenshot(f"{pond['name']}-river-on")
-        elif river is False:
-            p.click("ZInput", "Option2")   # 考慮しない
-        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
-                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu"), ("horyusisetu", "hfv")):
-            self.next_screen(form, nxt)
+
+        def start():
+            if river is True:
+                p.click("ZInput", "Option1")   # 河川水位の影響 考慮する
+                p.click("ZInput", "Option11")  # もぐりｵﾘﾌｨｽ公式
+                p.screenshot(f"{pond['name']}-river-on")
+            elif river is False:
+                p.click("ZInput", "Option2")   # 考慮しない
+        self.chain_to_outlets(pond, start)
+        self.next_screen("horyusisetu", "hfv")
         if river is True:
             self.next_screen("hfv", "kadojoken")
             p.screenshot(f"{pond['name']}-river-screen")
@@ -319,14 +324,7 @@ class Road(roadlib.Checks):
         """Adds an infiltration trench (type 5) at the orifice's sill as the pond's second
         facility: 0.5 m wide and deep, 5 m long, porosity 0.4, unit infiltration 0.001."""
         p = self.p
-        self.main_window()
-        p.click("Modelmenu", pond["label"])
-        p.form("ZikeInKei")
-        p.click("ZikeInKei", "Command3")
-        p.form("ZInput")
-        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
-                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu")):
-            self.next_screen(form, nxt)
+        self.chain_to_outlets(pond)
         p.enter_field("horyusisetu", "Text3", 2)
         for col, value in ((3, 5), (4, 0.5), (5, 0.5), (6, 0.001), (8, 5), (9, 0.4)):
             p.enter_cell("horyusisetu", "fa", 1, col, value)
