@@ -335,6 +335,21 @@ TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves
       reporttest::ExpectInsidePages(target);
     }
   }
+  // The early peak with Qc beside the Qomax line, for review.
+  PondAllowableDischarge(s, c) = 0.64f;
+  for (int i = 1; i <= steps; ++i) {
+    const double rise = i <= 12 ? i / 12.0 : std::max(0.0, 1 - (i - 12) / 40.0);
+    PondInflowSeries(s, c, i) = 0.9 * rise;
+    RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / 32.0);
+    RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
+  }
+  PrintLastPartNo = 10;
+  reporttest::SaveChapterForReview("routing_graph_labels", [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    DrawingOnPrinter = 1;
+    print::PrintRainLevelFlowGraph(t, 0);
+    print::PrintInflowOutflowGraph(t);
+  });
 }
 
 TEST_F(RainLevelFlowGraphTest, HyetographOutlineOfTenMinuteSteps) {
