@@ -192,6 +192,15 @@ TEST(ProbabilityRainFormulasReview, Pages) {
   ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 || k == 10 || k == 13 ? 1 : 0;
   reporttest::SaveLandscapeChapterForReview("ProbabilityRainFormulas", draw);
+  // Two-sided Iwai alone on a record it cannot hold: parts 7 and 8 say 適用外.
+  reporttest::ComputeTwoSidedUnfitRecord(6);
+  for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 || k == 10 ? 1 : 0;
+  model::PrintLastPartNo = 8;
+  reporttest::SaveChapterForReview("ProbabilityRainFormulas_not_applicable", [&](pagemodel::PrintTarget& t) {
+    draw(t);
+    model::PrintSectionNumber = 6;
+    print::PrintIntensityFormulaTableByReturnPeriod(t);
+  });
 }
 
 }  // namespace

@@ -287,6 +287,16 @@ TEST_F(RainLevelFlowGraphTest, ReferenceLines) {
   }
 }
 
+// The two graphs of the current pond with the real font metrics, saved for review.
+void SaveBothGraphsForReview(const std::string& stem) {
+  reporttest::SaveChapterForReview(stem, [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    DrawingOnPrinter = 1;
+    print::PrintRainLevelFlowGraph(t, 0);
+    print::PrintInflowOutflowGraph(t);
+  });
+}
+
 // The collisions of the texts in the discharge panel last drawn; the raised digit of "m3" sits
 // over its own blank and is left out.
 std::string PanelCollisions(const pagemodel::RecordingTarget& target, int page) {
@@ -313,16 +323,20 @@ TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves
   PondMaxInflow(s, c) = 0.9;
   PondMaxDischarge(s, c, 1) = 0.3201;
   DischargeFormat = "##0.0000";
+  // A flood rising to its peak at step `peak` and falling in 40 steps; Qc as given.
+  const auto flood = [&](int peak, float qc) {
+    PondAllowableDischarge(s, c) = qc;
+    for (int i = 1; i <= steps; ++i) {
+      const double rise = i <= peak ? static_cast<double>(i) / peak : std::max(0.0, 1 - (i - peak) / 40.0);
+      PondInflowSeries(s, c, i) = 0.9 * rise;
+      RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / (peak + 20.0));
+      RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
+    }
+  };
   for (int peak : {12, 40, 90}) {
     for (float qc : {0.64f, 0.62f, 0.2f, 0.85f}) {
       SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc));
-      PondAllowableDischarge(s, c) = qc;
-      for (int i = 1; i <= steps; ++i) {
-        const double rise = i <= peak ? static_cast<double>(i) / peak : std::max(0.0, 1 - (i - peak) / 40.0);
-        PondInflowSeries(s, c, i) = 0.9 * rise;
-        RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / (peak + 20.0));
-        RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
-      }
+      flood(peak, qc);
       target.StartDoc();
       Draw();
       EXPECT_NE(Text(Rich("Qc=" + vb::Format(qc, DischargeFormat) + "(m3/s)")), nullptr);
@@ -336,20 +350,9 @@ TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves
     }
   }
   // The early peak with Qc beside the Qomax line, for review.
-  PondAllowableDischarge(s, c) = 0.64f;
-  for (int i = 1; i <= steps; ++i) {
-    const double rise = i <= 12 ? i / 12.0 : std::max(0.0, 1 - (i - 12) / 40.0);
-    PondInflowSeries(s, c, i) = 0.9 * rise;
-    RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / 32.0);
-    RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
-  }
+  flood(12, 0.64f);
   PrintLastPartNo = 10;
-  reporttest::SaveChapterForReview("routing_graph_labels", [](pagemodel::PrintTarget& t) {
-    print::SetColourLineStyles();
-    DrawingOnPrinter = 1;
-    print::PrintRainLevelFlowGraph(t, 0);
-    print::PrintInflowOutflowGraph(t);
-  });
+  SaveBothGraphsForReview("routing_graph_labels");
 }
 
 TEST_F(RainLevelFlowGraphTest, HyetographOutlineOfTenMinuteSteps) {
@@ -771,12 +774,7 @@ TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
   PrintPondSelected(s, c) = 1;
   PrintPondStage = s, PrintPondColumn = c;
   PrintLastPartNo = 10;
-  reporttest::SaveChapterForReview("lateral_routing_graphs", [](pagemodel::PrintTarget& t) {
-    print::SetColourLineStyles();
-    DrawingOnPrinter = 1;
-    print::PrintRainLevelFlowGraph(t, 0);
-    print::PrintInflowOutflowGraph(t);
-  });
+  SaveBothGraphsForReview("lateral_routing_graphs");
   DesignMode = 2;
 }
 
