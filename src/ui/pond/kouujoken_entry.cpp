@@ -33,6 +33,11 @@ void Put(vb::TextBox& box, double value, const vb::String& mask) {
   box.SetText(FormatNumberPadded(value, mask));
   RightAlignTextBox(box);
 }
+// The box shows `value` under the mask already: the program put it there, or a key typed what it
+// shows. Its Change then stores nothing, so that a value typed with more decimals keeps them.
+bool ShowsStored(const vb::TextBox& box, double value, const vb::String& mask) {
+  return vb::Trim(box.Text()) == vb::Trim(FormatNumberPadded(value, mask));
+}
 bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
 Integer RoundInteger(double v) {
   const double r = std::nearbyint(v);
@@ -157,6 +162,7 @@ void KouujokenForm::WireFields() {
     vb::TextBox& b = *box;
     b.Change = [this, &b] {
       double& stored = &b == &Text14 ? rec_.Rain48() : rec_.Rain72();
+      if (ShowsStored(b, stored, "##0.000")) return;
       const double v = vb::Val(b.Text());
       if (v != stored) WithdrawConfirmation();
       stored = v;
@@ -412,7 +418,8 @@ void KouujokenForm::WireFields() {
       refresh(working());
       SelectAllText(box);
     };
-    box.Change = [&box, setWorking, working, refresh, writePond] {
+    box.Change = [&box, setWorking, working, refresh, writePond, mask] {
+      if (ShowsStored(box, working(), mask())) return;
       setWorking(vb::Val(box.Text()));
       refresh(working());
       writePond(working());
