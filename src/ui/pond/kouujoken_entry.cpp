@@ -43,7 +43,6 @@ Integer RoundInteger(double v) {
   const double r = std::nearbyint(v);
   return static_cast<Integer>(std::max(-32768.0, std::min(32767.0, r)));
 }
-vb::String Plain(double v) { return vb::Trim(vb::Str(v)); }
 
 // One field: its room, the stored value, its rule for a value typed (the message, "" when
 // accepted) and where Enter goes.
@@ -371,8 +370,8 @@ void KouujokenForm::WireFields() {
           Label43.SetCaption(FormatNumberPadded(std::fabs(v), FormulaBFormat) + RainFormulaBSuffix);
           Label30.SetCaption(v > 0 ? "＋" : "－");
           break;
-        case 2: Label40.SetCaption(Plain(v)); break;
-        default: Label42.SetCaption(Plain(v)); break;
+        case 2: Label40.SetCaption(FormulaNumber(v, "###0.000")); break;
+        default: Label42.SetCaption(FormulaNumber(v, "###0.000")); break;
       }
       FlowFormulaNumbers();
     };
@@ -447,7 +446,7 @@ void KouujokenForm::WireFields() {
       print::EnterNumber(box, entry());
       Put(box, working(), mask());
       refresh(working());
-      if (which == 0) Label39.SetCaption(Plain(working()));
+      if (which == 0) Label39.SetCaption(FormulaNumber(working(), "#####0.000"));
     };
   }
 }
