@@ -472,9 +472,9 @@ struct Group {
 
 const Group kGroups[] = {
     {"PondInput", {"Kouujoken", "jiseki", "horyusisetu", "hfv", "Modelinput", "ModelinputUsui", "KadoKouu",
-                   "Kadojiseki", "kadojoken", "Kadohoryusisetu", "horyusisetuSinto", "horyusisetuDisp", "SintoDisp",
-                   "SintoDisp2", "JidoDisp", "HydoGamenInput", "ZikeInKei", "ZInput", "FileDialog", "fileout",
-                   "ksogofileout", "ksogofileoutToshiGata"}},
+                   "Kadojiseki", "kadojoken", "Kadohoryusisetu"}},
+    {"PondOthers", {"horyusisetuSinto", "horyusisetuDisp", "SintoDisp", "SintoDisp2", "JidoDisp", "HydoGamenInput",
+                    "ZikeInKei", "ZInput", "FileDialog", "fileout", "ksogofileout", "ksogofileoutToshiGata"}},
     {"Lateral", {"Tarvo2Ikadojoken", "Tarvo2Iryuryo", "Tarvo2Isekijoken", "RRLryuiki", "RRLsyusei"}},
     {"Simple", {"Gkanshurui", "Gkaninp", "Gkaninp2", "Gkaninpoff", "Gkanoffgraph", "Gteigenryoff", "Gteigenryo",
                 "Gteigenryos", "Ghaisui"}},
