@@ -479,9 +479,11 @@ void FutoryuKeisanForm::WireSectionField(const SectionField& f) {
     if (static_cast<Single>(v) != *target) MarkStale();
     *target = static_cast<Single>(v);
   };
-  entry.rule = [f](double v) {
-    const bool ok = f.rule == Rule::NotNegative ? v >= 0 : f.rule == Rule::Positive ? v > 0 : true;
-    return ok ? String() : String(f.item) + "\r\n" + kPositive;
+  entry.rule = [this, f](double v) {
+    bool ok = f.rule == Rule::NotNegative ? v >= 0 : f.rule == Rule::Positive ? v > 0 : true;
+    if (f.values == &NonUniformRoughness) ok = calc::NonUniformRoughnessValid(CurrentSection, v);
+    if (!ok) return String(f.item) + "\r\n" + kPositive;
+    return f.values == &NonUniformDistance ? calc::NonUniformDistanceRefusal(CurrentSection, v) : String();
   };
   box.GotFocus = [&box, f, value] {
     if (Single* v = value()) print::ShowFieldValue(box, *v, f.mask);

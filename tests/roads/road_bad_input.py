@@ -142,6 +142,14 @@ def road(binary, work):
                   lambda: p.enter_field("Kouujoken", "Text10", "1e30"))
         c.field_shows("a = 1e30", "Kouujoken", "Text10", "5000.000")
         retype(p, 5000)
+        # a = 0 and a number wider than the field: said at once, on Enter and on leaving alike
+        for bad, says in ((0, "aの値は"), ("1234567890", "999999.999以下の数値")):
+            for confirm in ("Return", "Tab"):
+                c.refused(f"a = {bad} ({confirm})", "Kouujoken", says,
+                          lambda: p.enter_field("Kouujoken", "Text10", bad, confirm=confirm))
+                c.field_shows(f"a = {bad} ({confirm})", "Kouujoken", "Text10", "5000.000")
+                if confirm == "Return":
+                    retype(p, 5000)
         # a refused return period is said once: the focus moving on and back says no more
         period = p.control("Kouujoken", "Text3", enabled=False).text.strip()
         c.refused("return period 0", "Kouujoken", "確率年は", lambda: p.enter_field("Kouujoken", "Text3", 0))
