@@ -436,9 +436,12 @@ void FutoryuKeisanForm::WireConditionFields() {
     print::ShowFieldValue(Text4, NonUniformFroudeLimit, "0.00");
   };
 
-  // The start level is a level: negative numbers are levels too.
+  // The start level is a level: negative numbers are levels too. It stands above the downstream
+  // bed, as the calculation starts from it.
   const print::NumberEntry start = field(NonUniformStartLevel, "###0.000", [](double v) {
-    return v >= NonUniformBedHeight(1) ? String() : String("計算開始水位は\r\n河床高以上の数値を入力のこと");
+    return static_cast<Single>(v) > NonUniformBedHeight(1)
+               ? String()
+               : String(calc::NonUniformStopMessage(calc::NonUniformStop::StartAtBed));
   });
   Text2.GotFocus = [this] {
     print::ShowFieldValue(Text2, NonUniformStartLevel, "###0.000");

@@ -224,15 +224,21 @@ TEST_F(FutoryuKeisanTest, ConditionFieldsRefuseAndKeepTheEarlierValue) {
     EXPECT_EQ(NonUniformFroudeLimit, 0.5f);
     ui.ClearRecord();
 
-    // The start level is held against the downstream bed alone.
+    // The start level is held against the downstream bed alone: above it, as the calculation
+    // starts from it.
+    const Strings atBed{"計算開始水位は\r\n河床高より大きい数値を入力のこと"};
     Enter(ui, f.Text2, "4.999");
-    EXPECT_EQ(ui.MessageTexts(), Strings{"計算開始水位は\r\n河床高以上の数値を入力のこと"});
+    EXPECT_EQ(ui.MessageTexts(), atBed);
     EXPECT_TRUE(f.Text2.HasFocus());
+    ui.ClearRecord();
     Enter(ui, f.Text2, "5");
+    EXPECT_EQ(ui.MessageTexts(), atBed);
+    ui.ClearRecord();
+    Enter(ui, f.Text2, "5.001");
     EXPECT_TRUE(f.fa.HasFocus());
     EXPECT_EQ(f.fa.Row(), 1);
     EXPECT_EQ(f.fa.Col(), 1);
-    EXPECT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_TRUE(ui.MessageTexts().empty());
   });
 }
 
