@@ -2,9 +2,11 @@
 #include "calc/nonuniform_profile.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/channel_section.h"
 #include "engine/nonuniform_flow_file.h"
+#include "platform/runtime/vb.h"
 #include "platform/runtime/vb_array.h"
 
 namespace calc {
@@ -166,10 +168,27 @@ const char* NonUniformStopMessage(NonUniformStop stop) {
   return "";
 }
 
+vb::String NonUniformDistanceRefusal(long i, double distance) {
+  const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
+  const auto d = static_cast<Single>(distance);
+  auto named = [](long k) { return "No." + std::to_string(k) + "の距離"; };
+  if (i >= 2 && i - 1 <= NonUniformDistance.UBound(1) && d < NonUniformDistance(i - 1))
+    return named(i) + "は\r\n" + named(i - 1) + "(" + vb::NumText(NonUniformDistance(i - 1)) + "m)以上の数値を入力のこと";
+  if (i >= 1 && i < n && i + 1 <= NonUniformDistance.UBound(1) && NonUniformDistance(i + 1) > 0 &&
+      d > NonUniformDistance(i + 1))
+    return named(i) + "は\r\n" + named(i + 1) + "(" + vb::NumText(NonUniformDistance(i + 1)) + "m)以下の数値を入力のこと";
+  return {};
+}
+
+bool NonUniformRoughnessValid(long i, double n) { return i == 1 && NonUniformStartKind == 1 ? n > 0 : n >= 0; }
+
 NonUniformCheck CheckNonUniformData() {
   NonUniformCheck check;
   const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
   if (n < 2) return {"河道断面数は\r\n2以上の数値を入力のこと", true};
+  // A distance that goes back upstream would give a negative reach.
+  for (long i = 2; i <= n && i <= NonUniformDistance.UBound(1); ++i)
+    if (NonUniformDistance(i) < NonUniformDistance(i - 1)) return {NonUniformDistanceRefusal(i, NonUniformDistance(i)), true};
   const bool compound = NonUniformSectionShape != 1;
   struct Rule {
     const char* symbol;

@@ -27,6 +27,14 @@ struct NonUniformCheck {
 };
 NonUniformCheck CheckNonUniformData();
 
+// The cumulative distance of section i (1..n) runs on from its neighbours: not below the section
+// before it, and not above the one after it once that one has a distance. The message names the
+// section; "" when the distance is taken.
+vb::String NonUniformDistanceRefusal(long i, double distance);
+// A roughness the profile can start from: above 0 at the downstream end (section 1) when the start
+// is the normal depth, otherwise not below 0.
+bool NonUniformRoughnessValid(long i, double n);
+
 // Before solving: single sections lose their flood-plain dimensions, and the sections after n
 // up to 50 are emptied.
 void ClearUnusedNonUniformData();

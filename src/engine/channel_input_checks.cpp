@@ -101,6 +101,11 @@ ChannelCheckResult Fail(const vb::String& message, bool beep = true, ChannelFocu
 
 }  // namespace
 
+bool ChannelRoughnessValid(long section, double n) {
+  if (section == 1 && PondStartSectionHqMode(CurrentStage, CurrentColumn) == 1) return n > 0;
+  return n >= 0;
+}
+
 long ChannelSectionCount() {
   const double n = std::nearbyint(PondChannelSectionCount(S(), C(), 1));
   return static_cast<long>(std::clamp(n, 1.0, static_cast<double>(std::min(kMaxChannelSections, SectionBound()))));
@@ -198,7 +203,7 @@ ChannelCheckResult CheckChannelInput() {
     }
     if (type >= 1 && type <= 3) {
       marks[11] |= !(PondChannelBedSlope(s, c, 1, i) > 0);
-      marks[12] |= PondChannelRoughness(s, c, 1, i) < 0;
+      marks[12] |= !ChannelRoughnessValid(i, PondChannelRoughness(s, c, 1, i));
     }
   }
   vb::String message;

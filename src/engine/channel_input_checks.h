@@ -21,6 +21,10 @@ struct ChannelCheckResult {
   ChannelFocus focus = ChannelFocus::Stay;
 };
 
+// A roughness n the calculation can use for section i: not below 0, and above 0 for the start
+// section (No.1) while its stage-discharge table is computed from it (n divides there).
+bool ChannelRoughnessValid(long section, double n);
+
 // Runs the checks in order on the current pond (CurrentStage, CurrentColumn, channel 1). A failed
 // check ends them; what the earlier steps changed stays changed (an inserted section among them).
 ChannelCheckResult CheckChannelInput();

@@ -62,8 +62,10 @@ std::string HfvRowWithoutValueMessage() {
   Integer last = 0;
   for (Integer r = 1; r <= kLevelTableGridRows; ++r)
     if (values(s, c, r) > 0) last = r;
-  for (Integer r = last + 1; r <= kLevelTableGridRows; ++r) {
-    if (PondHfvLevel(s, c, r) == 0) continue;
+  // The table ends at its first row after row 1 without a value: a row before the last valued one
+  // would cut the table there, one after it with a level would be lost.
+  for (Integer r = 2; r <= kLevelTableGridRows; ++r) {
+    if (values(s, c, r) > 0 || (r > last && PondHfvLevel(s, c, r) == 0)) continue;
     return "No." + std::to_string(r) + "の" + (byArea ? "水面積" : "容量") +
            "が入力されていません\r\n入力するか､行を削除してください";
   }

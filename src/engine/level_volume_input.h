@@ -31,8 +31,9 @@ bool HfvLevelPitchValid(Single v);
 // The refusal of a negative area (by area) or volume in rows 1 to `rows` of the entered or the
 // working table; empty when there is none.
 std::string HfvNegativeRowMessage(bool working, Integer rows);
-// A row after the table's last one with its level entered but no area (volume): it would be
-// dropped. The message names the row; empty when there is none.
+// A row after row 1 without an area (volume) before the table's last valued row (it would end the
+// table there), or after it with its level entered (it would be dropped). The message names the
+// row; empty when there is none.
 std::string HfvRowWithoutValueMessage();
 
 // "最後の水位は" with the spillway sill as a plain number.

@@ -98,10 +98,10 @@ void StoreLevelTableGridText(bool working, Long row, Integer col, const std::str
   if (col == 2) (PondHvInputMethod(s, c) == 1 ? t.area : t.volume)(s, c, row) = v;
 }
 
-void CopyEnteredToWorkingTable() {
+void CopyEnteredToWorkingTable(bool clearBehind) {
   const Integer s = CurrentStage, c = CurrentColumn;
   const Integer n = PondHfvInputRows(s, c);
-  ClearRows(Entered(), n + 1, kLevelTableGridRows);
+  if (clearBehind) ClearRows(Entered(), n + 1, kLevelTableGridRows);
   PondHfvRecalcRows(s, c) = n;
   ClearRows(Working(), 1, kLevelTableGridRows);
   for (Long k = 1; k <= n; ++k) {

@@ -20,7 +20,9 @@ Double LevelTableRowVolume(Long i, Double level, Double area, Double prevLevel, 
 void RecomputeLevelTableVolumes(bool working, Long rows);
 
 // Clears the entered rows behind PondHfvInputRows and makes the working table a copy of the entered one.
-void CopyEnteredToWorkingTable();
+// While a row is being typed (clearBehind false) the rows behind stay: the grid still shows them, and
+// the next-screen check names a row the table cannot keep.
+void CopyEnteredToWorkingTable(bool clearBehind = true);
 
 // Stores a cell text of a table grid (column 1 the level, 2 the area or volume by the input
 // method; other columns hold no data) as its leading number; a cut stores "".

@@ -436,9 +436,12 @@ void FutoryuKeisanForm::WireConditionFields() {
     print::ShowFieldValue(Text4, NonUniformFroudeLimit, "0.00");
   };
 
-  // The start level is a level: negative numbers are levels too.
+  // The start level is a level: negative numbers are levels too. It stands above the downstream
+  // bed, as the calculation starts from it.
   const print::NumberEntry start = field(NonUniformStartLevel, "###0.000", [](double v) {
-    return v >= NonUniformBedHeight(1) ? String() : String("計算開始水位は\r\n河床高以上の数値を入力のこと");
+    return static_cast<Single>(v) > NonUniformBedHeight(1)
+               ? String()
+               : String(calc::NonUniformStopMessage(calc::NonUniformStop::StartAtBed));
   });
   Text2.GotFocus = [this] {
     print::ShowFieldValue(Text2, NonUniformStartLevel, "###0.000");
@@ -479,9 +482,11 @@ void FutoryuKeisanForm::WireSectionField(const SectionField& f) {
     if (static_cast<Single>(v) != *target) MarkStale();
     *target = static_cast<Single>(v);
   };
-  entry.rule = [f](double v) {
-    const bool ok = f.rule == Rule::NotNegative ? v >= 0 : f.rule == Rule::Positive ? v > 0 : true;
-    return ok ? String() : String(f.item) + "\r\n" + kPositive;
+  entry.rule = [this, f](double v) {
+    bool ok = f.rule == Rule::NotNegative ? v >= 0 : f.rule == Rule::Positive ? v > 0 : true;
+    if (f.values == &NonUniformRoughness) ok = calc::NonUniformRoughnessValid(CurrentSection, v);
+    if (!ok) return String(f.item) + "\r\n" + kPositive;
+    return f.values == &NonUniformDistance ? calc::NonUniformDistanceRefusal(CurrentSection, v) : String();
   };
   box.GotFocus = [&box, f, value] {
     if (Single* v = value()) print::ShowFieldValue(box, *v, f.mask);

@@ -131,7 +131,9 @@ class FutoryuKeisanForm : public SectionPanelForm {
   void ShowPanelSection();
   void OpenPanel();
   void ClosePanel();
-  bool StoreCell(vb::Long row, vb::Long col);  // false: refused, the section keeps its value
+  // false: refused, the section keeps its value. A pasted cell's distance is not held against its
+  // neighbours one by one (the calculation checks the pasted order).
+  bool StoreCell(vb::Long row, vb::Long col, bool pasted = false);
   void StoreOpenEdit();
   void ApplyPrintChoice(bool printing);
   void SetCalcPicture(const char* file);

@@ -72,13 +72,20 @@ VbArray<Single, 1>* ColumnValues(Long col) {
 bool InArrays(long i) { return i >= 1 && i <= NonUniformSectionName.UBound(1); }
 
 // The refusal of a text in a number column ("" when its cell takes it, into v): the bed height
-// is a level and may be negative, the other values are distances, sizes and coefficients.
-String CellRefusal(Long col, const String& text, vb::Double& v) {
+// is a level and may be negative, the other values are distances, sizes and coefficients. A
+// distance typed into section `row` runs on from its neighbours (row 0: a pasted block, judged
+// whole by the calculation's check).
+String CellRefusal(Long col, const String& text, vb::Double& v, Long row = 0) {
   print::NumberRoom room;
   room.mask = ColumnMask(col);
   room.holds = col == 5 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
   room.negative = col == 3;
-  return print::NumberRefusal(text, room, v);
+  if (col == 4 && row != 0)
+    return print::NumberRefusal(text, room, v, [row](vb::Double n) {
+      return calc::NonUniformRoughnessValid(row, n) ? String() : String("粗度係数は\r\n0より大きい数値を入力のこと");
+    });
+  if (col != 2 || row == 0) return print::NumberRefusal(text, room, v);
+  return print::NumberRefusal(text, room, v, [row](vb::Double d) { return calc::NonUniformDistanceRefusal(row, d); });
 }
 
 // Section `to` takes the inputs of section `from` (results stay where they are).
@@ -144,7 +151,7 @@ void FutoryuKeisanForm::Hdisp(Single) {
 
 // ---- editing ----
 
-bool FutoryuKeisanForm::StoreCell(Long row, Long col) {
+bool FutoryuKeisanForm::StoreCell(Long row, Long col, bool pasted) {
   if (!InArrays(row) || col < 1 || col > 16) return true;
   const String text = fa.TextMatrix(row, col);
   if (col == 1) {
@@ -157,7 +164,7 @@ bool FutoryuKeisanForm::StoreCell(Long row, Long col) {
     return true;
   }
   vb::Double v = 0;
-  const String refusal = CellRefusal(col, text, v);
+  const String refusal = CellRefusal(col, text, v, pasted ? 0 : row);
   if (!refusal.empty()) {
     // The cell shows its section's value again, which stays.
     PutCell(row, col);
@@ -346,7 +353,7 @@ void FutoryuKeisanForm::PasteNonUniformGridCells(Long c1, Long r1, Integer table
       const Long c = c1 + j - 1;
       if (c > fa.Cols() - 1) break;
       fa.SetTextMatrix(r, c, block.Field(j, i));
-      StoreCell(r, c);
+      StoreCell(r, c, true);
       lastRow = r;
       lastCol = std::max(lastCol, c);
       wrote = true;

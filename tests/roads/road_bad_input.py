@@ -142,6 +142,14 @@ def road(binary, work):
                   lambda: p.enter_field("Kouujoken", "Text10", "1e30"))
         c.field_shows("a = 1e30", "Kouujoken", "Text10", "5000.000")
         retype(p, 5000)
+        # a = 0 and a number wider than the field: said at once, on Enter and on leaving alike
+        for bad, says in ((0, "aの値は"), ("1234567890", "999999.999以下の数値")):
+            for confirm in ("Return", "Tab"):
+                c.refused(f"a = {bad} ({confirm})", "Kouujoken", says,
+                          lambda: p.enter_field("Kouujoken", "Text10", bad, confirm=confirm))
+                c.field_shows(f"a = {bad} ({confirm})", "Kouujoken", "Text10", "5000.000")
+                if confirm == "Return":
+                    retype(p, 5000)
         # a refused return period is said once: the focus moving on and back says no more
         period = p.control("Kouujoken", "Text3", enabled=False).text.strip()
         c.refused("return period 0", "Kouujoken", "確率年は", lambda: p.enter_field("Kouujoken", "Text3", 0))
@@ -165,6 +173,10 @@ def road(binary, work):
         p.control(f, "Frame4")
         c.refused("orifice width 'abc'", f, "数値を入力のこと", lambda: p.enter_field(f, "Text9", "abc"))
         retype(p, 0.6)
+        # and on leaving it, at once
+        c.refused("orifice width 'abc' (Tab)", f, "数値を入力のこと",
+                  lambda: p.enter_field(f, "Text9", "abc", confirm="Tab"))
+        c.field_shows("orifice width 'abc' (Tab)", f, "Text9", "0.600")
         c.refused("orifice height -0.5", f, "呑口断面高さDL(m)＞0", lambda: p.enter_field(f, "Text10", -0.5))
         retype(p, 0.6)
         for name, v in (("Text7", 0), ("Text11", 0.6), ("Text12", 1.6)):
@@ -206,6 +218,24 @@ def road(binary, work):
         for r, lv in enumerate((0, 1, 2, 3, 10), start=1):
             p.enter_cell("hfv", "fa", r, 1, lv)
             p.enter_cell("hfv", "fa", r, 2, 5000)
+        # a level typed into a new row, Enter, then 次画面 at once: the row is named, not dropped
+        p.enter_cell("hfv", "fa", 6, 1, 11)
+        c.refused("a new row without its area", "hfv", "No.6の水面積が入力されていません",
+                  lambda: p.click("hfv", "Command21"))
+        kept = p.cell("hfv", "fa", 6, 1)[1].strip()
+        if kept != "11.000":
+            c.fail(f"the new row's level shows {kept!r} after 次画面, typed 11.000")
+        p.enter_cell("hfv", "fa", 6, 1, 11)
+        p.enter_cell("hfv", "fa", 6, 2, 5000)
+        # a middle row's area made 0: its own message at the first click, the rows after it kept
+        p.enter_cell("hfv", "fa", 3, 2, 0)
+        c.refused("a middle row with area 0", "hfv", "No.3の水面積が入力されていません",
+                  lambda: p.click("hfv", "Command21"))
+        for r, want in ((4, "3.000"), (5, "10.000"), (6, "11.000")):
+            kept = p.cell("hfv", "fa", r, 1)[1].strip()
+            if kept != want:
+                c.fail(f"row {r} shows the level {kept!r} after the middle row was refused, not {want}")
+        p.enter_cell("hfv", "fa", 3, 2, 5000)
         p.screenshot("hfv")
         p.click("hfv", "Command21")
 

@@ -178,6 +178,16 @@ def road(binary, work):
         p.screenshot("opened")
         r.type_reach()
         p.screenshot("typed")
+        # A cumulative distance that goes back (section 5 at 200 m after section 4 at 300 m) is
+        # refused where it is typed, with the section named, and the reach keeps its distance.
+        p.enter_cell(FORM, "fa", SECTIONS, 2, "200")
+        shown = [w.text() for w in p.settled().windows if w.buttons]
+        r.check("a distance going back is refused, naming its section",
+                any("No.5の距離は" in t and "No.4の距離(300m)以上" in t for t in shown), f"boxes: {shown}")
+        while not p.no_message():
+            p.answer(None)
+        kept = p.cell(FORM, "fa", SECTIONS, 2)[1].strip()
+        r.check("the refused distance's cell keeps 400.000", kept == "400.000", kept)
         hn = normal_depth()
         r.check("the normal depth of the reach is 1.646", abs(hn - 1.646) < 0.0015, f"{hn:.4f}")
         uniform = profile(bed(1) + hn)

@@ -160,6 +160,20 @@ class Road(roadlib.Checks):
         final = pond is FINAL or pond.get("final")
         if pond["stage"] == 1 and not final:
             p.enter_field("ZikeInKei", "Text1", pond["travel"])
+            if not getattr(self, "travel_probed", False):
+                # 0, a number no time can be and one wider than the box are refused at once, and
+                # the time typed before stays
+                self.travel_probed = True
+                for bad in (0, "1e30", "12345678901"):
+                    p.enter_field("ZikeInKei", "Text1", bad)
+                    shown = [w.text() for w in p.settled().windows if w.buttons]
+                    self.check(f"travel time {bad} is refused where it is typed",
+                               any("0＜HHL≦120" in t for t in shown), f"boxes: {shown}")
+                    while not p.no_message():
+                        p.answer(None)
+                    kept = p.control("ZikeInKei", "Text1", enabled=False).text.strip()
+                    self.check(f"travel time {bad}: the field shows the time typed before",
+                               roadlib.same_entry(kept, str(pond["travel"])), f"it shows {kept!r}")
         p.click("ZikeInKei", "Command3")
         p.form("ZInput")
         p.click("ZInput", "Command7")   # 新規入力

@@ -261,6 +261,15 @@ class Road:
                 for col, v in ((3, case.bed_slope), (4, case.roughness), (6, case.bed_width),
                                (7, case.bank), (8, case.bank)):
                     self.cell(F, "fa", row, col, v)
+            # while the start section's table is computed from it, its roughness 0 is refused
+            # where it is typed (the table divides by it) and the earlier one kept
+            self.cell(F, "fa", 1, 4, 0)
+            box = p.answer(timeout=10)
+            self.check("粗度係数は" in box, "the start section's roughness 0 is refused where it is typed",
+                       f"the box says {box!r}")
+            kept = p.cell(F, "fa", 1, 4)[1].strip()
+            self.check(kept != "" and abs(float(kept) - case.roughness) < 1e-9,
+                       "the refused roughness keeps the one typed before", f"row 1 shows {kept!r}")
             p.enter_field(F, "Text17", case.bed)
             p.enter_field(F, "Text2", case.hwl)
             p.click(F, "Option7")

@@ -224,15 +224,21 @@ TEST_F(FutoryuKeisanTest, ConditionFieldsRefuseAndKeepTheEarlierValue) {
     EXPECT_EQ(NonUniformFroudeLimit, 0.5f);
     ui.ClearRecord();
 
-    // The start level is held against the downstream bed alone.
+    // The start level is held against the downstream bed alone: above it, as the calculation
+    // starts from it.
+    const Strings atBed{"計算開始水位は\r\n河床高より大きい数値を入力のこと"};
     Enter(ui, f.Text2, "4.999");
-    EXPECT_EQ(ui.MessageTexts(), Strings{"計算開始水位は\r\n河床高以上の数値を入力のこと"});
+    EXPECT_EQ(ui.MessageTexts(), atBed);
     EXPECT_TRUE(f.Text2.HasFocus());
+    ui.ClearRecord();
     Enter(ui, f.Text2, "5");
+    EXPECT_EQ(ui.MessageTexts(), atBed);
+    ui.ClearRecord();
+    Enter(ui, f.Text2, "5.001");
     EXPECT_TRUE(f.fa.HasFocus());
     EXPECT_EQ(f.fa.Row(), 1);
     EXPECT_EQ(f.fa.Col(), 1);
-    EXPECT_EQ(ui.MessageTexts().size(), 1u);
+    EXPECT_TRUE(ui.MessageTexts().empty());
   });
 }
 
@@ -306,6 +312,62 @@ TEST_F(FutoryuKeisanTest, SectionFieldsCheckTheirRulesAndRefreshTheTable) {
       }
     });
   }
+}
+
+// What the profile cannot run on is refused where it is typed, in the section panel and in the
+// table alike, and the earlier value kept: a cumulative distance that goes back past its
+// neighbour (named), and no roughness at the downstream end of a normal-depth start. The
+// calculation refuses such a distance from a file with the same message.
+TEST_F(FutoryuKeisanTest, DistanceOutOfOrderAndAMissingStartRoughnessAreRefusedWhereTyped) {
+  struct Case {
+    long section;
+    bool inTable, roughness;
+    vb::Integer start;
+    const char* typed;
+    const char* message;  // "" when taken
+  };
+  const std::string back = "No.5の距離は\r\nNo.4の距離(300m)以上の数値を入力のこと";
+  const std::string ahead = "No.3の距離は\r\nNo.4の距離(300m)以下の数値を入力のこと";
+  const std::string rough = "粗度係数は\r\n0より大きい数値を入力のこと";
+  const Case cases[] = {
+      {5, false, false, 1, "200", back.c_str()},  {5, true, false, 1, "200", back.c_str()},
+      {5, false, false, 1, "300", ""},            {3, false, false, 1, "350", ahead.c_str()},
+      {3, true, false, 1, "350", ahead.c_str()},  {3, true, false, 1, "300", ""},
+      {1, false, true, 1, "0", rough.c_str()},    {1, true, true, 1, "0", rough.c_str()},
+      {1, false, true, 3, "0", ""},               {2, true, true, 1, "0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.section) + (c.inTable ? " table " : " panel ") + c.typed);
+    vb::ScreenDriver ui;
+    Open(ui, [&](FutoryuKeisanForm& f) {
+      TextbookReach(f, 5);
+      NonUniformStartKind = c.start;
+      const bool distance = !c.roughness;
+      VbArray<vb::Single, 1>& values = distance ? NonUniformDistance : NonUniformRoughness;
+      const float earlier = values(c.section);
+      if (c.inTable) {
+        Edit(ui, f.fa, c.section, distance ? 2 : 4, c.typed);
+      } else {
+        f.fa.Select(c.section, 1);
+        ui.MouseUp(f.fa, vb::vbLeftButton, 0, 0, 0);
+        ui.Click(f.Command3);
+        Enter(ui, distance ? f.Text27 : f.Text16, c.typed);
+      }
+      EXPECT_FLOAT_EQ(values(c.section), *c.message ? earlier : static_cast<float>(std::atof(c.typed)));
+      EXPECT_EQ(ui.MessageTexts(), *c.message ? Strings{c.message} : Strings{});
+    });
+  }
+  vb::ScreenDriver ui;
+  Open(ui, [&](FutoryuKeisanForm& f) {
+    TextbookReach(f, 5);
+    NonUniformStartKind = 3;
+    NonUniformStartLevel = 12;
+    NonUniformDistance(5) = 200;  // as a file may hold it
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_FALSE(f.ResultCurrent());
+    EXPECT_EQ(ui.MessageTexts(), Strings{back});
+  });
 }
 
 TEST_F(FutoryuKeisanTest, NameFieldDefaultsTheEndsAndMovesToTheDistance) {

@@ -610,7 +610,7 @@ bool HfvForm::StoreCell(bool working, Long row, Long col) {
   }
   if (working)
     for (Long r = t.Rows() + 1; r <= kRows; ++r) t.Level(r) = t.Area(r) = t.Volume(r) = 0;
-  if (LevelChecks(working, row) && !working) engine::CopyEnteredToWorkingTable();
+  if (LevelChecks(working, row) && !working) engine::CopyEnteredToWorkingTable(false);
   return true;
 }
 
@@ -742,6 +742,11 @@ void HfvForm::WireFields() {
 }
 
 void HfvForm::Next() {
+  // A cell still being typed into is part of the table the check judges.
+  if (Text.Visible()) {
+    const Long row = fa.Row(), col = fa.Col();
+    if (print::StoreGridCellEditor(fa, Text)) StoreCell(false, row, col);
+  }
   const engine::HfvCheckResult r = engine::CheckHfvInput();
   if (!r.pass) {
     if (!r.message.empty()) RefuseInput(r.message);

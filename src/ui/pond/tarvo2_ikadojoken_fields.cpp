@@ -166,11 +166,13 @@ void Tarvo2IkadojokenForm::WireSectionFields() {
             store(2), NotNegative(), "距離は", "0より大きい数値を入力のこと", FocusIfVisible(*slope), true};
     d.afterLeave = refresh;
     Wire(d);
-    Field r{slope, "###0.0", exact(3), store(3), NotNegative(), "河床勾配の分母は",
+    // A level bed has no 1/r: the profile and the start section's table divide by r.
+    Field r{slope, "###0.0", exact(3), store(3), Positive(), "河床勾配の分母は",
             "0より大きい数値を入力のこと", FocusIfVisible(*rough), true};
     r.afterLeave = refresh;
     Wire(r);
-    Field n{rough, "0.0000", exact(4), store(4), NotNegative(), "粗度係数は",
+    Field n{rough, "0.0000", exact(4), store(4),
+            [section](double v) { return engine::ChannelRoughnessValid(section(), v); }, "粗度係数は",
             "0より大きい数値を入力のこと",
             [this, afterRough] {
               if (afterRough) {

@@ -397,7 +397,7 @@ vb::String Tarvo2IkadojokenForm::GridCellRefusal(Single grid, Long row, Long col
     if (!ValidSection(row)) return {};
     value = SectionValue(row, col);
     if (col == 5) value = SectionType(row);
-    return SectionCellRefusal(col, text, value);
+    return SectionCellRefusal(row, col, text, value);
   }
   if (grid == 2) {
     if (row + 1 > StartRows() || (col != 1 && col != 2)) return {};

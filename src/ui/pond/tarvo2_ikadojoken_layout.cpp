@@ -116,7 +116,7 @@ void StoreSectionValue(long i, vb::Long j, double value) {
     (*a)(S(), C(), 1, i) = static_cast<Single>(value);
 }
 
-vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value) {
+vb::String SectionCellRefusal(long section, vb::Long j, const vb::String& text, double& value) {
   struct Rule {
     const char* quantity;
     bool zero;  // 0 is taken
@@ -125,7 +125,7 @@ vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value)
   const char* const positive = "0より大きい数値を入力のこと";
   const char* const zeroOrMore = "0または0より大きい数値を入力のこと";
   static const Rule rules[17] = {
-      {}, {}, {"距離は", true, positive}, {"河床勾配の分母は", true, positive}, {"粗度係数は", true, positive}, {},
+      {}, {}, {"距離は", true, positive}, {"河床勾配の分母は", false, positive}, {"粗度係数は", true, positive}, {},
       {"Ｂは", false, positive}, {"ＨＬは", false, positive}, {"ＨＲは", false, positive}, {"ＤＬは", true, zeroOrMore},
       {"ＤＲは", true, zeroOrMore}, {"ＢＬは", false, positive}, {"ＢＲは", false, positive},
       {"ＵＬは", true, zeroOrMore}, {"ＵＲは", true, zeroOrMore}, {"ＨULは", false, positive},
@@ -146,8 +146,9 @@ vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value)
   room.holds = j == 2 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
   // A level bed is entered as a large r of 1/r: its wide column shows six digits before the point.
   if (j == 3) room.width = 8;
-  return print::NumberRefusal(text, room, value, [r](vb::Double v) {
-    return (r.zero ? v >= 0 : v > 0) ? vb::String() : vb::String(r.quantity) + "\r\n" + r.rule;
+  return print::NumberRefusal(text, room, value, [r, j, section](vb::Double v) {
+    const bool ok = j == 4 ? engine::ChannelRoughnessValid(section, v) : r.zero ? v >= 0 : v > 0;
+    return ok ? vb::String() : vb::String(r.quantity) + "\r\n" + r.rule;
   });
 }
 

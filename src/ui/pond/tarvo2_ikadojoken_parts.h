@@ -30,8 +30,9 @@ void StoreSectionValue(long i, vb::Long j, double value);
 void ClearSectionValue(long i, vb::Long j);
 // The entry rule of column j (2-16) of the section table: a number the cell's mask shows, the
 // quantity's rule as the section frames say it and, for the shape (5), the codes of the input
-// mode. Reads text into value; "" when taken.
-vb::String SectionCellRefusal(vb::Long j, const vb::String& text, double& value);
+// mode; the roughness of section No.1 as the calculation needs it. Reads text into value; "" when
+// taken.
+vb::String SectionCellRefusal(long section, vb::Long j, const vb::String& text, double& value);
 // A level of the start section's table (1) or its discharge (2), a coordinate (any column of the
 // point table): a number its cell shows, a discharge of 0 or more.
 vb::String StartCellRefusal(vb::Long j, const vb::String& text, double& value);

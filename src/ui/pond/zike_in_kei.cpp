@@ -102,7 +102,7 @@ ZikeInKeiForm::ZikeInKeiForm() : vb::Form("ZikeInKei") {
   minutes.store = [](vb::Double v) { PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn) = static_cast<Single>(v); };
   minutes.rule = [](vb::Double v) -> vb::String {
     const auto m = static_cast<Single>(v);
-    if (m < 0 || m > 120) return kTravelTimeRangeMessage;
+    if (!(m > 0) || m > 120) return kTravelTimeRangeMessage;
     if (TimeStepMinutes != 0 && engine::IsNotMultipleOfStep(m, TimeStepMinutes) == 1)
       return "計算時間(" + engine::PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること";
     return {};

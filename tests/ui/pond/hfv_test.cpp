@@ -587,6 +587,41 @@ TEST_F(HfvTest, NextRefusesARowWithoutItsArea) {
   EXPECT_EQ(model::PondHfvInputRows(1, 1), 3);
 }
 
+// A row typed into the grid that the table cannot keep is named by 次画面 at its first click,
+// whatever was said before: a level typed into a new row with its area not yet typed (the cell
+// committed by Enter or still open), and a middle row whose area was made 0.
+TEST_F(HfvTest, NextNamesATypedRowTheTableCannotKeepAtTheFirstClick) {
+  struct Case {
+    long row, col;
+    const char* typed;
+    vb::Integer endKey;
+    const char* message;
+  };
+  const Case cases[] = {
+      {4, 1, "13", vb::vbKeyReturn, "No.4の水面積が入力されていません\r\n入力するか､行を削除してください"},
+      {4, 1, "13", 0, "No.4の水面積が入力されていません\r\n入力するか､行を削除してください"},
+      {2, 2, "0", vb::vbKeyReturn, "No.2の水面積が入力されていません\r\n入力するか､行を削除してください"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.typed + " " + std::to_string(c.endKey));
+    SetUp();
+    model::CalcContext = 14;
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](HfvForm& f) {
+      model::SuppressFieldChecks = 1;  // as a refusal before may have left it
+      TypeCell(ui, f.fa, c.row, c.col, c.typed, c.endKey);
+      ui.ClearRecord();
+      ui.Click(f.Command21);
+      EXPECT_TRUE(f.Loaded());
+    });
+    EXPECT_EQ(next, "");
+    EXPECT_EQ(ui.MessageTexts(), Strings{c.message});
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 3), 12);
+    EXPECT_DOUBLE_EQ(model::PondHfvArea(1, 1, 3), 300);
+    if (c.row == 4) EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 4), 13);
+  }
+}
+
 TEST_F(HfvTest, PreviousScreenAndTools) {
   vb::ScreenDriver ui;
   EXPECT_EQ(Open(ui, [&](HfvForm& f) { ui.Click(f.Command20); }), "horyusisetu");

@@ -408,6 +408,37 @@ TEST_F(KouujokenTest, ARefusedEntryShowsTheEarlierValueAndSaysNoMore) {
   EXPECT_FLOAT_EQ(model::PondExponentM1(1, 1), 4);
 }
 
+// A coefficient refused on leaving (Tab) shows and keeps the earlier value, and the field after it
+// goes on as usual: a number typed into a next is refused at once, on Enter and on leaving.
+TEST_F(KouujokenTest, ACoefficientRefusedOnLeavingKeepsTheEarlierValue) {
+  model::PondRainWaveform(1, 1) = 2;
+  Formula(5000, 40, 3, 4);
+  vb::ScreenDriver ui;
+  Open(ui, [&](KouujokenForm& f) {
+    ui.Focus(f.Text10);
+    ui.Retype(f.Text10, "0");
+    ui.Press(vb::vbKeyTab);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"aの値は､0より大きい数値を入力のこと"});
+    EXPECT_EQ(vb::Trim(f.Text10.Text()), "5000.000");
+    EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 5000);
+    EXPECT_TRUE(f.Text11.HasFocus());
+    ui.Retype(f.Text11, "50");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(vb::Trim(f.Text10.Text()), "5000.000");
+    ui.ClearRecord();
+    for (vb::Integer key : {vb::vbKeyReturn, vb::vbKeyTab}) {
+      ui.Focus(f.Text10);
+      ui.Retype(f.Text10, "1234567890");
+      ui.Press(key);
+      EXPECT_EQ(ui.MessageTexts(), Strings{"999999.999以下の数値を入力のこと"});
+      ui.ClearRecord();
+      EXPECT_EQ(vb::Trim(f.Text10.Text()), "5000.000");
+    }
+  });
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 5000);
+  EXPECT_DOUBLE_EQ(model::PondFormula1B(1, 1), 50);
+}
+
 // A coefficient wider than its field shows is refused once with the largest number it shows; the
 // value before stays stored and shown.
 TEST_F(KouujokenTest, CoefficientTheFieldCannotShowIsRefused) {

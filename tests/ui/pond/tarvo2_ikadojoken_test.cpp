@@ -226,6 +226,56 @@ TEST_F(Tarvo2IkadojokenTest, SectionFrameFollowsTheRowAndItsFieldsKeepTheEarlier
   EXPECT_EQ(PondChannelSectionType(1, 1, 1, 1), 2);
 }
 
+// The start section's stage-discharge table divides by its roughness and its 1/r: a roughness of 0
+// at No.1 (while the table is computed from it) and a slope denominator of 0 anywhere are refused
+// where they are typed, in the frame and in the table, and 次画面 refuses them from a file.
+TEST_F(Tarvo2IkadojokenTest, WhatTheStartSectionCannotBeComputedWithIsRefusedWhereTyped) {
+  const std::string rough = "粗度係数は\r\n0より大きい数値を入力のこと";
+  const std::string slope = "河床勾配の分母は\r\n0より大きい数値を入力のこと";
+  struct Case {
+    vb::Single mode;
+    long row, col;
+    const char* message;  // "" when taken
+  };
+  for (const Case& c : {Case{1, 1, 4, rough.c_str()}, Case{2, 1, 4, ""}, Case{1, 2, 4, ""},
+                        Case{1, 1, 3, slope.c_str()}, Case{1, 2, 3, slope.c_str()}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.row) + " " + std::to_string(c.col));
+    ValidReach();
+    PondStartSectionHqMode(1, 1) = c.mode;
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IkadojokenForm& f) {
+      ui.ClearRecord();
+      TypeCell(ui, f.fa, c.row, c.col, "0");
+      EXPECT_EQ(ui.MessageTexts(), *c.message ? Strings{c.message} : Strings{});
+      const float kept = c.col == 4 ? PondChannelRoughness(1, 1, 1, c.row) : PondChannelBedSlope(1, 1, 1, c.row);
+      EXPECT_FLOAT_EQ(kept, *c.message ? (c.col == 4 ? 0.03F : 500.0F) : 0.0F);
+    });
+  }
+  // The frame of No.1.
+  ValidReach();
+  PondStartSectionHqMode(1, 1) = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    f.fa.Select(2, 1);
+    ui.Click(f.Command3);
+    ASSERT_EQ(f.Label34.Caption(), "No.1");
+    ui.ClearRecord();
+    Enter(ui, f.Text16, "0");
+    Enter(ui, f.Text15, "0");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{rough, slope}));
+    EXPECT_EQ(vb::Trim(f.Text15.Text()), "500.0");
+  });
+  EXPECT_FLOAT_EQ(PondChannelRoughness(1, 1, 1, 1), 0.03F);
+  EXPECT_FLOAT_EQ(PondChannelBedSlope(1, 1, 1, 1), 500);
+  // From a file: 次画面 names it.
+  ValidReach();
+  PondDesignKind(1, 1) = 11;
+  PondChannelRoughness(1, 1, 1, 1) = 0;
+  vb::ScreenDriver next;
+  EXPECT_EQ(Open(next, [&](Tarvo2IkadojokenForm& f) { next.Click(f.Command21); }), "");
+  EXPECT_EQ(next.MessageTexts(), Strings{"S は､0より大きい数値を入力のこと"});
+}
+
 TEST_F(Tarvo2IkadojokenTest, CoordinatePointsCountDrawAndClearOnReturn) {
   ValidReach();
   PondChannelSectionType(1, 1, 1, 1) = 3;

@@ -127,7 +127,7 @@ TEST_F(ZikeInKeiTest, TravelTimeIsCheckedBeforeItIsStored) {
     float stored;
     const char* message;
   } cases[] = {
-      {10, "0", 0, nullptr},
+      {10, "0", 20, "0＜HHL≦120の数値を入力のこと"},
       {10, "120", 120, nullptr},
       {10, "25", 20, "計算時間(10分)の倍数を入力すること"},
       {0.5f, "25", 25, nullptr},
@@ -156,6 +156,28 @@ TEST_F(ZikeInKeiTest, TravelTimeIsCheckedBeforeItIsStored) {
       EXPECT_EQ(ui.MessageTexts().at(0), c.message);
     }
   }
+}
+
+// Typed key by key into the four-digit box after a refused entry: what the box kept of a long
+// number is refused at once, and the earlier time stays.
+TEST_F(ZikeInKeiTest, ALongTravelTimeTypedAfterARefusalIsRefused) {
+  Network(2, 1);
+  model::TimeStepMinutes = 0;
+  model::PondDownstreamArrivalMinutes(1, 1) = 20;
+  vb::ScreenDriver ui;
+  Open(ui, [&](ZikeInKeiForm& f) {
+    for (const char* typed : {"1e30", "12345678901", "0"}) {
+      SCOPED_TRACE(typed);
+      ui.ClearRecord();
+      ui.Focus(f.Text1);
+      ui.Type(f.Text1, typed);
+      ui.Press(f.Text1, vb::vbKeyReturn);
+      EXPECT_EQ(ui.MessageTexts(), Strings{"0＜HHL≦120の数値を入力のこと"});
+      EXPECT_EQ(vb::Trim(f.Text1.Text()), "20");
+      EXPECT_TRUE(f.Text1.HasFocus());
+    }
+  });
+  EXPECT_EQ(model::PondDownstreamArrivalMinutes(1, 1), 20);
 }
 
 TEST_F(ZikeInKeiTest, CancelRecomputesOnlyAfterAChangedTravelTime) {
