@@ -468,8 +468,16 @@ class Road:
                    f"the box says {box!r}")
         while not p.no_message():   # nothing else is asked; a further box is noted and closed
             print("note: a further box:", p.answer(), flush=True)
-        for option, figure, what in ((PAGE_VALUES, "Σqmax", "the values page"),
-                                     (PAGE_DIAGRAM, "Qo=", "the effect diagram")):
+        text = self.report_pdf("refused", pages=1)
+        flat = text.replace(" ", "")
+        self.check("未計算" in flat and "Σqmax" not in flat and "粗度係数" not in flat,
+                   "after the refused calculation the PDF says 未計算 and prints no earlier figure",
+                   f"PDF text: {text[:300]!r}")
+        with open(os.path.join(p.work, "files", "report-refused.txt"), "w") as fh:
+            fh.write(text)
+        # the values page last: the chain's next return shows the page chosen last
+        for option, figure, what in ((PAGE_DIAGRAM, "Qo=", "the effect diagram"),
+                                     (PAGE_VALUES, "Σqmax", "the values page")):
             p.form("Modelmenu")
             p.click("Modelmenu", option)
             texts = p.wait(f"{what} of the refused calculation", lambda pic: (lambda t: t if any(
@@ -482,13 +490,6 @@ class Road:
                        and (old is None or old not in joined),
                        f"after the refused calculation {what} says 未計算 and shows no earlier figure",
                        f"page texts: {texts[:12]}")
-        text = self.report_pdf("refused")
-        flat = text.replace(" ", "")
-        self.check("未計算" in flat and "Σqmax" not in flat and "粗度係数" not in flat,
-                   "after the refused calculation the PDF says 未計算 and prints no earlier figure",
-                   f"PDF text: {text[:300]!r}")
-        with open(os.path.join(p.work, "files", "report-refused.txt"), "w") as fh:
-            fh.write(text)
 
     def menu(self, key):
         """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
@@ -545,8 +546,9 @@ class Road:
 
 
     # ---- the report ----
-    def report_pdf(self, when):
-        """The whole design report saved as PDF from the preview window; returns its text."""
+    def report_pdf(self, when, pages=2):
+        """The whole design report saved as PDF from the preview window, once it has at least
+        `pages` pages; returns its text."""
         p = self.p
         path = os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.pdf")
         self.menu("p")
@@ -567,7 +569,7 @@ class Road:
             # the main window's whole-report page opens the same preview window
             p.click("Modelmenu", PAGE_REPORT)
             p.form("KPrinter", timeout=60)
-        p.wait("the report in the preview", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] > 1,
+        p.wait("the report in the preview", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] >= pages,
                60)
         p.screenshot(f"preview-{when.replace(' ', '-')}")
         p.click("KPrinter", "Command1")
