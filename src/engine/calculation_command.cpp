@@ -84,6 +84,14 @@ bool FindFailingPond(Single step, Integer& fs, Integer& fc) {
 
 String Over(bool over) { return over ? "Over" : "    "; }
 
+// A refused or stopped calculation leaves the results of earlier inputs in memory. They are
+// withdrawn here, where every calculation of the ponds passes, so that no page, report or replay
+// takes them for the results of the inputs shown, until a calculation goes through.
+void WithdrawResults() {
+  CalcResultsWithdrawn = 1;
+  if (Services().discardPondResultWorkFile) Services().discardPondResultWorkFile();
+}
+
 }  // namespace
 
 Single FindDividingTimeStep(Integer mode) {
@@ -166,6 +174,7 @@ void RunModelCalculationFromMenu(Integer mode) {
     CheckDownstreamTravelTimes();
     if (StepCheckRefused == 1) {
       StepCheckRefused = 0;
+      WithdrawResults();
       Pointer(0);
       return;
     }
@@ -204,6 +213,7 @@ void RunModelCalculationFromMenu(Integer mode) {
   const Integer startStage = CurrentStage, startColumn = CurrentColumn;
   // The criterion of the data; a pond with Fuji outlets switches it on for itself only.
   const Integer fujiOfData = FujiOutletCriterion;
+  bool anyRefused = false;
   const long first = mode == 0 ? startStage : 1;
   for (long i = first; i <= stages; ++i) {
     CurrentStage = static_cast<Integer>(i);
@@ -223,7 +233,10 @@ void RunModelCalculationFromMenu(Integer mode) {
           Ask("洪水到達時間(" + PlainNumber(PondArrivalTime(i, j)) + ")は、" + "\r\n" + "計算時間(" +
                   PlainNumber(TimeStepMinutes) + "分)の倍数を入力すること",
               MessageButtons::Ok);
+          WithdrawResults();
           Pointer(0);
+          CurrentStage = startStage;
+          CurrentColumn = startColumn;
           return;
         }
 
@@ -236,14 +249,18 @@ void RunModelCalculationFromMenu(Integer mode) {
           if (mode == 1 && ui.setHydroCaseResetVisible)
             ui.setHydroCaseResetVisible(NetworkHasMultiCasePonds == 1 && AdoptedCaseOverridden == 2);
           // a stopped pond leaves no results to hand on, also under the automatic design
-          if (DataErrorState == 1) {
+          if (DataErrorState == 1 || (!refused && DataErrorState != 0)) {
+            WithdrawResults();
             Pointer(0);
             CurrentStage = startStage;
             CurrentColumn = startColumn;
             return;
           }
         }
-        if (!refused) {
+        if (refused) {
+          anyRefused = true;
+          WithdrawResults();
+        } else {
           if (LateralFloodName.Contains(j)) HydroFloodName = LateralFloodName(j);
           if (computed) PondFloodName(i, j) = HydroFloodName;
 
@@ -308,6 +325,7 @@ void RunModelCalculationFromMenu(Integer mode) {
     }
   }
   if (mode == 1 && ui.setProgress) ui.setProgress(0);
+  CalcResultsWithdrawn = anyRefused ? 1 : 0;
   Pointer(0);
   CurrentStage = startStage;
   CurrentColumn = startColumn;

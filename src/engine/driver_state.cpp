@@ -120,6 +120,7 @@ void ResetServices() {
     if (Controls().message)
       Controls().message("'" + model::PondResultWorkFilePath() + "'\r\nファイルの登録ができません", MessageButtons::Ok);
   };
+  s.discardPondResultWorkFile = [] { model::DiscardPondResultWorkFile(); };
   s.computeObservedRainfallDurationMinutes = [] { return model::ComputeObservedRainfallDurationMinutes(); };
 }
 

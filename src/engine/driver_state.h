@@ -56,6 +56,7 @@ struct DriverServices {
   std::function<Integer(Integer stage, Integer column)> selectOptimumOrificeCase;
   std::function<Integer()> markAdoptedCaseForPrint;
   std::function<void()> savePondResultWorkFile;
+  std::function<void()> discardPondResultWorkFile;
   std::function<Single()> computeObservedRainfallDurationMinutes;
 };
 DriverServices& Services();

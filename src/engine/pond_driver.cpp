@@ -408,13 +408,14 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;
     if (mode == 0 && searchStage == s && searchColumn == c && PondAutoCalcState(s, c) >= 2) {
       SearchDesignValues(mode);
-      if (DataErrorState == 1) return true;
+      // a stopped routing (2) stops the pond as an error of the driver (1) does
+      if (DataErrorState != 0) return true;
     } else {
       const Integer last = std::max<Integer>(std::min<Integer>(PondCaseCount(s, c), kSectionCases), 1);
       for (Integer k = 1; k <= last; ++k) {
         CurrentCase = k;
         RoutePondCase(mode, 0);
-        if (DataErrorState == 1) return true;
+        if (DataErrorState != 0) return true;
       }
     }
 

@@ -15,6 +15,7 @@ vb::Integer PrintPart = 0;
 vb::String DataFolder;
 vb::Integer ReadingOldProjectPonds = 0;
 vb::Integer CalcExecuted = 0;
+vb::Integer CalcResultsWithdrawn = 0;
 vb::String HydroFloodName;
 
 vb::Integer ReservedInteger = 0;

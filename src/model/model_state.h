@@ -25,6 +25,9 @@ extern vb::String DataFolder;
 extern vb::Integer ReadingOldProjectPonds;
 // 1 after the current screen has run its calculation.
 extern vb::Integer CalcExecuted;
+// 1 after the pond calculation was refused or stopped, until one goes through: the results in
+// memory then belong to other inputs, and the result pages and the report say 未計算 instead.
+extern vb::Integer CalcResultsWithdrawn;
 // The flood name written in the first line of a hydrograph file.
 extern vb::String HydroFloodName;
 

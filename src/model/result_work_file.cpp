@@ -241,6 +241,15 @@ bool SavePondResultWorkFile() {
   return true;
 }
 
+void DiscardPondResultWorkFile() {
+  if (!SetName()) return;
+  const String path = PondResultWorkFilePath();
+  try {
+    if (vb::FileExists(path)) vb::Kill(path);
+  } catch (const std::exception&) {
+  }
+}
+
 bool LoadPondResultWorkFile() {
   if (!SetName()) return false;
   const String path = PondResultWorkFilePath();

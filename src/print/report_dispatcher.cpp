@@ -20,6 +20,7 @@
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "print/print_text.h"
 
 namespace print {
 
@@ -367,6 +368,11 @@ struct DesignRun {
 };
 
 void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgress& progress) {
+  // results of other inputs are never printed as these inputs' results
+  if (CalcResultsWithdrawn == 1) {
+    if (prepareOnly != 1) PrintResultsWithdrawnPage(t);
+    return;
+  }
   DesignRun run{t, progress};
   PrintTableLastRow = 0;
   PrintPendingChapter = 0;
@@ -465,6 +471,19 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
 }
 
 }  // namespace
+
+void PrintResultsWithdrawnPage(ReportTarget&) {
+  vb::String name;
+  if (PondFileNames.Contains(CurrentStage, CurrentColumn)) {
+    SplitPathIntoFolderAndName(PondFileNames(CurrentStage, CurrentColumn));
+    name = PathTail;
+  }
+  PrintCurrentLine = 0;
+  if (!name.empty()) PrintTextAt(PrintLeftX, LineY(), 0, name, 0, 5, 0);
+  PrintCurrentLine += 2;
+  PrintTextAt(PrintLeftX, LineY(), 0, "未計算", 0, 5, 0);
+  PrintCurrentLine += 1;
+}
 
 Integer CommonPageTableRows(Integer calcGroupKind) {
   Integer n = 0;

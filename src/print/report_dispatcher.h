@@ -17,6 +17,10 @@ using ReportProgress = std::function<void(vb::Integer)>;
 void PrintSelectedCalculationReport(ReportTarget& target, ReportCaption& caption, vb::Integer prepareOnly,
                                     const ReportProgress& progress = {});
 
+// In place of the results of a pond whose calculation was refused or stopped
+// (CalcResultsWithdrawn): the pond's file name and 未計算 on the current page.
+void PrintResultsWithdrawnPage(ReportTarget& target);
+
 // Told the name of every chapter procedure just before the dispatcher calls it (for tests and
 // diagnostics); unset, nothing is told.
 extern std::function<void(std::string_view)> ReportChapterObserver;

@@ -749,13 +749,38 @@ SimpleStop GkaninpForm::RunKind() {
   if (stop == SimpleStop::None) {
     KeepComputedTimes();
     ShowResults(storage);
-  } else if (const char* message = SimpleStopMessage(stop); *message) {
-    if (SimpleStopBeeps(stop)) vb::Beep();
-    vb::MsgBox(message);
+  } else {
+    ClearResults(stop);
   }
   lastStop_ = stop;
   inputsStale_ = recalcStale_ = false;
   return stop;
+}
+
+// A stopped calculation leaves no volume of earlier inputs: the result row says 未計算 and
+// nothing is handed on or saved as the result; the stop is told.
+void GkaninpForm::ClearResults(SimpleStop stop) {
+  SimpleCandidateCount = 0;
+  for (long i = 1; i <= 2; ++i) {
+    SimpleCandidateTi(i) = 0;
+    SimpleCandidateVolume(i) = 0;
+    SimpleCandidateVolumeRounded(i) = 0;
+  }
+  SimpleVolume = 0;
+  SimpleMaxVi = 0;
+  LastSimpleVolume = 0;
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&Label18[1], &Label20[1], &Label31[1], &Label19[1],
+                                                            &Label21[1], &Label47, &Label32[1], &Label33, &Frame5,
+                                                            &Option9, &Option10})
+    c->SetVisible(false);
+  Label18[0].SetCaption("");
+  Label31[0].SetCaption("");
+  Label32[0].SetCaption("");
+  Label19[0].SetCaption("未計算");
+  if (const char* message = SimpleStopMessage(stop); *message) {
+    if (SimpleStopBeeps(stop)) vb::Beep();
+    vb::MsgBox(message);
+  }
 }
 
 void GkaninpForm::KeepComputedTimes() {
@@ -813,8 +838,13 @@ bool GkaninpForm::Recalculate() {
     return refuse("最大値が存在していません");
   const vb::Integer kind = SimpleCalcType;
   const bool storage = kind != 2;
-  if (storage ? SimpleRecalcTi == 2 && SimpleRecalcRc == 2 : SimpleRecalcTi == 2)
-    return refuse("変更項目がなしになっています");
+  if (storage ? SimpleRecalcTi == 2 && SimpleRecalcRc == 2 : SimpleRecalcTi == 2) {
+    // An item switched off since the results shown were computed: they follow the inputs shown
+    // again only by a fresh calculation.
+    if (!recalcStale_) return refuse("変更項目がなしになっています");
+    RunKind();
+    return lastStop_ == SimpleStop::None && SimpleNoMaximum != 1;
+  }
   if (storage && SimpleRecalcRc == 1 && SimpleRc <= 0) return refuse(kRcMessage);
   if (SimpleRecalcValueChoice == 0) SimpleRecalcValueChoice = 1;
   if (SimpleRecalcTi == 1) {
@@ -827,25 +857,23 @@ bool GkaninpForm::Recalculate() {
   if (!storage) {
     stop = EvaluateSimpleInfiltrationVolume();
   } else {
-    // A changed rc moves the maximum: the volume is evaluated again after the search, at the
-    // entered time when that is changed too.
+    // The search runs again whatever item is on: it takes the rc the rc item says (the entered
+    // one, or the one from Qc once the item is off), and so the cut intensity of the volume. The
+    // volume is evaluated after it, at the entered time when that is changed too.
     const vb::Integer time = SimpleRecalcTi;
-    if (SimpleRecalcRc == 1) {
-      const double enteredMax = SimpleMaxTi;
-      SimpleRecalcTi = 2;
-      stop = FindSimpleStorageMaximum();
-      SimpleRecalcTi = time;
-      if (time == 1 && SimpleCandidateCount != 2) SimpleMaxTi = enteredMax;
-    }
+    const double enteredMax = SimpleMaxTi;
+    SimpleRecalcTi = 2;
+    stop = FindSimpleStorageMaximum();
+    SimpleRecalcTi = time;
+    if (time == 1 && SimpleCandidateCount != 2) SimpleMaxTi = enteredMax;
     if (stop == SimpleStop::None && SimpleNoMaximum != 1) stop = EvaluateSimpleStorageVolume();
   }
   if (stop == SimpleStop::None) {
     if (rcEntered) SimpleRcEntered = 1;
     if (atComputedTime) KeepComputedTimes();
     ShowResults(storage);
-  } else if (const char* message = SimpleStopMessage(stop); *message) {
-    if (SimpleStopBeeps(stop)) vb::Beep();
-    vb::MsgBox(message);
+  } else {
+    ClearResults(stop);
   }
   lastStop_ = stop;
   recalcStale_ = false;

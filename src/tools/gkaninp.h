@@ -118,6 +118,7 @@ class GkaninpForm : public vb::Form, public ui::FootButtons, public PitchChoiceC
   void ChooseUnit(int unit);
   calc::SimpleStop RunKind();
   void ShowResults(bool storage);
+  void ClearResults(calc::SimpleStop stop);
   void KeepComputedTimes();
   void ShowStoredCandidates();
   void ShowIntensityTable();

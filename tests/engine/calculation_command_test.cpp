@@ -326,5 +326,50 @@ TEST_F(CommandTest, TwoStageLagIsAddedOnce) {
   EXPECT_EQ(saved, 2);  // only the stage-2 pond is computed
 }
 
+// A pond whose routing stops (as a stopped routing leaves it, DataErrorState 2), or a step the
+// calculation refuses, leaves no results to show: the walk stops there, nothing is handed on or saved, the pond's work
+// file goes and the results are withdrawn until a calculation goes through.
+TEST_F(CommandTest, AStoppedOrRefusedPondWithdrawsTheResults) {
+  const struct {
+    const char* what;
+    vb::Integer stopState;  // what the routing of pond (1, 1) leaves; 0 goes through
+    float arrival;          // 25 is refused by the step of 10 min
+    int savedPonds, routedPonds;
+  } cases[] = {
+      {"routing stopped", 2, 10, 0, 1},
+      {"driver error", 1, 10, 0, 1},
+      {"step offer refused", 0, 25, 0, 0},  // 5 min divides 25: offered and answered No
+      {"through", 0, 10, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpGrid({2});
+    Pond(1, 1, 1);
+    Pond(1, 2, 1);
+    PondArrivalTime(1, 1) = c.arrival;
+    InstallRouting();
+    const auto route = Services().dispatchPondRouting;
+    Services().dispatchPondRouting = [&](vb::Integer m, const ProgressCallback& p, vb::Integer f) {
+      route(m, p, f);
+      if (CurrentColumn == 1) DataErrorState = c.stopState;
+    };
+    std::vector<std::pair<int, int>> discarded;
+    Services().discardPondResultWorkFile = [&] { discarded.push_back({CurrentStage, CurrentColumn}); };
+    CalcResultsWithdrawn = 0;
+    answers = {false};
+    RunModelCalculationFromMenu(1);
+    const bool through = c.stopState == 0 && c.arrival == 10;
+    EXPECT_EQ(CalcResultsWithdrawn, through ? 0 : 1);
+    EXPECT_EQ(saved, c.savedPonds);
+    EXPECT_EQ(routed, c.routedPonds);
+    if (through) EXPECT_TRUE(discarded.empty());
+    else EXPECT_EQ(discarded, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(CurrentStage, 1);
+    EXPECT_EQ(CurrentColumn, 1);
+    routed = saved = 0;
+    routedPonds.clear();
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -23,7 +23,7 @@ const std::set<std::string> kNotSetByReaders = {
     // the outcome of a reading, and what it records of the file it tried before reading it
     "DataErrorState", "CurrentCase", "PreviousDataFileName", "RainProbFilePath", "RainProbOpenedPath",
     // hand-over between screens
-    "CalcExecuted", "HydroFloodName", "SkipNextRefresh", "PrintRequest", "PrintPart", "LeavingByButton", "AppTitle",
+    "CalcExecuted", "CalcResultsWithdrawn", "HydroFloodName", "SkipNextRefresh", "PrintRequest", "PrintPart", "LeavingByButton", "AppTitle",
     // results the tools hand to the screens
     "ArrivalTimeMinutes", "ArrivalKadoyaRound", "ArrivalKadoyaTp",
     "OrificeAreaFirstUnrounded", "OrificeAreaFirst", "OrificeHeightFirst", "OrificeWidthFirst",

@@ -3,7 +3,8 @@
 alone off-site, every input typed on the input screen; the required volume checked against the
 road's own closed-form maximum, the allowable discharge changed to see it follow, the volume at a
 changed time, then a fresh calculation, the print options, the preview saved as PDF and its text
-checked for the volume and the computed time. Then kind 3 on site: the facilities typed into the
+checked for the volume and the computed time; an entered rc, then switched off again before a
+changed time, which then takes rc from Qc. Then kind 3 on site: the facilities typed into the
 sub-area grid, their infiltration Fc in the volume on the screen and in the PDF."""
 import math
 import os
@@ -158,6 +159,34 @@ def changed_rc(p, s, pdf):
         raise RoadFailure("the report still derives rc from Qc")
 
 
+def switched_off_rc(p, s, pdf):
+    """rc値変更 back to なし, then 時間変更 at 100 min and 再計算開始: the volume at that time comes
+    from the rc of Qc again, on the screen and in the report, which derives rc from Qc."""
+    p.form("fileout")
+    p.click("fileout", "Command20")           # 前画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command20")
+    p.form("Gkaninp")
+    s.rc = None
+    rc = f32(360.0 * f32(s.qc) / (f32(s.coef) * s.area))
+    changed = 100
+    volume = s.volume_at(changed)
+    p.click("Gkaninp", "Option6")             # rc値変更 なし
+    p.click("Gkaninp", "Option7")             # 時間変更 あり
+    p.enter_field("Gkaninp", "Text12", changed)
+    p.click("Gkaninp", "Command2")            # 再計算開始
+    wait_label(p, "Gkaninp", "Label19[0]", str(volume), "the volume at 100 min with rc from Qc")
+    wait_label(p, "Gkaninp", "Text1", f"{rc:.3f}", "rc from Qc shown again")
+    p.screenshot("rc-switched-off")
+    p.click("Gkaninp", "Command21")           # 次画面
+    p.form("Gatomenu")
+    p.click("Gatomenu", "Command21")          # 印刷
+    text = preview_pdf(p, pdf)
+    require_in_pdf(p, text, (f"= {rc:.3f} (mm/hr)", f"{volume:,}"))
+    if "(入力値)" in text or "rc=50.000" in "".join(text.split()):
+        raise RoadFailure("the report still prints the rc switched off")
+
+
 def new_input(p, title):
     """From the start screen to the calculation kinds of a new simple-method input."""
     p.single_calculation("Command8")          # 簡便法
@@ -212,6 +241,7 @@ def road(binary, work):
         if "を採用する" in flat or "を使用する" in flat:
             raise RoadFailure("the report prints a changed time the last calculation did not use")
         changed_rc(p, s, os.path.join(files, "simple-rc.pdf"))
+        switched_off_rc(p, s, os.path.join(files, "simple-rc-off.pdf"))
     finally:
         p.screenshot("end")
         p.kill()

@@ -190,9 +190,10 @@ class Road:
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 
-    def enter_pond(self, case, first, check_slips=True, rain=None):
+    def enter_pond(self, case, first, check_slips=True, rain=None, start_flow=None):
         """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen; with `rain` the
-        channel's inflow is the catchment's runoff of that rainfall instead of the entered flood."""
+        channel's inflow is the catchment's runoff of that rainfall instead of the entered flood;
+        with `start_flow` (row, flow) a flow of the start section's table is typed again."""
         p = self.p
         p.click("Modelmenu", "Label1[4]")
         p.form("FileDialog")
@@ -278,6 +279,11 @@ class Road:
                 self.cell(F, "fb", row, 1, level)
                 self.cell(F, "fb", row, 2, flow)
             p.screenshot("channel")
+        if start_flow is not None:
+            row, flow = start_flow
+            p.control("Tarvo2Ikadojoken", "fb")
+            self.cell("Tarvo2Ikadojoken", "fb", row, 2, flow)
+            p.screenshot(f"channel-start-flow-{row}-{flow}")
         self.next_screen("Tarvo2Ikadojoken", "Command21", "horyusisetu")
         if first:
             F = "horyusisetu"
@@ -406,9 +412,12 @@ class Road:
         q = self.figure(texts, "Σqmax")
         self.check_report(case, "first pass")
 
-        # 3. edit: a lower crest
+        # 2. a refused calculation: no figure of the run before stands
+        self.refused_calculation(case, q)
+
+        # 3. edit: a lower crest (and the start section's flow of the refused pass typed back)
         lower = expected.Case(**{**case.__dict__, "crest": 11.3})
-        self.enter_pond(lower, first=False)
+        self.enter_pond(lower, first=False, start_flow=(1, case.start_table[1][1]))
         # the page on view when the chain comes back (the values page, chosen last) is the new crest's
         shown = p.settled().forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]
         crests = [t.strip() for t in shown if "天端高Hc=" in t]
@@ -454,6 +463,42 @@ class Road:
         self.menu("x")
         p.answer_until_exit("いいえ")
         print(f"run time {time.monotonic() - t0:.0f} s")
+
+    REFUSAL = "計算開始断面の水位・流量表に同じ流量の行があるため計算できません"
+
+    def refused_calculation(self, case, q):
+        """Two rows of the start section's table with the same flow (the bed's 0 typed again for the
+        row above it): each cell is taken, only the calculation refuses the pair. The values page,
+        the effect diagram and the PDF then say 未計算 and show no figure of the run before."""
+        p = self.p
+        self.enter_pond(case, first=False, start_flow=(1, 0))
+        box = p.answer(timeout=60)
+        self.check(self.REFUSAL in box, "the calculation refuses two start-section rows of the same flow",
+                   f"the box says {box!r}")
+        while not p.no_message():   # nothing else is asked; a further box is noted and closed
+            print("note: a further box:", p.answer(), flush=True)
+        text = self.report_pdf("refused", pages=1)
+        flat = text.replace(" ", "")
+        self.check("未計算" in flat and "Σqmax" not in flat and "粗度係数" not in flat,
+                   "after the refused calculation the PDF says 未計算 and prints no earlier figure",
+                   f"PDF text: {text[:300]!r}")
+        with open(os.path.join(p.work, "files", "report-refused.txt"), "w") as fh:
+            fh.write(text)
+        # the values page last: the chain's next return shows the page chosen last
+        for option, figure, what in ((PAGE_DIAGRAM, "Qo=", "the effect diagram"),
+                                     (PAGE_VALUES, "Σqmax", "the values page")):
+            p.form("Modelmenu")
+            p.click("Modelmenu", option)
+            texts = p.wait(f"{what} of the refused calculation", lambda pic: (lambda t: t if any(
+                "未計算" in x or figure in x for x in t) else None)(
+                pic.forms["Modelmenu"].pages.get("Printer2", (0, 0, []))[2]), 15)
+            p.screenshot(f"refused-{option}")
+            joined = " ".join(texts)
+            old = f"{q:.4f}" if q is not None else None
+            self.check("未計算" in joined and figure not in joined and "Hc=" not in joined
+                       and (old is None or old not in joined),
+                       f"after the refused calculation {what} says 未計算 and shows no earlier figure",
+                       f"page texts: {texts[:12]}")
 
     def menu(self, key):
         """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
@@ -510,8 +555,9 @@ class Road:
 
 
     # ---- the report ----
-    def report_pdf(self, when):
-        """The whole design report saved as PDF from the preview window; returns its text."""
+    def report_pdf(self, when, pages=2):
+        """The whole design report saved as PDF from the preview window, once it has at least
+        `pages` pages; returns its text."""
         p = self.p
         path = os.path.join(self.p.work, "files", f"report-{when.replace(' ', '-')}.pdf")
         self.menu("p")
@@ -532,7 +578,7 @@ class Road:
             # the main window's whole-report page opens the same preview window
             p.click("Modelmenu", PAGE_REPORT)
             p.form("KPrinter", timeout=60)
-        p.wait("the report in the preview", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] > 1,
+        p.wait("the report in the preview", lambda pic: pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] >= pages,
                60)
         p.screenshot(f"preview-{when.replace(' ', '-')}")
         p.click("KPrinter", "Command1")

@@ -17,6 +17,7 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/print_option_state.h"
+#include "model/print_state.h"
 #include "model/number_format.h"
 #include "model/report_state.h"
 #include "model/screen_state.h"
@@ -29,6 +30,8 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/pagemodel/document_target.h"
+#include "print/report_chapters.h"
 #include "tools/simple_screen_fixture.h"
 
 namespace {
@@ -523,6 +526,89 @@ TEST_F(GkaninpTest, AChangedRcStaysWhenTheScreenIsShownAgain) {
   });
   EXPECT_EQ(SimpleRcEntered, 0);
   EXPECT_DOUBLE_EQ(LastSimpleVolume, 2700);
+}
+
+// Every text of the sheet the report prints from the results the screen left, joined.
+std::string PrintedSheet() {
+  pagemodel::RecordingTarget target;
+  pagemodel::PrintTarget* const before = PrintTarget;
+  PrintTarget = &target;
+  SetPrintPageFrame(1);
+  DimensionPageTable(60);
+  target.StartDoc();
+  PrintCurrentLine = 0;
+  print::PrintSimpleMethodPondVolumeReport(target);
+  PrintTarget = before;
+  std::string all;
+  for (int p = 0; p < target.PageCount(); ++p)
+    for (const auto* op : target.OpsOfKind(p, pagemodel::OpKind::Text)) all += op->text + "|";
+  return all;
+}
+
+// An rc item switched back to なし no longer counts: a later recalculation (of the time, or with
+// nothing on) takes rc from Qc again, and the screen and the report show the volume of rc 40.
+TEST_F(GkaninpTest, ASwitchedOffRcNoLongerCounts) {
+  const struct {
+    const char* what;
+    bool timeChange;
+    double volume;
+  } cases[] = {
+      {"then the time item at 50 min", true, std::floor((5000 / 90.0 - 20) * 1.5 * 50)},
+      {"then nothing on", false, 2700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data();
+    vb::ScreenDriver ui;
+    Open(ui, [&](GkaninpForm& f) {
+      ui.Click(f.Option5);
+      Enter(ui, f.Text1, "20");
+      ui.Click(f.Command2);  // 再計算開始 with rc 20
+      ui.Click(f.Option6);   // rc item なし
+      if (c.timeChange) {
+        ui.Click(f.Option7);
+        ui.Retype(f.Text12, "50");
+        ui.Focus(f.Text2);
+      }
+      ui.ClearRecord();
+      ui.Click(f.Command2);
+      EXPECT_TRUE(ui.MessageTexts().empty());
+      EXPECT_TRUE(f.Option6.Value());
+      EXPECT_EQ(f.Text1.Text(), " 40.000");
+      EXPECT_EQ(f.Label19[0].Caption(), FormatNumberPadded(c.volume, "#########0"));
+    });
+    EXPECT_EQ(SimpleRcEntered, 0);
+    EXPECT_FLOAT_EQ(SimpleRc, 40);
+    EXPECT_DOUBLE_EQ(LastSimpleVolume, c.volume);
+    const std::string sheet = PrintedSheet();
+    EXPECT_NE(sheet.find("| = 40.000 (mm/hr)|"), std::string::npos) << sheet;  // rc = 360·Qc/(f·A)
+    EXPECT_EQ(sheet.find("(入力値)"), std::string::npos);
+  }
+}
+
+// A calculation stopped for inputs too small leaves no volume of the inputs before: the row says
+// 未計算 and nothing is handed on.
+TEST_F(GkaninpTest, AStoppedCalculationClearsTheEarlierVolume) {
+  SimpleCalcType = 2;
+  SimpleInfilBottomArea = 500;
+  SimpleInfilCoefK = 0.01f;
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](GkaninpForm& f) {
+    ASSERT_GT(LastSimpleVolume, 0);
+    ASSERT_NE(f.Label19[0].Caption(), "");
+    // K·a'/100 = 0.0000001·500/100 rounds to 0 m³/s
+    Enter(ui, f.Text10, "0.0000001");
+    ui.ClearRecord();
+    ui.Click(f.Command3);  // 計算実行
+    EXPECT_EQ(ui.MessageTexts(), Strings{"浸透量が小さすぎます"});
+    EXPECT_EQ(f.Label19[0].Caption(), "未計算");
+    EXPECT_EQ(f.Label18[0].Caption(), "");
+    ui.Click(f.Command21);
+  });
+  EXPECT_EQ(next, "");
+  EXPECT_EQ(LastSimpleVolume, 0);
+  EXPECT_EQ(SimpleCandidateCount, 0);
+  EXPECT_EQ(SimpleCandidateVolume(1), 0);
 }
 
 // An rc entered for the recalculation but not yet used is used by the next button.

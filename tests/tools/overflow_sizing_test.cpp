@@ -425,4 +425,37 @@ TEST_F(OverflowSizingTest, NoQualifyingRowShowsNone) {
   EXPECT_FLOAT_EQ(LastSpillwayLength, 7);
 }
 
+// The screen's own print after a case no width can pass: the report prints row 1 as the screen
+// shows none, not the row adopted for the case before (the computed one or one the user chose).
+TEST_F(OverflowSizingTest, ThePrintOfACaseNoWidthPassesShowsNoEarlierRow) {
+  for (const char* chosen : {"", "10"}) {
+    SCOPED_TRACE(chosen);
+    spillwaytest::WorkedExample();
+    PrintPreviewMaximized = 1;
+    std::vector<std::string> widths;
+    vb::ScreenDriver ui;
+    ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+      const auto& doc = k.Printer1.Doc();
+      for (int p = 0; p < doc.PageCount(); ++p)
+        for (const auto& t : doc.TextsOnPage(p))
+          if (t.find("越流幅") != std::string::npos && t.find("L =") != std::string::npos) widths.push_back(vb::Trim(t));
+      ui.Click(k.Cancel);
+    });
+    ui.ShowModal<KouzibakiForm>(tools::Kouzibaki, [&](KouzibakiForm& f) {
+      if (*chosen) Enter(ui, f.Text12, chosen);
+      ui.Click(f.Command21);  // the report of the case that passes first
+      ASSERT_FALSE(widths.empty());
+      EXPECT_NE(widths.back().find(*chosen ? "L = 10.0(m)" : "L = 7.0(m)"), std::string::npos) << widths.back();
+      widths.clear();
+      Enter(ui, f.Text1, "100");
+      Enter(ui, f.Text11, "100");  // the last field sizes the case
+      ASSERT_TRUE(f.Label61.Visible()) << "no width passes";
+      ui.Click(f.Command21);
+      if (f.Loaded()) f.Unload();
+    });
+    ASSERT_FALSE(widths.empty());
+    for (const auto& w : widths) EXPECT_NE(w.find("L = 1.0(m)"), std::string::npos) << w;
+  }
+}
+
 }  // namespace

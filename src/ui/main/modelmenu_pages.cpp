@@ -12,6 +12,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "print/report_chapters.h"
+#include "print/report_dispatcher.h"
 #include "ui/main/modelmenu.h"
 #include "ui/main/modelmenu_internal.h"
 #include "model/print_state.h"
@@ -74,7 +75,10 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   const Integer cs = CurrentStage, cc = CurrentColumn;
   const bool pond = CurrentPondInArrays();
   const bool lateral = pond && DesignMode == 1 && (PondDesignKind(cs, cc) == 11 || PondDesignKind(cs, cc) == 12);
-  if (ITMD == 2) {
+  if (pond && CalcResultsWithdrawn == 1) {
+    // the calculation of these inputs was refused: no page shows the figures of earlier ones
+    print::PrintResultsWithdrawnPage(t);
+  } else if (ITMD == 2) {
     print::PrintLevelVolumeGraph(t, 1, 0);
   } else if (ITMD == 3) {
     print::PrintRainLevelFlowGraph(t, 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
+#include "print/report_dispatcher.h"
+#include "platform/pagemodel/document_target.h"
 #include "ui/main/modelmenu.h"
 #include "ui/pond/file_dialog.h"
 #include "ui/pond/fileout.h"
@@ -69,8 +72,10 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
     apptest::AppTest::TearDown();
   }
 
-  // The scripts of the whole chain; `edit` walks a pond that has its file and lowers the crest.
-  void ScriptChain(vb::ScreenDriver& ui, const std::string& file, bool edit, Strings& road, Levels at = {}) {
+  // The scripts of the whole chain; `edit` walks a pond that has its file and lowers the crest;
+  // `beforeSave` runs on the save screen, past the checks of the screens before it.
+  void ScriptChain(vb::ScreenDriver& ui, const std::string& file, bool edit, Strings& road, Levels at = {},
+                   std::function<void()> beforeSave = {}) {
     ui.OnModal<::ui::FileDialogForm>([&ui, edit, &road](::ui::FileDialogForm& f) {
       road.push_back("FileDialog");
       if (!edit) {
@@ -157,8 +162,9 @@ class Tarvo2RoadTest : public pondroad::PondRoadTest {
       }
       ui.Click(f.Command21);
     });
-    ui.OnModal<::ui::FileoutForm>([&ui, file, &road](::ui::FileoutForm& f) {
+    ui.OnModal<::ui::FileoutForm>([&ui, file, &road, beforeSave](::ui::FileoutForm& f) {
       road.push_back("fileout");
+      if (beforeSave) beforeSave();
       ui.AnswerFile(file);
       Release(ui, f.Command6);
       ui.Click(f.Command21);
@@ -264,6 +270,77 @@ TEST_F(Tarvo2RoadTest, AfterACrestEditTheValuesPageShowsNoFiguresOfTheOldCrest) 
   EXPECT_NE(overflow(after), "");
   EXPECT_NE(overflow(after), overflow(before)) << "a lower crest spills more into the pond";
   ui.SaveScreenshot(m, "tarvo2_crest_edit_values");
+}
+
+// A calculation refused (the start section's roughness 0, past the screens' checks, so that only
+// the calculation knows) shows, prints and replays no figure of the run before: the values page,
+// the effect diagram and the report say 未計算 and the pond's result work file is gone. The next
+// calculation that goes through brings the figures back.
+TEST_F(Tarvo2RoadTest, ARefusedCalculationShowsNoFigureOfTheRunBefore) {
+  const Levels at{10, 11.5f, 11.3f};
+  const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/refused.dat";
+  vb::ScreenDriver ui;
+  Strings road;
+  ::ui::ModelmenuForm& m = EnterNewPond(ui, file, road, at);
+  ui.Click(m.Option28);
+  Release(ui, m.Option28);
+  ASSERT_TRUE(Mentions(ShownTexts(m.Printer2), "Σqmax")) << "the values page of the first run";
+  ASSERT_EQ(PondStartSectionHqMode(1, 1), 1) << "the start section's table is computed from its roughness";
+  const float roughness = PondChannelRoughness(1, 1, 1, 1);
+
+  const auto roughnessOf = [](float n) {
+    return [n] {
+      PondChannelRoughness(1, 1, 1, 1) = n;
+      PondCalcSectionRoughness(1, 1, 1, 1) = n;
+    };
+  };
+  road.clear();
+  ui.ClearRecord();
+  ScriptChain(ui, file, true, road, at, roughnessOf(0));
+  ui.Click(m.Label1[4]);
+  EXPECT_TRUE(Mentions(ui.MessageTexts(), "計算開始断面の粗度係数が0のため水位・流量表を作成できません"));
+  EXPECT_EQ(CalcResultsWithdrawn, 1);
+  EXPECT_FALSE(vb::FileExists(PondResultWorkFilePath()));
+  using Menu = ::ui::ModelmenuForm;
+  const struct {
+    vb::OptionButton Menu::*page;
+    const char* figure;
+  } pages[] = {{&Menu::Option28, "Σqmax"}, {&Menu::Option23, "Qo="}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.figure);
+    ui.Click(m.*p.page);
+    Release(ui, m.*p.page);
+    const Strings shown = ShownTexts(m.Printer2);
+    EXPECT_TRUE(Mentions(shown, "未計算"));
+    EXPECT_FALSE(Mentions(shown, p.figure));
+    EXPECT_FALSE(Mentions(shown, "Hc="));
+  }
+  ui.SaveScreenshot(m, "tarvo2_refused_calculation");
+  // the report of the print menu
+  pagemodel::RecordingTarget report;
+  pagemodel::PrintTarget* const target = PrintTarget;
+  const vb::Integer kind = CalcGroupKind;
+  PrintTarget = &report;
+  CalcGroupKind = 1;
+  report.StartDoc();
+  print::ReportCaption caption;
+  print::PrintSelectedCalculationReport(report, caption, 0);
+  PrintTarget = target;
+  CalcGroupKind = kind;
+  EXPECT_FALSE(report.FindText("未計算").empty());
+  EXPECT_TRUE(report.FindTextContaining("粗度係数").empty());
+  EXPECT_TRUE(report.FindTextContaining("Σqmax").empty());
+
+  road.clear();
+  ui.ClearRecord();
+  ScriptChain(ui, file, true, road, at, roughnessOf(roughness));
+  ui.Click(m.Label1[4]);
+  for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+  EXPECT_EQ(CalcResultsWithdrawn, 0);
+  ui.Click(m.Option28);
+  Release(ui, m.Option28);
+  EXPECT_TRUE(Mentions(ShownTexts(m.Printer2), "Σqmax"));
+  EXPECT_TRUE(vb::FileExists(PondResultWorkFilePath()));
 }
 
 // A file opened, then 新規作成: the next input is a new, empty pond through the same chain as
