@@ -1,4 +1,4 @@
-// page_sweep FILE: the page sweep of a document file (the preview's printdoc.$$$); prints what it
+// page_sweep FILE: the page sweep of a document file (the report a road had drawn); prints what it
 // finds, one line each, and ends with 1 when it found anything, 2 when the file cannot be read.
 #include <cstdio>
 #include <string>

@@ -553,17 +553,21 @@ class Program:
         return pdf_text(path)
 
     def sweep_pages(self, what):
-        """The page sweep (tests/print/page_sweep.h) of the report the preview shows, which the
-        program keeps in its data folder; what it finds fails the road at its end."""
+        """The page sweep (tests/print/page_sweep.h) of the last report the program drew, which
+        it keeps beside its screen dump; what it finds fails the road at its end."""
         tool = os.environ.get("TARVO_PAGE_SWEEP")
-        doc = os.path.join(self.data_folder, "SystemData", "printdoc.$$$")
-        if not tool or not os.path.exists(doc):
+        doc = os.path.join(self.work, "dump", "report.doc")
+        if not tool:
+            return
+        if not os.path.exists(doc):
+            print(f"note: no report kept for the page sweep of {os.path.basename(what)}", flush=True)
             return
         stamp = (os.stat(doc).st_mtime_ns, os.path.getsize(doc))
         if stamp in SWEPT:
             return
         SWEPT.add(stamp)
         run = subprocess.run([tool, doc], capture_output=True)
+        print(("PASS" if run.returncode == 0 else "FAIL") + f" the page sweep of {os.path.basename(what)}", flush=True)
         if run.returncode != 0:
             PAGE_FAULTS.append(f"{os.path.basename(what)}:\n" + run.stdout.decode("utf-8", "replace") +
                                run.stderr.decode("utf-8", "replace"))
@@ -718,7 +722,7 @@ class Program:
 
 
 # What the page sweep found in the reports the road printed, and the program started last, whose
-# preview kept the report of each PDF it writes.
+# report of each PDF it writes is kept beside its screen dump.
 PAGE_FAULTS = []
 PROGRAM = None
 SWEPT = set()
