@@ -398,6 +398,7 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
   PondChannelInflowMethod(1, 1) = 2;
   PondHasOutlets(1, 1) = 2;
   PondArrivalTime(1, 1) = 10;
+  DischargeFormat = "###0.0000";  // the default: a flow one place wider than the heading's text
   struct Case {
     const char* name;
     const char* flood;
@@ -432,7 +433,7 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
     EXPECT_FALSE(Has("(1)流域諸元"));
     // The flows print at the size of the times beside them.
     const auto times = target.FindText("    10");
-    const auto flows = target.FindTextContaining("1.000");
+    const auto flows = target.FindTextContaining("1.0000");
     if (k.values == 0) continue;
     ASSERT_FALSE(times.empty());
     ASSERT_FALSE(flows.empty());
