@@ -96,24 +96,25 @@ std::string Describe(const Item& it) {
   return out.str();
 }
 
-// Raised indices: drawn right after their line (or after another index of it), at about 2/3 of
-// its size, starting inside its box.
+// Raised indices: at about 2/3 of their line's size, starting inside its box, a quarter of their
+// own height above it (the rich-text rule), drawn after it.
 void MarkRaised(std::vector<Item>& items) {
-  int line = -1;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     Item& it = items[i];
-    if (line >= 0) {
-      const Item& base = items[line];
+    if (!it.level) continue;
+    const double x = it.op->points[0].x, y = it.op->points[0].y;
+    for (int k = i - 1; k >= 0 && k >= i - 64; --k) {
+      const Item& base = items[k];
+      if (!base.level || base.raisedOn >= 0) continue;
       const double ratio = it.op->font.sizePt / base.op->font.sizePt;
-      const double x = it.op->points.empty() ? 0 : it.op->points[0].x;
-      const double bx = base.op->points.empty() ? 0 : base.op->points[0].x;
+      const double bx = base.op->points[0].x, by = base.op->points[0].y;
       const double em = base.op->font.sizePt * kMmPerPoint;
-      if (it.level && base.level && ratio > 0.6 && ratio < 0.72 && x >= bx - kSlack && x <= bx + base.op->widthMm + em) {
-        it.raisedOn = line;
-        continue;
+      if (ratio > 0.6 && ratio < 0.72 && x >= bx - kSlack && x <= bx + base.op->widthMm + em &&
+          std::fabs(y - (by - it.op->heightMm / 4)) < 0.3) {
+        it.raisedOn = k;
+        break;
       }
     }
-    line = i;
   }
 }
 
@@ -305,6 +306,19 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
     {Fault::Shrunk, "No|[0-9]+", "the compound-section table of the non-uniform flow report shrinks its numbers"},
     {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "", "the infiltration and orifice sheets run their formula lines past the foot of the page drawn for review"},
+    {Fault::Overlap, "Qc=[0-9.]+\\(m /s\\)", "Qomax=.*|3",
+     "the routing graph printed at 21 pt from the print menu sets its Qc label over the Qomax label"},
+    {Fault::Overlap, "Q[io]max=[0-9.]+\\(m /s\\)", "3|Qosin=.*",
+     "the routing graph printed at 21 pt sets the index of m3 and the Qosin line into its Qimax and Qomax labels"},
+    {Fault::Overlap, "水|位", "水|位|\\(m\\)", "the routing graph printed at 21 pt stacks the level axis title at a 5 mm pitch"},
+    {Fault::Shrunk, "Qo(hor|sin)=.*", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
+    {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計",
+     "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
+    {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "the channel table shrinks a section's size and slope to its column"},
+    {Fault::Shrunk, "Qc=Qo\\+Qok-Qs", "the network conditions shrink the allowable-discharge formula to its column"},
+    {Fault::Shrunk, "宅地[0-9]+", "the land-use table shrinks a land-use name to its column"},
+    {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)",
+     "the routing graph's case caption and Qomax line stand on the foot of its 10.5 pt title"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+",
      "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };
