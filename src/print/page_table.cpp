@@ -25,12 +25,13 @@ const vb::String& Cell(long row, long col) {
 
 int RoundMm(vb::Double mm) { return static_cast<int>(vb::Round(mm)); }
 
-vb::Single BaseHeadingWidth(long col, vb::Single size) {
-  const vb::String& t = Cell(1, col);
+vb::Single HeadingWidth(const vb::String& t, vb::Single size) {
   vb::Long bytes = vb::AnsiByteLength(t);
   if (t.find("**") != vb::String::npos) --bytes;
   return static_cast<vb::Single>(bytes * 2 * size / 4 * PrintFontScale);
 }
+
+vb::Single BaseHeadingWidth(long col, vb::Single size) { return HeadingWidth(Cell(1, col), size); }
 
 int UsedColumns(long row) {
   for (int c = kColumns; c >= 1; --c) {
@@ -58,6 +59,13 @@ vb::Single FittedSize() {
 
 vb::Single PageTableTextWidth(const vb::String& text, vb::Single size) {
   return static_cast<vb::Single>(vb::AnsiByteLength(text) * 2 * size / 4 * PrintFontScale);
+}
+
+vb::String FitCellToHeading(const vb::String& cell, const vb::String& heading, vb::Single size) {
+  const double room = RoundMm(HeadingWidth(heading, size)) - 1;
+  std::size_t from = 0;
+  while (from + 1 < cell.size() && cell[from] == ' ' && PageTableTextWidth(cell.substr(from), size) > room) ++from;
+  return from == 0 ? cell : cell.substr(from);
 }
 
 void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, vb::Integer& pitchFlag) {

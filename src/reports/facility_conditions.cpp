@@ -294,7 +294,8 @@ void PrintChannelInflowDataSection(print::ReportTarget& t) {
     print::ClearPageTable();
     PrintTableCells(1, 1) = "  No  ";
     PrintTableCells(1, 2) = " 時　刻 ", PrintTableCells(2, 2) = "(分)";
-    PrintTableCells(1, 3) = "流 出 量", PrintTableCells(2, 3) = "Qi(m3/s)";
+    // As wide as the other flow tables' heading: a flow of the mask fits it at the table's size.
+    PrintTableCells(1, 3) = " 流 出 量 ", PrintTableCells(2, 3) = "Qi(m3/s)";
   };
   headings();
   int block = 0, tallest = 0, row = 0;

@@ -40,25 +40,39 @@ long LateralPeakStep(int, int, long end) {
   return 0;
 }
 
+namespace {
+
+// The level column is as wide as its heading: as many values of eight characters a line as fit
+// it (seven), so that they print at the table's size.
+const vb::String& LevelHeading() {
+  static const vb::String heading = vb::Space(11) + "河道水位(下流側から上流側のﾎﾟｲﾝﾄ順)" + vb::Space(11);
+  return heading;
+}
+
+}  // namespace
+
+int LevelsPerCell() { return static_cast<int>((vb::AnsiByteLength(LevelHeading()) + 1) / 8); }
+
 vb::String SectionLevelCells(int s, int c, long step, std::vector<vb::String>& continuation) {
   continuation.clear();
   const long n = static_cast<long>(vb::CInt(Get(PondChannelSectionCountCopy, s, c, 1)));
   const auto level = [&](long j) { return Get(PondSectionLevelSeries, s, c, static_cast<int>(step), static_cast<int>(j)); };
   if (step == 1 || !(level(2) != 0 || level(3) != 0 || Get(PondDesignKind, s, c) == 13)) return "";
+  const int perCell = LevelsPerCell();
   vb::String cell;
   int values = 0;
   std::vector<vb::String> cells;
   for (long j = 1; j <= n; ++j) {
     cell += FormatNumberPadded(level(j), "##0.000 ");
-    if (++values == 15) {
+    if (++values == perCell) {
       cells.push_back(cell);
       cell.clear();
       values = 0;
     }
   }
-  // Every full cell of fifteen opens a continuation row; the last cell is padded to the width.
-  cells.push_back(cell + vb::Space((15 - values) * 8 - 1));
-  if (values == 0 && n > 0) cells.back() = vb::Space(119);
+  // Every full cell opens a continuation row; the last cell is padded to the width.
+  cells.push_back(cell + vb::Space((perCell - values) * 8 - 1));
+  if (values == 0 && n > 0) cells.back() = vb::Space(perCell * 8 - 1);
   const vb::String first = cells.front();
   continuation.assign(cells.begin() + 1, cells.end());
   return first;
@@ -158,6 +172,7 @@ void PrintTimeRows(print::ReportTarget& t, int chapter, const std::vector<TimeCo
     for (size_t k = 0; k < cols.size(); ++k) {
       vb::String v = cols[k].cell(i);
       if (k == 0) v = FormatNumberPadded(number, "####0");
+      v = print::FitCellToHeading(v, cols[k].name, size);
       // The level cells of the channel table carry no mark.
       const bool marked = !(continuation && k + 1 == cols.size());
       PrintTableCells(row, static_cast<int>(k) + 1) = (marked ? prefix : vb::String()) + v;
@@ -256,7 +271,7 @@ void PrintChannelLevelTimeSeries(ReportTarget& t) {
   cols.push_back({" 調節後流量", "Qo(m3/s)", [=](long i) { return q(at(PondChannelOutflowSeries, i)); }});
   cols.push_back({"　越流量　", "Σq(m3/s)", [=](long i) { return q(at(PondOverflowSeries, i)); }});
   cols.push_back({" 　貯 留 量　  ", "Ｖ(m3)", [](long i) { return FormatNumberPadded(Get(RouteStorageSeries, static_cast<int>(i), 1), "#########0.00"); }});
-  cols.push_back({vb::Space(11) + "河道水位(下流側から上流側のﾎﾟｲﾝﾄ順)" + vb::Space(11), "Hx(m)",
+  cols.push_back({reports::LevelHeading(), "Hx(m)",
                   [&, s, c](long i) { return reports::SectionLevelCells(s, c, i, more); }});
   reports::PrintTimeRows(t, 7, cols, size, [&](long) { return more; });
 }

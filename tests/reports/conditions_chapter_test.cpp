@@ -398,6 +398,7 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
   PondChannelInflowMethod(1, 1) = 2;
   PondHasOutlets(1, 1) = 2;
   PondArrivalTime(1, 1) = 10;
+  DischargeFormat = "###0.0000";  // the default: a flow one place wider than the heading's text
   struct Case {
     const char* name;
     const char* flood;
@@ -430,6 +431,13 @@ TEST_F(ConditionsChapterTest, ChannelInflowGivenAsData) {
     EXPECT_EQ(static_cast<int>(lefts.size()), k.blocks);
     for (size_t b = 1; b < lefts.size(); ++b) EXPECT_GT(lefts[b], lefts[b - 1] + 20);
     EXPECT_FALSE(Has("(1)流域諸元"));
+    // The flows print at the size of the times beside them.
+    const auto times = target.FindText("    10");
+    const auto flows = target.FindTextContaining("1.0000");
+    if (k.values == 0) continue;
+    ASSERT_FALSE(times.empty());
+    ASSERT_FALSE(flows.empty());
+    EXPECT_DOUBLE_EQ(flows[0].op->font.sizePt, times[0].op->font.sizePt) << flows[0].op->text;
   }
   DesignMode = 2;
 }

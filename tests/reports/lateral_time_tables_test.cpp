@@ -132,19 +132,22 @@ TEST_F(LateralTableTest, ColumnsBySwitchesAndSpan) {
   EXPECT_TRUE(HasPart("    (実績降雨  "));
 }
 
-TEST_F(LateralTableTest, FifteenSectionsOpenAContinuationRow) {
-  SetUpLateral(20, 15, 5);
+TEST_F(LateralTableTest, AFullLineOfLevelsOpensAContinuationRow) {
+  // Seven values of eight characters fill the column its heading measures.
+  ASSERT_EQ(reports::LevelsPerCell(), 7);
+  SetUpLateral(20, 7, 5);
   std::vector<vb::String> more;
   const vb::String first = reports::SectionLevelCells(1, 1, 5, more);
-  EXPECT_EQ(vb::AnsiByteLength(first), 15 * 8);
+  EXPECT_EQ(vb::AnsiByteLength(first), 7 * 8);
   ASSERT_EQ(more.size(), 1u);
-  EXPECT_EQ(more[0], vb::Space(119));
+  EXPECT_EQ(more[0], vb::Space(55));
   EXPECT_TRUE(reports::SectionLevelCells(1, 1, 1, more).empty());  // step 1
-  // Sixteen sections: one value in the continuation cell, padded to the width.
-  SetUpLateral(20, 16, 5);
+  // Fifteen sections: two full lines and one value in the last, padded to the width.
+  SetUpLateral(20, 15, 5);
   reports::SectionLevelCells(1, 1, 5, more);
-  ASSERT_EQ(more.size(), 1u);
-  EXPECT_EQ(vb::AnsiByteLength(more[0]), 8 + 14 * 8 - 1);
+  ASSERT_EQ(more.size(), 2u);
+  EXPECT_EQ(vb::AnsiByteLength(more[0]), 7 * 8);
+  EXPECT_EQ(vb::AnsiByteLength(more[1]), 8 + 6 * 8 - 1);
   // A dry reach (sections 2 and 3 at 0) prints no levels, unless the pond traces the weir surface.
   for (int i = 1; i <= 20; ++i) PondSectionLevelSeries(1, 1, i, 2) = PondSectionLevelSeries(1, 1, i, 3) = 0;
   EXPECT_TRUE(reports::SectionLevelCells(1, 1, 5, more).empty());
@@ -160,7 +163,30 @@ TEST_F(LateralTableTest, ChannelLevelsLongTableStaysInside) {
   EXPECT_TRUE(Has("6. 計算時間ごとの各河道断面水位H(m)--(ｱﾝﾀﾞｰﾗｲﾝは最大水位)"));
   EXPECT_GT(target.PageCount(), 10);
   reporttest::ExpectInsidePages(target);
-  EXPECT_TRUE(Has("   1439"));
+  EXPECT_TRUE(Has("  1439"));  // the time, one blank of its mask left off to fit its column
+}
+
+// Every figure of both time tables prints at its table's size: the channel levels of a long
+// reach, and an overflow between -1 and 0, which its mask pads one blank wider than the others.
+TEST_F(LateralTableTest, FiguresPrintAtTheTableSize) {
+  for (bool levels : {false, true}) {
+    SetUpLateral(60, 20, 20);
+    DischargeFormat = "###0.0000";
+    PondOverflowSeries(1, 1, 30) = -0.25;
+    target.StartDoc();
+    if (levels) print::PrintChannelLevelTimeSeries(target);
+    else print::PrintLateralOverflowTimeSeries(target);
+    const auto inflow = target.FindTextContaining("80.0000");  // the peak's Qi
+    ASSERT_FALSE(inflow.empty()) << levels;
+    const double size = inflow.front().op->font.sizePt;
+    const auto overflow = target.FindTextContaining("-0.2500");
+    ASSERT_EQ(overflow.size(), 1u) << levels;
+    EXPECT_DOUBLE_EQ(overflow[0].op->font.sizePt, size) << levels;
+    if (!levels) continue;
+    const auto cells = target.FindTextContaining("10.");
+    ASSERT_GT(cells.size(), 20u);
+    for (const auto& hit : cells) EXPECT_DOUBLE_EQ(hit.op->font.sizePt, size) << "\"" << hit.op->text << "\"";
+  }
 }
 
 TEST_F(LateralTableTest, ZeroPitchPrintsNoTable) {

@@ -273,6 +273,8 @@ class Program:
             os.remove(dump)
         self.log = open(os.path.join(self.work, "program.log"), "ab")
         self.proc = subprocess.Popen([self.binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        global PROGRAM
+        PROGRAM = self
         self.releases = 0
 
     def running(self):
@@ -550,6 +552,26 @@ class Program:
             self.click("KPrinter", "Cancel")
         return pdf_text(path)
 
+    def sweep_pages(self, what):
+        """The page sweep (tests/print/page_sweep.h) of the last report the program drew, which
+        it keeps beside its screen dump; what it finds fails the road at its end."""
+        tool = os.environ.get("TARVO_PAGE_SWEEP")
+        doc = os.path.join(self.work, "dump", "report.doc")
+        if not tool:
+            return
+        if not os.path.exists(doc):
+            print(f"note: no report kept for the page sweep of {os.path.basename(what)}", flush=True)
+            return
+        stamp = (os.stat(doc).st_mtime_ns, os.path.getsize(doc))
+        if stamp in SWEPT:
+            return
+        SWEPT.add(stamp)
+        run = subprocess.run([tool, doc], capture_output=True)
+        print(("PASS" if run.returncode == 0 else "FAIL") + f" the page sweep of {os.path.basename(what)}", flush=True)
+        if run.returncode != 0:
+            PAGE_FAULTS.append(f"{os.path.basename(what)}:\n" + run.stdout.decode("utf-8", "replace") +
+                               run.stderr.decode("utf-8", "replace"))
+
     def save_pond_file(self, path):
         """The pond's save screen: 保存 (名前を付けて), the path typed, until the file is written
         and the screen names it."""
@@ -699,7 +721,16 @@ class Program:
         return path
 
 
+# What the page sweep found in the reports the road printed, and the program started last, whose
+# report of each PDF it writes is kept beside its screen dump.
+PAGE_FAULTS = []
+PROGRAM = None
+SWEPT = set()
+
+
 def pdf_text(path):
+    if PROGRAM is not None:
+        PROGRAM.sweep_pages(path)
     return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True).stdout.decode("utf-8")
 
 
@@ -724,6 +755,9 @@ def main(road):
         road(sys.argv[1], sys.argv[2])
     except RoadFailure as e:
         print(f"FAIL: {e}", file=sys.stderr)
+        return 1
+    if PAGE_FAULTS:
+        print("FAIL: the page sweep found texts that cannot be read in\n" + "\n".join(PAGE_FAULTS), file=sys.stderr)
         return 1
     print("road passed")
     return 0

@@ -22,6 +22,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/ui_sync.h"
 #include "platform/grid/flex_grid.h"
+#include "platform/pagemodel/document_target.h"
 #include "platform/printer/printer_control.h"
 
 namespace vb {
@@ -234,9 +235,22 @@ std::string UiDumpText() {
   return os.str();
 }
 
+namespace {
+
+std::string& ReportFile() {
+  static std::string path;
+  return path;
+}
+
+void KeepReport(const pagemodel::Document& doc) { doc.SaveToFile(ReportFile()); }
+
+}  // namespace
+
 void InstallUiDumpFromEnvironment() {
   const char* dir = std::getenv("TARVO_UI_DUMP");
   if (!dir || !*dir || !QDir(QString::fromLocal8Bit(dir)).exists()) return;
+  ReportFile() = std::string(dir) + "/report.doc";
+  pagemodel::DocumentTarget::SetFinishedObserver(&KeepReport);
   auto* dumper = new UiDumper(QString::fromLocal8Bit(dir));
   dumper->setParent(qApp);
   qApp->installEventFilter(dumper);

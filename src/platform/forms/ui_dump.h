@@ -5,7 +5,9 @@
 // sync marker has been handled (ui_sync.h): its state line, every visible form with its window and
 // its controls (name, index, screen rectangle in pixels, enabled, text), the visible cells of its
 // grids, the texts of the page each preview shows, and the other top-level windows (message boxes,
-// dialogs) with their labels and buttons. It only reads; nothing in the program depends on it.
+// dialogs) with their labels and buttons. Every report document finished is kept there as
+// "report.doc" (the page model's document file), for the drivers to look over its pages. It only
+// reads; nothing in the program depends on it.
 #include <string>
 
 namespace vb {

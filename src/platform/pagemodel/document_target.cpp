@@ -6,6 +6,7 @@ namespace pagemodel {
 
 DocumentTarget::DocumentTarget(const FontMetrics& metrics) : PrintTarget(metrics) {}
 
+
 void DocumentTarget::SetDocument(Document doc) {
   if (InDocument()) vb::Raise(vb::ErrIllegalCall, "a document is being drawn on the print target");
   doc_ = std::move(doc);
@@ -24,6 +25,7 @@ void DocumentTarget::OnNewPage(const PageSetup& next) {
 }
 
 void DocumentTarget::OnEndDoc() {
+  if (finishedObserver_) finishedObserver_(doc_);
   if (onDocumentChanged) onDocumentChanged();
 }
 

@@ -25,6 +25,10 @@ class DocumentTarget : public PrintTarget {
   void SetLandscapeSupported(bool supported) { landscapeSupported_ = supported; }
   // Called after EndDoc and after KillDoc (the preview redraws).
   std::function<void()> onDocumentChanged;
+  // Called with every document any target of this kind finishes (EndDoc), before
+  // onDocumentChanged: the tests look over every page of every report drawn here.
+  using FinishedObserver = void (*)(const Document&);
+  static void SetFinishedObserver(FinishedObserver observer) { finishedObserver_ = observer; }
 
  protected:
   void OnStartDoc(const PageSetup& first) override;
@@ -39,6 +43,7 @@ class DocumentTarget : public PrintTarget {
  private:
   Document doc_;
   bool landscapeSupported_ = true;
+  static inline FinishedObserver finishedObserver_ = nullptr;
 };
 
 class RecordingTarget : public DocumentTarget {

@@ -1,0 +1,339 @@
+#include "print/page_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "platform/pagemodel/document_target.h"
+#include "platform/runtime/vb.h"
+#include "print/label_clearance.h"
+
+namespace pagesweep {
+
+using pagemodel::DrawOp;
+using pagemodel::kMmPerPoint;
+
+namespace {
+
+constexpr double kLeastPt = 4.0;
+constexpr double kShrinkLimit = 0.8;  // a fifth below the table's size
+constexpr double kRowGap = 10.0;      // mm between two texts of one row
+constexpr double kSlack = 0.05;       // mm: boxes that only touch do not overlap
+constexpr double kBaseline = 0.2;     // mm: the feet of the texts of one row
+
+struct Item {
+  const DrawOp* op;
+  std::string text;  // trimmed
+  labeltest::Box box;  // the inked part: blanks trimmed, the em's top and foot tenths left off
+  bool upright = true;  // 0, 90, 180 or 270 degrees: the box is exact
+  bool level = true;    // unrotated
+  int raisedOn = -1;    // the line a raised index belongs to
+};
+
+bool IsBlank(std::string_view s, std::size_t i, std::size_t& len) {
+  if (s[i] == ' ' || s[i] == '\r' || s[i] == '\n' || s[i] == '\t') return len = 1, true;
+  if (s.substr(i, 3) == "\xE3\x80\x80") return len = 3, true;  // the full-width blank
+  return false;
+}
+
+std::string_view Trimmed(std::string_view s, std::size_t& lead, std::size_t& trail) {
+  std::size_t len = 0;
+  lead = 0;
+  while (lead < s.size() && IsBlank(s, lead, len)) lead += len;
+  std::size_t end = s.size();
+  while (end > lead) {
+    if (end >= lead + 3 && s.substr(end - 3, 3) == "\xE3\x80\x80") end -= 3;
+    else if (IsBlank(s, end - 1, len)) end -= 1;
+    else break;
+  }
+  trail = s.size() - end;
+  return s.substr(lead, end - lead);
+}
+
+std::optional<Item> MakeItem(const DrawOp& op) {
+  if (op.points.empty()) return std::nullopt;
+  std::size_t lead = 0, trail = 0;
+  const std::string_view core = Trimmed(op.text, lead, trail);
+  if (core.empty()) return std::nullopt;
+  Item it;
+  it.op = &op;
+  it.text.assign(core);
+  const double em = op.font.sizePt * kMmPerPoint;
+  double left = 0, right = op.widthMm;
+  if (op.text.find('\n') == std::string::npos) {
+    // Monospaced report faces: a byte of the code page is half an em, so the blanks' share of
+    // the width is their share of the bytes.
+    const double all = static_cast<double>(vb::AnsiByteLength(op.text));
+    if (all > 0) {
+      left = op.widthMm * static_cast<double>(vb::AnsiByteLength(op.text.substr(0, lead))) / all;
+      right = op.widthMm * (all - static_cast<double>(vb::AnsiByteLength(op.text.substr(op.text.size() - trail)))) / all;
+    }
+  }
+  const double top = 0.1 * em, bottom = std::max(op.heightMm - 0.1 * em, top);
+  const double a = op.angleTenths * std::acos(-1.0) / 1800.0;
+  const double c = std::cos(a), s = std::sin(a);
+  const double x = op.points.empty() ? 0 : op.points[0].x, y = op.points.empty() ? 0 : op.points[0].y;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (double dx : {left, right})
+    for (double dy : {top, bottom}) {
+      const double px = x + dx * c + dy * s, py = y - dx * s + dy * c;
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+  it.box = {it.text, x0, y0, x1, y1};
+  const double turns = std::fmod(std::fabs(op.angleTenths), 900.0);
+  it.upright = turns < 1e-6 || 900.0 - turns < 1e-6;
+  it.level = std::fabs(op.angleTenths) < 1e-6;
+  return it;
+}
+
+std::string Describe(const Item& it) {
+  std::ostringstream out;
+  out << "\"" << it.text << "\" " << it.op->font.sizePt << " pt at (" << it.box.left << "," << it.box.top << ")";
+  return out.str();
+}
+
+// Raised indices: at about 2/3 of their line's size, starting inside its box, a quarter of their
+// own height above it (the rich-text rule), drawn after it.
+void MarkRaised(std::vector<Item>& items) {
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    Item& it = items[i];
+    if (!it.level) continue;
+    const double x = it.op->points[0].x, y = it.op->points[0].y;
+    for (int k = i - 1; k >= 0 && k >= i - 64; --k) {
+      const Item& base = items[k];
+      if (!base.level || base.raisedOn >= 0) continue;
+      const double ratio = it.op->font.sizePt / base.op->font.sizePt;
+      const double bx = base.op->points[0].x, by = base.op->points[0].y;
+      const double em = base.op->font.sizePt * kMmPerPoint;
+      if (ratio > 0.6 && ratio < 0.72 && x >= bx - kSlack && x <= bx + base.op->widthMm + em &&
+          std::fabs(y - (by - it.op->heightMm / 4)) < 0.3) {
+        it.raisedOn = k;
+        break;
+      }
+    }
+  }
+}
+
+double Overlap1(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
+
+// The size most texts of the row carry, the text itself left out; 0 when it stands alone.
+double RowSize(const std::vector<Item>& items, const std::vector<int>& level, std::size_t at) {
+  const Item& me = items[level[at]];
+  std::vector<const Item*> line;
+  const auto foot = [](const Item& i) { return i.op->points.front().y + i.op->heightMm; };
+  for (int k : level) {
+    const Item& o = items[k];
+    if (std::fabs(foot(o) - foot(me)) <= kBaseline) line.push_back(&o);
+  }
+  std::sort(line.begin(), line.end(), [](const Item* a, const Item* b) { return a->box.left < b->box.left; });
+  // The run of the line that holds the text: no gap wider than kRowGap.
+  auto self = std::find(line.begin(), line.end(), &me);
+  auto from = self, to = self + 1;
+  while (from != line.begin() && (*from)->box.left - (*(from - 1))->box.right <= kRowGap) --from;
+  double end = 0;
+  for (auto p = from; p != to; ++p) end = std::max(end, (*p)->box.right);
+  for (; to != line.end() && (*to)->box.left - end <= kRowGap; ++to) end = std::max(end, (*to)->box.right);
+  std::vector<std::pair<double, int>> sizes;
+  for (auto p = from; p != to; ++p) {
+    if (*p == &me) continue;
+    const double pt = std::round((*p)->op->font.sizePt * 100) / 100;
+    auto hit = std::find_if(sizes.begin(), sizes.end(), [pt](const auto& e) { return e.first == pt; });
+    if (hit == sizes.end()) sizes.push_back({pt, 1});
+    else ++hit->second;
+  }
+  double best = 0;
+  int count = 0;
+  for (const auto& [pt, n] : sizes)
+    if (n > count || (n == count && pt > best)) best = pt, count = n;
+  return best;
+}
+
+void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out) {
+  std::vector<Item> items;
+  for (const DrawOp& op : page.ops)
+    if (op.kind == pagemodel::OpKind::Text)
+      if (auto it = MakeItem(op)) items.push_back(std::move(*it));
+  MarkRaised(items);
+  auto add = [&](Fault f, const Item& it, const Item* other, const std::string& why) {
+    out.push_back({f, index, it.text, other ? other->text : std::string(), why});
+  };
+  std::vector<int> level;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Item& it = items[i];
+    if (it.raisedOn < 0 && it.op->font.sizePt < kLeastPt - 1e-6) add(Fault::Small, it, nullptr, Describe(it) + ": below 4 pt");
+    const labeltest::Box& b = it.box;
+    if (b.left < -kSlack || b.top < -kSlack || b.right > page.setup.widthMm + kSlack || b.bottom > page.setup.heightMm + kSlack) {
+      std::ostringstream m;
+      m << Describe(it) << ": reaches (" << b.right << "," << b.bottom << ") off the page of " << page.setup.widthMm << " x "
+        << page.setup.heightMm << " mm";
+      add(Fault::OffPage, it, nullptr, m.str());
+    }
+    if (it.level && it.raisedOn < 0) level.push_back(i);
+  }
+  for (std::size_t k = 0; k < level.size(); ++k) {
+    const Item& it = items[level[k]];
+    const double table = RowSize(items, level, k);
+    if (table > 0 && it.op->font.sizePt < kShrinkLimit * table - 1e-6) {
+      std::ostringstream m;
+      m << Describe(it) << ": more than a fifth below its row's " << table << " pt";
+      add(Fault::Shrunk, it, nullptr, m.str());
+    }
+  }
+  // Overlaps, by a sweep along x.
+  std::vector<int> order;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    if (items[i].upright) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return items[a].box.left < items[b].box.left; });
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Item& a = items[order[i]];
+    for (std::size_t j = i + 1; j < order.size(); ++j) {
+      const Item& b = items[order[j]];
+      if (b.box.left >= a.box.right - kSlack) break;
+      if (Overlap1(a.box.top, a.box.bottom, b.box.top, b.box.bottom) <= kSlack) continue;
+      if (Overlap1(a.box.left, a.box.right, b.box.left, b.box.right) <= kSlack) continue;
+      // An index and its own line; a text printed twice on itself.
+      if (a.raisedOn == order[j] || b.raisedOn == order[i] || (a.raisedOn >= 0 && a.raisedOn == b.raisedOn)) continue;
+      if (a.op->text == b.op->text && a.op->points == b.op->points && a.op->font == b.op->font) continue;
+      add(Fault::Overlap, a, &b, Describe(a) + " overlaps " + Describe(b));
+    }
+  }
+}
+
+bool Matches(const char* pattern, const std::string& text) {
+  if (!pattern || !*pattern) return true;
+  return std::regex_match(text, std::regex(pattern));
+}
+
+bool Covers(const Exception& e, const Finding& f) {
+  if (e.fault != f.fault) return false;
+  if (f.fault != Fault::Overlap) return Matches(e.text, f.text);
+  return (Matches(e.text, f.text) && Matches(e.other, f.other)) || (Matches(e.text, f.other) && Matches(e.other, f.text));
+}
+
+bool Excused(const Finding& f) {
+  for (const Exception& e : kExceptions) {
+    if (Covers(e, f)) return true;
+  }
+  for (const Exception& e : kNotYetMended) {
+    if (Covers(e, f)) return true;
+  }
+  return false;
+}
+
+
+bool TestExempt() {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return false;
+  const std::string suite = info->test_suite_name(), name = suite + "." + info->name();
+  for (const Exempt& e : kExemptTests) {
+    const std::string t = e.test;
+    if (t == name || (t.ends_with(".*") && t.substr(0, t.size() - 2) == suite)) return true;
+  }
+  return false;
+}
+
+void Observe(const pagemodel::Document& doc) {
+  if (TestExempt()) return;
+  const std::vector<Finding> found = Unexcused(doc);
+  std::string all;
+  for (std::size_t i = 0; i < found.size() && i < 20; ++i)
+    all += "\n  page " + std::to_string(found[i].page + 1) + ": " + found[i].message;
+  if (found.size() > 20) all += "\n  ... " + std::to_string(found.size() - 20) + " more";
+  if (!found.empty()) ADD_FAILURE() << "page sweep: " << found.size() << " texts cannot be read" << all;
+}
+
+}  // namespace
+
+const char* FaultName(Fault fault) {
+  switch (fault) {
+    case Fault::Small: return "small";
+    case Fault::Shrunk: return "shrunk";
+    case Fault::Overlap: return "overlap";
+    case Fault::OffPage: return "off page";
+  }
+  return "?";
+}
+
+std::vector<Finding> Sweep(const pagemodel::Document& doc) {
+  std::vector<Finding> out;
+  for (int p = 0; p < doc.PageCount(); ++p) SweepPage(doc.GetPage(p), p, out);
+  return out;
+}
+
+std::vector<Finding> Unexcused(const pagemodel::Document& doc) {
+  std::vector<Finding> out;
+  for (Finding& f : Sweep(doc))
+    if (!Excused(f)) out.push_back(std::move(f));
+  return out;
+}
+
+void WatchEveryDocument() { pagemodel::DocumentTarget::SetFinishedObserver(&Observe); }
+
+// Pages that are so on purpose.
+const std::vector<Exception> kExceptions = {
+    {Fault::Shrunk, "\\(数値:流量\\(m /s\\)､\\(数値\\):各池最大の放流量(､\\{数値\\}:施設無流量)?",
+     "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
+};
+
+// NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
+// A row goes when its pages are mended (the sweep then fails on nothing else there).
+const std::vector<Exception> kNotYetMended = {
+    {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
+    {Fault::Overlap, ".*単位設計浸透量Qo\\(m /hr/.*", "3",
+     "the index 3 of m3 in the infiltration sheets' formula lines is not drawn as a raised part of its line"},
+    {Fault::Small, "No|河床高Hd|粗度係数S|流    量|(左|右)岸側高水|迄の高さH[LR]\\(m\\)|[0-9]+|1/[0-9.]+",
+     "the compound-section table of the non-uniform flow report shrinks its headings and numbers below 4 pt"},
+    {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
+    {Fault::Shrunk, "段目", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
+    {Fault::Shrunk, "Q[io][mc]\\(m /s\\)", "the two-tank routing table shrinks the unit headings of its flow columns"},
+    {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\(1段\\)□[0-9.]+×[0-9.]+",
+     "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
+    {Fault::Shrunk, "No1-1段目 .*", "the two-tank facility sheets' captions print at half the size of their line"},
+    {Fault::Overlap, "\\((流入槽|調節池)\\)", "No1-1段目 .*", "the two-tank facility sheets' tank name runs into the caption beside it"},
+    {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)",
+     "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
+    {Fault::Shrunk, "浸透処理区域計|直接流出域計", "the mixed-area report shrinks the total rows' names to their column"},
+    {Fault::Shrunk, "\\(浸透施設分S=[0-9.]+\\)", "the combined facility sheet shrinks the infiltration share after its value"},
+    {Fault::Shrunk, "Q=     f･In･A", "the hydrograph page's formula line is shrunk to its box"},
+    {Fault::Shrunk, "[0-9]+\\.[0-9]", "the routing graphs' axis figures stand on the foot of the axis title"},
+    {Fault::Shrunk, "i=[01]", "the sediment report's subscript i=0, i=1 prints at half its line's size"},
+    {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
+     "the probability-rainfall formula sheets set the period's index over the constant after t"},
+    {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
+    {Fault::Shrunk, "No|[0-9]+", "the compound-section table of the non-uniform flow report shrinks its numbers"},
+    {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "", "the infiltration and orifice sheets run their formula lines past the foot of the page drawn for review"},
+    {Fault::Overlap, "Qc=[0-9.]+\\(m /s\\)", "Qomax=.*|3",
+     "the routing graph printed at 21 pt from the print menu sets its Qc label over the Qomax label"},
+    {Fault::Overlap, "Q[io]max=[0-9.]+\\(m /s\\)", "3|Qosin=.*",
+     "the routing graph printed at 21 pt sets the index of m3 and the Qosin line into its Qimax and Qomax labels"},
+    {Fault::Overlap, "水|位", "水|位|\\(m\\)", "the routing graph printed at 21 pt stacks the level axis title at a 5 mm pitch"},
+    {Fault::Shrunk, "Qo(hor|sin)=.*", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
+    {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計",
+     "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
+    {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "the channel table shrinks a section's size and slope to its column"},
+    {Fault::Shrunk, "Qc=Qo\\+Qok-Qs", "the network conditions shrink the allowable-discharge formula to its column"},
+    {Fault::Shrunk, "宅地[0-9]+", "the land-use table shrinks a land-use name to its column"},
+    {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)",
+     "the routing graph's case caption and Qomax line stand on the foot of its 10.5 pt title"},
+    {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+",
+     "the channel cross-section drawing places its labels right of the page for a wide compound section"},
+};
+
+const std::vector<Exempt> kExemptTests = {
+    {"KPrinterTest.ChapterIndexJumpsToTheChaptersPage", "prints its own page marker over the report's first line"},
+    {"KPrinterTest.GraphScaleFieldsAndTheirRefusals", "prints its own page marker over the report's first line"},
+    {"SamplePage.EveryPrimitiveAndTextFormOnOnePage", "shows every primitive and text form side by side, not a report"},
+    {"OrificeSectionReportTest.LandscapeListsOnLineThirteenForBothShapes",
+     "measures the lines of a landscape chapter drawn on the fixture's portrait page"},
+};
+
+namespace {
+// Every test program that links the sweep watches every document it draws.
+const bool kWatching = (WatchEveryDocument(), true);
+}  // namespace
+
+}  // namespace pagesweep
