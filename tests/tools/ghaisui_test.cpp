@@ -16,6 +16,7 @@
 #include "model/simple_combo_results.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/runtime/vb.h"
 #include "tools/combo_facility_fixture.h"
 #include "ui/common/show_screen.h"
 
