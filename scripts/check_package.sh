@@ -81,7 +81,7 @@ pass "lintian"
 # The program from the unpacked package, for a user with a fresh documents folder.
 mkdir -p "$work/Documents" && mkdir -m 700 "$work/runtime"
 env -u TARVO_INSTALL_DIR -u TARVO_OPENER QT_QPA_PLATFORM=offscreen TARVO_EXIT_AFTER_START=1 \
-  TARVO_DOCUMENTS_DIR="$work/Documents" XDG_RUNTIME_DIR="$work/runtime" timeout 60 "$root/usr/bin/tarvo" ||
+  TARVO_DOCUMENTS_DIR="$work/Documents" XDG_RUNTIME_DIR="$work/runtime" timeout 900 "$root/usr/bin/tarvo" ||
   fail "the unpacked program ended with $?"
 data=$work/Documents/Norvan/TARVO-2
 for d in DATA SystemData/札幌市建設局パターン SystemData/三重県降雨パターン; do

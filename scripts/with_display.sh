@@ -34,7 +34,9 @@ for i in $(seq "$count"); do
   Xvfb -displayfd "$fd" -screen 0 1600x1200x24 -nolisten tcp -noreset >"$dir/xvfb$i.log" 2>&1 &
   pids+=($!)
   exec {fd}>&-
-  for _ in $(seq 100); do
+  # Waits on the server's own word; the limit only ends a hang, however busy the machine.
+  limit=$((SECONDS + 600))
+  while [ "$SECONDS" -lt "$limit" ]; do
     grep -q '^[0-9]' "$dir/display$i" 2>/dev/null && break
     kill -0 "${pids[-1]}" 2>/dev/null || break
     sleep 0.05
@@ -46,8 +48,9 @@ for i in $(seq "$count"); do
   pids+=($!)
 done
 for n in "${displays[@]}"; do
-  for _ in $(seq 100); do
-    DISPLAY=":$n" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  limit=$((SECONDS + 600))
+  until DISPLAY=":$n" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ "$SECONDS" -lt "$limit" ] || { echo "$0: openbox did not start on :$n" >&2; cat "$dir"/openbox*.log >&2; exit 1; }
     sleep 0.05
   done
 done

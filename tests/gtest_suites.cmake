@@ -1,13 +1,13 @@
 # Run by CTest before the tests: one test per GoogleTest suite of TARVO_EXE, so a test program starts
 # once a suite instead of once a test (its start-up is most of a short test's time). A suite whose
 # instantiation is named Shards keeps one test per case: its cases are long and meant to run apart.
-# Set by the caller: TARVO_EXE, TARVO_NAME (the program), TARVO_ENV, TARVO_PROPS.
+# Set by the caller: TARVO_EXE, TARVO_NAME (the program), TARVO_ENV, TARVO_PROPS, TARVO_HANG_GUARD.
 if(NOT EXISTS "${TARVO_EXE}")
   add_test("${TARVO_NAME}_NOT_BUILT" "${TARVO_NAME}_NOT_BUILT")
   return()
 endif()
 execute_process(COMMAND "${TARVO_EXE}" --gtest_list_tests WORKING_DIRECTORY "${TARVO_DIR}"
-  OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT ${TARVO_HANG_GUARD})
 if(NOT result EQUAL 0)
   message(WARNING "${TARVO_EXE} --gtest_list_tests failed (${result}):\n${listing}")
   add_test("${TARVO_NAME}_LIST_FAILED" "${TARVO_EXE}" --gtest_list_tests)
@@ -33,5 +33,5 @@ foreach(line IN LISTS listing)
 endforeach()
 foreach(test IN LISTS names)
   set_tests_properties("${test}" PROPERTIES WORKING_DIRECTORY "${TARVO_DIR}" ENVIRONMENT "${TARVO_ENV}"
-    TIMEOUT 600 ${TARVO_PROPS})
+    TIMEOUT ${TARVO_HANG_GUARD} ${TARVO_PROPS})
 endforeach()

@@ -102,6 +102,7 @@ void SearchDesignValues(Integer mode) {
   if (s > 10 || c > 10) throw DriverStop{"自動計算できる池の位置は10段10列までです"};
   Integer k = 1;
   bool met = false;
+  AutoSearchFoundNone = false;
 
   // every routing of the search works on the adopted case
   if (state >= 2 && state <= 4) {
@@ -275,12 +276,14 @@ void SearchDesignValues(Integer mode) {
 
   if (state == 2 || state == 3) {
     if (!met) {
+      AutoSearchFoundNone = true;
       if (ui.setWarningCaption) ui.setWarningCaption("条件を満たす値が見つかりません");
       if (ui.setWarningColour) ui.setWarningColour(12);
-    } else if (ui.setWarningColour) {
-      ui.setWarningColour(0);
+      if (ui.showAutoResults) ui.showAutoResults("", "", "", "");
+    } else {
+      if (ui.setWarningColour) ui.setWarningColour(0);
+      ShowPanel(s, c);
     }
-    ShowPanel(s, c);
   }
   Progress0();
 }

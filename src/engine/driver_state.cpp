@@ -56,6 +56,7 @@ Single AutoOrificeRatioHeight = 0, AutoOrificeRatioWidth = 0, AutoOrificeShapeRa
 Single AutoTableChangeRate = 0;
 Integer AutoTableDirection = 1, AutoTableBottomRow = 0;
 Integer AutoSearchCase = 1;
+bool AutoSearchFoundNone = false;
 vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;
 
 Single DischargePitchFromOption = 0;

@@ -99,6 +99,9 @@ extern Single AutoOrificeRatioHeight, AutoOrificeRatioWidth, AutoOrificeShapeRat
 extern Single AutoTableChangeRate;
 extern Integer AutoTableDirection, AutoTableBottomRow;
 extern Integer AutoSearchCase;  // the assumed case the last search worked on; its results are shown
+// The last search found no value that meets its conditions: the results its last trial left belong
+// to no answer and are not shown as one.
+extern bool AutoSearchFoundNone;
 // That case when the pond has it, else its first.
 Integer AutoSearchCaseOf(Integer s, Integer c);
 extern vb::Array<Double, 3> PondBaseWorkArea, PondBaseWorkVolume;  // (10, 10, 100)

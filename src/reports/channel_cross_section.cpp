@@ -145,13 +145,26 @@ void DownLabel(double x, double y1, double y2, const vb::String& label, bool lef
   Label(label, {{outside, top}, {outside, y1 - e.h - 1.7}, {outside, y2 + 1.7}, {inside, top}});
 }
 
-// A slope's label beside the middle of its bank, on the water side first.
+// A slope's label beside its bank: by the middle on the water side first, then the ground side,
+// then nearer either end and further out, so that a crowded slope keeps its label beside it.
 void SlopeLabel(double xa, double ya, double xb, double yb, const vb::String& text) {
   const Extent e = Measure(text);
-  const double mx = (xa + xb) / 2, my = (ya + yb) / 2;
   const bool falling = (yb - ya) * (xb - xa) > 0;  // the left bank falls towards the bed
-  const double water = falling ? mx + 0.5 : mx - 0.5 - e.w, ground = falling ? mx - 0.5 - e.w : mx + 0.5;
-  Label(text, {{water, my - 0.5 - e.h}, {ground, my + 0.5}});
+  Tops tops;
+  for (double f : {0.5, 0.3, 0.7, 0.1, 0.9}) {
+    const double mx = xa + (xb - xa) * f, my = ya + (yb - ya) * f;
+    const double water = falling ? mx + 0.5 : mx - 0.5 - e.w, ground = falling ? mx - 0.5 - e.w : mx + 0.5;
+    tops.push_back({water, my - 0.5 - e.h});
+    tops.push_back({ground, my + 0.5});
+  }
+  // At either end, over or under the line that meets it there.
+  for (const auto& [x, y] : {std::pair{xa, ya}, std::pair{xb, yb}}) {
+    tops.push_back({x - e.w / 2, y - 0.5 - e.h});
+    tops.push_back({x - e.w / 2, y + 0.5});
+    tops.push_back({x + 0.5, y - 0.5 - e.h});
+    tops.push_back({x - 0.5 - e.w, y - 0.5 - e.h});
+  }
+  Label(text, tops);
 }
 
 // The bed level, slope and roughness, one under the other, from the top-left corner.

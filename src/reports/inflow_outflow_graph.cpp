@@ -76,7 +76,7 @@ void PrintWarnings(const RoutingGraphPond& p) {
     ++count;
     const bool plain = (k == Get(PondAdoptedCase, s, c) && PrintAllCases == 2) || p.cases == 1;
     PrintText = (plain ? vb::String() : "Case(" + std::to_string(k) + ")") + "放流量Over";
-    PrintTextAt(x, top + 4 + 3.0f * (count - 1), 0, PrintText, 0, 3.0f, 12);
+    PrintPanelText(p, x, top + 4 + 3.0f * (count - 1), PrintText, 3.0f, 12);
   }
 }
 
@@ -116,11 +116,13 @@ void PrintInflowOutflowGraph(ReportTarget& t) {
   PrintLine(left, bottom, right, bottom, GraphFramePenWidth, 0, 0);
 
   const double qdata = SetDischargeAxis(p, 5, PrintGraphFlowPanelHeight);
+  StartDischargePanelLabels(p, [&p] { PlotCurves(p); });
   PrintAllowableDischargeLine(p, p.lateral ? FlowAxisMax : qdata, 3.0f);
 
   PrintPeakDischargeTexts(p, top, 3.0f, 4.0f);
   PrintWarnings(p);
   PrintDischargeLegend(p, top, LastGraphSeries(p));
+  PrintAllowableDischargeLabel(p);
   PlotCurves(p);
 
   reports::EndGraphPage(t, 10, 4);

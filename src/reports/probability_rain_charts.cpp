@@ -58,6 +58,7 @@ void Fraction(ReportTarget& t, vb::Single x, vb::Single y, const String& lhs, co
 struct TableItem {
   float period = 0;
   double a = 0, b = 0;
+  bool fitted = false;
   String exponent, methodName;
 };
 
@@ -71,6 +72,7 @@ std::vector<TableItem> TableItems() {
     item.a = r.chosenA[static_cast<size_t>(i - 1)];
     item.b = r.chosenB[static_cast<size_t>(i - 1)];
     const int m = r.chosenMethod[static_cast<size_t>(i - 1)];
+    item.fitted = m >= 1;
     if (m >= 1) item.exponent = r.exponentByPeriod[static_cast<size_t>(m - 1)][static_cast<size_t>(i - 1)];
     const int named = RainProbMethod == 1 ? m : RainProbMethod - 1;
     if (named >= 1 && named <= 5) item.methodName = RainProbMethodShortNames(named);
@@ -207,7 +209,13 @@ void PrintIntensityFormulaTableByReturnPeriod(ReportTarget& t) {
       Fraction(t, x, y, blanks, "1", vb::Format(item.period, "##0"), f);
       // Formulas line up after 1/T whatever the digits of T.
       const vb::Single xf = PrintGraphWidth + f * static_cast<vb::Single>(3 - Digits(item.period)) / 2;
-      Fraction(t, xf, y, "", vb::Format(item.a, "#####0.000"), TableDenominator(item), f);
+      if (item.fitted)
+        Fraction(t, xf, y, "", vb::Format(item.a, "#####0.000"), TableDenominator(item), f);
+      else {
+        // No method of the period has a formula.
+        Text(xf + 1, y, "適用外", f);
+        PrintGraphWidth = xf + 2 + EstimatedWidth("適用外", f);
+      }
       x = PrintGraphWidth;
       if (RainProbShowFormula == 1) {
         const vb::Single h = portrait ? f - 0.5f : f - 1.0f;

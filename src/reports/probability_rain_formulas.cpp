@@ -106,6 +106,13 @@ struct Run {
     return Result().chosenMethod[static_cast<size_t>(period - 1)] == slot &&
            Result().chosenExponent[static_cast<size_t>(period - 1)] == candidate;
   }
+  // A method not applicable at one of the durations has no formula through them.
+  bool Unfit(int slot) const {
+    const int method = all ? slot : RainProbMethod - 1;
+    for (int d = 1; d <= n; ++d)
+      if (calc::RainProbMethodUnfit(Result(), method, d)) return true;
+    return false;
+  }
   // One method with a type other than Kimijima marks its adopted row without underlining it.
   bool Underlines() const { return all || kimijima; }
   void NewPage() {
@@ -147,11 +154,7 @@ void ConstantsRow(const Run& run, int row, int slot, int period, int j) {
     cells = {FormatNumberPadded(f.a, "#####0.000"), FormatNumberPadded(f.b, FormulaBFormat),
              FormatNumberPadded(f.deviation, "###0.000000"), mark};
   }
-  // a method not applicable at a duration has no formula through them
-  const int method = run.all ? slot : RainProbMethod - 1;
-  bool unfit = false;
-  for (int d = 1; d <= run.n; ++d) unfit = unfit || calc::RainProbMethodUnfit(Result(), method, d);
-  if (unfit) {
+  if (run.Unfit(slot)) {
     for (String& c : cells) c.clear();
     if (j == 1) cells[0] = " 適用外 ";
   }
@@ -229,12 +232,17 @@ void IntensityTables(Run& run, int period, vb::Single comparisonStart, int lastS
       PrintCurrentLine = 0;
     }
     IntensityHeadings(run, s);
+    const bool unfit = run.Unfit(s);
+    const int method = run.all ? s : RainProbMethod - 1;
     for (int d = 1; d <= run.n; ++d) {
       Cell(d + 1, 1, FormatNumberPadded(static_cast<vb::Double>(Get(RainProbDurations, d)), "###0"));
-      Cell(d + 1, 2, FormatNumberPadded(Intensity(s, d, period), "###0.00"));
+      // A method without rainfall at a duration, or without a formula, has no figures to compare.
+      Cell(d + 1, 2, calc::RainProbMethodUnfit(Result(), method, d) ? String(" 適用外 ")
+                                                                    : FormatNumberPadded(Intensity(s, d, period), "###0.00"));
       for (int j = 1; j <= run.candidates; ++j) {
         const String u = run.Adopted(s, period, j) && run.Underlines() ? "%U" : "";
-        Cell(d + 1, 2 + j, u + FormatNumberPadded(Fitted(s, period, d, j), "###0.00"));
+        Cell(d + 1, 2 + j, unfit ? String(j == 1 ? " 適用外 " : "")
+                                 : u + FormatNumberPadded(Fitted(s, period, d, j), "###0.00"));
       }
     }
     int pos = 1;
@@ -342,11 +350,17 @@ void PrintIntensityFormulaComparison(ReportTarget& t) {
     const String label = run.kimijima || run.all ? "偏差が最小の降雨強度式" : "採用降雨強度式";
     PrintTextAt(run.lastX, run.Y(), 0, label, 0, 4, 0);
     const int chosenSlot = Result().chosenMethod[static_cast<size_t>(period - 1)];
-    const Fit& chosen = FitOf(chosenSlot, period, Result().chosenExponent[static_cast<size_t>(period - 1)]);
-    RainProbDrawA = chosen.a;
-    RainProbDrawB = chosen.b;
-    RainProbDrawExponent = ExponentByPeriod(chosenSlot, period);
-    Numeric(t, run.lastX + 2 * static_cast<vb::Single>(vb::AnsiByteLength(label)) + 5, run.Y());
+    const vb::Single formulaX = run.lastX + 2 * static_cast<vb::Single>(vb::AnsiByteLength(label)) + 5;
+    if (chosenSlot < 1) {
+      // No method of the period has a formula: none is shown as adopted.
+      PrintTextAt(formulaX, run.Y(), 0, "適用外", 0, 4, 0);
+    } else {
+      const Fit& chosen = FitOf(chosenSlot, period, Result().chosenExponent[static_cast<size_t>(period - 1)]);
+      RainProbDrawA = chosen.a;
+      RainProbDrawB = chosen.b;
+      RainProbDrawExponent = ExponentByPeriod(chosenSlot, period);
+      Numeric(t, formulaX, run.Y());
+    }
 
     if (run.all && run.kimijima) {
       run.NewPage();

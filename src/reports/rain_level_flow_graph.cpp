@@ -86,7 +86,7 @@ void PrintWarningMarks(const RoutingGraphPond& p) {
     }
     if (!NoAllowableDischarge(qc) && RoundedDischarge(qc) < RoundedDischarge(Get(PondMaxDischarge, s, c, k))) {
       ++b;
-      PrintTextAt(x, p.top[3] + 4 + (b - 1) * p.h, 0, label + "放流量Over", 0, p.h, 12);
+      PrintPanelText(p, x, p.top[3] + 4 + (b - 1) * p.h, label + "放流量Over", p.h, 12);
     }
   }
 }
@@ -210,6 +210,7 @@ void DrawDischargePanel(const RoutingGraphPond& p) {
 
   const double qdata = SetDischargeAxis(p, 3, PrintGraphFlowPanelHeight);
 
+  StartDischargePanelLabels(p, [&p] { PlotRainLevelFlowCurves(p); });
   PrintAllowableDischargeLine(p, p.lateral ? FlowAxisMax : qdata, p.h);
 }
 
@@ -274,6 +275,7 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph) {
   PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
   PrintWarningMarks(p);
   if (!small) PrintDischargeLegend(p, p.top[3], ReportGraphKind);
+  PrintAllowableDischargeLabel(p);
   PlotRainLevelFlowCurves(p);
 
   vb::Integer mode = 1;

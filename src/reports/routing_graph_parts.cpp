@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/driver_state.h"
 #include "engine/routing_globals.h"
@@ -20,6 +22,7 @@
 #include "print/print_primitives.h"
 #include "print/print_text.h"
 #include "reports/graph_axes.h"
+#include "reports/label_placer.h"
 #include "reports/report_common.h"
 
 namespace reports {
@@ -78,6 +81,33 @@ vb::String DischargeText(const vb::String& label, double q, const char* unit) {
 }
 
 namespace {
+
+// The discharge panel's texts and curves of the full graph being drawn.
+LabelPlacer PanelLabels;
+bool PanelPlaced = false;  // a full graph of a pond other than a lateral one
+bool TracingCurves = false;
+struct PendingLabel {
+  bool due = false;
+  vb::Single y = 0, size = 0;
+  vb::String text;
+} QcLabel;
+
+struct TextExtent {
+  double w, h;
+};
+TextExtent Measure(const vb::String& text, vb::Single size) {
+  auto& t = *PrintTarget;
+  t.SetFontSize(print::MmToPrintFontSize(size));
+  return {t.TextWidth(text), t.TextHeight(text)};
+}
+
+// A text printed with its bottom-left corner at (x, y), as the graphs print theirs.
+void PrintAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour, bool rich) {
+  if (rich)
+    PrintRichTextAt(x, y, 0, text, 0, size, colour);
+  else
+    PrintTextAt(x, y, 0, text, 0, size, colour);
+}
 
 vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
   const int s = p.s, c = p.c;
@@ -138,28 +168,47 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     }
     return;
   }
-  PrintRichTextAt(x, top3 + 4, 0, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), 0, size, CurveColours(3));
+  PrintPanelText(p, x, top3 + 4, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), size, CurveColours(3), true);
   const int count = p.CaseCount();
-  if (p.guideline) {
-    PrintRichTextAt(x, top3 + 20, 0, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), 0, size, CurveColours(4));
-  }
+  // The Qomax lines as one block: from top3 + 20 down, or the nearest clear rows of the panel.
+  struct Row {
+    vb::Single y;
+    vb::String text, mark;
+  };
+  std::vector<Row> rows;
+  if (p.guideline) rows.push_back({top3 + 20, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), {}});
   for (int k = 1; k <= count; ++k) {
     if (!(p.CaseShown(k) || count == 1) || !p.Selected(k)) continue;
-    const vb::Single y = top3 + 20 + (k - 1) * size;
-    PrintText = DischargeText(p.Label("Qomax", k, count), Get(PondMaxDischarge, s, c, k));
-    PrintRichTextAt(x, y, 0, PrintText, 0, size, CurveColours(4));
-    if (p.small) continue;
-    const vb::String mark = Get(PondCaseDischargeOver, s, c, k);
-    PrintTextAt(AfterText(x, PrintText), y, 0, mark, 0, markSize, IsOverMark(mark) ? 12 : CurveColours(4));
+    rows.push_back({top3 + 20 + (k - 1) * size, DischargeText(p.Label("Qomax", k, count), Get(PondMaxDischarge, s, c, k)),
+                    p.small ? vb::String() : vb::String(Get(PondCaseDischargeOver, s, c, k))});
+  }
+  vb::Single dy = 0;
+  if (PanelPlaced && !rows.empty()) {
+    double right = x, top = 1e9, bottom = -1e9;
+    for (const Row& r : rows) {
+      const TextExtent e = Measure(r.text, size);
+      right = std::max(right, x + e.w);
+      if (IsOverMark(r.mark)) right = std::max(right, AfterText(x, r.text) + Measure(r.mark, markSize).w);
+      top = std::min(top, r.y - e.h), bottom = std::max(bottom, static_cast<double>(r.y));
+    }
+    const double w = right - x, h = bottom - top;
+    std::vector<std::pair<double, double>> tops{{x, top}};
+    for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) tops.insert(tops.end(), {{x, top + d}, {x, top - d}});
+    dy = static_cast<vb::Single>(PanelLabels.Place(w, h, tops).top - top);
+  }
+  for (const Row& r : rows) {
+    PrintRichTextAt(x, r.y + dy, 0, r.text, 0, size, CurveColours(4));
+    if (r.mark.empty()) continue;
+    PrintTextAt(AfterText(x, r.text), r.y + dy, 0, r.mark, 0, markSize, IsOverMark(r.mark) ? 12 : CurveColours(4));
   }
   if (!p.infiltrating) return;
   const double catchment =
       Get(engine::PondCatchmentInfiltration, s, c, static_cast<int>(Get(engine::PondInflowPeakStep, s, c)));
   if (p.guideline) {
-    PrintRichTextAt(p.x0 + 34, top3 + 20, 0, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), 0, 3.0f,
-                    CurveColours(5));
+    PrintPanelText(p, p.x0 + 34, top3 + 20, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), 3.0f,
+                   CurveColours(5), true);
   } else if (Get(PondCaseCount, s, c) == 0) {
-    PrintRichTextAt(p.x0 + 34, top3 + 23, 0, DischargeText("Qosin=", catchment), 0, 3.0f, CurveColours(5));
+    PrintPanelText(p, p.x0 + 34, top3 + 23, DischargeText("Qosin=", catchment), 3.0f, CurveColours(5), true);
   }
   const vb::Integer mix = Get(PondOutletMix, s, c);
   const bool facilities = mix == 1 || mix == 2 || mix == 5;
@@ -168,9 +217,9 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     const vb::Single y = top3 + 20 + 3.0f * (k - 1);
     PrintText = facilities ? DischargeText(p.Label("Qosin", k, p.cases), Get(PondMaxInfiltration, s, c, k))
                            : DischargeText(p.Label("Qosin", k, p.cases), catchment, "(浸透処理区域内:m3/s)");
-    PrintRichTextAt(p.x0 + 40, y, 0, PrintText, 0, 3.0f, CurveColours(5));
-    PrintRichTextAt(p.x0 + 93, y, 0, DischargeText(p.Label("Qohor", k, p.cases), Get(PondQohor, s, c, k)), 0, 3.0f,
-                    CurveColours(6));
+    PrintPanelText(p, p.x0 + 40, y, PrintText, 3.0f, CurveColours(5), true);
+    PrintPanelText(p, p.x0 + 93, y, DischargeText(p.Label("Qohor", k, p.cases), Get(PondQohor, s, c, k)), 3.0f,
+                   CurveColours(6), true);
   }
 }
 
@@ -227,15 +276,19 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
     const int e = SeriesStyle(series);
     const vb::Single y = top + 3.0f * (r - 1);
     PrintLine(p.x0 + 40, y, p.x0 + 44, y, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
-    PrintTextAt(p.x0 + 45, y + 1.5f, 0, (p.lateral ? kLateral : kOther)[series], 0, 3.0f, CurveColours(e));
+    PrintPanelText(p, p.x0 + 45, y + 1.5f, (p.lateral ? kLateral : kOther)[series], 3.0f, CurveColours(e));
   }
 }
 
 void PlotGraphSeries(const RoutingGraphPond& p, int series, int k, bool fromFloor) {
   const GraphPanel panel = SeriesPanel(p, series);
   const int e = SeriesStyle(series);
+  if (TracingCurves && panel != GraphPanel::Discharge) return;
   const auto line = [&](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
-    PrintLine(x1, y1, x2, y2, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
+    if (TracingCurves)
+      PanelLabels.AddLine(x1, y1, x2, y2);
+    else
+      PrintLine(x1, y1, x2, y2, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
   };
   const vb::Single rainBase = static_cast<vb::Single>(vb::CInt(p.top[1]));
   const vb::Single levelBase = static_cast<vb::Single>(vb::CInt(p.bottom[2]));
@@ -348,11 +401,50 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
   if (p.lateral) {
     PrintRichTextAt(p.right - 25, y - 0.1f, 0, PrintText, 0, 3.0f, 0);
   } else {
+    if (PanelPlaced) {
+      PanelLabels.AddLine(p.x0, y, p.right, y);
+      QcLabel = {true, y, labelSize, PrintText};
+      return;
+    }
     // Clear of the Qimax text at the panel's top.
     const vb::Single top = p.top[3];
     const vb::Single ly = std::fabs(top + 4 - (y - 0.1f)) < 4 ? y - 0.1f + 4 : y - 0.1f;
     PrintRichTextAt(p.x0 + 5, ly, 0, PrintText, 0, labelSize, 0);
   }
+}
+
+void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot) {
+  PanelLabels.Clear();
+  QcLabel = {};
+  PanelPlaced = !p.small && !p.lateral;
+  if (!PanelPlaced) return;
+  PanelLabels.SetCeiling(p.top[3]);
+  PanelLabels.AddLine(p.x0, p.top[3], p.x0, p.bottom[3]);
+  PanelLabels.AddLine(p.x0, p.bottom[3], p.right, p.bottom[3]);
+  TracingCurves = true;
+  plot();
+  TracingCurves = false;
+}
+
+void PrintPanelText(const RoutingGraphPond&, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
+                    vb::Long colour, bool rich) {
+  PrintAt(x, y, text, size, colour, rich);
+  if (!PanelPlaced || vb::Trim(text).empty()) return;
+  const TextExtent e = Measure(text, size);
+  PanelLabels.AddBox({x, y - e.h, x + e.w, y});
+}
+
+void PrintAllowableDischargeLabel(const RoutingGraphPond& p) {
+  if (!QcLabel.due) return;
+  QcLabel.due = false;
+  const TextExtent e = Measure(QcLabel.text, QcLabel.size);
+  const double above = QcLabel.y - 0.5 - e.h, below = QcLabel.y + 0.5;
+  // Along the line from its left end: over it first, then under it.
+  std::vector<std::pair<double, double>> tops;
+  for (double x = p.x0 + 5; x + e.w <= p.right - 1; x += 2.5) tops.insert(tops.end(), {{x, above}, {x, below}});
+  if (tops.empty()) tops.push_back({p.x0 + 5, above});
+  const LabelBox b = PanelLabels.Place(e.w, e.h, tops);
+  PrintRichTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, QcLabel.text, 0, QcLabel.size, 0);
 }
 
 }  // namespace reports

@@ -2,6 +2,8 @@
 // What the two flood-routing graphs share (rainfall-level-discharge and inflow-outflow): the terms
 // read of the pond, the outlet list with its judgement, the peak discharge texts, the discharge
 // series and their legend, the allowable-discharge line and the time axis hours.
+#include <functional>
+
 #include "platform/runtime/vb_types.h"
 
 namespace reports {
@@ -52,8 +54,19 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top, vb::Sing
 // Discharge axis of panel 3 (axis kind 3 or 5) and its time axis under it; returns the data
 // maximum the axis was scaled for.
 double SetDischargeAxis(const RoutingGraphPond& p, vb::Single kind, vb::Single height);
-// The allowable discharge line up to limit, and its label unless 100 stands for none.
+// The allowable discharge line up to limit, and its label unless 100 stands for none; on a full
+// graph of a pond other than a lateral one the label waits for PrintAllowableDischargeLabel.
 void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Single labelSize);
+
+// The texts of a full graph's discharge panel keep clear of each other and of its curves: the
+// panel starts afresh with the curves `plot` would draw there (nothing is drawn), the texts printed
+// after it are kept clear, the Qomax lines and the Qc label take the nearest clear place.
+void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot);
+// A text of the discharge panel at its place (bottom-left corner), kept clear from then on.
+void PrintPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
+                    vb::Long colour, bool rich = false);
+// The label of the allowable discharge line along it, clear of every text and curve of the panel.
+void PrintAllowableDischargeLabel(const RoutingGraphPond& p);
 
 // Series 0 river level, 1 rain, 2 and 3 levels (3: discharge for other ponds), 4-7 discharges.
 enum class GraphPanel { Rain, Level, Discharge };

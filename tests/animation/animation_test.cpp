@@ -12,6 +12,7 @@
 #include "animation/animation_fixture.h"
 #include "app/screen_table.h"
 #include "engine/animation_export.h"
+#include "hang_guard.h"
 #include "model/model_state.h"
 #include "model/shell_state.h"
 #include "platform/forms/colors.h"
@@ -294,7 +295,7 @@ TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
     fs::permissions(opener, fs::perms::owner_all);
     ::setenv("TARVO_OPENER", opener.c_str(), 1);
     ui.Click(f.Command1[1]);
-    for (int k = 0; k < 100 && Slurp(seen).find('\n', 2) == std::string::npos; ++k) ::usleep(20000);
+    hang_guard::WaitUntil([&] { return Slurp(seen).find('\n', 2) != std::string::npos; });
     EXPECT_EQ(Slurp(seen), "1\n" + Anime("Movie.avi") + "\n");
     ::unsetenv("TARVO_OPENER");
   });

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "hang_guard.h"
 #include "model/model_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
@@ -66,7 +66,7 @@ class CupsPrintTest : public apptest::AppTest {
     if (!SchedulerRunning()) {
       if (::geteuid() != 0) GTEST_SKIP() << "the CUPS scheduler is not running and only root can start it";
       std::system("/usr/sbin/cupsd");
-      for (int i = 0; i < 50 && !SchedulerRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      hang_guard::WaitUntil(SchedulerRunning, std::chrono::milliseconds(100));
       if (!SchedulerRunning()) GTEST_SKIP() << "the CUPS scheduler does not start here";
       startedScheduler = true;
     }
@@ -97,15 +97,14 @@ class CupsPrintTest : public apptest::AppTest {
     }
     AppTest::TearDown();
   }
-  // New PDFs once the printer has written `count` of them (a minute at the most).
+  // New PDFs once the printer has written `count` of them and its queue is empty.
   std::vector<fs::path> WaitForPdfs(size_t count) {
     std::vector<fs::path> found;
-    for (int i = 0; i < 600; ++i) {
+    hang_guard::WaitUntil([&] {
       found.clear();
       for (const fs::path& f : PdfFiles(out)) found.push_back(f);
-      if (found.size() >= count && Output("lpstat -o " + std::string(kPrinter)).empty()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+      return found.size() >= count && Output("lpstat -o " + std::string(kPrinter)).empty();
+    }, std::chrono::milliseconds(100));
     return found;
   }
   bool startedScheduler = false, addedPrinter = false, wroteConf = false;

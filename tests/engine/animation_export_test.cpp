@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/animation_replay.h"
+#include "hang_guard.h"
 
 namespace engine {
 namespace {
@@ -160,7 +159,7 @@ TEST(AnimationExportPlay, TheVideoGoesToTheOpenerAsOneArgument) {
   EXPECT_EQ(PlayAnimationVideo(dir / "Anime dir/none.avi"),
             "アニメーションファイル（" + (dir / "Anime dir/none.avi") + "）が見つかりません！！！");
   EXPECT_EQ(PlayAnimationVideo(video), "");
-  for (int i = 0; i < 500 && !fs::exists(opener + ".args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  hang_guard::WaitUntil([&] { return fs::exists(opener + ".args"); });
   std::ifstream in(opener + ".args");
   const std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(args, "1\n" + video + "\n");

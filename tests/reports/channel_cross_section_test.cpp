@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/runtime/vb.h"
 
@@ -37,41 +39,7 @@ void CoordinateSection(const std::vector<std::pair<float, float>>& points) {
   }
 }
 
-// Each label that touches another label or a drawn line, one a line; empty when every label
-// stands clear. A line is sampled along its length, so that the check does not share the
-// drawing's own geometry.
-std::string Collisions(const pagemodel::RecordingTarget& target) {
-  struct Box {
-    double l, t, r, b;
-    std::string text;
-  };
-  std::vector<Box> boxes;
-  for (const auto* op : target.OpsOfKind(0, pagemodel::OpKind::Text)) {
-    if (op->text.find_first_not_of(' ') == std::string::npos) continue;
-    const auto& p = op->points[0];
-    boxes.push_back({p.x, p.y, p.x + op->widthMm, p.y + op->heightMm, op->text});
-  }
-  std::string out;
-  constexpr double e = 0.01;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
-      if (a.l < b.r - e && b.l < a.r - e && a.t < b.b - e && b.t < a.b - e) out += a.text + " over " + b.text + "\n";
-    }
-    for (const auto* op : target.OpsOfKind(0, pagemodel::OpKind::Line)) {
-      const auto &p = op->points[0], &q = op->points[1];
-      for (int k = 0; k <= 400; ++k) {
-        const double x = p.x + (q.x - p.x) * k / 400, y = p.y + (q.y - p.y) * k / 400;
-        if (x > a.l + e && x < a.r - e && y > a.t + e && y < a.b - e) {
-          out += a.text + " on a line\n";
-          break;
-        }
-      }
-    }
-  }
-  return out;
-}
+std::string Collisions(const pagemodel::RecordingTarget& target) { return reporttest::TextCollisions(target); }
 
 class ChannelSectionTest : public reporttest::ChapterTest {
  protected:
@@ -267,6 +235,80 @@ TEST_F(ChannelSectionTest, LabelsStandClearOfEachOtherAndOfTheLines) {
   }
 }
 
+// How far (mm) the labels reading "1:slope" stand from the nearest drawn line of that slope
+// (|dx/dy|), the furthest of them; a large figure when there is none.
+double SlopeLabelDistance(const pagemodel::RecordingTarget& target, double slope) {
+  const std::string text = "1:" + vb::Format(slope, "##0.0##");
+  double worst = 1e9;
+  bool any = false;
+  for (const auto* label : target.OpsOfKind(0, pagemodel::OpKind::Text)) {
+    if (label->text != text) continue;
+    double best = 1e9;
+    const double l = label->points[0].x, t = label->points[0].y, r = l + label->widthMm, b = t + label->heightMm;
+    for (const auto* op : target.OpsOfKind(0, pagemodel::OpKind::Line)) {
+      const auto &p = op->points[0], &q = op->points[1];
+      const double dy = q.y - p.y;
+      if (std::fabs(dy) < 0.2 || std::fabs(std::fabs((q.x - p.x) / dy) - slope) > 1e-3) continue;
+      for (int k = 0; k <= 100; ++k) {
+        const double x = p.x + (q.x - p.x) * k / 100, y = p.y + dy * k / 100;
+        const double ex = std::max({l - x, 0.0, x - r}), ey = std::max({t - y, 0.0, y - b});
+        best = std::min(best, std::hypot(ex, ey));
+      }
+    }
+    worst = any ? std::max(worst, best) : best;
+    any = true;
+  }
+  return worst;
+}
+
+struct ToolReach {
+  const char* name;
+  float b, hl, hr, hul, hur, bl, br;
+};
+const ToolReach kToolReaches[] = {
+    {"berms and levees", 10, 2, 2, 1, 1, 3, 3},
+    {"low levees", 12, 2.5f, 2.5f, 0.5f, 0.5f, 2, 2},
+    {"narrow berms", 8, 1.5f, 1.5f, 1.2f, 1.2f, 0.5f, 0.5f},
+    {"wide berms", 20, 2, 2, 1, 1, 10, 10},
+};
+
+// The two ends of a compound reach of the non-uniform flow tool, slopes 1:1.5, 1.6, 2.1 and 2.2,
+// side by side as its report draws them from y; returns the y below them.
+vb::Single DrawToolReach(pagemodel::PrintTarget& t, const ToolReach& h, vb::Single y) {
+  engine::NonUniformSectionCount = 2;
+  engine::NonUniformSectionShape = 2;
+  engine::DimensionNonUniformFlowSectionArrays(2);
+  for (int i = 1; i <= 2; ++i) {
+    engine::NonUniformWidthB(i) = h.b;
+    engine::NonUniformHeightHL(i) = h.hl, engine::NonUniformHeightHR(i) = h.hr;
+    engine::NonUniformTopHUL(i) = h.hul, engine::NonUniformTopHUR(i) = h.hur;
+    engine::NonUniformWidthBL(i) = h.bl, engine::NonUniformWidthBR(i) = h.br;
+    engine::NonUniformSlopeDL(i) = 1.5f, engine::NonUniformSlopeDR(i) = 1.6f;
+    engine::NonUniformSlopeUL(i) = 2.1f, engine::NonUniformSlopeUR(i) = 2.2f;
+    engine::NonUniformBedHeight(i) = 8 + i;
+    engine::NonUniformRoughness(i) = 0.035f;
+  }
+  vb::Single x = PrintLeftX + 20, y1 = y;
+  print::PrintChannelCrossSection(t, 3, 1, x, y1, 2, 0);
+  x += 25;
+  vb::Single y2 = y;
+  print::PrintChannelCrossSection(t, 3, 2, x, y2, 2, 1);
+  return std::max(y1, y2);
+}
+
+// The first and the last section of the non-uniform flow tool's compound reach, drawn side by
+// side as its report does: every slope label stands beside its own slope, whatever crowds it.
+TEST_F(ChannelSectionTest, ToolSlopeLabelsStandBesideTheirSlopes) {
+  for (const ToolReach& h : kToolReaches) {
+    SCOPED_TRACE(h.name);
+    target.StartDoc();
+    DrawToolReach(target, h, 50);
+    for (double slope : {1.5, 1.6, 2.1, 2.2}) EXPECT_LT(SlopeLabelDistance(target, slope), 2.5) << slope;
+    EXPECT_EQ(Collisions(target), "");
+    target.EndDoc();
+  }
+}
+
 TEST_F(ChannelSectionTest, CoordinateLabelsStandClear) {
   const std::vector<std::vector<std::pair<float, float>>> sections = {
       {{0, 6}, {3, 4}, {8, 1.2f}, {14, 1}, {18, 3.5f}, {24, 6.2f}},
@@ -306,6 +348,15 @@ TEST(ChannelSectionReview, SavesSingleCompoundAndCoordinateSections) {
     CoordinateSection({{0, 6}, {3, 4}, {8, 1.2f}, {14, 1}, {18, 3.5f}, {24, 6.2f}});
     x = PrintLeftX + 20, y += 25;
     print::PrintChannelCrossSection(t, 1, 1, x, y, 1, 0);
+  });
+}
+
+TEST(ChannelSectionReview, SavesTheToolsCompoundReaches) {
+  reporttest::SetUpOnePondGrid();
+  PrintOrientation = 1;
+  reporttest::SaveChapterForReview("channel_cross_sections_tool", [](pagemodel::PrintTarget& t) {
+    vb::Single y = PrintTopY + 10;
+    for (const ToolReach& h : kToolReaches) y = DrawToolReach(t, h, y) + 10;
   });
 }
 

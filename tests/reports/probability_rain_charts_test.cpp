@@ -116,6 +116,16 @@ TEST_F(ProbabilityRainChartsTest, TableOfAllPeriodsRunsUpColumnByColumn) {
   reporttest::ExpectInsidePages(target);
 }
 
+// Two-sided Iwai alone on a record it cannot hold: every period says so, none prints a formula.
+TEST_F(ProbabilityRainChartsTest, TableOfAMethodThatDoesNotApplyHasNoFormulas) {
+  reporttest::ComputeTwoSidedUnfitRecord(6);
+  SelectPeriods(AllPeriods());
+  print::PrintIntensityFormulaTableByReturnPeriod(target);
+  EXPECT_EQ(target.FindText("適用外").size(), 25u);
+  EXPECT_TRUE(target.FindTextContaining("0.000").empty());
+  reporttest::ExpectInsidePages(target);
+}
+
 TEST_F(ProbabilityRainChartsTest, TableCharacterHeightFollowsCountOrientationAndBDigits) {
   struct Case {
     int count, orientation, bDigits;

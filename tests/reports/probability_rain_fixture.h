@@ -12,4 +12,9 @@ inline void ComputeProbabilityRainRecord(int durations, int years, int method = 
   ASSERT_TRUE(FillProbabilityRainRecord(durations, years, method, unitKind));
 }
 
+inline void ComputeTwoSidedUnfitRecord(int method) {
+  model::CalcGroupKind = 9;
+  ASSERT_TRUE(FillTwoSidedUnfitRecord(method));
+}
+
 }  // namespace reporttest

@@ -2,6 +2,8 @@
 // the adopted one and the intensities compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/print_option_state.h"
@@ -138,6 +140,41 @@ TEST_F(ProbabilityRainFormulasTest, TenDurationsEndOnTheLastSelectedPeriod) {
   EXPECT_EQ(PageOf("(2)降雨強度式"), 1);
 }
 
+// Two-sided Iwai cannot hold the record: alone it has no formula to adopt, and among all five
+// its tables say so instead of printing zeros as its intensities and fits.
+TEST_F(ProbabilityRainFormulasTest, ANotApplicableMethodPrintsNoFormulaAndNoZeros) {
+  struct Case {
+    int method, kind;
+    const char* label;
+  } cases[] = {{6, 4, "採用降雨強度式"}, {6, 1, "偏差が最小の降雨強度式"}, {1, 4, "偏差が最小の降雨強度式"}};
+  for (const Case& c : cases) {
+    target.StartDoc();
+    reporttest::ComputeTwoSidedUnfitRecord(c.method);
+    RainProbFormulaKind = static_cast<vb::Integer>(c.kind);
+    ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
+    for (long k = 1; k <= 25; ++k) RainProbPeriodSelected(k) = k == 7 || k == 10 ? 1 : 0;
+    print::PrintIntensityFormulaComparison(target);
+    const auto labels = target.FindText(c.label);
+    ASSERT_EQ(labels.size(), 2u) << c.method << c.kind;
+    EXPECT_TRUE(target.FindTextContaining("0.000").empty() || c.method == 1) << c.method << c.kind;
+    EXPECT_TRUE(target.FindText("   0.00").empty()) << c.method << c.kind;
+    const auto notApplicable = target.FindTextContaining("適用外");
+    if (c.method == 6) {
+      // beside each label, where the formula would stand
+      for (const auto& l : labels) {
+        const bool beside = std::any_of(notApplicable.begin(), notApplicable.end(), [&](const pagemodel::TextHit& h) {
+          return h.page == l.page && std::fabs(h.y - l.y) < 0.01 && h.x > l.x;
+        });
+        EXPECT_TRUE(beside) << c.kind;
+      }
+    } else {
+      // constants, the 10-minute intensity and the fits of the two-sided slot, for each period
+      EXPECT_EQ(notApplicable.size(), 2u * 4u);
+    }
+    reporttest::ExpectInsidePages(target);
+  }
+}
+
 TEST(ProbabilityRainFormulasReview, Pages) {
   reporttest::ComputeProbabilityRainRecord(7, 30, 1);
   model::RainProbFormulaKind = 1;
@@ -155,6 +192,15 @@ TEST(ProbabilityRainFormulasReview, Pages) {
   ASSERT_TRUE(calc::RunProbabilityRainfall().ok);
   for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 || k == 10 || k == 13 ? 1 : 0;
   reporttest::SaveLandscapeChapterForReview("ProbabilityRainFormulas", draw);
+  // Two-sided Iwai alone on a record it cannot hold: parts 7 and 8 say 適用外.
+  reporttest::ComputeTwoSidedUnfitRecord(6);
+  for (long k = 1; k <= 25; ++k) model::RainProbPeriodSelected(k) = k == 7 || k == 10 ? 1 : 0;
+  model::PrintLastPartNo = 8;
+  reporttest::SaveChapterForReview("ProbabilityRainFormulas_not_applicable", [&](pagemodel::PrintTarget& t) {
+    draw(t);
+    model::PrintSectionNumber = 6;
+    print::PrintIntensityFormulaTableByReturnPeriod(t);
+  });
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ inline bool FillProbabilityRainRecord(int durations, int years, int method = 1, 
   return true;
 }
 
+// Ten and sixty minutes over 30 years, one ten-minute storm far above the other maxima: the
+// two-sided Iwai fit cannot hold it, so that method has no rainfall at 10 minutes and no formula.
+// False when the run refuses the record or the method still holds it.
+inline bool FillTwoSidedUnfitRecord(int method) {
+  using namespace model;
+  if (!FillProbabilityRainRecord(2, 30, method)) return false;
+  for (long j = 1; j <= 2; ++j) {
+    RainProbDurations(j) = static_cast<vb::Integer>(j == 1 ? 10 : 60);
+    for (long i = 1; i <= 30; ++i)
+      RainProbRainfall(j, i) = j == 1 ? static_cast<float>(10 + ((i * 7) % 30) * 0.5 + i % 3)
+                                      : static_cast<float>(25 + ((i * 11) % 30) * 1.25);
+  }
+  RainProbRainfall(1, 1) = 60;
+  return calc::RunProbabilityRainfall().ok && calc::RainProbMethodUnfit(calc::RainProbLastResult, 5, 1);
+}
+
 // What the result screen sets before it draws its charts.
 inline void SetUpProbabilityChartScreen() {
   using namespace model;

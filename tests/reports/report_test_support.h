@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/driver_state.h"
 #include "engine/routing_globals.h"
@@ -124,6 +125,44 @@ inline void ExpectInsidePages(const pagemodel::RecordingTarget& target) {
       }
     }
   }
+}
+
+// Each label of the page that touches another label or a drawn line, one a line ("a over b",
+// "a on a line"); empty when every label stands clear. `looked` picks the texts looked at (every
+// text that is not blank by default). A line is sampled along its length, so that the check does
+// not share the drawing's own geometry.
+inline std::string TextCollisions(const pagemodel::RecordingTarget& target, int page = 0,
+                                  const std::function<bool(const pagemodel::DrawOp&)>& looked = {}) {
+  struct Box {
+    double l, t, r, b;
+    std::string text;
+  };
+  std::vector<Box> boxes;
+  for (const auto* op : target.OpsOfKind(page, pagemodel::OpKind::Text)) {
+    if (op->text.find_first_not_of(' ') == std::string::npos || (looked && !looked(*op))) continue;
+    const auto& p = op->points[0];
+    boxes.push_back({p.x, p.y, p.x + op->widthMm, p.y + op->heightMm, op->text});
+  }
+  std::string out;
+  constexpr double e = 0.01;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (a.l < b.r - e && b.l < a.r - e && a.t < b.b - e && b.t < a.b - e) out += a.text + " over " + b.text + "\n";
+    }
+    for (const auto* op : target.OpsOfKind(page, pagemodel::OpKind::Line)) {
+      const auto &p = op->points[0], &q = op->points[1];
+      for (int k = 0; k <= 400; ++k) {
+        const double x = p.x + (q.x - p.x) * k / 400, y = p.y + (q.y - p.y) * k / 400;
+        if (x > a.l + e && x < a.r - e && y > a.t + e && y < a.b - e) {
+          out += a.text + " on a line\n";
+          break;
+        }
+      }
+    }
+  }
+  return out;
 }
 
 // Draws a chapter with the real font metrics on A4 portrait and saves its pages for review.

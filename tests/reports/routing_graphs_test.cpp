@@ -287,6 +287,74 @@ TEST_F(RainLevelFlowGraphTest, ReferenceLines) {
   }
 }
 
+// The two graphs of the current pond with the real font metrics, saved for review.
+void SaveBothGraphsForReview(const std::string& stem) {
+  reporttest::SaveChapterForReview(stem, [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    DrawingOnPrinter = 1;
+    print::PrintRainLevelFlowGraph(t, 0);
+    print::PrintInflowOutflowGraph(t);
+  });
+}
+
+// The collisions of the texts in the discharge panel last drawn; the raised digit of "m3" sits
+// over its own blank and is left out.
+std::string PanelCollisions(const pagemodel::RecordingTarget& target, int page) {
+  const double left = PrintGraphLeft(3), top = PrintGraphTop(3), right = PrintGraphRight(3), bottom = PrintGraphBottom(3);
+  return reporttest::TextCollisions(target, page, [&](const DrawOp& op) {
+    const auto& p = op.points[0];
+    return op.text != "3" && p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+  });
+}
+
+// Qimax, Qomax and the allowable discharge's label stand clear of each other and of the curves,
+// wherever the line of Qc runs and however early the inflow peaks: both graphs.
+TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves) {
+  GraphUseGivenScale = 1;
+  GraphMaxHours = 2, GraphMaxRainfall = 20, GraphMinLevel = 12, GraphMaxLevel = 16, GraphMaxDischarge = 1;
+  TimeStepMinutes = 1;
+  ReportGraphKind = 4;
+  const int steps = 120;
+  engine::EnsureSteps(PondInflowSeries, steps);
+  engine::EnsureSteps(engine::PondCatchmentInfiltration, steps);
+  RouteLevelSeries.ReDim(steps, 1);
+  RouteOutflowItems.ReDim(3, steps, 1);
+  PondCaseEndStep(s, c, 1) = steps;
+  PondMaxInflow(s, c) = 0.9;
+  PondMaxDischarge(s, c, 1) = 0.3201;
+  DischargeFormat = "##0.0000";
+  // A flood rising to its peak at step `peak` and falling in 40 steps; Qc as given.
+  const auto flood = [&](int peak, float qc) {
+    PondAllowableDischarge(s, c) = qc;
+    for (int i = 1; i <= steps; ++i) {
+      const double rise = i <= peak ? static_cast<double>(i) / peak : std::max(0.0, 1 - (i - peak) / 40.0);
+      PondInflowSeries(s, c, i) = 0.9 * rise;
+      RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / (peak + 20.0));
+      RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
+    }
+  };
+  for (int peak : {12, 40, 90}) {
+    for (float qc : {0.64f, 0.62f, 0.2f, 0.85f}) {
+      SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc));
+      flood(peak, qc);
+      target.StartDoc();
+      Draw();
+      EXPECT_NE(Text(Rich("Qc=" + vb::Format(qc, DischargeFormat) + "(m3/s)")), nullptr);
+      EXPECT_NE(Text(Rich("Qomax=0.3201(m3/s)")), nullptr);
+      EXPECT_EQ(PanelCollisions(target, 0), "");
+      const int page = target.PageCount() - 1;
+      print::PrintInflowOutflowGraph(target);
+      EXPECT_NE(Text(Rich("Qomax=0.3201(m3/s)"), page), nullptr);
+      EXPECT_EQ(PanelCollisions(target, page), "") << "inflow-outflow";
+      reporttest::ExpectInsidePages(target);
+    }
+  }
+  // The early peak with Qc beside the Qomax line, for review.
+  flood(12, 0.64f);
+  PrintLastPartNo = 10;
+  SaveBothGraphsForReview("routing_graph_labels");
+}
+
 TEST_F(RainLevelFlowGraphTest, HyetographOutlineOfTenMinuteSteps) {
   // 36 ten-minute steps on a 24-hour axis 150 mm wide: one millimetre a step.
   GraphUseGivenScale = 1;
@@ -706,12 +774,7 @@ TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
   PrintPondSelected(s, c) = 1;
   PrintPondStage = s, PrintPondColumn = c;
   PrintLastPartNo = 10;
-  reporttest::SaveChapterForReview("lateral_routing_graphs", [](pagemodel::PrintTarget& t) {
-    print::SetColourLineStyles();
-    DrawingOnPrinter = 1;
-    print::PrintRainLevelFlowGraph(t, 0);
-    print::PrintInflowOutflowGraph(t);
-  });
+  SaveBothGraphsForReview("lateral_routing_graphs");
   DesignMode = 2;
 }
 

@@ -84,7 +84,7 @@ class Road(roadlib.Checks):
         window of its own and takes the keyboard after a calculation: the user clicks the main
         window's title bar to go on."""
         p = self.p
-        end = time.monotonic() + timeout
+        end = time.monotonic() + roadlib.limit(timeout)
 
         def ready(pic):
             f = pic.forms.get("Modelmenu")
@@ -95,7 +95,7 @@ class Road(roadlib.Checks):
                 return "panel"
             return None
         while True:
-            got = p.wait("the main window", ready, max(1, end - time.monotonic()))
+            got = p.wait("the main window", ready, max(1, (end - time.monotonic()) / roadlib.TIME_FACTOR))
             if got != "panel":
                 return got
             if not getattr(self, "panel_seen", False):

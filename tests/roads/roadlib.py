@@ -21,6 +21,17 @@ import time
 
 SKIP = 77
 
+# Every limit a road puts on a wait is a guard against a hang, never a measure: the figures the
+# roads give are for a quiet machine, and each is stretched by this factor so that a machine that
+# many times slower (loaded, two cores, the sanitizers) still passes. A hung program still ends the
+# wait with what the screen showed. TARVO_ROAD_TIME_FACTOR sets it.
+TIME_FACTOR = float(os.environ.get("TARVO_ROAD_TIME_FACTOR") or 10)
+
+
+def limit(seconds):
+    """A wait's limit on this machine, from the seconds it needs at the most on a quiet one."""
+    return seconds * TIME_FACTOR
+
 
 class RoadFailure(Exception):
     pass
@@ -274,9 +285,9 @@ class Program:
 
     def wait_exit(self, timeout=60):
         try:
-            return self.proc.wait(timeout)
+            return self.proc.wait(limit(timeout))
         except subprocess.TimeoutExpired:
-            raise RoadFailure(f"the program is still running {timeout} s after it was told to end")
+            raise RoadFailure(f"the program is still running {limit(timeout):.0f} s after it was told to end")
 
     def exit_from_menu(self):
         """ファイル → 終了 on the main window: the program ends with 0 and has given back its
@@ -317,7 +328,7 @@ class Program:
     def wait(self, what, condition, timeout=20):
         """Polls the picture until condition(picture) gives a true value, which it returns. A
         picture taken while a handler was still at work is not looked at."""
-        end = time.monotonic() + timeout
+        end = time.monotonic() + limit(timeout)
         while True:
             if not self.running():
                 raise RoadFailure(f"the program ended while waiting for {what}\n{self.log_tail()}")
@@ -327,13 +338,18 @@ class Program:
                 return got
             if time.monotonic() > end:
                 self.screenshot("timeout")
-                raise RoadFailure(f"timed out waiting for {what}; forms: {list(pic.forms)}; "
-                                  f"windows: {[(w.title, w.text(), [t for _, t in w.edits]) for w in pic.windows]}")
+                raise RoadFailure(f"timed out after {limit(timeout):.0f} s waiting for {what}; {self.on_screen(pic)}")
             time.sleep(0.05)
 
-    # How long the program may take over one action: a lateral-overflow routing under the
-    # sanitizers on two loaded cores takes many seconds.
-    SYNC_LIMIT = 150
+    def on_screen(self, pic=None):
+        """What the screen shows, for a failure's message: the forms and the windows' texts."""
+        pic = pic or self.picture()
+        return (f"forms: {list(pic.forms)}; "
+                f"windows: {[(w.title, w.text(), [t for _, t in w.edits]) for w in pic.windows]}")
+
+    # How long the program may take over one action on a quiet machine, at the most: a
+    # lateral-overflow routing or a video under the sanitizers takes many seconds.
+    SYNC_LIMIT = 60
 
     def sync(self, timeout=SYNC_LIMIT):
         """Waits until the program has handled everything the road did before: a marker set on the
@@ -342,7 +358,7 @@ class Program:
         click back while it acts on the press (it raises and focuses the window), so the marker can
         pass it; then the road waits for the release to arrive and sends another marker. Returns
         the acknowledging state line, or None when the program ended (the action ended it)."""
-        end = time.monotonic() + timeout
+        end = time.monotonic() + limit(timeout)
         short = None
         while True:
             self.marker += 1
@@ -353,7 +369,7 @@ class Program:
             # meanwhile; a click that never reaches it went to something else (the window
             # manager's frame), and the road counts on from what the program got
             short = short or time.monotonic()
-            if time.monotonic() - short > 10:
+            if time.monotonic() - short > limit(1):
                 print(f"note: the program got {got['releases']} of the road's {self.releases} clicks",
                       file=sys.stderr, flush=True)
                 self.releases = got["releases"]
@@ -380,7 +396,8 @@ class Program:
                 return None
             if time.monotonic() > end:
                 self.screenshot("sync-timeout")
-                raise RoadFailure(f"the program did not finish with the road's input (marker {n}, state {st})")
+                raise RoadFailure(f"the program did not finish with the road's input (marker {n}, state {st}); "
+                                  f"{self.on_screen()}")
             time.sleep(0.005)
             st = self.state()
         return st

@@ -4,12 +4,21 @@
 // shows the earlier value again, also when it takes the focus back) or taken without a word and
 // shown as the number typed, whole. "abc", "1e30" and "-1" are refused except where kAllowed says
 // the screen takes them, with its reason.
+// Before them, a number field is given ordinary values near the one it shows, with one decimal more
+// than it shows: one that is not half-way between two shown values and one that is. Each is taken
+// without a word (on one side of the shown value at least, as the field's rule allows), shown
+// rounded to the decimals shown, and stored as typed (as a Single or a Double keeps it; a whole
+// number where the field shows no decimals).
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +35,7 @@
 #include "platform/forms/screen_driver.h"
 #include "platform/forms/vbforms.h"
 #include "platform/grid/flex_grid.h"
+#include "platform/runtime/format_watch.h"
 #include "platform/runtime/vb.h"
 #include "ui/common/show_screen.h"
 
@@ -34,8 +44,28 @@ namespace entry_sweep {
 using apptest::AppTest;
 
 // The probes, and what a screen may take of them where a Part allows it.
-enum Probe { kLetters, kHuge, kLong, kNegative, kZero };
-constexpr const char* kProbeNames[] = {"letters", "1e30", "long", "-1", "0"};
+enum Probe { kLetters, kHuge, kLong, kNegative, kZero, kFiner, kHalfWay };
+constexpr const char* kProbeNames[] = {"letters", "1e30", "long", "-1", "0", "a decimal more", "half-way"};
+
+// A number with one decimal more than `shown` (the field's text), near it and inside a Single's
+// seven digits: `units` of its last shown decimal away, on the side `up` or below. None when the
+// field shows no plain number.
+std::optional<std::string> Finer(const std::string& shown, double units, bool up) {
+  if (shown.empty() || shown.find_first_not_of("0123456789+-.") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  double base = std::strtod(shown.c_str(), &end);
+  if (end != shown.c_str() + shown.size()) return std::nullopt;
+  const size_t point = shown.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
+  if (decimals > 5) return std::nullopt;
+  // A larger number has no room for a decimal more in seven digits: a smaller one of the same sign.
+  const double top = std::pow(10.0, 6 - decimals);
+  if (std::fabs(base) >= top) base = std::copysign(top / 10, base);
+  const double x = base + (up ? units : -units) * std::pow(10.0, -decimals);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals + 1, x);
+  return std::string(text);
+}
 
 // Fields that take a probe the rule refuses elsewhere: the screen, the control ("Text3", "Text4(1)",
 // "Text4(*)" for every box of the array, "fa:2" for column 2 of grid fa), the probes it takes and
@@ -97,6 +127,16 @@ const std::vector<Allowed> kAllowed = {
     {"Kouujoken", "Text10", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text12", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
     {"Kouujoken", "Text13", {kNegative}, "a pond without a catchment area of its own may leave a, n, m as they are"},
+    // kFiner: the rule takes no ordinary number near the one shown.
+    {"Gkaninp", "Text10", {kFiner}, "Z is 2 or 1.25"},
+    {"Gkaninpoff", "Text10", {kFiner}, "Z is 2 or 1.25"},
+    {"Tarvo2Ikadojoken", "fb:2", {kFiner}, "the first flow of the start section is 0"},
+    {"ZikeInKei", "Text1", {kFiner}, "the time is a multiple of the calculation's time step"},
+    {"ksogofileout", "Text5", {kFiner}, "the time lies below the longer reference time, 0 in a fresh project"},
+    {"ksogofileoutToshiGata", "Text5", {kFiner}, "the time lies below the longer reference time, 0 in a fresh project"},
+    {"Oorfis", "Text2", {kFiner}, "HL lies below HHL, 0 in a fresh tool"},
+    {"Kouujoken", "Text13", {kFiner}, "Enter in m moves on to the second formula, which the fields then show"},
+    {"KadoKouu", "Text13", {kFiner}, "Enter in m moves on to the second formula, which the fields then show"},
 };
 
 // "Text3(*)" stands for every box of the array.
@@ -206,7 +246,7 @@ class Sweep {
       if (auto* g = dynamic_cast<vb::FlexGrid*>(c)) grids.push_back(g);
     }
     for (vb::TextBox* b : boxes) {
-      for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+      for (Probe p : {kFiner, kLetters, kHuge, kLong, kNegative, kZero}) {
         if (!f.Loaded() || !Usable(*b) || b->Locked()) break;
         ProbeBox(*b, p);
       }
@@ -217,11 +257,85 @@ class Sweep {
         // A drop-down list offers its choices: nothing is typed there.
         const std::string list = g->ColComboList(col);
         if (!list.empty() && list[0] != '|') continue;
-        for (Probe p : {kLetters, kHuge, kLong, kNegative, kZero}) {
+        for (Probe p : {kFiner, kLetters, kHuge, kLong, kNegative, kZero}) {
           if (!f.Loaded() || !Usable(*g)) break;
           if (!ProbeCell(*g, g->FixedRows(), col, p)) break;
         }
       }
+    }
+  }
+
+  // One entry as a user sees it, and the numbers the field or cell was shown from meanwhile
+  // (taking the focus back for a box, Enter for a cell).
+  struct Entry {
+    bool judged = false;  // false: the field went away, or the cell opens no editor
+    std::string earlier, typed, said, shown, again;
+    bool refused = false, fits = true;
+    std::vector<double> formatted;
+  };
+
+  // Numbers Format is given while `step` runs.
+  std::vector<double> Watching(const std::function<void()>& step) {
+    std::vector<double> seen;
+    const std::function<void(vb::Double)> watch = [&seen](vb::Double v) { seen.push_back(v); };
+    vb::WatchFormattedNumbers(&watch);
+    step();
+    vb::WatchFormattedNumbers(nullptr);
+    return seen;
+  }
+
+  // The verdict on an ordinary number: taken without a word, shown rounded, stored as typed.
+  void JudgeOrdinary(const std::string& control, Probe p, const Entry& e) {
+    const std::string probe = kProbeNames[p];
+    const size_t point = e.earlier.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(e.earlier.size() - point - 1);
+    const double typed = std::strtod(e.typed.c_str(), nullptr);
+    const double unit = std::pow(10.0, -decimals);
+    const size_t shownPoint = e.again.find('.');
+    const int shownDecimals = shownPoint == std::string::npos ? 0 : static_cast<int>(e.again.size() - shownPoint - 1);
+    if (e.shown != e.again) Fail(control, probe, "shown \"" + e.shown + "\" on leaving, \"" + e.again + "\" on focus");
+    if (shownDecimals != decimals || std::fabs(vb::Val(e.again) - typed) > unit * (0.5 + 1e-9))
+      Fail(control, probe, "typed \"" + e.typed + "\", shown \"" + e.again + "\", not rounded to " +
+                               std::to_string(decimals) + " decimals");
+    bool stored = false;
+    for (double v : e.formatted)
+      stored = stored || v == typed || v == static_cast<double>(static_cast<float>(typed)) ||
+               (decimals == 0 && v == std::nearbyint(typed));
+    if (!stored) {
+      std::string seen;
+      for (double v : e.formatted) seen += (seen.empty() ? "" : ", ") + std::to_string(v);
+      Fail(control, probe, "typed \"" + e.typed + "\", shown from " + (seen.empty() ? "no number" : seen));
+    }
+  }
+
+  // Ordinary numbers near the shown one (above it, else below it where the rule refuses that):
+  // refused on both sides is a fault, unless the rule refuses the shown number too (the state left
+  // it outside the rule) or kAllowed says the rule takes no number near it. A box too short for a
+  // decimal more is not asked.
+  void ProbeOrdinary(const std::string& control, const std::string& shown,
+                     const std::function<Entry(const std::string&)>& type) {
+    if (IsAllowed(screen_, control, kLetters) || Allowance(screen_, control, kZero) ||
+        IsAllowed(screen_, control, kFiner))
+      return;
+    for (Probe p : {kFiner, kHalfWay}) {
+      std::string refusals;
+      for (bool up : {true, false}) {
+        const std::optional<std::string> text = Finer(shown, p == kFiner ? 0.7 : 0.5, up);
+        if (!text) return;
+        const Entry e = type(*text);
+        if (!e.judged || e.typed != *text) return;
+        if (!e.refused) {
+          JudgeOrdinary(control, p, e);
+          refusals.clear();
+          break;
+        }
+        refusals += (refusals.empty() ? "" : "; ") + e.typed + ": " + e.said;
+      }
+      if (refusals.empty()) continue;
+      const Entry e = type(shown);
+      if (e.judged && !e.refused)
+        Fail(control, kProbeNames[p], "an ordinary number refused (" + refusals + ") where \"" + shown + "\" is taken");
+      return;
     }
   }
 
@@ -250,65 +364,95 @@ class Sweep {
     if (!fits && !text) Fail(control, probe, "\"" + again + "\" is wider than its box");
   }
 
-  void ProbeBox(vb::TextBox& b, Probe p) {
+  Entry TypeIntoBox(vb::TextBox& b, const std::string& text) {
     ++entries;
+    Entry e;
+    if (!ui_.Focus(b)) return e;
+    e.earlier = Trimmed(b.Text());
+    ui_.Retype(b, text);
+    e.typed = Trimmed(b.Text());
+    const size_t before = MessageCount();
+    ui_.Press(b, vb::vbKeyReturn);
+    if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
+    if (!Usable(b)) return e;
+    e.refused = MessageCount() > before;
+    e.said = MessagesFrom(before);
+    e.shown = Trimmed(b.Text());
+    e.formatted = Watching([&] { ui_.Focus(b); });
+    e.again = Trimmed(b.Text());
+    ui_.Press(vb::vbKeyTab);
+    e.fits = b.MaxLength() <= 0 || vb::Len(e.again) <= b.MaxLength();
+    e.judged = true;
+    return e;
+  }
+
+  void ProbeBox(vb::TextBox& b, Probe p) {
     const std::string control = Control(b);
     try {
-      if (!ui_.Focus(b)) return;
-      const std::string earlier = Trimmed(b.Text());
-      ui_.Retype(b, ProbeText(p, BoxRoom(b)));
-      const std::string typed = Trimmed(b.Text());
-      const size_t before = MessageCount();
-      ui_.Press(b, vb::vbKeyReturn);
-      if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
-      if (!Usable(b)) return;
-      const bool refused = MessageCount() > before;
-      const std::string said = MessagesFrom(before);
-      const std::string shown = Trimmed(b.Text());
-      ui_.Focus(b);
-      const std::string again = Trimmed(b.Text());
-      ui_.Press(vb::vbKeyTab);
-      const bool fits = b.MaxLength() <= 0 || vb::Len(again) <= b.MaxLength();
-      Judge(control, p, typed, earlier, refused, said, shown, again, fits);
+      if (p == kFiner) {
+        ProbeOrdinary(control, Trimmed(b.Text()), [&](const std::string& text) { return TypeIntoBox(b, text); });
+        return;
+      }
+      const Entry e = TypeIntoBox(b, ProbeText(p, BoxRoom(b)));
+      if (e.judged) Judge(control, p, e.typed, e.earlier, e.refused, e.said, e.shown, e.again, e.fits);
     } catch (const std::exception& e) {
       Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
     }
   }
 
+  // Not judged when the cell opens no editor (a key on it that says something is a fault).
+  Entry TypeIntoCell(vb::FlexGrid& g, vb::Long row, vb::Long col, const std::string& text, const std::string& control,
+                     Probe p) {
+    ++entries;
+    Entry e;
+    vb::Form& f = g.Parent();
+    ui_.Focus(g);
+    ui_.Run([&] {
+      g.SetRow(row);
+      g.SetCol(col);
+    });
+    e.earlier = Trimmed(g.TextMatrix(row, col));
+    const size_t before = MessageCount();
+    ui_.Type(text.substr(0, 1));
+    // The screen's floating editor, or the grid's own.
+    auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
+    const bool own = !editor && g.Editing();
+    if (!editor && !own) {
+      if (MessageCount() > before) Fail(control, kProbeNames[p], "a key on the cell says " + MessagesFrom(before));
+      return e;
+    }
+    ui_.Type(text.substr(1));
+    e.typed = Trimmed(editor ? editor->Text() : g.EditText());
+    e.formatted = Watching([&] { ui_.Press(vb::vbKeyReturn); });
+    if (!f.Loaded()) return e;
+    if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+    if (own && g.Editing()) ui_.Run([&] { g.FinishEditing(false); });
+    e.refused = MessageCount() > before;
+    e.said = MessagesFrom(before);
+    e.shown = e.again = Trimmed(g.TextMatrix(row, col));
+    const QWidget* w = g.Widget();
+    e.fits = !w || QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(e.shown)) <=
+                       static_cast<int>(g.ColWidth(col) / 15) - 2;
+    e.judged = true;
+    return e;
+  }
+
   // False when the cell opens no editor.
   bool ProbeCell(vb::FlexGrid& g, vb::Long row, vb::Long col, Probe p) {
-    ++entries;
     const std::string control = g.Name() + ":" + std::to_string(col);
     try {
-      vb::Form& f = g.Parent();
-      ui_.Focus(g);
-      ui_.Run([&] {
-        g.SetRow(row);
-        g.SetCol(col);
-      });
-      const std::string earlier = Trimmed(g.TextMatrix(row, col));
-      const size_t before = MessageCount();
-      const std::string text = ProbeText(p, 15);
-      ui_.Type(text.substr(0, 1));
-      // The screen's floating editor, or the grid's own.
-      auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
-      const bool own = !editor && g.Editing();
-      if (!editor && !own) {
-        if (MessageCount() > before) Fail(control, kProbeNames[p], "a key on the cell says " + MessagesFrom(before));
-        return false;
+      if (p == kFiner) {
+        bool opened = true;
+        ProbeOrdinary(control, Trimmed(g.TextMatrix(row, col)), [&](const std::string& text) {
+          Entry e = TypeIntoCell(g, row, col, text, control, p);
+          opened = opened && e.judged;
+          return e;
+        });
+        return opened;
       }
-      ui_.Type(text.substr(1));
-      const std::string typed = Trimmed(editor ? editor->Text() : g.EditText());
-      ui_.Press(vb::vbKeyReturn);
-      if (!f.Loaded()) return false;
-      if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
-      if (own && g.Editing()) ui_.Run([&] { g.FinishEditing(false); });
-      const bool refused = MessageCount() > before;
-      const std::string shown = Trimmed(g.TextMatrix(row, col));
-      const QWidget* w = g.Widget();
-      const bool fits = !w || QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(shown)) <=
-                                  static_cast<int>(g.ColWidth(col) / 15) - 2;
-      Judge(control, p, typed, earlier, refused, MessagesFrom(before), shown, shown, fits);
+      const Entry e = TypeIntoCell(g, row, col, ProbeText(p, 15), control, p);
+      if (!e.judged) return false;
+      Judge(control, p, e.typed, e.earlier, e.refused, e.said, e.shown, e.again, e.fits);
     } catch (const std::exception& e) {
       Fail(control, kProbeNames[p], std::string("an error escaped: ") + e.what());
     }
@@ -328,9 +472,9 @@ struct Group {
 
 const Group kGroups[] = {
     {"PondInput", {"Kouujoken", "jiseki", "horyusisetu", "hfv", "Modelinput", "ModelinputUsui", "KadoKouu",
-                   "Kadojiseki", "kadojoken", "Kadohoryusisetu", "horyusisetuSinto", "horyusisetuDisp", "SintoDisp",
-                   "SintoDisp2", "JidoDisp", "HydoGamenInput", "ZikeInKei", "ZInput", "FileDialog", "fileout",
-                   "ksogofileout", "ksogofileoutToshiGata"}},
+                   "Kadojiseki", "kadojoken", "Kadohoryusisetu"}},
+    {"PondOthers", {"horyusisetuSinto", "horyusisetuDisp", "SintoDisp", "SintoDisp2", "JidoDisp", "HydoGamenInput",
+                    "ZikeInKei", "ZInput", "FileDialog", "fileout", "ksogofileout", "ksogofileoutToshiGata"}},
     {"Lateral", {"Tarvo2Ikadojoken", "Tarvo2Iryuryo", "Tarvo2Isekijoken", "RRLryuiki", "RRLsyusei"}},
     {"Simple", {"Gkanshurui", "Gkaninp", "Gkaninp2", "Gkaninpoff", "Gkanoffgraph", "Gteigenryoff", "Gteigenryo",
                 "Gteigenryos", "Ghaisui"}},

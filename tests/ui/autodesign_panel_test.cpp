@@ -232,6 +232,33 @@ TEST_F(AutoDesignPanelTest, StoppedSearchShowsNoResult) {
   EXPECT_FALSE(ui::AutoDesignResultUnsaved());
 }
 
+// Every orifice tried lets out more than the allowable discharge: the frame says no value meets
+// the conditions and shows no Qo or H, which would belong to no size it names.
+TEST_F(AutoDesignPanelTest, ASearchWithoutAnAnswerShowsNoFigures) {
+  auto& f = Open();
+  PondAllowableDischarge(1, 1) = 0.5f;
+  PondCalcSillHeight(1, 1, 1) = 10.0;
+  PondSillHeight(1, 1, 1) = 10.0;
+  PondSillHeight(1, 1, 11) = 11.0;
+  PondFacilityCoef(1, 1, 1, 1) = 0.6;
+  AutoCalcLimitMode = 1;
+  f.Jmenuno();
+  driver.Click(f.Option3);
+  driver.Click(f.Command2);
+  ASSERT_TRUE(f.Frame5.Visible());
+  EXPECT_GE(routed, 1);
+  EXPECT_EQ(f.Label47.Caption(), "条件を満たす値が見つかりません");
+  for (const vb::Label* l : {&f.Label49, &f.Label53, &f.Label34, &f.Label42, &f.Label38, &f.Label39})
+    EXPECT_EQ(l->Caption(), "") << l->Name();
+  EXPECT_EQ(f.Label40.Caption(), "Qc=0.500");  // the conditions stay
+  vb::ScreenDriver::SaveScreenshot(*Host, "AutoDesign-no-answer");
+  // hidden and shown again: still none
+  driver.Click(f.Command3);
+  ASSERT_TRUE(driver.Click(f.Command7));
+  EXPECT_EQ(f.Label49.Caption(), "");
+  EXPECT_EQ(f.Label34.Caption(), "");
+}
+
 TEST_F(AutoDesignPanelTest, SizesOfZeroOrLessAreRefused) {
   auto& f = Open();
   PondCalcOutletWidth(1, 1, 1, 1) = 0.3f;

@@ -94,15 +94,22 @@ OutputResult SaveDocumentAsPdf(const pagemodel::Document& doc, const std::string
   if (path.empty()) return Fail(QStringLiteral("PDFファイル名がありません"));
   const QString qpath = QString::fromStdString(path);
   QSaveFile file(qpath);
-  if (!file.open(QIODevice::WriteOnly)) {
+  const auto cannotWrite = [&] {
     return Fail(QStringLiteral("PDFファイル %1 に書き込めません: %2").arg(qpath, file.errorString()));
-  }
+  };
+  // Unbuffered, and a short write tried again for the rest: Qt keeps no reason for a write the
+  // system cut short (the disk filled or the file reached its size limit on the way), while the
+  // write after it fails at once with the system's reason.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return cannotWrite();
   if (options.title.empty()) options.title = QFileInfo(qpath).completeBaseName().toStdString();
   const std::string bytes = WritePdf(doc, options);
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    return Fail(QStringLiteral("PDFファイル %1 に書き込めません: %2").arg(qpath, file.errorString()));
+  const qint64 size = static_cast<qint64>(bytes.size());
+  for (qint64 done = 0; done < size;) {
+    const qint64 n = file.write(bytes.data() + done, size - done);
+    if (n <= 0) return cannotWrite();
+    done += n;
   }
+  if (!file.commit()) return cannotWrite();
   return OutputResult{true, {}};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/printer/pdf_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -383,13 +384,17 @@ void PageWriter::ClearMarks() {
   usedCids_ = nullptr;
 }
 
-// Moves to the line whose origin is at frame point (fx, fy) in millimetres: upright texts by
-// Td from the line before (within one text object), others by a text matrix. False when the
-// point is beyond the reach of texts (nothing is drawn from it).
-bool PageWriter::LineOrigin(double fx, double fy) {
+// Starts glyphs of `face` at frame point (fx, fy) in millimetres: the text object begun and the
+// face selected when they are not, then upright texts moved by Td from the line before (within
+// one text object), others by a text matrix. False, with nothing written, when the point is
+// beyond the reach of texts (nothing is drawn from it): a face is selected only for glyphs drawn
+// in it, so that every face a page selects is one of its resources.
+bool PageWriter::LineOrigin(const FontFace* face, double fx, double fy) {
   const double x = ox_ + fx * cos_ + fy * sin_;
   const double y = oy_ - fx * sin_ + fy * cos_;
   if (!(std::fabs(x) <= kTextReachMm && std::fabs(y) <= kTextReachMm)) return false;
+  Begin();
+  UseFont(face, sizeMm_);
   const long long mx = RoundHalfAway(x * 1000), my = RoundHalfAway(y * 1000);
   if (cos_ == 1 && sin_ == 0 && slant_ == 0) {
     if (upright_) {
@@ -442,7 +447,7 @@ void PageWriter::GlyphBytes(std::uint32_t cid) {
 // is drawn with CIDs that stand for no text, so that text extraction finds each character once.
 void PageWriter::Glyphs(const FontFace* face, std::size_t n, const std::uint32_t* glyphs, const std::uint32_t* cids,
                         const double* x, double shift, double y, bool copy) {
-  if (!LineOrigin((x[0] + shift) * mmPerRef_, y * mmPerRef_)) return;
+  if (!LineOrigin(face, (x[0] + shift) * mmPerRef_, y * mmPerRef_)) return;
   s_ += "[(";
   const double unitsToRef = static_cast<double>(kReferencePixelSize) / face->UnitsPerEm();
   double pen = x[0] + shift;
@@ -469,6 +474,8 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
   if (op.points.empty() || op.text.empty()) return true;
   const double sizeMm = op.font.sizePt * pagemodel::kMmPerPoint;
   if (!(sizeMm >= kMinTextMm && sizeMm <= kMaxTextMm) || !Finite(op)) return true;
+  sizeMm_ = sizeMm;
+  textColour_ = op.textColour;
   mmPerRef_ = sizeMm / kReferencePixelSize;
   ox_ = op.points[0].x;
   oy_ = op.points[0].y;
@@ -499,8 +506,6 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
       const PlacedGlyph& last = placed_.back();
       width = last.x64 / 64.0 + style.face->Advance(last.glyph) * double(kReferencePixelSize) / style.face->UnitsPerEm();
       if (!glyphs_.empty()) {
-        Begin(op);
-        UseFont(style.face, sizeMm);
         for (int pass = 0; pass < passes; ++pass) {
           Glyphs(style.face, glyphs_.size(), glyphs_.data(), cids_.data(), x_.data(), pass * boldShift, baseline,
                  pass > 0);
@@ -515,8 +520,6 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
       for (const ShapedRun& run : it->second) {
         width = std::max(width, run.x.back() + run.face->Advance(run.glyphs.back()) * double(kReferencePixelSize) /
                                                    run.face->UnitsPerEm());
-        Begin(op);
-        UseFont(run.face, sizeMm);
         for (int pass = 0; pass < passes; ++pass) {
           // Glyphs off the baseline (marks) start a new array.
           for (std::size_t from = 0; from < run.glyphs.size();) {
@@ -532,25 +535,30 @@ bool PageWriter::Text(const DrawOp& op, const TextStyle& style, int styleIndex) 
     if (style.font.underline && width > 0) underlines_.push_back({baseline, width});
   });
   if (!ok) return false;
-  if (!underlines_.empty()) EndText();
+  // The underlines that reach the page's content: none, and nothing is written for them.
+  underlineEnds_.clear();
   for (const auto& [baseline, width] : underlines_) {
-    Stroke(op.textColour, style.underlineWidthRef * mmPerRef_, 0, {});
     for (int pass = 0; pass < passes; ++pass) {
       const double shift = pass * boldShift;
       const double fy = (baseline + style.underlinePosRef) * mmPerRef_;
       const double x0 = shift * mmPerRef_, x1 = (shift + width) * mmPerRef_;
-      const Point ends[] = {{ox_ + x0 * cos_ + fy * sin_, oy_ - x0 * sin_ + fy * cos_},
-                            {ox_ + x1 * cos_ + fy * sin_, oy_ - x1 * sin_ + fy * cos_}};
-      Lines(ends);
+      const std::array<Point, 2> ends = {Point{ox_ + x0 * cos_ + fy * sin_, oy_ - x0 * sin_ + fy * cos_},
+                                         Point{ox_ + x1 * cos_ + fy * sin_, oy_ - x1 * sin_ + fy * cos_}};
+      if (AllInReach(ends) || !ClipPolyline(ends).empty()) underlineEnds_.push_back(ends);
     }
+  }
+  if (!underlineEnds_.empty()) {
+    EndText();
+    Stroke(op.textColour, style.underlineWidthRef * mmPerRef_, 0, {});
+    for (const std::array<Point, 2>& ends : underlineEnds_) Lines(ends);
   }
   underlines_.clear();
   return true;
 }
 
 // Texts that follow each other share one text object.
-void PageWriter::Begin(const DrawOp& op) {
-  Colour(op.textColour, false);
+void PageWriter::Begin() {
+  Colour(textColour_, false);
   if (inText_) return;
   inText_ = true;
   upright_ = false;

@@ -2,6 +2,7 @@
 // One page of the page model as a PDF content stream, in millimetres under a matrix that turns
 // them into the page's points. Texts are placed from their face's map and advances, or from the
 // shaping done for them beforehand; shapes beyond the writer's reach are cut to it.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -105,12 +106,12 @@ class PageWriter {
   void UseFont(const FontFace* face, double sizeMm);
   void Use(const FontFace* face, std::uint32_t cid);
   void ClearMarks();
-  bool LineOrigin(double fx, double fy);
+  bool LineOrigin(const FontFace* face, double fx, double fy);
   void GlyphBytes(std::uint32_t cid);
   void Glyphs(const FontFace* face, std::size_t n, const std::uint32_t* glyphs, const std::uint32_t* cids,
               const double* x, double shift, double y, bool copy);
   bool Text(const pagemodel::DrawOp& op, const TextStyle& style, int styleIndex);
-  void Begin(const pagemodel::DrawOp& op);
+  void Begin();
   void EndText();
 
   const std::vector<TextStyle>& styles_;
@@ -126,6 +127,7 @@ class PageWriter {
   std::vector<bool>* usedSeen_ = nullptr;
   std::vector<std::uint32_t>* usedCids_ = nullptr;
   std::vector<std::pair<double, double>> underlines_;
+  std::vector<std::array<pagemodel::Point, 2>> underlineEnds_;
   pagemodel::Colour stroke_, fill_;
   std::string fillPattern_;
   double width_ = -1;
@@ -134,6 +136,9 @@ class PageWriter {
   bool dashSet_ = false;
   const FontFace* font_ = nullptr;
   double fontSize_ = -1;
+  // The text being written: its size and colour.
+  double sizeMm_ = 0;
+  pagemodel::Colour textColour_;
   double mmPerRef_ = 1, ox_ = 0, oy_ = 0, cos_ = 1, sin_ = 0, slant_ = 0;
   bool inText_ = false;
   bool upright_ = false;  // the line matrix is upright, at (lineX_, lineY_) thousandths of a mm

@@ -1,5 +1,7 @@
 #include "platform/printer/pdf_writer.h"
 
+#include <sched.h>
+
 #include <QFontMetricsF>
 #include <algorithm>
 #include <atomic>
@@ -165,6 +167,17 @@ std::vector<TextStyle> TextStyles(const pagemodel::Document& d, int threads, std
 
 }  // namespace
 
+int DefaultPdfThreads() {
+  // The cores this thread may run on, not the machine's: a process pinned to two gains nothing
+  // from more threads.
+  int n = 0;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+  if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(n, 1, 16);
+}
+
 std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) {
   EnsureGuiApplication();
   pagemodel::Document blank;
@@ -174,8 +187,7 @@ std::string WritePdf(const pagemodel::Document& doc, const PdfOptions& options) 
     d = &blank;
   }
   const int pageCount = d->PageCount();
-  const int threads =
-      options.threads > 0 ? options.threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
+  const int threads = options.threads > 0 ? options.threads : DefaultPdfThreads();
   std::vector<std::vector<int>> styleOfOp;
   const std::vector<TextStyle> styles = TextStyles(*d, threads, styleOfOp);
   ShapedLines shaped;

@@ -10,10 +10,13 @@
 namespace printer {
 
 struct PdfOptions {
-  int threads = 0;           // 0: as many as the machine has cores, at most 16
+  int threads = 0;           // 0: DefaultPdfThreads()
   std::string title;         // document information; empty: none
   std::string creationDate;  // a PDF date ("D:20240131120000+09'00'"); empty: none written
 };
+
+// The threads a save uses: the cores the calling thread may run on, at most 16.
+int DefaultPdfThreads();
 
 // The whole document as PDF bytes; an empty document is one blank A4 page. GUI thread only (the
 // fonts come from Qt).

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/format_watch.h"
 #include "platform/runtime/kept_plans.h"
 #include "platform/runtime/vb.h"
 #include "platform/runtime/vb_format_unplanned.h"
@@ -847,9 +849,19 @@ String FormatNumberUnplanned(double value, std::string_view mask, int sig) {
 Long NumTextIntegerWidth(Single x) { return IntegerWidth(static_cast<double>(x), 7); }
 Long NumTextIntegerWidth(Double x) { return IntegerWidth(x, 15); }
 
-String Format(Double value, std::string_view mask) { return FormatNumber(value, mask, 15); }
+namespace {
+const std::function<void(Double)>* formatWatch = nullptr;
+}  // namespace
+
+void WatchFormattedNumbers(const std::function<void(Double)>* watch) { formatWatch = watch; }
+
+String Format(Double value, std::string_view mask) {
+  if (formatWatch) (*formatWatch)(value);
+  return FormatNumber(value, mask, 15);
+}
 
 String Format(Single value, std::string_view mask) {
+  if (formatWatch) (*formatWatch)(value);
   return FormatNumber(static_cast<double>(value), mask, 7);
 }
 

@@ -1,6 +1,7 @@
 #include "print/forms/entry_number.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,8 +19,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text as one number: a sign, digits (the integer part may be grouped by commas in threes, as
 // the masks show it), a decimal point, an exponent; blanks only around it. False for anything else.
-bool ParseOneNumber(const vb::String& text, vb::Double& value) {
+// significant: the digits typed from the first to the last that is not zero.
+bool ParseOneNumber(const vb::String& text, vb::Double& value, size_t& significant) {
   const vb::String t = vb::Trim(text);
+  significant = 0;
   if (t.empty()) {
     value = 0;
     return true;
@@ -57,6 +60,14 @@ bool ParseOneNumber(const vb::String& text, vb::Double& value) {
     if (exponent == 0) return false;
   }
   if (i != n) return false;
+  const size_t end = clean.find('e');
+  const vb::String mantissa = clean.substr(0, end);
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first != vb::String::npos) {
+    const size_t last = mantissa.find_last_of("123456789");
+    significant = last - first + 1;
+    if (const size_t point = mantissa.find('.'); point > first && point < last) --significant;
+  }
   value = std::strtod(clean.c_str(), nullptr);
   return true;
 }
@@ -91,7 +102,8 @@ vb::Double LargestShown(const NumberRoom& room, bool negative) {
 vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Double& value,
                          const std::function<vb::String(vb::Double)>& rule) {
   vb::Double v = 0;
-  if (!ParseOneNumber(text, v)) return Said(room, kNotNumberMessage);
+  size_t significant = 0;
+  if (!ParseOneNumber(text, v, significant)) return Said(room, kNotNumberMessage);
   const bool integer = room.holds == NumberRoom::Holds::Integer;
   if (integer) v = std::nearbyint(v);  // the default rounding is to even
   // The field's own rule says best what it allows.
@@ -105,9 +117,10 @@ vb::String NumberRefusal(const vb::String& text, const NumberRoom& room, vb::Dou
     return Said(room, Shown(limit, room) + (below ? "以上の" : "以下の") + (integer ? "整数値" : "数値") + "を入力のこと");
   };
   if (!Shows(v, room) || (integer && (v > 32767 || v < -32768))) return beyond(v < 0);
-  // A Single keeps about seven digits: the number must show the same after it was stored.
+  // A Single keeps seven significant digits; fewer decimals shown than typed is no reason to refuse
+  // (the box shows the kept value rounded).
   if (room.holds == NumberRoom::Holds::Single &&
-      Shown(static_cast<vb::Double>(static_cast<vb::Single>(v)), room) != Shown(v, room))
+      (significant > 7 || std::fabs(v) > std::numeric_limits<vb::Single>::max()))
     return Said(room, "有効数字７桁までの数値を入力のこと");
   value = v;
   return {};

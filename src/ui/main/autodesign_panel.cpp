@@ -689,6 +689,9 @@ void AutoDesignPanel::Jidokeisan(Integer) {
   }
   Label39.SetCaption(
       Plain(std::max<Double>(PondMaxVolume(s, c, idx) - PondCaseTrenchStorage(s, c, k), 0), "#,###,##0.00"));
+  // Without an answer the last trial's figures belong to no size the frame names.
+  if (state > 1 && engine::AutoSearchFoundNone)
+    for (Label* l : {&Label49, &Label53, &Label34, &Label42, &Label38, &Label39}) l->SetCaption("");
   if (state > 1 && PondDischargePitch(s, c) < 0.1f) PondDischargePitch(s, c) = engine::DischargePitchFromOption;
   if (state != 1) Label47.SetVisible(true);
   if (state == 3) {

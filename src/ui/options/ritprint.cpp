@@ -286,10 +286,18 @@ void RitprintForm::Form_Load() {
   // A row outside the table (a damaged project) is the row "1/50", like an unset one.
   if (RainProbSelIndex < 1 || RainProbSelIndex > 25 || RainProbSelIndex != std::floor(RainProbSelIndex))
     RainProbSelIndex = 10;
-  Check2[static_cast<int>(RainProbSelIndex) - 1].SetValue(1);
+  // Only a period with a fitted formula can be adopted; none at all leaves the column out.
+  bool adoptable = false;
+  for (int r = 1; r <= 25; ++r) {
+    const bool fitted = RainProbChosenMethod(r) >= 1;
+    Check2[r - 1].SetEnabled(fitted);
+    adoptable = adoptable || fitted;
+  }
+  const int sel = static_cast<int>(RainProbSelIndex);
+  if (RainProbChosenMethod(sel) >= 1) Check2[sel - 1].SetValue(1);
   const bool formulas = RainProbDurationCount >= 2;
-  Label8.SetVisible(formulas);
-  Frame9.SetVisible(formulas);
+  Label8.SetVisible(formulas && adoptable);
+  Frame9.SetVisible(formulas && adoptable);
   for (int i = 7; i <= 9; ++i) {
     ItemLabel(i).SetVisible(formulas);
     Frame7[i - 1].SetVisible(formulas);

@@ -842,12 +842,16 @@ void KouujokenForm::ShowCoefficients(double a, double b, double n, double m) {
   Put(Text13, m, "###0.000");
 }
 
+vb::String KouujokenForm::FormulaNumber(double v, const char* mask) {
+  return Plain(vb::Val(FormatNumberPadded(v, mask)));
+}
+
 void KouujokenForm::ShowDisplay(double a, double b, double n, double m, bool plainA) {
-  Label39.SetCaption(plainA ? Plain(a) : FormatNumberPadded(a, "#####0.000"));
+  Label39.SetCaption(plainA ? FormulaNumber(a, "#####0.000") : FormatNumberPadded(a, "#####0.000"));
   Label43.SetCaption(FormatNumberPadded(std::fabs(b), FormulaBFormat) + RainFormulaBSuffix);
   Label30.SetCaption(b > 0 ? "＋" : "－");
-  Label40.SetCaption(Plain(n));
-  Label42.SetCaption(Plain(m));
+  Label40.SetCaption(FormulaNumber(n, "###0.000"));
+  Label42.SetCaption(FormulaNumber(m, "###0.000"));
   FlowFormulaNumbers();
 }
 

@@ -158,6 +158,9 @@ class KouujokenForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void SwitchFormula(vb::Integer k);
   void ShowCoefficients(double a, double b, double n, double m);
   void ShowDisplay(double a, double b, double n, double m, bool plainA);
+  // A coefficient in the formula's display: its plain form, rounded as its box shows it (the box
+  // keeps the value as typed).
+  static vb::String FormulaNumber(double v, const char* mask);
   void FlowFormulaNumbers();
   void WireFields();
   void Confirm();

@@ -33,12 +33,16 @@ void Put(vb::TextBox& box, double value, const vb::String& mask) {
   box.SetText(FormatNumberPadded(value, mask));
   RightAlignTextBox(box);
 }
+// The box shows `value` under the mask already: the program put it there, or a key typed what it
+// shows. Its Change then stores nothing, so that a value typed with more decimals keeps them.
+bool ShowsStored(const vb::TextBox& box, double value, const vb::String& mask) {
+  return vb::Trim(box.Text()) == vb::Trim(FormatNumberPadded(value, mask));
+}
 bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
 Integer RoundInteger(double v) {
   const double r = std::nearbyint(v);
   return static_cast<Integer>(std::max(-32768.0, std::min(32767.0, r)));
 }
-vb::String Plain(double v) { return vb::Trim(vb::Str(v)); }
 
 // One field: its room, the stored value, its rule for a value typed (the message, "" when
 // accepted) and where Enter goes.
@@ -157,6 +161,7 @@ void KouujokenForm::WireFields() {
     vb::TextBox& b = *box;
     b.Change = [this, &b] {
       double& stored = &b == &Text14 ? rec_.Rain48() : rec_.Rain72();
+      if (ShowsStored(b, stored, "##0.000")) return;
       const double v = vb::Val(b.Text());
       if (v != stored) WithdrawConfirmation();
       stored = v;
@@ -365,8 +370,8 @@ void KouujokenForm::WireFields() {
           Label43.SetCaption(FormatNumberPadded(std::fabs(v), FormulaBFormat) + RainFormulaBSuffix);
           Label30.SetCaption(v > 0 ? "＋" : "－");
           break;
-        case 2: Label40.SetCaption(Plain(v)); break;
-        default: Label42.SetCaption(Plain(v)); break;
+        case 2: Label40.SetCaption(FormulaNumber(v, "###0.000")); break;
+        default: Label42.SetCaption(FormulaNumber(v, "###0.000")); break;
       }
       FlowFormulaNumbers();
     };
@@ -412,7 +417,8 @@ void KouujokenForm::WireFields() {
       refresh(working());
       SelectAllText(box);
     };
-    box.Change = [&box, setWorking, working, refresh, writePond] {
+    box.Change = [&box, setWorking, working, refresh, writePond, mask] {
+      if (ShowsStored(box, working(), mask())) return;
       setWorking(vb::Val(box.Text()));
       refresh(working());
       writePond(working());
@@ -440,7 +446,7 @@ void KouujokenForm::WireFields() {
       print::EnterNumber(box, entry());
       Put(box, working(), mask());
       refresh(working());
-      if (which == 0) Label39.SetCaption(Plain(working()));
+      if (which == 0) Label39.SetCaption(FormulaNumber(working(), "#####0.000"));
     };
   }
 }

@@ -2,6 +2,7 @@
 // name, distance, slope, roughness and dimensions, the start section's bed level and HWL, Q1 and Q.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/channel_input_checks.h"
@@ -59,19 +60,23 @@ void Tarvo2IkadojokenForm::WireFields() {
               [](double v) { PondChannelSectionCount(S(), C(), 1) = static_cast<Single>(v); },
               [](double v) { return v >= 2 && v <= engine::kMaxChannelSections; }, "河道断面数は",
               "2以上の数値を入力のこと", toSections};
-  count.afterLeave = [this](bool accepted) {
+  // The count when the field took the focus: the end names move only when it changes.
+  auto countBefore = std::make_shared<long>(0);
+  count.afterLeave = [this, countBefore](bool accepted) {
     if (!accepted) return;
     // Rounded once, for the arrays and the grid alike.
     const long n = engine::ChannelSectionCount();
     PondChannelSectionCount(S(), C(), 1) = static_cast<Single>(n);
     GrowSectionArrays(n);
+    if (n != *countBefore) KeepEndNames(n);
     ResizeSectionGrid(n);
     Hdisp(0);
   };
   Wire(count);
   auto countFocus = Text5.GotFocus;
-  Text5.GotFocus = [countFocus] {
+  Text5.GotFocus = [countFocus, countBefore] {
     if (PondChannelSectionCount(S(), C(), 1) == 0) PondChannelSectionCount(S(), C(), 1) = 2;
+    *countBefore = engine::ChannelSectionCount();
     countFocus();
   };
 

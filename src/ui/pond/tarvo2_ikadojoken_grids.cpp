@@ -264,6 +264,7 @@ void Tarvo2IkadojokenForm::InsertDelete(Integer insert, Integer remove) {
     if (insert == 1 && !engine::InsertChannelSection(c))
       RefuseInput(vb::String("河道断面数は") + "\r\n" + "200以下とすること");
     if (remove == 1) engine::DeleteChannelSection(c);
+    KeepEndNames(engine::ChannelSectionCount());
     RedimD();
     print::ShowFieldValue(Text5, PondChannelSectionCount(S(), C(), 1), "###0");
     Hdisp(0);

@@ -81,6 +81,17 @@ void GrowSectionArrays(long k) {
   if (PondChannelSectionExtra.UBound(4) < k) PondChannelSectionExtra.ReDimPreserve(k);
 }
 
+void KeepEndNames(long n) {
+  if (n < 2 || !InArrays(n)) return;
+  for (long i = 1; i <= n; ++i) {
+    vb::String& name = model::PondChannelSectionName(S(), C(), 1, i);
+    if ((i != 1 && name == kDownstreamEndName) || (i != n && name == kUpstreamEndName)) name.clear();
+  }
+  vb::String &first = model::PondChannelSectionName(S(), C(), 1, 1), &last = model::PondChannelSectionName(S(), C(), 1, n);
+  if (first.empty()) first = kDownstreamEndName;
+  if (last.empty()) last = kUpstreamEndName;
+}
+
 vb::String SectionCellText(long i, vb::Long j) {
   if (!InArrays(i)) return {};
   if (j == 1) return PondChannelSectionName(S(), C(), 1, i);

@@ -19,6 +19,9 @@ long PointCount(long i);
 void ClearSectionDimensions(long i);
 // Grows the per-section arrays to hold k sections (never shrinks them).
 void GrowSectionArrays(long k);
+// The default end names stay on the ends of a channel of n sections: once the count or the order
+// has changed, an inner section loses an end's name and an unnamed end gets its own.
+void KeepEndNames(long n);
 // The display text of column j (1-16) of section i in the section table.
 vb::String SectionCellText(long i, vb::Long j);
 // The Single or Double value behind column j of section i (columns 2-4, 6-16).

@@ -104,7 +104,7 @@ Tarvo2IsekijokenForm::Tarvo2IsekijokenForm() : vb::Form("Tarvo2Isekijoken") {
   vb::OptionButton* options[4] = {&Option3, &Option4, &Option5, &Option6};
   for (int i = 0; i < 4; ++i) options[i]->Move(60, 60 + 390 * i, 500, 300);
   // Header "Case" | m2/n2 | m1/n1 | boundary, then the rows of classes 1-4.
-  const char* header[4] = {"Case", "下流面勾配m2/n2", "上流面勾配m1/n1", "越流状態の境界(h2/h1)  完全　　不完全　　潜り"};
+  const char* header[4] = {"Case", "下流面勾配m2/n2", "上流面勾配m1/n1", "越流状態の境界(h2/h1)"};
   const Single colLeft[5] = {lx, lx + 600, lx + 2160, lx + 3720, lx + 5520};
   const Single colWidth[5] = {600, 1560, 1560, 1800, 1560};
   ClassTable.Load(0, *this).SetCaption(header[0]);
@@ -113,8 +113,20 @@ Tarvo2IsekijokenForm::Tarvo2IsekijokenForm() : vb::Form("Tarvo2Isekijoken") {
   ClassTable[1].Move(colLeft[1], 4260, colWidth[1], h);
   ClassTable.Load(2, *this).SetCaption(header[2]);
   ClassTable[2].Move(colLeft[2], 4260, colWidth[2], h);
+  // The boundary heading spans both boundary columns; under it each overflow class stands in its
+  // range of h2/h1: complete before the first boundary, incomplete between them, submerged after.
   ClassTable.Load(3, *this).SetCaption(header[3]);
-  ClassTable[3].Move(colLeft[3], 4140, colWidth[3] + colWidth[4] + 360, 460);
+  ClassTable[3].Move(colLeft[3], 3960, colWidth[3] + colWidth[4], h);
+  ClassTable[3].SetAlignment(vb::vbCenter);
+  const Single first = colLeft[3] + colWidth[3] / 2, second = colLeft[4] + colWidth[4] / 2;
+  const Single ranges[3][2] = {{colLeft[3], first}, {first, second}, {second, colLeft[4] + colWidth[4] + 360}};
+  const char* classes[3] = {"完全", "不完全", "潜り"};
+  for (int k = 0; k < 3; ++k) {
+    vb::Label& word = ClassTable.Load(4 + k, *this);
+    word.SetCaption(classes[k]);
+    word.Move(ranges[k][0], 4290, ranges[k][1] - ranges[k][0], h);
+    word.SetAlignment(vb::vbCenter);
+  }
   const char* rows[4][4] = {{"3/5以下", "0～3/4", "0.6", "0.7"},
                             {"1/1付近", "0～3/2", "0.45", "0.8"},
                             {"3/2付近", "0～3/1", "0.25", "0.8"},

@@ -3,7 +3,11 @@
 // and streams, pdftotext for the text a reader extracts, and the numbers of the pages' content.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -121,12 +125,21 @@ inline std::vector<std::string> PageContents(const std::filesystem::path& pdf, c
   return pages;
 }
 
-// The largest magnitude of the numbers of a content stream (strings and names left out).
-inline double LargestNumber(const std::string& content) {
-  double largest = 0;
+// Calls f(token, isString) for each token of a content stream: numbers, names (with their "/"),
+// operators, brackets; strings (literal and hex) as one token each, comments left out.
+template <class F>
+void ForEachContentToken(const std::string& content, F&& f) {
+  auto delimiter = [](char c) {
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+           c == '%';
+  };
+  auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; };
   for (std::size_t i = 0; i < content.size();) {
     const char c = content[i];
-    if (c == '(') {
+    const std::size_t start = i;
+    if (space(c)) {
+      ++i;
+    } else if (c == '(') {
       int depth = 0;
       for (; i < content.size(); ++i) {
         if (content[i] == '\\') {
@@ -138,21 +151,80 @@ inline double LargestNumber(const std::string& content) {
         }
       }
       ++i;
-    } else if (c == '<' || c == '/') {
-      while (i < content.size() && content[i] != '>' && content[i] != ' ' && content[i] != '\n') ++i;
-    } else if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-      std::size_t end = i;
-      while (end < content.size() && ((content[end] >= '0' && content[end] <= '9') || content[end] == '-' ||
-                                      content[end] == '.')) {
-        ++end;
-      }
-      largest = std::max(largest, std::fabs(std::atof(content.substr(i, end - i).c_str())));
-      i = end;
+      f(content.substr(start, i - start), true);
+    } else if (c == '<' && (i + 1 >= content.size() || content[i + 1] != '<')) {
+      i = std::min(content.find('>', i), content.size() - 1) + 1;
+      f(content.substr(start, i - start), true);
+    } else if (c == '%') {
+      while (i < content.size() && content[i] != '\n' && content[i] != '\r') ++i;
+    } else if (c == '<' || c == '>') {
+      i += i + 1 < content.size() && content[i + 1] == c ? 2 : 1;
+      f(content.substr(start, i - start), false);
+    } else if (delimiter(c) && c != '/') {
+      ++i;
+      f(content.substr(start, 1), false);
     } else {
       ++i;
+      while (i < content.size() && !space(content[i]) && !delimiter(content[i])) ++i;
+      f(content.substr(start, i - start), false);
     }
   }
+}
+
+// The largest magnitude of the numbers of a content stream (strings and names left out).
+inline double LargestNumber(const std::string& content) {
+  double largest = 0;
+  ForEachContentToken(content, [&](const std::string& token, bool isString) {
+    const char c = token[0];
+    if (!isString && ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')) {
+      largest = std::max(largest, std::fabs(std::atof(token.c_str())));
+    }
+  });
   return largest;
+}
+
+// The fonts each page's content selects (the names its Tf operators take) that the page's
+// resources do not list, as "page N: /Name" lines; empty when every one is listed.
+inline std::string FontsNotInResources(const std::filesystem::path& pdf, const std::filesystem::path& dir) {
+  const QJsonObject json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Run("qpdf --json=2 --json-key=pages --json-key=qpdf '" +
+                                                            pdf.string() + "' 2>/dev/null")))
+          .object();
+  const QJsonObject objects = json["qpdf"].toArray().at(1).toObject();
+  // A value, with a reference followed.
+  auto resolve = [&](const QJsonValue& v) -> QJsonValue {
+    if (v.isString() && v.toString().endsWith(" R")) return objects["obj:" + v.toString()].toObject()["value"];
+    return v;
+  };
+  const QJsonArray pages = json["pages"].toArray();
+  const std::vector<std::string> contents = PageContents(pdf, dir);
+  if (pages.isEmpty()) return "qpdf --json gave no pages";
+  if (static_cast<std::size_t>(pages.size()) != contents.size()) {
+    return std::to_string(pages.size()) + " pages but " + std::to_string(contents.size()) + " contents";
+  }
+  std::string missing;
+  for (qsizetype p = 0; p < pages.size(); ++p) {
+    // The resources are the page's own or those it inherits from the page tree.
+    QJsonObject node = resolve(pages[p].toObject()["object"]).toObject();
+    while (!node.contains("/Resources") && node.contains("/Parent")) node = resolve(node["/Parent"]).toObject();
+    const QJsonObject fonts = resolve(resolve(node["/Resources"]).toObject()["/Font"]).toObject();
+    std::vector<std::string> operands;
+    ForEachContentToken(contents[static_cast<std::size_t>(p)], [&](const std::string& token, bool isString) {
+      if (token == "Tf" && operands.size() >= 2) {
+        const std::string& name = operands[operands.size() - 2];
+        if (!fonts.contains(QString::fromStdString(name))) missing += "page " + std::to_string(p + 1) + ": " + name + "\n";
+      }
+      const char c = token[0];
+      const bool operand = isString || c == '/' || c == '[' || c == ']' || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '+' || c == '.';
+      if (operand) {
+        operands.push_back(token);
+      } else {
+        operands.clear();
+      }
+    });
+  }
+  return missing;
 }
 
 }  // namespace printtest

@@ -1,8 +1,9 @@
 // Random documents from a fixed seed, built through the page model: texts of every Unicode block
 // (characters no face has, controls, bad UTF-8, combining marks) in any face and size, shapes of
 // every kind, pen and brush at coordinates up to and beyond what PDF holds, up to thousands of
-// pages. Each is written on 1 and 8 threads: the same bytes, a file qpdf finds sound, and on the
-// pages of sane texts the text pdftotext extracts is the text drawn.
+// pages. Each is written on 1 and 8 threads: the same bytes, a file qpdf finds sound whose pages
+// select only the fonts they list, and on the pages of sane texts the text pdftotext extracts is
+// the text drawn.
 // A failing document names its seed; TARVO_PDF_SEED=<seed> writes that one alone and keeps its
 // PDF in the working folder (pdf-seed-<seed>.pdf, and -8-threads.pdf when that differs) with,
 // when a page's text differs, that page's texts as a print document
@@ -343,6 +344,7 @@ TEST(PdfWriterProperty, RandomDocumentsGiveTheSameSoundFileOnAnyThreadCount) {
     ASSERT_TRUE(bytes == onEight) << "other bytes on 8 threads than on 1";
     ASSERT_TRUE(printtest::WriteBytes(pdf, bytes));
     ASSERT_EQ(printtest::QpdfProblems(pdf), "");
+    ASSERT_EQ(printtest::FontsNotInResources(pdf, dir), "");
     // Of thousands of pages (pdftotext takes a while over them) a stretch at the start and one
     // further on.
     std::vector<std::pair<int, int>> stretches = {{1, g.doc.PageCount()}};

@@ -1,12 +1,14 @@
 #include "platform/printer/pdf_writer.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <QGlyphRun>
 #include <QImage>
+#include <algorithm>
 #include <fstream>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <iterator>
 #include <sstream>
 
@@ -128,6 +130,30 @@ TEST(PdfWriter, SameBytesWhateverTheThreadsAndTheRun) {
   EXPECT_EQ(a.find("/CreationDate"), std::string::npos);
 }
 
+// A save uses a thread for each core it may run on (at most 16): a process pinned to two cores
+// uses two. The bytes are the same.
+TEST(PdfWriter, ASaveUsesTheCoresItMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  const int cores = CPU_COUNT(&all);
+  EXPECT_EQ(printer::DefaultPdfThreads(), std::min(cores, 16));
+  if (cores < 3) GTEST_SKIP() << cores << " core(s) to run on";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two), ++n;
+  }
+  const Document doc = Sample();
+  ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);
+  const int pinned = printer::DefaultPdfThreads();
+  const std::string bytes = printer::WritePdf(doc);
+  ::sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(pinned, 2);
+  printer::PdfOptions one;
+  one.threads = 1;
+  EXPECT_TRUE(bytes == printer::WritePdf(doc, one));
+}
+
 // A character no IPA face has prints in Qt's fallback face, which is embedded with it; a page
 // without one embeds the IPA face only.
 TEST(PdfWriter, ACharacterOutsideTheFacesEmbedsTheFallbackFace) {
@@ -206,8 +232,10 @@ TEST(PdfWriter, HatchedFillsAndUnderlinedRotatedTexts) {
 
 // Print documents the writer once mishandled (a character no face has, a line and a page
 // beyond what PDF numbers hold, characters that share a glyph, an underlined text whose second
-// line needed shaping, a long shaped line): each gives a file qpdf finds sound, whose text is the
-// text drawn, with the same bytes on 1, 2 and 8 threads and on a second write.
+// line needed shaping, a long shaped line, a text left out for its place before one kept): each
+// gives a file qpdf finds sound, whose pages select only the fonts they list, from which
+// pdftotext extracts the text drawn without a complaint, with the same bytes on 1, 2 and 8
+// threads and on a second write.
 TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
   if (const std::string missing = printtest::MissingTools({"qpdf", "pdftotext"}); !missing.empty()) {
     GTEST_SKIP() << "not installed: " << missing;
@@ -217,6 +245,8 @@ TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
     bool runsOffThePage;  // then what the page holds is the start of the text
     // A further look at the written file (page images at 50 dpi, the PDF's bytes).
     std::function<void(const std::vector<QImage>&, const std::string&)> check;
+    // The text the pages show when not all drawn does (null: all does).
+    const char* shows = nullptr;
   };
   const auto dark = [](const QImage& page, double x0, double y0, double x1, double y1) {
     const double px = 50 / 25.4;
@@ -240,6 +270,9 @@ TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
       // painter draws them.
       {"underlined-text-then-plain-page.printdoc", false, nullptr},
       {"wave-dash-and-tilde.printdoc", false, nullptr},
+      // An "A" 30 m to the right of the page, left out: nothing of it written.
+      {"text-at-30000mm.printdoc", false, nullptr, ""},
+      {"text-left-out-then-kept.printdoc", false, nullptr, "B"},
   };
   const printtest::TempDir dir("pdfmishandled");
   for (const Case& c : cases) {
@@ -254,7 +287,10 @@ TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
     for (int p = 0; p < doc.PageCount(); ++p) {
       for (const std::string& t : doc.TextsOnPage(p)) drawn += QString::fromStdString(t).toStdU32String();
     }
+    if (c.shows != nullptr) drawn = QString::fromUtf8(c.shows).toStdU32String();
     for (const std::u32string& page : printtest::ExtractedPages(pdf)) extracted += page;
+    EXPECT_EQ(printtest::Run("pdftotext -enc UTF-8 '" + pdf.string() + "' /dev/null 2>&1"), "");
+    EXPECT_EQ(printtest::FontsNotInResources(pdf, dir), "");
     extracted = printtest::WithoutWhiteSpace(extracted);
     drawn = printtest::WithoutWhiteSpace(drawn);
     if (c.runsOffThePage) {
@@ -274,6 +310,71 @@ TEST(PdfWriter, DocumentsOnceMishandledGiveSoundStableFiles) {
       }
       c.check(pages, bytes);
     }
+  }
+}
+
+// A text whose origin lies beyond the writer's reach is left out whole, whatever its kind: the
+// file is the one written without it (no font selected, no colour set, no underline). One just
+// inside is written, its font listed.
+TEST(PdfWriter, ATextLeftOutForItsPlaceWritesNothing) {
+  if (const std::string missing = printtest::MissingTools({"qpdf"}); !missing.empty()) {
+    GTEST_SKIP() << "not installed: " << missing;
+  }
+  struct Case {
+    const char* name;
+    double x, y;
+    const char* text;
+    bool underline = false, bold = false;
+    double angle = 0;
+    bool kept = false;
+  };
+  const Case cases[] = {
+      {"30 m to the right", 30000, 10, "A"},
+      {"30 m above", 10, -30000, "A"},
+      {"underlined, bold and red", 30000, 10, "A", true, true},
+      {"a line shaped by Qt", 30000, 10, "A\tB"},
+      {"upright", 30000, 10, "A", false, false, 900},
+      {"two lines, both far", -30000, 10, "A\nB", true},
+      {"just inside the reach", 19999, 10, "A", false, false, 0, true},
+  };
+  // The case's text in ＭＳ ゴシック (when given), then a "B" in ＭＳ 明朝 on the page.
+  const auto document = [](const Case* c) {
+    printer::ControlTarget t;
+    t.SetPaperSize(kPaperA4);
+    t.StartDoc();
+    if (c != nullptr) {
+      t.SetFontName("ＭＳ ゴシック");
+      t.SetFontUnderline(c->underline);
+      t.SetFontBold(c->bold);
+      t.SetTextColor(Colour::Qb(12));
+      t.SetTextAngle(c->angle);
+      t.SetCurrentX(c->x);
+      t.SetCurrentY(c->y);
+      t.Text(c->text);
+      t.SetFontUnderline(false);
+      t.SetFontBold(false);
+      t.SetTextColor(Colour::Qb(0));
+      t.SetTextAngle(0);
+    }
+    t.SetFontName("ＭＳ 明朝");
+    t.SetCurrentX(10);
+    t.SetCurrentY(20);
+    t.Text("B");
+    t.EndDoc();
+    return t.Doc();
+  };
+  const std::string without = printer::WritePdf(document(nullptr));
+  const printtest::TempDir dir("pdfleftout");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = document(&c);
+    const auto pdf = dir / "leftout.pdf";
+    const std::string bytes = printtest::WriteSoundFile(doc, pdf);
+    EXPECT_EQ(printtest::FontsNotInResources(pdf, dir), "");
+    const std::vector<std::string> contents = printtest::PageContents(pdf, dir);
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_EQ(contents[0].find("/IPAGothic") != std::string::npos, c.kept) << contents[0];
+    if (!c.kept) EXPECT_TRUE(bytes == without) << contents[0];
   }
 }
 

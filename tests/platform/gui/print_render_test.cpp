@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -274,6 +281,59 @@ TEST(PrintRender, PdfFailureLeavesTheOldFile) {
   const std::string path = (dir / "empty.pdf").string();
   ASSERT_TRUE(printer::SaveDocumentAsPdf(Document{}, path).ok);
   EXPECT_NE(printtest::Run("pdfinfo '" + path + "' 2>&1").find("Pages:           1"), std::string::npos);
+}
+
+// Saves the sample over an old file in `folder` with `save` and expects the failure to say the
+// system's reason `cause`, the old file whole and no temporary left.
+void ExpectASaveCutShortSaysWhy(const std::filesystem::path& folder, int cause,
+                                const std::function<printer::OutputResult(const Document&, const std::string&)>& save) {
+  const Document doc = QtSample();
+  // Twice the room or the limit: the first write is cut short, the next fails.
+  ASSERT_GT(printer::WritePdf(doc).size(), 16u * 1024);
+  const std::filesystem::path target = folder / "old.pdf";
+  std::ofstream(target) << "old";
+  const printer::OutputResult r = save(doc, target.string());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find(std::strerror(cause)), std::string::npos) << r.message;
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) entries.push_back(e.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"old.pdf"});
+}
+
+// The file system fills part way through the file: 8 KiB, the old file in the first 4.
+TEST(PrintRender, APdfSaveOnAFileSystemThatFillsSaysSo) {
+  const auto dir = printtest::TempDir("pdffull");
+  const std::filesystem::path small = dir / "small";
+  std::filesystem::create_directory(small);
+  if (::mount("tarvo-test", small.c_str(), "tmpfs", 0, "size=8k") != 0) {
+    GTEST_SKIP() << "no small file system to mount here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    const std::filesystem::path& at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{small};
+  ExpectASaveCutShortSaysWhy(small, ENOSPC, [](const Document& doc, const std::string& path) {
+    return printer::SaveDocumentAsPdf(doc, path);
+  });
+}
+
+TEST(PrintRender, APdfSaveBeyondTheFileSizeLimitSaysSo) {
+  const auto dir = printtest::TempDir("pdflimit");
+  ExpectASaveCutShortSaysWhy(dir, EFBIG, [](const Document& doc, const std::string& path) {
+    struct rlimit old {};
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit limit = old;
+    limit.rlim_cur = 8 * 1024;
+    // Ignored, the signal leaves the write to fail with EFBIG.
+    auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const printer::OutputResult r = printer::SaveDocumentAsPdf(doc, path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+    return r;
+  });
 }
 
 TEST(PrintRender, PrintingSelectedPagesOnAConfiguredPrinter) {

@@ -5,10 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "hang_guard.h"
 #include "platform/runtime/scratch_folder.h"
 
 namespace {
@@ -106,7 +105,7 @@ std::string MakeRecorder(const ScratchFolder& dir, const std::string& name = "op
 }
 
 std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 1000 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  hang_guard::WaitUntil([&] { return fs::exists(path); });
   return Slurp(path);
 }
 

@@ -2,7 +2,7 @@
 # seed folders in share/tarvo without the placeholder files that keep them in version control, and
 # the installed program, started for a user with a fresh documents folder, seeds the data folder
 # from there.
-foreach(v BUILD_DIR PREFIX)
+foreach(v BUILD_DIR PREFIX HANG_GUARD)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} not set")
   endif()
@@ -39,7 +39,7 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{TARVO_DOCUMENTS_DIR} ${work}/Documents)
 set(ENV{XDG_RUNTIME_DIR} ${work}/runtime)
 set(ENV{TARVO_EXIT_AFTER_START} 1)
-execute_process(COMMAND ${PREFIX}/bin/tarvo RESULT_VARIABLE rc TIMEOUT 50)
+execute_process(COMMAND ${PREFIX}/bin/tarvo RESULT_VARIABLE rc TIMEOUT ${HANG_GUARD})
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "the installed program ended with ${rc}")
 endif()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/runtime/vb.h"
@@ -91,6 +92,42 @@ TEST(NumberRefusal, JudgesByTheRoomAndTheRuleFirst) {
   EXPECT_DOUBLE_EQ(v, 0.5);
   EXPECT_EQ(print::NumberRefusal("0.8", room, v, rule), "");
   EXPECT_DOUBLE_EQ(v, 0.8);
+}
+
+// A number typed with more decimals than the mask shows is taken as typed, whatever the field
+// holds: half-way values too, which a Single and the typed number round apart at the mask's
+// decimals (1.15 is 1.1499999 as a Single). A Single refuses only more than seven significant
+// digits; zeros before the first or after the last digit are no digits.
+TEST(NumberRefusal, TakesMoreDecimalsThanShownAsTyped) {
+  using H = NumberRoom::Holds;
+  const char* const typed[] = {"1.15", "2.05", "0.35", "0.45", "0.1235", "0.6665", "0.4245", "2.5", "0.5",
+                               "1.005", "3.14159", "12.75", "0.0125", "9.45", "1.4999"};
+  for (const char* mask : {"0", "0.0", "0.00", "0.000"})
+    for (H holds : {H::Single, H::Double, H::Integer}) {
+      NumberRoom room = Room(mask, holds);
+      room.width = 10;
+      for (const char* text : typed) {
+        double v = -7;
+        EXPECT_EQ(print::NumberRefusal(text, room, v), "") << mask << " " << static_cast<int>(holds) << " " << text;
+        const double number = vb::Val(text);
+        EXPECT_DOUBLE_EQ(v, holds == H::Integer ? std::nearbyint(number) : number) << mask << " " << text;
+      }
+    }
+  struct Case {
+    const char* text;
+    bool taken;
+  } single[] = {
+      {"1234567", true},    {"0.001234567", true}, {"1.500000000", true}, {"123456700", true},
+      {"1.2345e-3", true},  {"12345678", false},   {"0.12345678", false}, {"1234.5678", false},
+      {"1.0000001", false}, {"1e39", false},
+  };
+  NumberRoom room = Room("0.000", H::Single);
+  room.width = 50;
+  for (const Case& c : single) {
+    double v = -7;
+    EXPECT_EQ(print::NumberRefusal(c.text, room, v), c.taken ? "" : "有効数字７桁までの数値を入力のこと") << c.text;
+    EXPECT_DOUBLE_EQ(v, c.taken ? vb::Val(c.text) : -7) << c.text;
+  }
 }
 
 TEST(NumberRefusal, LargestShownFollowsTheMaskAndTheWidth) {

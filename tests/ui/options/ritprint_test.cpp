@@ -146,6 +146,31 @@ TEST_F(RitprintTest, RowsAndFitsOutsideTheirArraysAdoptNothing) {
   EXPECT_FLOAT_EQ(RainProbSelA, 9);
 }
 
+// A period whose methods all failed to fit has no formula: its box cannot be ticked, the 1/50
+// default is not offered when it is one, and with none at all the column is left out.
+TEST_F(RitprintTest, PeriodsWithoutAFormulaOfferNoneToAdopt) {
+  RainProbChosenMethod(10) = 0;
+  RainProbChosenMethod(3) = 0;
+  RainProbSelA = 9;
+  Open([&](RitprintScreen& f) {
+    EXPECT_TRUE(f.Frame9.Visible());
+    EXPECT_EQ(f.Check2[9].Value(), 0);
+    EXPECT_FALSE(f.Check2[9].Enabled());
+    EXPECT_FALSE(f.Check2[2].Enabled());
+    EXPECT_TRUE(f.Check2[0].Enabled());
+  });
+  EXPECT_FLOAT_EQ(RainProbSelA, 9);  // nothing adopted
+
+  for (int r = 1; r <= 25; ++r) RainProbChosenMethod(r) = 0;
+  Open([&](RitprintScreen& f) {
+    EXPECT_FALSE(f.Frame9.Visible());
+    EXPECT_FALSE(f.Label8.Visible());
+    for (int i = 7; i <= 9; ++i) EXPECT_TRUE(f.Frame7[i - 1].Visible()) << i;  // they print 適用外
+    vb::ScreenDriver::SaveScreenshot(f, "Ritprint_no_formula");
+  });
+  EXPECT_FLOAT_EQ(RainProbSelA, 9);
+}
+
 TEST_F(RitprintTest, OneDurationHidesTheFormulaPartsAndKeepsTheFormula) {
   RainProbDurationCount = 1;
   RainProbSelA = 5;

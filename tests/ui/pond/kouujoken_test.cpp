@@ -210,7 +210,7 @@ TEST_F(KouujokenTest, TheFormulaNumbersReadAsOneFormula) {
   model::IntensityStandard = 0;
 }
 
-TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
+TEST_F(KouujokenTest, LoadArrangesByWaveformAndShowsTheFormulaRoundedKeepingIt) {
   model::PondRainWaveform(1, 1) = 12;
   model::PondRainDurationHours(1, 1) = 48;
   model::PondIntensityFormulaCount(1, 1) = 2;
@@ -232,8 +232,9 @@ TEST_F(KouujokenTest, LoadArrangesByWaveformAndReadsBackTheShownFormula) {
   EXPECT_EQ(model::PondDurationChoice(1, 1), 2);
   EXPECT_EQ(model::RainDurationMinutes, 2880);
   EXPECT_EQ(model::PondMergeTwoFormulas(1, 1), 2);
-  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 1234.568);
-  EXPECT_DOUBLE_EQ(model::PondFormula1B(1, 1), 0.123);
+  // Shown rounded, kept as stored.
+  EXPECT_DOUBLE_EQ(model::PondFormula1A(1, 1), 1234.56789);
+  EXPECT_DOUBLE_EQ(model::PondFormula1B(1, 1), 0.12345);
 
   model::PondRainWaveform(1, 1) = 4;
   model::PondRainDurationHours(1, 1) = 2;
@@ -586,7 +587,8 @@ TEST_F(KouujokenTest, FormulaButtonsSwitchTheFields) {
     EXPECT_EQ(f.Text8.Text(), " 1440");
     EXPECT_EQ(f.Text10.Text(), "  1500.000");
     Enter(ui, f.Text10, "1234.56789");
-    EXPECT_DOUBLE_EQ(model::PondFormula2A(1, 1), 1234.568);  // as shown once the field is left
+    EXPECT_DOUBLE_EQ(model::PondFormula2A(1, 1), 1234.56789);  // as typed, shown rounded
+    EXPECT_EQ(f.Text10.Text(), "  1234.568");
     ui.Click(f.Command18);
     EXPECT_EQ(f.Text10.Text(), "  5000.000");
     EXPECT_EQ(f.Text8.Text(), "  300");

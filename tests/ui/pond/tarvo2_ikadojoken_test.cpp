@@ -9,6 +9,7 @@
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
 #include "lateral_screen_fixture.h"
+#include "engine/channel_input_checks.h"
 #include "model/lateral_overflow_block.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -387,6 +388,32 @@ TEST_F(Tarvo2IkadojokenTest, InsertingASectionMovesItsPointsAlong) {
   });
   EXPECT_FLOAT_EQ(PondLateralPointX(1, 1, 1, 3, 1), 6);
   EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 3), 50);
+}
+
+// The end names given by default follow the ends when sections are added, inserted or deleted:
+// no inner section is called an end, and the ends keep a name.
+TEST_F(Tarvo2IkadojokenTest, EndNamesStayOnTheEnds) {
+  ValidReach();
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    ui.Click(f.Option2);
+    const auto names = [] {
+      Strings out;
+      for (long i = 1; i <= engine::ChannelSectionCount(); ++i) out.push_back(PondChannelSectionName(1, 1, 1, i));
+      return out;
+    };
+    Enter(ui, f.Text5, "3");
+    ui.Focus(f.Text17);
+    EXPECT_EQ(names(), (Strings{"越流堰下流端", "", "越流堰上流端"}));
+    EXPECT_EQ(f.fa.TextMatrix(3, 1), "越流堰上流端");
+    f.CurrentSectionRow = 1;  // a section before the downstream end
+    ui.Click(f.Command8);
+    EXPECT_EQ(names(), (Strings{"越流堰下流端", "", "", "越流堰上流端"}));
+    PondChannelSectionName(1, 1, 1, 2) = "橋梁地点";
+    f.CurrentSectionRow = 4;  // the upstream end itself
+    ui.Click(f.Command9);
+    EXPECT_EQ(names(), (Strings{"越流堰下流端", "橋梁地点", "越流堰上流端"}));
+  });
 }
 
 TEST_F(Tarvo2IkadojokenTest, NextLeadsOnByDesignKindAndGuideline) {

@@ -13,6 +13,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/shell_state.h"
+#include "platform/forms/label_metrics.h"
 #include "platform/runtime/vb.h"
 
 namespace {
@@ -65,6 +66,39 @@ TEST_F(Tarvo2IsekijokenTest, LoadPutsInDefaultsAndHidesWhatTheChoicesDoNotUse) {
   EXPECT_FLOAT_EQ(PondSideWeirVelocityCoef(1, 1), 1.0F);
   EXPECT_EQ(PondSideWeirSlopeChoice(1, 1), 1);
   EXPECT_EQ(PondSideWeirCoefChoice(1, 1), 4);
+}
+
+// The classes of overflow stand on one line under the boundary heading, each in its range of
+// h2/h1: complete before the first boundary, incomplete between the two, submerged after the
+// second; each word fits its place in the display's font.
+TEST_F(Tarvo2IsekijokenTest, OverflowClassesStandBetweenTheirBoundaries) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    const vb::Label& heading = f.ClassTable[3];
+    EXPECT_EQ(heading.Caption(), "越流状態の境界(h2/h1)");
+    EXPECT_LE(vb::LabelTextWidth(heading, heading.Caption()), heading.Width());
+    const auto centre = [](const vb::Label& l) { return l.Left() + l.Width() / 2; };
+    const char* words[3] = {"完全", "不完全", "潜り"};
+    for (int k = 0; k < 3; ++k) {
+      const vb::Label& w = f.ClassTable[4 + k];
+      EXPECT_EQ(w.Caption(), words[k]);
+      EXPECT_LE(vb::LabelTextWidth(w, w.Caption()), w.Width()) << words[k];  // one line
+      EXPECT_GE(w.Top(), heading.Top() + heading.Height()) << words[k];
+      EXPECT_LE(w.Top() + w.Height(), f.ClassTable[12].Top()) << words[k];
+      EXPECT_GE(w.Left(), heading.Left() - 1) << words[k];
+    }
+    for (int r = 0; r < 4; ++r) {
+      const vb::Label &complete = f.ClassTable[12 + 10 * r], &submerged = f.ClassTable[13 + 10 * r];
+      EXPECT_LT(centre(f.ClassTable[4]), centre(complete)) << r;
+      EXPECT_GT(centre(f.ClassTable[5]), centre(complete)) << r;
+      EXPECT_LT(centre(f.ClassTable[5]), centre(submerged)) << r;
+      EXPECT_GT(centre(f.ClassTable[6]), centre(submerged)) << r;
+    }
+    for (int k = 0; k < 2; ++k)
+      EXPECT_LE(f.ClassTable[4 + k].Left() + f.ClassTable[4 + k].Width(), f.ClassTable[5 + k].Left()) << k;
+    EXPECT_LE(f.ClassTable[6].Left() + f.ClassTable[6].Width(), f.ScaleWidth());
+    ui.SaveScreenshot(f, "Tarvo2Isekijoken-classes");
+  });
 }
 
 TEST_F(Tarvo2IsekijokenTest, OptionsShowTheirFieldsAndStoreTheChoice) {
