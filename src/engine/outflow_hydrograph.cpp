@@ -62,7 +62,9 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
       Integer automatic = PondOptimalCase(s, c);
       if (automatic == 0) automatic = Services().selectOptimumOrificeCase(s, c);
       if (a < 1 || a > cases) PondAdoptedCase(s, c) = automatic;
-      PondOutflowFileCaseFlag(s, c) = (automatic == a) ? 1 : 2;
+      // 0 is the automatic choice itself, not a case set against it (else the first run after
+      // an open would report an override that the next run, entered with the choice, does not)
+      PondOutflowFileCaseFlag(s, c) = (a == 0 || automatic == a) ? 1 : 2;
     }
     if (!toFileFlags && s == StageBound()) {
       for (long i = 1; i <= StageBound(); ++i)

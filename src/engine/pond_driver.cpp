@@ -25,6 +25,28 @@ Long KeptStepCount = 0;  // n of the step count, kept while the step is 0
 Long LagBase[kMaxPondsPerStage + 1] = {};
 Long LagApplied[kMaxPondsPerStage + 1] = {};
 
+// The step count a pond's data give (its file or its screens) and the count the last run of the
+// pond left in its place: a run derives its own count from the data's, never from the last run's,
+// which a shorter step or a lateral pond's arrival steps would make grow with each run.
+struct StepCountOrigin {
+  Long entered = 0;
+  Long leftByRun = -1;
+};
+StepCountOrigin StepCountOrigins[kMaxStages + 1][kMaxPondsPerStage + 1];
+
+Long& EnteredStepCount(Integer s, Integer c) {
+  static Long outside = 0;
+  if (s < 1 || s > kMaxStages || c < 1 || c > kMaxPondsPerStage) return outside = PondStepCount(s, c);
+  StepCountOrigin& o = StepCountOrigins[s][c];
+  if (PondStepCount(s, c) != o.leftByRun) o.entered = PondStepCount(s, c);
+  return o.entered;
+}
+
+void LeaveRunStepCount(Integer s, Integer c, Long n) {
+  PondStepCount(s, c) = n;
+  if (s >= 1 && s <= kMaxStages && c >= 1 && c <= kMaxPondsPerStage) StepCountOrigins[s][c].leftByRun = n;
+}
+
 bool IsLateral(Integer s, Integer c) {
   const Integer k = PondDesignKind(s, c);
   return DesignMode == 1 && k >= 11 && k <= 13;
@@ -226,7 +248,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   const Single dt = TimeStepMinutes;
   if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
   const long n = KeptStepCount;
-  long N = PondStepCount(s, c);
+  long N = EnteredStepCount(s, c);
   if (IsLateral(s, c)) {
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
@@ -239,7 +261,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
     if (PondCaseCount(s, c) == 0) N = n;
   }
   N = std::min<long>(N, 100000);
-  PondStepCount(s, c) = static_cast<Long>(N);
+  LeaveRunStepCount(s, c, static_cast<Long>(N));
 
   // 9. (before the sizing, which needs the rainfall step) times of the run
   RoutePitchMinutes = (PondArrivalTime(s, c) != 0 && PondArrivalTime(s, c) < dt) ? PondArrivalTime(s, c) : dt;

@@ -21,11 +21,29 @@ void DispatchPondRouting(Integer runMode, const ProgressCallback& progress, Inte
     return;
   }
   DispatchHooks& hooks = RoutingHooks();
+  // The preparation extends the working table by a row above its top for the run; on every way
+  // out, a stop included, the table is given back with its own rows, so that the next run does
+  // not extend it again.
+  struct WorkingRowsBack {
+    int s, c;
+    bool armed = false;
+    ~WorkingRowsBack() {
+      if (!armed) return;
+      const int rows = PondHfvPrintRows(s, c);
+      PondHfvRecalcRows(s, c) = static_cast<Integer>(rows);
+      if (rows + 1 >= 1 && rows + 1 <= PondWorkLevel.UBound(3)) {
+        PondWorkLevel(s, c, rows + 1) = 0;
+        PondWorkArea(s, c, rows + 1) = 0;
+        PondWorkVolume(s, c, rows + 1) = 0;
+      }
+    }
+  } workingRowsBack{s, c};
   const int kind = PondDesignKind(s, c);
   const int cases = PondCaseCount(s, c);
   const bool lateral = kind >= 11 && kind <= 13;
 
   if (kind != 13 && (cases > 0 || DesignMode == 1)) {
+    workingRowsBack.armed = true;
     if (hooks.preparePondRoutingInputs) hooks.preparePondRoutingInputs();
     if (hooks.preparePondStorageArrays) hooks.preparePondStorageArrays();
   }
@@ -77,14 +95,7 @@ void DispatchPondRouting(Integer runMode, const ProgressCallback& progress, Inte
   const int mix = PondOutletMix(s, c);
   const bool treated = PondHasTreatedRows.Contains(s, c) && PondHasTreatedRows(s, c) == 1;
   ReportGraphKind = (mix == 1 || mix == 2 || mix == 5 || treated) ? 5 : 4;
-
-  const int rows = PondHfvPrintRows(s, c);
-  PondHfvRecalcRows(s, c) = static_cast<Integer>(rows);
-  if (rows + 1 >= 1 && rows + 1 <= PondWorkLevel.UBound(3)) {
-    PondWorkLevel(s, c, rows + 1) = 0;
-    PondWorkArea(s, c, rows + 1) = 0;
-    PondWorkVolume(s, c, rows + 1) = 0;
-  }
+  workingRowsBack.armed = true;
 }
 
 }  // namespace engine

@@ -139,6 +139,13 @@ void PreparePondStorageArrays() {
   const Integer n = PondHfvRecalcRows(s, c);
   const Integer method = PondHvInputMethod(s, c);
   EnsureRouteRows(s, c, n);
+  // The routing table is built from the working table alone: rows a former run inserted, widened
+  // or left above the table's top would make each run start from the last one's table.
+  for (long i = 1; i <= PondRouteLevel.UBound(3); ++i) {
+    PondRouteLevel(s, c, i) = 0;
+    PondRouteArea(s, c, i) = 0;
+    PondRouteVolume(s, c, i) = 0;
+  }
   for (Integer i = 1; i <= n; ++i) {
     PondRouteLevel(s, c, i) = PondWorkLevel(s, c, i);
     if (method == 1) PondRouteArea(s, c, i) = PondWorkArea(s, c, i);

@@ -697,3 +697,42 @@ TEST_F(MainWindowTest, ThePanelGraphsGoToThePanelPreviewScaledToFit) {
 }
 
 }  // namespace
+
+// A pond file computed again, and its step typed on the window and typed back: the figures are
+// those of a first calculation at each step, whatever was computed before.
+TEST_F(MainWindowTest, TheStepFieldGivesTheFiguresOfAFirstCalculationAtEachStep) {
+  struct Case {
+    const char* file;
+    double qoAt10, qoAt5;
+  } cases[] = {{"body_352.dat", 0.5827, 0.6267}, {"body_300.dat", 0.6988, 0.6788}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    vb::ScreenDriver ui;
+    ModelmenuForm& m = Open(ui);
+    const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data") + "/" + c.file;
+    std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + c.file, file,
+                               std::filesystem::copy_options::overwrite_existing);
+    ui.AnswerFile(file);
+    ui.ChooseMenu(m.mnuFileOpen);
+    auto qo = [] { return model::PondMaxDischarge(1, 1, 1); };
+    const double first = qo();
+    EXPECT_NEAR(first, c.qoAt10, 5e-5);
+    for (int again = 0; again < 2; ++again) {  // the return from an input chain computes again
+      model::CalcContext = 12;
+      ReturnFromAScreen(ui);
+      EXPECT_EQ(qo(), first) << "computed again " << again + 1;
+    }
+    auto type = [&](const char* step) {
+      ui.Focus(m.Text2);
+      ui.Retype(m.Text2, step);
+      ui.Click(m.Option24);
+    };
+    type("5");
+    EXPECT_NEAR(qo(), c.qoAt5, 5e-5);
+    type("10");
+    EXPECT_EQ(model::TimeStepMinutes, 10.0f);
+    EXPECT_EQ(qo(), first);
+    Modelmenu->ExitAllowed = -1;
+    Modelmenu.Unload();
+  }
+}

@@ -220,6 +220,9 @@ void ModelmenuForm::RunCalculation() {
   // The network's own rule holds for a pond entered since it was last confirmed.
   if (NetworkEditState == 2) NetworkPondDefaults();
   engine::RunModelCalculationFromMenu(1);
+  // The figures shown are of this step (the calculation may have offered another): the step field
+  // recomputes when a step other than this one is typed, also the step shown before.
+  LastShownTimeStep = TimeStepMinutes;
 }
 
 // The input changed under the page on the preview: the page goes before the calculation starts,

@@ -1,0 +1,396 @@
+// The same inputs give the same figures whatever was done before: every data file that computes is
+// opened on the main window in a fresh process and fingerprinted (every per-pond array, the routing
+// series of the pond routed last, the result work files the pages read and the bytes a save
+// writes); after each history of the table the fingerprint must be the same bits. One shard a file
+// and mode, each in a process of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "engine/routing_globals.h"
+#include "model/main_window_state.h"
+#include "model/number_format.h"
+#include "model/pond_arrays.h"
+#include "model/print_state.h"
+#include "model/project_file.h"
+#include "model/project_state.h"
+#include "model/result_work_file.h"
+#include "platform/runtime/vb.h"
+#include "ui/common/show_screen.h"
+#include "ui/main/modelmenu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace apptest;
+using ui::Modelmenu;
+using ui::ModelmenuForm;
+
+// One value as its bits, so that a difference in the last place shows.
+template <class T>
+std::string Bits(const T& v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    std::ostringstream s;
+    s.precision(17);
+    s << v;
+    return s.str();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "\"" + v + "\"";
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return std::to_string(v);
+  } else {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+  }
+}
+
+struct Fingerprint {
+  // name → the array's bounds and each element; a file → its bytes
+  std::map<std::string, std::vector<std::string>> parts;
+};
+
+template <class T, int Rank>
+void Take(Fingerprint& f, const std::string& name, const vb::Array<T, Rank>& a) {
+  std::vector<std::string>& out = f.parts[name];
+  // an array of nothing but empty values shows nothing, whether dimensioned or not
+  if (!a.IsDimensioned() || std::all_of(a.Elements().begin(), a.Elements().end(), [](const T& v) { return v == T{}; })) {
+    out.push_back("(empty)");
+    return;
+  }
+  // Each value that is not empty, with its indices: an array dimensioned longer for a longer run
+  // holds the same figures when the values beyond the run's end are empty.
+  const std::vector<T>& values = a.Elements();
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (values[k] == T{}) continue;
+    std::string at = "(";
+    size_t rest = k;
+    for (int d = 1; d <= Rank; ++d) {
+      const size_t count = static_cast<size_t>(a.UBound(d) - a.LBound(d) + 1);
+      at += std::to_string(a.LBound(d) + static_cast<long>(rest % count)) + (d < Rank ? "," : ")");
+      rest /= count;
+    }
+    out.push_back(at + " " + Bits(values[k]));
+  }
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The lines of a file's bytes, so that a difference names its line.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The first difference of two fingerprints, and the names of the other parts that differ; empty
+// when they are the same bits.
+std::string FirstDifference(const Fingerprint& fresh, const Fingerprint& after) {
+  std::string first, others;
+  for (const auto& [name, values] : fresh.parts) {
+    auto it = after.parts.find(name);
+    std::string d;
+    if (it == after.parts.end()) {
+      d = name + ": missing";
+    } else {
+      const std::vector<std::string>& other = it->second;
+      const size_t n = std::min(values.size(), other.size());
+      for (size_t i = 0; i < n && d.empty(); ++i)
+        if (values[i] != other[i]) d = name + " [" + std::to_string(i) + "]: fresh " + values[i] + ", after " + other[i];
+      if (d.empty() && values.size() != other.size())
+        d = name + ": " + std::to_string(values.size()) + " values fresh, " + std::to_string(other.size()) + " after";
+    }
+    if (d.empty()) continue;
+    if (first.empty()) first = d;
+    else others += (others.empty() ? "" : ", ") + name;
+  }
+  return others.empty() ? first : first + " (also " + others + ")";
+}
+
+struct DataFile {
+  std::string name;
+  int mode;  // DesignMode: 1 TARVO2, 2 TARVO1
+};
+
+std::string ShardName(const ::testing::TestParamInfo<DataFile>& info) {
+  std::string n = info.param.name + (info.param.mode == 1 ? "_T2" : "_T1");
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
+// Every data file of the fixtures that a main window opens, in the modes its kind belongs to.
+std::vector<DataFile> DataFiles() {
+  std::vector<DataFile> files;
+  for (const auto& e : fs::directory_iterator(std::string(TARVO_TEST_DATA) + "/model")) {
+    const std::string name = e.path().filename().string();
+    const std::string ext = e.path().extension().string();
+    if (ext != ".dat" && ext != ".trv" && ext != ".trm") continue;
+    if (name.rfind("refuse_", 0) == 0 || name.rfind("river_", 0) == 0) continue;  // not ponds
+    const bool lateral = name.rfind("lateral_", 0) == 0 || name.rfind("yoko_", 0) == 0;
+    if (lateral || ext == ".dat") files.push_back({name, 1});
+    if (!lateral) files.push_back({name, 2});
+  }
+  std::sort(files.begin(), files.end(), [](const DataFile& a, const DataFile& b) {
+    return a.name != b.name ? a.name < b.name : a.mode < b.mode;
+  });
+  return files;
+}
+
+class CalculationHistory : public AppTest, public ::testing::WithParamInterface<DataFile> {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ResetMainWindowState();
+    model::DesignMode = GetParam().mode;
+    data_ = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data");
+    saved_ = scratch_.MakeFolder("saved");
+  }
+
+  // A copy of a fixture in the data folder, opened from the file menu (which computes it).
+  void OpenFile(vb::ScreenDriver& ui, ModelmenuForm& m, const std::string& name) {
+    const fs::path copy = fs::path(data_) / name;
+    if (!fs::exists(copy)) fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + name, copy);
+    ui.AnswerFile(copy.string());
+    ui.ChooseMenu(m.mnuFileOpen);
+  }
+
+  // What the file's pond data write, as the save commands write it.
+  std::string SavedBytes(const std::string& name) {
+    const vb::Integer s0 = model::CurrentStage, c0 = model::CurrentColumn, context = model::CalcContext;
+    model::CalcContext = 100;
+    model::CurrentStage = static_cast<vb::Integer>(model::StageBound());
+    model::CurrentColumn = 1;
+    vb::String path = (fs::path(saved_) / name).string();
+    const bool written = model::SaveProjectFile(path);
+    model::CalcContext = context;
+    model::CurrentStage = s0;
+    model::CurrentColumn = c0;
+    return written ? Slurp(path) : std::string("(not written)");
+  }
+
+  Fingerprint Take(const std::string& name) {
+    Fingerprint f;
+#define POND_ARRAY2(g, n, T) ::Take(f, #n, model::n);
+#define POND_ARRAY3(g, n, T, a) ::Take(f, #n, model::n);
+#define POND_ARRAY4(g, n, T, a, b) ::Take(f, #n, model::n);
+#define POND_ARRAY5(g, n, T, a, b, c) ::Take(f, #n, model::n);
+#define STAGE_ARRAY1(g, n, T, lower) ::Take(f, #n, model::n);
+#define STAGE_ARRAY2(g, n, T, a) ::Take(f, #n, model::n);
+#include "model/pond_arrays.def"
+#include "model/pond_arrays_undef.inc"
+    ::Take(f, "RouteOutflowItems", model::RouteOutflowItems);
+    ::Take(f, "RouteLevelSeries", model::RouteLevelSeries);
+    ::Take(f, "RouteAreaSeries", model::RouteAreaSeries);
+    ::Take(f, "RouteStorageSeries", model::RouteStorageSeries);
+    ::Take(f, "RouteOutflowSeries", engine::RouteOutflowSeries);
+    f.parts["TimeStepMinutes"] = {Bits(model::TimeStepMinutes)};
+    // the result work files the pages and the animation read
+    for (const auto& e : fs::directory_iterator(scratch_ / "Documents/Norvan/TARVO-2/SystemData"))
+      if (e.path().extension() == ".$$$") f.parts["work file " + e.path().filename().string()] = LinesOf(Slurp(e.path()));
+    f.parts["saved " + name] = LinesOf(SavedBytes(name));
+    return f;
+  }
+
+  std::string data_, saved_;
+};
+
+// The calculation the window runs on the return from a pond's input screens.
+void Compute(vb::ScreenDriver& ui, ModelmenuForm&) {
+  model::CalcContext = 12;
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
+  ui::ShowScreen("Test");
+}
+
+struct History {
+  const char* name;
+  // Runs the history over the file opened and computed; false when it does not apply to the file.
+  std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> run;
+};
+
+// Types a step into the window's step field and leaves it, as a user does.
+void TypeStep(vb::ScreenDriver& ui, ModelmenuForm& m, float step) {
+  ui.Focus(m.Text2);
+  ui.Retype(m.Text2, model::FormatNumberPadded(step, "##0.0"));
+  ui.Click(m.Option24);
+}
+
+// Runs f on every pond of the network as the current pond, then computes.
+template <class F>
+bool EveryPond(vb::ScreenDriver& ui, ModelmenuForm& m, F f) {
+  bool any = false;
+  const vb::Integer s0 = model::CurrentStage, c0 = model::CurrentColumn;
+  for (long s = 1; s <= model::StageBound(); ++s)
+    for (vb::Integer c = 1; c <= model::StagePondCount(s); ++c)
+      if (!model::PondFileNames(s, c).empty()) any = f(static_cast<vb::Integer>(s), c) || any;
+  model::CurrentStage = s0;
+  model::CurrentColumn = c0;
+  Compute(ui, m);
+  return any;
+}
+
+std::vector<History> Histories() {
+  auto compute = Compute;
+  return {
+      {"computed again twice",
+       [=](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         compute(ui, m);
+         compute(ui, m);
+         return true;
+       }},
+      {"the step halved on the window and typed back",
+       [](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         // a lateral pond's routing at half the step is long under the sanitizers
+         if (model::DesignMode == 1) return false;
+         const float step = model::TimeStepMinutes;
+         const float half = step / 2;
+         if (!(half >= 1) || half != static_cast<float>(static_cast<long>(half)) ||
+             !ui::TimeStepRefusal(half, true).empty())
+           return false;
+         TypeStep(ui, m, half);
+         TypeStep(ui, m, step);
+         return true;
+       }},
+      {"the river on and off on each pond",
+       [](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         std::vector<vb::Integer> kept;
+         EveryPond(ui, m, [&](vb::Integer s, vb::Integer c) {
+           kept.push_back(model::PondRiverLevelEffect(s, c));
+           model::PondRiverLevelEffect(s, c) = kept.back() == 1 ? 2 : 1;
+           return true;
+         });
+         size_t i = 0;
+         return EveryPond(ui, m, [&](vb::Integer s, vb::Integer c) {
+           model::PondRiverLevelEffect(s, c) = kept[i++];
+           return true;
+         });
+       }},
+      {"the print span changed and changed back",
+       [=](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         const auto kept = model::PrintResultMinutes;
+         model::PrintResultMinutes = 60;
+         compute(ui, m);
+         model::PrintResultMinutes = kept;
+         compute(ui, m);
+         return true;
+       }},
+      {"the first outlet's width doubled and changed back",
+       [](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         std::vector<vb::Single> kept;
+         const bool any = EveryPond(ui, m, [&](vb::Integer s, vb::Integer c) {
+           if (model::PondOutletCount(s, c) < 1) return false;
+           kept.push_back(model::PondOutletWidth(s, c, 1, 1));
+           model::PondOutletWidth(s, c, 1, 1) *= 2;
+           return true;
+         });
+         size_t i = 0;
+         EveryPond(ui, m, [&](vb::Integer s, vb::Integer c) {
+           if (model::PondOutletCount(s, c) < 1) return false;
+           model::PondOutletWidth(s, c, 1, 1) = kept[i++];
+           return true;
+         });
+         return any;
+       }},
+      {"a refused calculation",
+       [=](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         // a step no arrival time divides, the change offered refused
+         const float step = model::TimeStepMinutes;
+         model::TimeStepMinutes = 0;
+         ui.AnswerOK();
+         compute(ui, m);
+         model::TimeStepMinutes = step;
+         compute(ui, m);
+         return true;
+       }},
+  };
+}
+
+// Histories that still give other figures, for faults not mended yet; the test prints what
+// differs instead of failing, so that the table shows what is left:
+// - the open of a file leaves what the earlier file held in the slots the new one does not fill;
+// - a longer run's values stay beyond the end of a shorter run's series, and a routed area of the
+//   step typed back differs in the last bit;
+// - the save writes the cut-off step count into the pond (CutOffMultiple times the duration), and
+//   the next calculation counts from it: the end time of the hydrograph output, saved in the
+//   trailer, moves (a lateral pond multiplies the count by its arrival steps);
+// - the open's calculation of a network leaves the per-stage count of recorded-rain rows unset.
+const char* KnownLeak(const std::string& history, const std::string& difference) {
+  if (history.rfind("after ", 0) == 0) return "the open keeps the earlier file's slots";
+  if (history == "the step halved on the window and typed back") return "series kept beyond the run's end";
+  if (history == "saved twice with a calculation between") return "the save's step count";
+  if (difference.rfind("RecordedRainComputedRows", 0) == 0) return "the per-stage recorded-rain count";
+  return nullptr;
+}
+
+class CalculationHistoryTest : public CalculationHistory {};
+
+TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
+  const DataFile& file = GetParam();
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  OpenFile(ui, m, file.name);
+  // only a file that computes as it is opened has figures to keep
+  if (model::DataErrorState != 0 || model::PondArraysDimensioned == 0 || !model::PondMaxDischarge.IsDimensioned())
+    GTEST_SKIP() << file.name << " does not compute in this mode"
+                 << (ui.MessageTexts().empty() ? "" : ": " + ui.MessageTexts().front());
+  const Fingerprint fresh = Take(file.name);
+  std::vector<std::pair<std::string, std::function<bool()>>> histories;
+  for (const History& h : Histories())
+    histories.emplace_back(h.name, [&, run = h.run] { return run(ui, m); });
+  // another file opened and computed first
+  for (const DataFile& other : DataFiles())
+    if (other.mode == file.mode && other.name != file.name && other.name.rfind("body_602", 0) == 0) {
+      histories.emplace_back("after " + other.name, [&, other] {
+        OpenFile(ui, m, other.name);
+        return true;
+      });
+      break;
+    }
+  for (auto& [name, run] : histories) {
+    ui.ClearRecord();
+    OpenFile(ui, m, file.name);
+    if (!run()) continue;
+    const std::string difference = FirstDifference(fresh, Take(file.name));
+    if (const char* why = KnownLeak(name, difference)) {
+      // Not mended yet: reported, not asserted, so that the table shows what is left.
+      if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
+      continue;
+    }
+    EXPECT_EQ(difference, "") << file.name << ", " << name;
+  }
+
+  // Saved, computed again and saved again with no change: the same bytes as the first save.
+  OpenFile(ui, m, file.name);
+  const std::string first = SavedBytes(file.name);
+  Compute(ui, m);
+  const std::string second = SavedBytes(file.name);
+  Fingerprint a, b;
+  a.parts["saved"] = LinesOf(first);
+  b.parts["saved"] = LinesOf(second);
+  const std::string name = "saved twice with a calculation between", difference = FirstDifference(a, b);
+  if (const char* why = KnownLeak(name, difference)) {
+    if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
+  } else {
+    EXPECT_EQ(difference, "") << file.name << ", " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, CalculationHistoryTest, ::testing::ValuesIn(DataFiles()), ShardName);
+
+}  // namespace
