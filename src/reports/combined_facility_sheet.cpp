@@ -148,7 +148,9 @@ void Conditions(const Kind& k) {
   ClearPageTable();
   auto cell = [](int c, int r) -> String& { return PrintTableCells(r, c); };
   cell(1, 1) = " No ";
-  cell(2, 1) = "    　施設名　    ";
+  // The infiltration share's label goes under the total's name, in the names column, which is
+  // then widened by a blank each side to hold it at the table's size.
+  cell(2, 1) = k.infiltration() ? "     　施設名　     " : "    　施設名　    ";
   cell(3, 1) = " 集水面積  ";
   cell(3, 2) = "Si(ha) ";
   for (int i = 1; i <= n; ++i) {
@@ -158,7 +160,7 @@ void Conditions(const Kind& k) {
   }
   cell(2, n + 3) = "計";
   cell(3, n + 3) = Padded(SimpleComboAreaTotal, "####0.000");
-  if (k.infiltration()) cell(3, n + 4) = "(浸透施設分S=" + Plain(SimpleComboInfilArea, "####0.000") + ")";
+  if (k.infiltration()) cell(2, n + 4) = "(浸透施設分S=" + Plain(SimpleComboInfilArea, "####0.000") + ")";
   int c = 4;
   if (k.storage()) {
     cell(c, 1) = "貯留可能容量";

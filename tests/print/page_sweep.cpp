@@ -297,7 +297,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
      "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
     {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
-    {Fault::Shrunk, "\\(浸透施設分S=[0-9.]+\\)", "", "the combined facility sheet shrinks the infiltration share after its value"},
     {Fault::Shrunk, "Q=     f･In･A", "", "the hydrograph page's formula line is shrunk to its box"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "", "the routing graphs' axis figures stand on the foot of the axis title"},
     {Fault::Shrunk, "i=[01]", "", "the sediment report's subscript i=0, i=1 prints at half its line's size"},

@@ -120,9 +120,10 @@ TEST_F(CombinedFacilitySheetTest, WorkedExampleWithBothKinds) {
   EXPECT_TRUE(Has("    ②浸透施設併用の場合"));
   EXPECT_TRUE(HasPart("Vcr=ΣVci   ･････"));
   EXPECT_TRUE(HasPart("･ ②-(5)"));
-  EXPECT_EQ(Headings(), "[ No ][    　施設名　    ][ 集水面積  ][貯留可能容量][   浸透量   ][ 浸透強度 ][   Si･rci    ]");
+  EXPECT_EQ(Headings(), "[ No ][     　施設名　     ][ 集水面積  ][貯留可能容量][   浸透量   ][ 浸透強度 ][   Si･rci    ]");
   EXPECT_EQ(Cell(3, 5), "    3.500");
-  EXPECT_EQ(Cell(3, 6), "(浸透施設分S=3.500)");
+  EXPECT_EQ(Cell(2, 6), "(浸透施設分S=3.500)");  // under the total's name: the area column is too narrow
+  EXPECT_EQ(Cell(3, 6), "");
   EXPECT_EQ(Cell(4, 6), "(Vcr)");
   EXPECT_EQ(Cell(5, 6), "(Qcs) ");
   EXPECT_EQ(Cell(7, 4), "      7.200");
@@ -171,7 +172,7 @@ TEST_F(CombinedFacilitySheetTest, EachKindAloneNumbersItsFormulasOne) {
       {"storage", StorageOnly, "Vc=ΣVci    ･･･", "浸透施設併用の場合",
        "[ No ][    　施設名　    ][ 集水面積  ][貯留可能容量]", "Vc =500 (m"},
       {"infiltration", InfiltrationOnly, "Vc=(R1+R2)･S･10   ･･･", "貯留施設併用の場合",
-       "[ No ][    　施設名　    ][ 集水面積  ][   浸透量   ][ 浸透強度 ][   Si･rci    ]", "Vc =1,020 (m"},
+       "[ No ][     　施設名　     ][ 集水面積  ][   浸透量   ][ 浸透強度 ][   Si･rci    ]", "Vc =1,020 (m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
