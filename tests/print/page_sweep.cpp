@@ -277,6 +277,8 @@ void WatchEveryDocument() { pagemodel::DocumentTarget::SetFinishedObserver(&Obse
 const std::vector<Exception> kExceptions = {
     {Fault::Shrunk, "\\(数値:流量\\(m /s\\)､\\(数値\\):各池最大の放流量(､\\{数値\\}:施設無流量)?", "",
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
+    {Fault::Shrunk, "i=[01]", "",
+     "the lower limit of a sum (i=0, i=1) stands under its Σ at half the formula's size, as its upper limit does above it"},
 };
 
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
@@ -299,7 +301,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
     {Fault::Shrunk, "Q=     f･In･A", "", "the hydrograph page's formula line is shrunk to its box"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "", "the routing graphs' axis figures stand on the foot of the axis title"},
-    {Fault::Shrunk, "i=[01]", "", "the sediment report's subscript i=0, i=1 prints at half its line's size"},
     {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
     {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
