@@ -305,7 +305,6 @@ const std::vector<Exception> kNotYetMended = {
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
     {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
     {Fault::Shrunk, "No|[0-9]+", "", "the compound-section table of the non-uniform flow report shrinks its numbers"},
-    {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "", "the infiltration and orifice sheets run their formula lines past the foot of the page drawn for review"},
     {Fault::Overlap, "Qc=[0-9.]+\\(m /s\\)", "Qomax=.*|3",
      "the routing graph printed at 21 pt from the print menu sets its Qc label over the Qomax label"},
     {Fault::Overlap, "Q[io]max=[0-9.]+\\(m /s\\)", "3|Qosin=.*",

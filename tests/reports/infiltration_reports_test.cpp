@@ -10,6 +10,7 @@
 #include "model/pond_grid.h"
 #include "model/print_state.h"
 #include "model/settings_record.h"
+#include "platform/pagemodel/page_document.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "reports/facility_sheets.h"
@@ -628,6 +629,9 @@ TEST(InfiltrationReportPages, SavedForReview) {
     reports::PrintLargeInfiltrationFacilitySheet(target, 1, 1, x, y, t, 1, 0);
     target.NewPage();
     for (float k : {1.0f, 2.0f, 3.0f}) {
+      // The blank forms are the facility screen's pictures: at three times their size they are
+      // taller than A4, so they are reviewed on A3.
+      target.SetPaperSize(k > 2 ? pagemodel::kPaperA3 : pagemodel::kPaperA4);
       vb::Single bx = 0, by = 0, bt = 0;
       reports::PrintTrenchSheet(target, 1, k, bx, by, bt, 0, 0);
       target.NewPage();
