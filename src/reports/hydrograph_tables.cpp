@@ -178,12 +178,13 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
       PrintTableCells(2, 6) = "  降雨量  ";
       PrintTableCells(4, 6) = "(mm/" + vb::Format(step, "##0") + unitText + ")";
     } else if (formula == 0) {
-      PrintTableCells(1, 6) = "   1        ";
+      // Row 1 sets the column's width: as wide as the formula, the 1 over the fraction's blank.
+      PrintTableCells(1, 6) = "    1         ";
       PrintTableCells(2, 6) = "Q=     f･In･A ";
       PrintTableCells(3, 6) = "360    ";
       PrintTableCells(4, 6) = withRiver ? "池(m3/s)" : "(m3/s)";
       if (withRiver) {
-        PrintTableCells(1, 7) = "    1        ";
+        PrintTableCells(1, 7) = "     1           ";
         PrintTableCells(2, 7) = "Qr=     fr･In･Ar ";
         PrintTableCells(3, 7) = "360    ";
         PrintTableCells(4, 7) = "河川(m3/s)";
