@@ -147,8 +147,11 @@ void FillAreaColumns(long rows, bool withTotals, long closing) {
   }
 }
 
+// As wide as the closing rows' names ("浸透処理区域計"), which then print at the table's size.
+constexpr const char* kLandUseHeading = "   土地利用   ";
+
 void AreaHeadings() {
-  const char* h[3][4] = {{"流域 ", " 土地利用 ", "  面積   ", "流出係数"}, {"", "", "Ai(m2)", "fi"}, {"", "", "", ""}};
+  const char* h[3][4] = {{"流域 ", kLandUseHeading, "  面積   ", "流出係数"}, {"", "", "Ai(m2)", "fi"}, {"", "", "", ""}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) PrintTableCells(r + 1, c + 1) = h[r][c];
 }
@@ -191,7 +194,7 @@ void SubAreaTables(ReportTarget& t) {
 
   ReserveLines(t, static_cast<int>(3 + rows + 2), 0);
   PrintTableCells(1, 1) = "流域 ";
-  PrintTableCells(1, 2) = " 土地利用 ";
+  PrintTableCells(1, 2) = kLandUseHeading;
   PrintTableCells(1, 3) = "               設計浸透量(Q×N)              ";
   PrintTableCells(2, 3) = "浸透ます  浸透ﾄﾚﾝﾁ等 浸透舗装等　　 計";
   PrintTableCells(3, 3) = "  (m3/hr)    (m3/hr)     (m3/hr)    (m3/hr)";

@@ -298,7 +298,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Overlap, "\\((流入槽|調節池)\\)", "No1-1段目 .*", "the two-tank facility sheets' tank name runs into the caption beside it"},
     {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
      "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
-    {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "", "the routing graphs' axis figures stand on the foot of the axis title"},
     {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
