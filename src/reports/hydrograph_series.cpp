@@ -122,7 +122,9 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
     flows.push_back({"", "", series(PondEnteredInflowSeries)});
     if (infiltration) flows.push_back({" 浸 透 量 ", "Qs(m3/s)", series(engine::PondCatchmentInfiltration)});
     flows.push_back({"  上流池からの  ", "流入量Qok(m3/s)", [upStage](int j) { return Get(StageGivenInflowTotal, upStage, j); }});
-    flows.push_back({"合成流出量", vb::String("Qc=Qo+Qok") + (Get(PondInfiltrationRate, s, c) != 0 ? "-Qs" : ""), series(PondInflowSeries)});
+    // With "-Qs" the unit is wider than the name: the blanks widen the column to hold it.
+    const bool less = Get(PondInfiltrationRate, s, c) != 0;
+    flows.push_back({less ? "  合成流出量  " : "合成流出量", vb::String("Qc=Qo+Qok") + (less ? "-Qs" : ""), series(PondInflowSeries)});
   }
   if (riverColumn) flows.push_back({" 流 出 量 ", "Qor(m3/s)", series(PondRiverRunoff)});
 

@@ -250,6 +250,24 @@ void SetUpUpstreamNetwork(int option) {
   PrintPondStage = 2;
 }
 
+// With infiltration the combined flow's unit "Qc=Qo+Qok-Qs" is wider than its name: the column
+// widens to it, and it prints at the size of the units beside it.
+TEST_F(HydrographTest, UpstreamFedPondWithInfiltrationKeepsTheCombinedUnitAtTheTableSize) {
+  SetUpUpstreamNetwork(1);
+  PondInfiltrationRate(2, 1) = 0.01;
+  print::PrintRainfallRunoffHydrographTable(target);
+  const auto combined = target.FindTextContaining("Qc=Qo+Qok-Qs");
+  ASSERT_FALSE(combined.empty());
+  const auto foot = [](const auto& hit) { return hit.op->points[0].y + hit.op->heightMm; };
+  const auto units = target.FindTextContaining("R(mm)");
+  const auto beside = std::find_if(units.begin(), units.end(), [&](const auto& u) { return std::abs(foot(u) - foot(combined[0])) < 0.2; });
+  ASSERT_NE(beside, units.end());
+  EXPECT_NEAR(beside->op->heightMm, combined[0].op->heightMm, 1e-6);
+  const auto name = target.FindTextContaining("合成流出量");
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(name[0].op->text, "  合成流出量  ");
+}
+
 TEST_F(HydrographTest, UpstreamInflowOfTheFinalPond) {
   SetUpUpstreamNetwork(1);
   print::PrintRainfallRunoffHydrographTable(target);
