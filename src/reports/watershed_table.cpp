@@ -51,7 +51,7 @@ void Headings(const Pond& p) {
   Cell(1, 4) = "流出係数";
   Cell(2, 4) = "fi";
   if (p.mode == 1) {
-    Cell(1, 2) = portrait ? "土地利用" : "   土地利用   ";
+    Cell(1, 2) = "   土地利用   ";  // as wide as the names, padded to 14 bytes, and the totals' names
     Cell(2, 3) = " Ai(ha)";
     if (p.treated) {
       if (portrait) Cell(1, 5) = "単位設計浸透量(Q)と設置数量(N) 設計浸透量(Q×N)";
@@ -75,7 +75,7 @@ void Headings(const Pond& p) {
       Cell(3, 6) = portrait ? "   (ha)   (m)    (m3)      (％)      (m3)" : "   (ha)   (m)    (m3)     (％)      (m3)";
     }
   } else {
-    Cell(1, 2) = portrait ? "  土地利用  " : "    土地利用    ";
+    Cell(1, 2) = portrait ? "   土地利用   " : "    土地利用    ";  // at least the names' 14 bytes
     Cell(2, 3) = "Ai(ha)";
     if (p.treated) {
       Cell(1, 5) = "浸透量(Q)";

@@ -312,7 +312,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
      "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
     {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "", "the channel table shrinks a section's size and slope to its column"},
-    {Fault::Shrunk, "宅地[0-9]+", "", "the land-use table shrinks a land-use name to its column"},
     {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)", "",
      "the routing graph's case caption and Qomax line stand on the foot of its 10.5 pt title"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
