@@ -289,7 +289,6 @@ const std::vector<Exception> kNotYetMended = {
      "the compound-section table of the non-uniform flow report shrinks its headings and numbers below 4 pt"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
     {Fault::Shrunk, "段目", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
-    {Fault::Shrunk, "Q[io][mc]\\(m /s\\)", "", "the two-tank routing table shrinks the unit headings of its flow columns"},
     {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\(1段\\)□[0-9.]+×[0-9.]+", "",
      "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
     {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
