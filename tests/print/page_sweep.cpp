@@ -277,6 +277,8 @@ void WatchEveryDocument() { pagemodel::DocumentTarget::SetFinishedObserver(&Obse
 const std::vector<Exception> kExceptions = {
     {Fault::Shrunk, "\\(数値:流量\\(m /s\\)､\\(数値\\):各池最大の放流量(､\\{数値\\}:施設無流量)?", "",
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
+    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*", "",
+     "the routing graphs' outlet legend is 3 mm high and the (OK)/(NO) judgement after it on its line 4 mm, to stand out"},
 };
 
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
@@ -289,8 +291,6 @@ const std::vector<Exception> kNotYetMended = {
      "the compound-section table of the non-uniform flow report shrinks its headings and numbers below 4 pt"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
     {Fault::Shrunk, "段目", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
-    {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\(1段\\)□[0-9.]+×[0-9.]+", "",
-     "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
     {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
      "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
     {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
