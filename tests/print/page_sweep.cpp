@@ -279,6 +279,8 @@ const std::vector<Exception> kExceptions = {
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
     {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*", "",
      "the routing graphs' outlet legend is 3 mm high and the (OK)/(NO) judgement after it on its line 4 mm, to stand out"},
+    {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
+     "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
 };
 
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
@@ -296,7 +298,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
     {Fault::Shrunk, "\\(浸透施設分S=[0-9.]+\\)", "", "the combined facility sheet shrinks the infiltration share after its value"},
     {Fault::Shrunk, "Q=     f･In･A", "", "the hydrograph page's formula line is shrunk to its box"},
-    {Fault::Shrunk, "[0-9]+\\.[0-9]", "", "the routing graphs' axis figures stand on the foot of the axis title"},
     {Fault::Shrunk, "i=[01]", "", "the sediment report's subscript i=0, i=1 prints at half its line's size"},
     {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
@@ -314,8 +315,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "", "the channel table shrinks a section's size and slope to its column"},
     {Fault::Shrunk, "Qc=Qo\\+Qok-Qs", "", "the network conditions shrink the allowable-discharge formula to its column"},
     {Fault::Shrunk, "宅地[0-9]+", "", "the land-use table shrinks a land-use name to its column"},
-    {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)", "",
-     "the routing graph's case caption and Qomax line stand on the foot of its 10.5 pt title"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
      "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };
