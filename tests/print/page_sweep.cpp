@@ -277,8 +277,8 @@ void WatchEveryDocument() { pagemodel::DocumentTarget::SetFinishedObserver(&Obse
 const std::vector<Exception> kExceptions = {
     {Fault::Shrunk, "\\(数値:流量\\(m /s\\)､\\(数値\\):各池最大の放流量(､\\{数値\\}:施設無流量)?", "",
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
-    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*", "",
-     "the routing graphs' outlet legend is 3 mm high and the (OK)/(NO) judgement after it on its line 4 mm, to stand out"},
+    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*|Qomax(\\([0-9]+\\))?=[0-9.]+\\(m /s\\)", "",
+     "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
      "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
 };
