@@ -124,12 +124,14 @@ struct OutflowColumn {
 };
 
 // Rows 0 to 3 of every column, row 0 spanning one column each.
+// The unit row measures the columns: padded to hold the name, the sill and the size, or the page
+// table squeezes them into a column as wide as the values.
 void PutOutflowHeadings(const std::vector<OutflowColumn>& cols) {
   for (size_t i = 0; i < cols.size(); ++i) {
     const int col = static_cast<int>(i) + 1;
     PrintTableHeadSpans(0, col) = 1;
     PrintTableCells(0, col) = cols[i].name;
-    PrintTableCells(1, col) = cols[i].unit;
+    PrintTableCells(1, col) = HeadingToHold(cols[i].unit, {cols[i].name, cols[i].sill, cols[i].size});
     PrintTableCells(2, col) = cols[i].sill;
     PrintTableCells(3, col) = cols[i].size;
   }

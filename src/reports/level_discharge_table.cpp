@@ -59,6 +59,16 @@ vb::String CenterTextToHeaderWidth(const vb::String& text, const vb::String& mas
   return vb::Space(pad) + text + vb::Space(pad);
 }
 
+vb::String HeadingToHold(const vb::String& unit, std::initializer_list<vb::String> texts) {
+  vb::Long width = vb::AnsiByteLength(unit);
+  for (const vb::String& text : texts) {
+    // The underline mark takes no room.
+    const vb::String shown = vb::Trim(vb::Replace(text, "%U", ""));
+    if (!shown.empty()) width = std::max<vb::Long>(width, vb::AnsiByteLength(shown) + 2);
+  }
+  return CenterTextToHeaderWidth(unit, static_cast<int>(width));
+}
+
 namespace {
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
@@ -108,12 +118,14 @@ void PutHeadingRows(int s, int c, int k, int n) {
     Cell(2, i + 1) = "HL" + vb::Format(static_cast<double>(i), "#0") + "=" +
                      vb::Format(Get(PondSectionSillHeight, s, c, i, k), "###0.000");
     Cell(3, i + 1) = SectionText(s, c, i, k, false);
+    Cell(1, i + 1) = HeadingToHold(Cell(1, i + 1), {Cell(0, i + 1), Cell(2, i + 1), Cell(3, i + 1)});
   }
   const vb::String spill = Get(PondCalcFacilityName, s, c, n + 1, k);
   Cell(0, n + 2) = CenterTextToHeaderWidth(spill.empty() ? vb::String("洪水吐放流量") : spill, 12);
   Cell(1, n + 2) = "   (m3/s)   ";
   Cell(2, n + 2) = "HWL=" + vb::Format(Get(PondCalcSillHeight, s, c, n + 1), "###0.000  ");
   Cell(3, n + 2) = SectionText(s, c, n + 1, k, true);
+  Cell(1, n + 2) = HeadingToHold(Cell(1, n + 2), {Cell(0, n + 2), Cell(2, n + 2), Cell(3, n + 2)});
   Cell(0, n + 3) = "放流量合計";
   Cell(1, n + 3) = "  (m3/s)  ";
   Cell(0, n + 4) = "  貯 留 量   ";

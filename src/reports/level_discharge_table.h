@@ -1,5 +1,6 @@
 #pragma once
 // Row thinning and heading widths of the level-discharge-storage table.
+#include <initializer_list>
 #include <vector>
 
 #include "platform/runtime/vb_types.h"
@@ -15,6 +16,9 @@ vb::String CenterTextToHeaderWidth(const vb::String& name, int width);
 // A name centred over a number mask, with as many blanks on either side (the field is the mask
 // and two bytes more); a wider name is kept.
 vb::String CenterTextToHeaderWidth(const vb::String& text, const vb::String& mask);
+// The heading that measures a column (`unit`), centred in as many bytes as the widest of the
+// texts printed in the column's other heading rows takes with a blank either side.
+vb::String HeadingToHold(const vb::String& unit, std::initializer_list<vb::String> texts);
 // Character height of a facility table of n value columns besides the totals, by orientation.
 vb::Single LevelTableFontSize(int n);
 

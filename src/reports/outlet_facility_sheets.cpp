@@ -115,8 +115,10 @@ void PrintOutletFacilitySheets(print::ReportTarget& t, vb::Integer tank) {
         PrintCurrentLine = 0;
       }
       if (twoTank && n == 1) {
-        PrintCurrentLine += 1;
+        // The tank's name takes the line above its sheets: beside their 2 mm captions it would run
+        // into the first one.
         print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0, vb::Space(3) + (tank == 1 ? "(調節池)" : "(流入槽)"), 0, 4.0f, 0);
+        PrintCurrentLine += 1;
       }
     }
     const vb::Single x = PrintLeftX + 20 + 75 * (k - 1), y = PrintTopY + 5 * PrintCurrentLine;

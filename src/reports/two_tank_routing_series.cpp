@@ -122,7 +122,10 @@ void PrintTwoTankRoutingTimeSeriesReport(ReportTarget& t) {
     PrintTableCells(1, col) = recorded ? " 時　刻 " : " 時  刻 ";
     PrintTableCells(3, col++) = "(分)";
     for (const auto& cl : cols) {
-      PrintTableCells(1, col) = reports::CenterTextToHeaderWidth(cl.name, cl.mask);
+      // The name sets the column's width: wide enough for the unit and the line under the name,
+      // with a blank to spare, or the page table squeezes them into it.
+      const long fit = std::max({vb::AnsiByteLength(cl.mask) + 2, vb::AnsiByteLength(cl.sub) + 1, vb::AnsiByteLength(cl.unit) + 1});
+      PrintTableCells(1, col) = reports::CenterTextToHeaderWidth(cl.name, vb::Space(fit - 2));
       PrintTableCells(2, col) = cl.sub;
       PrintTableCells(3, col++) = cl.unit;
     }

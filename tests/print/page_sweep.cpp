@@ -279,6 +279,10 @@ const std::vector<Exception> kExceptions = {
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
     {Fault::Shrunk, "i=[01]", "",
      "the lower limit of a sum (i=0, i=1) stands under its Σ at half the formula's size, as its upper limit does above it"},
+    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*|Qomax(\\([0-9]+\\))?=[0-9.]+\\(m /s\\)", "",
+     "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
+    {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
+     "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
 };
 
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
@@ -298,14 +302,8 @@ const std::vector<Exception> kNotYetMended = {
      "the compound-section table of the non-uniform flow report shrinks its headings and numbers below 4 pt"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
     {Fault::Shrunk, "段目", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
-    {Fault::Shrunk, "Q[io][mc]\\(m /s\\)", "", "the two-tank routing table shrinks the unit headings of its flow columns"},
-    {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\([0-9]+段\\).+", "",
-     "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
-    {Fault::Shrunk, "No1-1段目 .*", "", "the two-tank facility sheets' captions print at half the size of their line"},
-    {Fault::Overlap, "\\((流入槽|調節池)\\)", "No1-1段目 .*", "the two-tank facility sheets' tank name runs into the caption beside it"},
     {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
      "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
-    {Fault::Shrunk, "[0-9]+\\.[0-9]", "", "the routing graphs' axis figures stand on the foot of the axis title"},
     {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
     {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
@@ -321,8 +319,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
      "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
     {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "", "the channel table shrinks a section's size and slope to its column"},
-    {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)", "",
-     "the routing graph's case caption and Qomax line stand on the foot of its 10.5 pt title"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
      "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };

@@ -173,6 +173,10 @@ TEST_F(SheetDispatchTest, TwoTankPondShowsEachTankUnderItsName) {
   ASSERT_EQ(inflow.size(), 1u);
   ASSERT_EQ(pond.size(), 1u);
   EXPECT_LT(inflow[0].op->points[0].y, pond[0].op->points[0].y);
+  // Each name stands on its own line above the captions of its sheets.
+  const auto first = target.FindText("No1-1段目 流入槽内オリフィス");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_LE(inflow[0].op->points[0].y + inflow[0].op->heightMm, first[0].op->points[0].y);
   EXPECT_TRUE(Has("No1-1段目 流入槽内オリフィス"));
   EXPECT_TRUE(Has("No1-2段目 流入槽内越流堰"));
   EXPECT_TRUE(Has("No1-1段目 調節池内フラップゲート(オリフィス)"));

@@ -94,7 +94,9 @@ TEST_F(TwoTankTest, RoutingHeadingFacilitiesAndGroups) {
   // Names centred over their masks: Vm up to 400 ("##0.000"), Vc up to 12,000 ("####0.000").
   EXPECT_TRUE(Has("  貯留量  "));
   EXPECT_TRUE(Has("   貯留量   "));
-  EXPECT_TRUE(Has(" 流入量 "));  // as wide as its field over "0.000"
+  // Flow names are padded to hold their units ("Qim(m3/s)") with a blank to spare.
+  EXPECT_TRUE(Has("  流入量  "));
+  EXPECT_FALSE(Has(" 流入量 "));
 }
 
 TEST_F(TwoTankTest, TwoWindowsUnderlineTheirOwnTank) {
