@@ -292,8 +292,6 @@ const std::vector<Exception> kNotYetMended = {
      "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
     {Fault::Shrunk, "No1-1段目 .*", "", "the two-tank facility sheets' captions print at half the size of their line"},
     {Fault::Overlap, "\\((流入槽|調節池)\\)", "No1-1段目 .*", "the two-tank facility sheets' tank name runs into the caption beside it"},
-    {Fault::Shrunk, "(Over )?堰敷高をOver\\(堰敷高=[0-9.]+m\\)", "",
-     "the lateral-overflow results table shrinks the crest remark to half size in its remark column"},
     {Fault::Shrunk, "浸透処理区域計|直接流出域計", "", "the mixed-area report shrinks the total rows' names to their column"},
     {Fault::Shrunk, "\\(浸透施設分S=[0-9.]+\\)", "", "the combined facility sheet shrinks the infiltration share after its value"},
     {Fault::Shrunk, "Q=     f･In･A", "", "the hydrograph page's formula line is shrunk to its box"},
