@@ -309,7 +309,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "Qo(hor|sin)=.*", "", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
      "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
-    {Fault::Shrunk, "[0-9.]+×[0-9.]+ 1:[0-9.]+", "", "the channel table shrinks a section's size and slope to its column"},
     {Fault::Shrunk, "Qc=Qo\\+Qok-Qs", "", "the network conditions shrink the allowable-discharge formula to its column"},
     {Fault::Shrunk, "宅地[0-9]+", "", "the land-use table shrinks a land-use name to its column"},
     {Fault::Shrunk, "Case\\([0-9]+\\)\\([0-9]+段\\).*|Qomax=[0-9.]+\\(m /s\\)", "",
