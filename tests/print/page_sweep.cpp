@@ -299,7 +299,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "i=[01]", "", "the sediment report's subscript i=0, i=1 prints at half its line's size"},
     {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
      "the probability-rainfall formula sheets set the period's index over the constant after t"},
-    {Fault::Overlap, "Qo=[0-9.]+\\(m /s\\)", ":Qc=[0-9.]+", "the evaluation diagram prints a pond's Qo over the Qc beside it"},
     {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "", "the infiltration and orifice sheets run their formula lines past the foot of the page drawn for review"},
     {Fault::Overlap, "Qc=[0-9.]+\\(m /s\\)", "Qomax=.*|3",
      "the routing graph printed at 21 pt from the print menu sets its Qc label over the Qomax label"},
