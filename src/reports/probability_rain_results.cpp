@@ -101,10 +101,13 @@ std::vector<FormulaLine> FormulaLines(int method, int d, bool all) {
       const float go = At(r.iwaiUpperBound, d);
       const String a = Plain(At(r.iwaiTwoSidedA, d), "###0.000"), c = Plain(At(r.iwaiTwoSidedRatio, d), "###0.000");
       const String tail = "･(" + Plain(go, "###0.000") + "-X)}]";
-      String bound = "上限値 Go=" + FormatNumberPadded(go, "###0.000");
-      if (calc::RainProbMethodUnfit(r, 5, d)) bound += " (年最大値を下回るため適用外)";
-      if (all) return {{0, "○岩井法（両側）"}, {5, "基本推定式 ξ=" + a + "･LOG[X/{" + c + tail}, {5, bound}};
-      return {{0, "ξ=" + a + "･LOG[X/{" + c}, {7, tail}, {5, bound}};
+      const String bound = "上限値 Go=" + FormatNumberPadded(go, "###0.000");
+      std::vector<FormulaLine> lines;
+      if (all) lines = {{0, "○岩井法（両側）"}, {5, "基本推定式 ξ=" + a + "･LOG[X/{" + c + tail}, {5, bound}};
+      else lines = {{0, "ξ=" + a + "･LOG[X/{" + c}, {7, tail}, {5, bound}};
+      // on a line of its own: beside the bound it runs into the next duration's column
+      if (calc::RainProbMethodUnfit(r, 5, d)) lines.push_back({5, "(年最大値を下回るため適用外)"});
+      return lines;
     }
   }
 }

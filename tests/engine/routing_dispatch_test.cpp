@@ -21,14 +21,19 @@ TEST_F(Dispatch, LateralKindInComprehensiveModeIsRefused) {
   DesignMode = 2;
   bool closed = false;
   RoutingHooks().closeDataChannel = [&] { closed = true; };
-  PondHfvPrintRows(1, 1) = 3;
-  PondHfvRecalcRows(1, 1) = 4;
+  // the preparation saves the working table's rows and extends it by one, as it does for a run
+  PondHfvRecalcRows(1, 1) = 3;
+  RoutingHooks().preparePondRoutingInputs = [] {
+    PondHfvPrintRows(1, 1) = PondHfvRecalcRows(1, 1);
+    PondHfvRecalcRows(1, 1) += 1;
+  };
   DispatchPondRouting(1, nullptr, 0);
   EXPECT_EQ(DataErrorState, 2);
   EXPECT_TRUE(closed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "横越流計算オプションで\n《横越流計算の池あり》に設定してください");
-  EXPECT_EQ(PondHfvRecalcRows(1, 1), 4);  // the level table is not touched
+  // refused, the working table is given back as entered: the next run does not extend it again
+  EXPECT_EQ(PondHfvRecalcRows(1, 1), 3);
   RoutingHooks() = DispatchHooks{};
 }
 

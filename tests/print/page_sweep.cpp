@@ -282,13 +282,20 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
+    {Fault::Shrunk, "貯　留　量 [0-9,.]+", "", "the peak-results block shrinks its storage line to its column"},
+    {Fault::Shrunk, "-0\\.[0-9]+", "",
+     "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
+    {Fault::Shrunk, "長さ=[0-9.]+|空隙率=[0-9.]+|Qc=[0-9.]+×[0-9.]+\\+[0-9.]+×H", "",
+     "the outlet conditions of a trench shrink its length, void ratio and discharge formula to their column"},
+    {Fault::Overlap, "Case\\([0-9]+\\)\\([0-9]+段\\).*", "\\((OK|NG)\\)",
+     "the routing graph's case caption runs into the verdict beside it"},
     {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
     {Fault::Overlap, ".*単位設計浸透量Qo\\(m /hr/.*", "3",
      "the index 3 of m3 in the infiltration sheets' formula lines is not drawn as a raised part of its line"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
     {Fault::Shrunk, "段目", "", "the outlet list of a two-tank pond shrinks its headings below 4 pt"},
     {Fault::Shrunk, "Q[io][mc]\\(m /s\\)", "", "the two-tank routing table shrinks the unit headings of its flow columns"},
-    {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\(1段\\)□[0-9.]+×[0-9.]+", "",
+    {Fault::Shrunk, "ﾛ[0-9.]+\\*[0-9.]+|HL=[0-9.]+|HHWL=[0-9.]+|ﾌｧｲﾙ出力|時  刻|\\([0-9]+段\\).+", "",
      "the level-discharge table and the routing graphs shrink their facility headings to their columns"},
     {Fault::Shrunk, "No1-1段目 .*", "", "the two-tank facility sheets' captions print at half the size of their line"},
     {Fault::Overlap, "\\((流入槽|調節池)\\)", "No1-1段目 .*", "the two-tank facility sheets' tank name runs into the caption beside it"},

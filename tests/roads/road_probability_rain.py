@@ -390,7 +390,8 @@ def two_sided_not_applicable(p, data, rid, pdf):
     text = " ".join(" ".join(pdf_pages(pdf)).split())
     if not re.search(r"500 適用外 500 [\d.]+", text):
         raise RoadFailure("the two-sided report's 1/500 rainfall of 10 minutes is not marked 適用外")
-    if not re.search(r"上限値 Go= ?" + re.escape(f"{g:.3f}") + r" \(年最大値を下回るため適用外\)", text):
+    # the remark stands on the line under the bound, after the other durations' bounds
+    if not re.search(r"上限値 Go= ?" + re.escape(f"{g:.3f}") + r"(?: \S+){0,12} \(年最大値を下回るため適用外\)", text):
         raise RoadFailure(f"the two-sided report does not mark the upper bound {g:.3f} as not applicable")
 
 

@@ -331,6 +331,8 @@ TEST_F(Tarvo2RoadTest, ARefusedCalculationShowsNoFigureOfTheRunBefore) {
   EXPECT_TRUE(report.FindTextContaining("粗度係数").empty());
   EXPECT_TRUE(report.FindTextContaining("Σqmax").empty());
 
+  // the roughness put right before the chain is walked again: its screen refuses a 0 at 次画面
+  roughnessOf(roughness)();
   road.clear();
   ui.ClearRecord();
   ScriptChain(ui, file, true, road, at, roughnessOf(roughness));
