@@ -17,6 +17,7 @@
 #include "model/report_state.h"
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
+#include "print/print_primitives.h"
 #include "print/print_text.h"
 #include "print/report_chapters.h"
 #include "reports/evaluation_diagram.h"
@@ -192,8 +193,11 @@ int FinalPondLines(const Labels& l, vb::Single x9, vb::Single y9, vb::Single x7,
   const vb::String qoText = " Qo=" + vb::Format(qo, EvaluationFlowFormat) + "(m3/s)";
   print::PrintRichTextAt(x, y(), 0, qoText, 0, l.height, qoColour);
   if (qc > 0 && qc < 100) {
+    // The byte count underestimates the printed width of the Qo text: Qc follows where it ends.
     const vb::Single w = static_cast<vb::Single>(vb::CInt(vb::AnsiByteLength(qoText) * l.height * PrintFontScale / 2));
-    print::PrintRichTextAt(x9 + 4 + w, y(), 0, ":Qc=" + vb::Format(qc, "###0.000"), 0, l.height, 0);
+    PrintTarget->SetFontSize(print::MmToPrintFontSize(l.height));
+    const vb::Single end = x + static_cast<vb::Single>(PrintTarget->TextWidth(qoText)) + 0.5f;
+    print::PrintRichTextAt(std::max(x9 + 4 + w, end), y(), 0, ":Qc=" + vb::Format(qc, "###0.000"), 0, l.height, 0);
   }
   const bool lateral = Get(PondHasOutlets, cs, cc) == 1 && LateralPond(cs, cc);
   if (lateral) {

@@ -153,8 +153,8 @@ void PrintLateralOverflowResults(ReportTarget& t) {
   add("最下流河道水位", " Ｈomax=" + vb::Format(ho, reports::PrintedLevelFormat()) + "(m)", hwlText, ho > hwl ? " Over" : "");
   if (outlets) add("遊水池放流量　", " Ｑmax=" + q(Get(PondLateralMaxOutflow, s, c, 1)) + "(m3/s)");
   const double h = Get(PondMaxLevel, s, c, 1);
-  add("遊水池水位　　", " Ｈmax=" + vb::Format(h, reports::PrintedLevelFormat()) + "(m)", hwlText,
-      h > hwl ? " Over " + engine::SideWeirCrestRemark : engine::SideWeirCrestRemark);
+  // The crest remark is wider than the remark column: it goes on a line of its own under the table.
+  add("遊水池水位　　", " Ｈmax=" + vb::Format(h, reports::PrintedLevelFormat()) + "(m)", hwlText, h > hwl ? " Over " : "");
   if (Get(PondHvInputMethod, s, c) == 1) add("遊水池貯留面積", " Ｆmax=" + vb::Format(Get(PondMaxArea, s, c, 1), "###,###,###,##0.00") + "(m2)");
   add("遊水池貯留量　", " Ｖmax=" + vb::Format(Get(PondMaxVolume, s, c, 1), "###,###,###,##0.00") + "(m3)");
   if (outlets) {
@@ -163,6 +163,10 @@ void PrintLateralOverflowResults(ReportTarget& t) {
   }
   reports::PrintSmallTable(row - 1);
   PrintCurrentLine += static_cast<vb::Single>(row);
+  if (!engine::SideWeirCrestRemark.empty()) {
+    PrintCurrentLine += 1;
+    print::PrintTextAt(PrintTableLeft + 1, PrintTopY + 5 * PrintCurrentLine, 0, engine::SideWeirCrestRemark, 0, 4, CurveColours(7));
+  }
 
   if (PrintOrientation != 2) {
     reports::PageCheck(t, 19);

@@ -112,9 +112,10 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
   PrintCurrentLine += 1;
 
   // The sections' input.
+  // A compound section's seventeen columns do not fit across the page at a readable size: its
+  // berm and levee columns go into a second table under the first, both at a single section's size.
   const bool large = PrintFontScale == 0.97f;
-  if (portrait) PrintTableFontSize = compound ? (large ? 1.7f : 1.8f) : (large ? 2.7f : 2.8f);
-  else PrintTableFontSize = compound ? (large ? 2.6f : 2.7f) : 4.0f;
+  PrintTableFontSize = portrait ? (large ? 2.7f : 2.8f) : 4.0f;
   // Rows at 5 mm: the page holds its lines, not more rows of small characters; the page table is
   // sized for the tallest block.
   if (PrintTableLastRow < PrintLinesPerPage + 4) DimensionPageTable(static_cast<vb::Integer>(PrintLinesPerPage + 4));
@@ -132,17 +133,24 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
       {"右岸側低水路", "法面勾配1:DR", [=](int i) { return f(at(NonUniformSlopeDR, i), "##0.000"); }},
       {"左岸側高水敷", "迄の高さHL(m)", [=](int i) { return f(at(NonUniformHeightHL, i), "##0.000"); }},
       {"右岸側高水敷", "迄の高さHR(m)", [=](int i) { return f(at(NonUniformHeightHR, i), "##0.000"); }}};
-  if (compound) {
-    input.push_back({"左岸側高水", "敷幅BL(m)", [=](int i) { return f(at(NonUniformWidthBL, i), "##0.000"); }});
-    input.push_back({"右岸側高水", "敷幅BR(m)", [=](int i) { return f(at(NonUniformWidthBR, i), "##0.000"); }});
-    input.push_back({"左岸側堤防の", "法面勾配1:UL", [=](int i) { return f(at(NonUniformSlopeUL, i), "##0.000"); }});
-    input.push_back({"右岸側堤防の", "法面勾配1:DU", [=](int i) { return f(at(NonUniformSlopeUR, i), "##0.000"); }});
-    input.push_back({"左岸側高水敷", "天端高HUL(m)", [=](int i) { return f(at(NonUniformTopHUL, i), "##0.000"); }});
-    input.push_back({"右岸側高水敷", "天端高HUR(m)", [=](int i) { return f(at(NonUniformTopHUR, i), "##0.000"); }});
-  }
+  auto blockFull = [](int rows) { return rows + PrintCurrentLine + 4 >= PrintLinesPerPage; };
   int tallest = 0;
-  reports::PrintSectionBlocks(t, input, n, [](int rows) { return rows + PrintCurrentLine + 4 >= PrintLinesPerPage; }, tallest);
+  reports::PrintSectionBlocks(t, input, n, blockFull, tallest);
   PrintCurrentLine += static_cast<vb::Single>(tallest);
+  if (compound) {
+    const std::vector<reports::Column> berms = {
+        input[0], input[1],
+        {"左岸側高水", "敷幅BL(m)", [=](int i) { return f(at(NonUniformWidthBL, i), "##0.000"); }},
+        {"右岸側高水", "敷幅BR(m)", [=](int i) { return f(at(NonUniformWidthBR, i), "##0.000"); }},
+        {"左岸側堤防の", "法面勾配1:UL", [=](int i) { return f(at(NonUniformSlopeUL, i), "##0.000"); }},
+        {"右岸側堤防の", "法面勾配1:DU", [=](int i) { return f(at(NonUniformSlopeUR, i), "##0.000"); }},
+        {"左岸側高水敷", "天端高HUL(m)", [=](int i) { return f(at(NonUniformTopHUL, i), "##0.000"); }},
+        {"右岸側高水敷", "天端高HUR(m)", [=](int i) { return f(at(NonUniformTopHUR, i), "##0.000"); }}};
+    reports::PageCheck(t, 5);
+    PrintCurrentLine += 1;
+    reports::PrintSectionBlocks(t, berms, n, blockFull, tallest);
+    PrintCurrentLine += static_cast<vb::Single>(tallest);
+  }
 
   // The cross-sections of the two ends.
   reports::PageCheck(t, 12);
@@ -172,7 +180,7 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
       {" 潤    辺 ", "p(m)", [=](int i) { return p(at(NonUniformWettedPerimeter, i), "###0.000"); }},
       {" 径    深 ", "R(m)", [=](int i) { return p(at(NonUniformHydraulicRadius, i), "###0.000"); }},
       {" ﾌﾙｰﾄﾞ数  ", "Fr", [=](int i) { return p(at(NonUniformFroude, i), "###0.000"); }}};
-  reports::PrintSectionBlocks(t, results, n, [](int rows) { return rows + PrintCurrentLine + 4 >= PrintLinesPerPage; }, tallest);
+  reports::PrintSectionBlocks(t, results, n, blockFull, tallest);
   vb::Integer mode = 1;
   PrintPageNumber(mode);
 }

@@ -140,8 +140,10 @@ int LayoutA(int s, int c, int f, int k, int r, const Facility& a) {
       break;
     case 7:
       Cell(r, 5) = "台形";
-      Cell(r, 6) = Opening(a.w, a.h) + " 1:" + P(a.slope, "#0.0#####");
+      // The side slope goes under the opening: both on one line run wider than the column.
+      Cell(r, 6) = Opening(a.w, a.h);
       Cell(r, fuji ? 9 : 8) = F(a.c2, "0.000");
+      Cell(++r, 6) = " 1:" + P(a.slope, "#0.0#####");
       break;
     default:
       break;

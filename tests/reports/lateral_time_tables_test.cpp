@@ -294,6 +294,27 @@ TEST_F(LateralTableTest, ResultsMarksAndWeirLine) {
   EXPECT_FALSE(HasPart("射流"));
 }
 
+TEST_F(LateralTableTest, CrestRemarkOnALineUnderTheTableAtTheTablesSize) {
+  // Over the HWL the cell keeps its mark; the crest remark, wider than its column, stands under the table.
+  for (const double hmax : {12.9, 12.7}) {
+    SetUpResults(false, false);
+    PondMaxLevel(1, 1, 1) = hmax;
+    engine::SideWeirCrestRemark = "堰敷高をOver(堰敷高=11.500m)";
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
+    const auto remark = target.FindText("堰敷高をOver(堰敷高=11.500m)");
+    const auto level = target.FindTextContaining(" Ｈmax="), heading = target.FindText("　　備   考　　");
+    ASSERT_EQ(remark.size(), 1u) << hmax;
+    ASSERT_EQ(level.size(), 1u);
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_GE(remark[0].op->font.sizePt, heading[0].op->font.sizePt);
+    EXPECT_GT(remark[0].op->points[0].y, level[0].op->points[0].y);
+    EXPECT_EQ(Has(" Over "), hmax > 12.8);
+  }
+  engine::SideWeirCrestRemark = "";
+}
+
 TEST_F(LateralTableTest, SupercriticalSummaryFromOneHundredAndOne) {
   struct Case {
     long count;

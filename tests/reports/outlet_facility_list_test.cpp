@@ -85,6 +85,21 @@ TEST_F(OutletRowsTest, ConvertedCircleTakesASecondRow) {
   EXPECT_EQ(At(4, 6), " 0.266×0.266");
 }
 
+TEST_F(OutletRowsTest, TrapezoidalWeirSlopeTakesASecondRow) {
+  // The opening and the side slope together run wider than the size column.
+  for (const int fuji : {0, 1}) {
+    FujiOutletCriterion = fuji;
+    ClearPageTableCells();
+    SetFacility(1, 1, 7, 2.5f, 0.8f, 0, 1.8f);
+    PondPrintOutletSlope(1, 1, 1, 1) = 0.5f;
+    EXPECT_EQ(Build(1), 4);
+    EXPECT_EQ(At(3, 5), "台形");
+    EXPECT_EQ(At(3, 6), " 2.500×0.800");
+    EXPECT_EQ(At(3, fuji ? 9 : 8), "1.800");
+    EXPECT_EQ(At(4, 6), " 1:0.5");
+  }
+}
+
 TEST_F(OutletRowsTest, InfiltrationAndPumpShowTheirIntensity) {
   PondCatchmentArea(1, 1) = 10;
   SetFacility(1, 1, 3, 0, 0, 0.002f, 0);
