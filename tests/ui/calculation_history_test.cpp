@@ -323,18 +323,10 @@ std::vector<History> Histories() {
 
 // Histories that still give other figures, for faults not mended yet; the test prints what
 // differs instead of failing, so that the table shows what is left:
-// - the open of a file leaves what the earlier file held in the slots the new one does not fill;
 // - a longer run's values stay beyond the end of a shorter run's series, and a routed area of the
 //   step typed back differs in the last bit;
-// - the save writes the cut-off step count into the pond (CutOffMultiple times the duration), and
-//   the next calculation counts from it: the end time of the hydrograph output, saved in the
-//   trailer, moves (a lateral pond multiplies the count by its arrival steps);
-// - the open's calculation of a network leaves the per-stage count of recorded-rain rows unset.
 const char* KnownLeak(const std::string& history, const std::string& difference) {
-  if (history.rfind("after ", 0) == 0) return "the open keeps the earlier file's slots";
   if (history == "the step halved on the window and typed back") return "series kept beyond the run's end";
-  if (history == "saved twice with a calculation between") return "the save's step count";
-  if (difference.rfind("RecordedRainComputedRows", 0) == 0) return "the per-stage recorded-rain count";
   return nullptr;
 }
 
@@ -358,6 +350,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     if (other.mode == file.mode && other.name != file.name && other.name.rfind("body_602", 0) == 0) {
       histories.emplace_back("after " + other.name, [&, other] {
         OpenFile(ui, m, other.name);
+        OpenFile(ui, m, file.name);
         return true;
       });
       break;
