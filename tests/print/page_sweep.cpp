@@ -313,8 +313,6 @@ const std::vector<Exception> kNotYetMended = {
      "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
      "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
-    {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
-     "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };
 
 const std::vector<Exempt> kExemptTests = {
