@@ -306,8 +306,6 @@ const std::vector<Exception> kNotYetMended = {
      "the routing graph printed at 21 pt sets the index of m3 and the Qosin line into its Qimax and Qomax labels"},
     {Fault::Overlap, "水|位", "水|位|\\(m\\)", "the routing graph printed at 21 pt stacks the level axis title at a 5 mm pitch"},
     {Fault::Shrunk, "Qo(hor|sin)=.*", "", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
-    {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "",
-     "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
      "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
 };
