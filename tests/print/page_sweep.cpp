@@ -301,8 +301,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "",
      "the guideline layout of a pond's outlet list squeezes its eight condition columns below 4 pt"},
     {Fault::Shrunk, "段目", "", "the guideline layout of a pond's outlet list rounds its narrow columns down and shrinks 段目"},
-    {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
-     "the probability-rainfall formula sheets set the period's index over the constant after t"},
     {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "",
      "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
     {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
