@@ -160,22 +160,37 @@ vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
 }  // namespace
 
 void PrintOutletList(const RoutingGraphPond& p, vb::Single labelledOffset, vb::Single plainOffset) {
-  int line = 0;
+  struct Line {
+    vb::Single x;
+    vb::String text;
+    int judged;  // 0 none, 1 OK, 2 NO
+  };
+  std::vector<Line> lines;
   for (int k = 1; k <= p.cases; ++k) {
     if (!p.CaseShown(k) || !p.Selected(k)) continue;
     const int last = p.cases > 1 ? 1 : p.outlets;
     for (int i = 1; i <= last; ++i) {
-      ++line;
-      const vb::Single y = p.y0 - 17 + 3.0f * (line - 1);
       const bool labelled = PrintAllCases == 1 && i == 1;
-      const vb::Single x = p.right - (labelled ? labelledOffset : plainOffset);
-      PrintText = labelled ? "Case(" + std::to_string(k) + ")" : vb::String();
-      PrintText += FacilityText(p, i, k);
-      PrintTextAt(x, y, 0, PrintText, 0, 3.0f, CurveColours(1));
-      if (Get(PondCalcOutletType, p.s, p.c, i, k) >= 13) continue;
-      const bool no = IsOverMark(Get(PondCaseDischargeOver, p.s, p.c, k)) || IsOverMark(Get(PondCaseLevelOver, p.s, p.c, k));
-      PrintTextAt(AfterText(x, PrintText), y, 0, no ? "(NO)" : "(OK)", 0, 4.0f, no ? 12 : CurveColours(1));
+      Line l{p.right - (labelled ? labelledOffset : plainOffset),
+             (labelled ? "Case(" + std::to_string(k) + ")" : vb::String()) + FacilityText(p, i, k), 0};
+      if (Get(PondCalcOutletType, p.s, p.c, i, k) < 13) {
+        const bool no = IsOverMark(Get(PondCaseDischargeOver, p.s, p.c, k)) || IsOverMark(Get(PondCaseLevelOver, p.s, p.c, k));
+        l.judged = no ? 2 : 1;
+      }
+      lines.push_back(std::move(l));
     }
+  }
+  // Each line as tall as its 4 mm judgement, which would reach into the line above at 3 mm apart:
+  // 4 mm apart, the last line where it stands 3 mm apart.
+  const vb::Single first = p.y0 - 17 - static_cast<vb::Single>(lines.empty() ? 0 : lines.size() - 1);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const Line& l = lines[n];
+    const vb::Single y = first + 4.0f * static_cast<vb::Single>(n);
+    PrintText = l.text;
+    PrintTextAt(l.x, y, 0, PrintText, 0, 3.0f, CurveColours(1));
+    if (l.judged == 0) continue;
+    const bool no = l.judged == 2;
+    PrintTextAt(AfterText(l.x, PrintText), y, 0, no ? "(NO)" : "(OK)", 0, 4.0f, no ? 12 : CurveColours(1));
   }
 }
 

@@ -523,7 +523,8 @@ TEST_F(RainLevelFlowGraphTest, OutletListOfOneCase) {
     const auto* op = Text(lines[i]);
     ASSERT_NE(op, nullptr) << lines[i];
     EXPECT_NEAR(op->points[0].x, r - 40, 0.01);
-    EXPECT_NEAR(Bottom(op), y0 - 17 + 3 * i, 0.2);
+    // Four lines 4 mm apart, the weir's last at y0 - 8, where 3 mm apart would put it.
+    EXPECT_NEAR(Bottom(op), y0 - 20 + 4 * i, 0.2);
   }
   EXPECT_EQ(Count("(NO)"), 4);
   EXPECT_EQ(Count("(OK)"), 0);
@@ -681,7 +682,7 @@ TEST_F(InflowOutflowGraphTest, OutletListAndCaseLabels) {
     const auto* op = Text(lines[i]);
     ASSERT_NE(op, nullptr) << lines[i];
     EXPECT_NEAR(op->points[0].x, r - 50, 0.01);
-    EXPECT_NEAR(Bottom(op), y0 - 17 + 3 * i, 0.2);
+    EXPECT_NEAR(Bottom(op), y0 - 19 + 4 * i, 0.2);  // three lines 4 mm apart, the last at y0 - 11
   }
 
   target.StartDoc();
@@ -694,6 +695,22 @@ TEST_F(InflowOutflowGraphTest, OutletListAndCaseLabels) {
     ASSERT_NE(op, nullptr) << k;
     EXPECT_NEAR(op->points[0].x, r - 60, 0.01);
   }
+}
+
+// Every case's outlet line above both graphs, a long caption over a short one and a judgement of
+// each kind under it: the 4 mm judgements keep clear of the line above (the page sweep, on the
+// printer's own metrics).
+TEST_F(InflowOutflowGraphTest, OutletListOfEveryCaseForReview) {
+  Cases(3);
+  PrintAllCases = 1;
+  PondCalcOutletWidth(s, c, 1, 1) = 0.6f, PondCalcOutletHeight(s, c, 1, 1) = 0.6f;
+  PondCalcOutletType(s, c, 1, 2) = 4;
+  PondCalcOutletType(s, c, 1, 3) = 2;
+  CircularOrifice = 2;
+  PondCalcOutletWidth(s, c, 1, 3) = 0.25f;
+  PondCaseDischargeOver(s, c, 2) = "Over";
+  PrintLastPartNo = 10;
+  SaveBothGraphsForReview("routing_graph_cases");
 }
 
 TEST_F(InflowOutflowGraphTest, TwoTankTitleAndOutflowOfCaseOne) {
