@@ -47,7 +47,7 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
   }
   static vb::Single yH = 0;  // kept when the level tick is not above 0
   if (RoutingLevelAxisTick > 0) {
-    // Under the HWL line: 4 mm for the report's 3 mm lines, a millimetre more than the small variant's.
+    // Under the HWL line: 4 mm for the report's 3 mm text, a millimetre more than its height in the small variant.
     const vb::Single under = std::max(4.0f, p.h + 1);
     yH = static_cast<vb::Single>(p.bottom[2] - (p.Spillway() - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch + under);
   }
