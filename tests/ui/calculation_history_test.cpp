@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -224,11 +223,12 @@ struct History {
   std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> run;
 };
 
-// Types a step into the window's step field and leaves it, as a user does.
+// Types a step into the window's step field and leaves it, as a user does, for the page the open
+// shows (another page reads its series back from the result work file, at the file's precision).
 void TypeStep(vb::ScreenDriver& ui, ModelmenuForm& m, float step) {
   ui.Focus(m.Text2);
   ui.Retype(m.Text2, model::FormatNumberPadded(step, "##0.0"));
-  ui.Click(m.Option24);
+  ui.Click(m.Option23);
 }
 
 // Runs f on every pond of the network as the current pond, then computes.
@@ -321,23 +321,6 @@ std::vector<History> Histories() {
   };
 }
 
-// Histories that still give other figures, for faults not mended yet; the test prints what
-// differs instead of failing, so that the table shows what is left:
-// - the open of a file leaves what the earlier file held in the slots the new one does not fill;
-// - a longer run's values stay beyond the end of a shorter run's series, and a routed area of the
-//   step typed back differs in the last bit;
-// - the save writes the cut-off step count into the pond (CutOffMultiple times the duration), and
-//   the next calculation counts from it: the end time of the hydrograph output, saved in the
-//   trailer, moves (a lateral pond multiplies the count by its arrival steps);
-// - the open's calculation of a network leaves the per-stage count of recorded-rain rows unset.
-const char* KnownLeak(const std::string& history, const std::string& difference) {
-  if (history.rfind("after ", 0) == 0) return "the open keeps the earlier file's slots";
-  if (history == "the step halved on the window and typed back") return "series kept beyond the run's end";
-  if (history == "saved twice with a calculation between") return "the save's step count";
-  if (difference.rfind("RecordedRainComputedRows", 0) == 0) return "the per-stage recorded-rain count";
-  return nullptr;
-}
-
 class CalculationHistoryTest : public CalculationHistory {};
 
 TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
@@ -358,6 +341,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     if (other.mode == file.mode && other.name != file.name && other.name.rfind("body_602", 0) == 0) {
       histories.emplace_back("after " + other.name, [&, other] {
         OpenFile(ui, m, other.name);
+        OpenFile(ui, m, file.name);
         return true;
       });
       break;
@@ -366,13 +350,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     ui.ClearRecord();
     OpenFile(ui, m, file.name);
     if (!run()) continue;
-    const std::string difference = FirstDifference(fresh, Take(file.name));
-    if (const char* why = KnownLeak(name, difference)) {
-      // Not mended yet: reported, not asserted, so that the table shows what is left.
-      if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
-      continue;
-    }
-    EXPECT_EQ(difference, "") << file.name << ", " << name;
+    EXPECT_EQ(FirstDifference(fresh, Take(file.name)), "") << file.name << ", " << name;
   }
 
   // Saved, computed again and saved again with no change: the same bytes as the first save.
@@ -383,12 +361,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
   Fingerprint a, b;
   a.parts["saved"] = LinesOf(first);
   b.parts["saved"] = LinesOf(second);
-  const std::string name = "saved twice with a calculation between", difference = FirstDifference(a, b);
-  if (const char* why = KnownLeak(name, difference)) {
-    if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
-  } else {
-    EXPECT_EQ(difference, "") << file.name << ", " << name;
-  }
+  EXPECT_EQ(FirstDifference(a, b), "") << file.name << ", saved twice with a calculation between";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CalculationHistoryTest, ::testing::ValuesIn(DataFiles()), ShardName);
