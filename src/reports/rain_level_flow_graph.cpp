@@ -56,7 +56,7 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
     const vb::Single y = yH + (k - 1) * p.h;
     const double level = Get(PondMaxLevel, s, c, p.tank == 2 ? 2 : k);
     PrintText = p.Label("Hmax", k, p.cases) + vb::Format(level, reports::PrintedLevelFormat()) + "(m)";
-    if (Get(PondInfilOutflowModel, s, c) == 0) PrintTextAt(p.x0 + 5, y, 0, PrintText, 0, p.h, CurveColours(2));
+    if (Get(PondInfilOutflowModel, s, c) == 0) PrintLevelPanelText(p.x0 + 5, y, PrintText, p.h, CurveColours(2));
     if (p.small) continue;
     const vb::String mark = Get(PondCaseLevelOver, s, c, k);
     PrintTextAt(AfterText(p.x0 + 5, PrintText), y, 0, mark, 0, p.h, IsOverMark(mark) ? 12 : CurveColours(2));
@@ -84,7 +84,7 @@ void PrintWarningMarks(const RoutingGraphPond& p) {
     const double level = Get(PondMaxLevel, s, c, p.tank == 2 ? 2 : k);
     if (RoundedLevel(p.Spillway()) < RoundedLevel(level)) {
       ++a;
-      PrintTextAt(x, p.top[2] + 4 + (a - 1) * p.h, 0, label + "HWL　　Over", 0, p.h, 12);
+      PrintLevelPanelText(x, p.top[2] + 4 + (a - 1) * p.h, label + "HWL　　Over", p.h, 12);
     }
     if (!NoAllowableDischarge(qc) && RoundedDischarge(qc) < RoundedDischarge(Get(PondMaxDischarge, s, c, k))) {
       ++b;
@@ -148,12 +148,14 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
     PrintTextAt(cx, top2 + 10, 0, "水", 0, p.h, 0);
     PrintTextAt(cx, top2 + 10 + pitch, 0, "位", 0, p.h, 0);
     PrintTextAt(cx, top2 + 10 + 2 * pitch, 0, "(m)", 0, p.h - 0.5f, 0);
-  } else if (p.tank == 2) {
+  } else if (p.tank == 2 && !p.small) {
     static const char* const kChars[] = {"調", "節", "池", "の", "水", "位"};
     for (int j = 0; j < 6; ++j) PrintTextAt(cx, top2 + 7 + 3.0f * j, 0, kChars[j], 0, p.h, 0);
     PrintTextAt(cx, top2 + 25, 0, "(m)", 0, p.h - 0.5f, 0);
   }
+  // The small variant's two-tank caption waits for the panel's curves and texts (PrintLevelPanelCaption).
   FrameLines(p, 2, false);
+  StartLevelPanelLabels(p);
 
   double low = GraphMinLevel, high = GraphMaxLevel;
   if (GraphUseGivenScale == 2) {
@@ -195,20 +197,32 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
     y = static_cast<vb::Single>(bottom2 - (hwl - GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch);
   }
   PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);
+  AddLevelPanelLine(p.x0, y, p.right, y);
   PrintText = (p.lateral ? "河川HWL=" : "HWL=") + vb::Format(hwl, "###0.000") + "(m)";
-  PrintTextAt(p.right - 60, y - 0.1f, 0, PrintText, 0, p.lateral ? 3.0f : p.h, 0);
+  PrintLevelPanelText(p.right - 60, y - 0.1f, PrintText, p.lateral ? 3.0f : p.h, 0);
 }
 
 void DrawDischargePanel(const RoutingGraphPond& p) {
   const vb::Single cx = p.x0 - 12, top3 = p.top[3];
+  // The unit under the caption left of the frame; the small variant's is wider than the room there
+  // and stands over the panel's left edge, half a millimetre under the level panel's floor (or the
+  // graph's top), which leaves the Qimax line under it clear.
+  const vb::Single unitSize = p.tank == 1 ? p.h - 1 : p.h - 0.5f;
+  const vb::Single unitX = p.small ? cx : p.x0 - 13.5f;
+  const vb::Single unitY = p.small ? static_cast<vb::Single>((p.levelShown ? p.bottom[2] : p.y0) + 0.5 +
+                                                             PrintedTextHeight("(m3/s)", unitSize))
+                                   : top3 + 40;
   if (p.tank == 1) {
     PrintTextAt(cx, top3 + 20, 0, "流", 0, p.h, 0);
     PrintTextAt(cx, top3 + 30, 0, "量", 0, p.h, 0);
-    PrintRichTextAt(p.x0 - 13.5f, top3 + 40, 0, "(m3/s)", 0, p.h - 1, 0);
+    PrintRichTextAt(unitX, unitY, 0, "(m3/s)", 0, unitSize, 0);
   } else if (p.tank == 2) {
+    // 3 mm apart from top3 + 22 at the report's 3 mm; the small variant's 8 mm characters a
+    // millimetre apart from the panel's top, which they then fill.
     static const char* const kChars[] = {"流", "入", "槽", "の", "流", "量"};
-    for (int j = 0; j < 6; ++j) PrintTextAt(cx, top3 + 22 + 3.0f * j, 0, kChars[j], 0, p.h, 0);
-    PrintTextAt(p.x0 - 13.5f, top3 + 40, 0, "(m3/s)", 0, p.h - 0.5f, 0);
+    const vb::Single first = p.small ? top3 + p.h + 1 : top3 + 22, pitch = std::max(3.0f, p.h + 1);
+    for (int j = 0; j < 6; ++j) PrintTextAt(cx, first + pitch * j, 0, kChars[j], 0, p.h, 0);
+    PrintTextAt(unitX, unitY, 0, "(m3/s)", 0, unitSize, 0);
   }
   FrameLines(p, 3, false);
 
@@ -278,6 +292,7 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph) {
   if (p.levelShown) PrintLevelTexts(p);
   PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
   PrintWarningMarks(p);
+  if (small && p.levelShown && p.tank == 2) PrintLevelPanelCaption(p, "調節池の水位", "(m)");
   if (!small) PrintDischargeLegend(p, p.top[3], ReportGraphKind);
   PrintAllowableDischargeLabel(p);
   PlotRainLevelFlowCurves(p);

@@ -82,10 +82,12 @@ vb::String DischargeText(const vb::String& label, double q, const char* unit) {
 
 namespace {
 
-// The discharge panel's texts and curves of the graph being drawn.
-LabelPlacer PanelLabels;
+// The discharge panel's texts and curves of the graph being drawn; the level panel's of the small
+// variant of a two-tank pond, whose caption finds its place among them.
+LabelPlacer PanelLabels, LevelLabels;
 bool PanelPlaced = false;  // a graph of a pond other than a lateral one, either size
 bool TracingCurves = false;
+bool LevelPlaced = false;  // the level panel's lines and texts are kept for its caption
 struct PendingLabel {
   bool due = false;
   vb::Single y = 0, size = 0;
@@ -109,18 +111,19 @@ void PrintAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size
     PrintTextAt(x, y, 0, text, 0, size, colour);
 }
 
-// The top-left corners of a w x h box inside the discharge panel, nearest rows to `top` first
-// (a millimetre apart), each row from x rightwards, then from the panel's left.
-std::vector<std::pair<double, double>> PanelTops(const RoutingGraphPond& p, double x, double top, double w, double h) {
+// The top-left corners of a w x h box inside a panel (the discharge panel unless told), nearest
+// rows to `top` first (a millimetre apart), each row from x rightwards, then from the panel's left.
+std::vector<std::pair<double, double>> PanelTops(const RoutingGraphPond& p, double x, double top, double w, double h,
+                                                 int panel = 3) {
   std::vector<std::pair<double, double>> tops;
   const double left = p.x0 + 5, last = p.right - 1 - w;
   const auto row = [&](double y) {
-    if (y < p.top[3] || y + h > p.bottom[3]) return;
+    if (y < p.top[panel] || y + h > p.bottom[panel]) return;
     for (double l = x; l <= last; l += 2.5) tops.push_back({l, y});
     for (double l = left; l < x && l <= last; l += 2.5) tops.push_back({l, y});
   };
   row(top);
-  for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) row(top + d), row(top - d);
+  for (double d = 1; d <= p.bottom[panel] - p.top[panel]; d += 1) row(top + d), row(top - d);
   if (tops.empty()) tops.push_back({x, top});
   return tops;
 }
@@ -334,10 +337,10 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
 void PlotGraphSeries(const RoutingGraphPond& p, int series, int k, bool fromFloor) {
   const GraphPanel panel = SeriesPanel(p, series);
   const int e = SeriesStyle(series);
-  if (TracingCurves && panel != GraphPanel::Discharge) return;
+  if (TracingCurves && (panel == GraphPanel::Rain || (panel == GraphPanel::Level && !LevelPlaced))) return;
   const auto line = [&](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
     if (TracingCurves)
-      PanelLabels.AddLine(x1, y1, x2, y2);
+      (panel == GraphPanel::Level ? LevelLabels : PanelLabels).AddLine(x1, y1, x2, y2);
     else
       PrintLine(x1, y1, x2, y2, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
   };
@@ -483,6 +486,37 @@ void PrintPanelText(const RoutingGraphPond&, vb::Single x, vb::Single y, const v
   if (!PanelPlaced || vb::Trim(text).empty()) return;
   const TextExtent e = Measure(text, size);
   PanelLabels.AddBox({x, y - e.h, x + e.w, y});
+}
+
+void StartLevelPanelLabels(const RoutingGraphPond& p) {
+  LevelLabels.Clear();
+  LevelPlaced = p.small && p.tank == 2;
+  LevelLabels.SetCeiling(p.top[2]);
+  LevelLabels.AddLine(p.x0, p.top[2], p.x0, p.bottom[2]);
+  LevelLabels.AddLine(p.x0, p.bottom[2], p.right, p.bottom[2]);
+}
+
+void AddLevelPanelLine(vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) { LevelLabels.AddLine(x1, y1, x2, y2); }
+
+void PrintLevelPanelText(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour) {
+  PrintTextAt(x, y, 0, text, 0, size, colour);
+  if (vb::Trim(text).empty()) return;
+  const TextExtent e = Measure(text, size);
+  LevelLabels.AddBox({x, y - e.h, x + e.w, y});
+}
+
+double PrintedTextHeight(const vb::String& text, vb::Single size) { return Measure(text, size).h; }
+
+void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption, const vb::String& unit) {
+  const TextExtent c = Measure(caption, p.h), u = Measure(unit, p.h - 0.5f);
+  // A few millimetres each side, so that it does not read as part of a text beside it.
+  constexpr double pad = 4;
+  const double w = c.w + u.w + 2 * pad, h = std::max(c.h, u.h);
+  const LabelBox b = LevelLabels.Place(w, h, PanelTops(p, p.x0 + 5 - pad, p.top[2] + 1, w, h, 2));
+  const auto bottom = static_cast<vb::Single>(b.bottom);
+  PrintTextAt(static_cast<vb::Single>(b.left + pad), bottom, 0, caption, 0, p.h, 0);
+  PrintTextAt(static_cast<vb::Single>(b.left + pad + c.w), bottom, 0, unit, 0, p.h - 0.5f, 0);
+  LevelPlaced = false;
 }
 
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p) {

@@ -44,6 +44,8 @@ double RoundedLevel(double x);
 bool IsOverMark(const vb::String& mark);
 // x after a text printed at 1.5 mm per byte, in whole millimetres.
 vb::Single AfterText(vb::Single x, const vb::String& text);
+// The height of a text at a size on the print target.
+double PrintedTextHeight(const vb::String& text, vb::Single size);
 // label, value with DischargeFormat, unit.
 vb::String DischargeText(const vb::String& label, double q, const char* unit = "(m3/s)");
 
@@ -66,6 +68,13 @@ void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<vo
 // A text of the discharge panel at its place (bottom-left corner), kept clear from then on.
 void PrintPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
                     vb::Long colour, bool rich = false);
+// The level panel of the small variant: its frame and (traced with the discharge panel's curves)
+// its curves, the lines and texts printed with these, then its caption in the nearest clear place
+// to its top left, on one line: a two-tank pond's caption does not fit beside the panel at its size.
+void StartLevelPanelLabels(const RoutingGraphPond& p);
+void AddLevelPanelLine(vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2);
+void PrintLevelPanelText(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour);
+void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption, const vb::String& unit);
 // The label of the allowable discharge line along it, clear of every text and curve of the panel.
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p);
 

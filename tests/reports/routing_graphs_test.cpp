@@ -402,6 +402,74 @@ TEST_F(FloodGraphTest, SmallVariantTextsAtItsSizeStandApart) {
   });
 }
 
+// The small variant's captions beside its panels at its 8 mm: clear of each other, of the frame
+// lines and of every text and curve, and inside the graph. The discharge unit is wider than the
+// room left of the frame and stands over the panel instead; a two-tank pond's six characters a
+// panel cannot hold beside the level panel print on one line inside it, and its discharge caption
+// fills the panel's height. The normal-size graph keeps its columns 3 mm apart.
+TEST_F(FloodGraphTest, SmallVariantCaptionsStandClearOfTheFrameAndEachOther) {
+  PrintOrientation = 2;
+  SetPrintPageFrame(2);
+  target.SetOrientation(pagemodel::PageOrientation::Landscape);
+  RouteLevelSeries.ReDim(steps, 2);
+  engine::EnsureSteps(PondMaxLevel, 2);
+  PondMaxLevel(s, c, 2) = 14.5;
+  const auto captions = [this](const DrawOp& op) { return op.points[0].x < GraphOriginX && op.text != "3"; };
+  for (int tank : {1, 2}) {
+    SCOPED_TRACE("tank kind " + std::to_string(tank));
+    PondTankKind(s, c) = static_cast<vb::Integer>(tank);
+    Flood(12, 0.5f);
+    for (int i = 1; i <= steps; ++i) {
+      RouteLevelSeries(i, 2) = RouteLevelSeries(i, 1);
+      RouteOutflowItems(1, i, 1) = RouteOutflowItems(3, i, 1);
+    }
+    target.StartDoc();
+    Draw(1);
+    const double x0 = GraphOriginX, top3 = PrintGraphTop(3);
+    EXPECT_EQ(reporttest::TextCollisions(target, 0, captions), "");
+    const DrawOp* unit = Text(tank == 1 ? Rich("(m3/s)") : "(m3/s)");
+    ASSERT_NE(unit, nullptr);
+    // Over the panel, clear of the frame's left line, under the level panel's floor and over Qimax.
+    EXPECT_LE(Bottom(unit), top3);
+    EXPECT_LE(Bottom(unit), Text(Rich("Qimax=0.9000(m3/s)"))->points[0].y);
+    EXPECT_GE(unit->points[0].y, PrintGraphBottom(2));
+    EXPECT_LT(unit->points[0].x + unit->widthMm, PrintGraphRight(3));
+    reporttest::ExpectInsidePages(target);
+    if (tank == 1) continue;
+    const DrawOp *level = Text("調節池の水位"), *metre = Text("(m)");
+    ASSERT_TRUE(level && metre);
+    EXPECT_EQ(level->heightMm, Text("流")->heightMm);
+    EXPECT_GE(level->points[0].x, x0);
+    EXPECT_GE(level->points[0].y, PrintGraphTop(2));
+    EXPECT_LE(Bottom(level), PrintGraphBottom(2));
+    EXPECT_NEAR(metre->points[0].x, level->points[0].x + level->widthMm, 0.01);
+    EXPECT_EQ(Text("調"), nullptr);
+    const auto panelCollisions = reporttest::TextCollisions(target, 0, [&](const DrawOp& op) {
+      return op.text != "3" && op.points[0].y < PrintGraphBottom(2) + 0.01;
+    });
+    EXPECT_EQ(panelCollisions, "");
+    EXPECT_EQ(Count("流"), 2);
+    for (const auto* op : Texts())
+      if (captions(*op) && op->points[0].y > top3) EXPECT_LE(Bottom(op), PrintGraphBottom(3)) << op->text;
+  }
+  reporttest::SaveLandscapeChapterForReview("routing_graph_small_two_tanks", [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    print::PrintRainLevelFlowGraph(t, 1);
+  });
+  // The report's own graph: its caption column as the page has it.
+  PondTankKind(s, c) = 2;
+  PrintOrientation = 1;
+  SetPrintPageFrame(1);
+  target.SetOrientation(pagemodel::PageOrientation::Portrait);
+  target.StartDoc();
+  Draw();
+  const DrawOp *first = Text("調"), *unit = Text("(m3/s)");
+  ASSERT_TRUE(first && unit);
+  EXPECT_NEAR(Bottom(first), PrintGraphTop(2) + 7, 0.01);
+  EXPECT_NEAR(unit->points[0].x, GraphOriginX - 13.5, 0.01);
+  EXPECT_NEAR(Bottom(unit), PrintGraphTop(3) + 40, 0.01);
+}
+
 TEST_F(RainLevelFlowGraphTest, HyetographOutlineOfTenMinuteSteps) {
   // 36 ten-minute steps on a 24-hour axis 150 mm wide: one millimetre a step.
   GraphUseGivenScale = 1;
