@@ -118,9 +118,13 @@ void MergeRouteTablePitchLevels(Integer n) {
       if (lo < L && L < hi) {
         const Double r = (L - lo) / (hi - lo);
         const Double a0 = PondWorkArea(s, c, i - 1), a1 = PondWorkArea(s, c, i);
-        if (a0 > 0 && a1 > 0) {
+        // A bottom of no area (0 m² at the lowest level) interpolates as any other row: the sort
+        // moved only the levels, so a row left alone would keep the area of another level.
+        if (a0 >= 0 && a1 >= 0) {
           const Double root = std::sqrt(a0) + r * (std::sqrt(a1) - std::sqrt(a0));
           PondRouteArea(s, c, j) = root * root;
+        } else {
+          PondRouteArea(s, c, j) = 0;
         }
         const Double D = R3(L - lo);
         PondRouteVolume(s, c, j) =

@@ -23,6 +23,16 @@ class PreparationTest : public DriverTest {
       PondWorkVolume(1, 1, static_cast<long>(i + 1)) = rows[i][2];
     }
   }
+  // The routing table of a table of levels and areas merged with rows at a pitch.
+  static void PrepareAtPitch(float pitch, vb::Integer pitchRows, double spillwaySill) {
+    PondVolumePitchMode(1, 1) = 2;
+    PondLevelPitch(1, 1) = pitch;
+    PondLevelTableExtraRows(1, 1) = pitchRows;
+    PondCalcSillHeight(1, 1, 2) = spillwaySill;
+    PreparePondRoutingInputs();
+    CurrentCase = 1;
+    PreparePondStorageArrays();
+  }
 };
 
 TEST_F(PreparationTest, NoOutletsOnlyRemembersTheRowCount) {
@@ -78,13 +88,7 @@ TEST_F(PreparationTest, FullTableIsRefused) {
 
 TEST_F(PreparationTest, PitchRowsMergedWithSquareRootAreas) {
   Table(1, {{10.0, 100, 0}, {10.25, 400, 0}, {10.5, 400, 0}});
-  PondVolumePitchMode(1, 1) = 2;
-  PondLevelPitch(1, 1) = 0.1f;
-  PondLevelTableExtraRows(1, 1) = 5;
-  PondCalcSillHeight(1, 1, 2) = 10.5;
-  PreparePondRoutingInputs();
-  CurrentCase = 1;
-  PreparePondStorageArrays();
+  PrepareAtPitch(0.1f, 5, 10.5);
   std::vector<double> levels;
   for (int j = 1; j <= PondHqvRowCount(1, 1); ++j) levels.push_back(PondRouteLevel(1, 1, j));
   EXPECT_EQ(levels, (std::vector<double>{10.0, 10.1, 10.2, 10.25, 10.3, 10.4, 10.5, 11.0}));
@@ -92,6 +96,22 @@ TEST_F(PreparationTest, PitchRowsMergedWithSquareRootAreas) {
   EXPECT_NEAR(PondRouteArea(1, 1, 2), 196, 1e-9);
   EXPECT_NEAR(PondRouteVolume(1, 1, 2), std::floor((0.1 * (196 + 100) * 0.5) * 1000 + 0.5) / 1000, 1e-9);
   EXPECT_EQ(PondRouteArea(1, 1, 4), 400);
+}
+
+// A table whose bottom has no area: the pitch rows above it get the areas and volumes of the
+// square-root rule, rising with the level, not the areas of the entered rows that stood at their
+// place before the sort.
+TEST_F(PreparationTest, PitchRowsAboveABottomOfNoArea) {
+  Table(1, {{10.0, 0, 0}, {11.0, 100, 0}, {12.0, 200, 0}});
+  PrepareAtPitch(0.1f, 19, 12.0);
+  ASSERT_GE(PondHqvRowCount(1, 1), 21);
+  EXPECT_EQ(PondRouteLevel(1, 1, 2), 10.1);
+  EXPECT_NEAR(PondRouteArea(1, 1, 2), 1, 1e-9);  // (0.1 × √100)²
+  EXPECT_NEAR(PondRouteArea(1, 1, 6), 25, 1e-9);  // 10.5: (0.5 × 10)²
+  for (int j = 2; j <= PondHqvRowCount(1, 1); ++j) {
+    EXPECT_GT(PondRouteVolume(1, 1, j), PondRouteVolume(1, 1, j - 1)) << "row " << j;
+    EXPECT_GE(PondRouteArea(1, 1, j), PondRouteArea(1, 1, j - 1)) << "row " << j;
+  }
 }
 
 TEST_F(PreparationTest, EqualEnteredLevelsTakenInTurn) {

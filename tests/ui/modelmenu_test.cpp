@@ -706,7 +706,7 @@ TEST_F(MainWindowTest, TheStepFieldGivesTheFiguresOfAFirstCalculationAtEachStep)
   struct Case {
     const char* file;
     double qoAt10, qoAt5;
-  } cases[] = {{"body_352.dat", 0.5827, 0.6267}, {"body_300.dat", 0.6988, 0.6788}};
+  } cases[] = {{"body_352.dat", 0.5221, 0.5361}, {"body_300.dat", 0.6341, 0.6772}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     vb::ScreenDriver ui;
