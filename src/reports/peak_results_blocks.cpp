@@ -243,6 +243,18 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
     if (CaseNeedsSecondRow(s, c, k)) PutSecondRow(m, ++row, s, c, k);
   }
   const int caseRows = row - 3;
+  // The level's second row carries the time to the bottom and "Over" for a level over the table's
+  // top: the column widens to it, so the text prints at the table's size.
+  if (!m.twoTank) {
+    const int col = m.col[4];
+    vb::String& heading = Cell(1, col);
+    for (int r = 3; r <= row; ++r) {
+      // One byte to spare: the column's width is rounded to whole millimetres.
+      const long need = vb::AnsiByteLength(Cell(r, col)) + 1 - vb::AnsiByteLength(heading);
+      for (long n = need; n > 0 && need > 1; --n)
+        heading = (n % 2 == 0) ? " " + heading : heading + " ";
+    }
+  }
 
   const bool summary = cases >= 2 && PrintAllCases == 1;
   if (summary) {
