@@ -66,6 +66,10 @@ double CappedStorage(int s, int c, double volume, int caseNo) {
   return v;
 }
 
+vb::String StorageText(int s, int c, int caseNo) {
+  return "貯　留　量 " + vb::Format(Get(PondMaxVolume, s, c, caseNo), kVolumeMask);
+}
+
 vb::String VoidStorageText(int s, int c, int caseNo, const vb::String& above, bool eitherSide) {
   const vb::String number = vb::Format(static_cast<double>(Get(PondCaseTrenchStorage, s, c, caseNo)), kVolumeMask);
   const long diff = vb::AnsiByteLength(above) - vb::AnsiByteLength("空隙貯留量 " + number);
@@ -123,6 +127,10 @@ void PutHeadings(const CaseColumns& m, int s, int c) {
   static const std::array<const char*, 8> unit = {"CaseNo", "(m3/s)", "(m3/s)", "(m3/s)",
                                                   "(m)",    "(m2)",   "(m3)",   "(m3)"};
   for (int l = 0; l < 8; ++l) Put(m, 1, l, top[l]), Put(m, 2, l, unit[l]);
+  // The trench column is as wide as its storage lines, a byte to spare, so that they print at the
+  // table's size.
+  const long extra = PeakTrenchColumnBytes(s, c) + 1 - vb::AnsiByteLength(top[7]);
+  if (m.col[7] > 0 && extra > 0) Put(m, 1, 7, vb::Space(extra / 2) + top[7] + vb::Space(extra - extra / 2));
 }
 
 // The values of one case on one row (the case number cell aside).
@@ -149,7 +157,7 @@ void PutCaseValues(const CaseColumns& m, int row, int s, int c, int k) {
   Put(m, row, 5, Get(PondHvInputMethod, s, c) == 1 ? FormatNumberPadded(Get(PondMaxArea, s, c, k), kVolumeMask) : "");
   Put(m, row, 6, FormatNumberPadded(CappedStorage(s, c, Get(PondMaxVolume, s, c, k), k), kVolumeMask));
   if (Get(PondCaseHasTrench, s, c, k) == 1) {
-    Put(m, row, 7, "貯　留　量 " + vb::Format(Get(PondMaxVolume, s, c, k), kVolumeMask));
+    Put(m, row, 7, StorageText(s, c, k));
   }
 }
 
@@ -201,6 +209,16 @@ void DrawTable(vb::Single xOffset, vb::Single size) {
 }
 
 }  // namespace
+
+long PeakTrenchColumnBytes(int s, int c) {
+  long bytes = 0;
+  for (int k = 1; k <= Get(PondCaseCount, s, c); ++k) {
+    if (!CaseListed(s, c, k) || Get(PondCaseHasTrench, s, c, k) != 1) continue;
+    const vb::String storage = StorageText(s, c, k);
+    bytes = std::max<long>({bytes, vb::AnsiByteLength(storage), vb::AnsiByteLength(VoidStorageText(s, c, k, storage, true))});
+  }
+  return bytes;
+}
 
 int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   const int s = CurrentStage, c = CurrentColumn;

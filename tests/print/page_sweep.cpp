@@ -288,7 +288,6 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
-    {Fault::Shrunk, "貯　留　量 [0-9,.]+", "", "the peak-results block shrinks its storage line to its column"},
     {Fault::Shrunk, "-0\\.[0-9]+", "",
      "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
     {Fault::Shrunk, "長さ=[0-9.]+|空隙率=[0-9.]+|Qc=[0-9.]+×[0-9.]+\\+[0-9.]+×H", "",

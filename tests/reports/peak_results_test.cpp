@@ -189,4 +189,26 @@ TEST(PeakResultsPage, RealisticPondSavedForReview) {
   });
 }
 
+// Trench cases print their storage and void storage lines in a column as wide as they are, and
+// an inflow below zero (the allowable discharge above the peak under the peak cut) as wide as the
+// other figures of its column: the page sweep of the saved document finds nothing shrunk.
+TEST(PeakResultsPage, TrenchCasesAndAFigureBelowZeroAtTheTablesSize) {
+  reporttest::SaveChapterForReview("peak_results_trench", [](pagemodel::PrintTarget& target) {
+    SetUpPond(2);
+    PondOutletMix(1, 1) = 1;
+    for (int k = 1; k <= 2; ++k) {
+      PondCaseHasTrench(1, 1, k) = 1;
+      PondCaseTrenchStorage(1, 1, k) = 123.45 * k;
+      PondMaxVolume(1, 1, k) = 98765.43 - k;
+      PondMaxLevel(1, 1, k) = -0.207 * k;
+      PondMaxInfiltration(1, 1, k) = 0.05;
+    }
+    PondRouteVolume(1, 1, 10) = 99000;
+    PondPeakCutMethod(1, 1) = 1;
+    PeakCutMethod = 1;
+    PondMaxInflow(1, 1) = 0.643;  // 0.643 - 0.85 = -0.207
+    print::PrintRoutingPeakResultsReport(target);
+  });
+}
+
 }  // namespace
