@@ -290,8 +290,6 @@ const std::vector<Exception> kExceptions = {
 const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "-0\\.[0-9]+", "",
      "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
-    {Fault::Shrunk, "長さ=[0-9.]+|空隙率=[0-9.]+|Qc=[0-9.]+×[0-9.]+\\+[0-9.]+×H", "",
-     "the outlet conditions of a trench shrink its length, void ratio and discharge formula to their column"},
     {Fault::Overlap, "Case\\([0-9]+\\)\\([0-9]+段\\).*", "\\((OK|NG)\\)",
      "the routing graph's case caption runs into the verdict beside it"},
     {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
