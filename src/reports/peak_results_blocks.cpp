@@ -17,6 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/page_table.h"
 #include "print/print_text.h"
+#include "reports/level_discharge_table.h"
 #include "reports/peak_results.h"
 #include "reports/routing_time_series.h"
 
@@ -127,10 +128,9 @@ void PutHeadings(const CaseColumns& m, int s, int c) {
   static const std::array<const char*, 8> unit = {"CaseNo", "(m3/s)", "(m3/s)", "(m3/s)",
                                                   "(m)",    "(m2)",   "(m3)",   "(m3)"};
   for (int l = 0; l < 8; ++l) Put(m, 1, l, top[l]), Put(m, 2, l, unit[l]);
-  // The trench column is as wide as its storage lines, a byte to spare, so that they print at the
+  // The trench column holds its storage lines with a blank either side, so that they print at the
   // table's size.
-  const long extra = PeakTrenchColumnBytes(s, c) + 1 - vb::AnsiByteLength(top[7]);
-  if (m.col[7] > 0 && extra > 0) Put(m, 1, 7, vb::Space(extra / 2) + top[7] + vb::Space(extra - extra / 2));
+  Put(m, 1, 7, CenterTextToHeaderWidth(top[7], static_cast<int>(PeakTrenchColumnBytes(s, c) + 2)));
 }
 
 // The values of one case on one row (the case number cell aside).

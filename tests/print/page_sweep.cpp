@@ -308,8 +308,6 @@ const std::vector<Exception> kNotYetMended = {
     {Fault::Shrunk, "Qo(hor|sin)=.*", "", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
     {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "",
      "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
-    {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
-     "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
      "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };
