@@ -290,6 +290,11 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   PrintTableGroupRows(4) = 2;
   const bool area = Get(PondHvInputMethod, s, c) == 1;
   const vb::Single size = m.twoTank ? (area ? 3.2f : 4.0f) : (voidFlag == 1 ? 3.5f : 3.8f);
+  // A level mask wider than its column, or a figure between -1 and 0 padded a place wider than
+  // the others, gives up the leading blanks its column has no room for instead of shrinking.
+  for (int r = 3; r <= row; ++r)
+    for (int col = 1; col <= 9; ++col)
+      if (!Cell(r, col).empty()) Cell(r, col) = print::FitCellToHeading(Cell(r, col), Cell(1, col), size);
 
   // The note sits on the line below; the table starts on it.
   PrintCurrentLine = entryLine + (times ? 1 : 0);

@@ -288,8 +288,6 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
-    {Fault::Shrunk, "-0\\.[0-9]+", "",
-     "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
     {Fault::Overlap, "Case\\([0-9]+\\)\\([0-9]+段\\).*", "\\((OK|NG)\\)",
      "the routing graph's case caption runs into the verdict beside it"},
     {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},

@@ -115,14 +115,15 @@ TEST_F(PeakResultsTest, PeakCutInflowAndStorageCap) {
 }
 
 // The levels of the table (case maxima, the spillway as the allowed level, the bottom in the
-// note) follow the decimals chosen for printed results, as the time tables do.
+// note) follow the decimals chosen for printed results, as the time tables do; the mask's
+// leading blanks go as far as the 10-byte level column has no room for them.
 TEST_F(PeakResultsTest, LevelsFollowThePrintedDecimals) {
   const struct {
     int decimals;
     const char *level, *sill, *bottom;
-  } cases[] = {{2, "      14.90", "      15.20", "池底(12.50m)"},
-               {3, "     14.900", "     15.200", "池底(12.500m)"},
-               {6, "  14.900000", "  15.200000", "池底(12.500000m)"}};
+  } cases[] = {{2, "    14.90", "    15.20", "池底(12.50m)"},
+               {3, "   14.900", "   15.200", "池底(12.500m)"},
+               {6, "14.900000", "15.200000", "池底(12.500000m)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.decimals);
     target.StartDoc();
@@ -189,12 +190,16 @@ TEST(PeakResultsPage, RealisticPondSavedForReview) {
   });
 }
 
-// Trench cases print their storage and void storage lines in a column as wide as they are, and
-// an inflow below zero (the allowable discharge above the peak under the peak cut) as wide as the
-// other figures of its column: the page sweep of the saved document finds nothing shrunk.
+// Trench cases print their storage and void storage lines in a column as wide as they are; an
+// inflow below zero (the allowable discharge above the peak under the peak cut) and levels under
+// the widest level mask, one below zero, keep to their columns: the page sweep of the saved
+// document finds nothing shrunk.
 TEST(PeakResultsPage, TrenchCasesAndAFigureBelowZeroAtTheTablesSize) {
   reporttest::SaveChapterForReview("peak_results_trench", [](pagemodel::PrintTarget& target) {
     SetUpPond(2);
+    LevelFormat = "######0.000";
+    PrintLevelDecimals = 3;
+    PondCalcSillHeight(1, 1, 2) = 4;
     PondOutletMix(1, 1) = 1;
     for (int k = 1; k <= 2; ++k) {
       PondCaseHasTrench(1, 1, k) = 1;
