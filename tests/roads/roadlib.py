@@ -361,7 +361,7 @@ class Program:
         pass it; then the road waits for the release to arrive and sends another marker. Returns
         the acknowledging state line, or None when the program ended (the action ended it)."""
         end = time.monotonic() + limit(timeout)
-        short = None
+        lost_after = None
         while True:
             self.marker += 1
             got = self._acknowledged(self.marker, end)
@@ -370,8 +370,8 @@ class Program:
             # each marker is acknowledged after what the program does with a click that reached it
             # meanwhile; a click that never reaches it went to something else (the window
             # manager's frame), and the road counts on from what the program got
-            short = short or time.monotonic()
-            if time.monotonic() - short > limit(1):
+            lost_after = lost_after or time.monotonic() + limit(1)
+            if time.monotonic() > lost_after:
                 print(f"note: the program got {got['releases']} of the road's {self.releases} clicks",
                       file=sys.stderr, flush=True)
                 self.releases = got["releases"]
