@@ -75,10 +75,16 @@ vb::String PadName(const vb::String& name) {
   return bytes < 14 ? name + vb::Space(14 - bytes) : name;
 }
 
+// A catchment row is printed in classes 1 and 2 with an area and a coefficient; else its line stays empty.
+bool RowShown(const Pond& p, int i) {
+  const int division = Get(PondRowDivision, p.s, p.c, i);
+  return (division == 1 || division == 2) && Get(PondRowArea, p.s, p.c, i) > 0 && Get(PondRowRunoffCoef, p.s, p.c, i) > 0;
+}
+
 void LandUseLine(const Pond& p, int line, int i) {
   const int s = p.s, c = p.c;
   const int division = Get(PondRowDivision, s, c, i);
-  if ((division != 1 && division != 2) || !(Get(PondRowArea, s, c, i) > 0) || !(Get(PondRowRunoffCoef, s, c, i) > 0)) return;
+  if (!RowShown(p, i)) return;
   Cell(line, 1) = division == 2 ? "直接" : "浸透";
   Cell(line, 2) = PadName(Get(PondLandUseName, s, c, i));
   Cell(line, 3) = F(Get(PondRowArea, s, c, i), AreaFormat.c_str());
@@ -148,11 +154,6 @@ struct SlotTable {
   std::function<std::vector<vb::String>(int)> row;  // the figures of a catchment row
   std::vector<vb::String> total;                     // the figures of the treated total line
 };
-
-bool RowShown(const Pond& p, int i) {
-  const int division = Get(PondRowDivision, p.s, p.c, i);
-  return (division == 1 || division == 2) && Get(PondRowArea, p.s, p.c, i) > 0 && Get(PondRowRunoffCoef, p.s, p.c, i) > 0;
-}
 
 // Fills the page table with one of the split tables; returns its lines.
 int FillSlotTable(const Pond& p, const SlotTable& tab) {
