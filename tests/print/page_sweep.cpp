@@ -290,9 +290,6 @@ const std::vector<Exception> kExceptions = {
 const std::vector<Exception> kNotYetMended = {
     {Fault::Overlap, "Case\\([0-9]+\\)\\([0-9]+段\\).*", "\\((OK|NG)\\)",
      "the routing graph's case caption runs into the verdict beside it"},
-    {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
-    {Fault::Overlap, ".*単位設計浸透量Qo\\(m /hr/.*", "3",
-     "the index 3 of m3 in the infiltration sheets' formula lines is not drawn as a raised part of its line"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "",
      "the guideline layout of a pond's outlet list squeezes its eight condition columns below 4 pt"},
     {Fault::Shrunk, "段目", "", "the guideline layout of a pond's outlet list rounds its narrow columns down and shrinks 段目"},
