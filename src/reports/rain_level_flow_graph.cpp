@@ -47,7 +47,9 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
   }
   static vb::Single yH = 0;  // kept when the level tick is not above 0
   if (RoutingLevelAxisTick > 0) {
-    yH = static_cast<vb::Single>(p.bottom[2] - (p.Spillway() - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch + 4);
+    // Under the HWL line: 4 mm for the report's 3 mm text, a millimetre more than its height in the small variant.
+    const vb::Single under = std::max(4.0f, p.h + 1);
+    yH = static_cast<vb::Single>(p.bottom[2] - (p.Spillway() - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch + under);
   }
   for (int k = 1; k <= p.cases; ++k) {
     if (!p.CaseShown(k) || !p.Selected(k)) continue;
@@ -141,9 +143,11 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
   const int s = p.s, c = p.c;
   const vb::Single cx = p.x0 - 12, top2 = p.top[2];
   if (p.tank == 1) {
+    // 5 mm apart at the report's 3 mm; the small variant's 8 mm characters a millimetre apart.
+    const vb::Single pitch = std::max(5.0f, p.h + 1);
     PrintTextAt(cx, top2 + 10, 0, "水", 0, p.h, 0);
-    PrintTextAt(cx, top2 + 15, 0, "位", 0, p.h, 0);
-    PrintTextAt(cx, top2 + 20, 0, "(m)", 0, p.h - 0.5f, 0);
+    PrintTextAt(cx, top2 + 10 + pitch, 0, "位", 0, p.h, 0);
+    PrintTextAt(cx, top2 + 10 + 2 * pitch, 0, "(m)", 0, p.h - 0.5f, 0);
   } else if (p.tank == 2) {
     static const char* const kChars[] = {"調", "節", "池", "の", "水", "位"};
     for (int j = 0; j < 6; ++j) PrintTextAt(cx, top2 + 7 + 3.0f * j, 0, kChars[j], 0, p.h, 0);

@@ -82,9 +82,9 @@ vb::String DischargeText(const vb::String& label, double q, const char* unit) {
 
 namespace {
 
-// The discharge panel's texts and curves of the full graph being drawn.
+// The discharge panel's texts and curves of the graph being drawn.
 LabelPlacer PanelLabels;
-bool PanelPlaced = false;  // a full graph of a pond other than a lateral one
+bool PanelPlaced = false;  // a graph of a pond other than a lateral one, either size
 bool TracingCurves = false;
 struct PendingLabel {
   bool due = false;
@@ -107,6 +107,30 @@ void PrintAt(vb::Single x, vb::Single y, const vb::String& text, vb::Single size
     PrintRichTextAt(x, y, 0, text, 0, size, colour);
   else
     PrintTextAt(x, y, 0, text, 0, size, colour);
+}
+
+// The top-left corners of a w x h box inside the discharge panel, nearest rows to `top` first
+// (a millimetre apart), each row from x rightwards, then from the panel's left.
+std::vector<std::pair<double, double>> PanelTops(const RoutingGraphPond& p, double x, double top, double w, double h) {
+  std::vector<std::pair<double, double>> tops;
+  const double left = p.x0 + 5, last = p.right - 1 - w;
+  const auto row = [&](double y) {
+    if (y < p.top[3] || y + h > p.bottom[3]) return;
+    for (double l = x; l <= last; l += 2.5) tops.push_back({l, y});
+    for (double l = left; l < x && l <= last; l += 2.5) tops.push_back({l, y});
+  };
+  row(top);
+  for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) row(top + d), row(top - d);
+  if (tops.empty()) tops.push_back({x, top});
+  return tops;
+}
+
+// A rich text of the discharge panel (bottom-left corner at x, y) in the nearest clear place.
+void PlacePanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
+                    vb::Long colour) {
+  const TextExtent e = Measure(text, size);
+  const LabelBox b = PanelLabels.Place(e.w, e.h, PanelTops(p, x, y - e.h, e.w, e.h));
+  PrintRichTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, text, 0, size, colour);
 }
 
 vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
@@ -136,22 +160,37 @@ vb::String FacilityText(const RoutingGraphPond& p, int i, int k) {
 }  // namespace
 
 void PrintOutletList(const RoutingGraphPond& p, vb::Single labelledOffset, vb::Single plainOffset) {
-  int line = 0;
+  struct Line {
+    vb::Single x;
+    vb::String text;
+    int judged;  // 0 none, 1 OK, 2 NO
+  };
+  std::vector<Line> lines;
   for (int k = 1; k <= p.cases; ++k) {
     if (!p.CaseShown(k) || !p.Selected(k)) continue;
     const int last = p.cases > 1 ? 1 : p.outlets;
     for (int i = 1; i <= last; ++i) {
-      ++line;
-      const vb::Single y = p.y0 - 17 + 3.0f * (line - 1);
       const bool labelled = PrintAllCases == 1 && i == 1;
-      const vb::Single x = p.right - (labelled ? labelledOffset : plainOffset);
-      PrintText = labelled ? "Case(" + std::to_string(k) + ")" : vb::String();
-      PrintText += FacilityText(p, i, k);
-      PrintTextAt(x, y, 0, PrintText, 0, 3.0f, CurveColours(1));
-      if (Get(PondCalcOutletType, p.s, p.c, i, k) >= 13) continue;
-      const bool no = IsOverMark(Get(PondCaseDischargeOver, p.s, p.c, k)) || IsOverMark(Get(PondCaseLevelOver, p.s, p.c, k));
-      PrintTextAt(AfterText(x, PrintText), y, 0, no ? "(NO)" : "(OK)", 0, 4.0f, no ? 12 : CurveColours(1));
+      Line l{p.right - (labelled ? labelledOffset : plainOffset),
+             (labelled ? "Case(" + std::to_string(k) + ")" : vb::String()) + FacilityText(p, i, k), 0};
+      if (Get(PondCalcOutletType, p.s, p.c, i, k) < 13) {
+        const bool no = IsOverMark(Get(PondCaseDischargeOver, p.s, p.c, k)) || IsOverMark(Get(PondCaseLevelOver, p.s, p.c, k));
+        l.judged = no ? 2 : 1;
+      }
+      lines.push_back(std::move(l));
     }
+  }
+  // Each line as tall as its 4 mm judgement, which would reach into the line above at 3 mm apart:
+  // 4 mm apart, the last line where it stands 3 mm apart.
+  const vb::Single first = p.y0 - 17 - static_cast<vb::Single>(lines.empty() ? 0 : lines.size() - 1);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const Line& l = lines[n];
+    const vb::Single y = first + 4.0f * static_cast<vb::Single>(n);
+    PrintText = l.text;
+    PrintTextAt(l.x, y, 0, PrintText, 0, 3.0f, CurveColours(1));
+    if (l.judged == 0) continue;
+    const bool no = l.judged == 2;
+    PrintTextAt(AfterText(l.x, PrintText), y, 0, no ? "(NO)" : "(OK)", 0, 4.0f, no ? 12 : CurveColours(1));
   }
 }
 
@@ -182,7 +221,7 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     rows.push_back({top3 + 20 + (k - 1) * size, DischargeText(p.Label("Qomax", k, count), Get(PondMaxDischarge, s, c, k)),
                     p.small ? vb::String() : vb::String(Get(PondCaseDischargeOver, s, c, k))});
   }
-  vb::Single dy = 0;
+  vb::Single dx = 0, dy = 0;
   if (PanelPlaced && !rows.empty()) {
     double right = x, top = 1e9, bottom = -1e9;
     for (const Row& r : rows) {
@@ -193,22 +232,35 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     }
     const double w = right - x, h = bottom - top;
     std::vector<std::pair<double, double>> tops{{x, top}};
-    for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) tops.insert(tops.end(), {{x, top + d}, {x, top - d}});
-    dy = static_cast<vb::Single>(PanelLabels.Place(w, h, tops).top - top);
+    if (p.small) {
+      // Its large lines find room across the panel.
+      tops = PanelTops(p, x, top, w, h);
+    } else {
+      for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) tops.insert(tops.end(), {{x, top + d}, {x, top - d}});
+    }
+    const LabelBox b = PanelLabels.Place(w, h, tops);
+    dx = static_cast<vb::Single>(b.left - x), dy = static_cast<vb::Single>(b.top - top);
   }
   for (const Row& r : rows) {
-    PrintRichTextAt(x, r.y + dy, 0, r.text, 0, size, CurveColours(4));
+    PrintRichTextAt(x + dx, r.y + dy, 0, r.text, 0, size, CurveColours(4));
     if (r.mark.empty()) continue;
-    PrintTextAt(AfterText(x, r.text), r.y + dy, 0, r.mark, 0, markSize, IsOverMark(r.mark) ? 12 : CurveColours(4));
+    PrintTextAt(AfterText(x + dx, r.text), r.y + dy, 0, r.mark, 0, markSize, IsOverMark(r.mark) ? 12 : CurveColours(4));
   }
   if (!p.infiltrating) return;
   const double catchment =
       Get(engine::PondCatchmentInfiltration, s, c, static_cast<int>(Get(engine::PondInflowPeakStep, s, c)));
+  // The infiltration lines: 3 mm on the report page; at the size of the Qomax lines beside them,
+  // each in the nearest clear place, in the small variant.
+  const auto infiltration = [&](vb::Single ix, vb::Single iy, const vb::String& text, vb::Long colour) {
+    if (p.small)
+      PlacePanelText(p, ix, iy, text, size, colour);
+    else
+      PrintPanelText(p, ix, iy, text, 3.0f, colour, true);
+  };
   if (p.guideline) {
-    PrintPanelText(p, p.x0 + 34, top3 + 20, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), 3.0f,
-                   CurveColours(5), true);
+    infiltration(p.x0 + 34, top3 + 20, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), CurveColours(5));
   } else if (Get(PondCaseCount, s, c) == 0) {
-    PrintPanelText(p, p.x0 + 34, top3 + 23, DischargeText("Qosin=", catchment), 3.0f, CurveColours(5), true);
+    infiltration(p.x0 + 34, top3 + 23, DischargeText("Qosin=", catchment), CurveColours(5));
   }
   const vb::Integer mix = Get(PondOutletMix, s, c);
   const bool facilities = mix == 1 || mix == 2 || mix == 5;
@@ -217,9 +269,8 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     const vb::Single y = top3 + 20 + 3.0f * (k - 1);
     PrintText = facilities ? DischargeText(p.Label("Qosin", k, p.cases), Get(PondMaxInfiltration, s, c, k))
                            : DischargeText(p.Label("Qosin", k, p.cases), catchment, "(浸透処理区域内:m3/s)");
-    PrintPanelText(p, p.x0 + 40, y, PrintText, 3.0f, CurveColours(5), true);
-    PrintPanelText(p, p.x0 + 93, y, DischargeText(p.Label("Qohor", k, p.cases), Get(PondQohor, s, c, k)), 3.0f,
-                   CurveColours(6), true);
+    infiltration(p.x0 + 40, y, PrintText, CurveColours(5));
+    infiltration(p.x0 + 93, y, DischargeText(p.Label("Qohor", k, p.cases), Get(PondQohor, s, c, k)), CurveColours(6));
   }
 }
 
@@ -416,7 +467,7 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
 void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot) {
   PanelLabels.Clear();
   QcLabel = {};
-  PanelPlaced = !p.small && !p.lateral;
+  PanelPlaced = !p.lateral;
   if (!PanelPlaced) return;
   PanelLabels.SetCeiling(p.top[3]);
   PanelLabels.AddLine(p.x0, p.top[3], p.x0, p.bottom[3]);

@@ -54,13 +54,14 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top, vb::Sing
 // Discharge axis of panel 3 (axis kind 3 or 5) and its time axis under it; returns the data
 // maximum the axis was scaled for.
 double SetDischargeAxis(const RoutingGraphPond& p, vb::Single kind, vb::Single height);
-// The allowable discharge line up to limit, and its label unless 100 stands for none; on a full
+// The allowable discharge line up to limit, and its label unless 100 stands for none; on the
 // graph of a pond other than a lateral one the label waits for PrintAllowableDischargeLabel.
 void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Single labelSize);
 
-// The texts of a full graph's discharge panel keep clear of each other and of its curves: the
-// panel starts afresh with the curves `plot` would draw there (nothing is drawn), the texts printed
-// after it are kept clear, the Qomax lines and the Qc label take the nearest clear place.
+// The texts of a graph's discharge panel (either size) keep clear of each other and of its curves:
+// the panel starts afresh with the curves `plot` would draw there (nothing is drawn), the texts
+// printed after it are kept clear, the Qomax lines and the Qc label (and the small variant's Qosin
+// and Qohor) take the nearest clear place.
 void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot);
 // A text of the discharge panel at its place (bottom-left corner), kept clear from then on.
 void PrintPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,

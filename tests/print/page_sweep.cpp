@@ -288,19 +288,9 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
-    {Fault::Overlap, "Case\\([0-9]+\\)\\([0-9]+段\\).*", "\\((OK|NG)\\)",
-     "the routing graph's case caption runs into the verdict beside it"},
     {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "",
      "the guideline layout of a pond's outlet list squeezes its eight condition columns below 4 pt"},
     {Fault::Shrunk, "段目", "", "the guideline layout of a pond's outlet list rounds its narrow columns down and shrinks 段目"},
-    {Fault::Overlap, "t    [-+][0-9.]+", "1/[0-9]+|[0-9.]+",
-     "the probability-rainfall formula sheets set the period's index over the constant after t"},
-    {Fault::Overlap, "Qc=[0-9.]+\\(m /s\\)", "Qomax=.*|3",
-     "the routing graph printed at 21 pt from the print menu sets its Qc label over the Qomax label"},
-    {Fault::Overlap, "Q[io]max=[0-9.]+\\(m /s\\)", "3|Qosin=.*",
-     "the routing graph printed at 21 pt sets the index of m3 and the Qosin line into its Qimax and Qomax labels"},
-    {Fault::Overlap, "水|位", "水|位|\\(m\\)", "the routing graph printed at 21 pt stacks the level axis title at a 5 mm pitch"},
-    {Fault::Shrunk, "Qo(hor|sin)=.*", "", "the routing graph printed at 21 pt keeps its Qohor and Qosin lines at 7.9 pt"},
     {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "",
      "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
     {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",

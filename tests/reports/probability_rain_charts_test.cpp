@@ -210,6 +210,26 @@ TEST_F(ProbabilityRainChartsTest, TableDenominatorsOfEachFormulaType) {
   EXPECT_TRUE(HasPart(exponent)) << exponent;
 }
 
+// The exponent of t stands raised over its own blanks, clear of the constant after it and of the
+// next column's 1/T, for every fraction and decimal exponent and for the square root, at the table's
+// smallest size (25 periods): the page sweep on the printer's own metrics.
+TEST_F(ProbabilityRainChartsTest, RaisedExponentsStandClearOfTheirNeighboursForReview) {
+  auto& r = Result();
+  const std::vector<std::string> texts = {"1.0", "4/5", "3/4", "2/3", "3/5", "1/2", "2/5", "1/3", "1/4", "1/5", "0.75"};
+  for (int i = 1; i <= 25; ++i) {
+    const auto k = static_cast<size_t>(i - 1);
+    r.chosenB[k] = i % 2 == 0 ? 3.453f : -0.206f;
+    if (r.chosenMethod[k] >= 1) r.exponentByPeriod[static_cast<size_t>(r.chosenMethod[k] - 1)][k] = texts[k % texts.size()];
+  }
+  for (int kind : {1, 2}) {
+    RainProbFormulaKind = static_cast<vb::Integer>(kind);
+    PrintLastPartNo = 8;
+    reporttest::SaveChapterForReview("probability_rain_exponents_" + std::to_string(kind),
+                                     [](pagemodel::PrintTarget& t) { print::PrintIntensityFormulaTableByReturnPeriod(t); });
+  }
+  RainProbFormulaKind = 1;
+}
+
 // ---- intensity-duration curves ----
 
 TEST_F(ProbabilityRainChartsTest, CurvesOfTheSelectedPeriodsWithTheirLabels) {

@@ -309,22 +309,27 @@ std::string PanelCollisions(const pagemodel::RecordingTarget& target, int page) 
 
 // Qimax, Qomax and the allowable discharge's label stand clear of each other and of the curves,
 // wherever the line of Qc runs and however early the inflow peaks: both graphs.
-TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves) {
-  GraphUseGivenScale = 1;
-  GraphMaxHours = 2, GraphMaxRainfall = 20, GraphMinLevel = 12, GraphMaxLevel = 16, GraphMaxDischarge = 1;
-  TimeStepMinutes = 1;
-  ReportGraphKind = 4;
-  const int steps = 120;
-  engine::EnsureSteps(PondInflowSeries, steps);
-  engine::EnsureSteps(engine::PondCatchmentInfiltration, steps);
-  RouteLevelSeries.ReDim(steps, 1);
-  RouteOutflowItems.ReDim(3, steps, 1);
-  PondCaseEndStep(s, c, 1) = steps;
-  PondMaxInflow(s, c) = 0.9;
-  PondMaxDischarge(s, c, 1) = 0.3201;
-  DischargeFormat = "##0.0000";
+// Two hours of one-minute steps on given scales: an inflow to 0.9 and an outflow to 0.3201 m3/s.
+class FloodGraphTest : public RainLevelFlowGraphTest {
+ protected:
+  static constexpr int steps = 120;
+  void SetUp() override {
+    RainLevelFlowGraphTest::SetUp();
+    GraphUseGivenScale = 1;
+    GraphMaxHours = 2, GraphMaxRainfall = 20, GraphMinLevel = 12, GraphMaxLevel = 16, GraphMaxDischarge = 1;
+    TimeStepMinutes = 1;
+    ReportGraphKind = 4;
+    engine::EnsureSteps(PondInflowSeries, steps);
+    engine::EnsureSteps(engine::PondCatchmentInfiltration, steps);
+    RouteLevelSeries.ReDim(steps, 1);
+    RouteOutflowItems.ReDim(3, steps, 1);
+    PondCaseEndStep(s, c, 1) = steps;
+    PondMaxInflow(s, c) = 0.9;
+    PondMaxDischarge(s, c, 1) = 0.3201;
+    DischargeFormat = "##0.0000";
+  }
   // A flood rising to its peak at step `peak` and falling in 40 steps; Qc as given.
-  const auto flood = [&](int peak, float qc) {
+  void Flood(int peak, float qc) {
     PondAllowableDischarge(s, c) = qc;
     for (int i = 1; i <= steps; ++i) {
       const double rise = i <= peak ? static_cast<double>(i) / peak : std::max(0.0, 1 - (i - peak) / 40.0);
@@ -332,11 +337,14 @@ TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves
       RouteOutflowItems(3, i, 1) = 0.3201 * std::min(1.0, i / (peak + 20.0));
       RouteLevelSeries(i, 1) = 12.5 + 2 * rise;
     }
-  };
+  }
+};
+
+TEST_F(FloodGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves) {
   for (int peak : {12, 40, 90}) {
     for (float qc : {0.64f, 0.62f, 0.2f, 0.85f}) {
       SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc));
-      flood(peak, qc);
+      Flood(peak, qc);
       target.StartDoc();
       Draw();
       EXPECT_NE(Text(Rich("Qc=" + vb::Format(qc, DischargeFormat) + "(m3/s)")), nullptr);
@@ -350,9 +358,48 @@ TEST_F(RainLevelFlowGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves
     }
   }
   // The early peak with Qc beside the Qomax line, for review.
-  flood(12, 0.64f);
+  Flood(12, 0.64f);
   PrintLastPartNo = 10;
   SaveBothGraphsForReview("routing_graph_labels");
+}
+
+// The small variant (the main window's compact view on landscape paper) prints its captions and
+// texts 8 mm high: the level caption's characters stand apart, and Qimax, Qomax, Qc and an
+// infiltrating pond's Qosin and Qohor print at that size clear of each other and of the curves,
+// wherever the line of Qc runs; on the printer's own metrics for the page sweep too.
+TEST_F(FloodGraphTest, SmallVariantTextsAtItsSizeStandApart) {
+  PondOutletMix(s, c) = 1;
+  ReportGraphKind = 5;
+  PondMaxInfiltration(s, c, 1) = 0.0021;
+  PondQohor(s, c, 1) = 0.3187;
+  PrintOrientation = 2;
+  SetPrintPageFrame(2);
+  target.SetOrientation(pagemodel::PageOrientation::Landscape);
+  const auto own = [this](const std::string& t) { return Text(Rich(t)); };
+  for (float qc : {0.5f, 0.35f, 0.85f}) {
+    SCOPED_TRACE("Qc " + std::to_string(qc));
+    Flood(12, qc);
+    target.StartDoc();
+    Draw(1);
+    const DrawOp* qomax = own("Qomax=0.3201(m3/s)");
+    ASSERT_NE(qomax, nullptr);
+    for (const std::string& t : std::vector<std::string>{"Qimax=0.9000(m3/s)", "Qc=" + vb::Format(qc, DischargeFormat) + "(m3/s)",
+                                "Qosin=0.0021(m3/s)", "Qohor=0.3187(m3/s)"}) {
+      ASSERT_NE(own(t), nullptr) << t;
+      EXPECT_FLOAT_EQ(own(t)->font.sizePt, qomax->font.sizePt) << t;
+    }
+    EXPECT_EQ(PanelCollisions(target, 0), "");
+    const DrawOp *water = Text("水"), *level = Text("位"), *unit = Text("(m)");
+    ASSERT_TRUE(water && level && unit);
+    EXPECT_GE(level->points[0].y, Bottom(water));
+    EXPECT_GE(unit->points[0].y, Bottom(level));
+    EXPECT_LE(Bottom(unit), PrintGraphBottom(2));
+  }
+  Flood(12, 0.5f);
+  reporttest::SaveLandscapeChapterForReview("routing_graph_small", [](pagemodel::PrintTarget& t) {
+    print::SetColourLineStyles();
+    print::PrintRainLevelFlowGraph(t, 1);
+  });
 }
 
 TEST_F(RainLevelFlowGraphTest, HyetographOutlineOfTenMinuteSteps) {
@@ -476,7 +523,8 @@ TEST_F(RainLevelFlowGraphTest, OutletListOfOneCase) {
     const auto* op = Text(lines[i]);
     ASSERT_NE(op, nullptr) << lines[i];
     EXPECT_NEAR(op->points[0].x, r - 40, 0.01);
-    EXPECT_NEAR(Bottom(op), y0 - 17 + 3 * i, 0.2);
+    // Four lines 4 mm apart, the weir's last at y0 - 8, where 3 mm apart would put it.
+    EXPECT_NEAR(Bottom(op), y0 - 20 + 4 * i, 0.2);
   }
   EXPECT_EQ(Count("(NO)"), 4);
   EXPECT_EQ(Count("(OK)"), 0);
@@ -634,7 +682,7 @@ TEST_F(InflowOutflowGraphTest, OutletListAndCaseLabels) {
     const auto* op = Text(lines[i]);
     ASSERT_NE(op, nullptr) << lines[i];
     EXPECT_NEAR(op->points[0].x, r - 50, 0.01);
-    EXPECT_NEAR(Bottom(op), y0 - 17 + 3 * i, 0.2);
+    EXPECT_NEAR(Bottom(op), y0 - 19 + 4 * i, 0.2);  // three lines 4 mm apart, the last at y0 - 11
   }
 
   target.StartDoc();
@@ -647,6 +695,22 @@ TEST_F(InflowOutflowGraphTest, OutletListAndCaseLabels) {
     ASSERT_NE(op, nullptr) << k;
     EXPECT_NEAR(op->points[0].x, r - 60, 0.01);
   }
+}
+
+// Every case's outlet line above both graphs, a long caption over a short one and a judgement of
+// each kind under it: the 4 mm judgements keep clear of the line above (the page sweep, on the
+// printer's own metrics).
+TEST_F(InflowOutflowGraphTest, OutletListOfEveryCaseForReview) {
+  Cases(3);
+  PrintAllCases = 1;
+  PondCalcOutletWidth(s, c, 1, 1) = 0.6f, PondCalcOutletHeight(s, c, 1, 1) = 0.6f;
+  PondCalcOutletType(s, c, 1, 2) = 4;
+  PondCalcOutletType(s, c, 1, 3) = 2;
+  CircularOrifice = 2;
+  PondCalcOutletWidth(s, c, 1, 3) = 0.25f;
+  PondCaseDischargeOver(s, c, 2) = "Over";
+  PrintLastPartNo = 10;
+  SaveBothGraphsForReview("routing_graph_cases");
 }
 
 TEST_F(InflowOutflowGraphTest, TwoTankTitleAndOutflowOfCaseOne) {
