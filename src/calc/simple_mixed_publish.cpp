@@ -69,6 +69,10 @@ void PublishMixedTotals(const MixedAreaTotals& totals) {
 }
 
 void PublishMixedRun(const MixedVolumeInput& in, const MixedVolumeResult& r, MixedVolumeStop stop, int stopZone) {
+  // The mixed method computes no volume per pitch: its report's per-pitch table must not show
+  // the volumes a pond calculation of the simple method left there.
+  SimplePitchRows = 0;
+  SimplePitchVolumes.Erase();
   SimpleTiUnitFactor = in.tiUnitFactor;
   SimpleDurationUnitText = in.tiUnitFactor == 60 ? "時間" : "　分";
   SimpleLongResultTime = in.longResultTime;

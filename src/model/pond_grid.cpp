@@ -50,23 +50,24 @@ vb::Array<vb::String, 1> CircledNumbers = MakeCircledNumbers();
 vb::Array<vb::String, 1> LateralFloodName = Dimensioned<vb::String>(12);
 
 void ResetPondGrid() {
+  // Their start shape too: a test may have dimensioned a fixed table smaller.
   StageCount = 0;
-  StagePondCount.Clear();
+  StagePondCount = FixedRow<vb::Integer>();
   MaxColumns = 0;
   CurrentStage = 0;
   CurrentColumn = 0;
-  PondPresent.Clear();
-  PondIndexAtPosition.Clear();
-  PondPositionOfIndex.Clear();
-  PondFileNames.Clear();
-  PondFileTitles.Clear();
-  PondFloodName.Clear();
-  PondFacilityType.Clear();
-  PondCombinedUse.Clear();
-  PondDownstreamArrivalMinutes.Clear();
-  PrintPondSelected.Clear();
-  StageTimeStepSource.Clear();
-  LateralFloodName.Clear();
+  PondPresent = FixedTable<vb::Integer>();
+  PondIndexAtPosition = FixedTable<vb::Integer>();
+  PondPositionOfIndex = FixedTable<vb::Integer>();
+  PondFileNames = FixedTable<vb::String>();
+  PondFileTitles = FixedTable<vb::String>();
+  PondFloodName = FixedTable<vb::String>();
+  PondFacilityType = FixedTable<vb::Integer>();
+  PondCombinedUse = FixedTable<vb::Integer>();
+  PondDownstreamArrivalMinutes = FixedTable<vb::Single>();
+  PrintPondSelected = FixedTable<vb::Integer>();
+  StageTimeStepSource = FixedRow<vb::Integer>();
+  LateralFloodName = Dimensioned<vb::String>(12);
 }
 
 long StageBound() {

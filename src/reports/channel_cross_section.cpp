@@ -36,9 +36,20 @@ struct Section {
 // The scale (mm per m) kept from the first drawing of a series.
 double SectionScale = 1;
 
+// Room (mm) right of a drawing's right end for the labels set beside it.
+constexpr double kRightLabels = 15;
+
+// The series' scale, or less when a drawing `metres` wide from x would run past the frame with
+// its labels (a later section far wider than the first of its series).
+double FittedScale(double x, double ends, double metres) {
+  const double room = PrintRightX - x - ends - kRightLabels;
+  return metres > 0 && room > 0 ? std::min(SectionScale, room / metres) : SectionScale;
+}
+
+// The weir tracing without a pond (kind 13) draws the same channel's two ends as a lateral pond.
 bool LateralPond(int s, int c) {
   const int kind = Get(PondDesignKind, s, c);
-  return DesignMode == 1 && (kind == 11 || kind == 12);
+  return DesignMode == 1 && (kind == 11 || kind == 12 || kind == 13);
 }
 
 Section PondSection(int s, int c, int k) {
@@ -198,7 +209,7 @@ struct Pt {
 
 // Single and compound sections; returns the bed's y.
 void DrawTrapezoidal(const Section& a, int kind, double bed, vb::Single& X, vb::Single& Y) {
-  const double s = SectionScale;
+  const double s = FittedScale(X, 10, SectionWidth(a));
   const bool compound = a.type == 2;
   double t = 5;
   if (compound) {
@@ -367,7 +378,7 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
   if (position == 0 && bedFound && a.px[j - 1] != a.px[i - 1]) {
     SectionScale = (PrintOrientation == 1 ? 15.0 : 20.0) / std::abs(a.px[j - 1] - a.px[i - 1]);
   }
-  const double sc = SectionScale;
+  const double sc = FittedScale(x, 16, maxX - minX);
   const double yb = y + 5 + height * sc;
   auto px = [&](int p) { return x + 3 + (a.px[p - 1] - minX) * sc; };
   auto py = [&](int p) { return yb - (a.py[p - 1] - minY) * sc; };

@@ -215,6 +215,45 @@ void RenderList(print::ReportTarget& t, int lastRow, int tankRows) {
   } while (next < rows.size());
 }
 
+// Below this height the guideline layout's condition columns go on in further tables.
+constexpr vb::Single kSplitSize = 3.0f;
+
+// The guideline layout too wide for one table at kSplitSize: the case, number, name, sill and
+// kind with as many condition columns as fit, then tables led by the case, number and name with
+// the other condition columns, each under the last, all at kSplitSize.
+void RenderSplitList(print::ReportTarget& t, int lastRow, int tankRows, int lastColumn) {
+  const double room = PrintRightX - (PrintLeftX + 12);
+  auto width = [](int col) { return std::nearbyint(print::PageTableTextWidth(Cell(1, col), kSplitSize)); };
+  std::vector<std::vector<int>> tables = {{1, 2, 3, 4, 5}};
+  double used = 0;
+  for (int col : tables[0]) used += width(col);
+  for (int col = 6; col <= lastColumn; ++col) {
+    if (used + width(col) > room && tables.back().size() > 3 + (tables.size() == 1 ? 2 : 0)) {
+      tables.push_back({1, 2, 3});
+      used = width(1) + width(2) + width(3);
+    }
+    tables.back().push_back(col);
+    used += width(col);
+  }
+  std::vector<Row> all(static_cast<size_t>(lastRow + 1));
+  for (int r = 1; r <= lastRow; ++r)
+    for (int col = 1; col <= 20; ++col) all[r][col] = Cell(r, col);
+  for (size_t k = 0; k < tables.size(); ++k) {
+    if (k > 0) {
+      PrintCurrentLine += 1;
+      if (PrintCurrentLine + 4 >= PrintLinesPerPage) {
+        EndPage(t);
+        PrintCurrentLine = 0;
+      }
+    }
+    print::ClearPageTable();
+    for (int r = 1; r <= lastRow; ++r)
+      for (size_t j = 0; j < tables[k].size(); ++j) Cell(r, static_cast<int>(j + 1)) = all[r][tables[k][j]];
+    PrintTableFontSize = kSplitSize;
+    RenderList(t, lastRow, tankRows);
+  }
+}
+
 }  // namespace
 
 vb::Integer MieFormulaUsed = 0;
@@ -274,11 +313,15 @@ void PrintOutletFacilityList(print::ReportTarget& t) {
 
   if (GuidelineInfiltration == 2) {
     PrintTableFontSize = GuidelineHeadings(row, shape.lastColumn);
+    if (PrintTableFontSize < kSplitSize) {
+      RenderSplitList(t, row, twoTank ? tankRows : 0, shape.lastColumn);
+      row = 0;
+    }
   } else {
     const bool nine = FujiOutletCriterion == 1 || (FujiOutletCriterion == 0 && InfiltrationOrPumpOutletFlag == 1);
     PrintTableFontSize = PrintOrientation == 1 && nine ? 3.7f : 3.8f;
   }
-  RenderList(t, row, twoTank ? tankRows : 0);
+  if (row > 0) RenderList(t, row, twoTank ? tankRows : 0);
 
   if (Get(PondCaseCount, s, c) > 0) {
     bool noted = false;

@@ -288,13 +288,6 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
-    {Fault::Small, "Case|段目|敷 高|施設種類|条件 [0-9]", "",
-     "the guideline layout of a pond's outlet list squeezes its eight condition columns below 4 pt"},
-    {Fault::Shrunk, "段目", "", "the guideline layout of a pond's outlet list rounds its narrow columns down and shrinks 段目"},
-    {Fault::OffPage, ".*(浸透|α|β|×W|呑口|量|高|係数|湛水深|加速度).*|[0-9]", "",
-     "the facility screen draws the infiltration and orifice blank forms at three times their size on its A4 page, past its foot"},
-    {Fault::OffPage, "B=.*|H[A-Z]*=.*|河床.*|粗度係数=.*|.*=[0-9.]+|1:[0-9.]+", "",
-     "the channel cross-section drawing places its labels right of the page for a wide compound section"},
 };
 
 const std::vector<Exempt> kExemptTests = {

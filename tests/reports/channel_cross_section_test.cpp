@@ -101,15 +101,23 @@ TEST_F(ChannelSectionTest, LaterDrawingsKeepTheFirstScale) {
   DimensionPondArrays();
   DimensionRiverArrays();
   SingleSection(1, 10, 2, 2, 2, 2);  // 18 m
-  SingleSection(2, 40, 2, 2, 2, 2);  // 48 m
+  SingleSection(2, 22, 2, 2, 2, 2);  // 30 m
   vb::Single x = 40, y = 50;
   print::PrintChannelCrossSection(target, 1, 1, x, y, 2, 0);
-  const vb::Single first = x - 40;
-  x += 25;
-  const vb::Single start = x;
+  EXPECT_NEAR(x - 40, 10 + 70, 1e-3);  // 70 mm for a series
+  x = 40;
   print::PrintChannelCrossSection(target, 1, 2, x, y, 2, 1);
-  EXPECT_NEAR(first, 10 + 70, 1e-3);  // 70 mm for a series
-  EXPECT_NEAR(x - start, 10 + 48 * 70.0 / 18, 1e-3);
+  EXPECT_NEAR(x - 40, 10 + 30 * 70.0 / 18, 1e-3);
+  // A later section too wide for the frame at that scale is drawn smaller, its labels inside.
+  SingleSection(3, 40, 2, 2, 2, 2);  // 48 m: 187 mm
+  x = 40;
+  print::PrintChannelCrossSection(target, 1, 3, x, y, 2, 1);
+  EXPECT_NEAR(x, PrintRightX - 15, 1e-3);
+  reporttest::ExpectInsidePages(target);
+  // The first again: the series keeps its scale.
+  x = 40;
+  print::PrintChannelCrossSection(target, 1, 1, x, y, 2, 1);
+  EXPECT_NEAR(x - 40, 10 + 70, 1e-3);
 }
 
 TEST_F(ChannelSectionTest, CompoundSlopeLabelClearsTheBermDimension) {
@@ -203,6 +211,9 @@ TEST_F(ChannelSectionTest, LabelsStandClearOfEachOtherAndOfTheLines) {
   DesignMode = 1;  // room for two sections
   DimensionPondArrays();
   DimensionRiverArrays();
+  // The weir tracing without a pond draws its channel's two ends as a lateral pond does: the pair
+  // shares the width.
+  PondDesignKind(1, 1) = 13;
   for (const auto& h : kShapes) {
     for (int size : {1, 2}) {
       SCOPED_TRACE(std::string(h.name) + (size == 1 ? " small" : " wide"));
@@ -230,6 +241,7 @@ TEST_F(ChannelSectionTest, LabelsStandClearOfEachOtherAndOfTheLines) {
       vb::Single y2 = 50;
       print::PrintChannelCrossSection(target, 2, 2, x, y2, 2, 1);
       EXPECT_EQ(Collisions(target), "");
+      reporttest::ExpectInsidePages(target);
       target.EndDoc();
     }
   }
@@ -366,7 +378,12 @@ TEST(ChannelSectionReview, SavesTheTwoEndsOfACompoundReach) {
   DimensionPondArrays();
   DimensionRiverArrays();
   PrintOrientation = 1;
-  PondRiverBedLevel(1, 1) = 4;
+  PondDesignKind(1, 1) = 11;
+  PondChannelSectionCountCopy.ReDim(1, 1, 1);
+  PondChannelSectionCountCopy(1, 1, 1) = 2;
+  PondCalcSectionBedLevel.ReDim(1, 1, 1, 2);
+  PondCalcSectionBedLevel(1, 1, 1, 1) = 4;
+  PondCalcSectionBedLevel(1, 1, 1, 2) = 4.6f;
   reporttest::SaveChapterForReview("channel_cross_sections_compound", [](pagemodel::PrintTarget& t) {
     vb::Single top = PrintTopY + 10;
     for (const auto& [a, b] : {std::pair{4, 6}, std::pair{5, 7}, std::pair{0, 1}}) {

@@ -71,6 +71,7 @@ void SetUpNetwork() {
   PondHvInputMethod(2, 1) = 1;
   DischargeFormat = "##0.000";
   LevelFormat = "##0.000";
+  PrintLevelDecimals = 3;  // the printed levels' decimals are a print setting other reports change
   RunoffRoundScale = 10000;
   NetworkMinColumn = 4;
   NetworkMaxColumn = 6;

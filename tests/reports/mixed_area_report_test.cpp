@@ -331,12 +331,18 @@ TEST_F(MixedAreaReportTest, NoUsableRootEndsTheChapter) {
 }
 
 TEST_F(MixedAreaReportTest, PerPitchTableFollowsOnANewPage) {
+  // What a pond calculation of the simple method leaves: none of it belongs to the mixed run.
+  SimplePitchRows = 300;
+  SimplePitchVolumes.ReDim(341);
+  for (long i = 1; i <= 300; ++i) SimplePitchVolumes(i) = 4000 + i;
+  SimplePitchMinutes = 10;
   Print();
   const int alone = target.PageCount();
   target.StartDoc();
   SimplePrintPerPitch = 1;
   Print();
   EXPECT_EQ(target.PageCount(), alone + 1);
+  EXPECT_FALSE(HasPart("4,001"));
 }
 
 // Twenty rows: every table block is reserved as a whole and the diagram finds 19 free lines.

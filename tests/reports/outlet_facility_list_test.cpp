@@ -7,6 +7,7 @@
 #include "platform/runtime/vb.h"
 
 #include "reports/conditions_chapter.h"
+#include "../print/page_sweep.h"
 #include "reports/design_sheets.h"
 #include "report_test_support.h"
 
@@ -24,6 +25,16 @@ void SetFacility(int f, int k, int type, float w, float h, float c1, float c2, d
   PondPrintOutletC2(1, 1, f, k) = c2;
   PondReportSillHeight(1, 1, f, k) = sill;
   PondCalcSillHeight(1, 1, f) = sill;
+}
+
+// A rectangular infiltration masu with every condition of the guideline layout.
+void SetMasu(int f, int k) {
+  SetFacility(f, k, 11, 1.5f, 1, 1.5f, 0.36f);
+  PondPrintOutletLength(1, 1, f, k) = 20;
+  PondPrintOutletSlope(1, 1, f, k) = 40;
+  PondOutletInfilFaces(1, 1, f, k) = 1;
+  PondPrintOutletGroundwaterCoef(1, 1, f, k) = 0.9f;
+  PondPrintOutletCloggingCoef(1, 1, f, k) = 0.8f;
 }
 
 class OutletRowsTest : public reporttest::ChapterTest {
@@ -317,6 +328,31 @@ TEST_F(OutletListTest, GuidelineHeadingsFollowTheWidestCell) {
   EXPECT_FLOAT_EQ(PrintTableFontSize, 4.0f);
 }
 
+TEST_F(OutletListTest, GuidelineConditionsTooWideForTheLineGoOnInATableUnderTheFirst) {
+  GuidelineInfiltration = 2;
+  Facilities(2, 2);
+  for (int k = 1; k <= 2; ++k) SetMasu(2, k);
+  reports::PrintOutletFacilityList(target);
+  // Eight condition columns: the first table holds the kind and the first conditions, the next
+  // the rest, led again by the case, the number and the name.
+  const auto cases = target.FindText(" Case ");
+  ASSERT_EQ(cases.size(), 2u);
+  EXPECT_EQ(target.FindText("  施設種類  ").size(), 1u);
+  EXPECT_EQ(target.FindText("ｵﾘﾌｨｽ3").size(), 4u);
+  const auto first = target.FindTextContaining("条件 1"), last = target.FindTextContaining("条件 8");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_GT(last[0].op->points[0].y, first[0].op->points[0].y + 20);
+  // Every text of the list near the size of its figures, none squeezed into its cell.
+  const double size = target.FindText("  12.350")[0].op->font.sizePt;
+  EXPECT_GE(size, 7.0);
+  for (const auto* op : OpsOf(pagemodel::OpKind::Text))
+    if (op->text.find_first_not_of(' ') != std::string::npos) EXPECT_GE(op->font.sizePt, 0.8 * size) << op->text;
+  target.EndDoc();
+  EXPECT_TRUE(pagesweep::Sweep(target.Doc()).empty());
+  reporttest::ExpectInsidePages(target);
+}
+
 // A trench among the orifices, on portrait and landscape paper: the page sweep of the saved
 // documents finds every condition at the table's size.
 TEST(OutletListReview, TrenchConditionsPrintAtTheTablesSize) {
@@ -376,14 +412,7 @@ TEST(OutletListReview, SavesTheListsOfASingleAndATwoTankPond) {
     PrintCurrentLine = 2;
     reports::PrintOutletFacilityList(t);
     GuidelineInfiltration = 2;
-    for (int k = 1; k <= 2; ++k) {
-      SetFacility(3, k, 11, 1.5f, 1, 1.5f, 0.36f);
-      PondPrintOutletLength(1, 1, 3, k) = 20;
-      PondPrintOutletSlope(1, 1, 3, k) = 40;
-      PondOutletInfilFaces(1, 1, 3, k) = 1;
-      PondPrintOutletGroundwaterCoef(1, 1, 3, k) = 0.9f;
-      PondPrintOutletCloggingCoef(1, 1, 3, k) = 0.8f;
-    }
+    for (int k = 1; k <= 2; ++k) SetMasu(3, k);
     PrintCurrentLine += 2;
     reports::PrintOutletFacilityList(t);
     // A two-tank pond: the inflow tank's orifice and overflow weir, then the regulating pond.

@@ -1,6 +1,7 @@
 // The individual sheet of the infiltration-facility screen: the sketch of the selected type drawn
 // on the sheet's print control, the type's panel and notes, and the panel's fields filled from the
 // arrays.
+#include <cmath>
 #include <exception>
 
 #include "engine/facility_grid.h"
@@ -70,13 +71,46 @@ constexpr InfiltrationSheetProc kInfiltrationSheets[5] = {
     InfiltrationPondSheet, reports::PrintTrenchSheet, reports::PrintCylindricalMasuSheet,
     reports::PrintRectangularMasuSheet, reports::PrintLargeInfiltrationFacilitySheet};
 
-void DrawSheet(vb::PrinterControl& printer, Integer position, Single scale) {
+void DrawSheetAt(vb::PrinterControl& printer, Integer position, Single scale) {
   Single x = 0, y = 0, height = 0;
   if (position < 8) {
     Integer mode = 1, facility = 0;
     kSheets[position](printer.Target(), mode, scale, x, y, height, facility);
   } else {
     kInfiltrationSheets[position - 8](printer.Target(), 1, scale, x, y, height, 0, 0);
+  }
+}
+
+// Whether anything drawn on the page in progress reaches past its edges: a text by the corners of
+// its box, turned as it is printed.
+bool RunsOffThePage(const pagemodel::Document& doc) {
+  if (doc.Empty()) return false;
+  const pagemodel::Page& page = doc.GetPage(doc.PageCount() - 1);
+  const double w = page.setup.widthMm, h = page.setup.heightMm;
+  auto outside = [w, h](double x, double y) { return x < 0 || y < 0 || x > w || y > h; };
+  for (const pagemodel::DrawOp& op : page.ops) {
+    for (const pagemodel::Point& p : op.points) {
+      if (op.kind != pagemodel::OpKind::Text) {
+        if (outside(p.x - op.radius, p.y - op.radius) || outside(p.x + op.radius, p.y + op.radius)) return true;
+        continue;
+      }
+      const double a = op.angleTenths * std::acos(-1.0) / 1800.0, c = std::cos(a), s = std::sin(a);
+      for (const double dx : {0.0, op.widthMm})
+        for (const double dy : {0.0, op.heightMm})
+          if (outside(p.x + dx * c + dy * s, p.y - dx * s + dy * c)) return true;
+    }
+  }
+  return false;
+}
+
+// The page is A4: a form taller than that at the chosen magnification (the infiltration masus at
+// three times) is drawn at the largest smaller one that it fits at, not past the page's foot.
+void DrawSheet(vb::PrinterControl& printer, Integer position, Single scale) {
+  for (Single k = scale;; k -= 1) {
+    DrawSheetAt(printer, position, k);
+    if (k <= 1 || !RunsOffThePage(printer.Doc())) return;
+    printer.Action(7);
+    printer.Action(3);
   }
 }
 

@@ -213,7 +213,9 @@ TEST_F(FacilitySheets, EverySketchAndPanel) {
         ASSERT_FALSE(texts.empty()) << p;
         const pagemodel::TextHit title = f.Printer1.Doc().FindText(texts.front()).at(0);
         EXPECT_EQ(title.op->textColour, pagemodel::Colour::Qb(9)) << p;
-        EXPECT_NEAR(title.op->font.sizePt, (scale + 1) / 0.35278 * PrintFontScale, 0.05) << p << " " << scale;
+        // The rectangular masu's form is taller than the A4 page at three times: it is drawn at twice.
+        const int drawn = p == 11 && scale == 3 ? 2 : scale;
+        EXPECT_NEAR(title.op->font.sizePt, (drawn + 1) / 0.35278 * PrintFontScale, 0.05) << p << " " << scale;
         for (vb::Integer q = 0; q <= 12; ++q) EXPECT_EQ(panels[q]->Visible(), q == p) << p << " " << q;
         EXPECT_EQ(f.Frame19.Visible(), p >= 8) << p;
         EXPECT_EQ(f.Frame20.Visible(), p >= 8) << p;
