@@ -288,16 +288,6 @@ const std::vector<Exception> kExceptions = {
 // NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
 // A row goes when its pages are mended (the sweep then fails on nothing else there).
 const std::vector<Exception> kNotYetMended = {
-    {Fault::Shrunk, "貯　留　量 [0-9,.]+", "", "the peak-results block shrinks its storage line to its column"},
-    {Fault::Shrunk, "-0\\.[0-9]+", "",
-     "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
-    {Fault::Shrunk, "長さ=[0-9.]+|空隙率=[0-9.]+|Qc=[0-9.]+×[0-9.]+\\+[0-9.]+×H", "",
-     "the outlet conditions of a trench shrink its length, void ratio and discharge formula to their column"},
-    {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
-    {Fault::Overlap, ".*単位設計浸透量Qo\\(m /hr/.*", "3",
-     "the index 3 of m3 in the infiltration sheets' formula lines is not drawn as a raised part of its line"},
-    {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
-     "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
 };
 
 const std::vector<Exempt> kExemptTests = {
