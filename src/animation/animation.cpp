@@ -7,6 +7,7 @@
 #include "engine/array_guard.h"
 #include "model/main_window_state.h"
 #include "model/model_state.h"
+#include "model/pond_body_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -224,7 +225,7 @@ void AnimationForm::Form_Load() {
     replay_ = std::make_unique<engine::AnimationReplay>();
     engine::LoadAnimationReplay(*replay_);
   }
-  Label1.SetCaption("印刷ピッチ=" + FormatNumberPadded(static_cast<Double>(PrintPitchMinutes), "##0") +
+  Label1.SetCaption("印刷ピッチ=" + FormatNumberPadded(static_cast<Double>(EffectivePrintPitch()), "##0") +
                     "分ごとに出力します");
   engine::DimensionAnimationCanvas(canvas_);
   crestHeight_.ReDim(10, 10);
@@ -437,7 +438,7 @@ bool AnimationForm::ExportFrames() {
   struct Pointer {
     ~Pointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
   } pointer;
-  const Long interval = engine::AnimationOutputInterval(TimeStepMinutes, PrintPitchMinutes);
+  const Long interval = engine::AnimationOutputInterval(TimeStepMinutes, EffectivePrintPitch());
   const auto steps = static_cast<Long>(engine::AnimationPassSteps(replay_->firstStep, replay_->lastStep, interval).size());
   Long ponds = 0;
   for (Long s = 1; s <= Stages(); ++s) ponds += PondsOf(s);

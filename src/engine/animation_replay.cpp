@@ -107,7 +107,7 @@ bool LoadAnimationReplay(AnimationReplay& r) {
     }
   }
   r.lastStep = std::min<Long>(lastStep, 32000);
-  r.outputInterval = AnimationOutputInterval(TimeStepMinutes, PrintPitchMinutes);
+  r.outputInterval = AnimationOutputInterval(TimeStepMinutes, EffectivePrintPitch());
   r.bitmapsPerPass = AnimationFramesPerPass(r.firstStep, r.lastStep, r.outputInterval, r.pondsWithData);
   // The copy never runs past the arrays: a run ending behind the bound is cut at it.
   r.stepBound = std::max<Long>(maxSteps, lastStep) + 2;
@@ -172,7 +172,7 @@ bool LoadAnimationReplay(AnimationReplay& r) {
             if (i == m + 4 && v > 0) r.hasInfiltration(s, c) = 1;
             if (i == m + 5 && v > 0) r.hasDischarge(s, c) = 1;
           }
-          if (vb::IsNotMultipleOfStep(static_cast<Single>(TimeStepMinutes * (k - 1)), PrintPitchMinutes) == 0)
+          if (vb::IsNotMultipleOfStep(static_cast<Single>(TimeStepMinutes * (k - 1)), EffectivePrintPitch()) == 0)
             r.lastPitchStep(s, c) = k;
         }
       }

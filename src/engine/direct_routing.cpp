@@ -392,7 +392,8 @@ void DirectBody(const ProgressCallback& progress) {
     bool stop = false;
     if ((waveform != 5 || t >= RainRunoffEndStep) &&
         (static_cast<float>(RoutePitchMinutes * t) > RainEndMinutes || waveform == 5)) {
-      const bool riverEffect = PondRiverLevelEffect(s, c) == 1;
+      // the pond's river counts only while the data consider the river level
+      const bool riverEffect = ctx.river;
       // A standstill above the start is final (a film no outlet passes) unless the river holds
       // the pond back over an outlet's sill: it may still fall and let the pond drain.
       const bool riverHolds = riverEffect && RiverHoldsPond(ctx, level, ctx.river ? PondRiverLevel(s, c, t) : 0.0);

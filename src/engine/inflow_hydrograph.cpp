@@ -234,11 +234,12 @@ void BuildPondInflowHydrograph() {
   if (AutoHydroOption == 2 && s == 2)
     for (Integer p = 1; p <= StagePondCount(1); ++p) PondInflowPeakStep(1, p) = PondInflowPeakStep(2, 1);
 
-  // last step with inflow, for the report tables
-  if (StageCount == 1 || CalcContext == 11 || CalcContext == 12 || combined) {
-    long idx = s;
-    if (combined && StageCount != 1 && CalcContext != 11 && CalcContext != 12) idx = s - 1;
-    else if (StageCount == 2 && AutoHydroOption == 2) idx = s - 1;
+  // Last step with inflow, for the report tables. The stage it is kept for follows from the
+  // network alone, never from the command that started the run: the tables of a network print the
+  // same rows after its opening and after any later calculation.
+  // A combined pond keeps it for the stage upstream of it, whose table its inflow closes.
+  if (StageCount == 1 || combined) {
+    const long idx = combined ? s - 1 : s;
     if (RecordedRainComputedRows.Contains(idx)) {
       for (long k = Qc.UBound(3); k >= 1; --k)
         if (Qc(s, c, k) > 0) {

@@ -143,7 +143,8 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
     const long bound = std::max<long>({PondGivenInflowSeries.UBound(3), N, static_cast<long>(PondStepCount(s, c))});
     EnsureSteps(PondGivenInflowSeries, bound);
     EnsureSteps(PondGivenHydrograph, bound);
-    for (long t = 1; t <= PondStepCount(s, c); ++t) PondGivenInflowSeries(s, c, t) = 0;
+    // all of the pond's steps: a longer run before this one leaves nothing beyond this one's end
+    for (long t = 1; t <= PondGivenInflowSeries.UBound(3); ++t) PondGivenInflowSeries(s, c, t) = 0;
 
     std::vector<Single> value(static_cast<size_t>(N) + 1, 0.0f);
     for (long t = 1; t <= N; ++t) {

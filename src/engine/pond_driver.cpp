@@ -78,9 +78,12 @@ void ApplyOptionDefaults(Integer s, Integer c) {
 void RebuildWorkingOutlets(Integer s, Integer c) {
   const Integer n = PondOutletCount(s, c);
   const Integer cases = std::min<Integer>(PondCaseCount(s, c), kSectionCases);
+  // The shape rule below is that of each outlet as entered now: the working type the last run
+  // left behind is the shape before an edit (the routing's preparation copies the same type).
   for (Integer f = 1; f <= n + 1 && f <= kFacilitySlots; ++f)
     for (Integer k = 1; k <= cases; ++k) {
-      if (PondCalcOutletType(s, c, f, k) == 2) PondCalcOrificeDiameter(s, c, f, k) = 0;
+      PondCalcOutletType(s, c, f, k) = PondOutletType(s, c, f > n ? kFacilitySlots : f, k);
+      PondCalcOrificeDiameter(s, c, f, k) = 0;
       PondSectionSillHeight(s, c, f, k) = 0;
     }
   for (Integer f = 1; f <= n + 1 && f <= kFacilitySlots; ++f) {

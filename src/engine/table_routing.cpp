@@ -575,7 +575,7 @@ void TableBody(const ProgressCallback& progress) {
       const int set = R.FujiSet(t);
       bool toC3 = true;
       if (S <= 0) {
-        if (PondRiverLevelEffect(s, c) == 1 || R.hasPump) {
+        if (R.river || R.hasPump) {
           R.V[t] = 0;
         } else {
           if (R.levelRow > R.rows) R.levelRow = 2;
@@ -764,7 +764,8 @@ void TableBody(const ProgressCallback& progress) {
     if (R.waveform == 5 && t < RainRunoffEndStep) continue;
     if (R.waveform == 5 || static_cast<float>(t * R.step) > R.rainEnd) {
       const double h = Round3(R.H[t]);
-      const bool stop = PondRiverLevelEffect(s, c) == 1 ? (R.I[t] == 0 && h <= endLevel) : h <= endLevel;
+      // the pond's river counts only while the data consider the river level
+      const bool stop = R.river ? (R.I[t] == 0 && h <= endLevel) : h <= endLevel;
       if (stop) {
         R.drained = true;
         endStep = t;

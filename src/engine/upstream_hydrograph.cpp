@@ -59,8 +59,8 @@ void AddUpstreamHydrographs() {
   for (Integer p = 1; p <= StagePondCount(su); ++p) most = std::max<long>(most, PondStepCount(su, p));
   EnsureSteps(StageGivenInflowTotal, most);
   EnsureSteps(handover, most);
-  for (Integer p = 1; p <= StagePondCount(su); ++p)
-    for (long k = 1; k <= PondStepCount(su, p); ++k) StageGivenInflowTotal(su, k) = 0;
+  // the stage's whole sum: a longer run before this one leaves nothing beyond this one's end
+  for (long k = 1; k <= StageGivenInflowTotal.UBound(2); ++k) StageGivenInflowTotal(su, k) = 0;
   for (Integer p = 1; p <= StagePondCount(su); ++p)
     for (long k = 1; k <= PondStepCount(su, p); ++k)
       StageGivenInflowTotal(su, k) = StageGivenInflowTotal(su, k) + handover(su, p, k);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/array_access.h"
+#include "model/model_state.h"
 
 namespace model {
 
@@ -40,6 +41,10 @@ vb::Array<vb::Integer, 1> MonthDays = Dimensioned<vb::Integer>(12);
 vb::Integer LegacyUpstreamPondCount = 0;
 vb::Array<vb::String, 1> LegacyUpstreamPondNames = Dimensioned<vb::String>(12);
 vb::Array<vb::Single, 1> LegacyUpstreamTravelTimes = Dimensioned<vb::Single>(12);
+
+vb::Single EffectivePrintPitch() {
+  return PrintPitchMinutes <= 0 || PrintPitchMinutes < TimeStepMinutes ? TimeStepMinutes : PrintPitchMinutes;
+}
 
 vb::Single DischargePitchOfOption(vb::Integer option) {
   static const vb::Single pitches[] = {0.1f, 0.1f, 0.05f, 0.02f, 0.01f};

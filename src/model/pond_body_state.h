@@ -25,6 +25,11 @@ extern vb::Integer DefaultRiverDischargeFormula;
 extern vb::Integer DefaultPeakCutMethod;
 extern vb::Integer DefaultStorageMethod;
 
+// The pitch the tables and the animation print at: the stored print pitch, or the step when that
+// is unset or shorter. The stored pitch is the user's and stays as entered: a step changed and
+// changed back prints and saves as before.
+vb::Single EffectivePrintPitch();
+
 // Discharge pitch (m) of a level-pitch option 1 to 4 (an unset option 0 counts as 1), as the
 // calculation gives every pond it runs; 0 for any other option.
 vb::Single DischargePitchOfOption(vb::Integer option);

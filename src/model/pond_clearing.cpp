@@ -7,6 +7,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
+#include "model/rain_screen_state.h"
 
 namespace model {
 
@@ -300,6 +301,17 @@ void ClearChannelPondData(vb::Integer& kind) {
   for (auto* a : EnteredSectionShape()) ZeroIfPresent(*a, s, c, 1, 1);
 }
 
+void ClearDataFileGlobals() {
+  GuidelineInfiltration = 0;
+  CircularOrifice = 0;
+  RainPatternArea = 0;
+  RainPatternNumber = 0;
+  RecordedRainFactor = 0;
+  RainPatternPlace1.clear();
+  RainPatternPlace2.clear();
+  RainPatternPlace3.clear();
+}
+
 void ClearPondForReading() {
   const long s = CurrentStage;
   const long c = CurrentColumn;
@@ -326,12 +338,7 @@ void ClearPondForReading() {
     PondRouteArea(s, c, i) = 0;
     PondRouteVolume(s, c, i) = 0;
   }
-  GuidelineInfiltration = 0;
-  CircularOrifice = 0;
-  RainPatternNumber = 0;
-  RecordedRainFactor = 0;
-  RainPatternPlace1.clear();
-  RainPatternPlace2.clear();
+  ClearDataFileGlobals();
   for (long i = 1; i <= kCatchmentRows; ++i) {
     ClearCatchmentRow(s, c, i);
     PondRowTrenchUnitVoid(s, c, i) = 0;

@@ -76,6 +76,9 @@ struct KeptLevelTable {
 struct SaveState {
   vb::Integer startStage = 0, startColumn = 0;
   bool lateral = false;
+  // The step count the file carries for the current pond: derived from the inputs for the file
+  // alone, while the pond keeps the count its data gave, which the next calculation counts from.
+  vb::Long fileStepCount = 0;
   KeptLevelTable kept[kMaxStages + 1][kMaxPondsPerStage + 1];
 };
 
@@ -195,27 +198,26 @@ void PrepareCurrentPond(SaveState& st) {
   const long c = CurrentColumn;
   // Step count of the pond's hydrograph; a zero step leaves the count as it was. It comes from the
   // duration as the file carries it, so that reading the file back derives the same count.
+  vb::Long& steps = st.fileStepCount;
+  steps = PondStepCount(s, c);
   const double hours = DataSingleAsWritten(PondRainDurationHours(s, c));
   const double d = hours >= 24 ? hours : 24.0;
   if (TimeStepMinutes > 0) {
     if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
-      if (*n < std::numeric_limits<vb::Long>::max()) PondStepCount(s, c) = *n + 1;
+      if (*n < std::numeric_limits<vb::Long>::max()) steps = *n + 1;
     }
   }
   if (st.lateral && PondHasOutlets(s, c) == 2) {
     if (PondChannelInflowMethod(s, c) == 1) {
       if (PondRainWaveform(s, c) == 5) {
-        PondStepCount(s, c) = PondRecordedRainRows(s, c);
+        steps = PondRecordedRainRows(s, c);
       } else if (PondArrivalTime(s, c) > 0) {
         if (auto n = WholeFitting<vb::Long>(hours * 60.0 / PondArrivalTime(s, c) + 0.99)) {
-          PondStepCount(s, c) = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
+          steps = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
         }
       }
     } else if (PondChannelInflowMethod(s, c) == 2) {
-      SetIfPresent(PondStepCount, PondChannelInflowCount.Contains(s, c)
-                                      ? PondChannelInflowCount(s, c)
-                                      : vb::Integer{0},
-                   s, c);
+      steps = PondChannelInflowCount.Contains(s, c) ? PondChannelInflowCount(s, c) : vb::Integer{0};
     }
   }
   // The pitch as the calculation gives it, so that a save the menu follows with a calculation
@@ -301,6 +303,22 @@ void WriteWholeFile(const vb::String& path) {
   CloseDataFile(kDataSlot);
 }
 
+// Writes with the file's step count in the current pond's place, and gives the pond its own count
+// back however the writing ends (a negative count is written and kept as 0).
+template <class F>
+void WriteFileStepCount(const SaveState& st, F write) {
+  const long s = st.startStage, c = st.startColumn;
+  const vb::Long own = std::max<vb::Long>(PondStepCount(s, c), 0);
+  PondStepCount(s, c) = st.fileStepCount;
+  try {
+    write();
+  } catch (...) {
+    PondStepCount(s, c) = own;
+    throw;
+  }
+  PondStepCount(s, c) = own;
+}
+
 }  // namespace
 
 bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String&)>& setCaption) {
@@ -347,7 +365,7 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
   // Up to a hundred attempts; every one is the user's choice.
   for (int attempt = 0; attempt < 100; ++attempt) {
     try {
-      WriteWholeFile(path);
+      WriteFileStepCount(st, [&] { WriteWholeFile(path); });
       if (CalcContext == 100) {
         SavedPrintStartNumber = PrintStartNumber;
         SavedPrintFirstNumberedPage = PrintFirstNumberedPage;
@@ -711,7 +729,10 @@ void LoadProjectFile(vb::String& path) {
     DataErrorState = state;
   };
 
+  // A pond read into the network clears its own slots; a whole file replaces the network, whose
+  // arrays the reading dimensions anew, and the data-wide values start as a fresh program has them.
   if (CalcContext != 100) ClearPondForReading();
+  else ClearDataFileGlobals();
   if (DrawingOnPrinter == 0) {
     for (long k = 1; k <= 10; ++k) PrintChapterFlags(k) = 0;
   }

@@ -10,6 +10,7 @@
 #include "model/array_access.h"
 #include "model/file_names.h"
 #include "model/model_state.h"
+#include "model/pond_body_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
@@ -125,10 +126,10 @@ bool SplitsOutflow(int s, int c) {
 void SetTimeFormatsAndTitles(int& selected) {
   PrintStepFormat = StepFormat(TimeStepMinutes, false);
   PrintStepFormatWide = StepFormat(TimeStepMinutes, true);
-  if (PrintPitchMinutes <= 0 || PrintPitchMinutes < TimeStepMinutes) PrintPitchMinutes = TimeStepMinutes;
-  PrintOutputStepFormat = StepFormat(PrintPitchMinutes, false);
-  PrintOutputStepFormatWide = StepFormat(PrintPitchMinutes, true);
-  PrintPitchSteps = TimeStepMinutes > 0 ? vb::CInt(PrintPitchMinutes / TimeStepMinutes) : Integer{1};
+  const vb::Single pitch = EffectivePrintPitch();
+  PrintOutputStepFormat = StepFormat(pitch, false);
+  PrintOutputStepFormatWide = StepFormat(pitch, true);
+  PrintPitchSteps = TimeStepMinutes > 0 ? vb::CInt(pitch / TimeStepMinutes) : Integer{1};
   selected = 0;
   const int stages = static_cast<int>(StageBound());
   for (int s = 1; s <= stages && s <= 10; ++s)

@@ -7,6 +7,7 @@
 
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
+#include "model/pond_body_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -195,10 +196,10 @@ void TimeTableHeading(const vb::String& title, const vb::String& stepFormat, con
     line(vb::Space(4) + "(実績降雨  " + Get(PondRecordedRainStartDate, s, c) + " " + Get(PondRecordedRainStartTime, s, c) + " ～ " +
          Get(PondRecordedRainEndDate, s, c) + " " + Get(PondRecordedRainEndTime, s, c) + ")");
   }
-  if (PrintPitchMinutes > TimeStepMinutes) {
+  if (EffectivePrintPitch() > TimeStepMinutes) {
     PrintCurrentLine += 1;
     line(vb::Space(2) + "計算は" + vb::Format(TimeStepMinutes, stepFormat) + "(分)毎に行っていますが､出力はピーク時間前後を除き" +
-         vb::Format(PrintPitchMinutes, pitchFormat) + "(分)毎に行っています");
+         vb::Format(EffectivePrintPitch(), pitchFormat) + "(分)毎に行っています");
   }
   PrintCurrentLine += 1;
 }

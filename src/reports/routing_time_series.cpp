@@ -174,12 +174,12 @@ void PrintCaseCutOffLine(int s, int c, int k) {
 }
 
 void PrintPitchNote(int indent) {
-  if (PrintPitchMinutes <= TimeStepMinutes) return;
+  if (EffectivePrintPitch() <= TimeStepMinutes) return;
   PrintCurrentLine += 1;
   print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
                      vb::Space(indent) + "計算は" + vb::Format(TimeStepMinutes, PrintStepFormat) +
                          "(分)毎に行っていますが､出力はピーク時間前後を除き" +
-                         vb::Format(PrintPitchMinutes, PrintOutputStepFormat) + "(分)毎に行っています",
+                         vb::Format(EffectivePrintPitch(), PrintOutputStepFormat) + "(分)毎に行っています",
                      0, 4, 0);
 }
 

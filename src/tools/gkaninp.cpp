@@ -718,7 +718,9 @@ void GkaninpForm::ShowResults(bool storage) {
     (SimpleRcEntered == 1 ? Option5 : Option6).SetValue(true);
     ShowToolField(Text1, SimpleRc, "##0.000");
   }
-  Option8.SetValue(true);
+  // The time item shows あり while the results rest on a changed time, as the rc item does for an
+  // entered rc: なし then switches it off, and the next recalculation takes the computed time.
+  (SimpleRecalcTi == 1 ? Option7 : Option8).SetValue(true);
   if (two) {
     (SimpleRecalcValueChoice == 2 ? Option10 : Option9).SetValue(true);
     ShowToolField(Text12, SimpleCandidateTi(SimpleRecalcValueChoice == 2 ? 2 : 1), "#######0.000");
@@ -870,6 +872,9 @@ bool GkaninpForm::Recalculate() {
   }
   if (stop == SimpleStop::None) {
     if (rcEntered) SimpleRcEntered = 1;
+    // The evaluation turns the time item off; results that rest on a changed time keep it on, so
+    // that なし is a change and the next recalculation takes the computed time again.
+    if (!atComputedTime && SimpleLongResultTime == 1) SimpleRecalcTi = 1;
     if (atComputedTime) KeepComputedTimes();
     ShowResults(storage);
   } else {

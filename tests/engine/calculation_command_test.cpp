@@ -274,9 +274,11 @@ TEST_F(CommandTest, FujiCriterionFollowsEachPond) {
   Pond(1, 2, 1);
   PondOutletType(1, 1, 1, 1) = 0;
   PondCalcOutletType(1, 1, 1, 1) = 0;
+  PondOutletType(1, 1, 11, 1) = 8;
   PondCalcOutletType(1, 1, 2, 1) = 8;
   PondOutletType(1, 2, 1, 1) = 1;
   PondCalcOutletType(1, 2, 1, 1) = 1;
+  PondOutletType(1, 2, 11, 1) = 8;
   PondCalcOutletType(1, 2, 2, 1) = 8;
   vb::Integer seen[3] = {};
   Services().dispatchPondRouting = [&](vb::Integer, const ProgressCallback&, vb::Integer) {

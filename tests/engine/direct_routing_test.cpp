@@ -286,6 +286,29 @@ class RiverPond : public OneOrificePond {
   }
 };
 
+// The data's river switched off leaves the pond's own river setting in place; it counts for
+// nothing then: a trickle that goes on after the flood ends the routing as for a pond without one.
+TEST_F(RiverPond, APondsRiverCountsForNothingWhileTheDataIgnoreTheRiver) {
+  for (int method : {1, 2}) {
+    long end[2] = {};
+    for (int effect : {2, 1}) {
+      Against(0, method);
+      RiverLevelConsidered = 2;
+      PondRiverLevelEffect(1, 1) = static_cast<vb::Integer>(effect);
+      for (long t = 302; t <= 900; ++t) PondInflowSeries(1, 1, t) = 0.000001;
+      if (method == 2) {
+        BuildLevelDischargeStorageTable();
+        RoutePondByStorageTable(nullptr);
+      } else {
+        RouteSinglePondDirect(nullptr);
+      }
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+      end[effect - 1] = PondCaseEndStep(1, 1, 1);
+    }
+    EXPECT_EQ(end[0], end[1]) << "method " << method;
+  }
+}
+
 TEST_F(RiverPond, DirectAndTableRouteAgainstTheRiverAtAnyDatum) {
   for (int method : {1, 2}) {
     Against(0, method);

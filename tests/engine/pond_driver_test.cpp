@@ -34,7 +34,7 @@ class PondDriverTest : public DriverTest {
 };
 
 TEST_F(PondDriverTest, CircularOrificeBecomesItsEquivalentSquare) {
-  PondCalcOutletType(1, 1, 1, 1) = 2;
+  PondOutletType(1, 1, 1, 1) = 2;
   PondOutletWidth(1, 1, 1, 1) = 0.5f;
   RunRunoffModelCalculation(1, 1, 1);
   EXPECT_NEAR(PondCalcOutletWidth(1, 1, 1, 1), 0.4431, 1e-4);
@@ -46,6 +46,29 @@ TEST_F(PondDriverTest, CircularOrificeBecomesItsEquivalentSquare) {
   EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.5f);
   EXPECT_EQ(PondCalcOutletHeight(1, 1, 1, 1), 0);
   EXPECT_DOUBLE_EQ(PondSectionSillHeight(1, 1, 1, 1), 10.0);
+}
+
+// An outlet's shape edited between two runs (the outlet screen writes the entered type): the run
+// right after the edit takes the rule of the new shape, not of the shape the last run left in the
+// working copy.
+TEST_F(PondDriverTest, AnEditedShapeTakesItsOwnRuleAtOnce) {
+  PondOutletType(1, 1, 1, 1) = 1;
+  PondOutletWidth(1, 1, 1, 1) = 0.5f;
+  PondOutletHeight(1, 1, 1, 1) = 0.3f;
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_FLOAT_EQ(PondCalcOutletHeight(1, 1, 1, 1), 0.3f);
+  PondOutletType(1, 1, 1, 1) = 2;  // a circle of diameter 0.5, converted
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_EQ(PondCalcOutletType(1, 1, 1, 1), 2);
+  EXPECT_NEAR(PondCalcOutletWidth(1, 1, 1, 1), 0.4431, 1e-4);
+  EXPECT_EQ(PondCalcOutletWidth(1, 1, 1, 1), PondCalcOutletHeight(1, 1, 1, 1));
+  EXPECT_DOUBLE_EQ(PondSectionSillHeight(1, 1, 1, 1), 10.028);
+  PondOutletType(1, 1, 1, 1) = 1;  // back to the rectangle: its own size and sill, no diameter
+  RunRunoffModelCalculation(1, 1, 1);
+  EXPECT_FLOAT_EQ(PondCalcOutletWidth(1, 1, 1, 1), 0.5f);
+  EXPECT_FLOAT_EQ(PondCalcOutletHeight(1, 1, 1, 1), 0.3f);
+  EXPECT_DOUBLE_EQ(PondSectionSillHeight(1, 1, 1, 1), 10.0);
+  EXPECT_EQ(PondCalcOrificeDiameter(1, 1, 1, 1), 0);
 }
 
 TEST_F(PondDriverTest, StepCountsAndSettings) {

@@ -112,8 +112,11 @@ TEST_F(ProjectFileTest, PondFileReadsBackAndWritesTheSameBytes) {
   // back derives the same count.
   TimeStepMinutes = 300;
   PondRainDurationHours(1, 2) = 12345678;
+  const vb::Long own = PondStepCount(1, 2);
   ASSERT_TRUE(SaveProjectFile(second));
-  EXPECT_EQ(PondStepCount(1, 2), 12345681);
+  EXPECT_NE(Bytes(second).find("\r\n12345681,"), std::string::npos);
+  // the file's count is the file's: the pond keeps the count the next calculation counts from
+  EXPECT_EQ(PondStepCount(1, 2), own);
   LoadProjectFile(second);
   ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
   ASSERT_TRUE(SaveProjectFile(third));

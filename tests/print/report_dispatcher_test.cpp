@@ -373,7 +373,9 @@ TEST_F(DispatcherTest, StepFormatsAndPitch) {
   Run(1);
   EXPECT_EQ(PrintStepFormat, "####0.0");
   EXPECT_EQ(PrintStepFormatWide, "######0.0");
-  EXPECT_FLOAT_EQ(PrintPitchMinutes, 0.5f);
+  // a pitch shorter than the step prints at the step; the entered pitch stays for the file
+  EXPECT_FLOAT_EQ(EffectivePrintPitch(), 0.5f);
+  EXPECT_FLOAT_EQ(PrintPitchMinutes, 0.2f);
   EXPECT_EQ(PrintPitchSteps, 1);
   TimeStepMinutes = 10;
   PrintPitchMinutes = 30;

@@ -6,7 +6,10 @@ the result values page of every pond against the road's own rational formula and
 routing; an orifice width changed in one pond's chain; the project saved, the program ended,
 started again and the project reopened; the final pond's chain walked again with nothing changed,
 twice, and with the river turned on and off (every pond's figures and the saved file the same);
-the whole design report saved as PDF through the print-content screen and the preview window."""
+the whole design report saved as PDF through the print-content screen and the preview window;
+then the infiltration guideline in use, a stage-1 pond's orifice made a circle computed as a
+circle, and the final pond's river turned on with a typed level, its chain walked twice and the
+river turned off: the circle stays a circle and every pond shows the same figures."""
 import os
 import re
 import shutil
@@ -290,9 +293,16 @@ class Road(roadlib.Checks):
         p.form("ZInput")
         if start:
             start()
-        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", "Modelinput"),
-                          ("Modelinput", "Kouujoken"), ("Kouujoken", "horyusisetu")):
+        catchment, outlets = self.screens()
+        for form, nxt in (("ZInput", "Sekkeishurui"), ("Sekkeishurui", catchment),
+                          (catchment, "Kouujoken"), ("Kouujoken", outlets)):
             self.next_screen(form, nxt)
+
+    def screens(self):
+        """The catchment and outlet screens of the data: the guideline's once it is in use."""
+        if getattr(self, "guideline", False):
+            return "ModelinputUsui", "horyusisetuSinto"
+        return "Modelinput", "horyusisetu"
 
     def edit_orifice(self, pond, width):
         p = self.p
@@ -310,13 +320,17 @@ class Road(roadlib.Checks):
         pond["width"] = width
 
     # ---- the final pond's chain walked again ----
-    def walk_chain(self, pond, river=None):
+    def walk_chain(self, pond, river=None, guideline=None, river_level=None):
         """Walks the pond's whole chain with nothing typed and saves over its file. river True
         turns the data's river level on at the start screen (もぐりｵﾘﾌｨｽ公式; the pond's own
-        river screen left as it comes), False turns it off, None leaves it."""
+        river screen left as it comes, or given typed levels river_level), False turns it off,
+        None leaves it. guideline True puts the infiltration guideline in use."""
         p = self.p
 
         def start():
+            if guideline:
+                p.click("ZInput", "Option6")   # 雨水浸透施設技術指針(案) 使用する
+                self.guideline = True
             if river is True:
                 p.click("ZInput", "Option1")   # 河川水位の影響 考慮する
                 p.click("ZInput", "Option11")  # もぐりｵﾘﾌｨｽ公式
@@ -324,15 +338,47 @@ class Road(roadlib.Checks):
             elif river is False:
                 p.click("ZInput", "Option2")   # 考慮しない
         self.chain_to_outlets(pond, start)
-        self.next_screen("horyusisetu", "hfv")
+        self.next_screen(self.screens()[1], "hfv")
         if river is True:
             self.next_screen("hfv", "kadojoken")
+            if river_level is not None:
+                p.click("kadojoken", "Option3")   # the river level acts on the pond
+                p.click("kadojoken", "Option6")   # levels typed
+                for step in range(1, 4):
+                    p.enter_cell("kadojoken", "fb", step, 2, river_level)
             p.screenshot(f"{pond['name']}-river-screen")
             self.next_screen("kadojoken", "fileout")
         else:
             self.next_screen("hfv", "fileout")
         self.save_pond(pond)
         self.leave_chain()
+
+    def make_circle(self, pond, diameter):
+        """Facility 1 of the pond made a circular orifice of that diameter on the guideline's
+        outlet screen, computed as a circle (円形断面で計算)."""
+        p = self.p
+        f = "horyusisetuSinto"
+        self.chain_to_outlets(pond)
+        rect, _ = p.cell(f, "fa", 3, 1)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.choose(f, "Combo2", 1)              # 円形オリフィス
+        p.control(f, "Frame5")
+        p.enter_field(f, "Text15", diameter)
+        if not p.no_message():
+            raise RoadFailure(f"the diameter {diameter}: {p.message().text()!r}")
+        p.click(f, "Option32")                # 円形断面で計算
+        p.screenshot(f"{pond['name']}-outlets-circle")
+        self.next_screen(f, "hfv")
+        self.next_screen("hfv", "fileout")
+        self.save_pond(pond)
+        self.leave_chain()
+
+    def guideline_line(self, pond):
+        """The line of the pond file that holds the infiltration guideline's use and the treatment
+        of circular orifices."""
+        with open(self.pond_path(pond), "rb") as fh:
+            lines = fh.read().split(b"\r\n")
+        return next((x for x in lines if re.match(rb"^[12],[12],0,0,\"", x)), None)
 
     def add_trench(self, pond):
         """Adds an infiltration trench (type 5) at the orifice's sill as the pond's second
@@ -610,6 +656,39 @@ def road(binary, work):
             rows = routed_rows(routing_chapter(text, trench["header"]))
             r.check(f"report: {trench['name']}'s routing rows show outflow, level and storage", rows >= 3,
                     f"{rows} rows with a value beside the inflow")
+
+        r.phase("report read")
+        # The guideline in use and a stage-1 pond with a circular orifice computed as a circle,
+        # no river of its own: the final pond's river turned on (もぐりｵﾘﾌｨｽ公式, a typed level),
+        # its chain walked twice, the river turned off. The circle stays a circle: the stage-1
+        # pond shows the same figures each time, and the circle setting saved does not change.
+        r.walk_chain(FINAL, guideline=True)
+        circle = PONDS[0]
+        r.make_circle(circle, 0.21)
+        r.make_current(FINAL)
+        base = r.figures(PONDS, FINAL)
+        r.check("the circle: the pond's figures are on the page", base[circle["name"]] is not None)
+        r.check("the circle: the pond's figures are the circle's, not the square's before",
+                base[circle["name"]] != before[circle["name"]], f"now {base[circle['name']]}")
+        line = r.guideline_line(circle)
+        r.check("the circle: its pond file says 円形断面で計算", line is not None and line.startswith(b"2,2,"),
+                f"the line is {line!r}")
+        r.walk_chain(FINAL, river=True, river_level=0.1)
+        on = r.figures(PONDS, FINAL)
+        r.walk_chain(FINAL, river=True)
+        again = r.figures(PONDS, FINAL)
+        r.check(f"the river on: {circle['name']} shows the circle's figures", on[circle["name"]] == base[circle["name"]],
+                f"now {on[circle['name']]}, before {base[circle['name']]}")
+        r.check(f"the river on, walked again: every pond shows the same figures", again == on,
+                f"now {again}, before {on}")
+        final_line = r.guideline_line(FINAL)
+        r.check("the river on: the final pond's file keeps 円形断面で計算",
+                final_line is not None and final_line.startswith(b"2,2,"), f"the line is {final_line!r}")
+        r.walk_chain(FINAL, river=False)
+        r.same_as_before("the river turned off after the circle", PONDS, base)
+        final_line = r.guideline_line(FINAL)
+        r.check("the river off: the final pond's file keeps 円形断面で計算",
+                final_line is not None and final_line.startswith(b"2,2,"), f"the line is {final_line!r}")
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")

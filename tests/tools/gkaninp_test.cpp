@@ -767,4 +767,85 @@ TEST_F(GkaninpTest, ButtonsTowardsTheBuiltScreensAreEnabledInTheProgram) {
   Open(ui, [&](GkaninpForm& f) { EXPECT_TRUE(f.Command20.Enabled()); });  // mixed-area condition 1
 }
 
+// The rc and time items changed and changed back: the screen, the results and the printed sheet
+// are those of a fresh calculation, whichever button computes last. A failure names the history
+// and the first value that differs.
+TEST_F(GkaninpTest, TheRecalculationItemsChangedBackGiveTheFreshFigures) {
+  using Step = std::function<void(vb::ScreenDriver&, GkaninpForm&)>;
+  const Step rc20 = [](vb::ScreenDriver& ui, GkaninpForm& f) {
+    ui.Click(f.Option5);
+    Enter(ui, f.Text1, "20");
+  };
+  const Step time50 = [](vb::ScreenDriver& ui, GkaninpForm& f) {
+    ui.Click(f.Option7);
+    ui.Retype(f.Text12, "50");
+    ui.Focus(f.Text2);
+  };
+  const Step rcOff = [](vb::ScreenDriver& ui, GkaninpForm& f) { ui.Click(f.Option6); };
+  const Step timeOff = [](vb::ScreenDriver& ui, GkaninpForm& f) { ui.Click(f.Option8); };
+  const Step recalc = [](vb::ScreenDriver& ui, GkaninpForm& f) { ui.Click(f.Command2); };
+  const Step calc = [](vb::ScreenDriver& ui, GkaninpForm& f) { ui.Click(f.Command3); };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } histories[] = {
+      {"rc あり recomputed, なし, 計算実行", {rc20, recalc, rcOff, calc}},
+      {"rc あり recomputed, なし, 再計算開始", {rc20, recalc, rcOff, recalc}},
+      {"rc あり typed only, なし, 計算実行", {rc20, rcOff, calc}},
+      {"時間変更 recomputed, なし, 計算実行", {time50, recalc, timeOff, calc}},
+      {"時間変更 recomputed, なし, 再計算開始", {time50, recalc, timeOff, recalc}},
+      {"rc and time recomputed, both なし, 再計算開始", {rc20, time50, recalc, rcOff, timeOff, recalc}},
+      {"rc recomputed, then time recomputed, both なし, 計算実行", {rc20, recalc, time50, recalc, rcOff, timeOff, calc}},
+  };
+  auto fingerprint = [](GkaninpForm& f) {
+    std::vector<std::string> v = {
+        "volume " + FormatNumberPadded(LastSimpleVolume, "0.000000"),
+        "rc " + FormatNumberPadded(SimpleRc, "0.000000"),
+        "rc entered " + std::to_string(SimpleRcEntered),
+        "candidates " + std::to_string(SimpleCandidateCount),
+        "changed time " + std::to_string(SimpleLongResultTime),
+        "Text1 " + f.Text1.Text(),
+        "Text12 " + f.Text12.Text(),
+    };
+    for (long k = 1; k <= kSimpleCandidates; ++k) {
+      v.push_back("ti " + FormatNumberPadded(SimpleCandidateTi(k), "0.000000"));
+      v.push_back("V " + FormatNumberPadded(SimpleCandidateVolume(k), "0.000000"));
+      v.push_back("Label19 " + f.Label19[static_cast<int>(k - 1)].Caption());
+      v.push_back("Label18 " + f.Label18[static_cast<int>(k - 1)].Caption());
+    }
+    return v;
+  };
+  auto firstDifference = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) return "fresh " + a[i] + ", after " + b[i];
+    return std::string();
+  };
+  std::vector<std::string> fresh;
+  std::string freshSheet;
+  {
+    Data();
+    vb::ScreenDriver ui;
+    Open(ui, [&](GkaninpForm& f) { fresh = fingerprint(f); });
+    freshSheet = PrintedSheet();
+  }
+  ASSERT_EQ(fresh.front(), "volume " + FormatNumberPadded(2700, "0.000000"));
+  for (const auto& h : histories) {
+    Data();
+    vb::ScreenDriver ui;
+    std::vector<std::string> after;
+    Open(ui, [&](GkaninpForm& f) {
+      for (const Step& step : h.steps) step(ui, f);
+      after = fingerprint(f);
+    });
+    EXPECT_EQ(firstDifference(fresh, after), "") << h.name;
+    const auto parts = [](const std::string& sheet) {
+      std::vector<std::string> v;
+      for (size_t at = 0, bar; (bar = sheet.find('|', at)) != std::string::npos; at = bar + 1)
+        v.push_back("sheet " + sheet.substr(at, bar - at));
+      return v;
+    };
+    EXPECT_EQ(firstDifference(parts(freshSheet), parts(PrintedSheet())), "") << h.name;
+  }
+}
+
 }  // namespace

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -28,6 +28,19 @@
 #include "platform/runtime/vb.h"
 #include "ui/common/show_screen.h"
 #include "ui/main/modelmenu.h"
+#include "app/sekkeishurui.h"
+#include "app/startup.h"
+#include "river/kadojoken.h"
+#include "ui/facilities/horyusisetu_sinto.h"
+#include "ui/pond/fileout.h"
+#include "ui/pond/hfv.h"
+#include "ui/pond/jiseki.h"
+#include "ui/pond/horyusisetu.h"
+#include "ui/pond/kouujoken.h"
+#include "ui/pond/modelinput.h"
+#include "ui/pond/modelinput_usui.h"
+#include "ui/pond/z_input.h"
+#include "ui/pond/zike_in_kei.h"
 
 namespace {
 
@@ -224,11 +237,12 @@ struct History {
   std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> run;
 };
 
-// Types a step into the window's step field and leaves it, as a user does.
+// Types a step into the window's step field and leaves it, as a user does, for the page the open
+// shows (another page reads its series back from the result work file, at the file's precision).
 void TypeStep(vb::ScreenDriver& ui, ModelmenuForm& m, float step) {
   ui.Focus(m.Text2);
   ui.Retype(m.Text2, model::FormatNumberPadded(step, "##0.0"));
-  ui.Click(m.Option24);
+  ui.Click(m.Option23);
 }
 
 // Runs f on every pond of the network as the current pond, then computes.
@@ -243,6 +257,27 @@ bool EveryPond(vb::ScreenDriver& ui, ModelmenuForm& m, F f) {
   model::CurrentColumn = c0;
   Compute(ui, m);
   return any;
+}
+
+// Every entered outlet of shape `from` (each case of each pond) given shape `to`, computed, and
+// given its shape back; false when no pond has such an outlet.
+std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> SwapShapes(vb::Integer from, vb::Integer to) {
+  return [=](vb::ScreenDriver& ui, ModelmenuForm& m) {
+    std::vector<std::array<long, 4>> swapped;
+    EveryPond(ui, m, [&](vb::Integer s, vb::Integer c) {
+      for (long k = 1; k <= model::PondCaseCount(s, c); ++k)
+        for (long i = 1; i <= model::PondOutletCount(s, c); ++i)
+          if (model::PondOutletType(s, c, i, k) == from) {
+            model::PondOutletType(s, c, i, k) = to;
+            swapped.push_back({s, c, i, k});
+          }
+      return true;
+    });
+    if (swapped.empty()) return false;
+    for (const auto& [s, c, i, k] : swapped) model::PondOutletType(s, c, i, k) = from;
+    Compute(ui, m);
+    return true;
+  };
 }
 
 std::vector<History> Histories() {
@@ -318,24 +353,9 @@ std::vector<History> Histories() {
          compute(ui, m);
          return true;
        }},
+      {"the circular orifices made rectangles and back", SwapShapes(2, 1)},
+      {"the rectangular orifices made circles and back", SwapShapes(1, 2)},
   };
-}
-
-// Histories that still give other figures, for faults not mended yet; the test prints what
-// differs instead of failing, so that the table shows what is left:
-// - the open of a file leaves what the earlier file held in the slots the new one does not fill;
-// - a longer run's values stay beyond the end of a shorter run's series, and a routed area of the
-//   step typed back differs in the last bit;
-// - the save writes the cut-off step count into the pond (CutOffMultiple times the duration), and
-//   the next calculation counts from it: the end time of the hydrograph output, saved in the
-//   trailer, moves (a lateral pond multiplies the count by its arrival steps);
-// - the open's calculation of a network leaves the per-stage count of recorded-rain rows unset.
-const char* KnownLeak(const std::string& history, const std::string& difference) {
-  if (history.rfind("after ", 0) == 0) return "the open keeps the earlier file's slots";
-  if (history == "the step halved on the window and typed back") return "series kept beyond the run's end";
-  if (history == "saved twice with a calculation between") return "the save's step count";
-  if (difference.rfind("RecordedRainComputedRows", 0) == 0) return "the per-stage recorded-rain count";
-  return nullptr;
 }
 
 class CalculationHistoryTest : public CalculationHistory {};
@@ -358,6 +378,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     if (other.mode == file.mode && other.name != file.name && other.name.rfind("body_602", 0) == 0) {
       histories.emplace_back("after " + other.name, [&, other] {
         OpenFile(ui, m, other.name);
+        OpenFile(ui, m, file.name);
         return true;
       });
       break;
@@ -366,13 +387,7 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     ui.ClearRecord();
     OpenFile(ui, m, file.name);
     if (!run()) continue;
-    const std::string difference = FirstDifference(fresh, Take(file.name));
-    if (const char* why = KnownLeak(name, difference)) {
-      // Not mended yet: reported, not asserted, so that the table shows what is left.
-      if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
-      continue;
-    }
-    EXPECT_EQ(difference, "") << file.name << ", " << name;
+    EXPECT_EQ(FirstDifference(fresh, Take(file.name)), "") << file.name << ", " << name;
   }
 
   // Saved, computed again and saved again with no change: the same bytes as the first save.
@@ -383,14 +398,139 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
   Fingerprint a, b;
   a.parts["saved"] = LinesOf(first);
   b.parts["saved"] = LinesOf(second);
-  const std::string name = "saved twice with a calculation between", difference = FirstDifference(a, b);
-  if (const char* why = KnownLeak(name, difference)) {
-    if (!difference.empty()) std::cout << "[ KNOWN    ] " << file.name << ", " << name << " (" << why << "): " << difference << "\n";
-  } else {
-    EXPECT_EQ(difference, "") << file.name << ", " << name;
-  }
+  EXPECT_EQ(FirstDifference(a, b), "") << file.name << ", saved twice with a calculation between";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CalculationHistoryTest, ::testing::ValuesIn(DataFiles()), ShardName);
+
+// The chain a user walks with 次画面 from a pond's menu to the calculation, walked headless on the
+// real screens with nothing typed: twice, then with the data's river turned on (もぐりｵﾘﾌｨｽ公式,
+// the pond's river levels typed), twice, and off again. Every walk leaves every pond's figures as
+// the walk before with the same inputs left them. A network walks its final pond's chain.
+class ChainWalkHistoryTest : public CalculationHistory {
+ protected:
+  void SetUp() override {
+    CalculationHistory::SetUp();
+    UseRealScreens();
+    app::InstallModelServices();
+  }
+
+  // Walks pond (s, c)'s chain; river 1 turns the river on at the start screen, 2 off, 0 leaves it.
+  void Walk(vb::ScreenDriver& ui, ModelmenuForm& m, long s, long c, int river) {
+    road_.clear();
+    const auto next = [&](const char* name) {
+      return [&, name](auto& f) {
+        road_ += std::string(road_.empty() ? "" : " → ") + name;
+        ui.Click(f.Command21);
+      };
+    };
+    ui.OnModal<ui::ZInputForm>([&, river](ui::ZInputForm& f) {
+      road_ += "ZInput";
+      if (river == 1) {
+        ui.Click(f.Option1);
+        ui.Click(f.Option11);
+      } else if (river == 2) {
+        ui.Click(f.Option2);
+      }
+      ui.Click(f.Command21);
+    });
+    ui.OnModal<app::SekkeishuruiForm>(next("Sekkeishurui"));
+    ui.OnModal<ui::ModelinputForm>(next("Modelinput"));
+    ui.OnModal<ui::ModelinputUsuiForm>(next("ModelinputUsui"));
+    ui.OnModal<ui::JisekiForm>(next("jiseki"));
+    ui.OnModal<ui::KouujokenForm>([&](ui::KouujokenForm& f) {
+      road_ += " → Kouujoken";
+      ui.Click(f.Command21);
+      if (f.Loaded()) ui.Click(f.Command21);
+    });
+    ui.OnModal<ui::HoryusisetuForm>(next("horyusisetu"));
+    ui.OnModal<ui::HoryusisetuSintoForm>(next("horyusisetuSinto"));
+    ui.OnModal<ui::HfvForm>(next("hfv"));
+    ui.OnModal<river::KadojokenForm>([&](river::KadojokenForm& f) {
+      road_ += " → kadojoken";
+      ui.Click(f.Option3);  // the river level acts on the pond
+      ui.Click(f.Option6);  // levels typed
+      const long ps = model::CurrentStage, pc = model::CurrentColumn;
+      for (long t = 1; t <= model::PondRiverLevel.UBound(3); ++t)
+        model::PondRiverLevel(ps, pc, t) = model::PondSillHeight(ps, pc, 1) + 0.1;
+      ui.Click(f.Command21);
+    });
+    const std::string file = model::PondFileNames(s, c);
+    ui.OnModal<ui::FileoutForm>([&, file](ui::FileoutForm& f) {
+      road_ += " → fileout";
+      ui.AnswerFile(file);
+      Release(ui, f.Command6);
+      ui.Click(f.Command21);
+    });
+    ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
+      if (road_.empty()) {
+        ui.Click(f.Command3);  // 入力: the chain
+        if (f.Loaded()) ui.Click(f.Command4);
+      } else {
+        ui.Click(f.Command4);
+      }
+    });
+    ui.Click(*m.PondLabel(s, model::PondPositionOfIndex(s, c)));
+  }
+
+  std::string road_;
+};
+
+TEST_P(ChainWalkHistoryTest, TheChainWalkedAgainGivesTheSameFigures) {
+  const DataFile& file = GetParam();
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  OpenFile(ui, m, file.name);
+  ASSERT_EQ(model::DataErrorState, 0) << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().front());
+  ASSERT_TRUE(model::PondMaxDischarge.IsDimensioned());
+  const long s = model::StageBound(), c = 1;
+  ASSERT_FALSE(model::PondFileNames(s, c).empty());
+  const Fingerprint fresh = Take(file.name);
+  const struct {
+    const char* name;
+    int river;
+    const char* sameAs;  // the walk whose figures this walk must give
+  } walks[] = {
+      // the screens show what the file holds by their own rules (derived values, defaults of
+      // fields the file leaves empty), and the first walk takes them
+      {"the chain walked once", 0, nullptr},
+      {"the chain walked twice", 0, "the chain walked once"},
+      {"the river turned on", 1, nullptr},
+      {"the river on, the chain walked again", 0, "the river turned on"},
+      {"the river on, the chain walked with it on again", 1, "the river turned on"},
+      {"the river turned off", 2, "the chain walked once"},
+      {"the river off, the chain walked again", 0, "the chain walked once"},
+  };
+  std::map<std::string, Fingerprint> after;
+  bool riverOff = false;
+  // a pond whose river is on already keeps its own river inputs: the walks with the river
+  // turned on and off are for a pond without one
+  const bool riverAtOpen = model::RiverLevelConsidered == 1 && model::PondRiverLevelEffect(s, c) == 1;
+  for (const auto& w : walks) {
+    if (riverAtOpen && &w - walks >= 2) break;
+    ui.ClearRecord();
+    Walk(ui, m, s, c, w.river);
+    EXPECT_NE(road_.find("fileout"), std::string::npos) << w.name << ": the chain went " << road_;
+    if (w.river == 1) EXPECT_NE(road_.find("kadojoken"), std::string::npos) << w.name << ": " << road_;
+    for (const std::string& t : ui.MessageTexts()) ADD_FAILURE() << w.name << ": message " << t;
+    after[w.name] = Take(file.name);
+    if (!w.sameAs) continue;
+    Fingerprint now = after[w.name];
+    // the pond's river inputs stay for the river turned on again, and count for nothing while it is off
+    riverOff = riverOff || w.river == 2;
+    if (riverOff)
+      for (const auto& [name, values] : after[w.sameAs].parts)
+        if (name.rfind("PondRiverLevel", 0) == 0) now.parts[name] = values;
+    EXPECT_EQ(FirstDifference(after[w.sameAs], now), "") << file.name << ", " << w.name << " (" << road_ << ")";
+  }
+  // the river changes the final pond's figures, or the walk with it on proves nothing
+  if (!riverAtOpen) EXPECT_NE(FirstDifference(after["the chain walked once"], after["the river turned on"]), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ChainWalkHistoryTest,
+                         ::testing::Values(DataFile{"body_300.dat", 2}, DataFile{"body_440.dat", 2},
+                                           DataFile{"project_320.trv", 2},
+                                           DataFile{"project_centred.trv", 2}),
+                         ShardName);
 
 }  // namespace

@@ -431,7 +431,9 @@ TEST_F(MainWindowTest, ARefusedStepKeepsTheStepOfTheResults) {
   ui.Retype(m.Text2, "15");
   ui.Click(m.Option23);
   EXPECT_EQ(model::TimeStepMinutes, 15.0f);
-  EXPECT_EQ(model::PrintPitchMinutes, 15.0f);  // the print pitch follows the step upwards
+  // the printed pitch follows the step upwards; the entered pitch is not changed by the step
+  EXPECT_EQ(model::EffectivePrintPitch(), 15.0f);
+  EXPECT_EQ(model::PrintPitchMinutes, 5.0f);
 }
 
 // The activation as the hub: what each hand-over leaves it to do.

@@ -244,7 +244,6 @@ void ModelmenuForm::Text2_LostFocus() {
   TimeStepMinutes = step;
   AcceptedTimeStep = step;
   if (LastShownTimeStep == TimeStepMinutes) return;
-  if (PrintPitchMinutes == 0 || PrintPitchMinutes < TimeStepMinutes) PrintPitchMinutes = TimeStepMinutes;
   RecalculateChangedInput();
   Printerprintm(1);
 }

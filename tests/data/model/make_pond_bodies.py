@@ -231,6 +231,7 @@ def main():
                                criteria={"river": "1"}))
     write("body_602_place0.dat", body("6.02", place2="0"))
     write("body_601.dat", body("6.01"))
+    write("body_602_circle.dat", body("6.02", outlets=[("2", "0", ".4", ".6", "0")]))  # a circular orifice
     write("body_452.dat", body("4.52", outlets=[("12", "1", "2", "0", ".1")]))
     write("body_451.dat", body("4.51", outlets=[("12", "1", "2", "0", ".1")],
                                criteria={"mie": "1", "mieuse": "0", "area": "25", "intensity": "3", "simplestd": "-1",
