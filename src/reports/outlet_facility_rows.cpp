@@ -131,11 +131,18 @@ int LayoutA(int s, int c, int f, int k, int r, const Facility& a) {
       break;
     }
     case 5:
+      // Over two rows: the size, the length and void ratio under their names and the discharge
+      // formula each run wider than their narrow coefficient columns on one.
       Cell(r, 5) = "ﾄﾚﾝﾁ";
-      Cell(r, 6) = "幅=" + P(a.w, "#0.000") + "高=" + P(a.h, "0.000");
-      Cell(r, 7) = "長さ=" + P(a.length, "###0.0");
-      Cell(r, 8) = "空隙率=" + P(a.slope, "#0.000");
-      Cell(r, 9) = "Qc=" + P(a.c1, "#0.000000") + "×" + P(a.length, "###0.0");
+      Cell(r, 6) = "幅=" + P(a.w, "#0.000");
+      Cell(r, 7) = "長さ";
+      Cell(r, 8) = "空隙率";
+      Cell(r, 9) = "Qc=" + P(a.c1, "#0.000000");
+      ++r;
+      Cell(r, 6) = "高=" + P(a.h, "0.000");
+      Cell(r, 7) = P(a.length, "###0.0");
+      Cell(r, 8) = P(a.slope, "#0.000");
+      Cell(r, 9) = "×" + P(a.length, "###0.0");
       if (a.c2 != 0) Cell(r, 9) += "+" + P(a.c2, "#0.000") + "×H";
       break;
     case 7:

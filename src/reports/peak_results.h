@@ -18,6 +18,9 @@ int PondHasCatchmentInfiltration(int s, int c);
 // 1 when the case's row takes a second row for marks, times, catchment infiltration or void storage.
 bool CaseNeedsSecondRow(int s, int c, int caseNo);
 
+// Bytes of the widest storage line in the trench column of the pond's case table (0 without).
+long PeakTrenchColumnBytes(int s, int c);
+
 int PrintPeakCaseTable(print::ReportTarget& t, vb::Single xOffset, int voidFlag);
 int PrintPeakItemTable(print::ReportTarget& t, vb::Single xOffset);
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/vb.h"
 #include "print/page_table.h"
 #include "print/print_text.h"
+#include "reports/level_discharge_table.h"
 #include "reports/peak_results.h"
 #include "reports/routing_time_series.h"
 
@@ -64,6 +65,10 @@ double CappedStorage(int s, int c, double volume, int caseNo) {
   const long top = Get(PondTopLevelStep, s, c);
   if (PondRouteVolume.Contains(s, c, top)) v = std::min(v, PondRouteVolume(s, c, top));
   return v;
+}
+
+vb::String StorageText(int s, int c, int caseNo) {
+  return "貯　留　量 " + vb::Format(Get(PondMaxVolume, s, c, caseNo), kVolumeMask);
 }
 
 vb::String VoidStorageText(int s, int c, int caseNo, const vb::String& above, bool eitherSide) {
@@ -123,6 +128,9 @@ void PutHeadings(const CaseColumns& m, int s, int c) {
   static const std::array<const char*, 8> unit = {"CaseNo", "(m3/s)", "(m3/s)", "(m3/s)",
                                                   "(m)",    "(m2)",   "(m3)",   "(m3)"};
   for (int l = 0; l < 8; ++l) Put(m, 1, l, top[l]), Put(m, 2, l, unit[l]);
+  // The trench column holds its storage lines with a blank either side, so that they print at the
+  // table's size.
+  Put(m, 1, 7, CenterTextToHeaderWidth(top[7], static_cast<int>(PeakTrenchColumnBytes(s, c) + 2)));
 }
 
 // The values of one case on one row (the case number cell aside).
@@ -149,7 +157,7 @@ void PutCaseValues(const CaseColumns& m, int row, int s, int c, int k) {
   Put(m, row, 5, Get(PondHvInputMethod, s, c) == 1 ? FormatNumberPadded(Get(PondMaxArea, s, c, k), kVolumeMask) : "");
   Put(m, row, 6, FormatNumberPadded(CappedStorage(s, c, Get(PondMaxVolume, s, c, k), k), kVolumeMask));
   if (Get(PondCaseHasTrench, s, c, k) == 1) {
-    Put(m, row, 7, "貯　留　量 " + vb::Format(Get(PondMaxVolume, s, c, k), kVolumeMask));
+    Put(m, row, 7, StorageText(s, c, k));
   }
 }
 
@@ -201,6 +209,16 @@ void DrawTable(vb::Single xOffset, vb::Single size) {
 }
 
 }  // namespace
+
+long PeakTrenchColumnBytes(int s, int c) {
+  long bytes = 0;
+  for (int k = 1; k <= Get(PondCaseCount, s, c); ++k) {
+    if (!CaseListed(s, c, k) || Get(PondCaseHasTrench, s, c, k) != 1) continue;
+    const vb::String storage = StorageText(s, c, k);
+    bytes = std::max<long>({bytes, vb::AnsiByteLength(storage), vb::AnsiByteLength(VoidStorageText(s, c, k, storage, true))});
+  }
+  return bytes;
+}
 
 int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   const int s = CurrentStage, c = CurrentColumn;
@@ -284,6 +302,11 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   PrintTableGroupRows(4) = 2;
   const bool area = Get(PondHvInputMethod, s, c) == 1;
   const vb::Single size = m.twoTank ? (area ? 3.2f : 4.0f) : (voidFlag == 1 ? 3.5f : 3.8f);
+  // A level mask wider than its column, or a figure between -1 and 0 padded a place wider than
+  // the others, gives up the leading blanks its column has no room for instead of shrinking.
+  for (int r = 3; r <= row; ++r)
+    for (int col = 1; col <= 9; ++col)
+      if (!Cell(r, col).empty()) Cell(r, col) = print::FitCellToHeading(Cell(r, col), Cell(1, col), size);
 
   // The note sits on the line below; the table starts on it.
   PrintCurrentLine = entryLine + (times ? 1 : 0);

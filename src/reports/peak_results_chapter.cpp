@@ -1,6 +1,7 @@
 // The chapter of the largest values of every assumed outlet section: the current pond alone, or
 // after the final pond of a network every pond as blocks side by side, band by band.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/array_access.h"
@@ -58,7 +59,9 @@ int BlockHeight(int s, int c, bool lastStage) {
 }
 
 int BlockWidth(int s, int c) {
-  if (reports::PondVoidStorageFlag(s, c) == 1) return 115 + 28;
+  // The trench column widens past its 14-byte heading to hold its storage lines (3.5 mm type).
+  if (reports::PondVoidStorageFlag(s, c) == 1)
+    return 115 + 28 + static_cast<int>(std::lround(std::max(0L, reports::PeakTrenchColumnBytes(s, c) + 2 - 14) * 1.75));
   const int mix = Get(PondOutletMix, s, c);
   return mix == 1 || mix == 2 || mix == 5 ? 115 + 18 : 115;
 }

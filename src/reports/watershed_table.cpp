@@ -3,6 +3,8 @@
 // the infiltration formula. Tables with neither facilities nor void storage stand side by side.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/driver_state.h"
 #include "engine/routing_globals.h"
@@ -18,6 +20,7 @@
 #include "print/print_formulas.h"
 #include "print/print_text.h"
 #include "reports/design_sheets.h"
+#include "reports/level_discharge_table.h"
 #include "reports/report_common.h"
 #include "reports/watershed_layout.h"
 
@@ -53,27 +56,6 @@ void Headings(const Pond& p) {
   if (p.mode == 1) {
     Cell(1, 2) = "   土地利用   ";  // as wide as the names, padded to 14 bytes, and the totals' names
     Cell(2, 3) = " Ai(ha)";
-    if (p.treated) {
-      if (portrait) Cell(1, 5) = "単位設計浸透量(Q)と設置数量(N) 設計浸透量(Q×N)";
-      else if (voids) Cell(1, 5) = "単位設計浸透量(Q)と設置数量(N)       設計浸透量(Q×N)    ";
-      else Cell(1, 5) = "     単位設計浸透量(Q)と設置数量(N)                    設計浸透量(Q×N)           ";
-      if (voids) {
-        Cell(2, 5) = portrait ? " 浸透ます   浸透ﾄﾚﾝﾁ等  浸透舗装等  浸透ます 浸透ﾄﾚﾝﾁ等 浸透舗装等　 計"
-                              : " 浸透ます     浸透ﾄﾚﾝﾁ等  浸透舗装等  浸透ます 浸透ﾄﾚﾝﾁ等 浸透舗装等　   計 ";
-        Cell(3, 5) = "(m3/hr･個) (個)   (m3/hr･m) (m)  (m3/hr･m2) (m2)    (m3/hr)      (m3/hr)        (m3/hr)       (m3/hr)";
-      } else {
-        Cell(2, 5) = portrait ? " 浸透ます  浸透ﾄﾚﾝﾁ等 浸透舗装等  浸透ます 浸透ﾄﾚﾝﾁ等 浸透舗装等　 計"
-                              : "浸透ます   浸透ﾄﾚﾝﾁ等   浸透舗装等    浸透ます  浸透ﾄﾚﾝﾁ等   浸透舗装等　  計 ";
-        Cell(3, 5) = portrait
-                         ? " (m3/hr･個) (個)   (m3/hr･m) (m)   (m3/hr･m2) (m2)      (m3/hr)        (m3/hr)           (m3/hr)      (m3/hr)"
-                         : " (m3/hr･個) (個)  (m3/hr･m)  (m)   (m3/hr･m2)  (m2)      (m3/hr)        (m3/hr)           (m3/hr)       (m3/hr)";
-      }
-    }
-    if (voids) {
-      Cell(1, 6) = "空隙貯留量(底面積･高･空隙率)";
-      Cell(2, 6) = "  底面積  高さ   体積    空隙率    貯留量";
-      Cell(3, 6) = portrait ? "   (ha)   (m)    (m3)      (％)      (m3)" : "   (ha)   (m)    (m3)     (％)      (m3)";
-    }
   } else {
     Cell(1, 2) = portrait ? "   土地利用   " : "    土地利用    ";  // at least the names' 14 bytes
     Cell(2, 3) = "Ai(ha)";
@@ -93,36 +75,31 @@ vb::String PadName(const vb::String& name) {
   return bytes < 14 ? name + vb::Space(14 - bytes) : name;
 }
 
+// A catchment row is printed in classes 1 and 2 with an area and a coefficient; else its line stays empty.
+bool RowShown(const Pond& p, int i) {
+  const int division = Get(PondRowDivision, p.s, p.c, i);
+  return (division == 1 || division == 2) && Get(PondRowArea, p.s, p.c, i) > 0 && Get(PondRowRunoffCoef, p.s, p.c, i) > 0;
+}
+
 void LandUseLine(const Pond& p, int line, int i) {
   const int s = p.s, c = p.c;
   const int division = Get(PondRowDivision, s, c, i);
-  if ((division != 1 && division != 2) || !(Get(PondRowArea, s, c, i) > 0) || !(Get(PondRowRunoffCoef, s, c, i) > 0)) return;
+  if (!RowShown(p, i)) return;
   Cell(line, 1) = division == 2 ? "直接" : "浸透";
   Cell(line, 2) = PadName(Get(PondLandUseName, s, c, i));
   Cell(line, 3) = F(Get(PondRowArea, s, c, i), AreaFormat.c_str());
   Cell(line, 4) = F(Get(PondRowRunoffCoef, s, c, i), "0.000");
   if (division != 1) return;
-  const bool voids = p.voids;
-  if (p.mode == 1) {
-    Cell(line, 5) = F(Get(PondRowMasuUnitInfil, s, c, i), "###0.000") + F(Get(PondRowMasuCount, s, c, i), voids ? "####0   " : "####0 ") +
-                    F(Get(PondRowTrenchUnitInfil, s, c, i), "###0.000 ") + F(Get(PondRowTrenchLength, s, c, i), voids ? "####0  " : "####0 ") +
-                    F(Get(PondRowPavingUnitInfil, s, c, i), voids ? "###0.000 " : "###0.000  ") +
-                    F(Get(PondRowPavingArea, s, c, i), voids ? "####0  " : "####0   ") + F(Get(PondRowMasuInfil, s, c, i), "#####0.000   ") +
-                    F(Get(PondRowTrenchInfil, s, c, i), voids ? "#####0.000     " : "#####0.000      ") +
-                    F(Get(PondRowPavingInfil, s, c, i), voids ? "#####0.000    " : "#####0.000   ") + F(Get(PondRowInfilTotal, s, c, i), "#####0.000");
-  } else {
-    Cell(line, 5) = F(Get(PondRowInfilTotal, s, c, i), "###0.000");
-  }
-  if (voids) {
-    const bool unit = p.mode == 1;
-    Cell(line, 6) = F(Get(PondRowVoidStorageArea, s, c, i), unit ? "####0.000   " : "#0.000    ") +
-                    F(Get(PondRowVoidStorageHeight, s, c, i), unit ? "0.0   " : "0.0  ") + F(Get(PondRowVoidVolume, s, c, i), "####0.000    ") +
-                    F(Get(PondRowVoidRatio, s, c, i), unit ? "#0    " : "#0   ") + F(Get(PondRowVoidStorage, s, c, i), "#####0.000");
+  Cell(line, 5) = F(Get(PondRowInfilTotal, s, c, i), "###0.000");
+  if (p.voids) {
+    Cell(line, 6) = F(Get(PondRowVoidStorageArea, s, c, i), "#0.000    ") + F(Get(PondRowVoidStorageHeight, s, c, i), "0.0  ") +
+                    F(Get(PondRowVoidVolume, s, c, i), "####0.000    ") + F(Get(PondRowVoidRatio, s, c, i), "#0   ") +
+                    F(Get(PondRowVoidStorage, s, c, i), "#####0.000");
   }
 }
 
-// Total lines from `line` on; returns how many.
-int TotalLines(const Pond& p, int line) {
+// Total lines from `line` on, with the facility and void totals unless `areasOnly`; returns how many.
+int TotalLines(const Pond& p, int line, bool areasOnly = false) {
   const int s = p.s, c = p.c;
   int n = 0;
   if (p.treated) {
@@ -130,18 +107,9 @@ int TotalLines(const Pond& p, int line) {
     Cell(r, 2) = "浸透処理区域計";
     Cell(r, 3) = F(Get(PondTreatedArea, s, c), AreaFormat.c_str());
     Cell(r, 4) = F(Get(PondRunoffCoefAfter, s, c), "0.000");
-    if (p.mode == 1) {
-      Cell(r, 5) = vb::Space(p.voids ? 48 : 47) + F(Get(PondMasuInfiltrationTotal, s, c), "#####0.000   ") +
-                   F(Get(PondTrenchInfiltrationTotal, s, c), p.voids ? "#####0.000     " : "#####0.000      ") +
-                   F(Get(PondPavingInfiltrationTotal, s, c), p.voids ? "#####0.000    " : "#####0.000   ") +
-                   F(Get(PondInfiltrationTotal, s, c), "#####0.000");
-    } else {
-      Cell(r, 5) = F(Get(PondInfiltrationRate, s, c), "###0.000");
-    }
-    if (p.voids) {
-      const bool unit = p.mode == 1;
-      Cell(r, 6) = F(Get(PondVoidStorageAreaTotal, s, c), unit ? "####0.000        " : "#0.000        ") +
-                   F(Get(PondVoidStorageVolumeTotal, s, c), unit ? "#####0.000          " : "#####0.000         ") +
+    if (!areasOnly) Cell(r, 5) = F(Get(PondInfiltrationRate, s, c), "###0.000");
+    if (p.voids && !areasOnly) {
+      Cell(r, 6) = F(Get(PondVoidStorageAreaTotal, s, c), "#0.000        ") + F(Get(PondVoidStorageVolumeTotal, s, c), "#####0.000         ") +
                    F(Get(PondVoidStorageTotal, s, c), "#####0.000");
     }
   }
@@ -158,6 +126,144 @@ int TotalLines(const Pond& p, int line) {
     Cell(r, 4) = F(Get(PondRunoffCoef, s, c), "0.000");
   }
   return n;
+}
+
+// The ten facility fields of a catchment row entered per unit do not fit one line at the table's
+// size on either paper: the rows go into tables one under the other, each field in a slot of its
+// own under its name and unit: the areas with the design infiltration (Q×N) and the totals, the
+// unit infiltration and counts (Q, N), and the void storage.
+bool SplitFacilityTables(const Pond& p) { return p.mode == 1 && p.treated; }
+
+// The texts in slots of the given bytes, a blank apart: figures right-aligned, names centred.
+vb::String InSlots(const std::vector<vb::String>& texts, const std::vector<int>& widths, bool figures) {
+  vb::String out;
+  for (std::size_t k = 0; k < texts.size() && k < widths.size(); ++k) {
+    const long pad = std::max<long>(0, widths[k] - vb::AnsiByteLength(texts[k]));
+    if (k > 0) out += " ";
+    out += figures ? vb::Space(pad) + texts[k] : vb::Space(pad / 2) + texts[k] + vb::Space(pad - pad / 2);
+  }
+  return out;
+}
+
+vb::String P(double v, const char* mask) { return vb::Format(v, mask); }
+
+struct SlotTable {
+  vb::String title, names, units;
+  std::vector<int> slots;
+  bool areas = false;  // the area and runoff columns and every total line; else the treated total only
+  std::function<std::vector<vb::String>(int)> row;  // the figures of a catchment row
+  std::vector<vb::String> total;                     // the figures of the treated total line
+};
+
+// Fills the page table with one of the split tables; returns its lines.
+int FillSlotTable(const Pond& p, const SlotTable& tab) {
+  print::ClearPageTable();
+  const int s = p.s, c = p.c, col = tab.areas ? 5 : 3;
+  Cell(1, 1) = "流域";
+  Cell(1, 2) = "   土地利用   ";
+  if (tab.areas) {
+    Cell(1, 3) = "  面 積  ";
+    Cell(1, 4) = "流出係数";
+    Cell(2, 3) = " Ai(ha)";
+    Cell(2, 4) = "fi";
+  }
+  Cell(2, col) = tab.names;
+  Cell(3, col) = tab.units;
+  const int h = 3;
+  for (int i = 1; i <= p.rows; ++i) {
+    if (!RowShown(p, i)) continue;
+    const int division = Get(PondRowDivision, s, c, i);
+    Cell(h + i, 1) = division == 2 ? "直接" : "浸透";
+    Cell(h + i, 2) = PadName(Get(PondLandUseName, s, c, i));
+    if (tab.areas) {
+      Cell(h + i, 3) = F(Get(PondRowArea, s, c, i), AreaFormat.c_str());
+      Cell(h + i, 4) = F(Get(PondRowRunoffCoef, s, c, i), "0.000");
+    }
+    if (division == 1) Cell(h + i, col) = InSlots(tab.row(i), tab.slots, true);
+  }
+  int n = 0;
+  if (tab.areas) {
+    n = TotalLines(p, h + p.rows + 1, true);
+  } else if (!tab.total.empty()) {
+    n = 1;
+    Cell(h + p.rows + 1, 2) = "浸透処理区域計";
+  }
+  if (!tab.total.empty()) Cell(h + p.rows + 1, col) = InSlots(tab.total, tab.slots, true);
+  // The heading holds the widest line of its column with a blank either side.
+  long width = 0;
+  for (int r = 2; r <= h + p.rows + n; ++r) width = std::max<long>(width, vb::AnsiByteLength(Cell(r, col)));
+  Cell(1, col) = CenterTextToHeaderWidth(tab.title, static_cast<int>(width + 2));
+  PrintTableRowGroups = n > 0 ? 3 : 2;
+  PrintTableGroupRows(1) = static_cast<vb::Integer>(h);
+  PrintTableGroupRows(2) = static_cast<vb::Integer>(p.rows);
+  PrintTableGroupRows(3) = static_cast<vb::Integer>(n);
+  return h + p.rows + n;
+}
+
+std::vector<SlotTable> FacilitySlotTables(const Pond& p) {
+  const int s = p.s, c = p.c;
+  std::vector<SlotTable> out;
+  SlotTable design{"設計浸透量(Q×N)",
+                   InSlots({"浸透ます", "浸透ﾄﾚﾝﾁ等", "浸透舗装等", "計"}, {10, 10, 10, 10}, false),
+                   InSlots({"(m3/hr)", "(m3/hr)", "(m3/hr)", "(m3/hr)"}, {10, 10, 10, 10}, false),
+                   {10, 10, 10, 10},
+                   true,
+                   [s, c](int i) {
+                     return std::vector<vb::String>{P(Get(PondRowMasuInfil, s, c, i), "#####0.000"), P(Get(PondRowTrenchInfil, s, c, i), "#####0.000"),
+                                                    P(Get(PondRowPavingInfil, s, c, i), "#####0.000"), P(Get(PondRowInfilTotal, s, c, i), "#####0.000")};
+                   },
+                   {P(Get(PondMasuInfiltrationTotal, s, c), "#####0.000"), P(Get(PondTrenchInfiltrationTotal, s, c), "#####0.000"),
+                    P(Get(PondPavingInfiltrationTotal, s, c), "#####0.000"), P(Get(PondInfiltrationTotal, s, c), "#####0.000")}};
+  out.push_back(design);
+  SlotTable unit{"単位設計浸透量(Q)と設置数量(N)",
+                 InSlots({"浸透ます", "浸透ﾄﾚﾝﾁ等", "浸透舗装等"}, {16, 16, 16}, false),
+                 InSlots({"(m3/hr･個)", "(個)", "(m3/hr･m)", "(m)", "(m3/hr･m2)", "(m2)"}, {10, 5, 10, 5, 10, 5}, false),
+                 {10, 5, 10, 5, 10, 5},
+                 false,
+                 [s, c](int i) {
+                   return std::vector<vb::String>{P(Get(PondRowMasuUnitInfil, s, c, i), "###0.000"), P(Get(PondRowMasuCount, s, c, i), "####0"),
+                                                  P(Get(PondRowTrenchUnitInfil, s, c, i), "###0.000"), P(Get(PondRowTrenchLength, s, c, i), "####0"),
+                                                  P(Get(PondRowPavingUnitInfil, s, c, i), "###0.000"), P(Get(PondRowPavingArea, s, c, i), "####0")};
+                 },
+                 {}};
+  out.push_back(unit);
+  if (p.voids) {
+    SlotTable voids{"空隙貯留量(底面積･高･空隙率)",
+                    InSlots({"底面積", "高さ", "体積", "空隙率", "貯留量"}, {9, 4, 9, 6, 10}, false),
+                    InSlots({"(ha)", "(m)", "(m3)", "(％)", "(m3)"}, {9, 4, 9, 6, 10}, false),
+                    {9, 4, 9, 6, 10},
+                    false,
+                    [s, c](int i) {
+                      return std::vector<vb::String>{P(Get(PondRowVoidStorageArea, s, c, i), "####0.000"), P(Get(PondRowVoidStorageHeight, s, c, i), "0.0"),
+                                                     P(Get(PondRowVoidVolume, s, c, i), "####0.000"), P(Get(PondRowVoidRatio, s, c, i), "#0"),
+                                                     P(Get(PondRowVoidStorage, s, c, i), "#####0.000")};
+                    },
+                    {P(Get(PondVoidStorageAreaTotal, s, c), "####0.000"), "", P(Get(PondVoidStorageVolumeTotal, s, c), "#####0.000"), "",
+                     P(Get(PondVoidStorageTotal, s, c), "#####0.000")}};
+    out.push_back(voids);
+  }
+  return out;
+}
+
+// Prints the split tables from the current line, each on the page it fits; returns the lines of
+// the last one, which the caller moves on by.
+int PrintSplitFacilityTables(print::ReportTarget& t, const Pond& p) {
+  const std::vector<SlotTable> tables = FacilitySlotTables(p);
+  int lines = 0;
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    if (k > 0) {
+      PrintCurrentLine += static_cast<vb::Single>(lines + 1);
+      if (PrintCurrentLine + 3 + p.rows + 1 >= PrintLinesPerPage) {
+        EndPage(t);
+        PrintCurrentLine = -1;
+      }
+    }
+    lines = FillSlotTable(p, tables[k]);
+    vb::Single left = PrintLeftX + 12, size = PrintTableFontSize, rule = 0;
+    vb::Integer pitch = 0;
+    print::PrintPageTable(left, size, rule, pitch);
+  }
+  return lines;
 }
 
 void InfiltrationFormula(const Pond& p) {
@@ -230,26 +336,32 @@ void PrintWatershedInfiltrationTable(print::ReportTarget& t, vb::Integer& stageP
     EndPage(t);
     PrintCurrentLine = -1;
   }
-  const bool widest = p.mode == 1 && PrintOrientation == 1 && p.treated && p.voids;
   if (StageCount > 1) {
-    const vb::Single x0 = offset > 0 ? PrintTableRight + 5 : PrintLeftX + offset + (widest ? 7 : 12);
+    const vb::Single x0 = offset > 0 ? PrintTableRight + 5 : PrintLeftX + offset + 12;
     PrintCatchmentTitle(p.s, p.c, stageNumber, x0);
   }
-  Headings(p);
-  PrintTableFontSize = widest ? 3.0f : 3.8f;
-  const int h = p.mode == 1 ? 3 : 2;
-  for (int i = 1; i <= p.rows; ++i) LandUseLine(p, h + i, i);
-  const int totals = TotalLines(p, h + p.rows + 1);
-  // A catchment without land-use rows still gets its headings and totals as one table.
-  PrintTableRowGroups = 3;
-  PrintTableGroupRows(1) = static_cast<vb::Integer>(h);
-  PrintTableGroupRows(2) = static_cast<vb::Integer>(p.rows);
-  PrintTableGroupRows(3) = static_cast<vb::Integer>(totals);
-  vb::Single left = PrintLeftX + 12 + offset - (widest ? 5 : 0), size = PrintTableFontSize, rule = 0;
-  vb::Integer pitch = 0;
-  print::PrintPageTable(left, size, rule, pitch);
+  int lines = 0;
+  if (SplitFacilityTables(p)) {
+    PrintTableFontSize = 3.8f;
+    lines = PrintSplitFacilityTables(t, p);
+  } else {
+    Headings(p);
+    PrintTableFontSize = 3.8f;
+    const int h = p.mode == 1 ? 3 : 2;
+    for (int i = 1; i <= p.rows; ++i) LandUseLine(p, h + i, i);
+    const int totals = TotalLines(p, h + p.rows + 1);
+    // A catchment without land-use rows still gets its headings and totals as one table.
+    PrintTableRowGroups = 3;
+    PrintTableGroupRows(1) = static_cast<vb::Integer>(h);
+    PrintTableGroupRows(2) = static_cast<vb::Integer>(p.rows);
+    PrintTableGroupRows(3) = static_cast<vb::Integer>(totals);
+    vb::Single left = PrintLeftX + 12 + offset, size = PrintTableFontSize, rule = 0;
+    vb::Integer pitch = 0;
+    print::PrintPageTable(left, size, rule, pitch);
+    lines = h + p.rows + totals;
+  }
   PrintTableBlocksAcross = static_cast<vb::Integer>(std::lround(PrintTableBlocksAcross - (PrintTableRight - PrintTableLeft + 5)));
-  rowHeight = static_cast<vb::Integer>(std::max<int>(rowHeight, h + p.rows + totals));
+  rowHeight = static_cast<vb::Integer>(std::max<int>(rowHeight, lines));
   PrintCurrentLine += static_cast<vb::Single>(rowHeight);
   if (p.mode == 1 && p.treated) InfiltrationFormula(p);
   if (p.treated && p.voids) OutletScreenCase = 1;

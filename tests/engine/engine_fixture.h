@@ -19,7 +19,10 @@ class PondFixture : public ::testing::Test {
  protected:
   std::vector<std::string> messages;
 
-  void SetUp() override { Reset(600); }
+  void SetUp() override {
+    StartRoutingHooks();
+    Reset(600);
+  }
 
   void Reset(long steps) {
     DimensionOnePond(2, true);

@@ -46,7 +46,7 @@ class LateralRouting : public LateralFixture {
     model::AbandonAllDataFiles();
     std::error_code ec;
     fs::remove_all(dir, ec);
-    RoutingHooks() = DispatchHooks{};
+    StartRoutingHooks();
     LateralFixture::TearDown();
   }
 

@@ -2,11 +2,19 @@
 // The one-pond network that routing tests and benchmarks start from. Free of GoogleTest so that
 // the benchmarks share it; each caller sets what its routing needs beyond these pieces.
 #include "engine/array_guard.h"
+#include "engine/lateral_state.h"
 #include "engine/routing.h"
 #include "engine/routing_globals.h"
 #include "model/pond_arrays.h"
 
 namespace enginetest {
+
+// The dispatcher's hooks as the program starts: the lateral-overflow routing only. A calculation
+// adds the driver's preparation, which these tests' hand-set ponds do not go through.
+inline void StartRoutingHooks() {
+  engine::RoutingHooks() = engine::DispatchHooks{};
+  engine::InstallLateralOverflowHooks();
+}
 
 // One stage of one pond with its arrays dimensioned (the river arrays too where asked), pond
 // (1, 1) and case 1 current, no data error.

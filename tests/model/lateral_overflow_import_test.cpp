@@ -34,12 +34,13 @@ class LateralOverflowImportTest : public test::RecordFileTest {
     DataErrorState = 0;
     LastFolder = dir_.string() + "/";
     keptCaption_ = DesignTypeNames(11);
+    keptHooks_ = LegacyImportHooks();
     DesignTypeNames(11) = "";
     LegacyImportHooks().setKind11Caption = [this](const vb::String& t) { caption_ = t; };
     LegacyImportHooks().setConvergenceTolerances = [this](vb::Single t) { tolerance_ = t; };
   }
   void TearDown() override {
-    LegacyImportHooks() = LegacyImportServices{};
+    LegacyImportHooks() = keptHooks_;
     DesignTypeNames(11) = keptCaption_;
     RecordFileTest::TearDown();
   }
@@ -55,6 +56,7 @@ class LateralOverflowImportTest : public test::RecordFileTest {
   }
   vb::String caption_;
   vb::String keptCaption_;
+  LegacyImportServices keptHooks_;
   vb::Single tolerance_ = 0;
 };
 

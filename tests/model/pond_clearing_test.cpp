@@ -19,8 +19,11 @@ class PondClearingTest : public ::testing::Test {
     DimensionPondArrays();
     CurrentStage = 1;
     CurrentColumn = 2;
+    keptClearer_ = LateralCalcStateClearer();
   }
-  void TearDown() override { LateralCalcStateClearer() = nullptr; }
+  // The calculation's own clearer is back for the tests after these.
+  void TearDown() override { LateralCalcStateClearer() = keptClearer_; }
+  std::function<void()> keptClearer_;
 };
 
 TEST_F(PondClearingTest, OwnDataKind4) {

@@ -29,6 +29,16 @@ class ResultWorkFileTest : public test::RecordFileTest {
     GuidelineInfiltration = 0;
     AutoHydroOption = 1;
     IntensityStandard = 2;
+    // The header's values are the last routing's; a fresh program starts them at zero.
+    NoOrificeOutlets = 0;
+    LevelTablePrintPitch = 0;
+    RoutePitchMinutes = 0;
+    RainEndMinutes = 0;
+    RainStepCount = 0;
+    HyetographPeak = 0;
+    ResultOutletCount = 0;
+    GraphHeadroomPercent = 0;
+    GraphMaxFlow = 0;
     Pond(1, 3, 2, 4);
   }
   // A conventional pond with its result arrays sized and filled with distinct values.

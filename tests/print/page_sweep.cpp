@@ -218,9 +218,6 @@ bool Excused(const Finding& f) {
   for (const Exception& e : kExceptions) {
     if (Covers(e, f)) return true;
   }
-  for (const Exception& e : kNotYetMended) {
-    if (Covers(e, f)) return true;
-  }
   return false;
 }
 
@@ -283,21 +280,6 @@ const std::vector<Exception> kExceptions = {
      "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
      "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
-};
-
-// NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
-// A row goes when its pages are mended (the sweep then fails on nothing else there).
-const std::vector<Exception> kNotYetMended = {
-    {Fault::Shrunk, "貯　留　量 [0-9,.]+", "", "the peak-results block shrinks its storage line to its column"},
-    {Fault::Shrunk, "-0\\.[0-9]+", "",
-     "the peak-results block pads a figure between -1 and 0 a place wider than the others and shrinks it"},
-    {Fault::Shrunk, "長さ=[0-9.]+|空隙率=[0-9.]+|Qc=[0-9.]+×[0-9.]+\\+[0-9.]+×H", "",
-     "the outlet conditions of a trench shrink its length, void ratio and discharge formula to their column"},
-    {Fault::Small, "[0-9]", "", "the index 3 of m3 in the 5.25 pt formula lines of the infiltration sheets prints at 3.5 pt"},
-    {Fault::Overlap, ".*単位設計浸透量Qo\\(m /hr/.*", "3",
-     "the index 3 of m3 in the infiltration sheets' formula lines is not drawn as a raised part of its line"},
-    {Fault::Shrunk, "([0-9.]+ +)+[0-9.]+|浸透ます.*計", "",
-     "the infiltration facility table prints its unit and value lines as one shrunk text under the headings"},
 };
 
 const std::vector<Exempt> kExemptTests = {

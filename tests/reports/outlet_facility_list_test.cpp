@@ -111,6 +111,27 @@ TEST_F(OutletRowsTest, TrapezoidalWeirSlopeTakesASecondRow) {
   }
 }
 
+TEST_F(OutletRowsTest, TrenchTakesASecondRow) {
+  // Its size, length, void ratio and discharge formula each run wider than their column on one row.
+  for (const float c2 : {1.8f, 0.0f}) {
+    ClearPageTableCells();
+    SetFacility(1, 1, 5, 0.5f, 0.6f, 0.001f, c2);
+    PondPrintOutletLength(1, 1, 1, 1) = 5;
+    PondPrintOutletSlope(1, 1, 1, 1) = 0.4f;
+    EXPECT_EQ(Build(1), 4);
+    EXPECT_EQ(At(3, 5), "ﾄﾚﾝﾁ");
+    EXPECT_EQ(At(3, 6), "幅=0.500");
+    EXPECT_EQ(At(4, 6), "高=0.600");
+    EXPECT_EQ(At(3, 7), "長さ");
+    EXPECT_EQ(At(4, 7), "5.0");
+    EXPECT_EQ(At(3, 8), "空隙率");
+    EXPECT_EQ(At(4, 8), "0.400");
+    EXPECT_EQ(At(3, 9), "Qc=0.001000");
+    EXPECT_EQ(At(4, 9), c2 != 0 ? "×5.0+1.800×H" : "×5.0");
+    EXPECT_EQ(At(4, 2), "");  // the list keeps the two rows on one page
+  }
+}
+
 TEST_F(OutletRowsTest, InfiltrationAndPumpShowTheirIntensity) {
   PondCatchmentArea(1, 1) = 10;
   SetFacility(1, 1, 3, 0, 0, 0.002f, 0);
@@ -330,6 +351,37 @@ TEST_F(OutletListTest, GuidelineConditionsTooWideForTheLineGoOnInATableUnderTheF
   target.EndDoc();
   EXPECT_TRUE(pagesweep::Sweep(target.Doc()).empty());
   reporttest::ExpectInsidePages(target);
+}
+
+// A trench among the orifices, on portrait and landscape paper: the page sweep of the saved
+// documents finds every condition at the table's size.
+TEST(OutletListReview, TrenchConditionsPrintAtTheTablesSize) {
+  reporttest::SetUpOnePondGrid();
+  CalcGroupKind = 1;
+  GuidelineInfiltration = 1;
+  FujiOutletCriterion = 0;
+  CircularOrifice = 2;
+  PrintAllCases = 1;
+  reports::InfiltrationOrPumpOutletFlag = 1;
+  PondTankKind(1, 1) = 0;
+  PondCatchmentArea(1, 1) = 0;
+  PondOutletCount(1, 1) = 2;
+  PondCaseCount(1, 1) = 1;
+  PondCaseSelected(1, 1, 1) = 1;
+  SetFacility(1, 1, 1, 0.4f, 0.4f, 0.6f, 1.6f);
+  SetFacility(2, 1, 5, 0.5f, 0.6f, 0.001f, 1.8f);
+  PondPrintOutletLength(1, 1, 2, 1) = 1250.5f;
+  PondPrintOutletSlope(1, 1, 2, 1) = 0.4f;
+  SetFacility(3, 1, 8, 5, 1, 0.6f, 1.8f, 14.6);
+  const char* names[] = {"ｵﾘﾌｨｽ", "浸透ﾄﾚﾝﾁ", "余水吐"};
+  for (int f = 1; f <= 3; ++f) PondPrintFacilityName(1, 1, f, 1) = names[f - 1];
+  const auto draw = [](pagemodel::PrintTarget& t) {
+    PrintCurrentLine = 2;
+    reports::PrintOutletFacilityList(t);
+  };
+  PrintOrientation = 1;
+  reporttest::SaveChapterForReview("outlet_facility_list_trench", draw);
+  reporttest::SaveLandscapeChapterForReview("outlet_facility_list_trench", draw);
 }
 
 TEST(OutletListReview, SavesTheListsOfASingleAndATwoTankPond) {

@@ -136,14 +136,15 @@ TEST_F(PeakResultsTest, PeakCutInflowAndStorageCap) {
 }
 
 // The levels of the table (case maxima, the spillway as the allowed level, the bottom in the
-// note) follow the decimals chosen for printed results, as the time tables do.
+// note) follow the decimals chosen for printed results, as the time tables do; the mask's
+// leading blanks go as far as the 10-byte level column has no room for them.
 TEST_F(PeakResultsTest, LevelsFollowThePrintedDecimals) {
   const struct {
     int decimals;
     const char *level, *sill, *bottom;
-  } cases[] = {{2, "      14.90", "      15.20", "池底(12.50m)"},
-               {3, "     14.900", "     15.200", "池底(12.500m)"},
-               {6, "  14.900000", "  15.200000", "池底(12.500000m)"}};
+  } cases[] = {{2, "    14.90", "    15.20", "池底(12.50m)"},
+               {3, "   14.900", "   15.200", "池底(12.500m)"},
+               {6, "14.900000", "15.200000", "池底(12.500000m)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.decimals);
     target.StartDoc();
@@ -206,6 +207,32 @@ TEST(PeakResultsPage, RealisticPondSavedForReview) {
     PondCaseLevelOver(1, 1, 3) = "Over";
     PondCaseCutOffMark(1, 1, 3) = "*";
     PondOutletMix(1, 1) = 1;
+    print::PrintRoutingPeakResultsReport(target);
+  });
+}
+
+// Trench cases print their storage and void storage lines in a column as wide as they are; an
+// inflow below zero (the allowable discharge above the peak under the peak cut) and levels under
+// the widest level mask, one below zero, keep to their columns: the page sweep of the saved
+// document finds nothing shrunk.
+TEST(PeakResultsPage, TrenchCasesAndAFigureBelowZeroAtTheTablesSize) {
+  reporttest::SaveChapterForReview("peak_results_trench", [](pagemodel::PrintTarget& target) {
+    SetUpPond(2);
+    LevelFormat = "######0.000";
+    PrintLevelDecimals = 3;
+    PondCalcSillHeight(1, 1, 2) = 4;
+    PondOutletMix(1, 1) = 1;
+    for (int k = 1; k <= 2; ++k) {
+      PondCaseHasTrench(1, 1, k) = 1;
+      PondCaseTrenchStorage(1, 1, k) = 123.45 * k;
+      PondMaxVolume(1, 1, k) = 98765.43 - k;
+      PondMaxLevel(1, 1, k) = -0.207 * k;
+      PondMaxInfiltration(1, 1, k) = 0.05;
+    }
+    PondRouteVolume(1, 1, 10) = 99000;
+    PondPeakCutMethod(1, 1) = 1;
+    PeakCutMethod = 1;
+    PondMaxInflow(1, 1) = 0.643;  // 0.643 - 0.85 = -0.207
     print::PrintRoutingPeakResultsReport(target);
   });
 }
