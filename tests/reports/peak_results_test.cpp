@@ -109,7 +109,8 @@ TEST_F(PeakResultsTest, ALevelOverTheTopPrintsAtTheTablesSize) {
     }
     EXPECT_GT(caseSize, 0);
     EXPECT_EQ(timeSize, caseSize);
-    EXPECT_FALSE(target.FindText("    水  位    ").empty());
+    EXPECT_EQ(!target.FindText("    水  位    ").empty(), over);
+    EXPECT_EQ(!target.FindText("  水  位  ").empty(), !over);
   }
 }
 
