@@ -218,9 +218,6 @@ bool Excused(const Finding& f) {
   for (const Exception& e : kExceptions) {
     if (Covers(e, f)) return true;
   }
-  for (const Exception& e : kNotYetMended) {
-    if (Covers(e, f)) return true;
-  }
   return false;
 }
 
@@ -283,11 +280,6 @@ const std::vector<Exception> kExceptions = {
      "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
      "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
-};
-
-// NOT YET MENDED: what the sweep finds and no mend has reached yet; each row says what is wrong.
-// A row goes when its pages are mended (the sweep then fails on nothing else there).
-const std::vector<Exception> kNotYetMended = {
 };
 
 const std::vector<Exempt> kExemptTests = {

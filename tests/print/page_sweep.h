@@ -36,8 +36,6 @@ struct Exception {
   const char* why;
 };
 extern const std::vector<Exception> kExceptions;
-// What the sweep finds that is not mended yet, marked as such, each with what is wrong.
-extern const std::vector<Exception> kNotYetMended;
 // The tests that draw texts for the primitives, not pages of a report ("Suite.Test" or "Suite.*").
 struct Exempt {
   const char* test;
