@@ -295,6 +295,16 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
   for (int r = 3; r <= row; ++r)
     for (int col = 1; col <= 9; ++col)
       if (!Cell(r, col).empty()) Cell(r, col) = print::FitCellToHeading(Cell(r, col), Cell(1, col), size);
+  // A level over the table's top carries "Over" before its time to the bottom, with no blanks to
+  // give up: the column widens to it, so the text prints at the table's size.
+  if (!m.twoTank) {
+    const int col = m.col[4];
+    vb::String& heading = Cell(1, col);
+    long bytes = 0;
+    for (int r = 3; r <= row; ++r) bytes = std::max<long>(bytes, vb::AnsiByteLength(Cell(r, col)));
+    // One byte to spare: the column's width is rounded to whole millimetres.
+    if (bytes > vb::AnsiByteLength(heading)) heading = CenterTextToHeaderWidth(heading, static_cast<int>(bytes + 1));
+  }
 
   // The note sits on the line below; the table starts on it.
   PrintCurrentLine = entryLine + (times ? 1 : 0);

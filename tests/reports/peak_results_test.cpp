@@ -92,6 +92,28 @@ TEST_F(PeakResultsTest, AllCasesWithSummaryAndCutOffNote) {
   EXPECT_EQ(target.PageCount(), 3);
 }
 
+// A time of four figures beside a level, with "Over" for a level over the table's top or without:
+// the level column is as wide as its text, which prints at the table's size.
+TEST_F(PeakResultsTest, ALevelOverTheTopPrintsAtTheTablesSize) {
+  for (const bool over : {true, false}) {
+    SCOPED_TRACE(over);
+    target.StartDoc();
+    SetUpPond(1);
+    PondCaseLevelOver(1, 1, 1) = over ? "Over" : "    ";
+    print::PrintRoutingPeakResultsReport(target);
+    EXPECT_TRUE(Has(over ? "Over(1,235分)" : "(1,235分)"));
+    double timeSize = 0, caseSize = 0;
+    for (const auto* op : OpsOf(pagemodel::OpKind::Text)) {
+      if (op->text.find("(1,235分)") != std::string::npos) timeSize = op->font.sizePt;
+      if (op->text.find("No 1") != std::string::npos) caseSize = op->font.sizePt;
+    }
+    EXPECT_GT(caseSize, 0);
+    EXPECT_EQ(timeSize, caseSize);
+    EXPECT_EQ(!target.FindText("    水  位    ").empty(), over);
+    EXPECT_EQ(!target.FindText("  水  位  ").empty(), !over);
+  }
+}
+
 TEST_F(PeakResultsTest, AdoptedCaseAloneIsNumberOneWithoutSummary) {
   SetUpPond(3);
   PrintAllCases = 2;
