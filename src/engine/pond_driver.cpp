@@ -330,6 +330,13 @@ void PrepareRainAndInflow(Integer s, Integer c) {
       PondRiverRainStepMinutes(s, c) = PondRiverArrivalTime(s, c) != 0 ? PondRiverArrivalTime(s, c) : dt;
     }
   }
+  if (PondRainWaveform(s, c) != 5 && !designRain) {
+    // a pond with no rainfall of its own (inflow given as data, or the channel alone) has no
+    // hyetograph: the header of its result work file and its rain graph must not carry the last pond's
+    RainStepCount = 0;
+    HyetographBlocks = 0;
+    HyetographPeak = 0;
+  }
   if (designRain) {
     if (PondRainStepMinutes(s, c) != 0)
       RainStepCount = static_cast<Integer>(std::floor(static_cast<double>(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c)) + 0.5));

@@ -97,6 +97,41 @@ TEST_F(PondDriverTest, LateralOverflowPondStepCount) {
   EXPECT_EQ(PondStepCount(1, 1), 3 * (10 + 2));  // (60 + 30) / 10 + 1 = 10
 }
 
+// A pond with no rainfall of its own computed after a pond with a design storm: the rain step count
+// and peak that its result work file's header and its rain graph take are those of a fresh program,
+// not the storm of the pond before.
+TEST_F(PondDriverTest, APondWithoutRainfallKeepsNoStormOfThePondBefore) {
+  struct Case {
+    const char* name;
+    vb::Integer kind, inflowMethod;
+  };
+  const Case cases[] = {{"channel alone", 13, 1}, {"kind 11, inflow as data", 11, 2}, {"kind 12, inflow as data", 12, 2}};
+  DesignMode = 1;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto computeWithoutRain = [&] {
+      PondDesignKind(1, 1) = k.kind;
+      PondChannelInflowMethod(1, 1) = k.inflowMethod;
+      RunRunoffModelCalculation(1, 1, 1);
+    };
+    RainStepCount = 0;  // as the program starts
+    HyetographPeak = 0;
+    computeWithoutRain();
+    const vb::Integer freshSteps = RainStepCount;
+    const vb::Double freshPeak = HyetographPeak;
+    EXPECT_EQ(freshSteps, 0);
+    EXPECT_EQ(freshPeak, 0);
+
+    PondDesignKind(1, 1) = 1;  // the storm of the pond before
+    RunRunoffModelCalculation(1, 1, 1);
+    ASSERT_EQ(RainStepCount, 6);
+    ASSERT_GT(HyetographPeak, 0);
+    computeWithoutRain();
+    EXPECT_EQ(RainStepCount, freshSteps);
+    EXPECT_EQ(HyetographPeak, freshPeak);
+  }
+}
+
 TEST_F(PondDriverTest, CalculationStopIsReported) {
   InflowFormula = 1;
   PondArrivalTime(1, 1) = 15;  // no unit hydrograph for it... and not a multiple of the step
