@@ -11,6 +11,7 @@
 #include "engine/routing_preparation.h"
 #include "engine/upstream_hydrograph.h"
 #include "model/array_access.h"
+#include "model/project_file.h"
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
 
@@ -251,7 +252,9 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   const Single dt = TimeStepMinutes;
   if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
   const long n = KeptStepCount;
-  long N = EnteredStepCount(s, c);
+  // A run counts at least to the count a save writes, so that the run after saving and reopening
+  // the file computes what the run before the save computed.
+  long N = std::max<long>(EnteredStepCount(s, c), model::SavedStepCount(s, c, 0));
   if (IsLateral(s, c)) {
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));

@@ -196,30 +196,7 @@ std::optional<T> WholeFitting(double value) {
 void PrepareCurrentPond(SaveState& st) {
   const long s = CurrentStage;
   const long c = CurrentColumn;
-  // Step count of the pond's hydrograph; a zero step leaves the count as it was. It comes from the
-  // duration as the file carries it, so that reading the file back derives the same count.
-  vb::Long& steps = st.fileStepCount;
-  steps = PondStepCount(s, c);
-  const double hours = DataSingleAsWritten(PondRainDurationHours(s, c));
-  const double d = hours >= 24 ? hours : 24.0;
-  if (TimeStepMinutes > 0) {
-    if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
-      if (*n < std::numeric_limits<vb::Long>::max()) steps = *n + 1;
-    }
-  }
-  if (st.lateral && PondHasOutlets(s, c) == 2) {
-    if (PondChannelInflowMethod(s, c) == 1) {
-      if (PondRainWaveform(s, c) == 5) {
-        steps = PondRecordedRainRows(s, c);
-      } else if (PondArrivalTime(s, c) > 0) {
-        if (auto n = WholeFitting<vb::Long>(hours * 60.0 / PondArrivalTime(s, c) + 0.99)) {
-          steps = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
-        }
-      }
-    } else if (PondChannelInflowMethod(s, c) == 2) {
-      steps = PondChannelInflowCount.Contains(s, c) ? PondChannelInflowCount(s, c) : vb::Integer{0};
-    }
-  }
+  st.fileStepCount = SavedStepCount(s, c, PondStepCount(s, c));
   // The pitch as the calculation gives it, so that a save the menu follows with a calculation
   // writes what the next save writes.
   if (const vb::Single pitch = DischargePitchOfOption(LevelPitchOption); pitch != 0) PondDischargePitch(s, c) = pitch;
@@ -320,6 +297,36 @@ void WriteFileStepCount(const SaveState& st, F write) {
 }
 
 }  // namespace
+
+// The step count a save writes for a pond: the cut-off of its hydrograph, or for a lateral pond
+// without outlets the count of its inflow rows. A zero step keeps the given count. It comes from
+// the duration as the file carries it, so that reading the file back derives the same count.
+vb::Long SavedStepCount(long s, long c, vb::Long given) {
+  vb::Long steps = given;
+  const double hours = DataSingleAsWritten(PondRainDurationHours(s, c));
+  const double d = hours >= 24 ? hours : 24.0;
+  if (TimeStepMinutes > 0) {
+    if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
+      if (*n < std::numeric_limits<vb::Long>::max()) steps = *n + 1;
+    }
+  }
+  const auto kind = PondDesignKind(s, c);
+  const bool lateral = (kind == 11 || kind == 12 || kind == 13) && DesignMode == 1;
+  if (lateral && PondHasOutlets(s, c) == 2) {
+    if (PondChannelInflowMethod(s, c) == 1) {
+      if (PondRainWaveform(s, c) == 5) {
+        steps = PondRecordedRainRows(s, c);
+      } else if (PondArrivalTime(s, c) > 0) {
+        if (auto n = WholeFitting<vb::Long>(hours * 60.0 / PondArrivalTime(s, c) + 0.99)) {
+          steps = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
+        }
+      }
+    } else if (PondChannelInflowMethod(s, c) == 2) {
+      steps = PondChannelInflowCount.Contains(s, c) ? PondChannelInflowCount(s, c) : vb::Integer{0};
+    }
+  }
+  return steps;
+}
 
 bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String&)>& setCaption) {
   if (path.empty()) return false;

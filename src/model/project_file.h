@@ -19,6 +19,9 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
 // they were.
 void LoadProjectFile(vb::String& path);
 
+// The step count a save writes for the pond (s, c); given when the step is 0.
+vb::Long SavedStepCount(long s, long c, vb::Long given);
+
 // Services of other layers the project file reader calls; the application installs them.
 struct ProjectFileServices {
   // Rewrites SystemData/Option.$dt from the current settings (slot 2); errors are ignored.
