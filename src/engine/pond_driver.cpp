@@ -11,6 +11,7 @@
 #include "engine/routing_preparation.h"
 #include "engine/upstream_hydrograph.h"
 #include "model/array_access.h"
+#include "model/pond_body.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
 #include "platform/runtime/vb.h"
@@ -252,9 +253,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   const Single dt = TimeStepMinutes;
   if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
   const long n = KeptStepCount;
-  // A run counts at least to the count a save writes, so that the run after saving and reopening
-  // the file computes what the run before the save computed.
-  long N = std::max<long>(EnteredStepCount(s, c), model::SavedStepCount(s, c, 0));
+  long N = EnteredStepCount(s, c);
   if (IsLateral(s, c)) {
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
@@ -263,7 +262,10 @@ void PrepareRainAndInflow(Integer s, Integer c) {
     SetIfPresent(PondLateralStepCount, lateral, s, c);
     N = lateral;
   } else {
-    N = std::max(N, n);
+    // At least the count a save writes, so that the run after saving and reopening the file
+    // computes what the run before the save computed. A lateral pond counts in arrival pitches,
+    // which the saved cut-off is not.
+    N = std::max({N, n, static_cast<long>(model::SavedStepCount(s, c, 0))});
     if (PondCaseCount(s, c) == 0) N = n;
   }
   N = std::min<long>(N, 100000);
@@ -293,6 +295,11 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
     need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
   SizeSeries(s, c, need);
+  // the steps' date labels at this run's step and count, not at those the data were read with
+  if (PondRainWaveform(s, c) == 5 && PondStepDateTime.IsDimensioned()) {
+    EnsureSteps(PondStepDateTime, N + 2);
+    model::BuildRecordedRainStepLabels(N + 2);
+  }
 
   // 10. rainfall and inflow
   const bool designRain = PondRainWaveform(s, c) != 5 && PondDesignKind(s, c) != 13 &&

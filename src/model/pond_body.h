@@ -53,6 +53,9 @@ void TakeEnteredLevelTableAsWorking(vb::Integer s, vb::Integer c, long rows);
 
 // Recorded rainfall of the current pond after its rows were read.
 void BuildRecordedRainStepLabels();
+// The current pond's date-and-time labels of the steps at the step the data hold, the first count
+// of them; the labels beyond are cleared, so that they follow the step and the run's count.
+void BuildRecordedRainStepLabels(long count);
 void ConvertOldRecordedRainSeries();
 void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies from 3.3)
 // The row count of the current pond's recorded rainfall without its trailing rows of no rain (all

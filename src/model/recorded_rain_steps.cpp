@@ -149,8 +149,12 @@ Clock StartClock(const String& date, const String& time) {
 
 }  // namespace
 
-void BuildRecordedRainStepLabels() {
+void BuildRecordedRainStepLabels() { BuildRecordedRainStepLabels(PondStepDateTime.UBound(3)); }
+
+void BuildRecordedRainStepLabels(long count) {
   const Integer s = CurrentStage, c = CurrentColumn;
+  const long last = std::min<long>(count, PondStepDateTime.UBound(3));
+  for (long p = std::max<long>(last + 1, 1); p <= PondStepDateTime.UBound(3); ++p) PondStepDateTime(s, c, p).clear();
   const String startDate = PondRecordedRainStartDate(s, c);
   const String startTime = PondRecordedRainStartTime(s, c);
   const Single dt = TimeStepMinutes;
@@ -162,7 +166,7 @@ void BuildRecordedRainStepLabels() {
   // Every label after the first is plain ASCII, formatted in place: there are as many as steps.
   char dateText[96];
   char timeText[96];
-  for (long p = 1; p <= PondStepDateTime.UBound(3); ++p) {
+  for (long p = 1; p <= last; ++p) {
     if (p == 1) {
       String timeFirst = startTime;
       if (dt < 1) timeFirst += ":00";

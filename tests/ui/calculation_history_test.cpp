@@ -21,6 +21,7 @@
 #include "model/main_window_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
+#include "model/pond_grid.h"
 #include "model/print_state.h"
 #include "model/project_file.h"
 #include "model/project_state.h"
@@ -383,11 +384,39 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
       });
       break;
     }
+  static const std::string kReopened = "saved and opened again";
+  // The file as a save writes it, opened again: the run counts to the count the save wrote, as
+  // the run before. A lateral pond's saved count is a cut-off in steps that its run multiplies by
+  // its arrival pitches, so it runs longer once reopened and is left out.
+  histories.emplace_back(kReopened, [&] {
+    for (long s = 1; s <= model::StageBound(); ++s)
+      for (long c = 1; c <= model::kMaxPondsPerStage; ++c)
+        if (model::DesignMode == 1 && model::PondDesignKind.Contains(s, c) && model::PondDesignKind(s, c) >= 11 &&
+            model::PondDesignKind(s, c) <= 13)
+          return false;
+    const std::string bytes = SavedBytes(file.name);
+    std::ofstream(fs::path(data_) / file.name, std::ios::binary) << bytes;
+    OpenFile(ui, m, file.name);
+    return true;
+  });
   for (auto& [name, run] : histories) {
     ui.ClearRecord();
     OpenFile(ui, m, file.name);
     if (!run()) continue;
-    EXPECT_EQ(FirstDifference(fresh, Take(file.name)), "") << file.name << ", " << name;
+    Fingerprint expected = fresh, after = Take(file.name);
+    if (name == kReopened) {
+      // what a save writes of the file's version and the counts it derives, and a pond's river
+      // inputs, which the file carries only while the data consider the river
+      for (const char* part : {"PondDataVersion", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne"})
+        expected.parts.erase(part), after.parts.erase(part);
+      if (model::RiverLevelConsidered != 1)
+        for (auto it = expected.parts.begin(); it != expected.parts.end();)
+          if (it->first.rfind("PondRiver", 0) == 0 || it->first.rfind("PondChannel", 0) == 0)
+            after.parts.erase(it->first), it = expected.parts.erase(it);
+          else
+            ++it;
+    }
+    EXPECT_EQ(FirstDifference(expected, after), "") << file.name << ", " << name;
   }
 
   // Saved, computed again and saved again with no change: the same bytes as the first save.
