@@ -243,7 +243,8 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   }
   ApplyOptionDefaults(s, c);
 
-  // 5. working outlet set from the entered data
+  // 5. working outlet set from the entered data; a pond without one has no outlet count of its own
+  ResultOutletCount = 0;
   if (PondAutoCalcState(s, c) == 1) RebuildWorkingOutlets(s, c);
 
   // 6.
@@ -295,6 +296,12 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
     need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
   SizeSeries(s, c, need);
+  // The catchment's infiltration and the inflow's peak step of this pond are this run's alone: a
+  // lateral pond fed from its channel writes neither, and the network summary and the evaluation
+  // diagram read them.
+  if (PondCatchmentInfiltration.Contains(s, c, 1))
+    for (long k = 1; k <= PondCatchmentInfiltration.UBound(3); ++k) PondCatchmentInfiltration(s, c, k) = 0;
+  SetIfPresent(PondInflowPeakStep, Integer{0}, s, c);
   // the steps' date labels at this run's step and count, not at those the data were read with
   if (PondRainWaveform(s, c) == 5 && PondStepDateTime.IsDimensioned()) {
     EnsureSteps(PondStepDateTime, N + 2);

@@ -174,6 +174,9 @@ void ReadLateralOverflowSection() {
     PondChannelInflowPitch(s, c) = InI();
     // Entered values beyond the steps must still have a place.
     inflowSteps = std::max<long>(inflowSteps, PondChannelInflowCount(s, c));
+  } else if (LateralFloodName.Contains(c)) {
+    // an inflow from the catchment has no flood name: none of the file read before
+    LateralFloodName(c).clear();
   }
   Require(inflowSteps >= 0 && inflowSteps <= 2 * kMaxCalculationSteps);
   PondEnteredInflowSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));

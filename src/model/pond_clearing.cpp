@@ -8,6 +8,7 @@
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/rain_screen_state.h"
+#include "model/settings_record.h"
 
 namespace model {
 
@@ -310,6 +311,9 @@ void ClearDataFileGlobals() {
   RainPatternPlace1.clear();
   RainPatternPlace2.clear();
   RainPatternPlace3.clear();
+  // the settings' cut-off and initial stage count, which a file's criteria line replaces
+  if (SettingsCutOffMultiple != 0) CutOffMultiple = SettingsCutOffMultiple;
+  if (SettingsInitialStageCount != 0) InitialStageCount = SettingsInitialStageCount;
 }
 
 void ClearPondForReading() {

@@ -13,9 +13,9 @@ void ClearCurrentPondData(vb::Integer& kind);
 void ClearChannelPondData(vb::Integer& kind);
 
 // The data-wide values that a pond body reads besides its pond's arrays (the guideline
-// infiltration, the orifice conversion, the rainfall pattern and its factor), as a fresh program
-// holds them: a file that does not carry one reads as it does in a fresh program, never with the
-// value of the file opened before.
+// infiltration, the orifice conversion, the rainfall pattern and its factor, the cut-off multiple
+// and the initial stage count), as a fresh program holds them: a file that does not carry one
+// reads as it does in a fresh program, never with the value of the file opened before.
 void ClearDataFileGlobals();
 // Clears the outlets, level tables and catchment rows of the current pond before a pond body is
 // read into it (the project-file reader), and the data-wide values of ClearDataFileGlobals.

@@ -51,7 +51,12 @@ std::array<Integer*, kSettingsFieldCount> SettingsFields() {
 
 vb::String SettingsRecordPath() { return vb::SystemPath(DataFolder, "\\SystemData\\Option.$dt"); }
 
+vb::Integer SettingsCutOffMultiple = 0;
+vb::Integer SettingsInitialStageCount = 0;
+
 void WriteSettingsRecord() {
+  SettingsCutOffMultiple = CutOffMultiple;
+  SettingsInitialStageCount = InitialStageCount;
   const int slot = FreeSettingsSlot();
   const auto fields = SettingsFields();
   const Integer filler = 0;
@@ -88,6 +93,10 @@ int OPTIONLOAD() {
     // A number outside the Integer range ends the reading like a short record.
   }
   AbandonDataFile(slot);
+  if (read > 0) {
+    SettingsCutOffMultiple = CutOffMultiple;
+    SettingsInitialStageCount = InitialStageCount;
+  }
   return read;
 }
 
@@ -153,6 +162,9 @@ void OptionNewSet(Integer first) {
     orDefault(PreferredExtension, 2);
     orDefault(InitialStageCount, 2);
     orDefault(CutOffMultiple, 2);
+    // without a record the settings are the defaults
+    if (SettingsCutOffMultiple == 0) SettingsCutOffMultiple = CutOffMultiple;
+    if (SettingsInitialStageCount == 0) SettingsInitialStageCount = InitialStageCount;
   }
   DeriveLevelFormat();
   DeriveAreaFormat();

@@ -25,6 +25,12 @@ extern vb::Integer PreferredExtension;            // 1 "trv", 2 "dat", 3 "*"
 extern vb::Integer DefaultGuidelineInfiltration;  // 1 not used, 2 used
 extern vb::Integer DefaultCircularOrifice;        // 1 rectangular equivalent, 2 circle
 
+// The cut-off multiple and the initial stage count as the settings give them (the record read at
+// start-up or written by a settings screen); a project file's own values replace the globals in
+// memory, and a file without them takes these, never the values of the file opened before.
+extern vb::Integer SettingsCutOffMultiple;
+extern vb::Integer SettingsInitialStageCount;
+
 // Formats and rounding scales derived from the settings.
 extern vb::Single DischargeRoundScale;
 extern vb::String DischargeFormat;

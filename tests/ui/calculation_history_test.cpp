@@ -384,6 +384,29 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
       });
       break;
     }
+  // A file of this mode with a cut-off of 20 times and 3 initial stages in its criteria line
+  // opened first: a file without a criteria line takes the settings' values, not these.
+  std::string source = file.mode == 2 ? "body_602.dat" : "lateral_602.dat";
+  if (source == file.name) source = file.mode == 2 ? "body_602_circle.dat" : "lateral_602_fixups.dat";
+  histories.emplace_back("after " + source + " of another cut-off", [&, source] {
+    std::vector<std::string> lines = LinesOf(Slurp(std::string(TARVO_TEST_DATA) + "/model/" + source));
+    std::string& criteria = lines.at(lines.size() - 2);
+    std::vector<std::string> fields;
+    std::stringstream in(criteria);
+    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+    if (fields.size() < 22) return false;  // no criteria line
+    fields[13] = "3";
+    fields[21] = "4";
+    criteria.clear();
+    for (const std::string& f : fields) criteria += (criteria.empty() ? "" : ",") + f;
+    std::ofstream out(fs::path(data_) / ("cutoff_" + source), std::ios::binary);
+    for (const std::string& l : lines) out << l << '\n';
+    out.close();
+    OpenFile(ui, m, "cutoff_" + source);
+    EXPECT_EQ(model::CutOffMultiple, 4) << "the criteria line of the other file is read";
+    OpenFile(ui, m, file.name);
+    return true;
+  });
   static const std::string kReopened = "saved and opened again";
   // The file as a save writes it, opened again: the run counts to the count the save wrote, as
   // the run before. A lateral pond's saved count is a cut-off in steps that its run multiplies by
