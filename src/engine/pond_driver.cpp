@@ -11,6 +11,7 @@
 #include "engine/routing_preparation.h"
 #include "engine/upstream_hydrograph.h"
 #include "model/array_access.h"
+#include "model/pond_arrays.h"
 #include "model/pond_body.h"
 #include "model/project_file.h"
 #include "model/settings_record.h"
@@ -47,11 +48,6 @@ Long& EnteredStepCount(Integer s, Integer c) {
 void LeaveRunStepCount(Integer s, Integer c, Long n) {
   PondStepCount(s, c) = n;
   if (s >= 1 && s <= kMaxStages && c >= 1 && c <= kMaxPondsPerStage) StepCountOrigins[s][c].leftByRun = n;
-}
-
-bool IsLateral(Integer s, Integer c) {
-  const Integer k = PondDesignKind(s, c);
-  return DesignMode == 1 && k >= 11 && k <= 13;
 }
 
 // Text of a number under a mask, padded on the left to the mask's width.
@@ -255,7 +251,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
   const long n = KeptStepCount;
   long N = EnteredStepCount(s, c);
-  if (IsLateral(s, c)) {
+  if (IsLateralPond(s, c)) {
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
     long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
@@ -382,7 +378,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   RunoffSpreadSteps = static_cast<Long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5));
   if (riverComputed)
     RiverRunoffSpreadSteps = static_cast<Long>(std::floor((PondRiverArrivalTime(s, c) + PondRiverRainStepMinutes(s, c)) / dt + 0.5));
-  if (!IsLateral(s, c) || ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) == 1)) {
+  if (!IsLateralPond(s, c) || ((PondDesignKind(s, c) == 11 || PondDesignKind(s, c) == 12) && PondChannelInflowMethod(s, c) == 1)) {
     BuildPondInflowHydrograph();
     RunoffResponseWork.Erase();
   }
@@ -451,7 +447,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
     PrepareRainAndInflow(s, c);
 
     // 11. a pond with outlets of kind 0 is computed under the Fuji criterion
-    if (!IsLateral(s, c) && PondUsesFujiOutlets(s, c)) FujiOutletCriterion = 1;
+    if (!IsLateralPond(s, c) && PondUsesFujiOutlets(s, c)) FujiOutletCriterion = 1;
 
     // 12. routing
     for (Integer k = 1; k <= std::min<Integer>(PondCaseCount(s, c), kSectionCases); ++k) PondPeakTime(s, c, k) = 0;
@@ -470,7 +466,7 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
 
     // 13. results
     const Integer cases = std::min<Integer>(PondCaseCount(s, c), kSectionCases);
-    if (IsLateral(s, c)) {
+    if (IsLateralPond(s, c)) {
       PondLatestEmptyTime(s, c) = std::max(PondLatestEmptyTime(s, c), PondPeakTime(s, c, 1));
     } else {
       if (cases > 0 || (PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2))

@@ -145,6 +145,12 @@ int PondArrayCount() {
   return n;
 }
 
+bool IsLateralPond(long s, long c) {
+  if (DesignMode != 1 || !PondDesignKind.Contains(s, c)) return false;
+  const vb::Integer kind = PondDesignKind(s, c);
+  return kind >= 11 && kind <= 13;
+}
+
 bool PondRiverConvertsCircles(long s, long c) {
   return RiverLevelConsidered == 1 && PondRiverLevelEffect.Contains(s, c) && PondRiverLevelEffect(s, c) == 1 &&
          RiverDischargeFormula != 2;

@@ -42,6 +42,8 @@ vb::Integer PondCircularOrifice(long s, long c);
 vb::Integer CurrentCircularOrifice();
 // True when pond (s, c) must convert its circles whatever CircularOrifice says.
 bool PondRiverConvertsCircles(long s, long c);
+// True for a lateral-overflow pond (design kinds 11 to 13) of mode TARVO2.
+bool IsLateralPond(long s, long c);
 
 // A copy of every per-pond array and the bounds that go with them, so a refused file can leave
 // the data in memory exactly as they were.

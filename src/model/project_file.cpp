@@ -310,9 +310,7 @@ vb::Long SavedStepCount(long s, long c, vb::Long given) {
       if (*n < std::numeric_limits<vb::Long>::max()) steps = *n + 1;
     }
   }
-  const auto kind = PondDesignKind(s, c);
-  const bool lateral = (kind == 11 || kind == 12 || kind == 13) && DesignMode == 1;
-  if (lateral && PondHasOutlets(s, c) == 2) {
+  if (IsLateralPond(s, c) && PondHasOutlets(s, c) == 2) {
     if (PondChannelInflowMethod(s, c) == 1) {
       if (PondRainWaveform(s, c) == 5) {
         steps = PondRecordedRainRows(s, c);
@@ -340,7 +338,7 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
     return false;
   }
   const vb::Integer kind = PondDesignKind(s0, c0);
-  st.lateral = (kind == 11 || kind == 12 || kind == 13) && DesignMode == 1;
+  st.lateral = IsLateralPond(s0, c0);
 
   if (SaveAutoCalcResults == 1) {
     const long n = Stages();

@@ -59,7 +59,7 @@ Shape ShapeOf(Integer fujiCriterion) {
   const long s = CurrentStage, c = CurrentColumn;
   Shape k;
   const Integer kind = PondDesignKind(s, c);
-  const bool lateral = kind >= 11 && kind <= 13 && DesignMode == 1;
+  const bool lateral = IsLateralPond(s, c);
   if ((PondCaseCount(s, c) == 0 && lateral) || (kind == 9 && GuidelineInfiltration == 2)) {
     k.cases = 1;
   } else if (PondTankKind(s, c) == 2) {

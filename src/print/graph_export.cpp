@@ -163,8 +163,7 @@ bool WritePondGraphCsvFiles(vb::Integer fileChoice) {
   const int s = CurrentStage, c = CurrentColumn;
   if (!PondDesignKind.Contains(s, c)) return false;
   bool written = true;
-  const Integer kind = PondDesignKind(s, c);
-  const bool lateral = DesignMode == 1 && (kind == 11 || kind == 12 || kind == 13);
+  const bool lateral = IsLateralPond(s, c);
   if (fileChoice == 1 || fileChoice == 3) {
     LevelVolumeCsvFileName = LowerCaseFileName(LevelVolumeCsvFileName);
     written = WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c)) && written;

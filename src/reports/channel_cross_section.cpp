@@ -46,12 +46,6 @@ double FittedScale(double x, double ends, double metres) {
   return metres > 0 && room > 0 ? std::min(SectionScale, room / metres) : SectionScale;
 }
 
-// The weir tracing without a pond (kind 13) draws the same channel's two ends as a lateral pond.
-bool LateralPond(int s, int c) {
-  const int kind = Get(PondDesignKind, s, c);
-  return DesignMode == 1 && (kind == 11 || kind == 12 || kind == 13);
-}
-
 Section PondSection(int s, int c, int k) {
   Section a;
   a.type = Get(PondChannelSectionType, s, c, 1, k);
@@ -326,7 +320,8 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
   using namespace reports;
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn, k = section;
-  const bool lateral = LateralPond(s, c);
+  // the weir tracing without a pond (kind 13) draws the same channel's two ends as a lateral pond
+  const bool lateral = IsLateralPond(s, c);
   Section a, ref;
   double bed = 0;
   if (source == 3) {
