@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/routing_preparation.h"
+#include "platform/runtime/vb.h"
 
 namespace engine {
 
@@ -62,6 +63,13 @@ void CheckOverflowStart(Double Qx) {
     gOverflowStartLevel = static_cast<Single>(h0 + (h1 - h0) * (Qx - q0) / (q1 - q0));
   }
   if (gOverflowStartLevel >= PondTiltGateLevel(s, c, ch)) LateralOverflowState = 1;
+}
+
+bool PondStandsAboveCrest(double firstLevel, Single crest) { return static_cast<Single>(firstLevel) > crest; }
+
+std::string PondAboveCrestMessage(double firstLevel, Single crest) {
+  return "遊水池の最初の水位(" + vb::Format(firstLevel, "##0.000") + "m)が堰敷高(" +
+         vb::Format(static_cast<double>(crest), "##0.000") + "m)より高いため計算できません";
 }
 
 void BuildLateralPondStorageTable() {

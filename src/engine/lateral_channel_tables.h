@@ -1,6 +1,8 @@
 #pragma once
 // Look-ups of the lateral-overflow routing in the channel's stage-discharge tables and in the
 // pond's storage table.
+#include <string>
+
 #include "engine/lateral_state.h"
 
 namespace engine {
@@ -10,6 +12,12 @@ void ComputeStartSectionLevel(Long t);
 // LateralOverflowState := 1 when the level the overflow-start table gives for the discharge Qx
 // reaches the tilting level, else 0.
 void CheckOverflowStart(Double Qx);
+
+// An empty pond stands at the first level of its table: a first level above the weir crest would
+// let the weir give the river water from a pond that holds none.
+bool PondStandsAboveCrest(double firstLevel, Single crest);
+// The calculation's refusal of such a pond, with both levels.
+std::string PondAboveCrestMessage(double firstLevel, Single crest);
 
 // Extends the working level table above the weir crest and builds the routing table from it.
 void BuildLateralPondStorageTable();

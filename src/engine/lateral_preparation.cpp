@@ -257,6 +257,8 @@ void PrepareLateralOverflowRun() {
     PondChannelSetCount(s, c) = 1;
   } else {
     BuildLateralPondStorageTable();
+    if (PondStandsAboveCrest(PondRouteLevel(s, c, 1), PondSideWeirCrestHeight(s, c)))
+      Stop(PondAboveCrestMessage(PondRouteLevel(s, c, 1), PondSideWeirCrestHeight(s, c)));
     FindCrestStorage();
   }
   for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {

@@ -360,6 +360,37 @@ TEST_F(LateralRouting, EachPondKeepsTheStepsRoutedPastItsChannel) {
   }
 }
 
+// An empty pond stands at its table's first level: with that level above the crest the weir would
+// pour back into the river what the pond never held. Such a pond is refused by both variants; one
+// whose table starts at the crest or below it is routed.
+TEST_F(LateralRouting, PondStandingAboveItsCrestIsRefused) {
+  for (const int option : {1, 2}) {
+    for (const double bottom : {11.0, 11.5, 12.0}) {
+      SCOPED_TRACE("variant " + std::to_string(option) + ", first level " + std::to_string(bottom));
+      messages.clear();
+      DataErrorState = 0;
+      SetPond();
+      WithOutlets();
+      PondHfvLevel(1, 1, 1) = PondWorkLevel(1, 1, 1) = PondBottomLevel(1, 1) = bottom;
+      PondSectionSillHeight(1, 1, 1, 1) = PondCalcSillHeight(1, 1, 1) = bottom;
+      StorageTableOption = option;
+      Dispatch();
+      if (bottom > 11.5) {
+        EXPECT_NE(DataErrorState, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "遊水池の最初の水位(12.000m)が堰敷高(11.500m)より高いため計算できません");
+        continue;
+      }
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+      if (bottom < 11.5) {
+        const long end = PondCaseEndStep(1, 1, 1);
+        ExpectChannelContinuity(end);
+        ExpectPondContinuity(end, 1);
+      }
+    }
+  }
+}
+
 TEST_F(LateralRouting, ChannelLongerThanTheSeriesIsRefused) {
   PondStepCount(1, 1) = 100;
   StorageTableOption = 2;

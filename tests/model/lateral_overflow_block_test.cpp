@@ -94,7 +94,7 @@ TEST_F(LateralBlockTest, SectionsByDimensionsReadAndWriteBackByteForByte) {
 
 TEST_F(LateralBlockTest, SectionTablesReadAndWriteBackByteForByte) {
   ASSERT_EQ(Read(Fixture("lateral_602_table.dat")), PondBodyReadResult::Read);
-  EXPECT_FLOAT_EQ(PondSectionCoordRow3(1, 1, 1, 2, 14), 13);
+  EXPECT_FLOAT_EQ(PondSectionCoordRow3(1, 1, 1, 2, 14), 1.414214F);
   EXPECT_EQ(PondCalcSectionName(1, 1, 1, 2), "断面1");
   EXPECT_EQ(Write(), Bytes(Fixture("lateral_602_table.dat")));
 }

@@ -8,6 +8,7 @@
 #include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
+#include "engine/lateral_channel_tables.h"
 #include "engine/level_volume_input.h"
 #include "engine/level_volume_table.h"
 #include "engine/outlet_facilities.h"
@@ -646,6 +647,11 @@ bool HfvForm::LevelChecks(bool working, Long editedRow) {
   }
   if (const std::string negative = engine::HfvNegativeRowMessage(working, static_cast<Integer>(n)); !negative.empty()) {
     RefuseInput(negative);
+    return false;
+  }
+  // An empty lateral pond stands at its first level, which the weir must not see above its crest.
+  if (IsLateralPond(S(), C()) && n >= 1 && engine::PondStandsAboveCrest(t.Level(1), PondSideWeirCrestHeight(S(), C()))) {
+    RefuseInput("最初の水位は\r\n堰敷高(" + vb::NumText(PondSideWeirCrestHeight(S(), C())) + "m)以下の値を入力のこと");
     return false;
   }
   if (engine::HfvLateralReference()) return true;

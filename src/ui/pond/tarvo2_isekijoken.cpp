@@ -3,6 +3,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/lateral_channel_tables.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/catchment_table.h"
@@ -52,6 +53,14 @@ Single& M2() { return PondSideWeirSlopeM2(S(), C()); }
 Single& N2() { return PondSideWeirSlopeN2(S(), C()); }
 Single& M1() { return PondSideWeirSlopeM1(S(), C()); }
 Single& N1() { return PondSideWeirSlopeN1(S(), C()); }
+
+// An empty pond stands at the first level of its table: the crest may not lie below it.
+vb::String CrestBelowPond(double crest) {
+  const long s = S(), c = C();
+  if (PondHfvInputRows(s, c) < 1 || !engine::PondStandsAboveCrest(PondHfvLevel(s, c, 1), static_cast<Single>(crest)))
+    return {};
+  return vb::String("敷高は\r\n遊水池の最初の水位(") + vb::NumText(PondHfvLevel(s, c, 1)) + "m)以上の数値を入力のこと";
+}
 
 const char* const kPositiveInteger = "0より大きい整数値を入力のこと";
 const char* const kPositiveNumber = "0より大きい数値を入力のこと";
@@ -303,6 +312,7 @@ void Tarvo2IsekijokenForm::WireFields() {
                        [w](double v) { w.value() = static_cast<Single>(v); },
                        [w](double v) { return w.Accepts(static_cast<Single>(v)); }, w.first, w.second, focusNext};
     if (w.enterBlank) f.enterSecond = vb::String(w.second) + " ";
+    if (w.box == &Text2) f.refusal = CrestBelowPond;
     WireStoredEntryField(f);
   }
 }

@@ -39,8 +39,9 @@ void WireStoredEntryField(const StoredEntryField& f) {
     const double earlier = f.get();
     f.set(v);
     const bool accepted = f.accepts(f.get());
+    const vb::String further = accepted && f.refusal ? f.refusal(f.get()) : vb::String();
     f.set(earlier);
-    if (accepted) return vb::String();
+    if (accepted) return further;
     return vb::String(f.first) + "\r\n" + (*onEnter && !f.enterSecond.empty() ? f.enterSecond : vb::String(f.second));
   };
   // Leaving a field as it was shown enters nothing and says nothing.

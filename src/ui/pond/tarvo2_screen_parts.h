@@ -27,6 +27,8 @@ struct StoredEntryField {
   bool checkOnLeave;
   std::function<void(bool accepted)> afterLeave;
   vb::String enterSecond;  // the rule's line as a refused Enter shows it ("": `second`)
+  // A further rule that names what it compares with: the whole message, "" when it accepts.
+  std::function<vb::String(double)> refusal;
 };
 
 // Installs GotFocus, KeyPress, KeyDown and LostFocus on the field's box.

@@ -6,6 +6,12 @@ file carries. Run from this folder: python3 make_pond_bodies.py
 """
 
 
+def num(x):
+    """A number as the files write it: no trailing zeros, no leading zero before the point."""
+    t = ("%.6f" % x).rstrip("0").rstrip(".")
+    return t[1:] if t.startswith("0.") else t
+
+
 def q(text):
     return '"' + text + '"'
 
@@ -175,12 +181,14 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
     return L
 
 
-def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2, second="1"):
-    """The lateral-overflow block of a pond: one channel of two sections."""
+def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2, second="1", crest="1.25",
+                  tables=None):
+    """The lateral-overflow block of a pond: one channel of two sections; `tables` gives the rows
+    of a section table (formats 2 and 3) as (level, width, perimeter) functions of the row."""
     L = [line("2", "3", "2", "0", "0"), line("1"), line(method)]
     if method in ("2", "3"):
         L += [line(q("洪水A"), "3", "30"), "1.5", "2.5", ".25"]
-    L += [line("1", has_outlets, "1", "12.5", "0", "1.25", second),
+    L += [line("1", has_outlets, "1", "12.5", "0", crest, second),
           line("1", "1.1", "0", "0", "0", "0", "0"),
           line("2", "3", ".5", "1", ".5", "1", to_channel, "0", "0", "0"),
           line("0", "0", "0", "0", "0", q(""), q(""), q(""), q(""), q(""))]
@@ -197,9 +205,9 @@ def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2
     elif fmt in ("2", "3"):
         for j in range(2):
             L.append(line(q("断面%d" % j), str(50 * j), ".03", "400", "0", "0"))
-            for _ in range(3 if fmt == "3" else 2):
+            for row in range(3 if fmt == "3" else 2):
                 for n in range(14):
-                    L.append(line(str(n)))
+                    L.append(line(tables[row](n) if tables else str(n)))
     L.append(line("2", "9.5"))
     for n in range(3):
         L.append(line(str(9.5 + n).rstrip("0").rstrip("."), str(n * 10)))
@@ -283,8 +291,13 @@ def main():
     old = body("2.4")
     old[5] = old[5].replace(",.75,", ",1E+36,", 1)
     write("refuse_exponent_overflow.dat", old)
-    write("lateral_602.dat", body("6.02", kind=11, lateral=lateral_block()))
-    write("lateral_602_table.dat", body("6.02", kind=12, lateral=lateral_block(method="1", fmt="3", second="2")))
+    write("lateral_602.dat", body("6.02", kind=11, lateral=lateral_block(crest="10.5")))
+    # A channel from the start section's bed (9.5 m) with its banks at 1:1, the pond below the crest.
+    sloped = (lambda n: num(9.5 + 0.5 * n), lambda n: str(10 + n), lambda n: "10" if n == 0 else "1.414214")
+    write("lateral_602_table.dat", body("6.02", kind=12, hfv=[("10", "0", "0"), ("11", "5000", "2500"),
+                                                              ("12", "10000", "10000")],
+                                        lateral=lateral_block(method="1", fmt="3", second="2", crest="10.5",
+                                                              tables=sloped)))
     write("lateral_602_fixups.dat", body("6.02", kind=13, lateral=lateral_block(has_outlets="5", to_channel="0")))
     write("refuse_lateral_points.dat", body("6.02", kind=11, lateral=lateral_block(points=51)))
     write("refuse_steps.dat", body("6.02", wave=5, rec=["1"], steps="2000000000"))

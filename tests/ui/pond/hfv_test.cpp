@@ -46,6 +46,17 @@ class HfvTest : public pondtest::PondScreenTest {
     }
     model::PondHfvInputRows(1, 1) = static_cast<vb::Integer>(rows.size());
   }
+  // A lateral-overflow pond without outlets, its river bed at 8 m.
+  static void LateralPondWithoutOutlets(float crest, vb::Integer sediment) {
+    model::DesignMode = 1;
+    model::PondDesignKind(1, 1) = 12;
+    model::PondHasOutlets(1, 1) = 2;
+    model::PondRiverBedLevel(1, 1) = 8;
+    model::PondSideWeirCrestHeight(1, 1) = crest;
+    model::PondSedimentVolumeConsidered(1, 1) = sediment;
+    model::PondDischargeToChannel(1, 1) = 2;
+    Table({{9.8, 100}, {11, 200}, {12, 300}});
+  }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(HfvForm&)>& script) {
     ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) { ui.Click(h.Command4); });
     ui.OnModal<::ui::HoryusisetuSintoForm>([&](::ui::HoryusisetuSintoForm& h) { h.Unload(); });
@@ -142,14 +153,7 @@ TEST_F(HfvTest, SedimentRebuildsTheWorkingTableAndShowsTheBottomLevel) {
 }
 
 TEST_F(HfvTest, LateralPondLayoutsAndReferenceLevels) {
-  model::DesignMode = 1;
-  model::PondDesignKind(1, 1) = 12;
-  model::PondHasOutlets(1, 1) = 2;
-  model::PondRiverBedLevel(1, 1) = 8;
-  model::PondSideWeirCrestHeight(1, 1) = 11.5F;
-  model::PondSedimentVolumeConsidered(1, 1) = 1;
-  model::PondDischargeToChannel(1, 1) = 2;
-  Table({{9.8, 100}, {11, 200}, {12, 300}});
+  LateralPondWithoutOutlets(11.5F, 1);
   vb::ScreenDriver ui;
   Open(ui, [&](HfvForm& f) {
     EXPECT_EQ(f.Label1.Caption(), "遊水池の水位・水面積・容量の入力");
@@ -165,6 +169,21 @@ TEST_F(HfvTest, LateralPondLayoutsAndReferenceLevels) {
     TypeCell(ui, f.fa, 2, 1, "9.5");
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{"水位の入力{H(i)>=H(i-1)}が間違っています"}));
+}
+
+// An empty lateral pond stands at its first level: a first level above the weir crest is refused
+// where it is typed; at the crest it is taken.
+TEST_F(HfvTest, LateralPondsFirstLevelAboveTheCrestIsRefused) {
+  LateralPondWithoutOutlets(10.5F, 2);
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    TypeCell(ui, f.fa, 1, 1, "10.6");
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n堰敷高(10.5m)以下の値を入力のこと"}));
+    ui.ClearRecord();
+    TypeCell(ui, f.fa, 1, 1, "10.5");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  });
+  EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 1), 10.5);
 }
 
 TEST_F(HfvTest, ToolResultsAreShownOnceAndTakenOver) {

@@ -172,6 +172,45 @@ TEST_F(Tarvo2IsekijokenTest, FieldsRefuseWhatTheirRuleRefusesAndKeepTheEarlierVa
   }
 }
 
+// An empty pond stands at its table's first level: a crest below it is refused, with that level,
+// by Enter and on leaving; the crest at the first level is taken. Without a table nothing binds it.
+TEST_F(Tarvo2IsekijokenTest, CrestBelowThePondsFirstLevelIsRefused) {
+  const std::string message = "敷高は\r\n遊水池の最初の水位(10m)以上の数値を入力のこと";
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "leaving");
+    Reset();
+    PondHfvInputRows(1, 1) = 2;
+    PondHfvLevel(1, 1, 1) = 10;
+    PondHfvLevel(1, 1, 2) = 12;
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IsekijokenForm& f) {
+      for (const char* typed : {"9.999", "10"}) {
+        ui.ClearRecord();
+        ui.Focus(f.Text2);
+        f.Text2.SetText(typed);
+        if (enter) ui.Press(f.Text2, vb::vbKeyReturn);
+        else ui.Focus(f.Text1);
+        if (std::string(typed) == "10") {
+          EXPECT_TRUE(ui.MessageTexts().empty());
+          EXPECT_FLOAT_EQ(PondSideWeirCrestHeight(1, 1), 10);
+        } else {
+          EXPECT_EQ(ui.MessageTexts(), Strings{message});
+          EXPECT_FLOAT_EQ(PondSideWeirCrestHeight(1, 1), 1.5F);
+        }
+      }
+    });
+  }
+  Reset();
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IsekijokenForm& f) {
+    ui.Focus(f.Text2);
+    f.Text2.SetText("0.5");
+    ui.Press(f.Text2, vb::vbKeyReturn);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  });
+  EXPECT_FLOAT_EQ(PondSideWeirCrestHeight(1, 1), 0.5F);
+}
+
 TEST_F(Tarvo2IsekijokenTest, EnterTakesTheNumberAndMovesOn) {
   vb::ScreenDriver ui;
   Open(ui, [&](Tarvo2IsekijokenForm& f) {
