@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/data_file.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -93,6 +94,55 @@ void Put(long i, const SectionValues& v) {
 
 long SectionBound() { return PondChannelSectionName.UBound(4); }
 
+// The same section as a file carries it: every value in the text the file writes, so that a
+// section is still known after the save screen's save and the reading of that file.
+bool SameAsWritten(const SectionValues& a, const SectionValues& b) {
+  auto same = [](auto x, auto y) { return DataNumberText(x) == DataNumberText(y); };
+  if (a.name != b.name || a.type != b.type || !same(a.distance, b.distance)) return false;
+  const Single SectionValues::*singles[] = {&SectionValues::bedSlope, &SectionValues::roughness, &SectionValues::b,
+                                            &SectionValues::hl, &SectionValues::hr, &SectionValues::hul,
+                                            &SectionValues::hur, &SectionValues::bl, &SectionValues::br,
+                                            &SectionValues::dl, &SectionValues::dr, &SectionValues::ul,
+                                            &SectionValues::ur, &SectionValues::pointCount};
+  for (auto m : singles)
+    if (!same(a.*m, b.*m)) return false;
+  for (long p = 1; p <= kMaxChannelPoints; ++p)
+    if (!same(a.x[p], b.x[p]) || !same(a.y[p], b.y[p])) return false;
+  return true;
+}
+
+// The section the check inserted last for the weir's downstream end, with its values as
+// inserted. The file has no field for it: the program knows its own section for the run, and
+// takes it for the user's once any of its values was changed.
+struct InsertedSection {
+  bool held = false;
+  long stage = 0, column = 0;
+  SectionValues values;
+};
+InsertedSection& Inserted() {
+  static InsertedSection inserted;
+  return inserted;
+}
+
+// Withdraws the section the check inserted when the weir's downstream end no longer lies there;
+// a section the user typed or changed stays.
+void WithdrawUnneededInsertedSection(Double weirEnd) {
+  InsertedSection& mine = Inserted();
+  if (!mine.held || mine.stage != S() || mine.column != C()) return;
+  const long n = ChannelSectionCount();
+  long at = 0;
+  for (long i = 2; i < n && at == 0; ++i)
+    if (SameAsWritten(Take(i), mine.values)) at = i;
+  if (at == 0) {
+    mine.held = false;
+    return;
+  }
+  const Double d1 = PondChannelDistance(S(), C(), 1, 1);
+  if (Round3(PondChannelDistance(S(), C(), 1, at) - d1) == weirEnd) return;
+  DeleteChannelSection(at);
+  mine.held = false;
+}
+
 vb::String Padded(Double v) { return FormatNumberPadded(v, "##0.000"); }
 
 ChannelCheckResult Fail(const vb::String& message, bool beep = true, ChannelFocus focus = ChannelFocus::Stay) {
@@ -156,6 +206,8 @@ ChannelCheckResult CheckChannelInput() {
     if (!(static_cast<Single>(d) > weir && x > 0))
       return Fail("堰幅L(" + Padded(weir) + "m)＜(No.1とNo.n間距離､" + Padded(d) + ")となる距離を入力すること" +
                   "\r\n" + "No1の位置は、赤丸点より下流のこと");
+    WithdrawUnneededInsertedSection(x);
+    n = ChannelSectionCount();
     for (long i = 1; i <= n; ++i) {
       const Double di = Round3(dist(i) - dist(1));
       if (di == x) break;
@@ -169,6 +221,7 @@ ChannelCheckResult CheckChannelInput() {
         const Single b0 = PondChannelBedWidth(s, c, 1, i - 1), b1 = PondChannelBedWidth(s, c, 1, i + 1);
         neighbour.b = d1 != d0 ? static_cast<Single>(b0 + (b1 - b0) * (neighbour.distance - d0) / (d1 - d0)) : b0;
         Put(i, neighbour);
+        Inserted() = {true, s, c, Take(i)};
         return Fail(vb::String("堰下流端の河道断面が無いので") + "\r\n" + "計算して挿入したので確認", true,
                     ChannelFocus::SectionTable);
       }

@@ -228,7 +228,19 @@ void ClearSavedSections(long s, long c) {
         ZeroIfPresent(PondChannelPointX, s, c, k, j, p);
         ZeroIfPresent(PondChannelPointY, s, c, k, j, p);
       }
+      // what a calculation derived from the sections, beyond the count of the next data too
+      ZeroIfPresent(PondCalcSectionBedLevel, s, c, k, j);
+      ZeroIfPresent(PondCalcSectionWeirSill, s, c, k, j);
+      ZeroIfPresent(PondSectionWorkS5, s, c, k, j);
     }
+  }
+  for (long j = 1; j <= UpperOrZero(PondSectionMaxLevel, 3); ++j)
+    for (auto* a : {&PondSectionWorkS1, &PondSectionWorkS2, &PondSectionWorkS3, &PondSectionWorkS4,
+                    &PondSectionMaxLevel, &PondSectionMaxLevelTime})
+      ZeroIfPresent(*a, s, c, j);
+  for (long j = 1; j <= UpperOrZero(PondSectionWorkD1, 3); ++j) {
+    ZeroIfPresent(PondSectionWorkD1, s, c, j);
+    ZeroIfPresent(PondSectionWorkD2, s, c, j);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -90,6 +91,46 @@ TEST_F(ChannelInputChecksTest, IrregularReachGetsTheWeirEndSectionInserted) {
   EXPECT_FLOAT_EQ(PondLateralPointX(1, 1, 1, 3, 2), 0);
   EXPECT_TRUE(CheckChannelInput().pass);
   EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 4);
+}
+
+// The section inserted for one weir length is withdrawn when the length changes so that the end
+// lies elsewhere: at a section the user typed (nothing else is inserted), or between sections
+// (another is inserted there). Changed by the user, it is the user's and stays.
+TEST_F(ChannelInputChecksTest, InsertedSectionIsWithdrawnWhenTheWeirEndNoLongerNeedsIt) {
+  struct Case {
+    const char* what;
+    float back;                         // the weir length after 30 m
+    bool edit;                          // the inserted section's name changed by the user
+    std::vector<double> distances;      // the sections after the checks
+  };
+  const Case cases[] = {
+      {"back to the typed end", 35, false, {0, 10, 45}},
+      {"to another missing end", 32, false, {0, 10, 13, 45}},
+      {"back, the inserted section changed", 35, true, {0, 10, 15, 45}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PondChannelSetOption(1, 1, 1) = 2;
+    PondSideWeirWidth(1, 1) = 35;
+    Sections({0, 10, 45});
+    ASSERT_TRUE(CheckChannelInput().pass);
+    PondSideWeirWidth(1, 1) = 30;
+    EXPECT_EQ(CheckChannelInput().message, "堰下流端の河道断面が無いので\r\n計算して挿入したので確認");
+    ASSERT_TRUE(CheckChannelInput().pass);
+    ASSERT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 3), 15);
+    if (c.edit) PondChannelSectionName(1, 1, 1, 3) = "堰下流端";
+    PondSideWeirWidth(1, 1) = c.back;
+    ChannelCheckResult r = CheckChannelInput();
+    if (!r.pass) r = CheckChannelInput();
+    EXPECT_TRUE(r.pass) << r.message;
+    ASSERT_EQ(ChannelSectionCount(), static_cast<long>(c.distances.size()));
+    std::vector<double> got;
+    for (long i = 1; i <= ChannelSectionCount(); ++i) got.push_back(PondChannelDistance(1, 1, 1, i));
+    EXPECT_EQ(got, c.distances);
+    // the typed sections keep their own values
+    EXPECT_EQ(PondChannelSectionName(1, 1, 1, ChannelSectionCount()), "S3");
+    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, ChannelSectionCount()), 14.5F);
+  }
 }
 
 TEST_F(ChannelInputChecksTest, IrregularReachRefusesAWeirAsLongAsIt) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "engine/channel_input_checks.h"
 #include "engine/routing_globals.h"
 #include "model/main_window_state.h"
 #include "model/number_format.h"
@@ -40,6 +41,7 @@
 #include "ui/pond/kouujoken.h"
 #include "ui/pond/modelinput.h"
 #include "ui/pond/modelinput_usui.h"
+#include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
 
@@ -583,6 +585,64 @@ INSTANTIATE_TEST_SUITE_P(Shards, ChainWalkHistoryTest,
                          ::testing::Values(DataFile{"body_300.dat", 2}, DataFile{"body_440.dat", 2},
                                            DataFile{"project_320.trv", 2},
                                            DataFile{"project_centred.trv", 2}),
+                         ShardName);
+
+// The weir length changed and back on a lateral pond of irregular width, through the chain's last
+// steps as a user walks them after the side-weir screen: the channel screen's 次画面 (again after
+// its message, once the section it inserted is checked), the save screen's save of the pond's
+// file and the main window's return, which reads that file and computes it. Made 5 m shorter, the
+// weir ends between two sections and the channel screen inserts one there; made as long again, the
+// figures are those of the walk before the change, the inserted section withdrawn.
+class WeirLengthHistoryTest : public CalculationHistory {
+ protected:
+  // The walk; returns the channel screen's messages.
+  std::vector<std::string> Walk(vb::ScreenDriver& ui) {
+    std::vector<std::string> messages;
+    ui::StubbedScreens().erase("Tarvo2Ikadojoken");
+    vb::String file = model::PondFileNames(model::CurrentStage, model::CurrentColumn);
+    ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+      model::SaveProjectFile(file);
+      ui.Click(s.Command1);
+    });
+    ui.OnModal<ui::Tarvo2IkadojokenForm>([&](ui::Tarvo2IkadojokenForm& f) {
+      ui.ClearRecord();
+      ui.Click(f.Command21);
+      if (f.Loaded()) {
+        messages = ui.MessageTexts();
+        ui.Click(f.Command21);
+      }
+    });
+    model::CalcContext = 14;
+    ui::ShowScreen("Tarvo2Ikadojoken");
+    return messages;
+  }
+};
+
+TEST_P(WeirLengthHistoryTest, TheWeirLengthChangedAndBackGivesTheFiguresOfTheLengthTyped) {
+  const DataFile& file = GetParam();
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  OpenFile(ui, m, file.name);
+  ASSERT_EQ(model::DataErrorState, 0) << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().front());
+  const vb::Integer s = model::CurrentStage, c = model::CurrentColumn;
+  ASSERT_TRUE(model::IsLateralPond(s, c));
+  ASSERT_EQ(model::PondChannelSetOption(s, c, 1), 2) << "a channel of irregular width";
+  const std::vector<std::string> inserted = {"堰下流端の河道断面が無いので\r\n計算して挿入したので確認"};
+  const vb::Single length = model::PondSideWeirWidth(s, c);
+  const long sections = engine::ChannelSectionCount();
+  EXPECT_TRUE(Walk(ui).empty()) << "a section lies at the weir's downstream end";
+  const Fingerprint typed = Take(file.name);
+  model::PondSideWeirWidth(s, c) = length - 5;
+  EXPECT_EQ(Walk(ui), inserted);
+  EXPECT_EQ(engine::ChannelSectionCount(), sections + 1);
+  EXPECT_NE(FirstDifference(typed, Take(file.name)), "") << "the shorter weir changes the figures";
+  model::PondSideWeirWidth(s, c) = length;
+  EXPECT_TRUE(Walk(ui).empty());
+  EXPECT_EQ(engine::ChannelSectionCount(), sections);
+  EXPECT_EQ(FirstDifference(typed, Take(file.name)), "") << file.name << ", the weir length changed and back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, WeirLengthHistoryTest, ::testing::Values(DataFile{"lateral_602_irregular.dat", 1}),
                          ShardName);
 
 }  // namespace

@@ -459,6 +459,8 @@ void Tarvo2IkadojokenForm::Next() {
     if (r.beep) vb::Beep();
     vb::MsgBox(r.message);
     if (r.focus == engine::ChannelFocus::SectionTable) {
+      // the count beside the rows, an inserted section among them
+      print::ShowFieldValue(Text5, PondChannelSectionCount(S(), C(), 1), "###0");
       Hdisp(0);
       fa.SetFocus();
     } else if (r.focus == engine::ChannelFocus::StartTable && fb.Visible()) {

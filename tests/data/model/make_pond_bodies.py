@@ -182,18 +182,27 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
 
 
 def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2, second="1", crest="1.25",
-                  tables=None):
+                  tables=None, flows=("1.5", "2.5", ".25"), weir="12.5", irregular=None):
     """The lateral-overflow block of a pond: one channel of two sections; `tables` gives the rows
-    of a section table (formats 2 and 3) as (level, width, perimeter) functions of the row."""
-    L = [line("2", "3", "2", "0", "0"), line("1"), line(method)]
+    of a section table (formats 2 and 3) as (level, width, perimeter) functions of the row;
+    `irregular` the (name, distance) of single sections of an irregular width."""
+    count = len(irregular) if irregular else 2
+    L = [line(count, "3", "2", "0", "0"), line("1"), line(method)]
     if method in ("2", "3"):
-        L += [line(q("洪水A"), "3", "30"), "1.5", "2.5", ".25"]
-    L += [line("1", has_outlets, "1", "12.5", "0", crest, second),
+        L += [line(q("洪水A"), len(flows), "30")] + list(flows)
+    L += [line("1", has_outlets, "1", weir, "0", crest, second),
           line("1", "1.1", "0", "0", "0", "0", "0"),
           line("2", "3", ".5", "1", ".5", "1", to_channel, "0", "0", "0"),
           line("0", "0", "0", "0", "0", q(""), q(""), q(""), q(""), q(""))]
-    L.append(line(fmt, "2", "3", "1", "2", "0"))
-    if fmt == "1":
+    L.append(line(fmt, count, "3", "2" if irregular else "1", "2", "0"))
+    if irregular:
+        L.append(line("1"))
+        for name, dist in irregular:
+            L.append(line(q(name), dist, "500", ".03", "1", "10", "1.5", "1.5", "3", "0", "0", "0", "0", "500", "3",
+                          "0", "0"))
+            L.append(line("0"))
+        L.append(line("0", "1.25", "12.25"))
+    elif fmt == "1":
         L.append(line("1"))
         for j, name in enumerate(["越流堰下流端", "越流堰上流端"]):
             L.append(line(q(name), str(100 * j), "500", ".03", "3", "10", "1.5", "1.5", "3", "0", "0", "0", "0",
@@ -298,6 +307,14 @@ def main():
                                                               ("12", "10000", "10000")],
                                         lateral=lateral_block(method="1", fmt="3", second="2", crest="10.5",
                                                               tables=sloped)))
+    # A channel of irregular width with a section typed at the weir's downstream end (10 m), a
+    # flood that goes over the crest into a pond below it.
+    write("lateral_602_irregular.dat", body("6.02", kind=11, hfv=[("10", "0", "0"), ("11", "5000", "2500"),
+                                                                  ("12", "10000", "10000")],
+                                            lateral=lateral_block(crest="10.5", second="2", flows=("6", "12", "3"),
+                                                                  weir="35", irregular=[("越流堰下流端", "0"),
+                                                                                        ("", "10"),
+                                                                                        ("越流堰上流端", "45")])))
     write("lateral_602_fixups.dat", body("6.02", kind=13, lateral=lateral_block(has_outlets="5", to_channel="0")))
     write("refuse_lateral_points.dat", body("6.02", kind=11, lateral=lateral_block(points=51)))
     write("refuse_steps.dat", body("6.02", wave=5, rec=["1"], steps="2000000000"))

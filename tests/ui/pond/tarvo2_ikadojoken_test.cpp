@@ -138,6 +138,24 @@ TEST_F(Tarvo2IkadojokenTest, IrregularWidthShowsTheCountAndSizesTheGrid) {
   EXPECT_FLOAT_EQ(PondChannelSectionCount(1, 1, 1), 2);
 }
 
+// The section the check inserts at the weir's downstream end is counted where the rows are: the
+// count field shows the rows the table shows.
+TEST_F(Tarvo2IkadojokenTest, InsertedSectionIsCountedBesideTheRows) {
+  ValidReach();
+  PondChannelSetOption(1, 1, 1) = 2;
+  PondSideWeirWidth(1, 1) = 35;
+  PondStartSectionHqMode(1, 1) = 1;
+  vb::ScreenDriver ui;
+  Open(ui, [&](Tarvo2IkadojokenForm& f) {
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "2");
+    ui.Click(f.Command21);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"堰下流端の河道断面が無いので\r\n計算して挿入したので確認"}));
+    EXPECT_EQ(vb::Trim(f.Text5.Text()), "3");
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(2, 2)), "15.000");
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(3, 2)), "50.000");
+  });
+}
+
 TEST_F(Tarvo2IkadojokenTest, SectionCellsStoreWithDefaultNamesAndShapeRules) {
   PondChannelSetOption(1, 1, 1) = 2;
   PondChannelSectionCount(1, 1, 1) = 3;
