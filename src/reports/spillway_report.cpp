@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
 #include "model/print_settings.h"
@@ -118,7 +119,7 @@ void DesignFlood(print::ReportTarget& t) {
   }
   PrintCurrentLine += 2;
   Line(Blanks(4) + "(2)設計洪水流量");
-  const String factor = Fmt(SpillwayRainMultiplier, "0.0");
+  const String factor = model::FactorText(SpillwayRainMultiplier, "0.0");
   if (rainFactor) {
     PrintCurrentLine += 2;
     if (SpillwayReturnPeriod == 100)
@@ -164,10 +165,11 @@ void DesignFlood(print::ReportTarget& t) {
   y = LineY();
   print::PrintFractionFormula(*PrintTarget, PrintLeftX, y, Blanks(9) + "Q =", "1", "360", 4);
   print::PrintFractionFormula(*PrintTarget, PrintGraphWidth, y, "×f×r×A =", "1", "360", 4);
-  RichLine(PrintGraphWidth, "×" + Fmt(SpillwayRunoffCoef, "0.000") + "×" + Fmt(SpillwayDesignIntensity, "#####0.000") +
-                                "×" + Fmt(SpillwayArea, "##0.000") + " = " + Fmt(SpillwayFlow, "###0.000") + "(m3/s)");
+  RichLine(PrintGraphWidth, "×" + model::FactorText(SpillwayRunoffCoef, "0.000") + "×" +
+                                Fmt(SpillwayDesignIntensity, "#####0.000") + "×" + model::FactorText(SpillwayArea, "##0.000") +
+                                " = " + Fmt(SpillwayFlow, "###0.000") + "(m3/s)");
   if (SpillwayFlowMultiplier > 1) {
-    const String k = Fmt(SpillwayFlowMultiplier, "0.0");
+    const String k = model::FactorText(SpillwayFlowMultiplier, "0.0");
     PrintCurrentLine += 2;
     Line(Blanks(7) + "よって、設計洪水流量Qは、恒久施設基準により、Qの" + k + "倍すると、");
     PrintCurrentLine += 2;
@@ -364,7 +366,7 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
   reports::DesignFlood(t);
 
   const String qd = Fmt(SpillwayDesignFlow, "###0.000"), ho = Fmt(SpillwayHead, "##0.000");
-  const String coef = Fmt(SpillwayDischargeCoef, "0.000");
+  const String coef = model::FactorText(SpillwayDischargeCoef, "0.000");
   Need(t, 9);
   PrintCurrentLine += 2;
   Line(Blanks(2) + (weir ? "２．越流堰の幅と水深" : tower ? "２．排水塔形式による洪水吐き及び非越流部天端高" : "２．洪水吐き及び非越流部天端高"));
@@ -431,8 +433,9 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
     Line(Blanks(9) + "余裕高S(m)がすべてのケースで負の値となり不適。断面は最初の数値を表示。", 4, 12);
   } else if (inflection) {
     PrintCurrentLine += 2;
-    Note(Blanks(9) + "Ho=EL-HWL-S=" + Fmt(SpillwayCrestElevation, "##0.000") + "-" + Fmt(SpillwayOverflowElevation, "##0.000") +
-             "-" + Fmt(SpillwayBaseFreeboard, "##0.000") + "=" + ho + "(m) および､１で求めたQ=" + qd + "を基本式に代入すると、",
+    Note(Blanks(9) + "Ho=EL-HWL-S=" + model::FactorText(SpillwayCrestElevation, "##0.000") + "-" +
+             model::FactorText(SpillwayOverflowElevation, "##0.000") + "-" + model::FactorText(SpillwayBaseFreeboard, "##0.000") +
+             "=" + ho + "(m) および､１で求めたQ=" + qd + "を基本式に代入すると、",
          9);
     PrintCurrentLine += 2;
     const String lo = " = " + Fmt(SpillwayRequiredLength, "##0.000") + "(m)";

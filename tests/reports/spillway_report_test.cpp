@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "model/settings_record.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/spillway_example.h"
 #include "calc/spillway_sizing.h"
@@ -178,6 +179,36 @@ TEST_F(SpillwayReportTest, MultiplierNotes) {
     EXPECT_TRUE(Has(c.flowSentence)) << c.period;
     EXPECT_EQ(HasPart("倍にして"), c.note) << c.period;
     EXPECT_EQ(HasPart("､100.000×1.2 ="), c.note) << c.period;
+  }
+}
+
+// Factors typed with more digits than their masks show: each derivation prints them as typed and
+// multiplies out (1.15 was printed 1.1 beside a result computed with 1.15).
+TEST_F(SpillwayReportTest, DerivationsMultiplyOutWithTheFactorsAsTyped) {
+  struct Case {
+    int kind;
+    float coefficient;
+    float rainFactor, flowFactor, f;
+    double area;
+    float freeboard;
+    const char* shown;
+  } cases[] = {{8, 1.8f, 1.15f, 1.15f, 0.6665f, 18.4, 0.35f, "Q = 1.15×Q = 1.15×"},
+               {13, 0.4245f, 1.2f, 1.15f, 0.9f, 10.25, 0.6f, "×0.900×"},
+               {8, 2.05f, 1.0f, 1.2f, 0.65f, 10, 0.6f, "Q = 1.2×Q = 1.2×"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Sized(c.kind, c.coefficient);
+    SpillwayRainMultiplier = c.rainFactor;
+    SpillwayFlowMultiplier = c.flowFactor;
+    SpillwayRunoffCoef = c.f;
+    SpillwayArea = c.area;
+    SpillwayBaseFreeboard = c.freeboard;
+    ASSERT_EQ(calc::SizeOverflowSection(c.kind == 13 ? calc::OverflowLaw::Weir : calc::OverflowLaw::Spillway).stop,
+              calc::SpillwayStop::None);
+    target.StartDoc();
+    Print();
+    EXPECT_TRUE(HasPart(c.shown));
+    reporttest::ExpectDerivationsMultiplyOut(target, c.rainFactor > 1 ? 3 : 2);
   }
 }
 
