@@ -89,9 +89,9 @@ void DesignFlood(print::ReportTarget& t) {
   PrintCurrentLine += 2;
   Line(Blanks(4) + "(1)流域等条件");
   PrintCurrentLine += 2;
-  Line(Blanks(7) + "①流域面積     A= " + Fmt(SpillwayArea, "##0.000") + " (ha)");
+  Line(Blanks(7) + "①流域面積     A= " + model::FactorText(SpillwayArea, "##0.000") + " (ha)");
   PrintCurrentLine += 2;
-  Line(Blanks(7) + "②流出係数     f= " + Fmt(SpillwayRunoffCoef, "##0.000"));
+  Line(Blanks(7) + "②流出係数     f= " + model::FactorText(SpillwayRunoffCoef, "##0.000"));
   PrintCurrentLine += 2;
   Line(Blanks(7) + "③洪水到達時間 T= " + T + " (分)");
   PrintCurrentLine += 2;
@@ -410,19 +410,21 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
   reports::RichLine(PrintLeftX, Blanks(13) + "Q:設計洪水流量(m3/s)");
   PrintCurrentLine += 1;
   if (weir)
-    Line(Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + FormatNumberPadded(SpillwayDischargeCoef, "0.000"));
+    Line(Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + model::FactorText(SpillwayDischargeCoef, "0.000"));
   else
-    Line(Blanks(13) + "C:流量係数 C=" + FormatNumberPadded(SpillwayDischargeCoef, "0.000"));
+    Line(Blanks(13) + "C:流量係数 C=" + model::FactorText(SpillwayDischargeCoef, "0.000"));
 
   Need(t, 8);
   PrintCurrentLine += 2;
   Line(Blanks(7) + "②基本条件");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + (weir ? "○越流堰の敷高 HWL= " : "○洪水吐きの越流部の敷高 HWL= ") + Fmt(SpillwayOverflowElevation, "##0.000") + "(m)");
+  Line(Blanks(9) + (weir ? "○越流堰の敷高 HWL= " : "○洪水吐きの越流部の敷高 HWL= ") +
+       model::FactorText(SpillwayOverflowElevation, "##0.000") + "(m)");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + (weir ? "○非越流部の天端高 EL= " : "○非越流部の天端標高 EL= ") + Fmt(SpillwayCrestElevation, "##0.000") + "(m)");
+  Line(Blanks(9) + (weir ? "○非越流部の天端高 EL= " : "○非越流部の天端標高 EL= ") +
+       model::FactorText(SpillwayCrestElevation, "##0.000") + "(m)");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + "○余裕高 S= " + Fmt(SpillwayBaseFreeboard, "##0.000") + "(m)");
+  Line(Blanks(9) + "○余裕高 S= " + model::FactorText(SpillwayBaseFreeboard, "##0.000") + "(m)");
 
   Need(t, weir ? 9 : 8);
   PrintCurrentLine += 2;

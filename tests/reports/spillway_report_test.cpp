@@ -192,9 +192,10 @@ TEST_F(SpillwayReportTest, DerivationsMultiplyOutWithTheFactorsAsTyped) {
     double area;
     float freeboard;
     const char* shown;
-  } cases[] = {{8, 1.8f, 1.15f, 1.15f, 0.6665f, 18.4, 0.35f, "Q = 1.15×Q = 1.15×"},
-               {13, 0.4245f, 1.2f, 1.15f, 0.9f, 10.25, 0.6f, "×0.900×"},
-               {8, 2.05f, 1.0f, 1.2f, 0.65f, 10, 0.6f, "Q = 1.2×Q = 1.2×"}};
+    const char* listed;  // the factor as the conditions list it, with the same digits
+  } cases[] = {{8, 1.8f, 1.15f, 1.15f, 0.6665f, 18.4, 0.35f, "Q = 1.15×Q = 1.15×", "f= 0.6665"},
+               {13, 0.4245f, 1.2f, 1.15f, 0.9f, 10.25, 0.6f, "×0.900×", "μ=0.4245"},
+               {8, 2.05f, 1.0f, 1.2f, 0.65f, 10, 0.6f, "Q = 1.2×Q = 1.2×", "f= 0.650"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     Sized(c.kind, c.coefficient);
@@ -208,6 +209,7 @@ TEST_F(SpillwayReportTest, DerivationsMultiplyOutWithTheFactorsAsTyped) {
     target.StartDoc();
     Print();
     EXPECT_TRUE(HasPart(c.shown));
+    EXPECT_TRUE(HasPart(c.listed));
     reporttest::ExpectDerivationsMultiplyOut(target, c.rainFactor > 1 ? 3 : 2);
   }
 }
@@ -269,6 +271,16 @@ TEST(SpillwayReportPage, SavedForReview) {
   });
   reporttest::SaveChapterForReview("weir_report", [](pagemodel::PrintTarget& target) {
     Sized(13, 0.35f);
+    print::PrintSpillwayCrestDesignReport(target);
+  });
+  // factors typed with more digits than their fields show
+  reporttest::SaveChapterForReview("spillway_report_typed_factors", [](pagemodel::PrintTarget& target) {
+    Sized(8, 2.05f);
+    SpillwayRainMultiplier = SpillwayFlowMultiplier = 1.15f;
+    SpillwayRunoffCoef = 0.6665f;
+    SpillwayArea = 18.4;
+    SpillwayBaseFreeboard = 0.35f;
+    ASSERT_EQ(calc::SizeOverflowSection(calc::OverflowLaw::Spillway).stop, calc::SpillwayStop::None);
     print::PrintSpillwayCrestDesignReport(target);
   });
   reporttest::SaveLandscapeChapterForReview("spillway_report", [](pagemodel::PrintTarget& target) {
