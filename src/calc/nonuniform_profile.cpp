@@ -224,27 +224,6 @@ NonUniformCheck CheckNonUniformData() {
   return check;
 }
 
-void ClearUnusedNonUniformData() {
-  const long n = vb::array_detail::ToIndex(NonUniformSectionCount);
-  if (NonUniformSectionShape == 1) {
-    for (long i = 1; i <= n; ++i) {
-      NonUniformWidthBL(i) = NonUniformWidthBR(i) = 0;
-      NonUniformSlopeUL(i) = NonUniformSlopeUR(i) = 0;
-      NonUniformTopHUL(i) = NonUniformTopHUR(i) = 0;
-    }
-  }
-  for (long i = n + 1; i <= 50 && i <= NonUniformSectionName.UBound(1); ++i) {
-    NonUniformSectionName(i) = "";
-    for (auto* a : {&NonUniformDistance, &NonUniformRoughness, &NonUniformBedHeight, &NonUniformWidthB,
-                    &NonUniformSlopeDL, &NonUniformSlopeDR, &NonUniformHeightHL, &NonUniformHeightHR,
-                    &NonUniformWidthBL, &NonUniformWidthBR, &NonUniformSlopeUL, &NonUniformSlopeUR,
-                    &NonUniformTopHUL, &NonUniformTopHUR, &NonUniformLevel, &NonUniformVelocity,
-                    &NonUniformSurfaceWidth, &NonUniformArea, &NonUniformHydraulicRadius, &NonUniformFroude})
-      (*a)(i) = 0;
-    NonUniformDischarge(i) = 0;
-  }
-}
-
 NonUniformStop CheckNonUniformStart() {
   if (NonUniformStartKind == 1) {
     if (!(NonUniformRoughness(1) > 0) || !(NonUniformDistance(2) > NonUniformDistance(1)) ||

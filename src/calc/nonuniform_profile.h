@@ -35,19 +35,17 @@ vb::String NonUniformDistanceRefusal(long i, double distance);
 // is the normal depth, otherwise not below 0.
 bool NonUniformRoughnessValid(long i, double n);
 
-// Before solving: single sections lose their flood-plain dimensions, and the sections after n
-// up to 50 are emptied.
-void ClearUnusedNonUniformData();
-
 // The data the solver cannot start from, checked before anything changes.
 NonUniformStop CheckNonUniformStart();
 
 // Int(h * 1000 + 0.5001) / 1000 in the widths the searched start level is rounded with.
 vb::Single RoundNonUniformStartLevel(vb::Single h);
 
-// Computes the profile of sections 1..n into the result arrays. On NoConvergence the sections
-// below the failing one keep their results; on StartNotFound section 1 keeps the level
-// 11.111 m above its bed that the search ended at.
+// Computes the profile of sections 1..n into the result arrays. It writes no input: a single
+// section's flood-plain values stay as entered for a return to the compound shape, the sections
+// after n for a larger count. On NoConvergence the sections below the failing one keep their
+// results; on StartNotFound section 1 keeps the level 11.111 m above its bed that the search
+// ended at.
 NonUniformStop FutoKeisan();
 
 // Iterations allowed to each level bisection.

@@ -20,7 +20,9 @@ extern vb::Integer AnyPondRainDiffers;
 extern vb::Array<vb::Integer, 2> PondRiverLevelPrintKind;
 extern vb::Integer AnyRiverOwnRain, AnyRiverPondRain;
 
-// The last pond that will be printed, and the printed time span of the pond printed last.
+// The last pond that will be printed, and the printed time span of the pond printed: during a
+// build each pond's, after it the current pond's (the last pond's when the current one was not
+// printed; -1 when the build printed no routing, as for a withdrawn run).
 extern vb::Integer PrintPondStage, PrintPondColumn;
 extern vb::Long PrintEndMinutes;
 extern vb::Long PrintCalcEndMinutes;

@@ -369,6 +369,8 @@ struct DesignRun {
 };
 
 void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgress& progress) {
+  // The print window shows the span of the current pond as this build printed it, or none.
+  PrintCalcEndMinutes = PrintGivenEndMinutes = -1;
   // results of other inputs are never printed as these inputs' results
   if (CalcResultsWithdrawn == 1) {
     if (prepareOnly != 1) PrintResultsWithdrawnPage(t);
@@ -406,6 +408,10 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
     ~KeepFloodNames() { LateralFloodName = names; }
   } keepFloodNames;
 
+  struct OwnSpan {
+    bool printed = false;
+    Long calcEnd = 0, givenEnd = 0;
+  } own;
   std::vector<std::vector<Visit>> passes;
   const bool single = PrintOrder(passes);
   PrintStagePassCount = static_cast<Integer>(single ? 1 : passes.size());
@@ -461,6 +467,9 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
           CurrentCase = k;
           const bool head = k == 1 || PrintAllCases == 2;
           run.PrintCase(s, c, k, lateral, lateralFlag, head);
+          // The current pond's span: its adopted case's, else the first it printed.
+          if (s == savedStage && c == savedColumn && (!own.printed || k == PondAdoptedCase(s, c)))
+            own = {true, PrintCalcEndMinutes, PrintGivenEndMinutes};
         }
         run.PrintGraphs(s, c, lateral);
       }
@@ -469,6 +478,11 @@ void PrintDesignReport(ReportTarget& t, Integer prepareOnly, const ReportProgres
   }
   CurrentStage = savedStage;
   CurrentColumn = savedColumn;
+  // A current pond not printed leaves the span of the last pond printed.
+  if (own.printed) {
+    PrintCalcEndMinutes = own.calcEnd;
+    PrintGivenEndMinutes = own.givenEnd;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "model/design_infiltration_state.h"
 #include "model/file_names.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "model/single_calc_files.h"
@@ -217,9 +218,9 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
     if (InfilCloggingIndex != 0) {
       PageTest(t, 6);
       PrintCurrentLine += 2;
-      Line(Space(8) + "x=So･{A･f/L}･Ro･T = " + Format(InfilSuspendedSolids, "##0.000") + "×{" +
-           Format(InfilCatchmentArea, "#######0") + "×" + Format(InfilRunoffCoef, "0.000") + "/" +
-           Format(InfilSeepageArea, "#######0") + "}×" + Format(InfilAnnualRainfall, "####0.000") + "×" +
+      Line(Space(8) + "x=So･{A･f/L}･Ro･T = " + model::FactorText(InfilSuspendedSolids, "##0.000") + "×{" +
+           model::FactorText(InfilCatchmentArea, "#######0") + "×" + model::FactorText(InfilRunoffCoef, "0.000") + "/" +
+           model::FactorText(InfilSeepageArea, "#######0") + "}×" + model::FactorText(InfilAnnualRainfall, "####0.000") + "×" +
            Format(InfilLifeYears, "##0"));
       PrintCurrentLine += 2;
       Line(Space(9) + "= " + Format(InfilCloggingIndex, "#####0.000"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model_state.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -194,30 +195,32 @@ vb::String VoidStorageLine(const Section& w, int f) {
   const double H = Get(PondPrintOutletHeight, s, c, f, k), e = Get(PondPrintOutletSlope, s, c, f, k);
   const double C1 = Get(PondPrintOutletC1, s, c, f, k), S = Get(PondReportSillHeight, s, c, f, k);
   const double d = w.voidDivisor;
+  // The factors show the digits they were entered with, so that the line multiplies out.
+  const auto F = [](double v, const char* mask) { return model::FactorText(static_cast<vb::Single>(v), mask); };
   vb::String part;
   switch (type) {
     case 5:
-      part = ") 貯留可能容量=" + vb::Format(W, "###0.000") + "×" + vb::Format(L, "####0.000") + "×" + vb::Format(H, "#0.000");
+      part = ") 貯留可能容量=" + F(W, "###0.000") + "×" + F(L, "####0.000") + "×" + F(H, "#0.000");
       break;
     case 9:
-      part = ") 貯留可能容量=(" + vb::Format(C1, "######0.000") + "+" + vb::Format(L, "######0.000") + ")/2×" +
-             vb::Format(H, "###0.000");
+      part = ") 貯留可能容量=(" + F(C1, "######0.000") + "+" + F(L, "######0.000") + ")/2×" +
+             F(H, "###0.000");
       break;
     case 10:
-      part = ") 貯留可能容量=3.1415926×" + vb::Format(W, "###0.000") + "×" + vb::Format(W, "###0.000") + "/4×" +
-             vb::Format(H, "#0.000") + "×" + vb::Format(L, "#####0");
+      part = ") 貯留可能容量=3.1415926×" + F(W, "###0.000") + "×" + F(W, "###0.000") + "/4×" +
+             F(H, "#0.000") + "×" + F(L, "#####0");
       break;
     case 11:
-      part = ") 貯留可能容量=" + vb::Format(W, "###0.000") + "×" + vb::Format(C1, "###0.000") + "×" + vb::Format(H, "#0.000") +
-             "×" + vb::Format(L, "#####0");
+      part = ") 貯留可能容量=" + F(W, "###0.000") + "×" + F(C1, "###0.000") + "×" + F(H, "#0.000") +
+             "×" + F(L, "#####0");
       break;
     default:
-      part = ") 貯留可能容量=" + vb::Format(W, "###0.000") + "×" + vb::Format(C1, "###0.000") + "×" + vb::Format(H, "#0.000");
+      part = ") 貯留可能容量=" + F(W, "###0.000") + "×" + F(C1, "###0.000") + "×" + F(H, "#0.000");
       break;
   }
   const vb::Single v = VoidStorageVolume(type, W, L, H, e, C1, d);
   return vb::Space(13) + "敷高=" + vb::Format(S, "##0.000") + "(新敷高=" + vb::Format(S - H, "##0.000") + part + "×" +
-         vb::Format(e / d, "0.000") + "=" + vb::Format(static_cast<double>(v), "####0.000") + " (m3)";
+         F(e / d, "0.000") + "=" + vb::Format(static_cast<double>(v), "####0.000") + " (m3)";
 }
 
 void PrintPitchTableAndVoidStorage(print::ReportTarget& t, const Section& w) {

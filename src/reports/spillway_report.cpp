@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/model_state.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
 #include "model/print_settings.h"
@@ -88,9 +89,9 @@ void DesignFlood(print::ReportTarget& t) {
   PrintCurrentLine += 2;
   Line(Blanks(4) + "(1)流域等条件");
   PrintCurrentLine += 2;
-  Line(Blanks(7) + "①流域面積     A= " + Fmt(SpillwayArea, "##0.000") + " (ha)");
+  Line(Blanks(7) + "①流域面積     A= " + model::FactorText(SpillwayArea, "##0.000") + " (ha)");
   PrintCurrentLine += 2;
-  Line(Blanks(7) + "②流出係数     f= " + Fmt(SpillwayRunoffCoef, "##0.000"));
+  Line(Blanks(7) + "②流出係数     f= " + model::FactorText(SpillwayRunoffCoef, "##0.000"));
   PrintCurrentLine += 2;
   Line(Blanks(7) + "③洪水到達時間 T= " + T + " (分)");
   PrintCurrentLine += 2;
@@ -118,7 +119,7 @@ void DesignFlood(print::ReportTarget& t) {
   }
   PrintCurrentLine += 2;
   Line(Blanks(4) + "(2)設計洪水流量");
-  const String factor = Fmt(SpillwayRainMultiplier, "0.0");
+  const String factor = model::FactorText(SpillwayRainMultiplier, "0.0");
   if (rainFactor) {
     PrintCurrentLine += 2;
     if (SpillwayReturnPeriod == 100)
@@ -164,10 +165,11 @@ void DesignFlood(print::ReportTarget& t) {
   y = LineY();
   print::PrintFractionFormula(*PrintTarget, PrintLeftX, y, Blanks(9) + "Q =", "1", "360", 4);
   print::PrintFractionFormula(*PrintTarget, PrintGraphWidth, y, "×f×r×A =", "1", "360", 4);
-  RichLine(PrintGraphWidth, "×" + Fmt(SpillwayRunoffCoef, "0.000") + "×" + Fmt(SpillwayDesignIntensity, "#####0.000") +
-                                "×" + Fmt(SpillwayArea, "##0.000") + " = " + Fmt(SpillwayFlow, "###0.000") + "(m3/s)");
+  RichLine(PrintGraphWidth, "×" + model::FactorText(SpillwayRunoffCoef, "0.000") + "×" +
+                                Fmt(SpillwayDesignIntensity, "#####0.000") + "×" + model::FactorText(SpillwayArea, "##0.000") +
+                                " = " + Fmt(SpillwayFlow, "###0.000") + "(m3/s)");
   if (SpillwayFlowMultiplier > 1) {
-    const String k = Fmt(SpillwayFlowMultiplier, "0.0");
+    const String k = model::FactorText(SpillwayFlowMultiplier, "0.0");
     PrintCurrentLine += 2;
     Line(Blanks(7) + "よって、設計洪水流量Qは、恒久施設基準により、Qの" + k + "倍すると、");
     PrintCurrentLine += 2;
@@ -364,7 +366,7 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
   reports::DesignFlood(t);
 
   const String qd = Fmt(SpillwayDesignFlow, "###0.000"), ho = Fmt(SpillwayHead, "##0.000");
-  const String coef = Fmt(SpillwayDischargeCoef, "0.000");
+  const String coef = model::FactorText(SpillwayDischargeCoef, "0.000");
   Need(t, 9);
   PrintCurrentLine += 2;
   Line(Blanks(2) + (weir ? "２．越流堰の幅と水深" : tower ? "２．排水塔形式による洪水吐き及び非越流部天端高" : "２．洪水吐き及び非越流部天端高"));
@@ -408,19 +410,21 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
   reports::RichLine(PrintLeftX, Blanks(13) + "Q:設計洪水流量(m3/s)");
   PrintCurrentLine += 1;
   if (weir)
-    Line(Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + FormatNumberPadded(SpillwayDischargeCoef, "0.000"));
+    Line(Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + model::FactorText(SpillwayDischargeCoef, "0.000"));
   else
-    Line(Blanks(13) + "C:流量係数 C=" + FormatNumberPadded(SpillwayDischargeCoef, "0.000"));
+    Line(Blanks(13) + "C:流量係数 C=" + model::FactorText(SpillwayDischargeCoef, "0.000"));
 
   Need(t, 8);
   PrintCurrentLine += 2;
   Line(Blanks(7) + "②基本条件");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + (weir ? "○越流堰の敷高 HWL= " : "○洪水吐きの越流部の敷高 HWL= ") + Fmt(SpillwayOverflowElevation, "##0.000") + "(m)");
+  Line(Blanks(9) + (weir ? "○越流堰の敷高 HWL= " : "○洪水吐きの越流部の敷高 HWL= ") +
+       model::FactorText(SpillwayOverflowElevation, "##0.000") + "(m)");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + (weir ? "○非越流部の天端高 EL= " : "○非越流部の天端標高 EL= ") + Fmt(SpillwayCrestElevation, "##0.000") + "(m)");
+  Line(Blanks(9) + (weir ? "○非越流部の天端高 EL= " : "○非越流部の天端標高 EL= ") +
+       model::FactorText(SpillwayCrestElevation, "##0.000") + "(m)");
   PrintCurrentLine += 2;
-  Line(Blanks(9) + "○余裕高 S= " + Fmt(SpillwayBaseFreeboard, "##0.000") + "(m)");
+  Line(Blanks(9) + "○余裕高 S= " + model::FactorText(SpillwayBaseFreeboard, "##0.000") + "(m)");
 
   Need(t, weir ? 9 : 8);
   PrintCurrentLine += 2;
@@ -431,8 +435,9 @@ void PrintSpillwayCrestDesignReport(ReportTarget& t) {
     Line(Blanks(9) + "余裕高S(m)がすべてのケースで負の値となり不適。断面は最初の数値を表示。", 4, 12);
   } else if (inflection) {
     PrintCurrentLine += 2;
-    Note(Blanks(9) + "Ho=EL-HWL-S=" + Fmt(SpillwayCrestElevation, "##0.000") + "-" + Fmt(SpillwayOverflowElevation, "##0.000") +
-             "-" + Fmt(SpillwayBaseFreeboard, "##0.000") + "=" + ho + "(m) および､１で求めたQ=" + qd + "を基本式に代入すると、",
+    Note(Blanks(9) + "Ho=EL-HWL-S=" + model::FactorText(SpillwayCrestElevation, "##0.000") + "-" +
+             model::FactorText(SpillwayOverflowElevation, "##0.000") + "-" + model::FactorText(SpillwayBaseFreeboard, "##0.000") +
+             "=" + ho + "(m) および､１で求めたQ=" + qd + "を基本式に代入すると、",
          9);
     PrintCurrentLine += 2;
     const String lo = " = " + Fmt(SpillwayRequiredLength, "##0.000") + "(m)";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/infiltration_tables.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "platform/runtime/vb.h"
@@ -193,12 +194,12 @@ vb::String Padded(const vb::String& formula, long width) {
 }
 
 void StorageCells(const Combination& k, vb::String& body, vb::String& voids) {
-  const auto v = [&](const vb::Array<vb::Single, 2>& a) { return vb::Format(Get(a, k.type, k.position), "##0.000"); };
+  const auto v = [&](const vb::Array<vb::Single, 2>& a) { return model::FactorText(Get(a, k.type, k.position), "##0.000"); };
   const vb::String phi = v(UnitInfilPipeDiameter), h0 = v(UnitInfilInnerDepth), w = v(UnitInfilWidth), l = v(UnitInfilLength),
                    d = v(UnitInfilDepth);
   const vb::String b = vb::Format(Get(UnitInfilBodyStorage, k.type, k.position), "###0.000");
   const vb::String vv = vb::Format(Get(UnitInfilVoidStorage, k.type, k.position), "###0.000");
-  const vb::String e = vb::Format(Get(UnitInfilVoidRatio, k.type, k.position) / 100.0, "0.000");
+  const vb::String e = model::FactorText(static_cast<vb::Single>(Get(UnitInfilVoidRatio, k.type, k.position) / 100.0), "0.000");
   body.clear();
   switch (k.type) {
     case 1:

@@ -33,7 +33,6 @@ using vb::Single;
 using vb::String;
 using calc::CheckNonUniformData;
 using calc::CheckNonUniformStart;
-using calc::ClearUnusedNonUniformData;
 using calc::FutoKeisan;
 using calc::NonUniformStop;
 
@@ -776,7 +775,6 @@ void FutoryuKeisanForm::LeaveToMenu() {
     // again, or not shown at all when the inputs do not allow it.
     if (!resultCurrent_) {
       const bool computable = CheckNonUniformData().message.empty() && CheckNonUniformStart() == NonUniformStop::None;
-      if (computable) ClearUnusedNonUniformData();
       if (!computable || FutoKeisan() != NonUniformStop::None) SkipResultPreview = 1;
     }
   }

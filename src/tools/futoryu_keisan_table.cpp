@@ -36,7 +36,6 @@ using vb::String;
 using calc::CheckNonUniformData;
 using calc::CheckNonUniformStart;
 using calc::ClearNonUniformGeometry;
-using calc::ClearUnusedNonUniformData;
 using calc::FutoKeisan;
 using calc::NonUniformCheck;
 using calc::NonUniformOpenProposal;
@@ -442,7 +441,6 @@ bool FutoryuKeisanForm::Compute() {
     vb::MsgBox(check.message);
     return false;
   }
-  ClearUnusedNonUniformData();
   NonUniformStop stop = CheckNonUniformStart();
   if (stop == NonUniformStop::None) stop = FutoKeisan();
   if (stop != NonUniformStop::None) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/nonuniform_flow_file.h"
 
@@ -207,18 +208,36 @@ TEST_F(NonUniformProfile, CalculationChecksNameTheFailedQuantitiesInTheirFixedOr
   }
 }
 
-TEST_F(NonUniformProfile, UnusedDataAreClearedBeforeSolving) {
+// A single section's flood plains are left out of the profile, not emptied: the calculation
+// writes no input, neither those nor the sections after the count.
+TEST_F(NonUniformProfile, SingleSectionsKeepTheirFloodPlainsAndTheProfileWritesNoInput) {
   Reach(50);
   NonUniformSectionCount = 7;
-  NonUniformWidthBL(2) = NonUniformTopHUR(7) = 3;
+  ASSERT_EQ(FutoKeisan(), NonUniformStop::None);
+  std::vector<vb::Single> plain;
+  for (long i = 1; i <= 7; ++i) plain.push_back(NonUniformLevel(i));
+  for (long i = 1; i <= 7; ++i) {
+    NonUniformWidthBL(i) = NonUniformWidthBR(i) = 3;
+    NonUniformSlopeUL(i) = NonUniformSlopeUR(i) = 2;
+    NonUniformTopHUL(i) = NonUniformTopHUR(i) = 1.5f;
+  }
   NonUniformSectionName(8) = "No.8";
-  ClearUnusedNonUniformData();
-  EXPECT_FLOAT_EQ(NonUniformWidthBL(2), 0);
-  EXPECT_FLOAT_EQ(NonUniformTopHUR(7), 0);
-  EXPECT_FLOAT_EQ(NonUniformWidthB(7), 10);
-  EXPECT_EQ(NonUniformSectionName(8), "");
-  EXPECT_FLOAT_EQ(NonUniformWidthB(8), 0);
-  EXPECT_DOUBLE_EQ(NonUniformDischarge(50), 0);
+  const auto inputs = [] {
+    std::vector<double> v;
+    for (long i = 1; i <= 50; ++i)
+      for (auto* a : {&NonUniformDistance, &NonUniformRoughness, &NonUniformBedHeight, &NonUniformWidthB,
+                      &NonUniformSlopeDL, &NonUniformSlopeDR, &NonUniformHeightHL, &NonUniformHeightHR,
+                      &NonUniformWidthBL, &NonUniformWidthBR, &NonUniformSlopeUL, &NonUniformSlopeUR,
+                      &NonUniformTopHUL, &NonUniformTopHUR})
+        v.push_back((*a)(i));
+    for (long i = 1; i <= 50; ++i) v.push_back(NonUniformDischarge(i));
+    return v;
+  };
+  const std::vector<double> before = inputs();
+  ASSERT_EQ(FutoKeisan(), NonUniformStop::None);
+  EXPECT_EQ(inputs(), before);
+  EXPECT_EQ(NonUniformSectionName(8), "No.8");
+  for (long i = 1; i <= 7; ++i) EXPECT_EQ(NonUniformLevel(i), plain[static_cast<size_t>(i - 1)]) << i;
 }
 
 TEST_F(NonUniformProfile, StartSearchThatNeverTurnsStops) {

@@ -14,6 +14,7 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "reports/facility_sheets.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 
 namespace {
@@ -522,6 +523,23 @@ TEST_F(InfiltrationReportTest, UnitReportPondRowTakesPositionOne) {
   EXPECT_EQ(target.FindTextContaining("0.030(m").size(), 2u);
   EXPECT_TRUE(Has("  ○浸透池(底面浸透)"));
   EXPECT_TRUE(HasPart("(0.250+0.050)×0.200=0.060"));
+}
+
+// A large facility of voids of 0.35 % beside the trench and the pond: every storage and formula
+// line prints its factors as typed and multiplies out (the ratio was printed 0.003 beside a
+// storage computed with 0.0035).
+TEST_F(InfiltrationReportTest, UnitReportDerivationsMultiplyOutWithTheFactorsAsTyped) {
+  SetUpUnitTables();
+  UnitInfilQo(4, 1) = 12.5f;
+  UnitInfilGroundwaterCoef(4, 1) = UnitInfilCloggingCoef(4, 1) = 0.9f;
+  UnitInfilWidth(4, 1) = 1;
+  UnitInfilLength(4, 1) = 40;
+  UnitInfilDepth(4, 1) = 0.8f;
+  UnitInfilVoidRatio(4, 1) = 0.35f;
+  UnitInfilVoidStorage(4, 1) = UnitInfilUnitStorage(4, 1) = 0.112f;
+  print::PrintUnitDesignInfiltrationReport(target);
+  EXPECT_TRUE(HasPart("1.000×40.000×0.800×0.0035=0.112"));
+  reporttest::ExpectDerivationsMultiplyOut(target, 4);
 }
 
 TEST_F(InfiltrationReportTest, ThirtyCombinationsStayInsideThePageTable) {

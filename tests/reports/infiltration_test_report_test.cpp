@@ -13,6 +13,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 
 namespace {
@@ -82,6 +83,33 @@ class InfiltrationTestReport : public reporttest::ChapterTest {
     return (hits[0].y + 4 * 0.926 - PrintTopY) / 5;
   }
 };
+
+// The clogging index from a seepage area of 14.5 m2 and the other factors typed with more digits
+// than their masks show: the derivation prints them as typed and multiplies out (the area was
+// printed 15 beside an index computed with 14.5).
+TEST_F(InfiltrationTestReport, DerivationsMultiplyOutWithTheFactorsAsTyped) {
+  struct Case {
+    float solids;
+    double area;
+    float f;
+    double seepage, rain;
+    const char* shown;
+  } cases[] = {{0.25f, 850, 0.65f, 14.5, 1.5, "×{850×0.650/14.5}×"},
+               {0.3125f, 400.5, 0.6665f, 50, 1.2345, "0.3125×{400.5×0.6665/50}×1.2345×"},
+               {0.25f, 400, 0.5f, 50, 1.5, "0.250×{400×0.500/50}×1.500×10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    InfilSuspendedSolids = c.solids;
+    InfilCatchmentArea = c.area;
+    InfilRunoffCoef = c.f;
+    InfilSeepageArea = c.seepage;
+    InfilAnnualRainfall = c.rain;
+    InfilCloggingIndex = double(c.solids) * c.area * c.f / c.seepage * c.rain * InfilLifeYears;
+    Print();
+    EXPECT_TRUE(HasPart(c.shown));
+    reporttest::ExpectDerivationsMultiplyOut(target, 2);
+  }
+}
 
 TEST_F(InfiltrationTestReport, NothingWithoutAResult) {
   InfilDesignQ = 0;

@@ -14,6 +14,7 @@
 #include "model/report_state.h"
 #include "platform/pagemodel/document_target.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "reports/level_capacity_tables.h"
 
@@ -78,6 +79,21 @@ class LevelVolumeDataTest : public enginetest::DriverTest {
     }
   }
   void Draw() { print::PrintPondLevelVolumeDataReport(target); }
+  // The section drawn anew for one void-storage facility of the pond, its sill at 10.5 m.
+  void DrawVoidFacility(int guideline, int type, float W, float L, float H, float e, float C1) {
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    GuidelineInfiltration = static_cast<vb::Integer>(guideline);
+    PondCaseHasTrench(s, c, 1) = 1;
+    PondPrintOutletType(s, c, 1, 1) = static_cast<vb::Integer>(type);
+    PondPrintOutletWidth(s, c, 1, 1) = W;
+    PondPrintOutletLength(s, c, 1, 1) = L;
+    PondPrintOutletHeight(s, c, 1, 1) = H;
+    PondPrintOutletSlope(s, c, 1, 1) = e;
+    PondPrintOutletC1(s, c, 1, 1) = C1;
+    PondReportSillHeight(s, c, 1, 1) = 10.5;
+    Draw();
+  }
   const DrawOp* Text(const std::string& t, int page = 0) const {
     for (const auto* op : target.OpsOfKind(page, OpKind::Text))
       if (op->text == t) return op;
@@ -199,21 +215,29 @@ TEST_F(LevelVolumeDataTest, VoidStorageLines) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    target.StartDoc();
-    PrintCurrentLine = 0;
-    GuidelineInfiltration = static_cast<vb::Integer>(k.guideline);
-    PondCaseHasTrench(s, c, 1) = 1;
-    PondPrintOutletType(s, c, 1, 1) = static_cast<vb::Integer>(k.type);
-    PondPrintOutletWidth(s, c, 1, 1) = k.W;
-    PondPrintOutletLength(s, c, 1, 1) = k.L;
-    PondPrintOutletHeight(s, c, 1, 1) = k.H;
-    PondPrintOutletSlope(s, c, 1, 1) = k.e;
-    PondPrintOutletC1(s, c, 1, 1) = k.C1;
-    PondReportSillHeight(s, c, 1, 1) = 10.5;
-    Draw();
+    DrawVoidFacility(k.guideline, k.type, k.W, k.L, k.H, k.e, k.C1);
     EXPECT_TRUE(Has(k.text));
     EXPECT_TRUE(Has("敷高=10.500(新敷高=9.500)"));
     for (const auto* op : target.OpsOfKind(0, OpKind::Text)) EXPECT_FALSE(op->font.underline) << op->text;
+  }
+  GuidelineInfiltration = 1;
+}
+
+// A trench of voids of 0.35 % (0.0035) and a masu of typed dimensions: the storage lines print the factors
+// as typed and multiply out (the ratio was printed 0.003 beside a storage computed with 0.0035).
+TEST_F(LevelVolumeDataTest, VoidStorageLinesMultiplyOutWithTheFactorsAsTyped) {
+  struct Case {
+    int guideline, type;
+    float W, L, H, e, C1;
+    const char* shown;
+  } cases[] = {{1, 5, 1, 40, 0.8f, 0.0035f, 0, "=1.000×40.000×0.800×0.0035="},
+               {2, 5, 1.25f, 10.125f, 1, 40, 0, "=1.250×10.125×1.000×0.400="},
+               {1, 10, 0.5f, 2, 1.0625f, 0.3f, 0, "×0.500×0.500/4×1.0625×2×0.300="}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.shown);
+    DrawVoidFacility(k.guideline, k.type, k.W, k.L, k.H, k.e, k.C1);
+    EXPECT_TRUE(Has(k.shown));
+    reporttest::ExpectDerivationsMultiplyOut(target, 1);
   }
   GuidelineInfiltration = 1;
 }

@@ -11,6 +11,7 @@
 
 #include "../engine/driver_fixture.h"
 #include "model/file_names.h"
+#include "model/model_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
@@ -201,6 +202,12 @@ TEST_F(NetworkReportTest, EachPondPrintsToItsOwnEndUnlessASpanIsTyped) {
   // the ponds empty at different times, so one pond's end cannot pass for another's
   ASSERT_NE(ends[1], ends[2]);
 
+  // The print window shows the current (final) pond's own end, not the end of the pond printed
+  // last (the final pond prints first).
+  EXPECT_EQ(PrintCalcEndMinutes, ends[0]);
+  EXPECT_EQ(PrintGivenEndMinutes, ends[0]);
+  ASSERT_NE(ends[0], ends[2]);
+
   Print();
   for (size_t i = 0; i < ponds.size(); ++i) EXPECT_EQ(CutOff(ponds[i].first, ponds[i].second).first, ends[i]);
 
@@ -213,6 +220,20 @@ TEST_F(NetworkReportTest, EachPondPrintsToItsOwnEndUnlessASpanIsTyped) {
     EXPECT_EQ(printed, std::min(typed, ends[i]));
   }
   EXPECT_EQ(PrintResultMinutes, typed + 1);
+  EXPECT_EQ(PrintCalcEndMinutes, ends[0]);
+  EXPECT_EQ(PrintGivenEndMinutes, std::min(typed, ends[0]));
+
+  // The span given back (the field emptied): each pond to its own end again.
+  PrintResultMinutes = 0;
+  Print();
+  for (size_t i = 0; i < ponds.size(); ++i) EXPECT_EQ(CutOff(ponds[i].first, ponds[i].second).first, ends[i]);
+
+  // A withdrawn run prints no routing and leaves no time for the window to show.
+  CalcResultsWithdrawn = 1;
+  Print();
+  EXPECT_EQ(PrintCalcEndMinutes, -1);
+  EXPECT_EQ(PrintGivenEndMinutes, -1);
+  CalcResultsWithdrawn = 0;
 }
 
 }  // namespace

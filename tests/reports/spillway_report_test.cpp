@@ -11,6 +11,7 @@
 #include "model/model_state.h"
 #include "model/settings_record.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/spillway_example.h"
 #include "calc/spillway_sizing.h"
@@ -181,6 +182,38 @@ TEST_F(SpillwayReportTest, MultiplierNotes) {
   }
 }
 
+// Factors typed with more digits than their masks show: each derivation prints them as typed and
+// multiplies out (1.15 was printed 1.1 beside a result computed with 1.15).
+TEST_F(SpillwayReportTest, DerivationsMultiplyOutWithTheFactorsAsTyped) {
+  struct Case {
+    int kind;
+    float coefficient;
+    float rainFactor, flowFactor, f;
+    double area;
+    float freeboard;
+    const char* shown;
+    const char* listed;  // the factor as the conditions list it, with the same digits
+  } cases[] = {{8, 1.8f, 1.15f, 1.15f, 0.6665f, 18.4, 0.35f, "Q = 1.15×Q = 1.15×", "f= 0.6665"},
+               {13, 0.4245f, 1.2f, 1.15f, 0.9f, 10.25, 0.6f, "×0.900×", "μ=0.4245"},
+               {8, 2.05f, 1.0f, 1.2f, 0.65f, 10, 0.6f, "Q = 1.2×Q = 1.2×", "f= 0.650"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Sized(c.kind, c.coefficient);
+    SpillwayRainMultiplier = c.rainFactor;
+    SpillwayFlowMultiplier = c.flowFactor;
+    SpillwayRunoffCoef = c.f;
+    SpillwayArea = c.area;
+    SpillwayBaseFreeboard = c.freeboard;
+    ASSERT_EQ(calc::SizeOverflowSection(c.kind == 13 ? calc::OverflowLaw::Weir : calc::OverflowLaw::Spillway).stop,
+              calc::SpillwayStop::None);
+    target.StartDoc();
+    Print();
+    EXPECT_TRUE(HasPart(c.shown));
+    EXPECT_TRUE(HasPart(c.listed));
+    reporttest::ExpectDerivationsMultiplyOut(target, c.rainFactor > 1 ? 3 : 2);
+  }
+}
+
 TEST_F(SpillwayReportTest, LandscapeSplitsTheTableInsideThePages) {
   for (int kind : {8, 13}) {
     Sized(kind, kind == 13 ? 0.35f : 1.8f);
@@ -238,6 +271,16 @@ TEST(SpillwayReportPage, SavedForReview) {
   });
   reporttest::SaveChapterForReview("weir_report", [](pagemodel::PrintTarget& target) {
     Sized(13, 0.35f);
+    print::PrintSpillwayCrestDesignReport(target);
+  });
+  // factors typed with more digits than their fields show
+  reporttest::SaveChapterForReview("spillway_report_typed_factors", [](pagemodel::PrintTarget& target) {
+    Sized(8, 2.05f);
+    SpillwayRainMultiplier = SpillwayFlowMultiplier = 1.15f;
+    SpillwayRunoffCoef = 0.6665f;
+    SpillwayArea = 18.4;
+    SpillwayBaseFreeboard = 0.35f;
+    ASSERT_EQ(calc::SizeOverflowSection(calc::OverflowLaw::Spillway).stop, calc::SpillwayStop::None);
     print::PrintSpillwayCrestDesignReport(target);
   });
   reporttest::SaveLandscapeChapterForReview("spillway_report", [](pagemodel::PrintTarget& target) {

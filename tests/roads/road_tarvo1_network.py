@@ -6,10 +6,11 @@ the result values page of every pond against the road's own rational formula and
 routing; an orifice width changed in one pond's chain; the project saved, the program ended,
 started again and the project reopened; the final pond's chain walked again with nothing changed,
 twice, and with the river turned on and off (every pond's figures and the saved file the same);
-the whole design report saved as PDF through the print-content screen and the preview window;
-then the infiltration guideline in use, a stage-1 pond's orifice made a circle computed as a
-circle, and the final pond's river turned on with a typed level, its chain walked twice and the
-river turned off: the circle stays a circle and every pond shows the same figures."""
+the whole design report saved as PDF through the print-content screen and the preview window, and
+its print span cut to 300 minutes and given back on the preview; then the infiltration guideline
+in use, a stage-1 pond's orifice made a circle computed as a circle, and the final pond's river
+turned on with a typed level, its chain walked twice and the river turned off: the circle stays a
+circle and every pond shows the same figures."""
 import os
 import re
 import shutil
@@ -471,9 +472,43 @@ class Road(roadlib.Checks):
         self.dialog("名前を付けて保存", path)
         p.wait_file(path, "the PDF file", 60, least=1000)
         p.screenshot("pdf-saved")
+        text = roadlib.pdf_text(path)
+        if every_pond:
+            self.print_span(text)
         p.click("KPrinter", "Cancel")      # 中止 closes the preview
         self.main_window()
-        return roadlib.pdf_text(path)
+        return text
+
+    def print_span(self, text):
+        """The side panel's 調節結果印刷時間 on the preview of every pond: 計算 is the final pond's own
+        end (the pond current), not the end of the stage-1 pond printed last; a span of 300 cuts the
+        report, and the field emptied gives every pond its own end again (the fresh page count)."""
+        p = self.p
+        ends = [int(x.replace(",", "")) for x in re.findall(r"池空迄\s*([\d,]+)\s*分", text or "")]
+        kp = p.settled().forms["KPrinter"]
+        shown, given = kp.controls["Label7"].text.strip(), kp.controls["Text6"].text.strip()
+        fresh = kp.pages.get("Printer1", (0, 0))[1]
+        self.check("print span: the report prints each pond's end", len(ends) >= 3, f"ends {ends}")
+        if len(ends) < 3:
+            return
+        self.check("print span: 計算 and 指定 show the final pond's own end", shown == given == str(max(ends)),
+                   f"計算 {shown!r}, 指定 {given!r}, the ponds' ends {ends}")
+        p.enter_field("KPrinter", "Text6", "300")
+        p.click("KPrinter", "Command3")   # 再表示
+        cut = p.wait("the report cut at 300 minutes", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
+                     if pic.forms["KPrinter"].pages.get("Printer1", (0, fresh))[1] < fresh else None, 120)
+        p.screenshot("print-span-300")
+        p.enter_field("KPrinter", "Text6", "")
+        self.check("print span: the emptied field is taken", p.no_message(), "a message came up")
+        p.click("KPrinter", "Command3")   # 再表示
+        again = p.wait("the report to each pond's end", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
+                       if pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] >= fresh else None, 120)
+        kp = p.settled().forms["KPrinter"]
+        self.check("print span: emptied, every pond prints to its own end again", again == fresh,
+                   f"{again} pages, {fresh} fresh, {cut} cut at 300")
+        self.check("print span: the field shows the final pond's end again",
+                   kp.controls["Text6"].text.strip() == str(max(ends)), kp.controls["Text6"].text)
+        p.screenshot("print-span-emptied")
 
     def check_report(self, text, final):
         self.check("report: the PDF has text", bool(text and text.strip()))

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -439,16 +440,16 @@ TEST_F(FutoryuKeisanTest, CalculationHandsTheProfileToThePreviewAndAnEditMakesIt
   vb::ScreenDriver ui;
   const Strings opened = Open(ui, [&](FutoryuKeisanForm& f) {
     TextbookReach(f, 5);
-    NonUniformDistance(7) = 9;  // sections past the reach are emptied before solving
-    NonUniformWidthBL(2) = 4;  // single sections lose their flood plains
+    NonUniformDistance(7) = 9;  // a section past the reach is no input of this calculation
+    NonUniformWidthBL(2) = 4;  // nor the flood plain of a single section
     ui.Click(f.Command21);
     EXPECT_TRUE(ui.MessageTexts().empty());
     EXPECT_TRUE(f.Loaded());
     EXPECT_TRUE(f.ResultCurrent());
     EXPECT_NEAR(NonUniformLevel(1) - NonUniformBedHeight(1), 1.646, 0.0015);
     for (long i = 2; i <= 5; ++i) EXPECT_NEAR(NonUniformLevel(i) - NonUniformBedHeight(i), 1.646, 0.002) << i;
-    EXPECT_EQ(NonUniformDistance(7), 0);
-    EXPECT_EQ(NonUniformWidthBL(2), 0);
+    EXPECT_EQ(NonUniformDistance(7), 9);  // both kept as entered
+    EXPECT_EQ(NonUniformWidthBL(2), 4);
     EXPECT_EQ(SkipResultPreview, 0);
 
     // An edit after the calculation: the menu's preview gets a profile computed again.
@@ -462,6 +463,67 @@ TEST_F(FutoryuKeisanTest, CalculationHandsTheProfileToThePreviewAndAnEditMakesIt
     EXPECT_EQ(LeavingByButton, -1);
   });
   EXPECT_EQ(opened, Strings{"KPrinter"});
+}
+
+// A print in the other section mode and back: the compound reach is printed again, and its inputs
+// and its saved file are those of a fresh print, whichever mode printed between.
+TEST_F(FutoryuKeisanTest, APrintInTheOtherSectionModeAndBackChangesNoInput) {
+  vb::ScreenDriver ui;
+  std::filesystem::create_directories(Folder());
+  PrintRequested = 1;
+  struct Print {
+    std::vector<double> inputs;
+    std::string saved;
+    Strings messages;
+  };
+  const auto print = [&](FutoryuKeisanForm& f, const char* name) {
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    Print p;
+    p.messages = ui.MessageTexts();
+    for (long i = 1; i <= static_cast<long>(NonUniformSectionCount); ++i)
+      for (auto* a : {&NonUniformDistance, &NonUniformRoughness, &NonUniformBedHeight, &NonUniformWidthB,
+                      &NonUniformSlopeDL, &NonUniformSlopeDR, &NonUniformHeightHL, &NonUniformHeightHR,
+                      &NonUniformWidthBL, &NonUniformWidthBR, &NonUniformSlopeUL, &NonUniformSlopeUR,
+                      &NonUniformTopHUL, &NonUniformTopHUR})
+        p.inputs.push_back((*a)(i));
+    ui.AnswerFile((Folder() / name).string());
+    ui.Click(f.Command6);
+    std::ifstream in(Folder() / (std::string(name) + ".fut"), std::ios::binary);
+    p.saved.assign(std::istreambuf_iterator<char>(in), {});
+    return p;
+  };
+  // Six compound sections: 36 flood-plain and levee values.
+  const auto compoundReach = [&](FutoryuKeisanForm& f) {
+    TextbookReach(f, 6);
+    for (long i = 1; i <= 6; ++i) {
+      NonUniformHeightHL(i) = NonUniformHeightHR(i) = 1;
+      NonUniformWidthBL(i) = NonUniformWidthBR(i) = 20;
+      NonUniformSlopeUL(i) = NonUniformSlopeUR(i) = 2;
+      NonUniformTopHUL(i) = NonUniformTopHUR(i) = 2.5f;
+      NonUniformDischarge(i) = 60;
+    }
+    ui.Click(f.Option4);
+  };
+  Print fresh, after;
+  Strings opened = Open(ui, [&](FutoryuKeisanForm& f) {
+    compoundReach(f);
+    fresh = print(f, "fresh");
+  });
+  EXPECT_EQ(opened, Strings{"KPrinter"});
+  EXPECT_TRUE(fresh.messages.empty());
+  opened = Open(ui, [&](FutoryuKeisanForm& f) {
+    compoundReach(f);
+    ui.Click(f.Option3);  // 単断面
+    print(f, "single");
+    ui.Click(f.Option4);  // 複断面 again
+    after = print(f, "after");
+  });
+  EXPECT_EQ(opened, (Strings{"KPrinter", "KPrinter"}));
+  EXPECT_TRUE(after.messages.empty()) << after.messages.front();
+  EXPECT_EQ(after.inputs, fresh.inputs);
+  EXPECT_EQ(after.saved, fresh.saved);
+  EXPECT_FLOAT_EQ(NonUniformWidthBL(6), 20);
 }
 
 TEST_F(FutoryuKeisanTest, LeavingWithInputsThatCannotBeComputedKeepsTheMenuPreview) {

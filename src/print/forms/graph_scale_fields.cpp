@@ -17,6 +17,14 @@ using vb::Integer;
 
 namespace {
 
+// A build that printed no routing of the current pond (a withdrawn run) leaves no time to show.
+void ShowPrintTimeField(vb::TextBox& box) {
+  if (PrintCalcEndMinutes < 0)
+    box.SetText("");
+  else
+    ShowFieldValue(box, PrintGivenEndMinutes, "######0");
+}
+
 struct ScaleField {
   vb::TextBox KPrinterForm::*box;
   vb::Single* value;
@@ -101,19 +109,28 @@ void WireGraphScaleFields(KPrinterForm& f) {
   WireMaximum(f.Text5, GraphMaxDischarge, "###0.0", "縦(流量max)は", "0より大きい数値を入力のこと", f.Cancel,
               true, false);
 
-  // The given end time: whole minutes from 1 to the calculation's end.
+  // The given end time: whole minutes from 1 to the current pond's end. An emptied field gives the
+  // span back: every pond prints to its own end again.
   NumberEntry end;
   end.room.mask = "######0";
+  const auto emptied = [&f] { return vb::Trim(f.Text6.Text()).empty(); };
   end.stored = [] { return static_cast<Double>(PrintGivenEndMinutes); };
-  end.store = [](Double v) {
+  end.store = [emptied](Double v) {
+    if (emptied()) {
+      PrintResultMinutes = 0;
+      PrintGivenEndMinutes = PrintCalcEndMinutes;
+      return;
+    }
     PrintGivenEndMinutes = vb::CLng(v);
     PrintResultMinutes = static_cast<vb::Single>(vb::CLng(RoutePitchMinutes + PrintGivenEndMinutes));
   };
-  end.rule = [](Double v) {
+  end.rule = [emptied](Double v) {
     const Double minutes = vb::CLng(v);
-    return minutes >= 1 && minutes <= PrintCalcEndMinutes ? vb::String()
-                                                          : vb::String("指定時間は\r\n0より大きく計算時間より小さい数値を入力のこと");
+    return emptied() || (minutes >= 1 && minutes <= PrintCalcEndMinutes)
+               ? vb::String()
+               : vb::String("指定時間は\r\n0より大きく計算時間より小さい数値を入力のこと");
   };
+  end.show = [](vb::TextBox& box, Double) { ShowPrintTimeField(box); };
   NumberFieldSteps steps;
   steps.entered = [&f](Integer& KeyCode) { Accepted(f.Text6, KeyCode, f.Cancel); };
   WireNumberField(f.Text6, end, steps);
@@ -124,8 +141,8 @@ void ShowGraphScales(KPrinterForm& f) {
 }
 
 void ShowPrintTime(KPrinterForm& f) {
-  f.Label7.SetCaption(FormatNumberPadded(PrintCalcEndMinutes, "######0"));
-  ShowFieldValue(f.Text6, PrintGivenEndMinutes, "######0");
+  f.Label7.SetCaption(PrintCalcEndMinutes < 0 ? vb::String() : FormatNumberPadded(PrintCalcEndMinutes, "######0"));
+  ShowPrintTimeField(f.Text6);
 }
 
 }  // namespace print

@@ -536,6 +536,7 @@ void KPrinterForm::Redisplay() {
   const Integer page = Printer1.PreviewPage();
   Refresh();
   if (PrintPreview == 1 || PrintAborted == 0) Printerprint();
+  if (CalcGroupKind == 1) ShowPrintTime(*this);
   Printer1.SetPreviewPage(page);
   Cancel.SetFocus();
 }

@@ -16,6 +16,7 @@
 #include "model/probability_rain_file.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
+#include "model/result_work_file.h"
 #include "model/screen_state.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/pagemodel/document_target.h"
@@ -225,6 +226,53 @@ TEST_F(KPrinterTest, GraphScaleFieldsAndTheirRefusals) {
     ui.Retype(f.Text6, "120");
     ui.Press(vb::vbKeyReturn);
     EXPECT_EQ(PrintGivenEndMinutes, 120);
+    ui.Click(f.Cancel);
+  });
+}
+
+// The print span typed and given back: an emptied field prints every pond to its own end again,
+// and a withdrawn run leaves the panel without a time.
+TEST_F(KPrinterTest, AnEmptiedPrintSpanGivesEveryPondItsOwnEnd) {
+  CalcGroupKind = 1;
+  PrintContentFormOpened = 1;
+  PondFileNames(1, 1) = "/data/pond.dat";
+  for (int i = 1; i <= 10; ++i) PrintChapterFlags(i) = i <= 7 ? 1 : 2;  // the chapters, no graphs
+  Show([&](print::KPrinterForm& f) {
+    PrintCalcEndMinutes = PrintGivenEndMinutes = 120;
+    ui.Focus(f.Text6);
+    ui.Retype(f.Text6, "60");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_FLOAT_EQ(PrintResultMinutes, vb::CLng(RoutePitchMinutes + 60));
+    for (const char* emptied : {"", "   "}) {
+      ui.ClearRecord();
+      ui.Focus(f.Text6);
+      ui.Retype(f.Text6, emptied);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_TRUE(ui.MessageTexts().empty()) << ui.MessageTexts().front();
+      EXPECT_FLOAT_EQ(PrintResultMinutes, 0);
+      EXPECT_EQ(PrintGivenEndMinutes, 120);
+      EXPECT_EQ(vb::Trim(f.Text6.Text()), "120");
+    }
+    // Leaving an emptied field gives the span back as Enter does.
+    ui.Focus(f.Text6);
+    ui.Retype(f.Text6, "60");
+    ui.Press(vb::vbKeyReturn);
+    ui.Focus(f.Text6);
+    ui.Retype(f.Text6, "");
+    ui.Focus(f.Text5);
+    EXPECT_FLOAT_EQ(PrintResultMinutes, 0);
+
+    CalcResultsWithdrawn = 1;
+    ui.Click(f.Command3);  // 再表示
+    EXPECT_EQ(f.Label7.Caption(), "");
+    EXPECT_EQ(f.Text6.Text(), "");
+    ui.ClearRecord();
+    ui.Focus(f.Text6);
+    ui.Retype(f.Text6, "60");
+    ui.Press(vb::vbKeyReturn);
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"指定時間は\r\n0より大きく計算時間より小さい数値を入力のこと"});
+    EXPECT_FLOAT_EQ(PrintResultMinutes, 0);
+    CalcResultsWithdrawn = 0;
     ui.Click(f.Cancel);
   });
 }

@@ -1,0 +1,58 @@
+#include "model/factor_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/vb.h"
+
+namespace model {
+
+namespace {
+
+// The decimals of the value written with `significant` digits, its trailing zeros dropped.
+int DecimalsHeld(double value, int significant) {
+  if (!(std::fabs(value) > 0) || !std::isfinite(value)) return 0;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
+  const std::string_view t(text);
+  const std::size_t e = t.find('e');
+  if (e == std::string_view::npos) return 0;
+  std::string digits;
+  for (char ch : t.substr(0, e))
+    if (ch >= '0' && ch <= '9') digits += ch;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::atoi(text + e + 1);
+  return std::max(0, static_cast<int>(digits.size()) - 1 - exponent);
+}
+
+}  // namespace
+
+vb::String MaskWithDecimals(const vb::String& mask, int decimals) {
+  auto place = [](char ch) { return ch == '0' || ch == '#'; };
+  const std::size_t last = mask.find_last_of("0#");
+  if (last == vb::String::npos) return mask;
+  std::size_t first = last;
+  while (first > 0 && (place(mask[first - 1]) || mask[first - 1] == '.' || mask[first - 1] == ',')) --first;
+  const std::size_t point = mask.find('.', first);
+  const bool hasPoint = point != vb::String::npos && point < last;
+  int has = 0;
+  if (hasPoint)
+    for (std::size_t i = point + 1; i <= last; ++i) has += place(mask[i]) ? 1 : 0;
+  if (decimals <= has) return mask;
+  const vb::String added = vb::String(hasPoint ? "" : ".") + vb::String(static_cast<std::size_t>(decimals - has), '0');
+  return mask.substr(0, last + 1) + added + mask.substr(last + 1);
+}
+
+vb::String FactorText(vb::Single value, const vb::String& mask) {
+  return vb::Format(value, MaskWithDecimals(mask, DecimalsHeld(value, 7)));
+}
+
+vb::String FactorText(vb::Double value, const vb::String& mask) {
+  return vb::Format(value, MaskWithDecimals(mask, DecimalsHeld(value, 15)));
+}
+
+}  // namespace model

@@ -1,0 +1,18 @@
+#pragma once
+// The factors of a printed derivation ("113.797×1.15 =130.867"): each shows the digits it holds, so
+// that every line multiplies out to its printed result with the digits on the page.
+#include "platform/runtime/vb_types.h"
+
+namespace model {
+
+// The value through the mask, with the decimals the mask is short of the value's own at its type's
+// precision (7 significant digits for a Single, 15 for a Double): 1.15 under "0.0" prints 1.15,
+// 40 under "##0.000" 40.000. Not padded, as vb::Format.
+vb::String FactorText(vb::Single value, const vb::String& mask);
+vb::String FactorText(vb::Double value, const vb::String& mask);
+
+// The mask with at least `decimals` decimal places, those it lacks added as "0" after its last
+// digit place.
+vb::String MaskWithDecimals(const vb::String& mask, int decimals);
+
+}  // namespace model
