@@ -295,6 +295,56 @@ TEST_F(SingleMenuTest, TheInfiltrationReportShowsWithItsSummary) {
   EXPECT_EQ(PrintOrientation, 1);
 }
 
+// A tool that comes back with no result (it refused its inputs) leaves none of its earlier figures
+// in the summary or the preview.
+TEST_F(SingleMenuTest, ARefusedCalculationLeavesNoEarlierFigure) {
+  struct Case {
+    const char* what;
+    std::function<vb::CommandButton&(ZSonotaKeisanForm&)> button;
+    int label;
+    std::function<void()> result, refused;
+  } cases[] = {
+      {"design infiltration", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command13; }, 6,
+       [] { SetUpInfiltrationResult(); }, [] { InfilDesignQ = 0; }},
+      {"inlet section", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command10; }, 2,
+       [] {
+         OrificeShape = 1;
+         OrificeRatioHeight = OrificeRatioWidth = 1;
+         OrificeHwl = 2;
+         OrificeSillHeight = 0.5;
+         OrificeAllowableQ = 1.2;
+         OrificeC1 = 0.6;
+         OrificeHeight = OrificeWidth = 0.534;
+       },
+       [] { OrificeHeight = OrificeWidth = 0; }},
+      {"spillway", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command14; }, 7,
+       [] {
+         LastSpillwayLength = 7;
+         LastSpillwayHead = 0.384f;
+         LastSpillwayMargin = 0.616f;
+       },
+       [] { LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLatestResults();
+    vb::ScreenDriver ui;
+    bool refuse = false;
+    Open(
+        ui,
+        [&](ZSonotaKeisanForm& f) {
+          ui.Click(c.button(f));
+          EXPECT_NE(f.Label11[c.label].Caption(), "");
+          EXPECT_GT(f.Printer2.PageCount(), 0);
+          refuse = true;
+          ui.Click(c.button(f));
+          EXPECT_EQ(f.Label11[c.label].Caption(), "");
+          EXPECT_EQ(f.Printer2.PageCount(), 0);
+        },
+        [&](const std::string&) { (refuse ? c.refused : c.result)(); });
+  }
+}
+
 TEST_F(SingleMenuTest, ClosingPutsThePageNumberingBack) {
   PrintStartNumberBackup = 5;
   PrintFirstNumberedPageBackup = 2;
