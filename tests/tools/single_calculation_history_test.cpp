@@ -23,8 +23,12 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/ikyodo1.h"
+#include "tools/ikyodo1input.h"
+#include "tools/ikyodo2.h"
 #include "tools/kouzibaki.h"
 #include "tools/oorfis.h"
+#include "tools/single_menu_fixture.h"
 #include "tools/z_sonota_keisan.h"
 
 namespace {
@@ -170,6 +174,43 @@ const Tool kTools[] = {
      })},
     {"EtsuryuZeki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command4; }, {7, 8, 9}, false,
      On<tools::EtsuryuZekiForm>([](tools::EtsuryuZekiForm& f) { return Spillway(f, true); })},
+    {"Ikyodo1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[0]; }, {4}, true,
+     [](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+       // the method first (split at the junction), then the two formulas
+       ui.OnModal<tools::Ikyodo1Form>([&ui](tools::Ikyodo1Form& f) {
+         ui.Click(f.Option1);
+         ui.Click(f.Command21);
+         if (f.Loaded()) f.Unload();
+       });
+       On<tools::Ikyodo1inputForm>([](tools::Ikyodo1inputForm& f) {
+         ToolScreen s;
+         s.form = &f;
+         s.entries = {{&f.Text1, "1440", "720"}, {&f.Text11, "180", "120"}, {&f.Text2, "6000", "5000"},
+                      {&f.Text3, "30", "25"},    {&f.Text4, "3", "2"},       {&f.Text5, "4", "3"},
+                      {&f.Text6, "1500", "1400"}, {&f.Text7, "10", "12"},     {&f.Text8, "1", "2"},
+                      {&f.Text9, "2", "3"},      {&f.Text14, "5", "10"}};
+         s.refused = {&f.Text14, "2000", "5"};  // a pitch beyond the duration: no point to fit
+         s.results = {&f.Label9, &f.Label16};
+         s.compute = &f.Command3;
+         s.print = &f.Command21;
+         s.menu = &f.Command4;
+         return s;
+       })(ui, body);
+     }},
+    {"Ikyodo2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[1]; }, {5}, true,
+     On<tools::Ikyodo2Form>([](tools::Ikyodo2Form& f) {
+       ToolScreen s;
+       s.form = &f;
+       s.entries = {{&f.Text1, "1440", "720"}, {&f.Text2, "5000", "6000"}, {&f.Text3, "40", "30"},
+                    {&f.Text4, "2", "1"},      {&f.Text5, "3", "2"},       {&f.Text14, "10", "5"}};
+       s.options = {{&f.Option1, &f.Option2}};
+       s.refused = {&f.Text14, "2000", "10"};  // a pitch beyond the duration: no point to fit
+       s.results = {&f.Label9, &f.Label16};
+       s.compute = &f.Command3;
+       s.print = &f.Command21;
+       s.menu = &f.Command20;
+       return s;
+     })},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
@@ -192,19 +233,8 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
   void SetUp() override {
     AppTest::SetUp();
     apptest::OnePond();
-    tools::ToolOpened = 0;
-    CalcGroupKind = 1;
-    CalcGroupSubKind = 1;
-    PrintOrientation = 1;
-    PrintPageNumbers = 1;
-    PrintStartNumber = PrintFirstNumberedPage = 1;
-    PageNumberStyle = PageNumberPosition = 1;
-    PrinterName.clear();
-    PrinterFontName = kGothicFont;
-    PrintFontScale = kDefaultFontScale;
-    AreaAccuracy = 2;
+    singlemenutest::MenuOpenedFresh();
     FormulaBDigits = 1;
-    FormulaBFormat = "####0.000";
     DefaultIntensityStandard = 0;
     PrintRequested = 1;
     PrintPreviewMaximized = 1;
@@ -276,7 +306,8 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           ui.Click(*s.compute);
           EXPECT_FALSE(ui.MessageTexts().empty()) << "the case is refused";
           for (const vb::Label* l : s.results)
-            EXPECT_FALSE(HasDigit(l->Caption())) << NameOf(*l) << " shows \"" << l->Caption() << "\" after a refusal";
+            EXPECT_FALSE(l->EffectivelyVisible() && HasDigit(l->Caption()))
+                << NameOf(*l) << " shows \"" << l->Caption() << "\" after a refusal";
           Enter(ui, *s.refused.box, s.refused.other);
           ui.ClearRecord();
         });

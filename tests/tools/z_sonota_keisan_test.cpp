@@ -33,6 +33,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/runtime/vb.h"
 #include "calc/probability_rainfall.h"
+#include "tools/single_menu_fixture.h"
 #include "ui/main/modelmenu.h"
 
 namespace {
@@ -93,22 +94,11 @@ class SingleMenuTest : public apptest::AppTest {
     AppTest::SetUp();
     apptest::OnePond();
     ClearLatestResults();
-    tools::ToolOpened = 0;
     // The screens the buttons open are only followed here, whichever of them are built.
     for (const char* name : {"FileDialog", "Timeshurui", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "Ikyodo1",
                              "Ikyodo2"})
       ui::StubbedScreens().insert(name);
-    CalcGroupKind = 1;
-    CalcGroupSubKind = 1;
-    PrintOrientation = 1;
-    PrintPageNumbers = 1;
-    PrintStartNumber = PrintFirstNumberedPage = 1;
-    PageNumberStyle = PageNumberPosition = 1;
-    PrinterName.clear();
-    PrinterFontName = kGothicFont;
-    PrintFontScale = kDefaultFontScale;
-    AreaAccuracy = 2;
-    FormulaBFormat = "####0.000";
+    singlemenutest::MenuOpenedFresh();
   }
   void TearDown() override {
     ClearLatestResults();
