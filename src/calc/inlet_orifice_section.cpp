@@ -18,7 +18,12 @@ constexpr Double kPi = 3.14159;
 
 Double OrificeFlowArea(Double head) { return OrificeAllowableQ / (OrificeC1 * std::sqrt(kTwoG * head)); }
 
-OrificeSectionRun Stopped(OrificeStop stop, vb::String message) { return {stop, std::move(message)}; }
+// A stopped run leaves no section of earlier inputs, nor the first opening it got to.
+OrificeSectionRun Stopped(OrificeStop stop, vb::String message) {
+  OrificeAreaFirstUnrounded = OrificeAreaFirst = OrificeWidthFirst = OrificeHeightFirst = 0;
+  OrificeAreaUnrounded = OrificeArea = OrificeWidth = OrificeHeight = 0;
+  return {stop, std::move(message)};
+}
 
 }  // namespace
 
@@ -42,7 +47,7 @@ Double RoundOrificeValue(Double x, int k) {
 }
 
 OrificeSectionRun Oorfiskeisan() {
-  if (!OrificeInputsComplete()) return {OrificeStop::Incomplete, {}};
+  if (!OrificeInputsComplete()) return Stopped(OrificeStop::Incomplete, {});
   const bool rectangle = OrificeShape == 1;
   // The entry fields keep refused values: what would reach a root of a negative number or a
   // division by zero stops here with the field's own message.

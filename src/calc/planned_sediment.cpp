@@ -127,4 +127,13 @@ void PtaisaJkeisan() {
   SkipNextRefresh = 1;
 }
 
+void ClearSedimentResults() {
+  for (vb::Array<vb::Double, 1>* a : {&SedimentPlannedVolume, &SedimentCumVolume})
+    for (long n = a->LBound(); n <= a->UBound(); ++n) (*a)(n) = 0;
+  for (vb::Array<vb::Double, 2>* a : {&SedimentItemAnnualVolume, &SedimentItemCumVolume})
+    for (long i = a->LBound(1); i <= a->UBound(1); ++i)
+      for (long n = a->LBound(2); n <= a->UBound(2); ++n) (*a)(i, n) = 0;
+  LastSedimentVolume = 0;
+}
+
 }  // namespace calc

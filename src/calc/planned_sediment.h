@@ -28,6 +28,8 @@ void PtaisaKkeisan();
 // The yearly-removal method: clears the items beyond the count, writes the total catchment area,
 // each item's design deposit and their sum, and hands the sum on as LastSedimentVolume.
 void PtaisaJkeisan();
+// A refused calculation: no volume of either method stays, and none is handed on.
+void ClearSedimentResults();
 
 // Σ (1/2)^(k-1) for k = 1..n, summed in that order.
 double SedimentRemovalFactor(int n);

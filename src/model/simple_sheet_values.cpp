@@ -36,6 +36,24 @@ void ForgetWhatTheSimpleRecordHasNoFieldFor() {
   SimpleDrainStale = 1;
   // the data read take rc from their Qc
   SimpleRcEntered = 0;
+  // the rows read are those of the record's kind
+  SimpleRowsKind = SimpleCalcType;
+}
+
+vb::Integer SimpleRowsKind = 0;
+
+void ClearSimpleFacilityRows() {
+  for (long j = 1; j <= kSimpleRows; ++j) {
+    SimpleRowZone(j) = 0;
+    SimpleFacilityNames(j) = "";
+    SimpleRowRunoffCoef(j) = 0;
+    for (vb::Array<vb::Double, 1>* a :
+         {&SimpleRowMasuQ, &SimpleRowTrenchQ, &SimpleRowMasuCount, &SimpleRowTrenchLength, &SimpleComboArea,
+          &SimpleComboStorage, &SimpleComboInfil, &SimpleComboIntensity, &SimpleRowPavingQ, &SimpleRowPavingArea,
+          &SimpleRowMasuInfil, &SimpleRowTrenchInfil, &SimpleRowPavingInfil, &SimpleRowInfilTotal})
+      (*a)(j) = 0;
+  }
+  SimpleCombinedRows = 0;
 }
 
 }  // namespace model

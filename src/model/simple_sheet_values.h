@@ -20,4 +20,11 @@ extern vb::Double SimpleMasuInfilTotal, SimpleTrenchInfilTotal, SimplePavingInfi
 // for ("No.1､No.3"), empty when there are none.
 vb::String SimplePavingRowsNotKept();
 
+// The kind whose facility rows the simple method holds (the record's kind when one was read, the
+// kind chosen last otherwise); the kinds give the rows different meanings, so the rows of one
+// kind are never another's. Kept for the run only: the record has no field for it.
+extern vb::Integer SimpleRowsKind;
+// Empties the facility rows of every kind and their count.
+void ClearSimpleFacilityRows();
+
 }  // namespace model

@@ -138,6 +138,16 @@ void HideFormulaToolResult(F& f) {
   f.Line3.SetVisible(false);
 }
 
+// A refused calculation: the result formula hidden and the table's rows emptied, none of an
+// earlier result shown beside the inputs.
+template <class F>
+void ClearFormulaToolResult(F& f) {
+  HideFormulaToolResult(f);
+  for (vb::Label* l : {&f.Label9, &f.Label16, &f.Label17, &f.Label18}) l->SetCaption("");
+  for (long r = f.fb.FixedRows(); r < f.fb.Rows(); ++r)
+    for (long c = 0; c < f.fb.Cols(); ++c) f.fb.SetTextMatrix(r, c, "");
+}
+
 // The picture of the next button ("NOTE14.ICO", "POINT04.ICO") from the data folder's pictures;
 // a missing file only costs the picture.
 void SetFormulaToolIcon(vb::CommandButton& next, const char* file);

@@ -770,7 +770,10 @@ void GkaninpForm::ClearResults(SimpleStop stop) {
   }
   SimpleVolume = 0;
   SimpleMaxVi = 0;
+  SimpleMaxTi = 0;
   LastSimpleVolume = 0;
+  // nor the time of the volume computed before
+  Text12.SetText("");
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Label18[1], &Label20[1], &Label31[1], &Label19[1],
                                                             &Label21[1], &Label47, &Label32[1], &Label33, &Frame5,
                                                             &Option9, &Option10})
@@ -783,6 +786,24 @@ void GkaninpForm::ClearResults(SimpleStop stop) {
     if (SimpleStopBeeps(stop)) vb::Beep();
     vb::MsgBox(message);
   }
+}
+
+// The changed time is set beside the time this search gives, whose root the report prints: an rc
+// changed in the same recalculation gives another than the one computed before.
+void GkaninpForm::KeepSearchedTime(double entered) {
+  const bool two = SimpleCandidateCount == 2;
+  const long j = two && SimpleRecalcValueChoice == 2 ? 2 : 1;
+  double searched = SimpleMaxTi;
+  if (SimpleIntensityStandard == 0) {
+    const double root = !two ? SimpleRoot : j == 1 ? SimpleRoot1 : SimpleRoot2;
+    if (two) searched = SimpleRound3(std::pow(root, 1 / (static_cast<double>(SimpleExponentN) / SimpleExponentM)));
+    SimpleCandidateRoot(j) = root;
+    if (!two) SimpleCandidateSign(j) = SimpleRootSign;
+  }
+  SimpleSavedTi = searched;
+  SimpleSavedTiRounded = std::floor(searched + 0.5);
+  const bool changed = SimpleTiUnit == 2 ? SimpleRound3(entered) != SimpleRound3(SimpleSavedTi) : entered != SimpleSavedTiRounded;
+  SimpleLongResultTime = changed ? 1 : 0;
 }
 
 void GkaninpForm::KeepComputedTimes() {
@@ -867,6 +888,8 @@ bool GkaninpForm::Recalculate() {
     SimpleRecalcTi = 2;
     stop = FindSimpleStorageMaximum();
     SimpleRecalcTi = time;
+    if (time == 1 && stop == SimpleStop::None && SimpleNoMaximum != 1)
+      KeepSearchedTime(SimpleCandidateCount == 2 ? SimpleCandidateTi(SimpleRecalcValueChoice) : enteredMax);
     if (time == 1 && SimpleCandidateCount != 2) SimpleMaxTi = enteredMax;
     if (stop == SimpleStop::None && SimpleNoMaximum != 1) stop = EvaluateSimpleStorageVolume();
   }

@@ -120,6 +120,7 @@ class GkaninpForm : public vb::Form, public ui::FootButtons, public PitchChoiceC
   void ShowResults(bool storage);
   void ClearResults(calc::SimpleStop stop);
   void KeepComputedTimes();
+  void KeepSearchedTime(double entered);
   void ShowStoredCandidates();
   void ShowIntensityTable();
   void FillIntensityTable();

@@ -4,6 +4,7 @@
 #include "model/print_option_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/simple_sheet_values.h"
 #include "model/tool_record_data.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
@@ -109,6 +110,11 @@ void GkanshuruiForm::Leave(int skip, bool keepLeaving, const char* next) {
 
 void GkanshuruiForm::Next() {
   const vb::Integer kind = SimpleCalcType;
+  // The rows of another kind mean other things: the chosen kind starts from none.
+  if (SimpleRowsKind != kind) {
+    if (SimpleRowsKind != 0) ClearSimpleFacilityRows();
+    SimpleRowsKind = kind;
+  }
   const char* next = kind == 1 || kind == 2 || kind == 4 ? "Gkaninp"
                      : kind == 3                         ? "Gteigenryoff"
                      : kind == 5                         ? "Gteigenryos"

@@ -255,8 +255,14 @@ bool Ikyodo1inputForm::CheckInputs() {
 
 bool Ikyodo1inputForm::Ikyodo1keisan(bool quiet) {
   const ToolMergeResult r = MergeFormulasForTool(CurrentMergeInput());
-  // A refused merge leaves the earlier result on the screen.
-  if (!FormulaToolDone(r.outcome, quiet)) return false;
+  // A refused merge leaves no earlier result, on the screen or for the menu.
+  if (!FormulaToolDone(r.outcome, quiet)) {
+    RainMergeResult = {};
+    RainCombinedA = RainCombinedB = 0;
+    RainCombinedExponentText.clear();
+    ClearFormulaToolResult(*this);
+    return false;
+  }
   RainMergeResult = r;
   RainCombinedA = r.a;
   RainCombinedB = r.b;

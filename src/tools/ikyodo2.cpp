@@ -174,8 +174,14 @@ bool Ikyodo2Form::CheckInputs(bool full) {
 
 bool Ikyodo2Form::Ikyodo2keisan(bool quiet) {
   const ConversionResult r = ConvertFormulaUnits(CurrentConversionInput());
-  // A refused calculation leaves the earlier result on the screen.
-  if (!FormulaToolDone(r.outcome, quiet)) return false;
+  // A refused calculation leaves no earlier result, on the screen or for the menu.
+  if (!FormulaToolDone(r.outcome, quiet)) {
+    RainConvertResult = {};
+    RainToolConvA = RainToolConvB = 0;
+    RainConvertedExponentText.clear();
+    ClearFormulaToolResult(*this);
+    return false;
+  }
   RainConvertResult = r;
   RainToolConvA = r.a;
   RainToolConvB = r.b;

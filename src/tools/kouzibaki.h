@@ -48,6 +48,7 @@ class KouzibakiForm : public OverflowSizingForm {
   void LoadTwin() override;
   std::vector<vb::Control*> TabAfterKinds() override { return {&Option1, &Option2}; }
   std::vector<vb::Control*> TabAfterCrest() override { return {&Text17, &Text18}; }
+  std::vector<vb::Label*> TwinResultLabels() override { return {&Label45, &Label59, &Label5, &Label54, &Label46, &Label53}; }
 
  private:
   void ShowType(vb::Integer type);

@@ -379,6 +379,8 @@ bool OorfisForm::Oorfiskeisan() {
     if (OrificeShape == 1) Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
     return true;
   }
+  // A refused or incomplete case has no section: none of an earlier case stays beside its inputs.
+  for (int i = 0; i <= 2; ++i) Label19[i].SetCaption("");
   if (!run.message.empty()) ui::RefuseInput(run.message, true);
   return false;
 }

@@ -415,6 +415,7 @@ bool OverflowSizingForm::Hbakikeisan() {
   const SpillwaySizing s = SizeOverflowSection(twin_.law);
   lastStop_ = s.stop;
   if (s.stop != SpillwayStop::None) {
+    ClearResults();
     ui::RefuseInput(SpillwayStopMessage(s.stop), SpillwayStopBeeps(s.stop));
     return false;
   }
@@ -423,10 +424,11 @@ bool OverflowSizingForm::Hbakikeisan() {
   const long first = SpillwayTableFirstRow, last = SpillwayTableLastRow;
   fb.SetRows(last - first + 2);
   for (long k = fb.FixedRows(); k < fb.Rows(); ++k) fb.SetTextArray(fb.Cols() * k, vb::NumText(first + k - 1));
+  // The hidden box holds the row the sizing adopted too: focus leaving it stores its text.
+  Text12.SetText(FormatNumberPadded(SpillwayAdoptedNo, "##0"));
+  print::RightAlignTextBox(Text12);
   if (s.found || SpillwayAdoptedNo != 1) {
     Text12.SetVisible(true);
-    Text12.SetText(FormatNumberPadded(SpillwayAdoptedNo, "##0"));
-    print::RightAlignTextBox(Text12);
     Label61.SetVisible(false);
   } else {
     SpillwayRequiredLength = 0;
@@ -450,6 +452,20 @@ bool OverflowSizingForm::Hbakikeisan() {
   Hhyoji();
   stale_ = false;
   return true;
+}
+
+void OverflowSizingForm::ClearResults() {
+  std::vector<vb::Label*> labels = {&Label10, &Label8, &Label12, &Label11, &Label22, &Label21, &Label23, &Label20};
+  for (vb::Label* l : TwinResultLabels()) labels.push_back(l);
+  for (vb::Label* l : labels) l->SetCaption("");
+  fb.SetRows(fb.FixedRows() + 1);
+  for (long c = 0; c < fb.Cols(); ++c) fb.SetTextMatrix(1, c, "");
+  // Hidden, the box keeps the number stored: the focus the button's click gave it leaves it.
+  Text12.SetText(FormatNumberPadded(SpillwayAdoptedNo, "##0"));
+  Text12.SetVisible(false);
+  Label61.SetVisible(false);
+  Picture3.Cls();
+  stale_ = true;
 }
 
 void OverflowSizingForm::Hhyoji() {
@@ -621,8 +637,15 @@ void OverflowSizingForm::PrintButton() {
 }
 
 void OverflowSizingForm::Form_Unload(Integer&) {
-  // The menu's summary takes the adopted row only when it is the result of the inputs shown.
-  if (stale_ || SpillwayAdoptedNo < 1 || SpillwayAdoptedNo > kSpillwayTableRows) return;
+  // The menu's summary takes the adopted row only when it is the result of the inputs shown, and
+  // none of an earlier case otherwise.
+  if (stale_ || SpillwayAdoptedNo < 1 || SpillwayAdoptedNo > kSpillwayTableRows) {
+    if (stale_) {
+      LastSpillwayUnfit = 0;
+      LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0;
+    }
+    return;
+  }
   // No width passes (the screen says なし): row 1 stands there for the table only.
   LastSpillwayUnfit = Label61.Visible() ? 1 : 0;
   if (LastSpillwayUnfit == 1) {

@@ -165,6 +165,8 @@ class OverflowSizingForm : public PrintPanelForm {
   virtual std::vector<vb::Control*> TabAfterCrest() { return {}; }
   // The twin's own steps of the load (spillway type) and its own fields.
   virtual void LoadTwin() {}
+  // The twin's own result labels beyond those of the shared frame.
+  virtual std::vector<vb::Label*> TwinResultLabels() { return {}; }
 
   // A numeric field: shown under its mask, read by its leading number, stored before it is tested.
   struct Field {
@@ -196,6 +198,8 @@ class OverflowSizingForm : public PrintPanelForm {
   void Menu();
   void PrintButton();
   bool Recompute(bool evenWithMissingInput, calc::SpillwayStop& stop);
+  // A stopped sizing shows no figure of an earlier case.
+  void ClearResults();
 
   print::PrintSettingsPanel panel_;
   // An input changed since the last completed sizing: the results on the screen are not those of

@@ -98,7 +98,10 @@ PtaisajokyoForm::PtaisajokyoForm() : SedimentInputForm("Ptaisajokyo", "毎年堆
   panel_ = print::AttachPrintSettingsPanel(*this);
   WireOptions();
   WireFields();
-  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaJkeisan(); }, [this] { Next(); });
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaJkeisan(); }, [this] { Next(); }, [this] {
+    calc::ClearSedimentResults();
+    for (vb::Label* l : {&Label13, &Label14, &Label15, &Label16, &Label22}) l->SetCaption("");
+  });
 }
 
 // ---- fields ----

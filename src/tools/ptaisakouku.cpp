@@ -141,7 +141,11 @@ PtaisakoukuForm::PtaisakoukuForm() : SedimentInputForm("Ptaisakouku", "工事工
   WireOptions();
   WireFields();
   WireGrid();
-  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaKkeisan(); }, [this] { Next(); });
+  WireSedimentButtons(*this, [this] { return Calculate(); }, [this] { PtaisaKkeisan(); }, [this] { Next(); }, [this] {
+    calc::ClearSedimentResults();
+    for (Long r = 1; r < fb.Rows(); ++r)
+      for (Long c = 1; c < fb.Cols(); ++c) fb.SetTextMatrix(r, c, "");
+  });
 }
 
 // ---- fields ----

@@ -72,12 +72,17 @@ void PlaceSedimentPrintPanel(F& f, vb::Label& printing, const PrintPanelPlaces& 
   f.Command21.SetStyle(vb::vbButtonGraphical);
 }
 
-// The calculate button (the calculation after its checks) and the foot row: next, and the chain's
-// ways out (Command1, Command2, Command4, Command20, Command21 of the form).
+// The calculate button (the calculation after its checks; a refused check clears the results
+// with `refused`) and the foot row: next, and the chain's ways out (Command1, Command2, Command4,
+// Command20, Command21 of the form).
 template <class F>
-void WireSedimentButtons(F& f, std::function<bool()> checked, std::function<void()> calculate, std::function<void()> next) {
-  f.Command2.Click = [checked, calculate] {
-    if (!checked()) return;
+void WireSedimentButtons(F& f, std::function<bool()> checked, std::function<void()> calculate, std::function<void()> next,
+                         std::function<void()> refused) {
+  f.Command2.Click = [checked, calculate, refused] {
+    if (!checked()) {
+      refused();
+      return;
+    }
     model::CalcExecuted = 1;
     calculate();
   };

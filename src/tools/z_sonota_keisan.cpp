@@ -213,7 +213,12 @@ bool LatestResult(Integer context, double& value) {
 
 void ZSonotaKeisanForm::Form_Activate() {
   double result = 0;
-  if (LatestResult(CalcContext, result) && result == 0) SkipResultPreview = 1;
+  if (LatestResult(CalcContext, result) && result == 0) {
+    SkipResultPreview = 1;
+    // A tool that refused its inputs leaves none of its earlier figures in the preview or the summary.
+    Printer2.Action(7);
+    ICALMM();
+  }
   if (SkipResultPreview != 0 || CalcContext < 1) return;
   Printer2.Action(7);
   Printerprintm();

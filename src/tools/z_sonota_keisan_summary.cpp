@@ -68,14 +68,16 @@ bool ProbabilityArraysReleased() { return !RainProbSortedRainfall.Contains(kRain
 void ZSonotaKeisanForm::ICALMM() {
   const bool pond = PondChosen();
   const int s = CurrentStage, c = CurrentColumn;
-  if (LastSimpleVolume != 0) Label11[0].SetCaption(FormatNumberPadded(LastSimpleVolume, "##,###,##0") + " m3");
+  // A result of 0 is none (not computed, or refused): its row shows nothing.
+  Label11[0].SetCaption(LastSimpleVolume != 0 ? FormatNumberPadded(LastSimpleVolume, "##,###,##0") + " m3" : String());
 
   const bool arrival = ArrivalMethod == 5 ? ArrivalKadoyaRound != 0 : ArrivalTimeMinutes != 0;
   if (arrival && pond && PondArrivalTime(s, c) == 0)
     PondArrivalTime(s, c) = static_cast<Single>(std::floor(double(LastArrivalTime) + 0.5));
-  if (LastArrivalTime != 0) Label11[1].SetCaption(vb::Format(LastArrivalTime, "##0.0") + " (分)");
+  Label11[1].SetCaption(LastArrivalTime != 0 ? vb::Format(LastArrivalTime, "##0.0") + " (分)" : String());
 
   LastInletShape = OrificeShape;
+  Label11[2].SetCaption("");
   if (OrificeHeight != 0) {
     if (OrificeShape == 1)
       Label11[2].SetCaption("縦" + vb::Format(OrificeHeight, "#0.00") + "･横" + vb::Format(OrificeWidth, "#0.00"));
@@ -92,8 +94,10 @@ void ZSonotaKeisanForm::ICALMM() {
     sediment = SedimentPlannedVolume.Contains(1) && SedimentPlannedVolume(1) != 0;
   }
   if (sediment && pond && PondSedimentVolume(s, c) == 0) PondSedimentVolume(s, c) = LastSedimentVolume;
-  if (LastSedimentVolume != 0) Label11[3].SetCaption(FormatNumberPadded(LastSedimentVolume, "####,##0"));
+  Label11[3].SetCaption(LastSedimentVolume != 0 ? FormatNumberPadded(LastSedimentVolume, "####,##0") : String());
 
+  Label11[4].SetCaption("");
+  Label11[5].SetCaption("");
   if (!RainCombinedExponentText.empty() && RainCombinedA != 0) {
     Label11[4].SetCaption(FormulaText(RainCombinedA, RainCombinedB, RainCombinedExponentText));
     HandOverFormula(RainCombinedA, RainCombinedB, RainCombinedExponentText);
@@ -103,7 +107,7 @@ void ZSonotaKeisanForm::ICALMM() {
     HandOverFormula(RainToolConvA, RainToolConvB, RainConvertedExponentText);
   }
 
-  if (InfilDesignQ != 0) Label11[6].SetCaption(vb::Format(InfilDesignQ, "###0.000"));
+  Label11[6].SetCaption(InfilDesignQ != 0 ? vb::Format(InfilDesignQ, "###0.000") : String());
 
   LastSpillwayAdoptedNo = SpillwayAdoptedNo;
   if (LastSpillwayLength > 0) {
@@ -115,8 +119,11 @@ void ZSonotaKeisanForm::ICALMM() {
     Label11[7].SetCaption("L=なし");
     Label11[8].SetCaption("");
     Label11[9].SetCaption("");
+  } else {
+    for (int i = 7; i <= 9; ++i) Label11[i].SetCaption("");
   }
 
+  Label11[10].SetCaption("");
   if (RainProbSelA != 0 && !calc::RainProbAdoptionStale) {
     const String a = "a=" + vb::Format(RainProbSelA, "#####0.000");
     const String b = ",b=" + vb::Format(RainProbSelB, FormulaBFormat);
@@ -135,6 +142,8 @@ void ZSonotaKeisanForm::ICALMM() {
     FormulaAnchorY = 80;
     Picture1.Cls();
     print::DrawRainFormulaNumeric(Picture1, RainProbFormulaKind);
+  } else {
+    Picture1.Cls();
   }
 }
 

@@ -55,7 +55,7 @@ class InletOrificeSectionTest : public ::testing::Test {
     CalcExecuted = 0;
     SkipNextRefresh = 0;
   }
-  // A state that every refused calculation must leave as it is.
+  // Results of an earlier case: a refused calculation leaves none of them.
   static void Seed() {
     OrificeAreaFirstUnrounded = 9.1;
     OrificeAreaFirst = 9.2;
@@ -91,14 +91,16 @@ TEST_F(InletOrificeSectionTest, WorkedExamples) {
   }
 }
 
-TEST_F(InletOrificeSectionTest, ShallowDepthKeepsTheFirstPassAndSaysTheDepth) {
+TEST_F(InletOrificeSectionTest, ShallowDepthLeavesNoSectionAndSaysTheDepth) {
   Set({1.0, 0.9, 5.0, 0.6, 1, 1, 1});
   Seed();
   const calc::OrificeSectionRun run = calc::Oorfiskeisan();
   EXPECT_EQ(run.stop, OrificeStop::Shallow);
   EXPECT_EQ(run.message, "湛水深(0.1m)が浅いため計算できません\r\n呑口の高さは､0.2m以下です。");
-  ExpectResults({5.952, 2.44, 2.44, 9.6, 9.7, 9.8}, "shallow");
-  EXPECT_DOUBLE_EQ(OrificeAreaUnrounded, 9.5);
+  // neither the section of the case before nor the first opening of this one
+  ExpectResults({0, 0, 0, 0, 0, 0}, "shallow");
+  EXPECT_EQ(OrificeAreaUnrounded, 0);
+  EXPECT_EQ(OrificeAreaFirstUnrounded, 0);
   EXPECT_EQ(CalcExecuted, 0);
   EXPECT_EQ(SkipNextRefresh, 0);
 }
@@ -112,13 +114,12 @@ TEST_F(InletOrificeSectionTest, NoHeadAtTheCentreIsTooShallow) {
   Set({10.5, 10.0, qc, 0.6, 1, 1, 1});
   Seed();
   const calc::OrificeSectionRun run = calc::Oorfiskeisan();
-  EXPECT_DOUBLE_EQ(OrificeHeightFirst, 1.0);
   EXPECT_EQ(run.stop, OrificeStop::Shallow);
   EXPECT_EQ(run.message, "湛水深(0.5m)が浅いため計算できません\r\n呑口の高さは､1m以下です。");
-  EXPECT_DOUBLE_EQ(OrificeArea, 9.6);
+  EXPECT_EQ(OrificeArea, 0);
 }
 
-TEST_F(InletOrificeSectionTest, IncompleteInputsChangeNothingSilently) {
+TEST_F(InletOrificeSectionTest, IncompleteInputsLeaveNoSectionSilently) {
   struct Case {
     const char* what;
     Inputs in;
@@ -136,7 +137,7 @@ TEST_F(InletOrificeSectionTest, IncompleteInputsChangeNothingSilently) {
     const calc::OrificeSectionRun run = calc::Oorfiskeisan();
     EXPECT_EQ(run.stop, OrificeStop::Incomplete) << c.what;
     EXPECT_TRUE(run.message.empty()) << c.what;
-    ExpectResults({9.2, 9.3, 9.4, 9.6, 9.7, 9.8}, c.what);
+    ExpectResults({0, 0, 0, 0, 0, 0}, c.what);
     EXPECT_EQ(CalcExecuted, 0) << c.what;
   }
 }
@@ -163,8 +164,8 @@ TEST_F(InletOrificeSectionTest, RefusedCoefficientAndRatiosStopWithTheFieldsMess
     const calc::OrificeSectionRun run = calc::Oorfiskeisan();
     EXPECT_EQ(run.stop, c.stop) << c.message;
     EXPECT_EQ(run.message, c.message);
-    ExpectResults({9.2, 9.3, 9.4, 9.6, 9.7, 9.8}, c.message);
-    EXPECT_DOUBLE_EQ(OrificeAreaFirstUnrounded, 9.1);
+    ExpectResults({0, 0, 0, 0, 0, 0}, c.message);
+    EXPECT_EQ(OrificeAreaFirstUnrounded, 0);
     EXPECT_EQ(CalcExecuted, 0);
   }
 }
@@ -182,9 +183,9 @@ TEST_F(InletOrificeSectionTest, CircleIgnoresTheRatioAndAnyOtherShapeIsACircle) 
 
 // Areas of 32.7675 m² and more have no 16-bit form of their thousandths; they round all the same.
 TEST_F(InletOrificeSectionTest, LargeAreasRoundWithoutA16BitLimit) {
-  // Qc 100 through C1 0.6 on a head of about 1 m needs about 37.6 m².
-  Set({11.0, 10.0, 100, 0.6, 2, 0, 0});
-  ASSERT_EQ(calc::Oorfiskeisan().stop, OrificeStop::Shallow);  // a first diameter of 6.92 m
+  // Qc 200 through C1 0.6 on a depth of 4 m needs about 37.6 m² at first, a diameter of 6.92 m.
+  Set({14.0, 10.0, 200, 0.6, 2, 0, 0});
+  ASSERT_EQ(calc::Oorfiskeisan().stop, OrificeStop::None);
   EXPECT_DOUBLE_EQ(OrificeAreaFirst, 37.646);
   EXPECT_DOUBLE_EQ(OrificeHeightFirst, 6.92);
   Set({1010.0, 10.0, 9999, 0.6, 1, 1, 4});

@@ -70,14 +70,21 @@ def size_on_screen(p, form, inputs, weir):
     return row, h2, s2, w2
 
 
-def print_and_back(p, form):
+def print_and_back(p, form, check=None):
     """"印刷" saves the record; with the preview window set to open over the screen (the program's
-    setting) it is looked at and closed, and "ﾒﾆｭｰ" goes back to the menu, which previews the report."""
+    setting) it is looked at (its PDF's text given to `check`) and closed, and "ﾒﾆｭｰ" goes back to
+    the menu, which previews the report."""
     p.click(form, "Command21")
     shown = p.wait("the preview or the menu", lambda pic: next(
         (n for n in ("KPrinter", "ZSonotaKeisan") if n in pic.forms and pic.forms[n].active), None), 30)
     if shown == "KPrinter":
         p.screenshot(f"{form}-preview")
+        if check:
+            path = os.path.join(p.work, "files", f"{form}-preview.pdf")
+            p.click("KPrinter", "Command1")   # PDF出力
+            p.fill_file_dialog(path)
+            p.wait_file(path, f"the PDF {path}", 60, least=1000)
+            check(roadlib.pdf_text(path))
         p.click("KPrinter", "Cancel")
         p.form(form)
         p.click(form, "Command20")
@@ -157,11 +164,53 @@ def road(binary, work):
                pic.forms["Kouzibaki"].controls["Label61"].visible and
                not pic.forms["Kouzibaki"].controls["Text12"].visible, 10)
         p.screenshot("kouzibaki-none")
-        print_and_back(p, "Kouzibaki")
+
+        def first_row_only(text):
+            # the hidden adopted-number box holds the row of the case before: the print must not
+            if "L = 1.0(m)" not in text or any(f"L = {r}.0(m)" in text for r in range(2, 51)):
+                raise RoadFailure(f"the preview of a case no width passes prints another row than 1:\n{text[:1500]}")
+        print_and_back(p, "Kouzibaki", first_row_only)
         wait_label(p, "ZSonotaKeisan", "Label11[7]", "L=なし", "the menu's summary without a width")
         for name in ("Label11[8]", "Label11[9]"):
             wait_label(p, "ZSonotaKeisan", name, "", "the menu's summary without a width")
         p.screenshot("menu-none")
+
+        # Refused calculations leave no figure of the case before: the spillway with EL below
+        # HWL + freeboard on its screen, the inlet section too shallow on its screen, in the
+        # menu's summary and in the menu's preview.
+        p.click("ZSonotaKeisan", "Command14")
+        p.form("Kouzibaki")
+        p.enter_field("Kouzibaki", "Text1", 10)
+        p.enter_field("Kouzibaki", "Text9", 1.8)
+        p.click("Kouzibaki", "Command1")
+        wait_label(p, "Kouzibaki", "Text12", "7", "the adopted row of the worked case")
+        p.enter_field("Kouzibaki", "Text10", 100.5)
+        p.click("Kouzibaki", "Command1")
+        p.answer(None, contains="(EL-HWL-基本余裕高)>0")
+        for name in ("Label10", "Label12", "Label22", "Label23"):
+            wait_label(p, "Kouzibaki", name, "", "the refused sizing")
+        p.enter_field("Kouzibaki", "Text10", 101)
+        print_and_back(p, "Kouzibaki")
+        p.click("ZSonotaKeisan", "Command10")
+        p.form("Oorfis")
+        for name, value in (("Text1", 2), ("Text2", 0.5), ("Text3", 1.2), ("Text4", 0.6)):
+            p.enter_field("Oorfis", name, value)
+        p.click("Oorfis", "Command2")
+        wait_label(p, "Oorfis", "Label19[2]", "0.643", "the inlet's side")
+        p.enter_field("Oorfis", "Text1", 0.6)
+        p.click("Oorfis", "Command2")
+        p.answer(None, contains="浅いため計算できません")
+        for name in ("Label19[0]", "Label19[1]", "Label19[2]"):
+            wait_label(p, "Oorfis", name, "", "the refused section")
+        menu = next(n for n in ("Command20", "Command21") if p.control("Oorfis", n, enabled=False).text == "ﾒﾆｭｰ")
+        p.click("Oorfis", menu)
+        p.answer(None, contains="浅いため計算できません")  # leaving computes the inputs shown once more
+        p.form("ZSonotaKeisan")
+        wait_label(p, "ZSonotaKeisan", "Label11[2]", "", "the menu's summary of the refused section")
+        pic = p.settled()
+        if pic.forms["ZSonotaKeisan"].pages.get("Printer2", (0, 0, []))[2]:
+            raise RoadFailure("the menu's preview keeps the section of the case before the refused one")
+        p.screenshot("menu-refused")
     finally:
         p.kill()
 

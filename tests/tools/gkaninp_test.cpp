@@ -596,6 +596,7 @@ TEST_F(GkaninpTest, AStoppedCalculationClearsTheEarlierVolume) {
   const std::string next = Open(ui, [&](GkaninpForm& f) {
     ASSERT_GT(LastSimpleVolume, 0);
     ASSERT_NE(f.Label19[0].Caption(), "");
+    ASSERT_NE(vb::Trim(f.Text12.Text()), "");
     // K·a'/100 = 0.0000001·500/100 rounds to 0 m³/s
     Enter(ui, f.Text10, "0.0000001");
     ui.ClearRecord();
@@ -603,6 +604,7 @@ TEST_F(GkaninpTest, AStoppedCalculationClearsTheEarlierVolume) {
     EXPECT_EQ(ui.MessageTexts(), Strings{"浸透量が小さすぎます"});
     EXPECT_EQ(f.Label19[0].Caption(), "未計算");
     EXPECT_EQ(f.Label18[0].Caption(), "");
+    EXPECT_EQ(vb::Trim(f.Text12.Text()), "");  // nor the time of the earlier volume
     ui.Click(f.Command21);
   });
   EXPECT_EQ(next, "");
@@ -846,6 +848,47 @@ TEST_F(GkaninpTest, TheRecalculationItemsChangedBackGiveTheFreshFigures) {
     };
     EXPECT_EQ(firstDifference(parts(freshSheet), parts(PrintedSheet())), "") << h.name;
   }
+}
+
+// A changed time recomputed together with an rc switched back prints the root and time of the rc
+// in force, as a fresh calculation of the same items does, not those of the rc entered before.
+TEST_F(GkaninpTest, AChangedTimePrintsTheRootOfTheRcInForce) {
+  auto data = [] {
+    Data();
+    SimpleArea = 3.65;
+    SimpleRunoffCoef = 0.6665f;
+    SimpleRainA = 5600;
+    SimpleRainB = 35;
+    SimpleExponentN = 3;
+    SimpleExponentM = 5;
+    SimpleDurationMinutes = 420;
+    SimpleAllowableDischarge = 0.235f;
+    SimpleZ = 2;
+  };
+  using Step = std::function<void(vb::ScreenDriver&, GkaninpForm&)>;
+  const Step time180 = [](vb::ScreenDriver& ui, GkaninpForm& f) {
+    ui.Click(f.Option7);
+    ui.Retype(f.Text12, "180");
+    ui.Focus(f.Text2);
+    ui.Click(f.Command2);  // 再計算開始
+  };
+  const Step rc48 = [](vb::ScreenDriver& ui, GkaninpForm& f) {
+    ui.Click(f.Option5);
+    Enter(ui, f.Text1, "48");
+    ui.Click(f.Command2);
+  };
+  const Step rcOff = [](vb::ScreenDriver& ui, GkaninpForm& f) { ui.Click(f.Option6); };
+  auto sheetAfter = [&](std::vector<Step> steps) {
+    data();
+    vb::ScreenDriver ui;
+    Open(ui, [&](GkaninpForm& f) {
+      for (const Step& step : steps) step(ui, f);
+    });
+    return PrintedSheet();
+  };
+  const std::string fresh = sheetAfter({time180});
+  ASSERT_NE(sheetAfter({rc48}), fresh);
+  EXPECT_EQ(sheetAfter({rc48, rcOff, time180}), fresh);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "model/print_option_state.h"
 #include "model/screen_state.h"
 #include "model/shell_state.h"
+#include "model/simple_sheet_values.h"
+#include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 
 namespace {
@@ -137,6 +139,43 @@ TEST_F(GkanshuruiTest, NavigationOfTheMenuRoadAndTheLevelTable) {
     EXPECT_EQ(shown_, c.shown);
     EXPECT_EQ(model::SkipResultPreview, c.skip);
     EXPECT_EQ(model::LeavingByButton, c.leaving);
+  }
+}
+
+// The facility rows of a file of one kind are not another kind's: the kind chosen after the file
+// was read starts with none, the file's own kind keeps them.
+TEST_F(GkanshuruiTest, AnotherKindStartsWithoutTheRowsOfTheFile) {
+  using namespace model;
+  ui::StubbedScreens().insert("Gteigenryo");
+  for (int kind : {3, 4, 5, 1}) {
+    SCOPED_TRACE(kind);
+    SimpleCalcType = 4;
+    SimpleOnSite = 0;
+    SimpleCombinedRows = 2;
+    for (long j = 1; j <= 2; ++j) {
+      SimpleFacilityNames(j) = "施設" + std::to_string(j);
+      SimpleComboArea(j) = 1000.0 * j;
+      SimpleComboStorage(j) = 50.0 * j;
+      SimpleComboIntensity(j) = 20.0 * j;
+    }
+    const std::string path = scratch_ / "kind4.kbn";
+    ASSERT_TRUE(WriteSingleCalcFile(2, path));
+    ASSERT_EQ(ReadSingleCalcFile(2, path), RecordRead::Read);
+    vb::ScreenDriver ui;
+    Open(ui, [&](GkanshuruiForm& f) {
+      vb::OptionButton* kinds[5] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
+      ui.Click(*kinds[kind - 1]);
+      ui.Click(f.Command21);
+    });
+    const bool kept = kind == 4;
+    EXPECT_EQ(SimpleCombinedRows, kept ? 2 : 0);
+    EXPECT_EQ(SimpleFacilityNames(1), kept ? "施設1" : "");
+    EXPECT_EQ(SimpleComboArea(2), kept ? 2000 : 0);
+    EXPECT_EQ(SimpleComboIntensity(2), kept ? 40 : 0);
+    // and a second pass through the choice keeps what the chosen kind now holds
+    SimpleComboArea(1) = 7;
+    Open(ui, [&](GkanshuruiForm& f) { ui.Click(f.Command21); });
+    EXPECT_EQ(SimpleComboArea(1), 7);
   }
 }
 

@@ -174,7 +174,8 @@ TEST_F(OorfisTest, WorkedExamplesOnTheScreen) {
     EXPECT_EQ(T(f.Label19[2]), "0.447");
     EXPECT_EQ(T(f.Label19[1]), "0.893");
     vb::ScreenDriver::SaveScreenshot(f, "oorfis_rectangle");
-    // Too shallow: the message with "0.1" and "0.2", the labels keep the last results.
+    // Too shallow: the message with "0.1" and "0.2"; no section of the case before stays shown or
+    // stored, nor the first opening of the refused case.
     Enter(ui, f.Text1, "1");
     Enter(ui, f.Text2, "0.9");
     Enter(ui, f.Text3, "5");
@@ -182,8 +183,12 @@ TEST_F(OorfisTest, WorkedExamplesOnTheScreen) {
     ui.Click(f.Command2);
     EXPECT_EQ(ui.MessageTexts(), Strings{"湛水深(0.1m)が浅いため計算できません\r\n呑口の高さは､0.2m以下です。"});
     EXPECT_EQ(ui.BeepCount(), 1);
-    EXPECT_EQ(T(f.Label19[0]), "0.399");
-    EXPECT_DOUBLE_EQ(OrificeAreaFirst, 5.952);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(T(f.Label19[i]), "") << i;
+    EXPECT_EQ(OrificeAreaFirst, 0);
+    EXPECT_EQ(OrificeHeightFirst, 0);
+    EXPECT_EQ(OrificeArea, 0);
+    EXPECT_EQ(OrificeHeight, 0);
+    EXPECT_EQ(OrificeWidth, 0);
     // A shallow result is not handed on: "ﾒﾆｭｰ" says so again and stays.
     ui.ClearRecord();
     ui.Click(f.Command21);

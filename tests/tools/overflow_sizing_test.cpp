@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
@@ -270,7 +272,8 @@ TEST_F(OverflowSizingTest, LeavingRecomputesAChangedInput) {
   EXPECT_EQ(SpillwayAdoptedNo, 3);
   EXPECT_FLOAT_EQ(LastSpillwayLength, 3);
 
-  // A changed input the sizing refuses keeps the screen, and the menu's summary its old row.
+  // A changed input the sizing refuses keeps the screen, and leaves the menu's summary no row of
+  // the case before.
   spillwaytest::WorkedExample();
   Open<KouzibakiForm>(ui, tools::Kouzibaki, [&](KouzibakiForm& f) {
     Enter(ui, f.Text10, "100.5");
@@ -284,7 +287,8 @@ TEST_F(OverflowSizingTest, LeavingRecomputesAChangedInput) {
     EXPECT_FALSE(std::filesystem::exists(SystemFile("Kouzibaki.$dt")));
     f.Unload();
   });
-  EXPECT_FLOAT_EQ(LastSpillwayLength, 3);
+  EXPECT_FLOAT_EQ(LastSpillwayLength, 0);
+  EXPECT_EQ(LastSpillwayUnfit, 0);
   EXPECT_EQ(SkipResultPreview, 0);
 }
 
@@ -425,12 +429,50 @@ TEST_F(OverflowSizingTest, NoQualifyingRowShowsNone) {
   EXPECT_FLOAT_EQ(LastSpillwayLength, 7);
 }
 
+// A sizing refused (EL below HWL + the freeboard) shows no figure of the case before: no width,
+// head or margin, no table row, no adopted number.
+TEST_F(OverflowSizingTest, ARefusedSizingShowsNoEarlierFigure) {
+  for (bool weir : {false, true}) {
+    SCOPED_TRACE(weir ? "weir" : "spillway");
+    spillwaytest::WorkedExample(weir ? 0.35f : 1.8f);
+    CalcContext = weir ? 18 : 10;
+    CalcGroupKind = weir ? 13 : 8;
+    vb::ScreenDriver ui;
+    auto script = [&](tools::OverflowSizingForm& f) {
+      ASSERT_NE(T(f.Label10), "");
+      Enter(ui, f.Text10, "100.5");
+      ui.ClearRecord();
+      ui.Click(f.Command1);
+      EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"(EL-HWL-基本余裕高)>0になるように\r\n高さを入力してください"});
+      for (vb::Label* l : {&f.Label10, &f.Label8, &f.Label12, &f.Label11, &f.Label22, &f.Label21, &f.Label23, &f.Label20})
+        EXPECT_EQ(T(*l), "") << l->Name();
+      for (long r = 1; r < f.fb.Rows(); ++r)
+        for (long c = 0; c < f.fb.Cols(); ++c) EXPECT_EQ(vb::Trim(f.fb.TextMatrix(r, c)), "") << r << "," << c;
+      EXPECT_FALSE(f.Text12.Visible());
+      // put back, the case computes again
+      Enter(ui, f.Text10, "101");
+      ui.Click(f.Command1);
+      EXPECT_EQ(T(f.Text12), weir ? "8" : "7");
+      f.Unload();
+    };
+    if (weir)
+      Open<EtsuryuZekiForm>(ui, tools::EtsuryuZeki, script);
+    else
+      Open<KouzibakiForm>(ui, tools::Kouzibaki, script);
+  }
+}
+
 // The screen's own print after a case no width can pass: the report prints row 1 as the screen
-// shows none, not the row adopted for the case before (the computed one or one the user chose).
+// shows none, not the row adopted for the case before (the computed one or one the user chose),
+// whether the case was sized from the last field or by the button, whose click passes the focus
+// through the adopted-number box before the sizing hides it.
 TEST_F(OverflowSizingTest, ThePrintOfACaseNoWidthPassesShowsNoEarlierRow) {
-  for (const char* chosen : {"", "10"}) {
-    SCOPED_TRACE(chosen);
-    spillwaytest::WorkedExample();
+  for (const auto& [chosen, byButton, weir] : std::vector<std::tuple<const char*, bool, bool>>{
+           {"", false, false}, {"10", false, false}, {"", true, false}, {"10", true, false}, {"", true, true}}) {
+    SCOPED_TRACE(std::string(chosen) + (byButton ? " button" : " field") + (weir ? " weir" : " spillway"));
+    spillwaytest::WorkedExample(weir ? 0.35f : 1.8f);
+    CalcContext = weir ? 18 : 10;
+    CalcGroupKind = weir ? 13 : 8;
     PrintPreviewMaximized = 1;
     std::vector<std::string> widths;
     vb::ScreenDriver ui;
@@ -441,20 +483,29 @@ TEST_F(OverflowSizingTest, ThePrintOfACaseNoWidthPassesShowsNoEarlierRow) {
           if (t.find("越流幅") != std::string::npos && t.find("L =") != std::string::npos) widths.push_back(vb::Trim(t));
       ui.Click(k.Cancel);
     });
-    ui.ShowModal<KouzibakiForm>(tools::Kouzibaki, [&](KouzibakiForm& f) {
+    auto script = [&](tools::OverflowSizingForm& f) {
       if (*chosen) Enter(ui, f.Text12, chosen);
       ui.Click(f.Command21);  // the report of the case that passes first
       ASSERT_FALSE(widths.empty());
-      EXPECT_NE(widths.back().find(*chosen ? "L = 10.0(m)" : "L = 7.0(m)"), std::string::npos) << widths.back();
+      EXPECT_NE(widths.back().find(*chosen ? "L = 10.0(m)" : weir ? "L = 8.0(m)" : "L = 7.0(m)"), std::string::npos)
+          << widths.back();
       widths.clear();
       Enter(ui, f.Text1, "100");
-      Enter(ui, f.Text11, "100");  // the last field sizes the case
+      if (byButton)
+        ui.Click(f.Command1);
+      else
+        Enter(ui, f.Text11, "100");  // the last field sizes the case
       ASSERT_TRUE(f.Label61.Visible()) << "no width passes";
       ui.Click(f.Command21);
       if (f.Loaded()) f.Unload();
-    });
+    };
+    if (weir)
+      ui.ShowModal<EtsuryuZekiForm>(tools::EtsuryuZeki, script);
+    else
+      ui.ShowModal<KouzibakiForm>(tools::Kouzibaki, script);
     ASSERT_FALSE(widths.empty());
     for (const auto& w : widths) EXPECT_NE(w.find("L = 1.0(m)"), std::string::npos) << w;
+    EXPECT_EQ(SpillwayAdoptedNo, 1);
   }
 }
 

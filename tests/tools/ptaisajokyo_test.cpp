@@ -152,9 +152,13 @@ TEST_F(PtaisajokyoTest, CalculationRefusesInOrder) {
     for (int i = 1; i <= 4; ++i) SedimentArea(i, 1) = 1;
     vb::ScreenDriver ui;
     Open(ui, [&](PtaisajokyoForm& f) {
+      ASSERT_GT(LastSedimentVolume, 0);
       ui.ClearRecord();
       c.set();
       ui.Click(f.Command2);
+      // a refused calculation leaves no volume of the inputs before on the screen
+      for (vb::Label* l : {&f.Label13, &f.Label14, &f.Label15, &f.Label16, &f.Label22})
+        EXPECT_EQ(T(*l) == "", !c.message.empty()) << l->Name() << " " << l->Caption();
     });
     if (c.message.empty()) {
       EXPECT_TRUE(ui.MessageTexts().empty());
@@ -163,6 +167,9 @@ TEST_F(PtaisajokyoTest, CalculationRefusesInOrder) {
       EXPECT_EQ(ui.MessageTexts(), (Strings{c.message}));
       EXPECT_EQ(ui.BeepCount(), 1);
       EXPECT_EQ(CalcExecuted, 0);
+      // nor handed on to the menu
+      EXPECT_EQ(LastSedimentVolume, 0);
+      EXPECT_EQ(SedimentPlannedVolume(1), 0);
     }
   }
 }

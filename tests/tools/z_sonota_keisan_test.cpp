@@ -33,6 +33,7 @@
 #include "platform/printer/document_output.h"
 #include "platform/runtime/vb.h"
 #include "calc/probability_rainfall.h"
+#include "tools/single_menu_fixture.h"
 #include "ui/main/modelmenu.h"
 
 namespace {
@@ -93,22 +94,11 @@ class SingleMenuTest : public apptest::AppTest {
     AppTest::SetUp();
     apptest::OnePond();
     ClearLatestResults();
-    tools::ToolOpened = 0;
     // The screens the buttons open are only followed here, whichever of them are built.
     for (const char* name : {"FileDialog", "Timeshurui", "Oorfis", "Kouzibaki", "EtsuryuZeki", "FutoryuKeisan", "Ikyodo1",
                              "Ikyodo2"})
       ui::StubbedScreens().insert(name);
-    CalcGroupKind = 1;
-    CalcGroupSubKind = 1;
-    PrintOrientation = 1;
-    PrintPageNumbers = 1;
-    PrintStartNumber = PrintFirstNumberedPage = 1;
-    PageNumberStyle = PageNumberPosition = 1;
-    PrinterName.clear();
-    PrinterFontName = kGothicFont;
-    PrintFontScale = kDefaultFontScale;
-    AreaAccuracy = 2;
-    FormulaBFormat = "####0.000";
+    singlemenutest::MenuOpenedFresh();
   }
   void TearDown() override {
     ClearLatestResults();
@@ -293,6 +283,56 @@ TEST_F(SingleMenuTest, TheInfiltrationReportShowsWithItsSummary) {
       },
       [&](const std::string&) { SetUpInfiltrationResult(); });
   EXPECT_EQ(PrintOrientation, 1);
+}
+
+// A tool that comes back with no result (it refused its inputs) leaves none of its earlier figures
+// in the summary or the preview.
+TEST_F(SingleMenuTest, ARefusedCalculationLeavesNoEarlierFigure) {
+  struct Case {
+    const char* what;
+    std::function<vb::CommandButton&(ZSonotaKeisanForm&)> button;
+    int label;
+    std::function<void()> result, refused;
+  } cases[] = {
+      {"design infiltration", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command13; }, 6,
+       [] { SetUpInfiltrationResult(); }, [] { InfilDesignQ = 0; }},
+      {"inlet section", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command10; }, 2,
+       [] {
+         OrificeShape = 1;
+         OrificeRatioHeight = OrificeRatioWidth = 1;
+         OrificeHwl = 2;
+         OrificeSillHeight = 0.5;
+         OrificeAllowableQ = 1.2;
+         OrificeC1 = 0.6;
+         OrificeHeight = OrificeWidth = 0.534;
+       },
+       [] { OrificeHeight = OrificeWidth = 0; }},
+      {"spillway", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command14; }, 7,
+       [] {
+         LastSpillwayLength = 7;
+         LastSpillwayHead = 0.384f;
+         LastSpillwayMargin = 0.616f;
+       },
+       [] { LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLatestResults();
+    vb::ScreenDriver ui;
+    bool refuse = false;
+    Open(
+        ui,
+        [&](ZSonotaKeisanForm& f) {
+          ui.Click(c.button(f));
+          EXPECT_NE(f.Label11[c.label].Caption(), "");
+          EXPECT_GT(f.Printer2.PageCount(), 0);
+          refuse = true;
+          ui.Click(c.button(f));
+          EXPECT_EQ(f.Label11[c.label].Caption(), "");
+          EXPECT_EQ(f.Printer2.PageCount(), 0);
+        },
+        [&](const std::string&) { (refuse ? c.refused : c.result)(); });
+  }
 }
 
 TEST_F(SingleMenuTest, ClosingPutsThePageNumberingBack) {

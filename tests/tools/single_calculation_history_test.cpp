@@ -1,0 +1,357 @@
+// The same inputs give the same figures whatever was done before, on every single calculation: each
+// tool is opened from the menu of the single calculations, its case typed into its fields and
+// computed, and fingerprinted (the tool's screen, the menu's summary, the tool's print and the
+// menu's print as page texts); after each history of the table the fingerprint must be the same.
+// After a refused calculation the tool's screen shows none of its results. One shard a tool, each
+// in a process of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "model/model_state.h"
+#include "model/print_option_state.h"
+#include "model/print_settings.h"
+#include "model/print_state.h"
+#include "model/settings_record.h"
+#include "model/shell_state.h"
+#include "platform/forms/screen_driver.h"
+#include "platform/grid/flex_grid.h"
+#include "platform/runtime/vb.h"
+#include "print/forms/kprinter.h"
+#include "tools/etsuryu_zeki.h"
+#include "tools/ikyodo1.h"
+#include "tools/ikyodo1input.h"
+#include "tools/ikyodo2.h"
+#include "tools/kouzibaki.h"
+#include "tools/oorfis.h"
+#include "tools/single_menu_fixture.h"
+#include "tools/z_sonota_keisan.h"
+
+namespace {
+
+using namespace model;
+using tools::ZSonotaKeisanForm;
+using Texts = std::vector<std::string>;
+
+// A field of the case: its box, the text of the case and another accepted one.
+struct Entry {
+  vb::TextBox* box;
+  std::string value, other;
+};
+
+// What a history does on a tool's screen, filled by the tool for its own screen.
+struct ToolScreen {
+  vb::Form* form = nullptr;
+  std::vector<Entry> entries;                                      // in the order they are typed
+  std::vector<std::pair<vb::OptionButton*, vb::OptionButton*>> options;  // the case's, another
+  Entry refused;                                                   // value: one the calculation refuses
+  std::vector<vb::Label*> results;                                 // none shows a figure after a refusal
+  vb::CommandButton* compute = nullptr;
+  vb::CommandButton* print = nullptr;  // to the maximised preview, back to the screen
+  vb::CommandButton* menu = nullptr;   // back to the menu with the results
+};
+
+struct Tool {
+  const char* name;
+  std::function<vb::CommandButton&(ZSonotaKeisanForm&)> button;
+  std::vector<int> summaryRows;  // the menu's summary rows of the tool
+  // Whether the row of the focus passing through the fields runs: it waits for the rule that focus
+  // passing through a field without an edit stores nothing.
+  bool focusRow;
+  // Registers the screen's script: `body` runs on the screen described.
+  std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> onScreen;
+};
+
+template <class F>
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> On(std::function<ToolScreen(F&)> describe) {
+  return [describe](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+    ui.OnModal<F>([describe, body](F& f) {
+      ToolScreen s = describe(f);
+      body(s);
+      if (f.Loaded()) f.Unload();
+    });
+  };
+}
+
+Texts DocTexts(const pagemodel::Document& doc) {
+  Texts out;
+  for (int p = 0; p < doc.PageCount(); ++p)
+    for (const std::string& t : doc.TextsOnPage(p)) out.push_back("page " + std::to_string(p + 1) + ": " + t);
+  return out;
+}
+
+std::string NameOf(const vb::Control& c) {
+  return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+}
+
+// The screen's labels, boxes and grid cells that are shown.
+Texts ScreenTexts(const vb::Form& f) {
+  Texts out;
+  for (const vb::Control* c : f.Controls()) {
+    // what the user sees: a hidden box's text is the print's business when it is read
+    if (!c->EffectivelyVisible()) continue;
+    const std::string shown = " ";
+    if (const auto* l = dynamic_cast<const vb::Label*>(c)) out.push_back(NameOf(*c) + shown + l->Caption());
+    if (const auto* t = dynamic_cast<const vb::TextBox*>(c)) out.push_back(NameOf(*c) + shown + t->Text());
+    if (const auto* g = dynamic_cast<const vb::FlexGrid*>(c))
+      for (vb::Long r = 0; r < g->Rows(); ++r)
+        for (vb::Long k = 0; k < g->Cols(); ++k)
+          out.push_back(NameOf(*c) + "(" + std::to_string(r) + "," + std::to_string(k) + ")" + shown + g->TextMatrix(r, k));
+  }
+  return out;
+}
+
+struct Fingerprint {
+  Texts screen, summary, toolPrint, menuPrint;
+};
+
+std::string FirstDifference(const Fingerprint& fresh, const Fingerprint& after) {
+  const std::pair<const char*, const Texts Fingerprint::*> parts[] = {{"screen", &Fingerprint::screen},
+                                                                      {"summary", &Fingerprint::summary},
+                                                                      {"tool's print", &Fingerprint::toolPrint},
+                                                                      {"menu's print", &Fingerprint::menuPrint}};
+  for (const auto& [name, part] : parts) {
+    const Texts &a = fresh.*part, &b = after.*part;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) return std::string(name) + ": fresh \"" + a[i] + "\", after \"" + b[i] + "\"";
+    if (a.size() != b.size())
+      return std::string(name) + ": " + std::to_string(a.size()) + " texts fresh, " + std::to_string(b.size()) + " after";
+  }
+  return "";
+}
+
+bool HasDigit(const std::string& s) { return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
+// ---- the tools ----
+
+ToolScreen Spillway(tools::OverflowSizingForm& f, bool weir) {
+  ToolScreen s;
+  s.form = &f;
+  // The general form 3100/(t^(2/3)+22) over 18.4 ha; the weir a coefficient μ for the C.
+  s.entries = {{&f.Text2, "3100", "3000"},  {&f.Text3, "22", "20"},     {&f.Text4, "2", "2.5"},
+               {&f.Text5, "3", "4"},        {&f.Text1, "18.4", "20"},   {&f.Text6, "0.6665", "0.7"},
+               {&f.Text7, "12", "15"},      {&f.Text15, "200", "100"},  {&f.Text16, "1.15", "1.2"},
+               {&f.Text8, "0.35", "0.4"},   {&f.Text9, weir ? "0.4245" : "2.05", weir ? "0.35" : "1.9"},
+               {&f.Text19, "1.15", "1.3"},  {&f.Text10, "64.8", "65"},  {&f.Text11, "63.2", "63"}};
+  s.options = {{&f.Option30, &f.Option31}};
+  s.refused = {&f.Text10, "63.4", "64.8"};  // EL below HWL + the freeboard
+  s.results = {&f.Label10, &f.Label8, &f.Label12, &f.Label11, &f.Label22, &f.Label21, &f.Label23, &f.Label20};
+  s.compute = &f.Command1;
+  s.print = &f.Command21;
+  s.menu = &f.Command20;
+  return s;
+}
+
+const Tool kTools[] = {
+    {"Oorfis", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command10; }, {2}, true,
+     On<tools::OorfisForm>([](tools::OorfisForm& f) {
+       ToolScreen s;
+       s.form = &f;
+       s.entries = {{&f.Text1, "2", "2.5"},
+                    {&f.Text2, "0.5", "0.4"},
+                    {&f.Text3, "1.2", "1.15"},
+                    {&f.Text4, "0.6665", "0.6"},
+                    {&f.Text5, "1", "2"},
+                    {&f.Text6, "2", "3"}};
+       s.options = {{&f.Option1, &f.Option2}};
+       s.refused = {&f.Text1, "0.6", "2"};  // 0.1 m of depth: too shallow
+       s.results = {&f.Label19[0], &f.Label19[1], &f.Label19[2]};
+       s.compute = &f.Command2;
+       s.print = &f.Command21;
+       s.menu = &f.Command20;
+       return s;
+     })},
+    {"Kouzibaki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command14; }, {7, 8, 9}, false,
+     On<tools::KouzibakiForm>([](tools::KouzibakiForm& f) {
+       ToolScreen s = Spillway(f, false);
+       s.options.push_back({&f.Option1, &f.Option2});
+       s.results.insert(s.results.end(), {&f.Label45, &f.Label59, &f.Label5, &f.Label54, &f.Label46, &f.Label53});
+       return s;
+     })},
+    {"EtsuryuZeki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command4; }, {7, 8, 9}, false,
+     On<tools::EtsuryuZekiForm>([](tools::EtsuryuZekiForm& f) { return Spillway(f, true); })},
+    {"Ikyodo1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[0]; }, {4}, true,
+     [](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+       // the method first (split at the junction), then the two formulas
+       ui.OnModal<tools::Ikyodo1Form>([&ui](tools::Ikyodo1Form& f) {
+         ui.Click(f.Option1);
+         ui.Click(f.Command21);
+         if (f.Loaded()) f.Unload();
+       });
+       On<tools::Ikyodo1inputForm>([](tools::Ikyodo1inputForm& f) {
+         ToolScreen s;
+         s.form = &f;
+         s.entries = {{&f.Text1, "1440", "720"}, {&f.Text11, "180", "120"}, {&f.Text2, "6000", "5000"},
+                      {&f.Text3, "30", "25"},    {&f.Text4, "3", "2"},       {&f.Text5, "4", "3"},
+                      {&f.Text6, "1500", "1400"}, {&f.Text7, "10", "12"},     {&f.Text8, "1", "2"},
+                      {&f.Text9, "2", "3"},      {&f.Text14, "5", "10"}};
+         s.refused = {&f.Text14, "2000", "5"};  // a pitch beyond the duration: no point to fit
+         s.results = {&f.Label9, &f.Label16};
+         s.compute = &f.Command3;
+         s.print = &f.Command21;
+         s.menu = &f.Command4;
+         return s;
+       })(ui, body);
+     }},
+    {"Ikyodo2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[1]; }, {5}, true,
+     On<tools::Ikyodo2Form>([](tools::Ikyodo2Form& f) {
+       ToolScreen s;
+       s.form = &f;
+       s.entries = {{&f.Text1, "1440", "720"}, {&f.Text2, "5000", "6000"}, {&f.Text3, "40", "30"},
+                    {&f.Text4, "2", "1"},      {&f.Text5, "3", "2"},       {&f.Text14, "10", "5"}};
+       s.options = {{&f.Option1, &f.Option2}};
+       s.refused = {&f.Text14, "2000", "10"};  // a pitch beyond the duration: no point to fit
+       s.results = {&f.Label9, &f.Label16};
+       s.compute = &f.Command3;
+       s.print = &f.Command21;
+       s.menu = &f.Command20;
+       return s;
+     })},
+};
+
+enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
+
+const char* NameOf(History h) {
+  switch (h) {
+    case History::Fresh: return "fresh";
+    case History::InputsBack: return "each input changed and changed back";
+    case History::OptionsBack: return "each option switched and back";
+    case History::RefusedThenBack: return "a refused calculation, then the inputs put back";
+    case History::Reopened: return "the tool closed and reopened";
+    case History::AfterAnother: return "another tool's case computed first";
+    case History::FocusPassed: return "focus passed through every field without an edit";
+  }
+  return "";
+}
+
+class SingleCalculationHistory : public apptest::AppTest, public ::testing::WithParamInterface<Tool> {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    apptest::OnePond();
+    singlemenutest::MenuOpenedFresh();
+    FormulaBDigits = 1;
+    DefaultIntensityStandard = 0;
+    PrintRequested = 1;
+    PrintPreviewMaximized = 1;
+  }
+
+  // Opens the menu and the tool, runs `inTool` on its screen before it is computed, prints and
+  // goes back to the menu; what every place shows then.
+  Fingerprint Visit(const Tool& tool, const std::function<void(vb::ScreenDriver&, ToolScreen&)>& inTool, bool typeCase = true) {
+    Fingerprint fp;
+    vb::ScreenDriver ui;
+    ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+      fp.toolPrint = DocTexts(k.Printer1.Doc());
+      ui.Click(k.Cancel);
+    });
+    tool.onScreen(ui, [&](ToolScreen& s) {
+      if (typeCase) TypeCase(ui, s);
+      ui.ClearRecord();  // a field typed before the others the calculation needs may say so
+      if (inTool) inTool(ui, s);
+      ui.Click(*s.compute);
+      fp.screen = ScreenTexts(*s.form);
+      EXPECT_TRUE(ui.MessageTexts().empty()) << tool.name << ": " << ui.MessageTexts().front();
+      ui.Click(*s.print);
+      if (s.form->Loaded()) ui.Click(*s.menu);
+    });
+    ui.ShowModal<ZSonotaKeisanForm>(tools::ZSonotaKeisan, [&](ZSonotaKeisanForm& m) {
+      ui.Click(tool.button(m));
+      for (int i : tool.summaryRows) fp.summary.push_back(m.Label11[i].Caption());
+      fp.menuPrint = DocTexts(m.Printer2.Doc());
+      ui.Click(m.Command21);
+    });
+    return fp;
+  }
+  static void TypeCase(vb::ScreenDriver& ui, ToolScreen& s) {
+    for (auto& [chosen, other] : s.options) ui.Click(*chosen);
+    for (const Entry& e : s.entries)
+      if (e.box->Visible()) Enter(ui, *e.box, e.value);
+  }
+
+  Fingerprint After(const Tool& tool, History h) {
+    switch (h) {
+      case History::Fresh: break;
+      case History::InputsBack:
+        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+          for (const Entry& e : s.entries) {
+            if (!e.box->Visible()) continue;
+            Enter(ui, *e.box, e.other);
+            ui.Click(*s.compute);
+            Enter(ui, *e.box, e.value);
+          }
+          ui.ClearRecord();
+        });
+      case History::OptionsBack:
+        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+          for (auto& [chosen, other] : s.options) {
+            ui.Click(*other);
+            ui.Click(*s.compute);
+            ui.Click(*chosen);
+            // a field the other option showed in the chosen one's place takes the case's value again
+            for (const Entry& e : s.entries)
+              if (e.box->Visible()) Enter(ui, *e.box, e.value);
+          }
+          ui.ClearRecord();
+        });
+      case History::RefusedThenBack:
+        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+          ui.Click(*s.compute);
+          Enter(ui, *s.refused.box, s.refused.value);
+          ui.ClearRecord();
+          ui.Click(*s.compute);
+          EXPECT_FALSE(ui.MessageTexts().empty()) << "the case is refused";
+          for (const vb::Label* l : s.results)
+            EXPECT_FALSE(l->EffectivelyVisible() && HasDigit(l->Caption()))
+                << NameOf(*l) << " shows \"" << l->Caption() << "\" after a refusal";
+          Enter(ui, *s.refused.box, s.refused.other);
+          ui.ClearRecord();
+        });
+      case History::Reopened:
+        Visit(tool, {});
+        return Visit(tool, {}, false);
+      case History::AfterAnother: {
+        const Tool& other = &tool == &kTools[0] ? kTools[1] : kTools[0];
+        Visit(other, {});
+        return Visit(tool, {});
+      }
+      case History::FocusPassed:
+        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+          ui.Click(*s.compute);
+          std::vector<vb::Control*> order(s.form->Controls().begin(), s.form->Controls().end());
+          std::stable_sort(order.begin(), order.end(),
+                           [](const vb::Control* a, const vb::Control* b) { return a->TabIndex() < b->TabIndex(); });
+          for (vb::Control* c : order)
+            if (dynamic_cast<vb::TextBox*>(c) && c->EffectivelyVisible() && c->EffectivelyEnabled()) ui.Focus(*c);
+          ui.Focus(*s.compute);
+          ui.ClearRecord();
+        });
+    }
+    return Visit(tool, {});
+  }
+};
+
+std::string ShardName(const ::testing::TestParamInfo<Tool>& info) { return info.param.name; }
+void PrintTo(const Tool& tool, std::ostream* os) { *os << tool.name; }
+
+TEST_P(SingleCalculationHistory, EveryHistoryGivesTheFreshFigures) {
+  const Tool& tool = GetParam();
+  const Fingerprint fresh = After(tool, History::Fresh);
+  ASSERT_FALSE(fresh.toolPrint.empty()) << "the tool printed";
+  ASSERT_FALSE(fresh.menuPrint.empty()) << "the menu's preview";
+  ASSERT_TRUE(std::any_of(fresh.summary.begin(), fresh.summary.end(), HasDigit)) << "the menu's summary";
+  for (History h : {History::InputsBack, History::OptionsBack, History::RefusedThenBack, History::Reopened,
+                    History::AfterAnother, History::FocusPassed, History::Fresh}) {
+    if (h == History::FocusPassed && !tool.focusRow) continue;
+    SCOPED_TRACE(NameOf(h));
+    EXPECT_EQ(FirstDifference(fresh, After(tool, h)), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SingleCalculationHistory, ::testing::ValuesIn(kTools), ShardName);
+
+}  // namespace
