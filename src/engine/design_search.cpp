@@ -47,8 +47,14 @@ void Progress0() {
 }
 
 // One routing of the trial; false when the routing was refused or stopped by a fault, which has
-// said why: the results it left are not those of the trial.
-bool Route(Integer mode) {
+// said why: the results it left are not those of the trial. A trial needs its peaks alone, and its
+// routing may end once they are settled; the routing the search ends on is then made again in full.
+bool Route(Integer mode, bool trial = true) {
+  struct PeaksOnly {
+    explicit PeaksOnly(bool on) { RouteForPeaksOnly = on; }
+    ~PeaksOnly() { RouteForPeaksOnly = false; }
+  } peaksOnly{trial};
+  RoutingCutShort = false;
   RoutePondCase(mode, 1);
   return DataErrorState == 0;
 }
@@ -262,7 +268,7 @@ void SearchDesignValues(Integer mode) {
         if (!(enlarge && d == 2)) {
           AutoTableChangeRate = NextRate(AutoTableChangeRate, -AutoTableDirection * delta);
           ScaleTable(s, c);
-          if (!Route(mode)) return SearchFailed();
+          if (!Route(mode, false)) return SearchFailed();
         }
         met = true;
         break;
@@ -271,8 +277,10 @@ void SearchDesignValues(Integer mode) {
     PondAutoTableAdjusted(s, c) = 1;
   } else if (state == 4) {
     Progress0();
-    if (!Route(mode)) return SearchFailed();
+    if (!Route(mode, false)) return SearchFailed();
   }
+  // the figures left are those of the whole routing of the values found
+  if (RoutingCutShort && !Route(mode, false)) return SearchFailed();
 
   if (state == 2 || state == 3) {
     if (!met) {

@@ -66,6 +66,23 @@ struct LevelTable {
   }
 };
 
+// The last step up to N whose inflow is not 0; 0 when there is none.
+long LastStepWithInflow(int s, int c, long N) {
+  for (long t = std::min<long>(N, PondInflowSeries.UBound(3)); t >= 1; --t)
+    if (PondInflowSeries(s, c, t) != 0) return t;
+  return 0;
+}
+
+// Whether no later step can raise a peak of the routing: the inflow has ended (none at this step
+// or after), the level falls, the pond is not held full and the outflow is that of the level
+// alone. Without inflow each step's storage plus its outflow volume is the last's less the last
+// outflow, so the storage the level search balances only falls; with a table whose level rises
+// with the storage and outlets whose discharge rises with the level (no river), the level, the
+// storage and the discharge of every later step stay at or below this step's.
+bool PeaksSettled(long t, long lastInflow, bool untrimmed, double level, double prevLevel) {
+  return t > lastInflow && untrimmed && RoutePondFull == 0 && level < prevLevel;
+}
+
 void DirectBody(const ProgressCallback& progress) {
   const int s = CurrentStage, c = CurrentColumn, k = CurrentCase;
   if (k < 1 || k > 5) Stop("想定断面のケース番号が範囲外のため計算できません");
@@ -94,6 +111,7 @@ void DirectBody(const ProgressCallback& progress) {
   PondRoutingEndCode(s, c) = 0;
   PondCaseCutOffMark(s, c, k) = "";
   PondCaseEndStep(s, c, k) = 0;
+  RoutingCutShort = false;
   ClearRouteSeriesCase(k);
   RouteLevelSeries(1, k) = S1;
   RouteAreaSeries(1, k) = tab.area[1];
@@ -191,6 +209,9 @@ void DirectBody(const ProgressCallback& progress) {
   InfiltrationModelState infil;
   FacilityDischargeMemo memo(ctx);
   const bool levelFallsWithTrial = tab.StorageLevelRisesWithVolume() && FacilityDischargesRiseWithLevel(ctx);
+  const long lastInflow = RouteForPeaksOnly ? LastStepWithInflow(s, c, N) : N;
+  // A routing for its peaks alone ends where they can no longer change (PeaksSettled).
+  const bool peaksOnly = RouteForPeaksOnly && !infilPond && !ctx.river && levelFallsWithTrial && !singleEval;
   double trialStep[7];
   for (int d = 0; d <= 6; ++d) trialStep[d] = std::pow(10.0, -d);
 
@@ -215,6 +236,7 @@ void DirectBody(const ProgressCallback& progress) {
       Ic = It;
     }
     double level = 0, V = 0, area = 0;
+    bool untrimmed = false;  // the step's outflow that of its level alone
     std::memcpy(cur, kNoItems, sizeof cur);
     if (infilPond) {
       InfiltrationFacilityStep(t, n, cur, prevV, V, level, infil);
@@ -261,6 +283,7 @@ void DirectBody(const ProgressCallback& progress) {
       // its storage level is found from the one the previous step ended on, probing outwards:
       // every trial below a passing one passes too.
       const bool bracketed = levelFallsWithTrial && !singleEval && !OutflowMayBeTrimmed(ctx, in);
+      untrimmed = bracketed;
       const double predicted = 2 * prevLevel - prevLevel2;
       double hb = B0;
       // Trial Hf of digit d is the first whose storage level falls below it: the next digit
@@ -412,6 +435,10 @@ void DirectBody(const ProgressCallback& progress) {
         }
       }
     }
+    if (!stop && t < N && peaksOnly && PeaksSettled(t, lastInflow, untrimmed, level, prevLevel)) {
+      stop = true;
+      RoutingCutShort = true;
+    }
     RouteLevelSeries(t, k) = level;
     RouteStorageSeries(t, k) = V;
     RouteAreaSeries(t, k) = area;
@@ -426,6 +453,10 @@ void DirectBody(const ProgressCallback& progress) {
     }
   }
   PondRoutingEndCode(s, c) = static_cast<Integer>(endCode);
+  // the routed outflow past the end is none, not that of a routing of the pond before (a trial)
+  if (k == 1)
+    for (long t = endStep + 1; t <= std::min<long>(N, PondRoutedOutflow.UBound(4)); ++t)
+      for (int kind = 1; kind <= 3; ++kind) PondRoutedOutflow(s, c, kind, t) = 0;
 
   // End of the case.
   long E = endStep;

@@ -12,6 +12,8 @@ Integer LoopIndex = 0;
 
 Integer RoutePondFull = 0;
 Double RouteDeadStorage = 0;
+bool RouteForPeaksOnly = false;
+bool RoutingCutShort = false;
 VbArray<Double, 2> RouteOutflowSeries;
 VbArray<Double, 4> PondRoutedOutflow;
 VbArray<Integer, 2> PondRoutingEndCode;

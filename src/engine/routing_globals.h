@@ -21,6 +21,10 @@ extern Integer LoopIndex;
 // State of the case routed last.
 extern Integer RoutePondFull;
 extern Double RouteDeadStorage;
+// A routing wanted for its peaks alone (a trial of the automatic design) may end once they can no
+// longer change; RoutingCutShort says whether the routing ended so, its series then incomplete.
+extern bool RouteForPeaksOnly;
+extern bool RoutingCutShort;
 extern VbArray<Double, 2> RouteOutflowSeries;       // (step, case)
 extern VbArray<Double, 4> PondRoutedOutflow;        // (stage, column, kind 1-3, step)
 extern VbArray<Integer, 2> PondRoutingEndCode;      // (stage, column)

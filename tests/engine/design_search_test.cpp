@@ -448,6 +448,66 @@ TEST_F(SearchRoutingTest, EachRoutingReportsEachPercentageOnce) {
   }
 }
 
+// A trial of the search ends once its peaks are settled (past the inflow, the level falling), with
+// the peaks the whole routing gives, bit for bit; the figures the search leaves are those of the
+// whole routing of the values found.
+TEST_F(SearchRoutingTest, TrialsEndWithTheirPeaksAndTheResultIsRoutedWhole) {
+  for (int state : {2, 3}) {
+    SCOPED_TRACE(state == 2 ? "smallest orifice" : "smallest pond");
+    SetUp();
+    double crest = 10.5;  // the first sizes overtop it: several trials
+    if (state == 3) {     // a crest the pond meets 40 % smaller
+      SetCrest(13.5);
+      Calculate();
+      crest = std::floor(Routine(0.3, 0.3, -40).level * 1000 + 0.5) / 1000;
+    }
+    CutOffMultiple = 2;  // the settings' default: the pond has long drained when the run ends
+    TimeStepMinutes = 5;
+    SetCrest(crest);
+    Calculate();
+    struct Trial {
+      bool cutShort;
+      long end;
+      double level, discharge, volume;
+    };
+    std::vector<Trial> trials;
+    auto real = Services().dispatchPondRouting;
+    Services().dispatchPondRouting = [&](vb::Integer m, const ProgressCallback& p, vb::Integer f) {
+      real(m, p, f);
+      if (!RouteForPeaksOnly) return;
+      trials.push_back({RoutingCutShort, PondCaseEndStep(1, 1, 1), PondMaxLevel(1, 1, 1), PondMaxDischarge(1, 1, 1),
+                        PondMaxVolume(1, 1, 1)});
+      RouteForPeaksOnly = false;
+      real(m, p, f);
+      RouteForPeaksOnly = true;
+      EXPECT_EQ(PondMaxLevel(1, 1, 1), trials.back().level);
+      EXPECT_EQ(PondMaxDischarge(1, 1, 1), trials.back().discharge);
+      EXPECT_EQ(PondMaxVolume(1, 1, 1), trials.back().volume);
+      if (trials.back().cutShort) EXPECT_LT(trials.back().end, PondCaseEndStep(1, 1, 1));
+    };
+    Search(state);
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    ASSERT_GE(trials.size(), 2u);
+    EXPECT_TRUE(std::all_of(trials.begin(), trials.end(), [](const Trial& t) { return t.cutShort; }));
+    // the search's figures against one more whole routing of what it found
+    EXPECT_FALSE(RoutingCutShort);
+    const long N = PondStepCount(1, 1), end = PondCaseEndStep(1, 1, 1);
+    std::vector<double> levels, outflows;
+    for (long t = 1; t <= N; ++t) {
+      levels.push_back(RouteLevelSeries(t, 1));
+      outflows.push_back(PondRoutedOutflow(1, 1, 1, t));
+    }
+    Services().dispatchPondRouting = real;
+    CurrentCase = 1;
+    real(0, nullptr, 0);
+    EXPECT_EQ(PondCaseEndStep(1, 1, 1), end);
+    for (long t = 1; t <= N; ++t) {
+      ASSERT_EQ(RouteLevelSeries(t, 1), levels[t - 1]) << t;
+      ASSERT_EQ(PondRoutedOutflow(1, 1, 1, t), outflows[t - 1]) << t;
+    }
+  }
+}
+
 // The smallest pond, enlarging and shrinking, bound by the HWL or by the allowable discharge:
 // the rate found is the routine's crossing rate.
 TEST_F(SearchRoutingTest, SmallestPondThroughTheRouting) {

@@ -40,6 +40,8 @@ class DriverTest : public ::testing::Test {
     InflowFormula = 0;
     ClearDriverArrays();
     TimeStepMinutes = 10;
+    // no cut-off of the settings: a run counts the rain's steps, whatever a test before set
+    CutOffMultiple = 0;
     AutoHydroOption = 1;
     GuidelineInfiltration = 1;
     CircularOrifice = 1;
