@@ -324,7 +324,7 @@ void PrintChannelSectionMaxLevels(ReportTarget& t) {
     const int j = static_cast<int>(i);
     PrintTableCells(row, 1) = prefix + vb::Format(static_cast<double>(i + shift), "####0");
     PrintTableCells(row, 2) = prefix + vb::Format(Get(PondCalcSectionDistance, s, c, 1, j), "###0.000");
-    PrintTableCells(row, 3) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevel, s, c, j)), LevelFormat);
+    PrintTableCells(row, 3) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevel, s, c, j)), reports::PrintedLevelFormat());
     PrintTableCells(row, 4) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevelTime, s, c, j)), "####0");
     if (blocks.Full() || i == n) {
       if (blocks.Block() == 0 || PrintCurrentLine != 0) after = PrintCurrentLine + 2 + 2 + blocks.Rows();

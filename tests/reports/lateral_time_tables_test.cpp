@@ -279,6 +279,27 @@ TEST_F(LateralTableTest, SectionMaximaNumberingAndUnderline) {
   for (const auto& hit : target.FindText("25.000")) EXPECT_FALSE(hit.op->font.underline);
 }
 
+// The sections' highest levels print at the decimals of every other level of the report, not at
+// the six a fine storage table computes them to.
+TEST_F(LateralTableTest, SectionMaximaAtTheReportsLevelDecimals) {
+  struct Case {
+    int decimals;
+    const char* level;
+  } cases[] = {{3, "12.274"}, {2, "12.27"}, {6, "12.273862"}};
+  for (const Case& k : cases) {
+    SetUpLateral(30, 6, 10);
+    LevelFormat = "###0.000000";
+    PrintLevelDecimals = k.decimals;
+    PondSectionMaxLevel(1, 1, 3) = 12.273862f;
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintChannelSectionMaxLevels(target);
+    EXPECT_TRUE(Has(k.level)) << k.decimals;
+    EXPECT_EQ(Has("12.273862"), k.decimals == 6) << k.decimals;
+  }
+  PrintLevelDecimals = 3;
+}
+
 // The maxima of the routing: a weir of 40 m at 12.5 m, six sections, outlets and an HWL of 12.8 m.
 void SetUpResults(bool outlets, bool area) {
   SetUpLateral(60, 6, 20);
