@@ -86,18 +86,19 @@ class DenseBlocks {
     // The line count so far is in 5 mm lines; the table counts rows of its own pitch.
     const double pitch = CalcGroupKind == 1 ? 5.0 : size * 1.25;
     PrintCurrentLine = static_cast<vb::Single>(std::ceil(PrintCurrentLine * 5 / pitch - 1e-6));
-    // Small characters fit more rows on a page than the page table may hold: make room (the
-    // continuation rows of a step may run a few rows past the fitting test).
-    const int rows = static_cast<int>(std::floor(PrintLinesPerPage * 4 / size)) + 8;
-    if (PrintTableLastRow < rows) {
-      DimensionPageTable(static_cast<vb::Integer>(rows));
-      headingsNeeded_ = true;
-    }
+    // Small characters fit more rows on a page than the page table may hold: make room.
+    Reserve(PageRows());
   }
   // The page table was enlarged (and emptied): the caller writes its headings again.
   bool HeadingsNeeded() const { return headingsNeeded_; }
   int NextRow() { return ++rows_ + 2; }
-  bool Full() const { return std::floor(PrintLinesPerPage * 4 / size_) <= PrintCurrentLine + rows_ + pending_ + 3; }
+  bool Full() const { return !Fits(1); }
+  // Room for the `rows` rows of one step, which stay together: a block that cannot take them is
+  // printed first, and an empty block takes them whole.
+  void Make(int rows, print::ReportTarget& t, const std::function<void()>& headings) {
+    if (rows_ > 0 && !Fits(rows)) Flush(t, headings);
+    if (rows_ == 0 && Reserve(rows + 2)) headings();
+  }
   int Rows() const { return rows_; }
   int Block() const { return block_; }
   void Flush(print::ReportTarget& t, const std::function<void()>& headings) {
@@ -122,6 +123,18 @@ class DenseBlocks {
   }
 
  private:
+  // The rows of the table's pitch a page holds under the line count.
+  int PageRows() const { return static_cast<int>(std::floor(PrintLinesPerPage * 4 / size_)); }
+  // Whether `rows` more rows keep the block inside the fitting test.
+  bool Fits(int rows) const { return PageRows() > PrintCurrentLine + rows_ + rows - 1 + pending_ + 3; }
+  // A page table of at least `rows` rows, a few to spare; true when it was enlarged (and emptied).
+  bool Reserve(int rows) {
+    if (PrintTableLastRow >= rows + 8) return false;
+    DimensionPageTable(static_cast<vb::Integer>(rows + 8));
+    headingsNeeded_ = true;
+    return true;
+  }
+
   vb::Single size_, indent_;
   bool headingsNeeded_ = false;
   int rows_ = 0, pending_ = 2, block_ = 0, across_ = 1;
@@ -168,19 +181,21 @@ void PrintTimeRows(print::ReportTarget& t, int chapter, const std::vector<TimeCo
   for (long i = 1; i <= last; ++i) {
     if (!PeakWindowThinning(i, {peak}, 10, PrintPitchSteps, last)) continue;
     ++number;
-    const int row = blocks.NextRow();
     const vb::String prefix = i == peak ? "%U" : "";
+    std::vector<vb::String> cells;
     for (size_t k = 0; k < cols.size(); ++k) {
       vb::String v = cols[k].cell(i);
       if (k == 0) v = FormatNumberPadded(number, "####0");
       v = print::FitCellToHeading(v, cols[k].name, size);
       // The level cells of the channel table carry no mark.
       const bool marked = !(continuation && k + 1 == cols.size());
-      PrintTableCells(row, static_cast<int>(k) + 1) = (marked ? prefix : vb::String()) + v;
+      cells.push_back((marked ? prefix : vb::String()) + v);
     }
-    if (continuation) {
-      for (const auto& more : continuation(i)) PrintTableCells(blocks.NextRow(), static_cast<int>(cols.size())) = more;
-    }
+    const std::vector<vb::String> more = continuation ? continuation(i) : std::vector<vb::String>();
+    blocks.Make(static_cast<int>(more.size()) + 1, t, headings);
+    const int row = blocks.NextRow();
+    for (size_t k = 0; k < cells.size(); ++k) PrintTableCells(row, static_cast<int>(k) + 1) = cells[k];
+    for (const auto& cell : more) PrintTableCells(blocks.NextRow(), static_cast<int>(cols.size())) = cell;
     if (blocks.Full() || i == last) blocks.Flush(t, headings);
   }
   EndTimeTable(t, chapter);
@@ -309,7 +324,7 @@ void PrintChannelSectionMaxLevels(ReportTarget& t) {
     const int j = static_cast<int>(i);
     PrintTableCells(row, 1) = prefix + vb::Format(static_cast<double>(i + shift), "####0");
     PrintTableCells(row, 2) = prefix + vb::Format(Get(PondCalcSectionDistance, s, c, 1, j), "###0.000");
-    PrintTableCells(row, 3) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevel, s, c, j)), LevelFormat);
+    PrintTableCells(row, 3) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevel, s, c, j)), reports::PrintedLevelFormat());
     PrintTableCells(row, 4) = prefix + vb::Format(static_cast<double>(Get(PondSectionMaxLevelTime, s, c, j)), "####0");
     if (blocks.Full() || i == n) {
       if (blocks.Block() == 0 || PrintCurrentLine != 0) after = PrintCurrentLine + 2 + 2 + blocks.Rows();

@@ -120,14 +120,18 @@ void MarkRaised(std::vector<Item>& items) {
 
 double Overlap1(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
+double Foot(const Item& i) { return i.op->points.front().y + i.op->heightMm; }
+
 // The size most texts of the row carry, the text itself left out; 0 when it stands alone.
-double RowSize(const std::vector<Item>& items, const std::vector<int>& level, std::size_t at) {
-  const Item& me = items[level[at]];
+// `byFoot` holds the level texts ordered by their feet.
+double RowSize(const std::vector<Item>& items, const std::vector<std::pair<double, int>>& byFoot, int at) {
+  const Item& me = items[at];
   std::vector<const Item*> line;
-  const auto foot = [](const Item& i) { return i.op->points.front().y + i.op->heightMm; };
-  for (int k : level) {
-    const Item& o = items[k];
-    if (std::fabs(foot(o) - foot(me)) <= kBaseline) line.push_back(&o);
+  const double foot = Foot(me);
+  const auto low = std::lower_bound(byFoot.begin(), byFoot.end(), std::make_pair(foot - kBaseline - 1e-9, -1));
+  for (auto k = low; k != byFoot.end() && k->first <= foot + kBaseline; ++k) {
+    const Item& o = items[k->second];
+    if (std::fabs(Foot(o) - foot) <= kBaseline) line.push_back(&o);
   }
   std::sort(line.begin(), line.end(), [](const Item* a, const Item* b) { return a->box.left < b->box.left; });
   // The run of the line that holds the text: no gap wider than kRowGap.
@@ -174,9 +178,12 @@ void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out
     }
     if (it.level && it.raisedOn < 0) level.push_back(i);
   }
+  std::vector<std::pair<double, int>> byFoot;
+  for (int k : level) byFoot.push_back({Foot(items[k]), k});
+  std::sort(byFoot.begin(), byFoot.end());
   for (std::size_t k = 0; k < level.size(); ++k) {
     const Item& it = items[level[k]];
-    const double table = RowSize(items, level, k);
+    const double table = RowSize(items, byFoot, level[k]);
     if (table > 0 && it.op->font.sizePt < kShrinkLimit * table - 1e-6) {
       std::ostringstream m;
       m << Describe(it) << ": more than a fifth below its row's " << table << " pt";

@@ -1,12 +1,16 @@
 // The time tables of a lateral-overflow pond and the highest level of each channel section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
+#include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/print_state.h"
@@ -17,6 +21,7 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "reports/lateral_time_tables.h"
+#include "../print/page_sweep.h"
 #include "report_test_support.h"
 
 namespace {
@@ -166,6 +171,60 @@ TEST_F(LateralTableTest, ChannelLevelsLongTableStaysInside) {
   EXPECT_TRUE(Has("  1439"));  // the time, one blank of its mask left off to fit its column
 }
 
+// The channel-level table and the sections' maxima at every section count the import takes, on
+// both orientations and table sizes: every page stays inside its frame and can be read, and a
+// step's continuation rows stay in the block of its row (no block opens on a continuation row).
+// A suite of its own: it takes a while.
+using SectionCountTest = reporttest::ChapterTest;
+TEST_F(SectionCountTest, ChannelTablesAtEverySectionCount) {
+  // Both table sizes of portrait paper; landscape's is one.
+  struct Layout {
+    int orientation;
+    float scale;
+  } layouts[] = {{1, 0.926f}, {1, 0.97f}, {2, 0.926f}};
+  for (const Layout& l : layouts) {
+    for (int n = 1; n <= 200; ++n) {
+      SCOPED_TRACE("orientation " + std::to_string(l.orientation) + ", scale " + std::to_string(l.scale) + ", " +
+                   std::to_string(n) + " sections");
+      SetUpLateral(16, n, 8);
+      PrintPitchSteps = 1;
+      PrintPitchMinutes = 1;
+      PrintOrientation = l.orientation;
+      PrintFontScale = l.scale;
+      SetPrintPageFrame(l.orientation);
+      target.SetOrientation(l.orientation == 2 ? pagemodel::PageOrientation::Landscape : pagemodel::PageOrientation::Portrait);
+      target.StartDoc();
+      DimensionPageTable(60);
+      ASSERT_NO_THROW(print::PrintChannelLevelTimeSeries(target));
+      const int levelPages = target.PageCount();
+      ASSERT_NO_THROW(print::PrintChannelSectionMaxLevels(target));
+      // The last section's level at the last step (a single section prints none: its sections 2 and 3 are dry).
+      if (n > 1) ASSERT_TRUE(HasPart(FormatNumberPadded(10 + 0.01 * n, "##0.000 ")));
+      ASSERT_TRUE(Has(vb::Format(11 + 0.01 * n, LevelFormat)));  // and its maximum
+      reporttest::ExpectInsidePages(target);
+      const auto faults = pagesweep::Unexcused(target.Doc());
+      ASSERT_TRUE(faults.empty()) << "page " << faults[0].page + 1 << ": " << faults[0].message;
+      // Rows are told by their feet: the headings shrink to their cells.
+      const auto foot = [](const pagemodel::DrawOp& op) { return op.points[0].y + op.heightMm; };
+      for (int p = 0; p < levelPages; ++p) {
+        const auto numbers = target.FindText(" Ｎo ", p), units = target.FindText("Hx(m)", p);
+        ASSERT_EQ(numbers.size(), units.size()) << "page " << p + 1;
+        for (std::size_t b = 0; b < numbers.size(); ++b) {
+          // The first body row stands a row's pitch under the units and holds a row number.
+          const double first = 2 * foot(*units[b].op) - foot(*numbers[b].op);
+          const auto& ops = target.Ops(p);
+          const bool numbered = std::any_of(ops.begin(), ops.end(), [&](const pagemodel::DrawOp& op) {
+            const vb::String t = op.kind == pagemodel::OpKind::Text ? vb::Trim(op.text) : vb::String();
+            return !t.empty() && t.find_first_not_of("0123456789") == vb::String::npos && std::fabs(foot(op) - first) < 0.01 &&
+                   op.points[0].x >= numbers[b].x - 3 && op.points[0].x < numbers[b].x + 6;
+          });
+          ASSERT_TRUE(numbered) << "page " << p + 1 << ", block " << b + 1 << " opens without a step's row";
+        }
+      }
+    }
+  }
+}
+
 // Every figure of both time tables prints at its table's size: the channel levels of a long
 // reach, and an overflow between -1 and 0, which its mask pads one blank wider than the others.
 TEST_F(LateralTableTest, FiguresPrintAtTheTableSize) {
@@ -218,6 +277,27 @@ TEST_F(LateralTableTest, SectionMaximaNumberingAndUnderline) {
   EXPECT_TRUE(Has("6"));
   EXPECT_FALSE(Has("0"));
   for (const auto& hit : target.FindText("25.000")) EXPECT_FALSE(hit.op->font.underline);
+}
+
+// The sections' highest levels print at the decimals of every other level of the report, not at
+// the six a fine storage table computes them to.
+TEST_F(LateralTableTest, SectionMaximaAtTheReportsLevelDecimals) {
+  struct Case {
+    int decimals;
+    const char* level;
+  } cases[] = {{3, "12.274"}, {2, "12.27"}, {6, "12.273862"}};
+  for (const Case& k : cases) {
+    SetUpLateral(30, 6, 10);
+    LevelFormat = "###0.000000";
+    PrintLevelDecimals = k.decimals;
+    PondSectionMaxLevel(1, 1, 3) = 12.273862f;
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintChannelSectionMaxLevels(target);
+    EXPECT_TRUE(Has(k.level)) << k.decimals;
+    EXPECT_EQ(Has("12.273862"), k.decimals == 6) << k.decimals;
+  }
+  PrintLevelDecimals = 3;
 }
 
 // The maxima of the routing: a weir of 40 m at 12.5 m, six sections, outlets and an HWL of 12.8 m.
