@@ -124,23 +124,25 @@ InsertedSection& Inserted() {
   return inserted;
 }
 
-// Withdraws the section the check inserted when the weir's downstream end no longer lies there;
-// a section the user typed or changed stays.
-void WithdrawUnneededInsertedSection(Double weirEnd) {
+// Where the section the check inserted stands, 0 when there is none of this pond: a section
+// changed since is the user's and no longer the program's.
+long InsertedSectionAt() {
   InsertedSection& mine = Inserted();
-  if (!mine.held || mine.stage != S() || mine.column != C()) return;
-  const long n = ChannelSectionCount();
-  long at = 0;
-  for (long i = 2; i < n && at == 0; ++i)
-    if (SameAsWritten(Take(i), mine.values)) at = i;
-  if (at == 0) {
-    mine.held = false;
-    return;
-  }
+  if (!mine.held || mine.stage != S() || mine.column != C()) return 0;
+  for (long i = 2; i < ChannelSectionCount(); ++i)
+    if (SameAsWritten(Take(i), mine.values)) return i;
+  mine.held = false;
+  return 0;
+}
+
+// Withdraws the section the check inserted at `at` when the weir's downstream end no longer lies
+// there.
+void WithdrawUnneededInsertedSection(long at, Double weirEnd) {
+  if (at == 0) return;
   const Double d1 = PondChannelDistance(S(), C(), 1, 1);
   if (Round3(PondChannelDistance(S(), C(), 1, at) - d1) == weirEnd) return;
   DeleteChannelSection(at);
-  mine.held = false;
+  Inserted().held = false;
 }
 
 vb::String Padded(Double v) { return FormatNumberPadded(v, "##0.000"); }
@@ -188,6 +190,7 @@ bool DeleteChannelSection(long i) {
 
 ChannelCheckResult CheckChannelInput() {
   const long s = S(), c = C();
+  const long mine = InsertedSectionAt();
   long n = ChannelSectionCount();
   auto dist = [&](long i) { return PondChannelDistance(s, c, 1, i); };
   const Single weir = PondSideWeirWidth(s, c);
@@ -206,7 +209,7 @@ ChannelCheckResult CheckChannelInput() {
     if (!(static_cast<Single>(d) > weir && x > 0))
       return Fail("堰幅L(" + Padded(weir) + "m)＜(No.1とNo.n間距離､" + Padded(d) + ")となる距離を入力すること" +
                   "\r\n" + "No1の位置は、赤丸点より下流のこと");
-    WithdrawUnneededInsertedSection(x);
+    WithdrawUnneededInsertedSection(mine, x);
     n = ChannelSectionCount();
     for (long i = 1; i <= n; ++i) {
       const Double di = Round3(dist(i) - dist(1));
@@ -321,6 +324,8 @@ ChannelCheckResult CheckChannelInput() {
       PondChannelUpperLeftHeight(s, c, 1, i) = PondChannelUpperRightHeight(s, c, 1, i) = 0;
     }
   }
+  // the section inserted stays the program's with the values its shape keeps
+  if (mine != 0 && Inserted().held) Inserted().values = Take(mine);
   return {true, {}, false, ChannelFocus::Stay};
 }
 

@@ -102,18 +102,28 @@ TEST_F(ChannelInputChecksTest, InsertedSectionIsWithdrawnWhenTheWeirEndNoLongerN
     float back;                         // the weir length after 30 m
     bool edit;                          // the inserted section's name changed by the user
     std::vector<double> distances;      // the sections after the checks
+    bool coordinates = false;           // sections by points with dimensions, as a file may carry
+                                        // them: the first check clears the dimensions
   };
   const Case cases[] = {
       {"back to the typed end", 35, false, {0, 10, 45}},
       {"to another missing end", 32, false, {0, 10, 13, 45}},
       {"back, the inserted section changed", 35, true, {0, 10, 15, 45}},
+      {"sections by points, back to the typed end", 35, false, {0, 10, 45}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PondChannelSetOption(1, 1, 1) = 2;
     PondSideWeirWidth(1, 1) = 35;
     Sections({0, 10, 45});
-    ASSERT_TRUE(CheckChannelInput().pass);
+    for (long i = 1; c.coordinates && i <= 3; ++i) {
+      PondChannelSectionType(1, 1, 1, i) = 3;
+      for (long p = 1; p <= 3; ++p) {
+        PondLateralPointX(1, 1, 1, i, p) = static_cast<float>(5 * p);
+        PondLateralPointY(1, 1, 1, i, p) = p == 2 ? 0.0F : 3.0F;
+      }
+    }
+    if (!c.coordinates) ASSERT_TRUE(CheckChannelInput().pass);
     PondSideWeirWidth(1, 1) = 30;
     EXPECT_EQ(CheckChannelInput().message, "堰下流端の河道断面が無いので\r\n計算して挿入したので確認");
     ASSERT_TRUE(CheckChannelInput().pass);
@@ -129,7 +139,7 @@ TEST_F(ChannelInputChecksTest, InsertedSectionIsWithdrawnWhenTheWeirEndNoLongerN
     EXPECT_EQ(got, c.distances);
     // the typed sections keep their own values
     EXPECT_EQ(PondChannelSectionName(1, 1, 1, ChannelSectionCount()), "S3");
-    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, ChannelSectionCount()), 14.5F);
+    EXPECT_FLOAT_EQ(PondChannelBedWidth(1, 1, 1, ChannelSectionCount()), c.coordinates ? 0.0F : 14.5F);
   }
 }
 

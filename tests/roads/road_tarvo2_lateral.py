@@ -190,10 +190,11 @@ class Road:
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 
-    def enter_pond(self, case, first, check_slips=True, rain=None, start_flow=None):
+    def enter_pond(self, case, first, check_slips=True, rain=None, start_flow=None, at_weir=None, at_channel=None):
         """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen; with `rain` the
         channel's inflow is the catchment's runoff of that rainfall instead of the entered flood;
-        with `start_flow` (row, flow) a flow of the start section's table is typed again."""
+        with `start_flow` (row, flow) a flow of the start section's table is typed again; `at_weir`
+        and `at_channel` act on the side-weir and channel screens before their 次画面."""
         p = self.p
         p.click("Modelmenu", "Label1[4]")
         p.form("FileDialog")
@@ -251,6 +252,8 @@ class Road:
             p.enter_field("Tarvo2Isekijoken", "Text4", 0)
             p.click("Tarvo2Isekijoken", "Option6")
         p.enter_field("Tarvo2Isekijoken", "Text2", case.crest)
+        if at_weir is not None:
+            at_weir()
         p.screenshot("side-weir")
         self.next_screen("Tarvo2Isekijoken", "Command21", "Tarvo2Ikadojoken")
         if first:
@@ -284,6 +287,8 @@ class Road:
             p.control("Tarvo2Ikadojoken", "fb")
             self.cell("Tarvo2Ikadojoken", "fb", row, 2, flow)
             p.screenshot(f"channel-start-flow-{row}-{flow}")
+        if at_channel is not None:
+            at_channel()
         self.next_screen("Tarvo2Ikadojoken", "Command21", "horyusisetu")
         if first:
             F = "horyusisetu"
@@ -457,6 +462,7 @@ class Road:
         self.check_results(lower, "reopened", texts)
         self.check(any(FLOOD in t for t in texts), "reopened: the result page names the flood",
                    f"no {FLOOD!r} on the page")
+        self.weir_length_changed_and_back(lower)
         self.new_pond_after_opening(case)
         self.rainfall_pond(case)
 
@@ -499,6 +505,51 @@ class Road:
                        and (old is None or old not in joined),
                        f"after the refused calculation {what} says 未計算 and shows no earlier figure",
                        f"page texts: {texts[:12]}")
+
+    INSERTED = ("堰下流端の河道断面が無いので", "計算して挿入したので確認")   # its two lines
+
+    def weir_length_changed_and_back(self, case):
+        """The channel made of irregular width, 10 m longer than the weir: the channel screen inserts
+        a section at the weir's downstream end, which the user takes for theirs by naming it. The
+        weir made 5 m longer puts its end between sections (another section is inserted there and
+        counted beside the rows); made as long again, the figures are those of the length typed, and
+        the channel screen goes on without inserting."""
+        p = self.p
+        F = "Tarvo2Ikadojoken"
+
+        def inserted(rows, then=None):
+            def act():
+                p.click(F, "Command21")
+                box = p.answer(timeout=20)
+                self.check(all(line in box for line in self.INSERTED),
+                           f"the channel screen inserts the section at the weir's end ({rows} rows)",
+                           f"the box says {box!r}")
+                shown = p.settled().forms[F].controls["Text5"].text.strip()
+                self.check(shown == str(rows), f"the section count shows the {rows} rows", f"河道断面数 {shown!r}")
+                if then:
+                    then()
+            return act
+
+        def irregular():
+            p.click(F, "Option2")
+            self.cell(F, "fa", 2, 2, case.weir_length + 10)
+            inserted(3, lambda: self.cell(F, "fa", 2, 1, "X10"))()
+
+        weir = lambda length: (lambda: p.enter_field("Tarvo2Isekijoken", "Text1", length))
+        t0 = time.monotonic()
+        self.enter_pond(case, first=False, at_channel=irregular)
+        typed = self.pond_values(self.values_page(30))
+        p.screenshot("weir-length-typed")
+        self.enter_pond(case, first=False, at_weir=weir(case.weir_length + 5), at_channel=inserted(4))
+        longer = self.pond_values(self.values_page(30))
+        self.enter_pond(case, first=False, at_weir=weir(case.weir_length))
+        back = self.pond_values(self.values_page(30))
+        p.screenshot("weir-length-back")
+        self.check(None not in typed and typed[2] > 0, "the irregular channel overflows into the pond", f"{typed}")
+        self.check(longer != typed, "the longer weir changes the figures", f"{typed} both")
+        self.check(back == typed, "the weir length changed and back: the figures of the length typed",
+                   f"{typed} typed, {back} after the change and back")
+        print(f"the weir length changed and back: {time.monotonic() - t0:.0f} s", flush=True)
 
     def menu(self, key):
         """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
