@@ -494,12 +494,17 @@ class Road(roadlib.Checks):
         self.check("print span: 計算 and 指定 show the final pond's own end", shown == given == str(max(ends)),
                    f"計算 {shown!r}, 指定 {given!r}, the ponds' ends {ends}")
         p.enter_field("KPrinter", "Text6", "300")
+        if not self.check("print span: 300 is taken", p.no_message(), "a message came up"):
+            p.answer()
+            return
         p.click("KPrinter", "Command3")   # 再表示
         cut = p.wait("the report cut at 300 minutes", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
                      if pic.forms["KPrinter"].pages.get("Printer1", (0, fresh))[1] < fresh else None, 120)
         p.screenshot("print-span-300")
         p.enter_field("KPrinter", "Text6", "")
-        self.check("print span: the emptied field is taken", p.no_message(), "a message came up")
+        if not self.check("print span: the emptied field is taken", p.no_message(), "a message came up"):
+            p.answer()
+            return
         p.click("KPrinter", "Command3")   # 再表示
         again = p.wait("the report to each pond's end", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
                        if pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] >= fresh else None, 120)
