@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/factor_text.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,13 @@ double BoxBeta(long faces, double D, double W, double L, double hx) {
     default:
       return 1;
   }
+}
+
+// A typed factor of a worked text (ko, Cw, Cm, a dimension, a count) with the digits it holds,
+// so that the text multiplies out.
+std::string Factor(double value, const char* mask) {
+  const vb::Single typed = static_cast<vb::Single>(value);
+  return FormatInfilNumber(typed, model::MaskWithDecimals(mask, model::FactorDecimals(typed)).c_str());
 }
 
 std::string Tail(const std::string& head, double q) {
@@ -81,9 +90,9 @@ Single InfiltrationPondCore(const OutletRecord& f, Single h, std::string* text) 
     const double k = kf(h);
     const double q = m.ko * k * m.cw * m.cm * S / 3600;
     if (h == f.height && text) {
-      *text = Tail(FormatInfilNumber(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
-                       FormatInfilNumber(m.cw, "0.0##") + kTimes + FormatInfilNumber(m.cm, "0.0##") + kTimes +
-                       FormatInfilNumber(S, "###0.0##") + "/3600@ =",
+      *text = Tail(Factor(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
+                       Factor(m.cw, "0.0##") + kTimes + Factor(m.cm, "0.0##") + kTimes +
+                       Factor(S, "###0.0##") + "/3600@ =",
                    static_cast<float>(q));
     }
     return static_cast<Single>(q);
@@ -113,10 +122,10 @@ Single TrenchCore(const OutletRecord& f, Single h, std::string* text) {
     const double a = Round3Beta(alpha(h));
     const double q = m.ko * kf(h) * a * m.cw * m.cm * L / 3600;
     if (h == f.height && text) {
-      *text = Tail(FormatInfilNumber(m.ko, "#0.0###") + "×(3.093" + kTimes + FormatInfilNumber(D, "#0.000") +
-                       "+" + "1.34×" + FormatInfilNumber(W, "#0.000") + "+0.677)@" + std::string(14, ' ') +
-                       kTimes + FormatInfilNumber(a, "0.000") + kTimes + FormatInfilNumber(m.cw, "0.0##") +
-                       kTimes + FormatInfilNumber(m.cm, "0.0##") + kTimes + FormatInfilNumber(L, "####0.000") +
+      *text = Tail(Factor(m.ko, "#0.0###") + "×(3.093" + kTimes + Factor(D, "#0.000") +
+                       "+" + "1.34×" + Factor(W, "#0.000") + "+0.677)@" + std::string(14, ' ') +
+                       kTimes + FormatInfilNumber(a, "0.000") + kTimes + Factor(m.cw, "0.0##") +
+                       kTimes + Factor(m.cm, "0.0##") + kTimes + Factor(L, "####0.000") +
                        "/3600=",
                    static_cast<float>(q));
     }
@@ -187,9 +196,9 @@ Single RoundMasu(const OutletRecord& f, Single h, std::string* text, MasuKf (*kf
     if (!known) return 0;
     const double q = m.ko * k * m.cw * m.cm * N / 3600;
     if (h == f.height && text) {
-      *text = Tail(FormatInfilNumber(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
-                       FormatInfilNumber(m.cw, "0.0##") + kTimes + FormatInfilNumber(m.cm, "0.0##") + kTimes +
-                       FormatInfilNumber(N, "###0.000") + "/3600@ =",
+      *text = Tail(Factor(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
+                       Factor(m.cw, "0.0##") + kTimes + Factor(m.cm, "0.0##") + kTimes +
+                       Factor(N, "###0.000") + "/3600@ =",
                    static_cast<float>(q));
     }
     return static_cast<Single>(q);
@@ -237,9 +246,9 @@ Single RectangularMasuCore(const OutletRecord& f, Single h, std::string* text) {
     const double a = Round3Beta(alpha(h));
     const double q = m.ko * k * a * m.cw * m.cm * N / 3600;
     if (h == f.height && text) {
-      *text = Tail(FormatInfilNumber(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
-                       FormatInfilNumber(a, "0.000") + kTimes + FormatInfilNumber(m.cw, "0.0##") + kTimes +
-                       FormatInfilNumber(m.cm, "0.0##") + kTimes + FormatInfilNumber(N, "###0.000") + "/3600@ =",
+      *text = Tail(Factor(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
+                       FormatInfilNumber(a, "0.000") + kTimes + Factor(m.cw, "0.0##") + kTimes +
+                       Factor(m.cm, "0.0##") + kTimes + Factor(N, "###0.000") + "/3600@ =",
                    static_cast<float>(q));
     }
     return static_cast<Single>(q);
@@ -291,8 +300,8 @@ Single LargeFacilityCore(const OutletRecord& f, Single h, std::string* text) {
     if (!known) return 0;
     const double q = m.ko * k * m.cw * m.cm / 3600;
     if (h == f.height && text) {
-      *text = Tail(FormatInfilNumber(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
-                       FormatInfilNumber(m.cw, "0.0##") + kTimes + FormatInfilNumber(m.cm, "0.0##") + "/3600=",
+      *text = Tail(Factor(m.ko, "#0.0###") + kTimes + FormatInfilNumber(k, "#0.000") + kTimes +
+                       Factor(m.cw, "0.0##") + kTimes + Factor(m.cm, "0.0##") + "/3600=",
                    static_cast<float>(q));
     }
     return static_cast<Single>(q);

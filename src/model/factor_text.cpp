@@ -47,12 +47,15 @@ vb::String MaskWithDecimals(const vb::String& mask, int decimals) {
   return mask.substr(0, last + 1) + added + mask.substr(last + 1);
 }
 
+int FactorDecimals(vb::Single value) { return DecimalsHeld(value, 7); }
+int FactorDecimals(vb::Double value) { return DecimalsHeld(value, 15); }
+
 vb::String FactorText(vb::Single value, const vb::String& mask) {
-  return vb::Format(value, MaskWithDecimals(mask, DecimalsHeld(value, 7)));
+  return vb::Format(value, MaskWithDecimals(mask, FactorDecimals(value)));
 }
 
 vb::String FactorText(vb::Double value, const vb::String& mask) {
-  return vb::Format(value, MaskWithDecimals(mask, DecimalsHeld(value, 15)));
+  return vb::Format(value, MaskWithDecimals(mask, FactorDecimals(value)));
 }
 
 }  // namespace model

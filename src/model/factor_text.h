@@ -14,5 +14,8 @@ vb::String FactorText(vb::Double value, const vb::String& mask);
 // The mask with at least `decimals` decimal places, those it lacks added as "0" after its last
 // digit place.
 vb::String MaskWithDecimals(const vb::String& mask, int decimals);
+// The decimals a value holds at its type's precision, its trailing zeros dropped (1.15 → 2).
+int FactorDecimals(vb::Single value);
+int FactorDecimals(vb::Double value);
 
 }  // namespace model

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../reports/derivation_lines.h"
 
 namespace enginetest {
 namespace {
@@ -101,6 +106,34 @@ TEST(DesignInfiltration, LargeFacilityInterpolatesBetweenWidths) {
   EXPECT_FLOAT_EQ(at(51), 0.0f);
   EXPECT_GT(at(5), 0.0f);
   EXPECT_GT(at(50), 0.0f);
+}
+
+// Factors typed with more digits than the worked texts' masks show: each text prints them as typed
+// and multiplies out (its line break "@" and the indent after it joined for the reading).
+TEST(DesignInfiltration, WorkedTextsMultiplyOutWithTheFactorsAsTyped) {
+  struct Case {
+    const char* name;
+    OutletRecord f;
+    float cw, cm;
+    const char* shown;
+  } cases[] = {
+      {"pond", Facility(9, 0, 2.0f, 0.03625f, 100.25, 0, 1, 1), 0.9f, 0.8f, "0.03625×1.315×0.9×0.8×100.25/3600"},
+      {"trench", Facility(5, 0.6f, 1.0625f, 0.036f, 0, 20.0625f, 2, 1), 0.875f, 0.8f, "(3.093×1.0625+1.34×0.600+0.677)"},
+      {"trench, every factor within its mask", Facility(5, 0.6f, 1.0f, 0.5f, 0, 20, 2, 1), 0.9f, 0.8f, "×0.9×0.8×20.000/"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.f.groundwater = c.cw;
+    c.f.clogging = c.cm;
+    std::string text;
+    if (c.f.type == 9)
+      InfiltrationPondCore(c.f, c.f.height, &text);
+    else
+      TrenchCore(c.f, c.f.height, &text);
+    EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    const std::string joined = std::regex_replace(text, std::regex("@ *"), "");
+    reporttest::ExpectDerivationsMultiplyOut(std::vector<std::string>{joined}, 1);
+  }
 }
 
 TEST(DesignInfiltration, ZeroDepthAboveStopsInsteadOfDividing) {

@@ -143,18 +143,16 @@ inline std::string TailExpression(const std::string& lhs) {
 
 }  // namespace derivation_detail
 
-// Every derivation on the pages: "a×b =c" and each step of "Q = k×Q = k×x = y".
-inline std::vector<Derivation> Derivations(const pagemodel::RecordingTarget& target) {
+// Every derivation of the texts: "a×b =c" and each step of "Q = k×Q = k×x = y".
+inline std::vector<Derivation> Derivations(const std::vector<std::string>& printed) {
   using namespace derivation_detail;
   std::vector<std::string> texts;
-  for (int p = 0; p < target.PageCount(); ++p) {
-    for (const pagemodel::DrawOp* op : target.OpsOfKind(p, pagemodel::OpKind::Text)) {
-      const std::string t = Plain(op->text);
-      const size_t first = t.find_first_not_of(' ');
-      const bool continued = first != std::string::npos && t[first] == '=';
-      if (continued && !texts.empty()) texts.back() += t;
-      else texts.push_back(t);
-    }
+  for (const std::string& text : printed) {
+    const std::string t = Plain(text);
+    const size_t first = t.find_first_not_of(' ');
+    const bool continued = first != std::string::npos && t[first] == '=';
+    if (continued && !texts.empty()) texts.back() += t;
+    else texts.push_back(t);
   }
   std::vector<Derivation> out;
   for (const std::string& t : texts) {
@@ -186,13 +184,24 @@ inline std::vector<Derivation> Derivations(const pagemodel::RecordingTarget& tar
   return out;
 }
 
+// The texts of the pages in their order.
+inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& target) {
+  std::vector<std::string> texts;
+  for (int p = 0; p < target.PageCount(); ++p)
+    for (const pagemodel::DrawOp* op : target.OpsOfKind(p, pagemodel::OpKind::Text)) texts.push_back(op->text);
+  return texts;
+}
+
 // Each derivation gives its printed result to its last digit: within one unit of it, and 2e-4 of
 // it for the rounding of the computed figures among the factors (5 significant digits and more).
-inline void ExpectDerivationsMultiplyOut(const pagemodel::RecordingTarget& target, size_t least) {
-  const std::vector<Derivation> found = Derivations(target);
+inline void ExpectDerivationsMultiplyOut(const std::vector<std::string>& texts, size_t least) {
+  const std::vector<Derivation> found = Derivations(texts);
   EXPECT_GE(found.size(), least) << "derivations read";
   for (const Derivation& d : found)
     EXPECT_NEAR(d.computed, d.printed, d.unit + 2e-4 * std::fabs(d.printed)) << d.text;
+}
+inline void ExpectDerivationsMultiplyOut(const pagemodel::RecordingTarget& target, size_t least) {
+  ExpectDerivationsMultiplyOut(PageTexts(target), least);
 }
 
 }  // namespace reporttest

@@ -493,16 +493,27 @@ class Road(roadlib.Checks):
             return
         self.check("print span: 計算 and 指定 show the final pond's own end", shown == given == str(max(ends)),
                    f"計算 {shown!r}, 指定 {given!r}, the ponds' ends {ends}")
-        p.enter_field("KPrinter", "Text6", "300")
-        p.click("KPrinter", "Command3")   # 再表示
-        cut = p.wait("the report cut at 300 minutes", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
-                     if pic.forms["KPrinter"].pages.get("Printer1", (0, fresh))[1] < fresh else None, 120)
+        def redisplayed(span, what, built):
+            """Types the span, 再表示, and the page count once the report is built again (None when
+            the span is refused)."""
+            p.enter_field("KPrinter", "Text6", span)
+            if not self.check(f"print span: {span!r} is taken", p.no_message(), "a message came up"):
+                p.answer()
+                return None
+            p.click("KPrinter", "Command3")   # 再表示
+
+            def pages(pic):
+                n = pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1]
+                return n if built(n) else None
+            return p.wait(what, pages, 120)
+
+        cut = redisplayed("300", "the report cut at 300 minutes", lambda n: 0 < n < fresh)
+        if cut is None:
+            return
         p.screenshot("print-span-300")
-        p.enter_field("KPrinter", "Text6", "")
-        self.check("print span: the emptied field is taken", p.no_message(), "a message came up")
-        p.click("KPrinter", "Command3")   # 再表示
-        again = p.wait("the report to each pond's end", lambda pic: pic.forms["KPrinter"].pages["Printer1"][1]
-                       if pic.forms["KPrinter"].pages.get("Printer1", (0, 0))[1] >= fresh else None, 120)
+        again = redisplayed("", "the report to each pond's end", lambda n: n >= fresh)
+        if again is None:
+            return
         kp = p.settled().forms["KPrinter"]
         self.check("print span: emptied, every pond prints to its own end again", again == fresh,
                    f"{again} pages, {fresh} fresh, {cut} cut at 300")
