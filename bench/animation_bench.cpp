@@ -40,7 +40,6 @@ void TimeExport(benchmark::State& state) {
 
 // One stage of five ponds over 100 steps: (100 + 1) x 5 = 505 frames.
 void BM_ExportFiveHundredFrames(benchmark::State& state) {
-  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5()}, 100);
   TimeExport(state);
@@ -51,7 +50,6 @@ BENCHMARK(BM_ExportFiveHundredFrames)->Unit(benchmark::kMillisecond)->Iterations
 // Three stages of five ponds, 1,440 steps of 1 min printed every 10 min: (144 + 1) x 15 = 2,175
 // frames. The peak resident size is the process's, so run it alone to read the export's own.
 void BM_ExportLongRun(benchmark::State& state) {
-  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5(), Row5(), Row5()}, 1440, 1, 10);
   TimeExport(state);
@@ -63,7 +61,6 @@ void BM_ExportLongRun(benchmark::State& state) {
 BENCHMARK(BM_ExportLongRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReplayStepOfTwentyFivePonds(benchmark::State& state) {
-  benchapp::OffscreenApplication();
   model::DataFolder = DataFolder();
   animtest::CalculatedNetwork({Row5(), Row5(), Row5(), Row5(), Row5()}, 144);
   auto& f = animation::Animation.Get();
@@ -78,3 +75,6 @@ void BM_ReplayStepOfTwentyFivePonds(benchmark::State& state) {
 BENCHMARK(BM_ReplayStepOfTwentyFivePonds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main: a static one, ended after Qt's own statics, fails at the exit.
+int main(int argc, char** argv) { return benchapp::RunInOffscreenApplication(argc, argv); }

@@ -225,6 +225,13 @@ void DirectBody(const ProgressCallback& progress) {
   int endCode = 0;
   double Ip = 0, Ic = 0;
   StepInputs in;
+  // The bracket each digit of the level search ended on in the last step: the digit's first trial
+  // (base), the last passing (lower) and the first falling (upper) trial, the latter's number J.
+  struct DigitBracket {
+    double base = 0, lower = 0, upper = 0;
+    int J = 0;
+  } brackets[7];
+  bool bracketsKept = false;  // brackets hold the whole search of the last step
 
   for (long t = 2; t <= N; ++t) {
     const double It1 = PondInflowSeries(s, c, t - 1), It = PondInflowSeries(s, c, t);
@@ -284,88 +291,162 @@ void DirectBody(const ProgressCallback& progress) {
       // every trial below a passing one passes too.
       const bool bracketed = levelFallsWithTrial && !singleEval && !OutflowMayBeTrimmed(ctx, in);
       untrimmed = bracketed;
+      // a step whose trials below the overflow level depend on the level alone: the bracketed
+      // search ends in the state of its falling trial Hf, which an evaluation at Hf gives again
+      const bool pure = bracketed && memo.LevelOnly();
       const double predicted = 2 * prevLevel - prevLevel2;
       double hb = B0;
       // Trial Hf of digit d is the first whose storage level falls below it: the next digit
       // starts a step under it; after the last digit the step is evaluated at Hf. True at the end.
-      auto fallsAt = [&](double Hf, double stepOfDigit, int d) {
+      auto fallsAt = [&](double Hf, double stepOfDigit, int d, bool atFallingState = false) {
         hb = Hf - stepOfDigit;
         if (d < 6) return false;
         if (!(comp == 3 || comp == 4)) {
           level = Hf;
-          evaluate(false);
+          if (!atFallingState) evaluate(false);
         }
         return true;
       };
-      bool done = false;
-      for (int d = 0; d <= 6 && !done; ++d) {
-        const double step = trialStep[d];
-        double H = hb;
-        const int trials = d == 0 ? 100 : 10;
-        if (bracketed) {
-          double T[101];  // the trial levels as the search adds them up
-          int known = 0;
-          T[0] = hb;
-          auto trialLevel = [&](int j) {
-            for (; known < j; ++known) T[known + 1] = T[known] + step;
-            return T[j];
-          };
-          struct State {
-            double level, V;
-            int r;
-            double cur[kItems];
-          } failing{};
-          auto passes = [&](int j) {
-            const double Hj = trialLevel(j);
-            level = Hj;
-            evaluate(true);
-            if (level >= Hj) return true;
-            failing.level = level;
-            failing.V = V;
-            failing.r = r;
-            std::copy(std::begin(cur), std::end(cur), std::begin(failing.cur));
-            return false;
-          };
-          // the first trial above the level the last two steps point to
-          const double ahead = (predicted - hb) / step;
-          int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
-          J = std::clamp(J, 1, trials);
-          if (passes(J)) {
-            ++J;
-            while (J <= trials && passes(J)) ++J;
-          } else {
-            while (J > 1 && !passes(J - 1)) --J;
-            if (J > 1) {  // the last trial passed: back to the state of the first falling one
-              level = failing.level;
-              V = failing.V;
-              r = failing.r;
-              std::copy(std::begin(failing.cur), std::end(failing.cur), std::begin(cur));
+      // The digits from d0 on, the search starting at base; every digit found by the bracketed
+      // search keeps its bracket (clean), and passMax / failMin are the highest passing and the
+      // lowest falling trial of the search.
+      double passMax = -HUGE_VAL, failMin = HUGE_VAL;
+      bool clean = true;
+      auto searchDigits = [&](int d0, double base) {
+        hb = base;
+        passMax = -HUGE_VAL;
+        failMin = HUGE_VAL;
+        clean = true;
+        bool done = false;
+        for (int d = d0; d <= 6 && !done; ++d) {
+          const double step = trialStep[d];
+          double H = hb;
+          const int trials = d == 0 ? 100 : 10;
+          if (bracketed) {
+            double T[101];  // the trial levels as the search adds them up
+            int known = 0;
+            T[0] = hb;
+            auto trialLevel = [&](int j) {
+              for (; known < j; ++known) T[known + 1] = T[known] + step;
+              return T[j];
+            };
+            struct State {
+              double level, V;
+              int r;
+              double cur[kItems];
+            } failing{};
+            auto passes = [&](int j) {
+              const double Hj = trialLevel(j);
+              level = Hj;
+              evaluate(true);
+              if (level >= Hj) {
+                passMax = std::max(passMax, Hj);
+                return true;
+              }
+              failMin = std::min(failMin, Hj);
+              failing.level = level;
+              failing.V = V;
+              failing.r = r;
+              std::copy(std::begin(cur), std::end(cur), std::begin(failing.cur));
+              return false;
+            };
+            // the first trial above the level the last two steps point to
+            const double ahead = (predicted - hb) / step;
+            int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
+            J = std::clamp(J, 1, trials);
+            if (passes(J)) {
+              ++J;
+              while (J <= trials && passes(J)) ++J;
+            } else {
+              while (J > 1 && !passes(J - 1)) --J;
+              if (J > 1) {  // the last trial passed: back to the state of the first falling one
+                level = failing.level;
+                V = failing.V;
+                r = failing.r;
+                std::copy(std::begin(failing.cur), std::end(failing.cur), std::begin(cur));
+              }
+            }
+            const int last = std::min(J, trials);
+            // above the overflow level the outflow no longer rises with the level: search in full
+            if (trialLevel(last) < Ho) {
+              H = T[last];
+              hb = H;
+              if (J <= trials) {
+                brackets[d] = {T[0], J >= 2 ? T[J - 1] : -HUGE_VAL, T[J], J};
+                done = fallsAt(H, step, d, pure);
+              } else {
+                clean = false;
+              }
+              continue;
             }
           }
-          const int last = std::min(J, trials);
-          // above the overflow level the outflow no longer rises with the level: search in full
-          if (trialLevel(last) < Ho) {
-            H = T[last];
+          clean = false;
+          for (int j = 1; j <= trials; ++j) {
+            H = H + step;
+            level = H;
             hb = H;
-            if (J <= trials) done = fallsAt(H, step, d);
-            continue;
-          }
-        }
-        for (int j = 1; j <= trials; ++j) {
-          H = H + step;
-          level = H;
-          hb = H;
-          evaluate(true);
-          if (singleEval) {
-            evaluate(false);
-            done = true;
+            evaluate(true);
+            if (singleEval) {
+              evaluate(false);
+              done = true;
+              break;
+            }
+            if (level >= H) continue;
+            done = fallsAt(H, step, d);
             break;
           }
-          if (level >= H) continue;
-          done = fallsAt(H, step, d);
-          break;
+        }
+      };
+      // Digits 0 to kept of a search are taken from given brackets, and the search starts at the
+      // first digit after them. They are those a whole search finds when the trials of the later
+      // digits show each bracket's lower trial passing and its upper one falling (every trial
+      // below a passing one passes); otherwise the search is made whole.
+      auto bracketsHold = [&](const DigitBracket* b, int kept) {
+        bool holds = clean;
+        for (int d = 0; d <= kept && holds; ++d)
+          holds = (b[d].J == 1 || b[d].lower <= passMax) && b[d].upper >= failMin;
+        return holds;
+      };
+      bool found = false;
+      if (pure) {
+        // first the brackets of digits 0 to 5 that hold the level the last two steps point to,
+        // added up as the search adds them, the last digit searched
+        DigitBracket guess[6];
+        double base = B0;
+        bool below = true;  // every bracket under the overflow level, as the search needs
+        for (int d = 0; d <= 5 && below; ++d) {
+          const int trials = d == 0 ? 100 : 10;
+          const double ahead = (predicted - base) / trialStep[d];
+          int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
+          J = std::clamp(J, 1, trials);
+          double lower = base, upper = base;
+          for (int j = 1; j <= J; ++j) {
+            lower = upper;
+            upper = upper + trialStep[d];
+          }
+          guess[d] = {base, J >= 2 ? lower : -HUGE_VAL, upper, J};
+          below = upper < Ho;
+          base = upper - trialStep[d];
+        }
+        if (below) {
+          searchDigits(6, base);
+          found = bracketsHold(guess, 5);
+          if (found) std::copy(std::begin(guess), std::end(guess), brackets);
+        }
+        // then the digits of the last step whose bracket holds that level
+        int kept = -1;
+        if (!found && bracketsKept)
+          for (int d = 5; d >= 0 && kept < 0; --d) {
+            const double from = brackets[d].J >= 2 ? brackets[d].lower : brackets[d].base;
+            if (from < predicted && predicted < brackets[d].upper) kept = d;
+          }
+        if (kept >= 0) {
+          searchDigits(kept + 1, brackets[kept].upper - trialStep[kept]);  // as the search goes on
+          found = bracketsHold(brackets, kept);
         }
       }
+      if (!found) searchDigits(0, B0);
+      bracketsKept = clean;
       level = Round6b(level);
       // Pond held full.
       const bool normal = level < Ho && (Ho != spillCalcSill || cur[n + 1] <= 0) && V <= capRounded;

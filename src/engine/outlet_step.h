@@ -61,6 +61,8 @@ class FacilityDischargeMemo {
   // Items 1 .. n + 1 and their sums n + 2, n + 4, n + 5 at in.H, before the trim; the caller
   // clears them first and passes all kItems of them.
   void Compute(const StepContext& ctx, const StepInputs& in, double* items);
+  // Whether the discharges below the overflow level are those of the level alone (and so kept).
+  bool LevelOnly() const { return enabled_; }
 
  private:
   static constexpr int kBits = 13;

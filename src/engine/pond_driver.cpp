@@ -180,6 +180,17 @@ void ApplyTwoStageLag() {
   if (PondStepCount.Contains(2, 1)) PondStepCount(2, 1) = most;
 }
 
+// ReDim a(uppers...), every element cleared: an array of those bounds already is cleared where it
+// stands, so that a run after a run of the same size keeps the memory it had.
+template <typename T, int R, typename... U>
+void ReDimCleared(vb::Array<T, R>& a, U... uppers) {
+  const long u[] = {static_cast<long>(uppers)...};
+  bool same = a.IsDimensioned();
+  for (int d = 1; d <= R && same; ++d) same = a.LBound(d) == 1 && a.UBound(d) == u[d - 1];
+  if (same) a.Clear();
+  else a.ReDim(uppers...);
+}
+
 void SizeSeries(Integer s, Integer c, long need) {
   for (auto* a : {&PondInflowSeries, &PondEnteredInflowSeries, &PondGivenInflowSeries, &PondGivenHydrograph,
                   &PondCatchmentInfiltration, &PondRainSeries, &PondIntensitySeries, &PondUndelayedOutflow})
@@ -201,11 +212,11 @@ void SizeSeries(Integer s, Integer c, long need) {
   long items = std::max<long>(PondOutletCount(s, c), 1);
   if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
   const long routeCases = std::max<long>(cases, kSectionCases);
-  RouteOutflowItems.ReDim(std::max<long>(items + 5, 16), need, routeCases);
-  RouteLevelSeries.ReDim(need, routeCases);
-  RouteAreaSeries.ReDim(need, routeCases);
-  RouteStorageSeries.ReDim(need, routeCases);
-  RouteOutflowSeries.ReDim(need, routeCases);
+  ReDimCleared(RouteOutflowItems, std::max<long>(items + 5, 16), need, routeCases);
+  ReDimCleared(RouteLevelSeries, need, routeCases);
+  ReDimCleared(RouteAreaSeries, need, routeCases);
+  ReDimCleared(RouteStorageSeries, need, routeCases);
+  ReDimCleared(RouteOutflowSeries, need, routeCases);
   // The level-discharge-storage table is the pond's own: a pond routed without one starts from
   // an empty pond, never from the table of the pond before it.
   const Integer tableCases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);
