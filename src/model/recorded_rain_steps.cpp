@@ -236,6 +236,11 @@ void DropTrailingZeroRecordedRainRows() {
   PondRecordedRainRows(s, c) = rows;
 }
 
+Long RecordedRainStepNeed(long s, long c) {
+  if (TimeStepMinutes == 0) return 0;
+  return RoundLong((PondRecordedRainRows(s, c) * PondRecordedRainPitch(s, c) + PondArrivalTime(s, c)) / TimeStepMinutes + 1);
+}
+
 void ConvertOldRecordedRainSeries() {
   const Integer s = CurrentStage, c = CurrentColumn;
   MieRainPatternUse = 0;
