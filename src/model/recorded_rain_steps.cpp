@@ -238,7 +238,9 @@ void DropTrailingZeroRecordedRainRows() {
 
 Long RecordedRainStepNeed(long s, long c) {
   if (TimeStepMinutes == 0) return 0;
-  return RoundLong((PondRecordedRainRows(s, c) * PondRecordedRainPitch(s, c) + PondArrivalTime(s, c)) / TimeStepMinutes + 1);
+  const Single need =
+      (PondRecordedRainRows(s, c) * PondRecordedRainPitch(s, c) + PondArrivalTime(s, c)) / TimeStepMinutes + 1;
+  return RoundLong(need);
 }
 
 void ConvertOldRecordedRainSeries() {

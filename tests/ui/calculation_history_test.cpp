@@ -466,7 +466,8 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     std::ofstream(copy, std::ios::binary) << SavedBytes(name);
     OpenFile(ui, m, name);
     const long s = model::CurrentStage, c = model::CurrentColumn;
-    const float dt = model::TimeStepMinutes, t = model::PondArrivalTime.Contains(s, c) ? model::PondArrivalTime(s, c) : 0;
+    const float dt = model::TimeStepMinutes;
+    const float t = model::PondArrivalTime.Contains(s, c) ? model::PondArrivalTime(s, c) : 0;
     float other = 0;
     const auto takes = [&](float step) {
       return step != dt && step >= 1 && step == std::floor(step) && ui::TimeStepRefusal(step, true).empty();
