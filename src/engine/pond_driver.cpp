@@ -265,6 +265,9 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   if (IsLateralPond(s, c)) {
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
+    // The entered channel inflow stands at arrival-time pitches: it is spread at this run's step,
+    // whichever field set the step.
+    SetIfPresent(PondStepsPerInflowPitch, PondArrivalSteps(s, c), s, c);
     long lateral = PondRainWaveform(s, c) == 5 ? N : N * PondArrivalSteps(s, c);
     if (lateral > 100000) lateral = 100000;
     SetIfPresent(PondLateralStepCount, lateral, s, c);
@@ -548,6 +551,8 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
   }
   return true;
 }
+
+Long DataStepCount(Integer s, Integer c) { return EnteredStepCount(s, c); }
 
 bool BuildPondInflowOnly() {
   const Integer s = CurrentStage, c = CurrentColumn;

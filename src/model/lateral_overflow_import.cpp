@@ -346,7 +346,8 @@ void LoadLateralOverflowDataFile() {
     // Taken wide: the product of two 16-bit values passes 16 bits for long records.
     PondRainDurationHours(s, c) = static_cast<Single>(static_cast<double>(PondChannelInflowCount(s, c)) *
                                                       PondChannelInflowPitch(s, c) / 60.0);
-    for (long i = m; i <= lateralSteps; i += m) In(PondEnteredInflowSeries(s, c, i));
+    // One value a pitch, in order, as a body holds them: the run spreads them at its own step.
+    for (long i = m, k = 1; i <= lateralSteps; i += m, ++k) In(PondEnteredInflowSeries(s, c, k));
   }
 
   const long hfvRows = CountWithin(InI(), kLevelTableRows);
@@ -364,7 +365,9 @@ void LoadLateralOverflowDataFile() {
     workRows = hfvRows;
     TakeEnteredLevelTableAsWorking(s, c, hfvRows);
     for (long i = 1; i <= rows; ++i) PondRowDivision(s, c, i) = 2;
-    PondRainSeriesStep(s, c) = arrival;
+    // Each recorded row is one calculation step, as the rows' own times are apart: the rain is
+    // held at the step, as the body the import saves carries it.
+    if (recordedRain) PondRainSeriesStep(s, c) = TimeStepMinutes;
   } else {
     workRows = CountWithin(InI(), kLevelTableRows);
     PondHfvRecalcRows(s, c) = static_cast<Integer>(workRows);

@@ -61,6 +61,9 @@ void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies
 // The row count of the current pond's recorded rainfall without its trailing rows of no rain (all
 // rows kept when every one is 0), as every body reader leaves it.
 void DropTrailingZeroRecordedRainRows();
+// The steps pond (s, c)'s recorded rainfall needs at the current step (its rows and its arrival
+// time), which a body's step count is raised to when it is read; 0 at a zero step.
+vb::Long RecordedRainStepNeed(long s, long c);
 
 // River catchment's recorded rainfall: source 1 reads its rows from the open file, 2 copies the
 // pond's own recorded rainfall.

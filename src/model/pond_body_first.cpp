@@ -1,5 +1,6 @@
 // Pond body, first part: identification, step counts, title and catchment, rainfall and the
 // recorded-rainfall rows.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -278,12 +279,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
 
   // Recorded rainfall rows and what the calculation derives from them.
   if (PondRainWaveform(s, c) == 5) {
-    if (TimeStepMinutes != 0) {
-      const Single need = (PondRecordedRainRows(s, c) * PondRecordedRainPitch(s, c) + PondArrivalTime(s, c)) /
-                              TimeStepMinutes + 1;
-      const Long n = RoundLong(need);
-      if (PondStepCount(s, c) < n) PondStepCount(s, c) = n;
-    }
+    if (TimeStepMinutes != 0) PondStepCount(s, c) = std::max(PondStepCount(s, c), RecordedRainStepNeed(s, c));
     if (!GrowRecordedRainArrays(PondRecordedRainRows(s, c))) {
       result = PondBodyReadResult::Refused;
       return RefuseNotCalcData(frame, 1);

@@ -236,6 +236,13 @@ void DropTrailingZeroRecordedRainRows() {
   PondRecordedRainRows(s, c) = rows;
 }
 
+Long RecordedRainStepNeed(long s, long c) {
+  if (TimeStepMinutes == 0) return 0;
+  const Single need =
+      (PondRecordedRainRows(s, c) * PondRecordedRainPitch(s, c) + PondArrivalTime(s, c)) / TimeStepMinutes + 1;
+  return RoundLong(need);
+}
+
 void ConvertOldRecordedRainSeries() {
   const Integer s = CurrentStage, c = CurrentColumn;
   MieRainPatternUse = 0;

@@ -76,7 +76,8 @@ TEST_F(LateralOverflowImportTest, OldestVersionWithRecordedRainfall) {
   EXPECT_EQ(PondSedimentVolumeConsidered(1, 1), 2);
   EXPECT_EQ(PondRowDivision(1, 1, 1), 2);
   EXPECT_EQ(PondRowDivision(1, 1, 2), 2);
-  EXPECT_FLOAT_EQ(PondRainSeriesStep(1, 1), 60);
+  // each row one calculation step, as the rows' times 10 minutes apart say (not the arrival time)
+  EXPECT_FLOAT_EQ(PondRainSeriesStep(1, 1), 10);
   EXPECT_EQ(PondSideWeirCoefChoice(1, 1), 4);
   EXPECT_EQ(PondLevelTableExtraRows(1, 1), 4);  // (12 - 10) / 0.5
   EXPECT_EQ(PondHasOutlets(1, 1), 2);
@@ -121,10 +122,11 @@ TEST_F(LateralOverflowImportTest, InflowGivenAsDataGoesToEveryPitch) {
   EXPECT_EQ(LateralFloodName(1), "洪水A");
   EXPECT_EQ(PondChannelInflowPitch(1, 1), 60);  // pitch 0 becomes the arrival time
   EXPECT_FLOAT_EQ(PondRainDurationHours(1, 1), 12);
-  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 6), 1.5);
-  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 12), 2.5);
-  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 72), 12.5);
-  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 7), 0);
+  // one value a pitch, in order, as a body holds them (the run spreads them at its step)
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 1), 1.5);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 2), 2.5);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 12), 12.5);
+  EXPECT_DOUBLE_EQ(PondEnteredInflowSeries(1, 1, 13), 0);
   EXPECT_GE(PondEnteredInflowSeries.UBound(3), 78);
   // From 1.01 the working table, infiltration data and weir coefficients are read.
   EXPECT_EQ(PondSedimentVolumeConsidered(1, 1), 1);

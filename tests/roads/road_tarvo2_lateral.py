@@ -462,6 +462,7 @@ class Road:
         self.check_results(lower, "reopened", texts)
         self.check(any(FLOOD in t for t in texts), "reopened: the result page names the flood",
                    f"no {FLOOD!r} on the page")
+        self.typed_step(lower, 5)
         self.weir_length_changed_and_back(lower)
         self.new_pond_after_opening(case)
         self.rainfall_pond(case)
@@ -469,6 +470,16 @@ class Road:
         self.menu("x")
         p.answer_until_exit("いいえ")
         print(f"run time {time.monotonic() - t0:.0f} s")
+
+    def typed_step(self, case, step):
+        """Δt typed on the main window: the entered flood is routed at its own times, as the road's
+        routing at that step gives it; the step typed back gives the figures of the step before."""
+        p = self.p
+        at = expected.Case(**{**case.__dict__, "step_min": step})
+        p.enter_field("Modelmenu", "Text2", step)
+        self.check_results(at, f"Δt {step} typed on the main window")
+        p.enter_field("Modelmenu", "Text2", case.step_min)
+        self.check_results(case, f"Δt {case.step_min} typed back on the main window")
 
     REFUSAL = "計算開始断面の水位・流量表に同じ流量の行があるため計算できません"
 

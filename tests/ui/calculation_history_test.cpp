@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -411,14 +412,8 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
   });
   static const std::string kReopened = "saved and opened again";
   // The file as a save writes it, opened again: the run counts to the count the save wrote, as
-  // the run before. A lateral pond's saved count is a cut-off in steps that its run multiplies by
-  // its arrival pitches, so it runs longer once reopened and is left out.
+  // the run before (a lateral pond's too, whose run multiplies its count by its arrival steps).
   histories.emplace_back(kReopened, [&] {
-    for (long s = 1; s <= model::StageBound(); ++s)
-      for (long c = 1; c <= model::kMaxPondsPerStage; ++c)
-        if (model::DesignMode == 1 && model::PondDesignKind.Contains(s, c) && model::PondDesignKind(s, c) >= 11 &&
-            model::PondDesignKind(s, c) <= 13)
-          return false;
     const std::string bytes = SavedBytes(file.name);
     std::ofstream(fs::path(data_) / file.name, std::ios::binary) << bytes;
     OpenFile(ui, m, file.name);
@@ -430,9 +425,9 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     if (!run()) continue;
     Fingerprint expected = fresh, after = Take(file.name);
     if (name == kReopened) {
-      // what a save writes of the file's version and the counts it derives, and a pond's river
+      // what a save writes of the file's version and tag and the counts it derives, and a pond's river
       // inputs, which the file carries only while the data consider the river
-      for (const char* part : {"PondDataVersion", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne"})
+      for (const char* part : {"PondDataVersion", "PondDataTag", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne"})
         expected.parts.erase(part), after.parts.erase(part);
       if (model::RiverLevelConsidered != 1)
         for (auto it = expected.parts.begin(); it != expected.parts.end();)
@@ -440,8 +435,70 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
             after.parts.erase(it->first), it = expected.parts.erase(it);
           else
             ++it;
+      // Left alone: an old lateral import's run leaves the calculation sections unnamed that the
+      // run of the body it saves names, and keeps the rain step of a file without recorded rain,
+      // which no run reads and the body does not carry.
+      if (Slurp(std::string(TARVO_TEST_DATA) + "/model/" + file.name).rfind("\"YOKO-K\"", 0) == 0)
+        for (const char* part : {"PondCalcSectionName", "PondRainSeriesStep"})
+          expected.parts.erase(part), after.parts.erase(part);
+      // Left alone: a weir tracing (which routes no pond) saves no working level table, so the
+      // table and the bytes derived from it are not carried.
+      if (model::DesignMode == 1 && model::PondDesignKind.Contains(1, 1) && model::PondDesignKind(1, 1) == 13)
+        for (const std::string& part : std::vector<std::string>{"PondHfvCalcRows", "PondLevelTableExtraRows",
+                                                                "PondWorkArea", "PondWorkLevel", "PondWorkVolume",
+                                                                "saved " + file.name})
+          expected.parts.erase(part), after.parts.erase(part);
     }
     EXPECT_EQ(FirstDifference(expected, after), "") << file.name << ", " << name;
+    if (name == kReopened)
+      EXPECT_EQ(fresh.parts.at("PondStepCount"), after.parts.at("PondStepCount"))
+          << file.name << ": the steps the reopened run takes";
+  }
+
+  // The step typed on the main window, the same step set on the input screen (its field stores it,
+  // the chain's return computes) and the file read at that step compute alike: a lateral pond's
+  // entered channel inflow stands at arrival-time pitches and is routed at its own times at any
+  // step. A step other than the file's that divides the arrival time, the larger the cheaper; the
+  // file as a save writes it, so that all three are read from a body.
+  if (model::DesignMode == 1) {
+    const std::string name = "step_" + file.name;
+    const fs::path copy = fs::path(data_) / name;
+    fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + file.name, copy, fs::copy_options::overwrite_existing);
+    OpenFile(ui, m, name);
+    std::ofstream(copy, std::ios::binary) << SavedBytes(name);
+    OpenFile(ui, m, name);
+    const long s = model::CurrentStage, c = model::CurrentColumn;
+    const float dt = model::TimeStepMinutes;
+    const float t = model::PondArrivalTime.Contains(s, c) ? model::PondArrivalTime(s, c) : 0;
+    float other = 0;
+    const auto takes = [&](float step) {
+      return step != dt && step >= 1 && step == std::floor(step) && ui::TimeStepRefusal(step, true).empty();
+    };
+    for (int j = 2; j <= 12 && other == 0; ++j)
+      if (takes(t / j)) other = t / j;
+    if (other == 0 && takes(dt / 2)) other = dt / 2;
+    if (model::IsLateralPond(s, c) && model::PondChannelInflowMethod(s, c) >= 2 && other != 0) {
+      ui.ClearRecord();
+      TypeStep(ui, m, other);
+      Fingerprint window = Take(name);
+      OpenFile(ui, m, name);
+      model::TimeStepMinutes = other;
+      Compute(ui, m);
+      Fingerprint screen = Take(name);
+      OpenFile(ui, m, name);
+      model::TimeStepMinutes = other;
+      const std::string bytes = SavedBytes(name);
+      std::ofstream(copy, std::ios::binary) << bytes;
+      OpenFile(ui, m, name);
+      Fingerprint read = Take(name);
+      for (Fingerprint* f : {&window, &screen, &read})
+        for (const char* part : {"PondDataVersion", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne"})
+          f->parts.erase(part);
+      const std::string at = ", Δt " + model::FormatNumberPadded(other, "##0.0") + " for " +
+                             model::FormatNumberPadded(dt, "##0.0");
+      EXPECT_EQ(FirstDifference(read, window), "") << file.name << at << ": typed on the main window";
+      EXPECT_EQ(FirstDifference(read, screen), "") << file.name << at << ": set on the input screen";
+    }
   }
 
   // Saved, computed again and saved again with no change: the same bytes as the first save.
