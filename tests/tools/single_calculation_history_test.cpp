@@ -156,15 +156,24 @@ ToolScreen Spillway(tools::OverflowSizingForm& f, bool weir) {
 // The simple method of a kind of the input screen alone: a new input on the start screen, the kind,
 // the input screen; its next button goes to the print options, whose print shows the preview,
 // and the save screen goes back to the menu unsaved.
+void NewInputAndNoSave(vb::ScreenDriver& ui) {
+  ui.OnModal<::ui::FileDialogForm>([&ui](::ui::FileDialogForm& f) {
+    ui.Click(f.Command7);  // new input
+    ui.Focus(f.Text4);
+    ui.Retype(f.Text4, "history");
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+  ui.OnModal<::ui::FileoutForm>([&ui](::ui::FileoutForm& f) {
+    ui.Click(f.Command7);   // 保存なし
+    ui.Click(f.Command21);  // ﾒﾆｭｰ
+    if (f.Loaded()) f.Unload();
+  });
+}
+
 std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleKind(int kind) {
   return [kind](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
-    ui.OnModal<::ui::FileDialogForm>([&ui](::ui::FileDialogForm& f) {
-      ui.Click(f.Command7);  // new input
-      ui.Focus(f.Text4);
-      ui.Retype(f.Text4, "history");
-      ui.Click(f.Command21);
-      if (f.Loaded()) f.Unload();
-    });
+    NewInputAndNoSave(ui);
     ui.OnModal<tools::GkanshuruiForm>([&ui, kind](tools::GkanshuruiForm& f) {
       ui.Click(kind == 1 ? f.Option1 : f.Option2);
       if (kind == 1) ui.Click(f.Option7);  // off site
@@ -173,11 +182,6 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
     });
     ui.OnModal<::ui::GatomenuForm>([&ui](::ui::GatomenuForm& f) {
       ui.Click(f.Command21);  // 印刷
-      if (f.Loaded()) f.Unload();
-    });
-    ui.OnModal<::ui::FileoutForm>([&ui](::ui::FileoutForm& f) {
-      ui.Click(f.Command7);   // 保存なし
-      ui.Click(f.Command21);  // ﾒﾆｭｰ
       if (f.Loaded()) f.Unload();
     });
     On<tools::GkaninpForm>([kind](tools::GkaninpForm& f) {
