@@ -23,6 +23,8 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/gkaninp.h"
+#include "tools/gkanshurui.h"
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
@@ -30,6 +32,9 @@
 #include "tools/oorfis.h"
 #include "tools/single_menu_fixture.h"
 #include "tools/z_sonota_keisan.h"
+#include "ui/options/gatomenu.h"
+#include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
 
 namespace {
 
@@ -64,6 +69,8 @@ struct Tool {
   bool focusRow;
   // Registers the screen's script: `body` runs on the screen described.
   std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> onScreen;
+  // Whether each visit starts from a new input (the start screen's), the case typed again.
+  bool newInput = false;
 };
 
 template <class F>
@@ -146,7 +153,63 @@ ToolScreen Spillway(tools::OverflowSizingForm& f, bool weir) {
   return s;
 }
 
+// The simple method of a kind of the input screen alone: a new input on the start screen, the kind,
+// the input screen; its next button goes to the print options, whose print shows the preview,
+// and the save screen goes back to the menu unsaved.
+void NewInputAndNoSave(vb::ScreenDriver& ui) {
+  ui.OnModal<::ui::FileDialogForm>([&ui](::ui::FileDialogForm& f) {
+    ui.Click(f.Command7);  // new input
+    ui.Focus(f.Text4);
+    ui.Retype(f.Text4, "history");
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+  ui.OnModal<::ui::FileoutForm>([&ui](::ui::FileoutForm& f) {
+    ui.Click(f.Command7);   // 保存なし
+    ui.Click(f.Command21);  // ﾒﾆｭｰ
+    if (f.Loaded()) f.Unload();
+  });
+}
+
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleKind(int kind) {
+  return [kind](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+    NewInputAndNoSave(ui);
+    ui.OnModal<tools::GkanshuruiForm>([&ui, kind](tools::GkanshuruiForm& f) {
+      ui.Click(kind == 1 ? f.Option1 : f.Option2);
+      if (kind == 1) ui.Click(f.Option7);  // off site
+      ui.Click(f.Command21);
+      if (f.Loaded()) f.Unload();
+    });
+    ui.OnModal<::ui::GatomenuForm>([&ui](::ui::GatomenuForm& f) {
+      ui.Click(f.Command21);  // 印刷
+      if (f.Loaded()) f.Unload();
+    });
+    On<tools::GkaninpForm>([kind](tools::GkaninpForm& f) {
+      ToolScreen s;
+      s.form = &f;
+      s.entries = {{&f.Text2, "3.65", "4"},   {&f.Text3, "0.6665", "0.7"}, {&f.Text4, "5600", "5000"},
+                   {&f.Text5, "35", "30"},    {&f.Text6, "3", "2"},        {&f.Text7, "5", "4"},
+                   {&f.Text8, "420", "400"}};
+      if (kind == 1) {
+        s.entries.insert(s.entries.end(), {{&f.Text9, "0.235", "0.3"}, {&f.Text10, "2", "1.25"}});
+        s.refused = {&f.Text9, "0", "0.235"};  // no allowable discharge: no maximum
+      } else {
+        s.entries.insert(s.entries.end(), {{&f.Text9, "500", "400"}, {&f.Text10, "0.01", "0.02"}});
+        s.refused = {&f.Text10, "0.0000001", "0.01"};  // an infiltration that rounds to nothing
+      }
+      s.options = {{&f.Option1, &f.Option2}};
+      s.results = {&f.Label19[0], &f.Label18[0], &f.Label19[1], &f.Label18[1]};
+      s.compute = &f.Command3;
+      s.print = &f.Command21;  // on to the print options, which print
+      s.menu = &f.Command21;
+      return s;
+    })(ui, body);
+  };
+}
+
 const Tool kTools[] = {
+    {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, true, SimpleKind(1), true},
+    {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, true, SimpleKind(2), true},
     {"Oorfis", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command10; }, {2}, true,
      On<tools::OorfisForm>([](tools::OorfisForm& f) {
        ToolScreen s;
@@ -232,6 +295,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    UseRealScreens();  // the whole road of each tool
     apptest::OnePond();
     singlemenutest::MenuOpenedFresh();
     FormulaBDigits = 1;
@@ -313,9 +377,10 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
         });
       case History::Reopened:
         Visit(tool, {});
-        return Visit(tool, {}, false);
+        return Visit(tool, {}, tool.newInput);
       case History::AfterAnother: {
-        const Tool& other = &tool == &kTools[0] ? kTools[1] : kTools[0];
+        // the inlet section before the others, the spillway before the inlet section
+        const Tool& other = std::string(tool.name) == kTools[2].name ? kTools[3] : kTools[2];
         Visit(other, {});
         return Visit(tool, {});
       }
