@@ -31,6 +31,9 @@ extern vb::Integer CalcResultsWithdrawn;
 // The flood name written in the first line of a hydrograph file.
 extern vb::String HydroFloodName;
 
+// The step of a fresh program, and of a whole file read whose bodies carry none.
+inline constexpr vb::Single kFreshTimeStepMinutes = 10;
+
 // True for a time step the step field accepts: 0.1 to 0.9 in tenths, or whole minutes from 1 to
 // 99999 (five digits). A step read from a file is checked with it before it is used.
 bool TimeStepFieldAccepts(vb::Single step);

@@ -8,7 +8,10 @@
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
 #include "model/rain_screen_state.h"
+#include "model/project_state.h"
 #include "model/settings_record.h"
+#include "model/tool_record_data.h"
+#include "model/tool_records.h"
 
 namespace model {
 
@@ -328,6 +331,39 @@ void ClearDataFileGlobals() {
   if (SettingsInitialStageCount != 0) InitialStageCount = SettingsInitialStageCount;
 }
 
+namespace {
+
+// A fresh program's value of a record global: every one starts empty, an array at its bounds.
+template <class T>
+void Fresh(T& v) {
+  v = T{};
+}
+template <class T, int R>
+void Fresh(vb::Array<T, R>& a) {
+  a.Clear();
+}
+
+}  // namespace
+
+void StartFromFreshDataValues(bool wholeFile) {
+  OptionSetZero();
+  OptionNewSet(1);
+  ClearDataFileGlobals();
+  if (!wholeFile) return;
+  TimeStepMinutes = kFreshTimeStepMinutes;
+#define TOOL_RECORD_GLOBAL(name, ...) Fresh(name);
+#include "model/model_globals.def"
+  ForgetWhatTheSimpleRecordHasNoFieldFor();
+  LastSimpleVolume = 0;
+  LastArrivalTime = 0;
+  LastSedimentVolume = 0;
+  LastInletShape = 0;
+  LastSpillwayAdoptedNo = 0;
+  GraphUseGivenScale = 0;
+  GraphMaxHours = GraphMaxRainfall = GraphMinLevel = GraphMaxLevel = GraphMaxDischarge = 0;
+  PrintStartNumber = PrintFirstNumberedPage = PageNumberStyle = PageNumberPosition = 1;
+}
+
 void ClearPondForReading() {
   const long s = CurrentStage;
   const long c = CurrentColumn;
@@ -383,7 +419,6 @@ void ClearPondForReading() {
   PondInfilOutflowModel(s, c) = 0;
   PondHeadInfilTotal(s, c) = 0;
   PondMeanHead(s, c) = 0;
-  PondPeakCutMethod(s, c) = 2;
 }
 
 void ClearPondForNewInput() {
@@ -394,6 +429,7 @@ void ClearPondForNewInput() {
   const vb::Integer guideline = GuidelineInfiltration;
   ClearPondForReading();
   GuidelineInfiltration = guideline;
+  PondPeakCutMethod(s, c) = 2;
   PondDataVersion(s, c) = 0;
   PondDataTag(s, c).clear();
   PondDesignTypeName(s, c).clear();

@@ -1,6 +1,8 @@
 #include "model/pond_move.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "model/main_window_state.h"
 #include "model/pond_arrays.h"
@@ -19,30 +21,51 @@ bool CellsReachable(const vb::Array<T, R>& a, long s, long from, long to) {
   return true;
 }
 
-template <class T>
-void MoveCell(vb::Array<T, 2>& a, long s, long from, long to) {
-  if (CellsReachable(a, s, from, to)) a(s, to) = a(s, from);
+// Calls f(element of cell (s, to), element of cell (s, from)) for every element of the two cells.
+template <class T, class F>
+void EachCellPair(vb::Array<T, 2>& a, long s, long from, long to, F f) {
+  if (CellsReachable(a, s, from, to)) f(a(s, to), a(s, from));
 }
 
-template <class T>
-void MoveCell(vb::Array<T, 3>& a, long s, long from, long to) {
+template <class T, class F>
+void EachCellPair(vb::Array<T, 3>& a, long s, long from, long to, F f) {
   if (!CellsReachable(a, s, from, to)) return;
-  for (long i = a.LBound(3); i <= a.UBound(3); ++i) a(s, to, i) = a(s, from, i);
+  for (long i = a.LBound(3); i <= a.UBound(3); ++i) f(a(s, to, i), a(s, from, i));
 }
 
-template <class T>
-void MoveCell(vb::Array<T, 4>& a, long s, long from, long to) {
+template <class T, class F>
+void EachCellPair(vb::Array<T, 4>& a, long s, long from, long to, F f) {
   if (!CellsReachable(a, s, from, to)) return;
   for (long i = a.LBound(3); i <= a.UBound(3); ++i)
-    for (long j = a.LBound(4); j <= a.UBound(4); ++j) a(s, to, i, j) = a(s, from, i, j);
+    for (long j = a.LBound(4); j <= a.UBound(4); ++j) f(a(s, to, i, j), a(s, from, i, j));
 }
 
-template <class T>
-void MoveCell(vb::Array<T, 5>& a, long s, long from, long to) {
+template <class T, class F>
+void EachCellPair(vb::Array<T, 5>& a, long s, long from, long to, F f) {
   if (!CellsReachable(a, s, from, to)) return;
   for (long i = a.LBound(3); i <= a.UBound(3); ++i)
     for (long j = a.LBound(4); j <= a.UBound(4); ++j)
-      for (long k = a.LBound(5); k <= a.UBound(5); ++k) a(s, to, i, j, k) = a(s, from, i, j, k);
+      for (long k = a.LBound(5); k <= a.UBound(5); ++k) f(a(s, to, i, j, k), a(s, from, i, j, k));
+}
+
+template <class T, int R>
+void MoveCell(vb::Array<T, R>& a, long s, long from, long to) {
+  EachCellPair(a, s, from, to, [](T& target, const T& source) { target = source; });
+}
+
+template <class T, int R>
+void ClearCell(vb::Array<T, R>& a, long s, long c) {
+  EachCellPair(a, s, c, c, [](T& v, const T&) { v = T{}; });
+}
+
+// The values of a cell that belong to the network rather than to the pond's data: the results
+// shown on the network, the hydrograph output and hand-over settings, the automatic design's state.
+bool NetworkValueOfCell(std::string_view name) {
+  static constexpr std::string_view kept[] = {
+      "PondNetworkInflow",  "PondNetworkDischarge",   "PondNetworkInfiltration", "PondHydroFileOutput",
+      "PondHydroOutputEndMinutes", "PondAdoptedCase", "PondHydroOutputItems",    "PondAutoCalcState",
+      "PondAutoCalcMenuFlags", "PondGivenHydrograph", "PondGivenHydrographCount", "PondGivenInflowSeries"};
+  return std::find(std::begin(kept), std::end(kept), name) != std::end(kept);
 }
 
 }  // namespace
@@ -66,6 +89,18 @@ void MovePondRecord(long stage, long from, long to) {
   MoveCell(PondDownstreamArrivalMinutes, stage, from, to);
   MoveCell(PrintPondSelected, stage, from, to);
   MoveCell(PondHydroOutputCase, stage, from, to);
+}
+
+void ClearPondRecord(long stage, long column) {
+#define POND_ARRAY2(g, name, T) \
+  if (!NetworkValueOfCell(#name)) ClearCell(name, stage, column);
+#define POND_ARRAY3(g, name, T, a) POND_ARRAY2(g, name, T)
+#define POND_ARRAY4(g, name, T, a, b) POND_ARRAY2(g, name, T)
+#define POND_ARRAY5(g, name, T, a, b, c) POND_ARRAY2(g, name, T)
+#define STAGE_ARRAY1(g, name, T, lower)
+#define STAGE_ARRAY2(g, name, T, a)
+#include "model/pond_arrays.def"
+#include "model/pond_arrays_undef.inc"
 }
 
 bool RemoveMarkedPondData(const vb::Array<vb::Integer, 2>& marks) {

@@ -10,6 +10,11 @@ namespace model {
 // reach one of the cells are left alone.
 void MovePondRecord(long stage, long from, long to);
 
+// Empties what the cell (stage, column) holds of a pond's own data, as a network dimensioned anew
+// holds it; the cell's network values (its place, file and flood name, facility type, the results
+// shown on the network, hydrograph output and hand-over, automatic design state) stay.
+void ClearPondRecord(long stage, long column);
+
 // Removes the data of the ponds whose positions carry a mark (stage 1-10 x position 1-10, using
 // PondPositionOfIndex as it stands) and moves the remaining ponds of each stage down, keeping
 // their order. Returns true when anything was marked.

@@ -17,6 +17,7 @@
 #include "model/pond_body_state.h"
 #include "model/pond_clearing.h"
 #include "model/pond_grid.h"
+#include "model/pond_move.h"
 #include "model/project_state.h"
 #include "model/tool_records.h"
 #include "model/ui_hooks.h"
@@ -729,10 +730,13 @@ void LoadProjectFile(vb::String& path) {
     DataErrorState = state;
   };
 
-  // A pond read into the network clears its own slots; a whole file replaces the network, whose
-  // arrays the reading dimensions anew, and the data-wide values start as a fresh program has them.
+  // Every read starts from a fresh program's values of what a file sets. A pond read into the
+  // network empties its own cell, as a network dimensioned anew holds it, and keeps the network's
+  // step and trailer; a whole file replaces the network, whose arrays the reading dimensions anew.
+  // The ponds of an old project, read one by one after it, keep what the project gave.
+  StartFromFreshDataValues(CalcContext == 100 && ReadingOldProjectPonds == 0);
+  if (CalcContext != 100) ClearPondRecord(CurrentStage, CurrentColumn);
   if (CalcContext != 100) ClearPondForReading();
-  else ClearDataFileGlobals();
   if (DrawingOnPrinter == 0) {
     for (long k = 1; k <= 10; ++k) PrintChapterFlags(k) = 0;
   }

@@ -10,7 +10,8 @@ the whole design report saved as PDF through the print-content screen and the pr
 its print span cut to 300 minutes and given back on the preview; then the infiltration guideline
 in use, a stage-1 pond's orifice made a circle computed as a circle, and the final pond's river
 turned on with a typed level, its chain walked twice and the river turned off: the circle stays a
-circle and every pond shows the same figures."""
+circle and every pond shows the same figures. Last, a pond file with no criteria of its own read on
+the pond cell's menu after another file was opened gives the figures it gives opened alone."""
 import os
 import re
 import shutil
@@ -41,6 +42,7 @@ PONDS = [
 ]
 FINAL = PONDS[2]
 EDITED = ("P1", 0.2)   # the orifice width changed afterwards
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "model")
 
 RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
 # the chapters of the final pond's design report with every chapter ticked on the print-content screen
@@ -441,6 +443,33 @@ class Road(roadlib.Checks):
         self.main_window()
         p.control("Modelmenu", "Command1")
 
+    def open_file(self, path):
+        """ﾌｧｲﾙ → 開く; the data in memory given up (いいえ) when the program asks to save them."""
+        p = self.p
+        p.key("alt+f")
+        p.key("o")
+
+        def asked(pic):
+            if any(w.buttons and not w.edits for w in pic.windows):
+                return "box"
+            return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
+        while p.wait("the question to save or the dialog 開く", asked) == "box":
+            p.answer("いいえ")
+        self.dialog("開く", path)
+        self.main_window()
+        p.control("Modelmenu", "Command1")
+
+    def read_on_pond_cell(self, label, path):
+        """The pond cell's menu → ﾌｧｲﾙ入力 ﾒﾆｭｰへ, the file chosen; back on the window, which computes."""
+        p = self.p
+        self.main_window()
+        p.click("Modelmenu", label)
+        p.form("ZikeInKei")
+        p.click("ZikeInKei", "Command1")
+        p.fill_file_dialog(path)
+        self.main_window()
+        p.control("Modelmenu", "Command1", timeout=120)
+
     # ---- the design report as PDF ----
     def report_pdf(self, path, every_pond=False):
         """The final pond current (as after the reopening), then ﾌｧｲﾙ → 印刷内容指定 → 設定了 → ﾌﾟﾚﾋﾞｭｰ → the preview
@@ -735,6 +764,25 @@ def road(binary, work):
         final_line = r.guideline_line(FINAL)
         r.check("the river off: the final pond's file keeps 円形断面で計算",
                 final_line is not None and final_line.startswith(b"2,2,"), f"the line is {final_line!r}")
+
+        r.phase("circle read")
+        # A pond file of the Windows program older than the criteria line, opened alone, then read on
+        # the pond cell's menu after a file with criteria of its own (an inflow formula, the river,
+        # the Fuji criterion, the peak cut and the storage method) was opened: the same figures.
+        old, other = (os.path.join(r.data, n) for n in ("body_300.dat", "body_602.dat"))
+        for path in (old, other):
+            shutil.copy(os.path.join(FIXTURES, os.path.basename(path)), path)
+        alone = dict(name="body_300", stage=1)
+        r.open_file(old)
+        first = parse_results(r.results_page(alone), None)
+        r.check("body_300 opened alone: its figures are on the page", first is not None)
+        r.open_file(other)
+        r.read_on_pond_cell("Label1[4]", old)
+        read = parse_results(r.results_page(alone), None)
+        r.check("body_300 read on the pond cell after body_602: the figures it gives opened alone",
+                first is not None and read is not None and read["shown"] == first["shown"],
+                f"read {read and read['shown']}, alone {first and first['shown']}")
+        r.phase("pond file read")
     finally:
         p.kill()
         print(f"run time {time.monotonic() - t0:.0f} s")

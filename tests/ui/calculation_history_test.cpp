@@ -28,6 +28,7 @@
 #include "model/project_file.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
+#include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "ui/common/show_screen.h"
 #include "ui/main/modelmenu.h"
@@ -235,6 +236,55 @@ void Compute(vb::ScreenDriver& ui, ModelmenuForm&) {
   ui::ShowScreen("Test");
 }
 
+// ---- a file read after others, on the window and on the pond screens ----
+
+// Reads files into the final pond one after another as the pond screens do (the pond cell's
+// ファイル読込 in TARVO1, the input start screen's and the file dialog's in TARVO2, where the
+// window reads the pond's file again on the return) and returns to the window, which computes.
+// The pond screens keep the network's step; it is the one given, before the last file is read.
+void ReadOnPondScreens(vb::ScreenDriver& ui, const std::string& folder, const std::vector<std::string>& names,
+                       vb::Single step) {
+  const vb::Integer context = model::DesignMode == 1 ? 14 : 11;
+  model::CurrentStage = static_cast<vb::Integer>(model::StageBound());
+  model::CurrentColumn = 1;
+  for (const std::string& name : names) {
+    const fs::path copy = fs::path(folder) / name;
+    if (!fs::exists(copy)) fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + name, copy);
+    if (&name == &names.back()) model::TimeStepMinutes = step;
+    model::CalcContext = context;
+    model::DataErrorState = 0;
+    vb::String path = copy.string();
+    model::LoadProjectFile(path);
+    if (model::DataErrorState == 0) model::PondFileNames(model::CurrentStage, model::CurrentColumn) = copy.string();
+  }
+  model::CalcContext = context;
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) { ui.Click(s.Command1); });
+  ui::ShowScreen("Test");
+}
+
+// The files opened on the window before the file, in turn: the project's trailer of single
+// calculations, a step of 5 and another pond's criteria in TARVO1, a step of 60 in TARVO2. What
+// one leaves wrongly the next keeps, so the last file read shows what any of them left.
+std::vector<std::string> FilesOpenedBefore(const std::string& file) {
+  std::vector<std::string> names = model::DesignMode == 1
+                                       ? std::vector<std::string>{"yoko_101_step7.dat"}
+                                       : std::vector<std::string>{"project_320.trv", "pond_602.dat", "body_452.dat"};
+  names.erase(std::remove(names.begin(), names.end(), file), names.end());
+  if (names.empty()) names.push_back("lateral_602.dat");
+  return names;
+}
+
+// The files read on the pond screens before the file: ponds with criteria of their own, and in
+// TARVO2 an import that sets the step.
+std::vector<std::string> FilesReadBefore(const std::string& file) {
+  std::vector<std::string> names = model::DesignMode == 1
+                                       ? std::vector<std::string>{"yoko_101_step7.dat", "lateral_602.dat"}
+                                       : std::vector<std::string>{"body_602.dat", "pond_602.dat", "body_452.dat"};
+  names.erase(std::remove(names.begin(), names.end(), file), names.end());
+  names.push_back(file);
+  return names;
+}
+
 struct History {
   const char* name;
   // Runs the history over the file opened and computed; false when it does not apply to the file.
@@ -374,6 +424,8 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     GTEST_SKIP() << file.name << " does not compute in this mode"
                  << (ui.MessageTexts().empty() ? "" : ": " + ui.MessageTexts().front());
   const Fingerprint fresh = Take(file.name);
+  const std::vector<std::string> freshTexts = ui.MessageTexts();
+  const vb::Single freshStep = model::TimeStepMinutes;
   std::vector<std::pair<std::string, std::function<bool()>>> histories;
   for (const History& h : Histories())
     histories.emplace_back(h.name, [&, run = h.run] { return run(ui, m); });
@@ -501,6 +553,32 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     }
   }
 
+  // ---- a file read after others, on the window and on the pond screens ----
+  {
+    // the fixture as it is, not as a history above saved it
+    fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + file.name, fs::path(data_) / file.name,
+                  fs::copy_options::overwrite_existing);
+    // On the window: the messages of the open are those of a fresh open (no question about a
+    // step the file before left).
+    std::string before;
+    for (const std::string& other : FilesOpenedBefore(file.name)) {
+      OpenFile(ui, m, other);
+      before += (before.empty() ? "" : ", ") + other;
+    }
+    ui.ClearRecord();
+    OpenFile(ui, m, file.name);
+    EXPECT_EQ(ui.MessageTexts(), freshTexts) << file.name << ", opened after " << before;
+    EXPECT_EQ(FirstDifference(fresh, Take(file.name)), "") << file.name << ", opened after " << before;
+    // On the pond screens, into the network of the file just opened: a pond file only.
+    if (fs::path(file.name).extension() == ".dat") {
+      const std::vector<std::string> read = FilesReadBefore(file.name);
+      ReadOnPondScreens(ui, data_, read, freshStep);
+      std::string names;
+      for (const std::string& n : read) names += (names.empty() ? "" : ", ") + n;
+      EXPECT_EQ(FirstDifference(fresh, Take(file.name)), "") << file.name << ", read on the pond screens: " << names;
+    }
+  }
+
   // Saved, computed again and saved again with no change: the same bytes as the first save.
   OpenFile(ui, m, file.name);
   const std::string first = SavedBytes(file.name);
@@ -513,6 +591,47 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CalculationHistoryTest, ::testing::ValuesIn(DataFiles()), ShardName);
+
+// A project's single calculations and their summary belong to it: a pond file opened after a
+// project saves what it saves in a fresh program, and the screens show none of the project's.
+class FileAfterProjectTest : public CalculationHistory {};
+
+TEST_P(FileAfterProjectTest, KeepsNoneOfTheProjectsSingleCalculations) {
+  const std::string file = GetParam().name;
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  OpenFile(ui, m, file);
+  Fingerprint fresh;
+  fresh.parts["saved"] = LinesOf(SavedBytes(file));
+  // The file saved as a project with values in every part of its trailer: the summary line, a
+  // single calculation's section, the graph scales and the page numbering.
+  model::LastSimpleVolume = 120.5;
+  model::LastInletShape = 2;
+  model::OrificeShape = 2;
+  model::OrificeAllowableQ = 1.5;
+  model::ArrivalMethod = 1;
+  model::ArrivalReachCount = 1;
+  model::ArrivalReachLength(1) = 250;
+  model::GraphMaxDischarge = 12;
+  model::PrintStartNumber = 5;
+  {
+    const std::string bytes = SavedBytes("single_values.trv");
+    std::ofstream(fs::path(data_) / "single_values.trv", std::ios::binary) << bytes;
+  }
+  // a project of the Windows program with its summary line, and the one saved
+  for (const char* project : {"project_320.trv", "single_values.trv"}) {
+    OpenFile(ui, m, project);
+    ASSERT_EQ(model::DataErrorState, 0) << project;
+    OpenFile(ui, m, file);
+    EXPECT_EQ(model::LastSimpleVolume, 0) << "after " << project;
+    Fingerprint after;
+    after.parts["saved"] = LinesOf(SavedBytes(file));
+    EXPECT_EQ(FirstDifference(fresh, after), "") << file << " saved after " << project;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterProject, FileAfterProjectTest, ::testing::Values(DataFile{"body_440.dat", 2}),
+                         ShardName);
 
 // The chain a user walks with 次画面 from a pond's menu to the calculation, walked headless on the
 // real screens with nothing typed: twice, then with the data's river turned on (もぐりｵﾘﾌｨｽ公式,

@@ -345,7 +345,7 @@ void ModelmenuForm::Form_Load() {
   if (NetworkEditState == 0) NetworkEditState = 1;
   if (PrintAllCases == 0) PrintAllCases = 1;
   if (StageCount == 0) StageCount = InitialStageCount;
-  if (TimeStepMinutes == 0) TimeStepMinutes = 10;
+  if (TimeStepMinutes == 0) TimeStepMinutes = kFreshTimeStepMinutes;
   if (PrintPageNumbers == 0) PrintPageNumbers = 1;
   if (PrintStartNumber == 0) PrintStartNumber = 1;
   if (PrintFirstNumberedPage == 0) PrintFirstNumberedPage = 1;
