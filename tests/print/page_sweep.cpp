@@ -287,7 +287,8 @@ void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out
   for (std::size_t k = 0; k < level.size(); ++k) {
     const Item& it = items[level[k]];
     const double table = RowSize(items, byFoot, level[k]);
-    if (table > 0 && it.op->font.sizePt < kShrinkLimit * table - 1e-6) {
+    // The row's size is told to a hundredth of a point: a text at four fifths of it is not shrunk more.
+    if (table > 0 && it.op->font.sizePt < kShrinkLimit * (table - 0.005)) {
       std::ostringstream m;
       m << Describe(it) << ": more than a fifth below its row's " << table << " pt";
       add(Fault::Shrunk, it, nullptr, m.str());
