@@ -390,6 +390,7 @@ TEST_F(FloodGraphTest, PeakTextsStayOffTheTimeAxisFigures) {
           EXPECT_LE(hit.y + hit.op->heightMm, (p == 0 ? bottom1 : bottom2) + 1e-6) << "page " << p + 1 << ": under the panel";
       }
       for (const auto& f : pagesweep::Unexcused(page.Doc())) ADD_FAILURE() << "page " << f.page + 1 << ": " << f.message;
+      if (peak == 20 && qc < 0.5f) printer::SaveReviewPngs(page.Doc(), "routing_graph_steep_flood");
     }
   }
 }
