@@ -3,6 +3,7 @@
 // rainfall band redrawn step by step with the scroll bar or the timer, and its export as frame
 // bitmaps and an AVI video that the desktop's default player opens.
 #include <memory>
+#include <vector>
 
 #include "engine/animation_graph.h"
 #include "engine/animation_replay.h"
@@ -53,6 +54,12 @@ class AnimationForm : public vb::Form {
   void DrawPond(vb::Long stage, vb::Long pond, vb::Long step);
   // The rainfall band: scales only (pattern 1) or drawn (pattern 2).
   void DrawGraphBand(int pattern);
+  // The texts the band was last drawn with, each with the box of its characters (twips).
+  struct BandText {
+    vb::String text;
+    vb::Double left, top, right, bottom;
+  };
+  const std::vector<BandText>& GraphBandTexts() const { return bandTexts_; }
 
   // True while a drawing or an export runs: ticks, scrolls and run buttons are ignored then.
   bool Busy() const { return busy_; }
@@ -101,6 +108,7 @@ class AnimationForm : public vb::Form {
   vb::Double channelTopHeight_ = 0, pondTopHeight_ = 0, riverBedHeight_ = 0, pondBottomHeight_ = 0;
   vb::Array<vb::Double, 2> crestHeight_;
   vb::Single canvasGraphTop_ = 0;
+  std::vector<BandText> bandTexts_;
 };
 inline vb::FormRef<AnimationForm> Animation;
 

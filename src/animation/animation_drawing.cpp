@@ -234,8 +234,17 @@ void AnimationForm::DrawGraphBand(int pattern) {
                               PrintGraphHeight);
   if (pattern != 2) return;
   const Single ox = GraphOriginX, oy = GraphOriginY;
-  Text(p, PrintGraphWidth + 600, canvasGraphTop_ + 10, "T(hr)", 10);
-  Text(p, 50, PrintGraphHeight + canvasGraphTop_ + 200, "R(mm)", 7);
+  bandTexts_.clear();
+  const auto label = [&](Double x, Double y, const String& text, Single size) {
+    Text(p, x, y, text, size);
+    p.SetFontSize(size);
+    // The printed characters: a figure's mask pads it with blanks.
+    const std::size_t lead = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (lead == String::npos) return;
+    bandTexts_.push_back({text, x + p.TextWidth(text.substr(0, lead)), y, x + p.TextWidth(text.substr(0, last + 1)),
+                          y + p.TextHeight(text)});
+  };
+  label(PrintGraphWidth + 600, canvasGraphTop_ + 10, "T(hr)", 10);
   p.SetFontSize(10);
   const Integer pen = static_cast<Integer>(std::max<Single>(ScreenLineWidth, 1));
   p.SetDrawWidth(pen);
@@ -253,12 +262,30 @@ void AnimationForm::DrawGraphBand(int pattern) {
     if (count % 10 == 0) {
       tick = 50;
       const Double value = count * static_cast<Double>(rain.divisionValue);
-      Text(p, ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
-           FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
+      label(ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
+            FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
       p.SetDrawWidth(static_cast<Integer>(2 * pen));
     }
     p.Line(ox, y, ox - tick, y, kBlack);
   }
+  // The unit at the axis's foot; a figure standing there keeps it: the unit goes under the figure
+  // where the picture has room, else over it, between it and the figure before.
+  Double unitTop = PrintGraphHeight + canvasGraphTop_ + 200;
+  p.SetFontSize(7);
+  const Double unitHeight = p.TextHeight("R(mm)");
+  const BandText* foot = nullptr;
+  const BandText* before = nullptr;
+  for (const BandText& b : bandTexts_) {
+    if (b.text == "T(hr)") continue;
+    before = foot;
+    foot = &b;
+  }
+  if (foot && foot->bottom > unitTop) {
+    if (foot->bottom + unitHeight <= p.ScaleHeight()) unitTop = foot->bottom;
+    else if (!before || foot->top - unitHeight >= before->bottom) unitTop = foot->top - unitHeight;
+  }
+  label(50, unitTop, "R(mm)", 7);
+  p.SetFontSize(10);
   // Time axis with its labels above it.
   const engine::AnimationAxis& time = graph_.time;
   const Long timeStep = static_cast<Long>(std::nearbyint(time.divisionLength));
@@ -272,7 +299,7 @@ void AnimationForm::DrawGraphBand(int pattern) {
       p.SetDrawWidth(static_cast<Integer>(2 * pen));
       const Single dv = time.divisionValue;
       const char* mask = dv == 0.001F ? "0.000" : (dv == 0.01F || dv == 0.1F) ? "#0.00" : "###0";
-      Text(p, x - (DrawingOnPrinter == 1 ? 90 : 150), oy - 200, FormatNumberPadded(count * static_cast<Double>(dv), mask), 7);
+      label(x - (DrawingOnPrinter == 1 ? 90 : 150), oy - 200, FormatNumberPadded(count * static_cast<Double>(dv), mask), 7);
     }
     p.Line(x, oy, x, oy - tick, kBlack);
   }

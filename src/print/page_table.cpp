@@ -63,9 +63,11 @@ vb::Single PageTableTextWidth(const vb::String& text, vb::Single size) {
 
 vb::String FitCellToHeading(const vb::String& cell, const vb::String& heading, vb::Single size) {
   const double room = RoundMm(HeadingWidth(heading, size)) - 1;
-  std::size_t from = 0;
-  while (from + 1 < cell.size() && cell[from] == ' ' && PageTableTextWidth(cell.substr(from), size) > room) ++from;
-  return from == 0 ? cell : cell.substr(from);
+  std::size_t from = 0, to = cell.size();
+  const auto wide = [&] { return PageTableTextWidth(cell.substr(from, to - from), size) > room; };
+  while (from + 1 < to && cell[from] == ' ' && wide()) ++from;
+  while (to > from + 1 && cell[to - 1] == ' ' && wide()) --to;
+  return cell.substr(from, to - from);
 }
 
 void PrintPageTable(vb::Single& left, vb::Single& size, vb::Single& columnRule, vb::Integer& pitchFlag) {

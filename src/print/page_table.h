@@ -26,8 +26,8 @@ void PrintPageNumber(vb::Integer& mode);
 void PrintWrappedNote(vb::String& text, vb::Single& indent);
 
 // A body cell of the column headed by `heading`, at character height `size`, without the leading
-// blanks that would make it wider than the column leaves a text unshrunk (a number its mask pads
-// one place wider than the others, a row number as wide as a narrow heading).
+// (then the trailing) blanks that would make it wider than the column leaves a text unshrunk (a
+// number its mask pads one place wider than the others, a row number as wide as a narrow heading).
 vb::String FitCellToHeading(const vb::String& cell, const vb::String& heading, vb::Single size);
 
 // Width of a table text of b code-page bytes at character height s: b * s / 2 * PrintFontScale.

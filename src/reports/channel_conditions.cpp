@@ -65,26 +65,30 @@ Sections ListSections(int s, int c) {
   return x;
 }
 
-// The coordinates of section j from `row` on: rows that would pass the width go on below.
-int CoordinateRows(const Sections& x, int j, int column, WeirTableFlow& flow, int row) {
+// The coordinate cells of section j, one a row: points that would pass the width go on below.
+std::vector<vb::String> CoordinateCells(const Sections& x, int j) {
+  std::vector<vb::String> cells;
   vb::String cell;
-  int added = 0;
   const int n = vb::CInt(Get(PondChannelPointCount, x.s, x.c, 1, j));
   for (int p = 1; p <= n; ++p) {
     const vb::String point = "(" + Fmt(Get(PondChannelPointX, x.s, x.c, 1, j, p), "#####0.0##") + "," +
                              Fmt(Get(PondChannelPointY, x.s, x.c, 1, j, p), "#####0.0##") + ")";
     if (!cell.empty() && vb::AnsiByteLength(cell) <= kCoordinateWidth &&
         vb::AnsiByteLength(cell + point) > kCoordinateWidth) {
-      PrintTableCells(row, column) = PadTo(cell, kCoordinateWidth);
-      row = flow.NextRow();
-      ++added;
+      cells.push_back(PadTo(cell, kCoordinateWidth));
       cell = point;
     } else {
       cell += point;
     }
   }
-  PrintTableCells(row, column) = PadTo(cell, kCoordinateWidth);
-  return added;
+  cells.push_back(PadTo(cell, kCoordinateWidth));
+  return cells;
+}
+
+// The coordinate cells from `row` on, each further one on a row of its own; returns the rows added.
+int CoordinateRows(const std::vector<vb::String>& cells, int column, WeirTableFlow& flow, int row) {
+  for (std::size_t k = 0; k < cells.size(); ++k) PrintTableCells(k == 0 ? row : flow.NextRow(), column) = cells[k];
+  return static_cast<int>(cells.size()) - 1;
 }
 
 // Character height of the dimension tables and the nominal height their rows are counted by.
@@ -113,12 +117,18 @@ vb::String Crest(int s, int c, int j, const vb::String& mark, const char* mask) 
   return hu == 1000 ? vb::String() : mark + Fmt(hu, mask);
 }
 
-// Number, name, distance, bed slope and roughness of section j; returns the underline mark of
-// its value cells (the weir's downstream end).
-vb::String LeadCells(const Sections& x, int j, int row) {
+// The section number under " No ": a three-digit one without its trailing blank, which would make
+// it shrink in the narrow column.
+vb::String SectionNumber(const Sections& x, int j, vb::Single size) {
+  return print::FitCellToHeading(Fmt(j + x.shift, "##0 "), " No ", size);
+}
+
+// Number, name, distance, bed slope and roughness of section j at character height `size`;
+// returns the underline mark of its value cells (the weir's downstream end).
+vb::String LeadCells(const Sections& x, int j, int row, vb::Single size) {
   const int s = x.s, c = x.c;
   const vb::String u = j == x.weirEnd ? "%U" : "";
-  PrintTableCells(row, 1) = Fmt(j + x.shift, "##0 ");
+  PrintTableCells(row, 1) = SectionNumber(x, j, size);
   PrintTableCells(row, 2) = Get(PondCalcSectionName, s, c, 1, j);
   PrintTableCells(row, 3) = u + Fmt(Get(PondCalcSectionDistance, s, c, 1, j), "###0.000");
   PrintTableCells(row, 4) = u + " 1/" + Fmt(Get(PondCalcSectionBedSlope, s, c, 1, j), "####0.0");
@@ -137,11 +147,11 @@ void PrintCoordinateSectionTable(print::ReportTarget& t, const Sections& x, vb::
   const int s = x.s, c = x.c;
   for (int j = x.first; j <= x.last; ++j) {
     const int row = flow.NextRow();
-    const vb::String u = LeadCells(x, j, row);
+    const vb::String u = LeadCells(x, j, row, size);
     PrintTableCells(row, 6) = u + Fmt(Get(PondCalcSectionBedLevel, s, c, 1, j), "##0.000");
     PrintTableCells(row, 7) = Crest(s, c, j, u, "##0.000");
     PrintTableCells(row, 8) = u + ShapeName(x.Type(j));
-    const int more = CoordinateRows(x, j, 9, flow, row);
+    const int more = CoordinateRows(CoordinateCells(x, j), 9, flow, row);
     const bool room = static_cast<vb::Single>(PrintLinesPerPage * 4 / (nominal + 1)) >
                           PrintCurrentLine + flow.Rows() + more + 10 &&
                       flow.FitsOnPage(flow.Rows() + 8);
@@ -179,7 +189,7 @@ void PrintDimensionSectionTable(print::ReportTarget& t, const Sections& x, vb::S
   const int s = x.s, c = x.c;
   for (int j = x.first; j <= x.last; ++j) {
     const int row = flow.NextRow();
-    const vb::String u = LeadCells(x, j, row);
+    const vb::String u = LeadCells(x, j, row, size);
     int col = shape ? 6 : 4;  // the berm table puts the shape over the slope and roughness
     PrintTableCells(row, col++) = u + ShapeName(x.Type(j));
     const auto dim = [&](const vb::Array<vb::Single, 4>& a) {
@@ -216,12 +226,15 @@ void PrintCoordinateTable(print::ReportTarget& t, const Sections& x, vb::Single 
   };
   WeirTableFlow flow(t, size, PrintLeftX + 9, heads);
   for (int j = x.first; j <= x.last; ++j) {
+    // A section's rows stay together: a block without room for them all is printed first.
+    const std::vector<vb::String> cells = x.Coordinate(j) ? CoordinateCells(x, j) : std::vector<vb::String>();
+    if (flow.Rows() > 0 && cells.size() > 1 && !flow.Room(static_cast<int>(cells.size()) - 1)) flow.Flush(false);
     const int row = flow.NextRow();
-    PrintTableCells(row, 1) = Fmt(j + x.shift, "##0 ");
+    PrintTableCells(row, 1) = SectionNumber(x, j, size);
     PrintTableCells(row, 2) = Get(PondCalcSectionName, x.s, x.c, 1, j);
     PrintTableCells(row, 3) = Fmt(Get(PondCalcSectionDistance, x.s, x.c, 1, j), "###0.000");
     PrintTableCells(row, 4) = ShapeName(x.Type(j));
-    if (x.Coordinate(j)) CoordinateRows(x, j, 5, flow, row);
+    if (!cells.empty()) CoordinateRows(cells, 5, flow, row);
     if (j == x.last || !flow.Room()) flow.Flush(j == x.last);
   }
   flow.Finish(nominal);

@@ -29,6 +29,7 @@ void LabelPlacer::Clear() {
   boxes_.clear();
   lowest_ = 0;
   ceiling_ = -1e9;
+  floor_ = 1e9;
 }
 
 void LabelPlacer::AddLine(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2}); }
@@ -36,7 +37,7 @@ void LabelPlacer::AddLine(double x1, double y1, double x2, double y2) { lines_.p
 void LabelPlacer::AddBox(const LabelBox& box) { boxes_.push_back(box); }
 
 bool LabelPlacer::Clear(const LabelBox& b) const {
-  if (b.top < ceiling_) return false;
+  if (b.top < ceiling_ || b.bottom > floor_) return false;
   const LabelBox g = Grown(b, kGap);
   for (const auto& o : boxes_)
     if (Overlap(g, o)) return false;

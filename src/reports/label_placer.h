@@ -20,6 +20,8 @@ class LabelPlacer {
   void AddBox(const LabelBox& box);
   // No label rises above y (what stands above the drawing).
   void SetCeiling(double y) { ceiling_ = y; }
+  // No label reaches below y (what stands under the drawing).
+  void SetFloor(double y) { floor_ = y; }
   // The first clear top-left corner for a w x h box among `tops` (in order of preference), else
   // the nearest clear shift of the first one; the box is taken.
   LabelBox Place(double w, double h, const std::vector<std::pair<double, double>>& tops);
@@ -35,6 +37,7 @@ class LabelPlacer {
   std::vector<LabelBox> boxes_;
   double lowest_ = 0;
   double ceiling_ = -1e9;
+  double floor_ = 1e9;
 };
 
 }  // namespace reports

@@ -39,10 +39,11 @@ using namespace reports;
 void PrintLevelTexts(const RoutingGraphPond& p) {
   const int s = p.s, c = p.c;
   if (p.lateral) {
-    PrintText = "河水位Ho=" + vb::Format(Get(PondRiverMaxLevel, s, c), reports::PrintedLevelFormat()) + "(m)";
-    PrintTextAt(p.x0 + 5, p.top[2] + 10, 0, PrintText, 0, 3.0f, CurveColours(2));
-    PrintText = "池水位H=" + vb::Format(Get(PondMaxLevel, s, c, 1), reports::PrintedLevelFormat()) + "(m)";
-    PrintTextAt(p.x0 + 5, p.top[2] + 13, 0, PrintText, 0, 3.0f, CurveColours(3));
+    // Both lines as one block, off the river HWL line when it runs where they stand.
+    PrintLevelPanelLines(p, p.x0 + 5, p.top[2] + 10,
+                         {{"河水位Ho=" + vb::Format(Get(PondRiverMaxLevel, s, c), reports::PrintedLevelFormat()) + "(m)", CurveColours(2)},
+                          {"池水位H=" + vb::Format(Get(PondMaxLevel, s, c, 1), reports::PrintedLevelFormat()) + "(m)", CurveColours(3)}},
+                         3.0f, 3.0f);
     return;
   }
   static vb::Single yH = 0;  // kept when the level tick is not above 0

@@ -234,12 +234,17 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
       top = std::min(top, r.y - e.h), bottom = std::max(bottom, static_cast<double>(r.y));
     }
     const double w = right - x, h = bottom - top;
-    std::vector<std::pair<double, double>> tops{{x, top}};
-    if (p.small) {
-      // Its large lines find room across the panel.
-      tops = PanelTops(p, x, top, w, h);
-    } else {
-      for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) tops.insert(tops.end(), {{x, top + d}, {x, top - d}});
+    // Its large lines find room across the panel; the report's keep to the panel's left, up or
+    // down from their place, then look across it. Never under the panel, on the time axis's figures.
+    std::vector<std::pair<double, double>> tops = PanelTops(p, x, top, w, h);
+    if (!p.small) {
+      std::vector<std::pair<double, double>> left;
+      const auto add = [&](double y) {
+        if (y >= p.top[3] && y + h <= p.bottom[3]) left.push_back({x, y});
+      };
+      add(top);
+      for (double d = 1; d <= p.bottom[3] - p.top[3]; d += 1) add(top + d), add(top - d);
+      tops.insert(tops.begin(), left.begin(), left.end());
     }
     const LabelBox b = PanelLabels.Place(w, h, tops);
     dx = static_cast<vb::Single>(b.left - x), dy = static_cast<vb::Single>(b.top - top);
@@ -473,6 +478,7 @@ void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<vo
   PanelPlaced = !p.lateral;
   if (!PanelPlaced) return;
   PanelLabels.SetCeiling(p.top[3]);
+  PanelLabels.SetFloor(p.bottom[3]);
   PanelLabels.AddLine(p.x0, p.top[3], p.x0, p.bottom[3]);
   PanelLabels.AddLine(p.x0, p.bottom[3], p.right, p.bottom[3]);
   TracingCurves = true;
@@ -506,6 +512,31 @@ void PrintLevelPanelText(vb::Single x, vb::Single y, const vb::String& text, vb:
 }
 
 double PrintedTextHeight(const vb::String& text, vb::Single size) { return Measure(text, size).h; }
+
+void PrintLevelPanelLines(const RoutingGraphPond& p, vb::Single x, vb::Single y, const std::vector<PanelLine>& lines,
+                          vb::Single size, vb::Single pitch) {
+  if (lines.empty()) return;
+  double w = 0, first = 0;
+  for (const PanelLine& l : lines) {
+    const TextExtent e = Measure(l.text, size);
+    w = std::max(w, e.w);
+    if (&l == &lines.front()) first = e.h;
+  }
+  const double h = first + pitch * static_cast<double>(lines.size() - 1), top = y - first;
+  std::vector<std::pair<double, double>> tops;
+  const auto add = [&](double t) {
+    if (t >= p.top[2] && t + h <= p.bottom[2]) tops.push_back({x, t});
+  };
+  add(top);
+  for (double d = 0.5; d <= p.bottom[2] - p.top[2]; d += 0.5) add(top + d), add(top - d);
+  const std::vector<std::pair<double, double>> across = PanelTops(p, x, top, w, h, 2);
+  tops.insert(tops.end(), across.begin(), across.end());
+  const LabelBox b = LevelLabels.Place(w, h, tops);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.top + first + pitch * static_cast<double>(k)), 0,
+                lines[k].text, 0, size, lines[k].colour);
+  }
+}
 
 void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption, const vb::String& unit) {
   const TextExtent c = Measure(caption, p.h), u = Measure(unit, p.h - 0.5f);

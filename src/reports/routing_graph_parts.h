@@ -3,6 +3,7 @@
 // read of the pond, the outlet list with its judgement, the peak discharge texts, the discharge
 // series and their legend, the allowable-discharge line and the time axis hours.
 #include <functional>
+#include <vector>
 
 #include "platform/runtime/vb_types.h"
 
@@ -75,6 +76,14 @@ void StartLevelPanelLabels(const RoutingGraphPond& p);
 void AddLevelPanelLine(vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2);
 void PrintLevelPanelText(vb::Single x, vb::Single y, const vb::String& text, vb::Single size, vb::Long colour);
 void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption, const vb::String& unit);
+// Lines of texts `pitch` apart as one block, the first with its bottom-left corner at (x, y) or
+// as near it as the level panel's lines and texts leave room: up or down at x, then across.
+struct PanelLine {
+  vb::String text;
+  vb::Long colour;
+};
+void PrintLevelPanelLines(const RoutingGraphPond& p, vb::Single x, vb::Single y, const std::vector<PanelLine>& lines,
+                          vb::Single size, vb::Single pitch);
 // The label of the allowable discharge line along it, clear of every text and curve of the panel.
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p);
 

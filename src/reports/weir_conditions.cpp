@@ -96,7 +96,8 @@ int WeirTableFlow::NextRow() {
 int WeirTableFlow::Rows() const { return row_; }
 
 bool WeirTableFlow::FitsOnPage(int rows) const {
-  return PrintTopY + 5 * PrintCurrentLine + (rows + 2) * RowPitch(size_) <= PrintBottomY &&
+  // The table's rules stand half a millimetre under its rows.
+  return PrintTopY + 5 * PrintCurrentLine + (rows + 2) * RowPitch(size_) + 0.5 <= PrintBottomY &&
          rows + 2 < PrintTableLastRow;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +190,31 @@ TEST_F(AnimationWindowTest, FramesShowTheWaterOfEveryNetwork) {
       // Back to step 0: the water is wiped again.
       ui.Scroll(f.HScroll1, 0, true);
       EXPECT_EQ(CountColour(f.Picture1, vb::QBColor(11)), bare) << c.name;
+    });
+  }
+}
+
+// The rainfall band's unit, scale figures and time figures stand apart on the window, as in
+// every frame the export saves from it: "R(mm)" under the figure at the rainfall axis's foot,
+// where a largest rainfall just under a multiple of ten millimetres puts one.
+TEST_F(AnimationWindowTest, RainfallBandTextsStandApart) {
+  for (double peak : {37.2, 29.5, 19.6}) {
+    Network({{{5}}}, 20);
+    for (long i = 1; i <= RainStepCount; ++i) PondRainSeries(1, 1, i) *= static_cast<vb::Single>(peak / 37.2);
+    vb::ScreenDriver ui;
+    Open(ui, [&](AnimationForm& f) {
+      const auto& texts = f.GraphBandTexts();
+      SaveForReview(f.Picture1, "animation_rainfall_band_" + std::to_string(static_cast<int>(peak * 10)));
+      ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.text == "R(mm)"; })) << peak;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& a = texts[i];
+        EXPECT_LE(a.bottom, f.Picture1.ScaleHeight()) << a.text;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          const auto& b = texts[j];
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+              << "\"" << a.text << "\" over \"" << b.text << "\" (largest rainfall " << peak << " mm)";
+        }
+      }
     });
   }
 }

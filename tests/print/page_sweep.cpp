@@ -156,6 +156,109 @@ double RowSize(const std::vector<Item>& items, const std::vector<std::pair<doubl
   return best;
 }
 
+bool IsFigure(const std::string& t) {
+  static const std::regex figure("-?[0-9]+(\\.[0-9]+)?");
+  return std::regex_match(t, figure);
+}
+
+// A short tick across an axis: a straight line of at most 3 mm, upright (for a horizontal axis)
+// or level.
+struct Tick {
+  double x1, y1, x2, y2;
+};
+std::vector<Tick> Ticks(const pagemodel::Page& page, bool upright) {
+  std::vector<Tick> ticks;
+  for (const DrawOp& op : page.ops) {
+    if (op.kind != pagemodel::OpKind::Line || op.points.size() != 2) continue;
+    const auto &a = op.points[0], &b = op.points[1];
+    const double dx = std::fabs(a.x - b.x), dy = std::fabs(a.y - b.y);
+    if (std::hypot(dx, dy) > 3.0 || std::hypot(dx, dy) < 0.2) continue;
+    if (upright ? dx < 1e-6 : dy < 1e-6) ticks.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  return ticks;
+}
+
+// The figure has a tick of its axis beside it: within its extent along the axis, a few
+// millimetres off across it.
+bool Ticked(const labeltest::Box& f, const std::vector<Tick>& ticks, bool across) {
+  constexpr double kAlong = 1.5, kOff = 6.0;
+  for (const Tick& t : ticks) {
+    if (across) {
+      const double gap = std::max(f.top - t.y2, t.y1 - f.bottom);
+      if (t.x1 >= f.left - kAlong && t.x1 <= f.right + kAlong && gap <= kOff) return true;
+    } else {
+      const double gap = std::max(f.left - t.x2, t.x1 - f.right);
+      if (t.y1 >= f.top - kAlong && t.y1 <= f.bottom + kAlong && gap <= kOff) return true;
+    }
+  }
+  return false;
+}
+
+// The figures of an axis: three or more numbers of one size evenly spaced along one line, across
+// (on one foot, from their left edges) or down (on one right edge, from their feet), each a tick
+// of the axis beside it and their values a progression. A text that stands in their row, between
+// them too, overprints them.
+void SweepAxisFigures(const pagemodel::Page& page, const std::vector<Item>& items, int index, std::vector<Finding>& out) {
+  std::vector<int> figures;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    if (items[i].level && items[i].raisedOn < 0 && IsFigure(items[i].text)) figures.push_back(i);
+  if (figures.size() < 3) return;
+  const std::vector<Tick> uprightTicks = Ticks(page, true), levelTicks = Ticks(page, false);
+  const auto size = [&](int i) { return std::round(items[i].op->font.sizePt * 100); };
+  for (bool across : {true, false}) {
+    // Figures on one line, in order along it.
+    const auto line = [&](int i) { return across ? Foot(items[i]) : items[i].box.right; };
+    const auto along = [&](int i) { return across ? items[i].box.left : Foot(items[i]); };
+    std::vector<int> order = figures;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      if (size(a) != size(b)) return size(a) < size(b);
+      if (std::fabs(line(a) - line(b)) > kBaseline) return line(a) < line(b);
+      return along(a) < along(b);
+    });
+    std::size_t from = 0;
+    while (from < order.size()) {
+      std::size_t to = from + 1;
+      while (to < order.size() && size(order[to]) == size(order[from]) &&
+             std::fabs(line(order[to]) - line(order[from])) <= kBaseline)
+        ++to;
+      // Runs of even spacing within the line.
+      for (std::size_t a = from; a + 2 < to;) {
+        const double pitch = along(order[a + 1]) - along(order[a]);
+        std::size_t b = a + 1;
+        while (b + 1 < to && pitch > 1 && std::fabs(along(order[b + 1]) - along(order[b]) - pitch) < 0.05) ++b;
+        bool axis = b - a >= 2;
+        const double step = axis ? std::stod(items[order[a + 1]].text) - std::stod(items[order[a]].text) : 0;
+        for (std::size_t k = a; axis && k <= b; ++k) {
+          const double value = std::stod(items[order[k]].text), first = std::stod(items[order[a]].text);
+          axis = step != 0 && std::fabs(value - first - step * static_cast<double>(k - a)) <= 1e-6 * std::max(1.0, std::fabs(value)) &&
+                 Ticked(items[order[k]].box, across ? uprightTicks : levelTicks, across);
+        }
+        if (axis) {
+          labeltest::Box band{"", 1e300, 1e300, -1e300, -1e300};
+          for (std::size_t k = a; k <= b; ++k) {
+            const labeltest::Box& f = items[order[k]].box;
+            band.left = std::min(band.left, f.left), band.top = std::min(band.top, f.top);
+            band.right = std::max(band.right, f.right), band.bottom = std::max(band.bottom, f.bottom);
+          }
+          const std::string name = "the axis figures " + items[order[a]].text + " to " + items[order[b]].text;
+          for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const Item& it = items[i];
+            if (!it.upright || it.raisedOn >= 0) continue;
+            if (std::find(order.begin() + static_cast<long>(a), order.begin() + static_cast<long>(b) + 1, i) !=
+                order.begin() + static_cast<long>(b) + 1)
+              continue;
+            if (Overlap1(it.box.top, it.box.bottom, band.top, band.bottom) <= kSlack) continue;
+            if (Overlap1(it.box.left, it.box.right, band.left, band.right) <= kSlack) continue;
+            out.push_back({Fault::Overlap, index, it.text, name, Describe(it) + " stands in the row of " + name});
+          }
+        }
+        a = b;
+      }
+      from = to;
+    }
+  }
+}
+
 void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out) {
   std::vector<Item> items;
   for (const DrawOp& op : page.ops)
@@ -184,7 +287,8 @@ void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out
   for (std::size_t k = 0; k < level.size(); ++k) {
     const Item& it = items[level[k]];
     const double table = RowSize(items, byFoot, level[k]);
-    if (table > 0 && it.op->font.sizePt < kShrinkLimit * table - 1e-6) {
+    // The row's size is told to a hundredth of a point: a text at four fifths of it is not shrunk more.
+    if (table > 0 && it.op->font.sizePt < kShrinkLimit * (table - 0.005)) {
       std::ostringstream m;
       m << Describe(it) << ": more than a fifth below its row's " << table << " pt";
       add(Fault::Shrunk, it, nullptr, m.str());
@@ -208,6 +312,7 @@ void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out
       add(Fault::Overlap, a, &b, Describe(a) + " overlaps " + Describe(b));
     }
   }
+  SweepAxisFigures(page, items, index, out);
 }
 
 bool Matches(const char* pattern, const std::string& text) {
@@ -285,8 +390,8 @@ const std::vector<Exception> kExceptions = {
      "the lower limit of a sum (i=0, i=1) stands under its Σ at half the formula's size, as its upper limit does above it"},
     {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*|Qomax(\\([0-9]+\\))?=[0-9.]+\\(m /s\\)", "",
      "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
-    {Fault::Shrunk, "[0-9]+\\.[0-9]", "",
-     "the routing graphs' axis figures are small beside the frame: the top one may share its foot with a label inside the frame"},
+    {Fault::Shrunk, "[0-9]+\\.[0-9]{1,3}", "",
+     "the routing graphs' axis figures are small beside the frame: one may share its foot with a label inside the frame"},
 };
 
 const std::vector<Exempt> kExemptTests = {

@@ -23,6 +23,8 @@
 #include "print/print_primitives.h"
 #include "print/report_chapters.h"
 #include "reports/routing_graph_parts.h"
+#include "../print/page_sweep.h"
+#include "platform/printer/qt_font_metrics.h"
 #include "report_test_support.h"
 #include "routed_pond.h"
 
@@ -361,6 +363,36 @@ TEST_F(FloodGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves) {
   Flood(12, 0.64f);
   PrintLastPartNo = 10;
   SaveBothGraphsForReview("routing_graph_labels");
+}
+
+// However steep the flood and wherever the line of Qc runs, both graphs keep their peak values in
+// the discharge panel and clear of the time axis's figures under it: drawn with the printer's
+// metrics, every page passes the page sweep. (A peak at step 20 leaves the Qomax line no clear row
+// at the panel's left.)
+TEST_F(FloodGraphTest, PeakTextsStayOffTheTimeAxisFigures) {
+  for (int peak : {5, 12, 20, 30, 40, 90}) {
+    for (float qc : {0.64f, 0.2f, 0.85f}) {
+      SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc));
+      Flood(peak, qc);
+      pagemodel::DocumentTarget page(printer::QtFontMetrics::Instance());
+      PrintTarget = &page;
+      page.SetPaperSize(9);
+      page.StartDoc();
+      print::PrintRainLevelFlowGraph(page, 0);
+      const double bottom1 = PrintGraphBottom(3);
+      print::PrintInflowOutflowGraph(page);
+      const double bottom2 = PrintGraphBottom(3);
+      page.EndDoc();
+      PrintTarget = &target;
+      ASSERT_EQ(page.PageCount(), 2);
+      for (int p = 0; p < 2; ++p) {
+        for (const auto& hit : page.Doc().FindTextContaining("Qomax", p))
+          EXPECT_LE(hit.y + hit.op->heightMm, (p == 0 ? bottom1 : bottom2) + 1e-6) << "page " << p + 1 << ": under the panel";
+      }
+      for (const auto& f : pagesweep::Unexcused(page.Doc())) ADD_FAILURE() << "page " << f.page + 1 << ": " << f.message;
+      if (peak == 20 && qc < 0.5f) printer::SaveReviewPngs(page.Doc(), "routing_graph_steep_flood");
+    }
+  }
 }
 
 // The small variant (the main window's compact view on landscape paper) prints its captions and
@@ -857,7 +889,8 @@ TEST_F(InflowOutflowGraphTest, RoutedPondPageForReview) {
   });
 }
 
-TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
+// A lateral-overflow pond of a river wave of 300 one-minute steps, HWL 14.5 m.
+void LateralPond(int s, int c) {
   DesignMode = 1;
   DimensionPondArrays();  // with the lateral-overflow arrays
   PondFileTitles(s, c) = "遊水池";
@@ -906,7 +939,35 @@ TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
   PrintPondSelected(s, c) = 1;
   PrintPondStage = s, PrintPondColumn = c;
   PrintLastPartNo = 10;
+}
+
+TEST_F(RainLevelFlowGraphTest, LateralPondPagesForReview) {
+  LateralPond(s, c);
   SaveBothGraphsForReview("lateral_routing_graphs");
+  DesignMode = 2;
+}
+
+// The river's and the pond's highest levels stand clear of the dotted river HWL line, wherever
+// the HWL runs across the level panel.
+TEST_F(RainLevelFlowGraphTest, LateralLevelTextsStandOffTheRiverHwlLine) {
+  LateralPond(s, c);
+  for (double hwl = 13.0; hwl <= 15.0 + 1e-9; hwl += 0.05) {
+    SCOPED_TRACE("HWL " + std::to_string(hwl));
+    PondChannelHwl(s, c) = hwl;
+    target.StartDoc();
+    Draw();
+    const double y = PrintGraphBottom(2) - (hwl - print::GraphAxisBase) / reports::RoutingLevelAxisTick * reports::RoutingLevelAxisPitch;
+    int found = 0;
+    for (const auto* op : Texts()) {
+      if (op->text.rfind("河水位Ho=", 0) != 0 && op->text.rfind("池水位H=", 0) != 0) continue;
+      ++found;
+      const double top = op->points[0].y, bottom = top + op->heightMm;
+      EXPECT_FALSE(top < y + 0.3 && bottom > y - 0.3) << op->text << " from " << top << " to " << bottom << " on the line at " << y;
+      EXPECT_GE(top, PrintGraphTop(2)) << op->text;
+      EXPECT_LE(bottom, PrintGraphBottom(2)) << op->text;
+    }
+    EXPECT_EQ(found, 2);
+  }
   DesignMode = 2;
 }
 

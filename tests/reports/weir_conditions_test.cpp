@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/lateral_state.h"
 #include "model/model_state.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "reports/weir_conditions.h"
+#include "../print/page_sweep.h"
 #include "report_test_support.h"
 
 namespace {
@@ -454,6 +456,59 @@ TEST_F(WeirChapterTest, WeirDrawingLabels) {
   print::PrintLateralWeirDrawings(target, 40, 100);
   EXPECT_TRUE(Has("No1=越流堰下流端に固定"));
   EXPECT_TRUE(Has("Non" + vb::Space(25) + "No3    No2    No1" + vb::Space(20) + "計算断面"));
+}
+
+// The weir and channel chapters at every section count the import takes, in the forms whose rows
+// grow with it by more than one a section (mixed sections whose coordinates take two rows each;
+// level tables of seven rows each), and sections by shape with compound ones on landscape paper,
+// where three-digit numbers fill their column, about a hundred: every page stays inside its frame
+// and can be read, and the last section is listed.
+using WeirSectionCountTest = WeirChapterTest;
+TEST_F(WeirSectionCountTest, ChaptersAtEverySectionCount) {
+  enum class Form { Compound, Mixed, LevelTables };
+  std::vector<int> every(200);
+  for (int n = 1; n <= 200; ++n) every[n - 1] = n;
+  struct Case {
+    Form form;
+    int orientation;
+    std::vector<int> counts;
+  } cases[] = {{Form::Compound, 2, {1, 99, 100, 101, 200}}, {Form::Mixed, 1, every}, {Form::LevelTables, 1, every}};
+  for (const Case& k : cases) {
+    for (int n : k.counts) {
+      SCOPED_TRACE("form " + std::to_string(static_cast<int>(k.form)) + ", orientation " + std::to_string(k.orientation) +
+                   ", " + std::to_string(n) + " sections");
+      SetUpWeir(n, k.form == Form::Compound ? 2 : 1);
+      for (int j = 1; j <= n; ++j) {
+        if (k.form == Form::Mixed && j % 4 == 0) PondCalcSectionType(1, 1, 1, j) = 3;
+        PondChannelPointCount(1, 1, 1, j) = 12;
+        for (int p = 1; p <= 12; ++p) {
+          PondChannelPointX(1, 1, 1, j, p) = 1.25f * p;
+          PondChannelPointY(1, 1, 1, j, p) = p == 1 || p == 12 ? 14 : 10.5f;
+        }
+      }
+      if (k.form == Form::LevelTables) {
+        PondChannelSectionForm(1, 1, 1) = 3;
+        for (auto* a : {&PondSectionCoordRow1, &PondSectionCoordRow2, &PondSectionCoordRow3}) a->ReDim(1, 1, 1, n, 7);
+      }
+      PrintOrientation = k.orientation;
+      SetPrintPageFrame(k.orientation);
+      target.SetOrientation(k.orientation == 2 ? pagemodel::PageOrientation::Landscape : pagemodel::PageOrientation::Portrait);
+      target.StartDoc();
+      DimensionPageTable(60);
+      PrintCurrentLine = 0;
+      ASSERT_NO_THROW(print::PrintOverflowWeirConditions(target));
+      target.NewPage();
+      PrintCurrentLine = 0;
+      ASSERT_NO_THROW(reports::PrintChannelConditions(target));
+      // Level tables list the sections from the second on.
+      if (k.form != Form::LevelTables || n > 1) ASSERT_TRUE(HasPart("No." + std::to_string(n))) << "the last section";
+      reporttest::ExpectInsidePages(target);
+      const auto faults = pagesweep::Unexcused(target.Doc());
+      ASSERT_TRUE(faults.empty()) << "page " << faults[0].page + 1 << ": " << faults[0].message;
+    }
+  }
+  SetPrintPageFrame(1);
+  PrintOrientation = 1;
 }
 
 TEST(WeirChapterPages, SavedForReview) {
