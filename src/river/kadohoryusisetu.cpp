@@ -14,6 +14,7 @@
 #include "model/screen_state.h"
 #include "model/shell_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/grid_cell_editor.h"
 #include "calc/river_conditions.h"
@@ -212,7 +213,7 @@ void KadohoryusisetuForm::ShowRows(bool firstList) {
     fa.SetTextMatrix(r, 3, RiverFacilityTypeName(type, firstList));
     double scratch = 0;
     for (Long c = 4; c <= 6; ++c)
-      fa.SetTextMatrix(r, c, ShowsValues(type) ? FormatNumberPadded(Quantity(j, k, c, scratch), kValueMask) : vb::String());
+      fa.SetTextMatrix(r, c, ShowsValues(type) ? print::BoxNumberText(Quantity(j, k, c, scratch), kValueMask) : vb::String());
   }
 }
 
@@ -241,7 +242,7 @@ bool KadohoryusisetuForm::Commit(Long row, Long col) {
   const vb::String refusal = QuantityRefusal(col, fa.TextMatrix(row, col), v);
   if (refusal.empty()) SetQuantity(j, k, col, v);
   double scratch = 0;
-  fa.SetTextMatrix(row, col, FormatNumberPadded(Quantity(j, k, col, scratch), kValueMask));
+  fa.SetTextMatrix(row, col, print::BoxNumberText(Quantity(j, k, col, scratch), kValueMask));
   if (refusal.empty()) return true;
   ui::RefuseInput(refusal);
   return false;

@@ -31,8 +31,7 @@ ArrivalField VariableField(const vb::String& mask, T& variable, std::function<bo
 }  // namespace
 
 void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask) {
-  box.SetText(model::FormatNumberPadded(value, mask));
-  print::RightAlignTextBox(box);
+  print::ShowFieldValue(box, value, mask);
 }
 
 void RefuseArrivalEntry(const vb::String& message, bool beep) {

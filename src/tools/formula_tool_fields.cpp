@@ -15,11 +15,11 @@ namespace tools {
 using calc::FormulaToolOutcome;
 
 void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
-  vb::String text = model::FormatNumberPadded(value, mask);
+  vb::String text = print::BoxNumberText(value, mask);
   // A sign can make the padded text one wider than the box holds: a blank goes, not a digit.
   const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
   while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
-  box.SetText(text);
+  box.SetShownText(text);
   print::RightAlignTextBox(box);
 }
 

@@ -163,8 +163,7 @@ void GhaisuiForm::Form_Load() {
   // A missing area stays 0, so that the calculation asks for it.
   if (SimpleDrainCoef == 0) SimpleDrainCoef = 0.6f;
   for (int i = 0; i < 5; ++i) {
-    boxes_[i]->SetText(FormatNumberPadded(Value(i), kFields[i].mask));
-    RightAlignTextBox(*boxes_[i]);
+    print::ShowFieldValue(*boxes_[i], Value(i), kFields[i].mask);
   }
   Label47.SetCaption(SimpleDrainStale == 0 && SimpleDrainTimeMinutes > 0 ? FormatNumberPadded(SimpleDrainTimeMinutes, "###0.00") : "");
   SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command20, &Command4, &Command1});

@@ -195,15 +195,7 @@ OorfisForm::OorfisForm()
 
 bool OorfisForm::FacilityMode() const { return ToolCallerCode == 4; }
 
-void OorfisForm::Put(vb::TextBox& box, double value, const char* mask) {
-  print::ShowFieldValue(box, value, mask);
-  shown_[&box] = box.Text();
-}
-
-bool OorfisForm::Edited(const vb::TextBox& box) const {
-  const auto it = shown_.find(&box);
-  return it == shown_.end() || it->second != box.Text();
-}
+void OorfisForm::Put(vb::TextBox& box, double value, const char* mask) { print::ShowFieldValue(box, value, mask); }
 
 // ---- entry fields ----
 
@@ -228,7 +220,7 @@ void OorfisForm::WireField(const Field& f) {
   // A field left as it was shown keeps its value (the mask may have rounded it); its rule is
   // judged on the value all the same.
   auto take = [this, f, &box, entry](bool enter) {
-    if (Edited(box)) return print::EnterNumber(box, entry(enter));
+    if (box.Edited()) return print::EnterNumber(box, entry(enter));
     const auto rule = enter ? f.enterRule : f.leaveRule;
     if (!rule || rule(*f.value)) return true;
     ui::RefuseInput(enter ? f.enterMessage : f.leaveMessage, enter ? f.enterBeep : true);

@@ -3,7 +3,6 @@
 // area and size, the record "Orifis.$dt" and the print of the result. Opened from the outlet
 // facility screens (ToolCallerCode 4), to which it returns with the size, or from the menu of the
 // single calculations (CalcContext 6).
-#include <map>
 
 #include "platform/forms/vbforms.h"
 #include "print/forms/print_settings_panel.h"
@@ -94,7 +93,6 @@ class OorfisForm : public UsualNamesPrintPanelForm {
   void WireFields();
   void WireOptions();
   void Put(vb::TextBox& box, double value, const char* mask);
-  bool Edited(const vb::TextBox& box) const;
   void ShowShapeLayout();
   void LayOutButtons();
   bool FacilityMode() const;
@@ -108,7 +106,6 @@ class OorfisForm : public UsualNamesPrintPanelForm {
   // Measures the label texts, so that each unit superscript stands over the gap its caption leaves.
 
   print::PrintSettingsPanel panel_;
-  std::map<const vb::TextBox*, vb::String> shown_;
   calc::OrificeStop lastStop_ = calc::OrificeStop::None;
 };
 inline vb::FormRef<OorfisForm> Oorfis;

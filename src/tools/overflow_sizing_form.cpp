@@ -262,8 +262,7 @@ void OverflowSizingForm::Attach() {
 }
 
 void OverflowSizingForm::ShowValue(vb::TextBox& box, double value, const std::string& mask) {
-  box.SetText(FormatNumberPadded(value, mask.empty() ? BMask() : mask));
-  print::RightAlignTextBox(box);
+  print::ShowFieldValue(box, value, mask.empty() ? BMask() : mask);
 }
 
 void OverflowSizingForm::ShowCrest(vb::TextBox& el, vb::TextBox& hwl) {
@@ -425,8 +424,7 @@ bool OverflowSizingForm::Hbakikeisan() {
   fb.SetRows(last - first + 2);
   for (long k = fb.FixedRows(); k < fb.Rows(); ++k) fb.SetTextArray(fb.Cols() * k, vb::NumText(first + k - 1));
   // The hidden box holds the row the sizing adopted too: focus leaving it stores its text.
-  Text12.SetText(FormatNumberPadded(SpillwayAdoptedNo, "##0"));
-  print::RightAlignTextBox(Text12);
+  print::ShowFieldValue(Text12, SpillwayAdoptedNo, "##0");
   if (s.found || SpillwayAdoptedNo != 1) {
     Text12.SetVisible(true);
     Label61.SetVisible(false);

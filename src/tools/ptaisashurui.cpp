@@ -116,8 +116,7 @@ void WireSedimentItemCountField(vb::TextBox& count, vb::TextBox& next, std::func
 }
 
 void ShowSedimentValue(vb::TextBox& box, double value, const vb::String& mask) {
-  box.SetText(FormatNumberPadded(value, mask));
-  print::RightAlignTextBox(box);
+  print::ShowFieldValue(box, value, mask);
 }
 
 namespace {

@@ -328,10 +328,8 @@ void RitInputForm::Form_Activate() {
   (RainProbDurationUnitKind == 2 ? Option2 : Option1).SetValue(true);
   (RainProbCalendar == 2 ? Option4 : Option3).SetValue(false);
   (RainProbCalendar == 2 ? Option4 : Option3).SetValue(true);
-  Text1.SetText(FormatNumberPadded(RainProbDurationCount, "###0"));
-  RightAlignTextBox(Text1);
-  Text2.SetText(FormatNumberPadded(RainProbYearCount, "####0"));
-  RightAlignTextBox(Text2);
+  print::ShowFieldValue(Text1, RainProbDurationCount, "###0");
+  print::ShowFieldValue(Text2, RainProbYearCount, "####0");
 
   fa.Clear();
   fa.SetCols(2);
@@ -489,8 +487,7 @@ bool RitInputForm::StoreYearCount(bool) {
 void RitInputForm::WireCounts() {
   using namespace model;
   Text1.GotFocus = [this] {
-    Text1.SetText(FormatNumberPadded(RainProbDurationCount, "###0"));
-    RightAlignTextBox(Text1);
+    print::ShowFieldValue(Text1, RainProbDurationCount, "###0");
     ui::SelectAllText(Text1);
   };
   Text1.KeyPress = [](Integer& k) {
@@ -509,13 +506,11 @@ void RitInputForm::WireCounts() {
   };
   Text1.LostFocus = [this] {
     StoreDurationCount(false);
-    Text1.SetText(FormatNumberPadded(RainProbDurationCount, "###0"));
-    RightAlignTextBox(Text1);
+    print::ShowFieldValue(Text1, RainProbDurationCount, "###0");
     FitGridHeights();
   };
   Text2.GotFocus = [this] {
-    Text2.SetText(FormatNumberPadded(RainProbYearCount, "####0"));
-    RightAlignTextBox(Text2);
+    print::ShowFieldValue(Text2, RainProbYearCount, "####0");
     ui::SelectAllText(Text2);
   };
   Text2.KeyPress = [](Integer& k) {
@@ -535,8 +530,7 @@ void RitInputForm::WireCounts() {
   };
   Text2.LostFocus = [this] {
     StoreYearCount(false);
-    Text2.SetText(FormatNumberPadded(RainProbYearCount, "####0"));
-    RightAlignTextBox(Text2);
+    print::ShowFieldValue(Text2, RainProbYearCount, "####0");
     FitGridHeights();
   };
   auto unit = [this](Integer kind, const char* text) {
@@ -828,8 +822,7 @@ void RitInputForm::WireOptions() {
     RainProbPointMode = 1;
   };
   Option5.Click = [this] {
-    Text3.SetText(FormatNumberPadded(RainProbTopPoints, "###0"));
-    RightAlignTextBox(Text3);
+    print::ShowFieldValue(Text3, RainProbTopPoints, "###0");
     Text3.SetVisible(true);
     Option5.SetCaption(kTopCaption);
     if (RainProbPointMode != 2) Changed();
@@ -854,8 +847,7 @@ void RitInputForm::WireOptions() {
     return print::EnterNumber(Text3, e);
   };
   Text3.GotFocus = [this] {
-    Text3.SetText(FormatNumberPadded(RainProbTopPoints, "###0"));
-    RightAlignTextBox(Text3);
+    print::ShowFieldValue(Text3, RainProbTopPoints, "###0");
     ui::SelectAllText(Text3);
   };
   Text3.KeyPress = [](Integer& k) {
@@ -869,8 +861,7 @@ void RitInputForm::WireOptions() {
   };
   Text3.LostFocus = [this, storeTop] {
     storeTop();
-    Text3.SetText(FormatNumberPadded(RainProbTopPoints, "###0"));
-    RightAlignTextBox(Text3);
+    print::ShowFieldValue(Text3, RainProbTopPoints, "###0");
   };
   auto treatment = [](Integer v) {
     if (RainProbAnnualMaxAdjust != v) Changed();
@@ -901,8 +892,7 @@ void RitInputForm::ShowTopPanel() {
   Frame4.SetVisible(plotting);
   if (!plotting) return;
   if (RainProbPointMode == 2) {
-    Text3.SetText(FormatNumberPadded(RainProbTopPoints, "###0"));
-    RightAlignTextBox(Text3);
+    print::ShowFieldValue(Text3, RainProbTopPoints, "###0");
     Text3.SetVisible(true);
     Option5.SetCaption(kTopCaption);
     Option5.SetValue(true);

@@ -389,10 +389,8 @@ void RrlRyuikiForm::Mdisp(Single mode) {
   if (mode != 1) return;
   Single& qc = PondAllowableDischarge(s, c);
   if (qc == 100) qc = 0;
-  Text2.SetText(FormatNumberPadded(qc, "##0.000"));
-  RightAlignTextBox(Text2);
-  Text3.SetText(FormatNumberPadded(PondArrivalTime(s, c), "##0"));
-  RightAlignTextBox(Text3);
+  print::ShowFieldValue(Text2, qc, "##0.000");
+  print::ShowFieldValue(Text3, PondArrivalTime(s, c), "##0");
   Label5.SetCaption(kArrivalNote);
   Label50.SetCaption(FormatNumberPadded(TimeStepMinutes, "##0.0"));
   if (Text4.Visible()) {

@@ -220,8 +220,7 @@ void RrlSyuseiForm::Form_Load() {
   int field = 1;
   for (TextBox* t : {&Text1, &Text2, &Text3}) {
     t->SetMaxLength(8);
-    t->SetText(FormatNumberPadded(FieldValue(field++), kFieldMask));
-    RightAlignTextBox(*t);
+    print::ShowFieldValue(*t, FieldValue(field++), kFieldMask);
   }
   SetUpGrid(fa, 1, "流出高Q(mm/hr)", "地表面貯留S2(mm)", 1500, 1500);
   Dispfa();

@@ -204,8 +204,7 @@ SsintoryoForm::SsintoryoForm()
 }
 
 void SsintoryoForm::Put(vb::TextBox& box, double value, const char* mask) {
-  box.SetText(Shown(value, mask));
-  print::RightAlignTextBox(box);
+  print::ShowFieldValue(box, value, mask);
   shown_[&box] = box.Text();
 }
 

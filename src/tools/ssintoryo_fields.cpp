@@ -115,7 +115,8 @@ void SsintoryoForm::WireField(Field f) {
       return;
     }
     if (f.value() != before || edited) CalcExecuted = 0;
-    if (f.step) f.step();
+    // Enter passing a field unedited leaves its value as it is (SO's step cuts it to 3 decimals).
+    if (f.step && edited) f.step();
     box.SetAlignment(vb::vbRightJustify);
     key = 0;
     if (f.next)

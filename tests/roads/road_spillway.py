@@ -100,6 +100,27 @@ def pdf_of_menu(p, name):
     return roadlib.pdf_text(path)
 
 
+def passing_through(p):
+    """Values finer than their boxes show (f 0.6665 shows 0.667, the multiples 1.15 show 1.2): the
+    focus passing through the boxes (clicked into and out of, or passed by Enter) leaves them, and
+    the sizing is the same."""
+    p.click("ZSonotaKeisan", "Command14")
+    p.form("Kouzibaki")
+    inputs = dict(A=18.4, f=0.6665, T=12, kr=1.15, a=3100, b=22, n=2, m=3, fb=0.35, C=2.05, kq=1.15, EL=64.8,
+                  HWL=63.2)
+    size_on_screen(p, "Kouzibaki", inputs, False)
+    length = sizing(inputs, False)[0]
+    for name in ("Text6", "Text16"):
+        p.click("Kouzibaki", name)
+        p.click("Kouzibaki", "Text7")
+    p.click("Kouzibaki", "Text19")
+    p.key("Return")
+    p.click("Kouzibaki", "Command1")
+    wait_label(p, "Kouzibaki", "Label10", f"{length:.3f}", "the required width after the focus passed through f, kr and kq")
+    p.click("Kouzibaki", "Command20")
+    p.form("ZSonotaKeisan")
+
+
 def road(binary, work):
     p = roadlib.Program(binary, work)
     p.start()
@@ -211,6 +232,7 @@ def road(binary, work):
         if pic.forms["ZSonotaKeisan"].pages.get("Printer2", (0, 0, []))[2]:
             raise RoadFailure("the menu's preview keeps the section of the case before the refused one")
         p.screenshot("menu-refused")
+        passing_through(p)
     finally:
         p.kill()
 

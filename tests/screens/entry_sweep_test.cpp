@@ -7,13 +7,16 @@
 // Before them, a number field is given ordinary values near the one it shows, with one decimal more
 // than it shows: one that is not half-way between two shown values and one that is. Each is taken
 // without a word (on one side of the shown value at least, as the field's rule allows), shown
-// rounded to the decimals shown, and stored as typed (as a Single or a Double keeps it; a whole
-// number where the field shows no decimals).
+// rounded to the decimals shown (half away from zero from the decimal as typed, whatever the type
+// the field holds), and stored as typed (as a Single or a Double keeps it; a whole number where the
+// field shows no decimals). Focus then passes through the field without an edit (a box taken and
+// left by Tab, and by Enter; a cell opened on its text and Enter): the stored value stays.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,43 @@ std::optional<std::string> Finer(const std::string& shown, double units, bool up
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals + 1, x);
   return std::string(text);
+}
+
+// `typed` (a plain decimal with one decimal more than `decimals`) rounded half away from zero.
+std::string RoundedHalfAway(const std::string& typed, int decimals) {
+  const bool negative = !typed.empty() && typed[0] == '-';
+  std::string digits;
+  for (char ch : typed)
+    if (ch >= '0' && ch <= '9') digits += ch;
+  const bool up = digits.back() >= '5';
+  digits.pop_back();
+  for (size_t i = digits.size(); up && i-- > 0;) {
+    if (digits[i] == '9') {
+      digits[i] = '0';
+      if (i == 0) digits.insert(0, "1");
+      continue;
+    }
+    ++digits[i];
+    break;
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
+  return (negative ? "-" : "") + digits;
+}
+double PlainValue(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  return std::strtod(text.c_str(), nullptr);
+}
+// Whether one of the numbers formatted is the value typed, as a Single or a Double keeps it.
+bool HoldsTyped(const std::vector<double>& formatted, double typed, int decimals) {
+  for (double v : formatted)
+    if (v == typed || v == static_cast<double>(static_cast<float>(typed)) || (decimals == 0 && v == std::nearbyint(typed)))
+      return true;
+  return false;
+}
+std::string Seen(const std::vector<double>& formatted) {
+  std::string seen;
+  for (double v : formatted) seen += (seen.empty() ? "" : ", ") + std::to_string(v);
+  return seen.empty() ? "no number" : seen;
 }
 
 // Fields that take a probe the rule refuses elsewhere: the screen, the control ("Text3", "Text4(1)",
@@ -239,6 +279,7 @@ class Sweep {
   }
 
   void ProbeForm(vb::Form& f) {
+    f_ = &f;
     std::vector<vb::TextBox*> boxes;
     std::vector<vb::FlexGrid*> grids;
     for (vb::Control* c : f.Controls()) {
@@ -297,15 +338,12 @@ class Sweep {
     if (shownDecimals != decimals || std::fabs(vb::Val(e.again) - typed) > unit * (0.5 + 1e-9))
       Fail(control, probe, "typed \"" + e.typed + "\", shown \"" + e.again + "\", not rounded to " +
                                std::to_string(decimals) + " decimals");
-    bool stored = false;
-    for (double v : e.formatted)
-      stored = stored || v == typed || v == static_cast<double>(static_cast<float>(typed)) ||
-               (decimals == 0 && v == std::nearbyint(typed));
-    if (!stored) {
-      std::string seen;
-      for (double v : e.formatted) seen += (seen.empty() ? "" : ", ") + std::to_string(v);
-      Fail(control, probe, "typed \"" + e.typed + "\", shown from " + (seen.empty() ? "no number" : seen));
-    }
+    // A whole-number field stores the number rounded by its own rule (an Integer halves to even).
+    else if (decimals > 0 && PlainValue(e.again) != PlainValue(RoundedHalfAway(e.typed, decimals)))
+      Fail(control, probe, "typed \"" + e.typed + "\", shown \"" + e.again + "\", not \"" +
+                               RoundedHalfAway(e.typed, decimals) + "\" (half away from zero)");
+    if (!HoldsTyped(e.formatted, typed, decimals))
+      Fail(control, probe, "typed \"" + e.typed + "\", shown from " + Seen(e.formatted));
   }
 
   // Ordinary numbers near the shown one (above it, else below it where the rule refuses that):
@@ -313,7 +351,8 @@ class Sweep {
   // it outside the rule) or kAllowed says the rule takes no number near it. A box too short for a
   // decimal more is not asked.
   void ProbeOrdinary(const std::string& control, const std::string& shown,
-                     const std::function<Entry(const std::string&)>& type) {
+                     const std::function<Entry(const std::string&)>& type,
+                     const std::function<void(const Entry&)>& passThrough = {}) {
     if (IsAllowed(screen_, control, kLetters) || Allowance(screen_, control, kZero) ||
         IsAllowed(screen_, control, kFiner))
       return;
@@ -326,6 +365,7 @@ class Sweep {
         if (!e.judged || e.typed != *text) return;
         if (!e.refused) {
           JudgeOrdinary(control, p, e);
+          if (p == kHalfWay && passThrough && f_ && f_->Loaded()) passThrough(e);
           refusals.clear();
           break;
         }
@@ -386,11 +426,36 @@ class Sweep {
     return e;
   }
 
+  static int Decimals(const std::string& shown) {
+    const size_t point = shown.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
+  }
+
+  // Focus passing through a box that holds a value finer than it shows: taken and left by Tab, then
+  // by Enter; each time the box takes the focus back it shows the value typed, still stored.
+  void PassThroughBox(vb::TextBox& b, const std::string& control, const Entry& typed) {
+    const double value = std::strtod(typed.typed.c_str(), nullptr);
+    const int decimals = Decimals(typed.earlier);
+    for (const char* how : {"Tab", "Enter"}) {
+      if (!Usable(b) || !ui_.Focus(b)) return;
+      if (std::string(how) == "Enter") ui_.Press(b, vb::vbKeyReturn);
+      if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
+      if (!f_->Loaded() || !Usable(b)) return;
+      const std::vector<double> seen = Watching([&] { ui_.Focus(b); });
+      ui_.Press(vb::vbKeyTab);
+      if (!HoldsTyped(seen, value, decimals))
+        Fail(control, "passed through",
+             "typed \"" + typed.typed + "\", then taken and left by " + how + " without an edit: shown from " + Seen(seen));
+    }
+  }
+
   void ProbeBox(vb::TextBox& b, Probe p) {
     const std::string control = Control(b);
     try {
       if (p == kFiner) {
-        ProbeOrdinary(control, Trimmed(b.Text()), [&](const std::string& text) { return TypeIntoBox(b, text); });
+        ProbeOrdinary(
+            control, Trimmed(b.Text()), [&](const std::string& text) { return TypeIntoBox(b, text); },
+            [&](const Entry& e) { PassThroughBox(b, control, e); });
         return;
       }
       const Entry e = TypeIntoBox(b, ProbeText(p, BoxRoom(b)));
@@ -437,17 +502,49 @@ class Sweep {
     return e;
   }
 
+  // A cell that holds a value finer than it shows, opened on its text (a double click) and closed by
+  // Enter without an edit: the rounded value it shows is not stored (a store shows what it stored).
+  void PassThroughCell(vb::FlexGrid& g, vb::Long row, vb::Long col, const std::string& control, const Entry& typed) {
+    const std::string shown = Trimmed(g.TextMatrix(row, col));
+    const double rounded = PlainValue(shown);
+    // A whole number is too common among the figures a store recomputes (counts, totals) to tell.
+    if (rounded == std::strtod(typed.typed.c_str(), nullptr) || Decimals(shown) == 0) return;
+    vb::Form& f = g.Parent();
+    ui_.Focus(g);
+    ui_.Run([&] {
+      g.SetRow(row);
+      g.SetCol(col);
+    });
+    ui_.DblClick(g);
+    auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
+    const bool own = !editor && g.Editing();
+    if (!editor && !own) return;
+    const std::vector<double> seen = Watching([&] { ui_.Press(vb::vbKeyReturn); });
+    if (!f.Loaded()) return;
+    if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
+    if (own && g.Editing()) ui_.Run([&] { g.FinishEditing(false); });
+    for (double v : seen)
+      if (v == rounded || v == static_cast<double>(static_cast<float>(rounded))) {
+        Fail(control, "passed through",
+             "typed \"" + typed.typed + "\", then opened and closed by Enter without an edit: stored \"" + shown + "\"");
+        return;
+      }
+  }
+
   // False when the cell opens no editor.
   bool ProbeCell(vb::FlexGrid& g, vb::Long row, vb::Long col, Probe p) {
     const std::string control = g.Name() + ":" + std::to_string(col);
     try {
       if (p == kFiner) {
         bool opened = true;
-        ProbeOrdinary(control, Trimmed(g.TextMatrix(row, col)), [&](const std::string& text) {
-          Entry e = TypeIntoCell(g, row, col, text, control, p);
-          opened = opened && e.judged;
-          return e;
-        });
+        ProbeOrdinary(
+            control, Trimmed(g.TextMatrix(row, col)),
+            [&](const std::string& text) {
+              Entry e = TypeIntoCell(g, row, col, text, control, p);
+              opened = opened && e.judged;
+              return e;
+            },
+            [&](const Entry& e) { PassThroughCell(g, row, col, control, e); });
         return opened;
       }
       const Entry e = TypeIntoCell(g, row, col, ProbeText(p, 15), control, p);
@@ -463,6 +560,7 @@ class Sweep {
   std::string state_;
   std::string screen_;
   int depth_ = 0;
+  vb::Form* f_ = nullptr;
 };
 
 struct Group {

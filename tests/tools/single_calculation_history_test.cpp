@@ -64,9 +64,6 @@ struct Tool {
   const char* name;
   std::function<vb::CommandButton&(ZSonotaKeisanForm&)> button;
   std::vector<int> summaryRows;  // the menu's summary rows of the tool
-  // Whether the row of the focus passing through the fields runs: it waits for the rule that focus
-  // passing through a field without an edit stores nothing.
-  bool focusRow;
   // Registers the screen's script: `body` runs on the screen described.
   std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> onScreen;
   // Whether each visit starts from a new input (the start screen's), the case typed again.
@@ -208,9 +205,9 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
 }
 
 const Tool kTools[] = {
-    {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, true, SimpleKind(1), true},
-    {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, true, SimpleKind(2), true},
-    {"Oorfis", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command10; }, {2}, true,
+    {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(1), true},
+    {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(2), true},
+    {"Oorfis", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command10; }, {2},
      On<tools::OorfisForm>([](tools::OorfisForm& f) {
        ToolScreen s;
        s.form = &f;
@@ -228,16 +225,16 @@ const Tool kTools[] = {
        s.menu = &f.Command20;
        return s;
      })},
-    {"Kouzibaki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command14; }, {7, 8, 9}, false,
+    {"Kouzibaki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command14; }, {7, 8, 9},
      On<tools::KouzibakiForm>([](tools::KouzibakiForm& f) {
        ToolScreen s = Spillway(f, false);
        s.options.push_back({&f.Option1, &f.Option2});
        s.results.insert(s.results.end(), {&f.Label45, &f.Label59, &f.Label5, &f.Label54, &f.Label46, &f.Label53});
        return s;
      })},
-    {"EtsuryuZeki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command4; }, {7, 8, 9}, false,
+    {"EtsuryuZeki", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command4; }, {7, 8, 9},
      On<tools::EtsuryuZekiForm>([](tools::EtsuryuZekiForm& f) { return Spillway(f, true); })},
-    {"Ikyodo1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[0]; }, {4}, true,
+    {"Ikyodo1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[0]; }, {4},
      [](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
        // the method first (split at the junction), then the two formulas
        ui.OnModal<tools::Ikyodo1Form>([&ui](tools::Ikyodo1Form& f) {
@@ -260,7 +257,7 @@ const Tool kTools[] = {
          return s;
        })(ui, body);
      }},
-    {"Ikyodo2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[1]; }, {5}, true,
+    {"Ikyodo2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[1]; }, {5},
      On<tools::Ikyodo2Form>([](tools::Ikyodo2Form& f) {
        ToolScreen s;
        s.form = &f;
@@ -411,7 +408,6 @@ TEST_P(SingleCalculationHistory, EveryHistoryGivesTheFreshFigures) {
   ASSERT_TRUE(std::any_of(fresh.summary.begin(), fresh.summary.end(), HasDigit)) << "the menu's summary";
   for (History h : {History::InputsBack, History::OptionsBack, History::RefusedThenBack, History::Reopened,
                     History::AfterAnother, History::FocusPassed, History::Fresh}) {
-    if (h == History::FocusPassed && !tool.focusRow) continue;
     SCOPED_TRACE(NameOf(h));
     EXPECT_EQ(FirstDifference(fresh, After(tool, h)), "");
   }

@@ -50,6 +50,7 @@ void TextBox::Connect() {
   // Edits by the user; a text set by the program fires Change from SetText itself.
   QObject::connect(line_, &QLineEdit::textChanged, line_, [this](const QString&) {
     if (settingText_ || multiLine_) return;
+    showsStored_ = false;
     detail::GuardFromEventLoop([&] { Fire(Change); });
   });
   QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
@@ -62,6 +63,7 @@ void TextBox::Connect() {
       c.removeSelectedText();
       settingText_ = false;
     }
+    showsStored_ = false;
     detail::GuardFromEventLoop([&] { Fire(Change); });
   });
 }
@@ -80,7 +82,11 @@ String TextBox::Text() const {
   return S(line_->text());
 }
 
-void TextBox::SetText(const String& text) {
+void TextBox::SetText(const String& text) { PutText(text, false); }
+
+void TextBox::SetShownText(const String& text) { PutText(text, true); }
+
+void TextBox::PutText(const String& text, bool storedValue) {
   const String before = Text();
   settingText_ = true;
   if (multiLine_) {
@@ -92,6 +98,7 @@ void TextBox::SetText(const String& text) {
     line_->setText(Q(text));
   }
   settingText_ = false;
+  showsStored_ = storedValue;
   if (Text() != before) Fire(Change);
 }
 
@@ -159,6 +166,7 @@ void TextBox::SetSelText(const String& text) {
   else
     line_->insert(Q(text));
   settingText_ = false;
+  if (Text() != before) showsStored_ = false;
   if (Text() != before) Fire(Change);
 }
 

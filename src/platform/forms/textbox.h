@@ -16,6 +16,12 @@ class TextBox : public Control {
 
   String Text() const;
   void SetText(const String& text);
+  // The text of a stored value the box shows (rounded by its mask): it stands for that value
+  // until the user or the program changes it.
+  void SetShownText(const String& text);
+  // False while the box holds such a text: a number field stores only an edited text, so focus
+  // passing through a box keeps the value behind its rounded text.
+  bool Edited() const { return !showsStored_; }
   Integer MaxLength() const { return maxLength_; }
   void SetMaxLength(Integer length);
   // Caret and selection, in characters.
@@ -45,6 +51,7 @@ class TextBox : public Control {
 
  private:
   void Connect();
+  void PutText(const String& text, bool storedValue);
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;
   Integer maxLength_ = 0;
@@ -52,6 +59,7 @@ class TextBox : public Control {
   bool locked_ = false;
   bool multiLine_ = false;
   bool settingText_ = false;
+  bool showsStored_ = false;
   String passwordChar_;
   String lastText_;
 };

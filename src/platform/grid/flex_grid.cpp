@@ -1237,6 +1237,9 @@ void FlexGrid::SetColComboList(Long col, std::string_view list) { cells_.SetColC
 void FlexGrid::EditCell() {
   cells_.CheckCell(row_, col_);
   StartEdit(QString::fromStdString(cells_.Text(row_, col_)), false);
+  // Opened on the cell's own text: an edit only once the user changes it.
+  if (editing_ && editor_ == lineEdit_) lineEdit_->setModified(false);
+  openedOnText_ = editing_;
 }
 
 void FlexGrid::StartEdit(const QString& initial, bool selectAll) {
@@ -1286,6 +1289,7 @@ void FlexGrid::StartEdit(const QString& initial, bool selectAll) {
     editor_ = combo_;
   }
   editing_ = true;
+  openedOnText_ = false;
   editRow_ = row_;
   editCol_ = col_;
   PlaceEditor();
@@ -1313,6 +1317,7 @@ String FlexGrid::EditText() const {
 void FlexGrid::SetEditText(std::string_view text) {
   if (!editing_ || !editor_) return;
   const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  openedOnText_ = false;  // a text given is an edit
   if (editor_ == lineEdit_) lineEdit_->setText(t);
   else if (combo_->isEditable()) combo_->setEditText(t);
   else if (combo_->findText(t) >= 0) combo_->setCurrentIndex(combo_->findText(t));
@@ -1325,6 +1330,11 @@ bool FlexGrid::CommitEdit() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{committing_};
+  // A number opened on its text and left as it was keeps its value (the text shows it rounded).
+  if (openedOnText_ && editor_ == lineEdit_ && !lineEdit_->isModified() && IsNumberText(S(lineEdit_->text()))) {
+    CloseEditor(true);
+    return true;
+  }
   const String text = EditText();
   const Long r = editRow_, c = editCol_;
   bool cancel = false;

@@ -322,6 +322,7 @@ class FlexGrid : public Control {
 
   // Editor state.
   bool editing_ = false;
+  bool openedOnText_ = false;  // the editor opened on the cell's text, not on a typed key
   bool committing_ = false;
   Long editRow_ = -1, editCol_ = -1;
   QWidget* editor_ = nullptr;  // the line edit or combo box in use

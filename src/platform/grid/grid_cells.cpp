@@ -4,7 +4,13 @@
 
 namespace vb {
 
-
+bool IsNumberText(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view t = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return t.find_first_of("0123456789") != std::string_view::npos &&
+         t.find_first_not_of("0123456789+-.,eEdD") == std::string_view::npos;
+}
 
 namespace {
 const std::string kEmpty;

@@ -52,6 +52,10 @@ struct CellFormat {
   bool Empty() const { return backColor == -1 && foreColor == -1 && bold == -1 && alignment == -1; }
 };
 
+// Whether a cell's text is a number, which its mask may have rounded: an editor opened on such a
+// text and left as it was stores nothing. A name or an empty cell holds no more than it shows.
+bool IsNumberText(std::string_view text);
+
 class GridCells {
  public:
   // Far above any table of the system; keeps a runaway count from exhausting memory.

@@ -1,5 +1,7 @@
 #include "print/forms/entry_field.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/runtime/vb.h"
@@ -13,11 +15,30 @@ void RightAlignTextBox(vb::TextBox& box) {
   const vb::String text = box.Text();
   const vb::Long length = vb::Len(text);
   if (length >= width) return;
-  box.SetText(vb::Space(width - length) + text);
+  // Padding keeps what the text stands for.
+  if (box.Edited())
+    box.SetText(vb::Space(width - length) + text);
+  else
+    box.SetShownText(vb::Space(width - length) + text);
+}
+
+vb::String BoxNumberText(vb::Double value, const vb::String& mask) {
+  // A whole number shows the same either way, and one beyond a Single's digits is no Single's.
+  const bool single = std::isfinite(value) && value != std::trunc(value) &&
+                      std::fabs(value) <= std::numeric_limits<vb::Single>::max() &&
+                      static_cast<vb::Double>(static_cast<vb::Single>(value)) == value;
+  return single ? FormatNumberPadded(static_cast<vb::Single>(value), mask) : FormatNumberPadded(value, mask);
+}
+
+vb::Double CellTextValue(const vb::String& text, vb::Double stored, const vb::String& mask) {
+  const vb::String shown = vb::Trim(text);
+  if (shown == vb::Trim(FormatNumberPadded(stored, mask)) || shown == vb::Trim(BoxNumberText(stored, mask)))
+    return stored;
+  return vb::Val(text);
 }
 
 void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask) {
-  box.SetText(FormatNumberPadded(value, mask));
+  box.SetShownText(BoxNumberText(value, mask));
   RightAlignTextBox(box);
 }
 
@@ -47,7 +68,7 @@ void WireStoredFirstField(vb::TextBox& box, StoredFirstField field) {
     return said;
   };
   entry.show = [f](vb::TextBox& box, vb::Double) {
-    box.SetText(FormatNumberPadded(f->value(), f->mask));
+    box.SetShownText(FormatNumberPadded(f->value(), f->mask));
     RightAlignTextBox(box);
   };
   NumberFieldSteps steps;

@@ -15,7 +15,17 @@ using model::FormatNumberPadded;
 // whose text is already as long or longer, keeps its text.
 void RightAlignTextBox(vb::TextBox& box);
 
-// The value under the mask, right-aligned in the box.
+// The text of a value in a box: the value under the mask, rounded half away from zero from its
+// decimal as typed. A Double holding a Single's value exactly (a Single passed on as a Double)
+// rounds from the Single's decimal, so that a Single 1.15 shows 1.2 at one decimal, as it does
+// where the Single itself is shown.
+vb::String BoxNumberText(vb::Double value, const vb::String& mask);
+
+// The value a grid cell kept as text stands for: the stored value while the text shows it (the
+// mask rounded it), else the number the text holds; so that reading a grid back keeps what was typed.
+vb::Double CellTextValue(const vb::String& text, vb::Double stored, const vb::String& mask);
+
+// The value under the mask (BoxNumberText), right-aligned in the box.
 void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask);
 
 // The refusal of an entry: a beep and an OK box of the quantity and the rule on two lines

@@ -75,10 +75,10 @@ bool ParseOneNumber(const vb::String& text, vb::Double& value, size_t& significa
 vb::Long Width(const NumberRoom& room) { return room.width > 0 ? room.width : vb::Len(vb::Trim(room.mask)); }
 
 bool Shows(vb::Double v, const NumberRoom& room) {
-  return std::isfinite(v) && vb::Len(vb::Trim(model::FormatNumberPadded(v, room.mask))) <= Width(room);
+  return std::isfinite(v) && vb::Len(vb::Trim(BoxNumberText(v, room.mask))) <= Width(room);
 }
 
-vb::String Shown(vb::Double v, const NumberRoom& room) { return vb::Trim(model::FormatNumberPadded(v, room.mask)); }
+vb::String Shown(vb::Double v, const NumberRoom& room) { return vb::Trim(BoxNumberText(v, room.mask)); }
 
 vb::String Said(const NumberRoom& room, const vb::String& rule) {
   return room.quantity.empty() ? rule : room.quantity + "\r\n" + rule;
@@ -136,19 +136,26 @@ bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& valu
 }
 
 void ShowNumber(vb::TextBox& box, const NumberEntry& entry) {
-  if (entry.show)
-    entry.show(box, entry.stored());
-  else
+  if (!entry.show) {
     ShowFieldValue(box, entry.stored(), entry.room.mask);
+    return;
+  }
+  entry.show(box, entry.stored());
+  // The field's own form of the stored value stands for it as well.
+  box.SetShownText(box.Text());
 }
 
 bool EnterNumber(vb::TextBox& box, const NumberEntry& entry) {
   NumberRoom room = entry.room;
   if (room.width <= 0) room.width = box.MaxLength();
   vb::Double v = 0;
-  const vb::String refusal = NumberRefusal(box.Text(), room, v, entry.rule);
+  // A text the user did not edit shows the stored value rounded: the stored value stays, and only
+  // the field's rule judges it.
+  const vb::String refusal = box.Edited()   ? NumberRefusal(box.Text(), room, v, entry.rule)
+                             : entry.rule ? entry.rule(entry.stored())
+                                          : vb::String();
   if (refusal.empty()) {
-    entry.store(v);
+    if (box.Edited()) entry.store(v);
     return true;
   }
   if (entry.beep) vb::Beep();

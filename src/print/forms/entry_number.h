@@ -48,7 +48,8 @@ struct NumberEntry {
 
 // The box's text entered (by Enter or by leaving): judged by the room, then by the field's rule. A
 // refused text beeps (unless told not to), says the message and the box shows the stored value
-// again; an accepted one is stored. Returns whether it was taken.
+// again; an accepted one is stored. A text the user did not edit stores nothing (it shows the
+// stored value rounded): the rule judges the stored value. Returns whether it was taken.
 bool EnterNumber(vb::TextBox& box, const NumberEntry& entry);
 // The stored value into the box as the entry shows it.
 void ShowNumber(vb::TextBox& box, const NumberEntry& entry);

@@ -1,18 +1,45 @@
 #include "print/forms/grid_cell_editor.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "platform/dialogs/services.h"
 #include "platform/runtime/vb.h"
 
 namespace print {
 
+namespace {
+
+// The cell an open editor was opened over, and the text the cell had then.
+struct OpenedCell {
+  const vb::FlexGrid* grid = nullptr;
+  vb::Long row = 0, col = 0;
+  vb::String text;
+};
+std::unordered_map<const vb::TextBox*, OpenedCell>& OpenedCells() {
+  static std::unordered_map<const vb::TextBox*, OpenedCell> cells;
+  return cells;
+}
+
+// An edit belongs to its cell: when the program rewrote the cell under the editor (rows inserted
+// or deleted, values cleared, a file read), the text typed there is no longer the cell's.
+bool StillOverItsCell(const vb::FlexGrid& grid, const vb::TextBox& editor) {
+  const auto it = OpenedCells().find(&editor);
+  if (it == OpenedCells().end()) return true;
+  const OpenedCell& c = it->second;
+  return c.grid == &grid && c.row == grid.Row() && c.col == grid.Col() && c.text == grid.Text();
+}
+
+}  // namespace
+
 void ShowGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyCode) {
+  OpenedCells()[&editor] = OpenedCell{&grid, grid.Row(), grid.Col(), grid.Text()};
   if (keyCode < 0 || keyCode > 32) {
     editor.SetText(vb::Chr(keyCode));
     editor.SetSelStart(1);
   } else {
-    editor.SetText(grid.Text());
+    // The cell's text stands for its stored value until it is edited.
+    editor.SetShownText(grid.Text());
     editor.SetSelStart(1000);
   }
   editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
@@ -28,6 +55,7 @@ void GridEditorKeyDown(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyC
       break;
     case 27:
       editor.SetVisible(false);
+      OpenedCells().erase(&editor);
       grid.SetFocus();
       break;
     case 38:
@@ -49,9 +77,12 @@ vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col) { r
 
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
   if (!editor.Visible()) return false;
-  grid.SetText(editor.Text());
+  // A number not edited shows the cell's stored value rounded: the value stays.
+  const bool store = (editor.Edited() || !vb::IsNumberText(editor.Text())) && StillOverItsCell(grid, editor);
+  if (store) grid.SetText(editor.Text());
   editor.SetVisible(false);
-  return true;
+  OpenedCells().erase(&editor);
+  return store;
 }
 
 void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing editing) {
@@ -60,13 +91,17 @@ void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing
   vb::TextBox* box = &editor;
   editor.SetVisible(false);
   auto open = [e, g, box](vb::Integer keyCode) {
+    // Escape on the grid cancels: it opens nothing.
+    if (keyCode == 27) return;
     if (g->Row() < g->FixedRows() || g->Col() < g->FixedCols()) return;
     if (e->editable && !e->editable(g->Row(), g->Col())) return;
     ShowGridCellEditor(*g, *box, keyCode);
   };
   auto store = [e, g, box](bool leavingCell) {
     const vb::Long row = g->Row(), col = g->Col();
-    if (!StoreGridCellEditor(*g, *box)) return false;
+    if (!box->Visible()) return false;
+    // Closed without a store: nothing to judge, and Enter moves on.
+    if (!StoreGridCellEditor(*g, *box)) return true;
     if (e->committed) return e->committed(row, col, leavingCell);
     if (e->stored) e->stored(row, col);
     return true;

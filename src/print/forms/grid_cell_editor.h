@@ -1,8 +1,9 @@
 #pragma once
 // The in-place cell editor of the flat grid screens: one floating text box laid over the current
 // cell. Enter stores and moves on (the grid's Tag carries "R" to the grid's focus handler), Esc
-// discards, Up and Down store and move one row. The storing happens in the grid's GotFocus (and
-// LeaveCell) handler; WireGridCellEditor installs the whole protocol with the screen's own checks.
+// discards (Esc on the grid opens nothing), Up and Down store and move one row. The storing
+// happens in the grid's GotFocus (and LeaveCell) handler; WireGridCellEditor installs the whole
+// protocol with the screen's own checks.
 #include <functional>
 
 #include "platform/forms/vbforms.h"
@@ -17,7 +18,9 @@ void ShowGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer key
 void GridEditorKeyDown(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyCode, vb::Integer shift);
 // Index of a cell in the grid's TextArray: row * Cols + col (zero-based as the grid numbers them).
 vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col);
-// The grid side: when the editor is visible, copies its text into the current cell and hides it.
+// The grid side: when the editor is visible, hides it and copies its text into the current cell
+// (a number opened and left as it was keeps the cell's value, which the text shows rounded; a cell
+// the program rewrote under the editor, as a row insert or delete does, keeps its own text).
 // Returns whether it stored.
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor);
 

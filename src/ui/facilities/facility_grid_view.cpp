@@ -63,8 +63,7 @@ void Hyoji(HoryusisetuSintoForm& f, Integer mode) {
     const engine::FacilityRowRepair repair = engine::RepairFacilityRow(j, k);
     if (repair.pumpStopRaised) {
       vb::MsgBox(engine::kPumpStopRaisedMessage, vb::vbOKOnly);
-      f.Text20.SetText(FormatNumberPadded(PondOutletHeight(s, c, j, k), "###0.000"));
-      print::RightAlignTextBox(f.Text20);
+      print::ShowFieldValue(f.Text20, PondOutletHeight(s, c, j, k), "###0.000");
     }
     if (repair.drawn) NOSEIRI(f, j, k);
     // A type outside the table shows nothing, not what another row left there.

@@ -155,10 +155,8 @@ void Hyoji1(HoryusisetuSintoForm& f) {
   }
   const Integer option = engine::RepairSheetInfiltrationValues(j, k);
   if (engine::FacilityTypeHasInfluence(type)) {
-    f.Text76.SetText(FormatNumberPadded(PondOutletGroundwaterCoef(s, c, j, k), "0.000"));
-    print::RightAlignTextBox(f.Text76);
-    f.Text77.SetText(FormatNumberPadded(PondOutletCloggingCoef(s, c, j, k), "0.000"));
-    print::RightAlignTextBox(f.Text77);
+    print::ShowFieldValue(f.Text76, PondOutletGroundwaterCoef(s, c, j, k), "0.000");
+    print::ShowFieldValue(f.Text77, PondOutletCloggingCoef(s, c, j, k), "0.000");
   }
   vb::OptionButton* const faces[5] = {&f.Option3, &f.Option4, &f.Option5, &f.Option6, &f.Option7};
   if (option >= 1 && option <= 5) faces[option - 1]->SetValue(true);

@@ -8,6 +8,7 @@
 #include "model/number_format.h"
 #include "model/report_state.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 
 namespace ui {
 
@@ -243,7 +244,7 @@ void AutoDesignPanel::Load() {
 
 void AutoDesignPanel::WireField(Field& f) {
   f.box->GotFocus = [this, &f] {
-    f.box->SetText(FormatNumberPadded(f.get(), f.format));
+    f.box->SetShownText(print::BoxNumberText(f.get(), f.format));
     f.box->SetAlignment(vbRightJustify);
     f.box->SetSelStart(0);
     f.box->SetSelLength(vb::Len(f.box->Text()));
@@ -258,9 +259,11 @@ void AutoDesignPanel::WireField(Field& f) {
 // A size of zero or less is refused and the stored value stays: the run would divide by it.
 void AutoDesignPanel::FieldEnter(Field& f, Integer& KeyCode) {
   if (KeyCode != 13) return;
-  const Single v = static_cast<Single>(vb::Val(f.box->Text()));
+  // A text not edited shows the stored size rounded: the stored size stays.
+  const bool edited = f.box->Edited();
+  const Single v = edited ? static_cast<Single>(vb::Val(f.box->Text())) : f.get();
   if (v > 0) {
-    f.set(v);
+    if (edited) f.set(v);
     f.box->SetAlignment(vbRightJustify);
     KeyCode = 0;
     f.next->SetFocus();
@@ -271,9 +274,10 @@ void AutoDesignPanel::FieldEnter(Field& f, Integer& KeyCode) {
 }
 
 void AutoDesignPanel::FieldLostFocus(Field& f) {
-  const Single v = static_cast<Single>(vb::Val(f.box->Text()));
-  if (v > 0) f.set(v);
-  f.box->SetText(FormatNumberPadded(f.get(), f.format));
+  const bool edited = f.box->Edited();
+  const Single v = edited ? static_cast<Single>(vb::Val(f.box->Text())) : f.get();
+  if (v > 0 && edited) f.set(v);
+  f.box->SetShownText(print::BoxNumberText(f.get(), f.format));
   if (!(v > 0)) {
     vb::Beep();
     vb::MsgBox(f.message, vbOKOnly);

@@ -30,6 +30,7 @@
 #include "ui/pond/catchment_controls.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/grid_clipboard_menu.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "ui/pond/input_screen_parts.h"
 
@@ -370,10 +371,8 @@ template <class F>
 void ShowConditionFields(F& f, const CatchmentVariant& v) {
   auto& qc = model::PondAllowableDischarge(CurrentPondStage(), CurrentPondColumn());
   if (qc == 100) qc = 0;
-  f.Text2.SetText(FormatNumberPadded(qc, "##0.0000"));
-  RightAlignTextBox(f.Text2);
-  f.Text3.SetText(FormatNumberPadded(model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn()), "##0"));
-  RightAlignTextBox(f.Text3);
+  print::ShowFieldValue(f.Text2, qc, "##0.0000");
+  print::ShowFieldValue(f.Text3, model::PondArrivalTime(CurrentPondStage(), CurrentPondColumn()), "##0");
   f.Label5.SetCaption(v.arrivalNote);
   f.Label50.SetCaption(StepText(model::TimeStepMinutes));
   if (f.Text4.Visible()) {
@@ -409,8 +408,7 @@ class CatchmentConditionFields {
   void Field(vb::TextBox& box, const char* mask, bool blanksUnusedRows) {
     box.GotFocus = [this, &box, mask, blanksUnusedRows] {
       if (blanksUnusedRows) BlankUnusedRows();
-      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
-      RightAlignTextBox(box);
+      print::ShowFieldValue(box, Stored(box, f_), mask);
       box.SetSelStart(0);
       box.SetSelLength(vb::Len(box.Text()));
     };
@@ -424,8 +422,7 @@ class CatchmentConditionFields {
     };
     box.LostFocus = [this, &box, mask] {
       const bool taken = Take(box, mask, false);
-      box.SetText(FormatNumberPadded(Stored(box, f_), mask));
-      RightAlignTextBox(box);
+      print::ShowFieldValue(box, Stored(box, f_), mask);
       if (!taken) return;
       vb::Integer none = 0;
       Taken(box, false, none);
@@ -450,8 +447,7 @@ class CatchmentConditionFields {
       return said;
     };
     e.show = [mask](vb::TextBox& b, vb::Double v) {
-      b.SetText(FormatNumberPadded(static_cast<vb::Single>(v), mask));
-      RightAlignTextBox(b);
+      print::ShowFieldValue(b, static_cast<vb::Single>(v), mask);
     };
     if (print::EnterNumber(box, e)) return true;
     // A pond with a two-tank facility computes at 0.1 minutes whatever was there.

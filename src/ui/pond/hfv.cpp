@@ -619,9 +619,11 @@ void HfvForm::ReadBack(bool working) {
   vb::FlexGrid& g = working ? fb : fa;
   const Table t{working};
   t.Rows() = static_cast<Integer>(kRows);
-  for (Long r = 1; r <= kRows; ++r) t.Level(r) = vb::Val(g.TextMatrix(r, 1));
+  // A cell showing its stored value keeps it: the mask shows it rounded.
+  for (Long r = 1; r <= kRows; ++r) t.Level(r) = print::CellTextValue(g.TextMatrix(r, 1), t.Level(r), kLevelMask);
   for (Long r = 1; r <= kRows; ++r) {
-    const Double v = vb::Val(g.TextMatrix(r, 2));
+    const Double v = ByArea() ? print::CellTextValue(g.TextMatrix(r, 2), t.Area(r), kAreaMask)
+                              : print::CellTextValue(g.TextMatrix(r, 2), t.Volume(r), kVolumeMask);
     if (v == 0 && r >= 2) {
       t.Rows() = static_cast<Integer>(r - 1);
       return;

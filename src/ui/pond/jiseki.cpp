@@ -21,6 +21,7 @@
 #include "model/shell_state.h"
 #include "platform/runtime/folders.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/kouujoken.h"
@@ -261,8 +262,7 @@ void JisekiForm::Form_Load() {
     } else {
       Label17.SetCaption("１．降雨パターンの選択と降雨倍率入力");
       Label18.SetCaption("地域Noを選択し、表示されている降雨パターンを選択します。降雨倍率は必ず入力のこと");
-      Text1.SetText(FormatNumberPadded(RecordedRainFactor, "#0.0"));
-      RightAlignTextBox(Text1);
+      print::ShowFieldValue(Text1, RecordedRainFactor, "#0.0");
     }
   } else if (River()) {
     Frame5.Move(1800, 1080);
@@ -304,8 +304,7 @@ void JisekiForm::Form_Load() {
   RightAlignTextBox(Text4);
   Text5.SetText(EndTime());
   RightAlignTextBox(Text5);
-  Text6.SetText(FormatNumberPadded(Pitch(), "##0"));
-  RightAlignTextBox(Text6);
+  print::ShowFieldValue(Text6, Pitch(), "##0");
   fa.SetCols(4);
   fa.SetRows(1001);
   fa.SetFixedRows(1);
@@ -510,8 +509,7 @@ void JisekiForm::WireFields() {
     if (k == 13) k = 0;
   };
   Text6.GotFocus = [this] {
-    Text6.SetText(FormatNumberPadded(Pitch(), "##0"));
-    RightAlignTextBox(Text6);
+    print::ShowFieldValue(Text6, Pitch(), "##0");
     SelectAllText(Text6);
   };
   Text6.KeyDown = [this, pitch](Integer& key, Integer) {
@@ -524,8 +522,7 @@ void JisekiForm::WireFields() {
   };
   Text6.LostFocus = [this, pitch] {
     print::EnterNumber(Text6, pitch);
-    Text6.SetText(FormatNumberPadded(Pitch(), "##0"));
-    RightAlignTextBox(Text6);
+    print::ShowFieldValue(Text6, Pitch(), "##0");
     TimeCalculation();
   };
   // The magnification of a registered pattern: 0 stands for none given (the reader makes it 1).
@@ -543,8 +540,7 @@ void JisekiForm::WireFields() {
   };
   Text1.LostFocus = [this, factor] {
     print::EnterNumber(Text1, factor);
-    Text1.SetText(FormatNumberPadded(RecordedRainFactor, "#0.0"));
-    RightAlignTextBox(Text1);
+    print::ShowFieldValue(Text1, RecordedRainFactor, "#0.0");
   };
 }
 

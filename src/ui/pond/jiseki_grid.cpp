@@ -83,17 +83,17 @@ void JisekiForm::WireGrid() {
   };
   // After a refill of the grid a still open editor is stale: it is closed without its text.
   fa.GotFocus = [this] {
-    if (GridRefilled == 1)
-      Text.SetVisible(false);
-    else if (!print::StoreGridCellEditor(fa, Text))
-      return;
+    if (GridRefilled != 1 && !Text.Visible()) return;
+    // An editor left as it was opened stores nothing, and Enter moves on.
+    const bool stored = GridRefilled != 1 && print::StoreGridCellEditor(fa, Text);
+    Text.SetVisible(false);
     const Long row = fa.Row(), col = fa.Col();
-    if (GridRefilled != 1 && !PeriodTest()) {
+    if (stored && !PeriodTest()) {
       ShowEarlier(row, col);
       fa.SetTag("");
       return;
     }
-    const bool taken = GridRefilled == 1 || StoreCell(row, col);
+    const bool taken = !stored || StoreCell(row, col);
     RecountRecordedRainRowsFromLabels(rec_);
     if (taken && fa.Tag() == "R") {
       if (col < kLastCol)

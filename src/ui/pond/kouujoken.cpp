@@ -23,6 +23,7 @@
 #include "platform/runtime/folders.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 #include "calc/intensity_tool_state.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
@@ -56,10 +57,7 @@ void ShowAll(bool on, C&... c) {
   (Show(c, on), ...);
 }
 
-void Put(vb::TextBox& box, double value, const vb::String& mask) {
-  box.SetText(FormatNumberPadded(value, mask));
-  RightAlignTextBox(box);
-}
+void Put(vb::TextBox& box, double value, const vb::String& mask) { print::ShowFieldValue(box, value, mask); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/rain_curve_names.h"
 #include "print/forms/entry_number.h"
+#include "print/forms/entry_field.h"
 
 namespace ui {
 
@@ -29,14 +30,11 @@ namespace {
 
 bool HasArea() { return PondCatchmentArea(CurrentStage, CurrentColumn) > 0; }
 
-void Put(vb::TextBox& box, double value, const vb::String& mask) {
-  box.SetText(FormatNumberPadded(value, mask));
-  RightAlignTextBox(box);
-}
+void Put(vb::TextBox& box, double value, const vb::String& mask) { print::ShowFieldValue(box, value, mask); }
 // The box shows `value` under the mask already: the program put it there, or a key typed what it
 // shows. Its Change then stores nothing, so that a value typed with more decimals keeps them.
 bool ShowsStored(const vb::TextBox& box, double value, const vb::String& mask) {
-  return vb::Trim(box.Text()) == vb::Trim(FormatNumberPadded(value, mask));
+  return !box.Edited() || vb::Trim(box.Text()) == vb::Trim(print::BoxNumberText(value, mask));
 }
 bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
 Integer RoundInteger(double v) {

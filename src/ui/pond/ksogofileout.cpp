@@ -20,6 +20,7 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "model/shell_state.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "ui/common/screen_types.h"
 #include "ui/pond/catchment_services.h"
@@ -228,8 +229,7 @@ HydroOutputForm::HydroOutputForm(const char* name, bool twoTank) : vb::Form(name
   };
   Text5.LostFocus = [this, end, shown] {
     if (Text5.Text() != *shown) print::EnterNumber(Text5, end);
-    Text5.SetText(FormatNumberPadded(PondHydroOutputEndMinutes(S(), C()), "####0"));
-    RightAlignTextBox(Text5);
+    print::ShowFieldValue(Text5, PondHydroOutputEndMinutes(S(), C()), "####0");
     if (PondHydroOutputEndMinutes(S(), C()) != valueAtFocus_) settingsChanged_ = true;
   };
   Command1.Click = [this] { WriteFile(); };
@@ -390,8 +390,7 @@ void HydroOutputForm::LayOutItems() {
 }
 
 void HydroOutputForm::ShowEndTime() {
-  Text5.SetText(FormatNumberPadded(PondHydroOutputEndMinutes(S(), C()), "####0"));
-  RightAlignTextBox(Text5);
+  print::ShowFieldValue(Text5, PondHydroOutputEndMinutes(S(), C()), "####0");
 }
 
 void HydroOutputForm::FileOutputOn() {

@@ -22,6 +22,7 @@
 #include "model/settings_record.h"
 #include "model/shell_state.h"
 #include "platform/runtime/paths.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "ui/pond/catchment_services.h"
 #include "ui/pond/input_screen_parts.h"
@@ -172,8 +173,7 @@ void ZikeInKeiForm::Hyoji() {
   Label23.SetVisible(!last);
   Text1.SetVisible(!last);
   if (!last) {
-    Text1.SetText(FormatNumberPadded(PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn), "###0"));
-    RightAlignTextBox(Text1);
+    print::ShowFieldValue(Text1, PondDownstreamArrivalMinutes(CurrentStage, CurrentColumn), "###0");
   }
 }
 

@@ -277,7 +277,7 @@ TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
   Open(ui, [&](HfvForm& f) {
     TypeCell(ui, f.fa, 2, 1, "10.12345");
     EXPECT_EQ(Cell(f.fa, 2, 1), "10.123");
-    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 10.123);
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 10.12345);
     EXPECT_EQ(f.fa.Col(), 2);
     TypeCell(ui, f.fa, 2, 2, "150");
     EXPECT_EQ(f.fa.Row(), 3);
@@ -308,6 +308,28 @@ TEST_F(HfvTest, CellCommitStoresReadsBackAndChecksTheLevels) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n下段オリフィスの敷高(10m)と\r\n同じ値を入力のこと",
                                         "水位の入力{H(i)>=H(i-1)}が間違っています"}));
   EXPECT_EQ(ui.BeepCount(), 1);
+}
+
+// A level or area finer than its cell shows is stored as typed, and it stays when another cell is
+// stored (the table is read back from the grid), when the grid is clicked, and when its cell is
+// opened and closed without an edit.
+TEST_F(HfvTest, ACellKeepsTheValueTypedFinerThanItShows) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](HfvForm& f) {
+    TypeCell(ui, f.fa, 2, 1, "10.6665");
+    TypeCell(ui, f.fa, 2, 2, "200.6665");
+    EXPECT_EQ(Cell(f.fa, 2, 1), "10.667");
+    EXPECT_EQ(Cell(f.fa, 2, 2), "200.667");
+    TypeCell(ui, f.fa, 3, 2, "300");
+    ui.Click(f.fa);
+    f.fa.Select(2, 1);
+    ui.Focus(f.fa);
+    ui.DblClick(f.fa);
+    ui.Press(vb::vbKeyReturn);
+  });
+  EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 2), 10.6665);
+  EXPECT_DOUBLE_EQ(model::PondHfvArea(1, 1, 2), 200.6665);
+  EXPECT_DOUBLE_EQ(model::PondHfvArea(1, 1, 3), 300);
 }
 
 // Letters, a negative area and a number no cell can show are refused and the row keeps its

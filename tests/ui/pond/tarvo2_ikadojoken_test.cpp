@@ -512,3 +512,52 @@ TEST_F(Tarvo2IkadojokenTest, NextLeadsOnByDesignKindAndGuideline) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row deleted with an edit of its cell left open: the edit belongs to the deleted row, and the
+// row that moves up keeps its own value (an editor opened by Escape, by a key typed without Enter,
+// or on the cell's text and left as it was).
+TEST_F(Tarvo2IkadojokenTest, ARowDeletedWithAnOpenEditKeepsTheRowsThatMoveUp) {
+  struct Case {
+    const char* name;
+    std::function<void(vb::ScreenDriver&, Tarvo2IkadojokenForm&)> edit;
+  };
+  const Case cases[] = {
+      {"cancelled by Escape", [](vb::ScreenDriver& ui, Tarvo2IkadojokenForm&) { ui.Press(vb::vbKeyEscape); }},
+      {"pending, typed without Enter", [](vb::ScreenDriver& ui, Tarvo2IkadojokenForm& f) { ui.Type(f.fa, "30"); }},
+      {"opened on its text", [](vb::ScreenDriver& ui, Tarvo2IkadojokenForm& f) { ui.DblClick(f.fa); }},
+  };
+  const double distances[] = {0, 10, 25, 45};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ValidReach();
+    for (long i = 1; i <= 4; ++i) {
+      PondChannelDistance(1, 1, 1, i) = distances[i - 1];
+      PondChannelSectionType(1, 1, 1, i) = 1;
+      PondChannelBedWidth(1, 1, 1, i) = 10;
+      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 3;
+      PondChannelBedSlope(1, 1, 1, i) = 500;
+      PondChannelRoughness(1, 1, 1, i) = 0.03F;
+    }
+    PondChannelSetOption(1, 1, 1) = 2;
+    PondChannelSectionCount(1, 1, 1) = 4;
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IkadojokenForm& f) {
+      ui.Focus(f.fa);
+      ui.Run([&] { f.fa.Select(3, 2); });
+      f.CurrentSectionRow = 3;
+      c.edit(ui, f);
+      f.CurrentSectionRow = 3;
+      ui.Click(f.Command9);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(3, 2)), "45.000");
+      ui.Focus(f.Text17);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(3, 2)), "45.000");
+    });
+    EXPECT_EQ(engine::ChannelSectionCount(), 3);
+    EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 2), 10);
+    EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 3), 45);
+  }
+}
+
+}  // namespace
