@@ -275,6 +275,10 @@ bool SsintoryoForm::Ssintoryokeisan() {
       loadMessage_ = InfilStopMessage(run.stop);
       loadBeep_ = InfilStopBeeps(run.stop);
     } else {
+      // a refused calculation leaves no earlier QD on the screen or for the menu's summary
+      InfilDesignQ = InfilDesignQLh = 0;
+      Label33.SetCaption("");
+      Label34.SetCaption("");
       ui::RefuseInput(InfilStopMessage(run.stop), InfilStopBeeps(run.stop));
     }
   }

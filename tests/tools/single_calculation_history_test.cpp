@@ -31,6 +31,8 @@
 #include "tools/kouzibaki.h"
 #include "tools/oorfis.h"
 #include "tools/single_menu_fixture.h"
+#include "tools/ssintoryo.h"
+#include "tools/ssintoshurui.h"
 #include "tools/z_sonota_keisan.h"
 #include "ui/options/gatomenu.h"
 #include "ui/pond/file_dialog.h"
@@ -54,6 +56,8 @@ struct ToolScreen {
   std::vector<Entry> entries;                                      // in the order they are typed
   std::vector<std::pair<vb::OptionButton*, vb::OptionButton*>> options;  // the case's, another
   Entry refused;                                                   // value: one the calculation refuses
+  // A refusal no field's value makes, and what puts the case back; the entry's when empty.
+  std::function<void(vb::ScreenDriver&)> refuse, putBack;
   std::vector<vb::Label*> results;                                 // none shows a figure after a refusal
   vb::CommandButton* compute = nullptr;
   vb::CommandButton* print = nullptr;  // to the maximised preview, back to the screen
@@ -204,6 +208,46 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
   };
 }
 
+// ---- the tools of the design infiltration, the sediment and the arrival time ----
+
+// The design infiltration of a trench from a typed a15: a new input, the test's kind with a15, the
+// calculation screen; its next button prints and goes to the save screen.
+void DesignInfiltration(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+  NewInputAndNoSave(ui);
+  ui.OnModal<tools::SsintoshuruiForm>([&ui](tools::SsintoshuruiForm& f) {
+    ui.Click(f.Option1);
+    ui.Click(f.Option4);  // a15 typed
+    ui.Focus(f.Text1);
+    ui.Retype(f.Text1, "0.5");
+    ui.Press(f.Text1, vb::vbKeyReturn);
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+  On<tools::SsintoryoForm>([](tools::SsintoryoForm& f) {
+    ToolScreen s;
+    s.form = &f;
+    s.entries = {{&f.Text17, "30", "40"},  {&f.Text5, "0.25", "0.3"},  {&f.Text6, "400", "500"},
+                 {&f.Text7, "0.6665", "0.6"}, {&f.Text8, "50", "60"},  {&f.Text9, "1.5", "2"},
+                 {&f.Text10, "10", "12"},  {&f.Text11, "0.9", "0.8"}, {&f.Text12, "0.95", "0.9"},
+                 {&f.Text13, "1.3", "1.2"}, {&f.Text14, "1", "1.2"},  {&f.Text15, "1", "1.5"},
+                 {&f.Text16, "2", "3"}};
+    s.options = {{&f.Option3, &f.Option4}};
+    // a cylinder without its diameter; the trench again with its width
+    s.refuse = [&f](vb::ScreenDriver& ui) { ui.Click(f.Option4); };
+    s.putBack = [&f](vb::ScreenDriver& ui) {
+      ui.Click(f.Option3);
+      ui.Focus(f.Text17);
+      ui.Retype(f.Text17, "30");
+      ui.Press(f.Text17, vb::vbKeyReturn);
+    };
+    s.results = {&f.Label33, &f.Label34};
+    s.compute = &f.Command2;
+    s.print = &f.Command21;
+    s.menu = &f.Command21;
+    return s;
+  })(ui, body);
+}
+
 const Tool kTools[] = {
     {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(1), true},
     {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(2), true},
@@ -271,6 +315,8 @@ const Tool kTools[] = {
        s.menu = &f.Command20;
        return s;
      })},
+    {"DesignInfiltration", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command13; }, {6},
+     DesignInfiltration, true},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
@@ -362,14 +408,20 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
       case History::RefusedThenBack:
         return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           ui.Click(*s.compute);
-          Enter(ui, *s.refused.box, s.refused.value);
+          if (s.refuse)
+            s.refuse(ui);
+          else
+            Enter(ui, *s.refused.box, s.refused.value);
           ui.ClearRecord();
           ui.Click(*s.compute);
           EXPECT_FALSE(ui.MessageTexts().empty()) << "the case is refused";
           for (const vb::Label* l : s.results)
             EXPECT_FALSE(l->EffectivelyVisible() && HasDigit(l->Caption()))
                 << NameOf(*l) << " shows \"" << l->Caption() << "\" after a refusal";
-          Enter(ui, *s.refused.box, s.refused.other);
+          if (s.putBack)
+            s.putBack(ui);
+          else
+            Enter(ui, *s.refused.box, s.refused.other);
           ui.ClearRecord();
         });
       case History::Reopened:
