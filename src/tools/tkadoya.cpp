@@ -312,12 +312,13 @@ bool TkadoyaForm::Tkadoyakeisan() {
   }
   DropArrivalResult();
   ArrivalKadoyaRound = 0;
+  // a refused calculation leaves no earlier tp beside the inputs it refused
+  Label19.SetCaption("");
   if (end == KadoyaEnd::Bracket) {
-    // The message is the whole answer: the labels keep what they showed, and nothing leaves.
+    // The message is the whole answer: the captions stay, and nothing leaves.
     RefuseArrivalEntry(kBracketMessage, true);
     return false;
   }
-  Label19.SetCaption("");
   if (end == KadoyaEnd::Impossible || end == KadoyaEnd::NoConvergence) {
     Label13.SetCaption("計算不可能");
     Label24.SetCaption("");

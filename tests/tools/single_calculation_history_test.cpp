@@ -33,6 +33,8 @@
 #include "tools/single_menu_fixture.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
+#include "tools/timeshurui.h"
+#include "tools/tkadoya.h"
 #include "tools/z_sonota_keisan.h"
 #include "ui/options/gatomenu.h"
 #include "ui/pond/file_dialog.h"
@@ -248,6 +250,29 @@ void DesignInfiltration(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> b
   })(ui, body);
 }
 
+// The Kadoya arrival time: the method chosen, then its screen.
+void KadoyaArrival(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+  ui.OnModal<tools::TimeshuruiForm>([&ui](tools::TimeshuruiForm& f) {
+    ui.Click(f.Option5);
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+  On<tools::TkadoyaForm>([](tools::TkadoyaForm& f) {
+    ToolScreen s;
+    s.form = &f;
+    s.entries = {{&f.Text2[0], "10", "12"}, {&f.Text4[0], "0.6665", "0.7"}, {&f.Text2[1], "30", "25"},
+                 {&f.Text4[1], "0.5", "0.45"}, {&f.Text1, "180", "200"},     {&f.Text5, "1000", "1100"},
+                 {&f.Text6, "10", "12"},       {&f.Text7, "3", "2"},         {&f.Text8, "4", "3"}};
+    s.options = {{&f.Option3, &f.Option4}, {&f.Option8, &f.Option7}, {&f.Option31, &f.Option30}};
+    s.refused = {&f.Text6, "-1000", "10"};  // the bracket of the intensity negative
+    s.results = {&f.Label19};
+    s.compute = &f.Command2;
+    s.print = &f.Command21;
+    s.menu = &f.Command4;
+    return s;
+  })(ui, body);
+}
+
 const Tool kTools[] = {
     {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(1), true},
     {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(2), true},
@@ -317,6 +342,7 @@ const Tool kTools[] = {
      })},
     {"DesignInfiltration", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command13; }, {6},
      DesignInfiltration, true},
+    {"KadoyaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1}, KadoyaArrival},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };

@@ -166,9 +166,9 @@ TEST_F(TkadoyaTest, ImpossibleShowsNoValue) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
-// A bracket that turns negative ends with its message: the labels keep what they showed, but no
+// A bracket that turns negative ends with its message: the captions stay, the earlier tp goes, no
 // result is handed on and nothing is recorded.
-TEST_F(TkadoyaTest, BracketKeepsTheLabels) {
+TEST_F(TkadoyaTest, BracketDropsTheResult) {
   struct Case {
     const char* what;
     vb::Integer standard;
@@ -186,7 +186,7 @@ TEST_F(TkadoyaTest, BracketKeepsTheLabels) {
       ui.Click(f.Command2);
       ASSERT_EQ(ui.MessageTexts().size(), 1u) << c.what;
       EXPECT_EQ(ui.MessageTexts()[0], "この降雨強度式は\r\n括弧の中が負の値になっています");
-      EXPECT_EQ(f.Label19.Caption(), " 41.0") << c.what;
+      EXPECT_EQ(f.Label19.Caption(), "") << c.what;
       EXPECT_EQ(f.Label13.Caption(), "洪水到達時間 tp") << c.what;
       EXPECT_EQ(f.Label24.Caption(), "(分)") << c.what;
       EXPECT_EQ(ArrivalKadoyaRound, 0) << c.what;
