@@ -350,6 +350,9 @@ TEST_F(SsintoryoTest, NextFollowsTheShownValuesAndStopsAtARefusal) {
   Open(ui, [&](SsintoryoForm& f) {
     ui.Click(f.Command2);
     EXPECT_EQ(CalcExecuted, 0);
+    // the earlier QD goes from the screen and from what the menu shows
+    EXPECT_EQ(T(f.Label33), "");
+    EXPECT_EQ(InfilDesignQ, 0);
     ui.ClearRecord();
     ui.Click(f.Command21);
     EXPECT_TRUE(f.Loaded());
