@@ -736,6 +736,7 @@ SimpleStop GkaninpForm::RunKind() {
   if (!storage && kind != 2) return SimpleStop::Silent;
   // The facility table's area total meets A only here, where A is entered.
   if (kind == 5 && RefusedInfiltrationFacilityRows()) {
+    ClearResults(SimpleStop::Silent);  // the refused table's figures are no one's
     lastStop_ = SimpleStop::Silent;
     return lastStop_;
   }

@@ -24,7 +24,10 @@
 #include "print/forms/kprinter.h"
 #include "tools/etsuryu_zeki.h"
 #include "tools/gkaninp.h"
+#include "tools/facility_grid_fixture.h"
 #include "tools/gkanshurui.h"
+#include "tools/gteigenryo.h"
+#include "tools/gteigenryos.h"
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
@@ -136,6 +139,37 @@ std::string FirstDifference(const Fingerprint& fresh, const Fingerprint& after) 
 
 bool HasDigit(const std::string& s) { return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
 
+// The facility grid a simple-method kind fills on its way: the cells typed, the screen as left, and
+// whether this visit passes through every typed cell (opened and Enter, no edit) before it leaves.
+struct Cell {
+  long row, col;
+  const char* text;
+};
+struct GridVisit {
+  bool passCells = false;
+  Texts screen;
+};
+GridVisit gridVisit;
+
+template <class F>
+void OnGrid(vb::ScreenDriver& ui, std::vector<Cell> cells) {
+  ui.OnModal<F>([&ui, cells](F& f) {
+    for (const Cell& c : cells) gridtest::Edit(ui, f, c.row, c.col, c.text);
+    if (gridVisit.passCells)
+      for (const Cell& c : cells) {
+        f.fa.Select(c.row, c.col);
+        ui.Focus(f.fa);
+        ui.Run([&f] { f.fa.DblClick(); });  // on the selected cell, wherever the mouse is
+        ui.Press(vb::vbKeyReturn);
+      }
+    gridVisit.screen = ScreenTexts(f);
+    ui.Click(f.Command21);
+    if (!f.Loaded()) return;
+    ADD_FAILURE() << f.Name() << " kept: " << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().back());
+    f.Unload();
+  });
+}
+
 // ---- the tools ----
 
 ToolScreen Spillway(tools::OverflowSizingForm& f, bool weir) {
@@ -178,11 +212,19 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
   return [kind](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
     NewInputAndNoSave(ui);
     ui.OnModal<tools::GkanshuruiForm>([&ui, kind](tools::GkanshuruiForm& f) {
-      ui.Click(kind == 1 ? f.Option1 : f.Option2);
+      vb::OptionButton* kinds[] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
+      ui.Click(*kinds[kind - 1]);
       if (kind == 1) ui.Click(f.Option7);  // off site
       ui.Click(f.Command21);
       if (f.Loaded()) f.Unload();
     });
+    // the combined storage after the volume, the infiltration facilities before it
+    if (kind == 4)
+      OnGrid<tools::GteigenryoForm>(ui, {{0, 1, "A"}, {0, 2, "2.0005"}, {0, 3, "500.0005"}, {0, 4, "0.0505"},
+                                         {1, 1, "B"}, {1, 2, "1.2"}, {1, 4, "0.02"}});
+    if (kind == 5)
+      OnGrid<tools::GteigenryosForm>(ui, {{0, 1, "A"}, {0, 2, "1.2345"}, {0, 3, "200.0005"}, {0, 4, "50"},
+                                          {1, 1, "B"}, {1, 2, "1"}, {1, 3, "100"}, {1, 4, "40"}});
     ui.OnModal<::ui::GatomenuForm>([&ui](::ui::GatomenuForm& f) {
       ui.Click(f.Command21);  // 印刷
       if (f.Loaded()) f.Unload();
@@ -193,9 +235,12 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
       s.entries = {{&f.Text2, "3.65", "4"},   {&f.Text3, "0.6665", "0.7"}, {&f.Text4, "5600", "5000"},
                    {&f.Text5, "35", "30"},    {&f.Text6, "3", "2"},        {&f.Text7, "5", "4"},
                    {&f.Text8, "420", "400"}};
-      if (kind == 1) {
+      if (kind != 2) {
         s.entries.insert(s.entries.end(), {{&f.Text9, "0.235", "0.3"}, {&f.Text10, "2", "1.25"}});
-        s.refused = {&f.Text9, "0", "0.235"};  // no allowable discharge: no maximum
+        if (kind == 5)
+          s.refused = {&f.Text2, "2", "3.65"};  // less than the facilities' areas
+        else
+          s.refused = {&f.Text9, "0", "0.235"};  // no allowable discharge: no maximum
       } else {
         s.entries.insert(s.entries.end(), {{&f.Text9, "500", "400"}, {&f.Text10, "0.01", "0.02"}});
         s.refused = {&f.Text10, "0.0000001", "0.01"};  // an infiltration that rounds to nothing
@@ -343,6 +388,8 @@ const Tool kTools[] = {
     {"DesignInfiltration", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command13; }, {6},
      DesignInfiltration, true},
     {"KadoyaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1}, KadoyaArrival},
+    {"SimpleKind4", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(4), true},
+    {"SimpleKind5", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(5), true},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
@@ -377,6 +424,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
   // goes back to the menu; what every place shows then.
   Fingerprint Visit(const Tool& tool, const std::function<void(vb::ScreenDriver&, ToolScreen&)>& inTool, bool typeCase = true) {
     Fingerprint fp;
+    gridVisit.screen.clear();
     vb::ScreenDriver ui;
     ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
       fp.toolPrint = DocTexts(k.Printer1.Doc());
@@ -398,6 +446,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
       fp.menuPrint = DocTexts(m.Printer2.Doc());
       ui.Click(m.Command21);
     });
+    fp.screen.insert(fp.screen.end(), gridVisit.screen.begin(), gridVisit.screen.end());
     return fp;
   }
   static void TypeCase(vb::ScreenDriver& ui, ToolScreen& s) {
@@ -459,8 +508,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
         Visit(other, {});
         return Visit(tool, {});
       }
-      case History::FocusPassed:
-        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+      case History::FocusPassed: {
+        gridVisit.passCells = true;
+        const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           ui.Click(*s.compute);
           std::vector<vb::Control*> order(s.form->Controls().begin(), s.form->Controls().end());
           std::stable_sort(order.begin(), order.end(),
@@ -470,6 +520,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           ui.Focus(*s.compute);
           ui.ClearRecord();
         });
+        gridVisit.passCells = false;
+        return fp;
+      }
     }
     return Visit(tool, {});
   }
