@@ -289,10 +289,8 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   RecordedRainMinutes = static_cast<Single>(PondRecordedRainRows(s, c)) * PondRecordedRainPitch(s, c);
   // no allowable discharge: the calculation's meaning of "no limit" is 100
   if (PondAllowableDischarge(s, c) <= 0) PondAllowableDischarge(s, c) = 100;
-  if (PondRainWaveform(s, c) != 5)
-    PondRainStepMinutes(s, c) = PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
-  else  // recorded rainfall is held at the step it was last spread to
-    PondRainStepMinutes(s, c) = PondRainSeriesStep(s, c) > 0 ? PondRainSeriesStep(s, c) : dt;
+  // recorded rainfall is spread again at this run's step below, whichever field set the step
+  PondRainStepMinutes(s, c) = PondRainWaveform(s, c) != 5 && PondArrivalTime(s, c) != 0 ? PondArrivalTime(s, c) : dt;
   NegativeIntensityWarning = 0;
 
   // 8. sizing
@@ -330,6 +328,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
     HyetographBlocks = RainStepCount;
     EnsureSteps(PondIntensitySeries, RainStepCount + 1);
     EnsureSteps(PondRainSeries, RainStepCount + 1);
+    if (PondRainSeriesStep(s, c) > 0 && PondRainSeriesStep(s, c) != dt) model::BuildPondRainSeries(s, c);
     for (long i = 1; i <= PondIntensitySeries.UBound(3); ++i) PondIntensitySeries(s, c, i) = 0;
     HyetographPeak = 0;
     for (long i = 1; i <= RainStepCount; ++i) {

@@ -58,6 +58,7 @@ void BuildRecordedRainStepLabels();
 void BuildRecordedRainStepLabels(long count);
 void ConvertOldRecordedRainSeries();
 void BuildPondRainSeries();  // with the recorded-rainfall magnification (bodies from 3.3)
+void BuildPondRainSeries(vb::Integer s, vb::Integer c);  // the same for one pond, at the current step
 // The row count of the current pond's recorded rainfall without its trailing rows of no rain (all
 // rows kept when every one is 0), as every body reader leaves it.
 void DropTrailingZeroRecordedRainRows();

@@ -256,10 +256,12 @@ void ConvertOldRecordedRainSeries() {
   PondRainSeriesStep(s, c) = dt;
 }
 
-void BuildPondRainSeries() {
-  const Integer s = CurrentStage, c = CurrentColumn;
-  DropTrailingZeroRecordedRainRows();
-  const Integer rows = PondRecordedRainRows(s, c);
+void BuildPondRainSeries() { BuildPondRainSeries(CurrentStage, CurrentColumn); }
+
+void BuildPondRainSeries(Integer s, Integer c) {
+  Integer rows = PondRecordedRainRows(s, c);
+  DropTrailingZeroRows(PondRecordedRain, s, c, rows);
+  PondRecordedRainRows(s, c) = rows;
   const Single pitch = PondRecordedRainPitch(s, c);
   const Single dt = TimeStepMinutes;
   ClearCellSteps(PondRainSeries, s, c);

@@ -510,9 +510,10 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
   // The step typed on the main window, the same step set on the input screen (its field stores it,
   // the chain's return computes) and the file read at that step compute alike: a lateral pond's
   // entered channel inflow stands at arrival-time pitches and is routed at its own times at any
-  // step. A step other than the file's that divides the arrival time, the larger the cheaper; the
-  // file as a save writes it, so that all three are read from a body.
-  if (model::DesignMode == 1) {
+  // step, and a recorded rain is spread from its rows at the run's step. A step other than the
+  // file's that divides the arrival time, the larger the cheaper; the file as a save writes it, so
+  // that all three are read from a body.
+  {
     const std::string name = "step_" + file.name;
     const fs::path copy = fs::path(data_) / name;
     fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + file.name, copy, fs::copy_options::overwrite_existing);
@@ -529,7 +530,10 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
     for (int j = 2; j <= 12 && other == 0; ++j)
       if (takes(t / j)) other = t / j;
     if (other == 0 && takes(dt / 2)) other = dt / 2;
-    if (model::IsLateralPond(s, c) && model::PondChannelInflowMethod(s, c) >= 2 && other != 0) {
+    const bool enteredInflow =
+        model::DesignMode == 1 && model::IsLateralPond(s, c) && model::PondChannelInflowMethod(s, c) >= 2;
+    const bool recordedRain = model::PondRainWaveform.Contains(s, c) && model::PondRainWaveform(s, c) == 5;
+    if ((enteredInflow || recordedRain) && other != 0) {
       ui.ClearRecord();
       TypeStep(ui, m, other);
       Fingerprint window = Take(name);
@@ -543,13 +547,18 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
       std::ofstream(copy, std::ios::binary) << bytes;
       OpenFile(ui, m, name);
       Fingerprint read = Take(name);
+      // Left alone: the channel sections' perimeters are a run's work values, not a figure.
       for (Fingerprint* f : {&window, &screen, &read})
-        for (const char* part : {"PondDataVersion", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne"})
+        for (const char* part : {"PondDataVersion", "PondDischargeLevelSteps", "PondHfvRecalcRowsPlusOne",
+                                 "PondSectionWorkS2"})
           f->parts.erase(part);
       const std::string at = ", Δt " + model::FormatNumberPadded(other, "##0.0") + " for " +
                              model::FormatNumberPadded(dt, "##0.0");
       EXPECT_EQ(FirstDifference(read, window), "") << file.name << at << ": typed on the main window";
-      EXPECT_EQ(FirstDifference(read, screen), "") << file.name << at << ": set on the input screen";
+      // A TARVO1 pond's step is compared as typed on the window only: its input screen's field
+      // alone keeps the step count the file was read with.
+      if (model::DesignMode == 1)
+        EXPECT_EQ(FirstDifference(read, screen), "") << file.name << at << ": set on the input screen";
     }
   }
 
