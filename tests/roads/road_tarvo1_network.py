@@ -214,10 +214,38 @@ class Road(roadlib.Checks):
         p.enter_cell("hfv", "fa", 1, 2, pond["pond_area"])
         p.enter_cell("hfv", "fa", 2, 1, TOP)
         p.enter_cell("hfv", "fa", 2, 2, pond["pond_area"])
+        if not getattr(self, "row_delete_probed", False):
+            self.row_delete_probed = True
+            self.row_deleted_after_a_cancelled_edit(pond)
         p.screenshot(f"{pond['name']}-hfv")
         self.next_screen("hfv", "fileout")
         self.save_pond(pond)
         self.leave_chain()
+
+    def row_deleted_after_a_cancelled_edit(self, pond):
+        """A row typed above the top row, the top row's level cell clicked and the edit cancelled
+        with Escape, the top row deleted: the row that moves up keeps its own level and area, not
+        the cancelled edit's; then the top row typed back as it was."""
+        p = self.p
+
+        def row(pic, r):
+            f = pic.forms.get("hfv")
+            cells = f.cells.get("fa", {}) if f else {}
+            return tuple(cells[(r, c)][1].strip() if (r, c) in cells else "" for c in (1, 2))
+
+        p.enter_cell("hfv", "fa", 3, 1, TOP + 1)
+        p.enter_cell("hfv", "fa", 3, 2, pond["pond_area"])
+        above = row(p.settled(), 3)
+        rect, _ = p.cell("hfv", "fa", 2, 1)
+        p.click_at(rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+        p.key("Escape")
+        p.click("hfv", "Command9")   # 一行削除
+        p.wait("the top row deleted", lambda pic: row(pic, 3) == ("", ""))
+        after = row(p.settled(), 2)
+        self.check("a row deleted after a cancelled edit: the row that moves up keeps its values",
+                   after == above, f"row 2 shows {after}, the row that moved up was {above}")
+        p.enter_cell("hfv", "fa", 2, 1, TOP)
+        p.enter_cell("hfv", "fa", 2, 2, pond["pond_area"])
 
     def pond_path(self, pond):
         return os.path.join(self.data, pond["name"].lower() + ".dat")
