@@ -547,7 +547,6 @@ class Road:
             inserted(3, lambda: self.cell(F, "fa", 2, 1, "X10"))()
 
         weir = lambda length: (lambda: p.enter_field("Tarvo2Isekijoken", "Text1", length))
-        t0 = time.monotonic()
         self.enter_pond(case, first=False, at_channel=irregular)
         typed = self.pond_values(self.values_page(30))
         p.screenshot("weir-length-typed")
@@ -560,7 +559,6 @@ class Road:
         self.check(longer != typed, "the longer weir changes the figures", f"{typed} both")
         self.check(back == typed, "the weir length changed and back: the figures of the length typed",
                    f"{typed} typed, {back} after the change and back")
-        print(f"the weir length changed and back: {time.monotonic() - t0:.0f} s", flush=True)
 
     def menu(self, key):
         """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
