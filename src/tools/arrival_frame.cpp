@@ -74,6 +74,8 @@ void MarkArrivalResultStale() { ArrivalResultCurrent = 0; }
 void DropArrivalResult() {
   ArrivalResultCurrent = 0;
   ArrivalTimeMinutes = 0;
+  // nor for the menu's summary and its preview
+  LastArrivalTime = 0;
   if (ArrivalMethod == 5) ArrivalKadoyaRound = 0;
 }
 

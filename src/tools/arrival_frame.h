@@ -35,7 +35,7 @@ void StoreArrivalInput(T& slot, T value) {
   if (slot != value) MarkArrivalResultStale();
   slot = value;
 }
-// A calculation that did not complete: no t is left to hand over or print.
+// A calculation that did not complete: no t is left to hand over, summarise or print.
 void DropArrivalResult();
 // A completed calculation with t (minutes): LastArrivalTime, the record "Time.$dt" (a failed
 // write is told, the result stays), SkipNextRefresh and the result current.

@@ -139,8 +139,12 @@ void ArrivalReachGrid::Fill() {
 
 void ArrivalReachGrid::BlankAfterCount() {
   const long n = std::clamp<long>(ArrivalReachCount, 0, kArrivalReaches);
-  for (Long r = n; r <= kLastRow; ++r)
-    for (Long col = 1; col <= LastCol(); ++col) p_.grid->SetTextMatrix(r, col, "");
+  for (Long r = n; r <= kLastRow; ++r) {
+    // a reach begun but not complete shows what it holds
+    bool empty = true;
+    for (Long col = 1; col <= LastCol(); ++col) empty = empty && Value(r + 1, col) == 0;
+    for (Long col = 1; col <= LastCol(); ++col) p_.grid->SetTextMatrix(r, col, empty ? vb::String() : Shown(r + 1, col));
+  }
 }
 
 bool ArrivalReachGrid::StoreCell(Long row, Long col, bool) {

@@ -29,7 +29,7 @@ class ArrivalReachGrid {
   void Layout();
   // Reaches 1 to the count into their rows.
   void Fill();
-  // The rows of the reaches after the count emptied.
+  // The rows of the empty reaches after the count blank.
   void BlankAfterCount();
   // An edit still open goes into its cell.
   void CommitOpenEdit();

@@ -183,6 +183,8 @@ bool ArrivalReachScreen::Calculate(bool tellEmpty) {
   Label17.SetCaption(FormatNumberPadded(ArrivalInflowMinutes, "##0.0"));
   Label18.SetCaption(FormatNumberPadded(ArrivalFlowMinutes, "##0.0"));
   Label19.SetCaption(FormatNumberPadded(ArrivalTimeMinutes, "##0.0"));
+  // The grid shows the reaches computed as an opening does, whatever the count was before.
+  grid_.BlankAfterCount();
   CompleteArrivalCalculation(ArrivalTimeMinutes);
   return true;
 }

@@ -227,7 +227,8 @@ void FutoryuKeisanForm::WireTable() {
     CurrentSectionColumn = static_cast<Integer>(fa.Col());
     typed(keyAscii);
   };
-  // A double click opens the panel on the row; the clicked cell is stored and shown again.
+  // A double click opens the panel on the row; the clicked cell is shown again, not stored from
+  // its rounded text.
   fa.DblClick = [this] {
     const Long row = fa.Row(), col = fa.Col();
     if (row < 1 || col < 1) return;
@@ -235,7 +236,7 @@ void FutoryuKeisanForm::WireTable() {
     Frame5.ZOrder(0);
     Label34.SetCaption("No." + std::to_string(row));
     StoreOpenEdit();
-    StoreCell(row, col);
+    PutCell(row, col);
     CurrentSection = static_cast<Integer>(row);
     FillPanelByShape();
     fa.SetCol(1);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "tools/etsuryu_zeki.h"
+#include "tools/futoryu_keisan.h"
 #include "tools/gkaninp.h"
 #include "tools/facility_grid_fixture.h"
 #include "tools/gkanshurui.h"
@@ -37,7 +39,10 @@
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
 #include "tools/timeshurui.h"
+#include "tools/tdoken.h"
 #include "tools/tkadoya.h"
+#include "tools/truciha.h"
+#include "tools/ttokraben.h"
 #include "tools/z_sonota_keisan.h"
 #include "ui/options/gatomenu.h"
 #include "ui/pond/file_dialog.h"
@@ -51,19 +56,46 @@ using Texts = std::vector<std::string>;
 
 // A field of the case: its box, the text of the case and another accepted one.
 struct Entry {
-  vb::TextBox* box;
+  vb::TextBox* box = nullptr;
   std::string value, other;
 };
+
+// A cell of the case in a grid of the screen, typed as a user does: its first key opens the editor.
+struct CellEntry {
+  vb::FlexGrid* grid = nullptr;
+  long row, col;
+  std::string value, other;
+};
+
+// Focus passing through a cell: opened on it and closed by Enter, no edit.
+void PassCell(vb::ScreenDriver& ui, vb::FlexGrid& g, long row, long col) {
+  g.Select(row, col);
+  ui.Focus(g);
+  ui.Run([&g] { g.DblClick(); });  // on the selected cell, wherever the mouse is
+  ui.Press(vb::vbKeyReturn);
+}
+
+void EnterCell(vb::ScreenDriver& ui, const CellEntry& c, const std::string& text) {
+  c.grid->Select(c.row, c.col);
+  ui.Focus(*c.grid);
+  ui.Type(*c.grid, text.substr(0, 1));
+  if (text.size() > 1) ui.Type(text.substr(1));
+  ui.Press(vb::vbKeyReturn);
+}
 
 // What a history does on a tool's screen, filled by the tool for its own screen.
 struct ToolScreen {
   vb::Form* form = nullptr;
   std::vector<Entry> entries;                                      // in the order they are typed
+  std::vector<CellEntry> cells;                                    // typed after the fields
   std::vector<std::pair<vb::OptionButton*, vb::OptionButton*>> options;  // the case's, another
   Entry refused;                                                   // value: one the calculation refuses
-  // A refusal no field's value makes, and what puts the case back; the entry's when empty.
+  // A refusal no field's value makes, and what puts the case back; the entry's when empty. A tool
+  // with neither refuses nothing its fields take.
   std::function<void(vb::ScreenDriver&)> refuse, putBack;
   std::vector<vb::Label*> results;                                 // none shows a figure after a refusal
+  // After focus passed through the cells and then the fields: closes what a cell's pass opened.
+  std::function<void(vb::ScreenDriver&)> passed;
   vb::CommandButton* compute = nullptr;
   vb::CommandButton* print = nullptr;  // to the maximised preview, back to the screen
   vb::CommandButton* menu = nullptr;   // back to the menu with the results
@@ -156,12 +188,7 @@ void OnGrid(vb::ScreenDriver& ui, std::vector<Cell> cells) {
   ui.OnModal<F>([&ui, cells](F& f) {
     for (const Cell& c : cells) gridtest::Edit(ui, f, c.row, c.col, c.text);
     if (gridVisit.passCells)
-      for (const Cell& c : cells) {
-        f.fa.Select(c.row, c.col);
-        ui.Focus(f.fa);
-        ui.Run([&f] { f.fa.DblClick(); });  // on the selected cell, wherever the mouse is
-        ui.Press(vb::vbKeyReturn);
-      }
+      for (const Cell& c : cells) PassCell(ui, f.fa, c.row, c.col);
     gridVisit.screen = ScreenTexts(f);
     ui.Click(f.Command21);
     if (!f.Loaded()) return;
@@ -295,27 +322,110 @@ void DesignInfiltration(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> b
   })(ui, body);
 }
 
-// The Kadoya arrival time: the method chosen, then its screen.
-void KadoyaArrival(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
-  ui.OnModal<tools::TimeshuruiForm>([&ui](tools::TimeshuruiForm& f) {
-    ui.Click(f.Option5);
-    ui.Click(f.Command21);
-    if (f.Loaded()) f.Unload();
-  });
-  On<tools::TkadoyaForm>([](tools::TkadoyaForm& f) {
-    ToolScreen s;
-    s.form = &f;
-    s.entries = {{&f.Text2[0], "10", "12"}, {&f.Text4[0], "0.6665", "0.7"}, {&f.Text2[1], "30", "25"},
-                 {&f.Text4[1], "0.5", "0.45"}, {&f.Text1, "180", "200"},     {&f.Text5, "1000", "1100"},
-                 {&f.Text6, "10", "12"},       {&f.Text7, "3", "2"},         {&f.Text8, "4", "3"}};
-    s.options = {{&f.Option3, &f.Option4}, {&f.Option8, &f.Option7}, {&f.Option31, &f.Option30}};
-    s.refused = {&f.Text6, "-1000", "10"};  // the bracket of the intensity negative
-    s.results = {&f.Label19};
-    s.compute = &f.Command2;
-    s.print = &f.Command21;
-    s.menu = &f.Command4;
+// An arrival time: the method chosen on the method screen (1 to 5, as its options), then its screen.
+template <class F>
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> Arrival(int method,
+                                                                                std::function<ToolScreen(F&)> describe) {
+  return [method, describe](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+    ui.OnModal<tools::TimeshuruiForm>([&ui, method](tools::TimeshuruiForm& f) {
+      vb::OptionButton* methods[] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
+      ui.Click(*methods[method - 1]);
+      ui.Click(f.Command21);
+      if (f.Loaded()) f.Unload();
+    });
+    On<F>(describe)(ui, body);
+  };
+}
+
+// The buttons of every method screen: 計算実行, 印刷 to the maximised preview, ﾒﾆｭｰ.
+template <class F>
+ToolScreen ArrivalButtons(F& f) {
+  ToolScreen s;
+  s.form = &f;
+  s.compute = &f.Command2;
+  s.print = &f.Command21;
+  s.menu = &f.Command4;
+  return s;
+}
+
+ToolScreen KadoyaArrival(tools::TkadoyaForm& f) {
+  ToolScreen s = ArrivalButtons(f);
+  s.entries = {{&f.Text2[0], "10", "12"}, {&f.Text4[0], "0.6665", "0.7"}, {&f.Text2[1], "30", "25"},
+               {&f.Text4[1], "0.5", "0.45"}, {&f.Text1, "180", "200"},     {&f.Text5, "1000", "1100"},
+               {&f.Text6, "10", "12"},       {&f.Text7, "3", "2"},         {&f.Text8, "4", "3"}};
+  s.options = {{&f.Option3, &f.Option4}, {&f.Option8, &f.Option7}, {&f.Option31, &f.Option30}};
+  s.refused = {&f.Text6, "-1000", "10"};  // the bracket of the intensity negative
+  s.results = {&f.Label19};
+  return s;
+}
+
+// The PWRI formula: every value its fields take is computed, so it refuses none.
+ToolScreen PwriArrival(tools::TdokenForm& f) {
+  ToolScreen s = ArrivalButtons(f);
+  s.entries = {{&f.Text1, "1500.005", "1200"}, {&f.Text2, "10.005", "12"}};
+  s.options = {{&f.Option4, &f.Option3}};
+  s.results = {&f.Label12, &f.Label6, &f.Label19, &f.Label11, &f.Label14};
+  return s;
+}
+
+// A reach screen: t1 finer than its box and two reaches of `reaches` (a row's cells from column 1);
+// refused when every reach is deleted, unless `refusedCell` (typed there) refuses the case.
+std::function<ToolScreen(tools::ArrivalReachScreen&)> ReachArrival(std::vector<std::vector<std::pair<const char*, const char*>>> reaches,
+                                                                   std::optional<CellEntry> refusedCell = {}) {
+  return [reaches, refusedCell](tools::ArrivalReachScreen& f) {
+    ToolScreen s = ArrivalButtons(f);
+    s.entries = {{&f.Text1, "5.5", "7"}};  // three characters: a half its box rounds away
+    for (size_t r = 0; r < reaches.size(); ++r)
+      for (size_t c = 0; c < reaches[r].size(); ++c)
+        s.cells.push_back({&f.fa, static_cast<long>(r), static_cast<long>(c + 1), reaches[r][c].first, reaches[r][c].second});
+    if (refusedCell) {
+      CellEntry refused = *refusedCell;
+      refused.grid = &f.fa;
+      s.refuse = [refused](vb::ScreenDriver& ui) { EnterCell(ui, refused, refused.value); };
+      s.putBack = [refused](vb::ScreenDriver& ui) { EnterCell(ui, refused, refused.other); };
+    } else {
+      s.refuse = [&f, n = reaches.size()](vb::ScreenDriver& ui) {
+        f.fa.Select(0, 1);
+        ui.MouseUp(f.fa, vb::vbLeftButton, 0, 0, 0);  // the first reach is the current one
+        for (size_t i = 0; i < n; ++i) ui.Click(f.Command9);
+      };
+      s.putBack = [cells = s.cells](vb::ScreenDriver& ui) {
+        for (const CellEntry& c : cells) EnterCell(ui, c, c.value);
+      };
+    }
+    s.results = {&f.Label12, &f.Label17, &f.Label18, &f.Label19};
     return s;
-  })(ui, body);
+  };
+}
+
+// The non-uniform flow of three rectangular sections; each opening starts from no sections. Its
+// table holds inputs only, the profile goes to the print: no result shows on the screen.
+ToolScreen NonUniformFlow(tools::FutoryuKeisanForm& f) {
+  ToolScreen s;
+  s.form = &f;
+  s.entries = {{&f.Text1, "3", "4"}, {&f.Text4, "1.005", "1.2"}};
+  const char* sections[3][7] = {{"0", "10", "0.03005", "20.0005", "10.0005", "3", "3"},
+                                {"100.0005", "10.1005", "0.03", "20", "10", "3.0005", "3"},
+                                {"200.5", "10.2", "0.03", "20", "10", "3", "3"}};
+  const char* others[7] = {"", "9.95", "0.035", "22", "12", "3.5", "3.5"};
+  for (long r = 1; r <= 3; ++r)
+    for (long c = 2; c <= 8; ++c)
+      s.cells.push_back({&f.fa, r, c, sections[r - 1][c - 2], c == 2 ? std::to_string(100 * r - 50) : others[c - 2]});
+  s.options = {{&f.Option3, &f.Option4}, {&f.Option1, &f.Option2}};
+  // a level bed has no normal depth to start from
+  const CellEntry beds[2] = {{&f.fa, 2, 3, "10", "10.1005"}, {&f.fa, 3, 3, "10", "10.2"}};
+  s.refuse = [beds](vb::ScreenDriver& ui) {
+    for (const CellEntry& c : beds) EnterCell(ui, c, c.value);
+  };
+  s.putBack = [beds](vb::ScreenDriver& ui) {
+    for (const CellEntry& c : beds) EnterCell(ui, c, c.other);
+  };
+  // a double click on a cell opens the section panel, whose fields the pass goes through too
+  s.passed = [&f](vb::ScreenDriver& ui) { ui.Click(f.Command2); };
+  s.compute = &f.Command21;  // computes and shows the preview
+  s.print = &f.Command21;
+  s.menu = &f.Command20;
+  return s;
 }
 
 const Tool kTools[] = {
@@ -387,7 +497,23 @@ const Tool kTools[] = {
      })},
     {"DesignInfiltration", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command13; }, {6},
      DesignInfiltration, true},
-    {"KadoyaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1}, KadoyaArrival},
+    {"KadoyaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
+     Arrival<tools::TkadoyaForm>(5, KadoyaArrival)},
+    {"UniformVelocityArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
+     Arrival<tools::TtokrabenForm>(1, ReachArrival({{{"100.005", "120"}, {"1.15", "1.2"}},
+                                                    {{"250.5", "200"}, {"0.6665", "0.7"}}}))},
+    {"KravenArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
+     Arrival<tools::TtokrabenForm>(2, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}},
+                                                    {{"500.5", "600"}, {"2.0005", "8"}}}))},
+    // a reach without a fall before the last one has no Rziha time
+    {"RzihaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
+     Arrival<tools::TrucihaForm>(3, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}, {"1", "2"}},
+                                                  {{"500.5", "600"}, {"2.0005", "8"}, {"2", "1"}}},
+                                                 CellEntry{nullptr, 0, 2, "0", "10.005"}))},
+    {"PwriArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
+     Arrival<tools::TdokenForm>(4, PwriArrival)},
+    {"NonUniformFlow", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command17; }, {},
+     On<tools::FutoryuKeisanForm>(NonUniformFlow), true},
     {"SimpleKind4", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(4), true},
     {"SimpleKind5", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(5), true},
 };
@@ -453,6 +579,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
     for (auto& [chosen, other] : s.options) ui.Click(*chosen);
     for (const Entry& e : s.entries)
       if (e.box->Visible()) Enter(ui, *e.box, e.value);
+    for (const CellEntry& c : s.cells) EnterCell(ui, c, c.value);
   }
 
   Fingerprint After(const Tool& tool, History h) {
@@ -465,6 +592,11 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
             Enter(ui, *e.box, e.other);
             ui.Click(*s.compute);
             Enter(ui, *e.box, e.value);
+          }
+          for (const CellEntry& c : s.cells) {
+            EnterCell(ui, c, c.other);
+            ui.Click(*s.compute);
+            EnterCell(ui, c, c.value);
           }
           ui.ClearRecord();
         });
@@ -483,6 +615,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
       case History::RefusedThenBack:
         return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           ui.Click(*s.compute);
+          if (!s.refuse && !s.refused.box) return;
           if (s.refuse)
             s.refuse(ui);
           else
@@ -512,11 +645,13 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
         gridVisit.passCells = true;
         const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           ui.Click(*s.compute);
+          for (const CellEntry& c : s.cells) PassCell(ui, *c.grid, c.row, c.col);
           std::vector<vb::Control*> order(s.form->Controls().begin(), s.form->Controls().end());
           std::stable_sort(order.begin(), order.end(),
                            [](const vb::Control* a, const vb::Control* b) { return a->TabIndex() < b->TabIndex(); });
           for (vb::Control* c : order)
             if (dynamic_cast<vb::TextBox*>(c) && c->EffectivelyVisible() && c->EffectivelyEnabled()) ui.Focus(*c);
+          if (s.passed) s.passed(ui);
           ui.Focus(*s.compute);
           ui.ClearRecord();
         });
@@ -536,7 +671,8 @@ TEST_P(SingleCalculationHistory, EveryHistoryGivesTheFreshFigures) {
   const Fingerprint fresh = After(tool, History::Fresh);
   ASSERT_FALSE(fresh.toolPrint.empty()) << "the tool printed";
   ASSERT_FALSE(fresh.menuPrint.empty()) << "the menu's preview";
-  ASSERT_TRUE(std::any_of(fresh.summary.begin(), fresh.summary.end(), HasDigit)) << "the menu's summary";
+  if (!tool.summaryRows.empty())
+    ASSERT_TRUE(std::any_of(fresh.summary.begin(), fresh.summary.end(), HasDigit)) << "the menu's summary";
   for (History h : {History::InputsBack, History::OptionsBack, History::RefusedThenBack, History::Reopened,
                     History::AfterAnother, History::FocusPassed, History::Fresh}) {
     SCOPED_TRACE(NameOf(h));

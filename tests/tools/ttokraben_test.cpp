@@ -162,6 +162,50 @@ TEST_F(TtokrabenTest, RefusalsOfTheInflowTimeAndOfTheReaches) {
   EXPECT_EQ(ArrivalTimeMinutes, 0);
 }
 
+// Every reach deleted after a calculation: the screen, and the menu's summary and preview that
+// read the last time, have no t.
+TEST_F(TtokrabenTest, ARefusedCalculationLeavesNoTime) {
+  Reach(1, 100, 1);
+  vb::ScreenDriver ui;
+  Open(ui, [&](TtokrabenForm& f) {
+    EXPECT_EQ(T(f.Label19), "1.7");
+    EXPECT_FLOAT_EQ(LastArrivalTime, 1.7f);
+    GridCurrentRow = 1;
+    ui.Click(f.Command9);
+    ui.ClearRecord();
+    ui.Click(f.Command2);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"距離と流速または標高差を\r\n少なくとも１つは入力のこと"}));
+    EXPECT_EQ(T(f.Label19), "");
+  });
+  EXPECT_EQ(ArrivalTimeMinutes, 0);
+  EXPECT_EQ(LastArrivalTime, 0);
+}
+
+// A calculation shows the reaches it computed, as an opening does: the fresh list's empty reaches
+// past the count blank, a reach begun past it keeps what it holds.
+TEST_F(TtokrabenTest, ACalculationBlanksOnlyTheEmptyReachesPastTheCount) {
+  ArrivalReachLength(3) = 50;
+  vb::ScreenDriver ui;
+  Open(ui, [&](TtokrabenForm& f) {
+    EXPECT_EQ(Cell(f, 4, 1), "0.00");  // the fresh list of 50
+    EditCell(ui, f, 0, 1, "100");
+    EditCell(ui, f, 0, 2, "1");
+    ui.Click(f.Command2);
+    EXPECT_EQ(ArrivalReachCount, 1);
+    EXPECT_EQ(T(f.Label19), "1.7");
+    EXPECT_EQ(Cell(f, 1, 1), "");
+    EXPECT_EQ(Cell(f, 2, 1), "50.00");
+    EXPECT_EQ(Cell(f, 2, 2), "0.00");
+    EXPECT_EQ(Cell(f, 4, 1), "");
+  });
+  // Opened again: the same grid.
+  Open(ui, [&](TtokrabenForm& f) {
+    EXPECT_EQ(Cell(f, 1, 1), "");
+    EXPECT_EQ(Cell(f, 2, 1), "50.00");
+    EXPECT_EQ(Cell(f, 4, 1), "");
+  });
+}
+
 TEST_F(TtokrabenTest, LeavingForwardHandsOverTheCurrentResult) {
   struct Case {
     vb::Integer caller, context, print, preview;
@@ -344,7 +388,7 @@ TEST_F(TtokrabenTest, ClipboardCopyCutAndPaste) {
     Menu(ui, f, "貼り付け(&P)");
     EXPECT_EQ(ui.MessageTexts(), (Strings{"貼り付ける区間は50までです\r\n貼り付けできません"}));
     EXPECT_DOUBLE_EQ(ArrivalReachLength(46), 0);
-    EXPECT_EQ(Cell(f, 45, 1), "0.00");  // as the fresh list of 50 showed it
+    EXPECT_EQ(Cell(f, 45, 1), "");  // as the activation's calculation left it: an empty reach past the count
     // Cut: values to 0, shown again within the count.
     f.fa.Select(3, 1, 3, 2);
     Menu(ui, f, "切り取り(&T)");
