@@ -90,8 +90,8 @@ ReachRun ComputeKravenArrival() {
     const double length = ArrivalReachLength(i);
     if (length == 0) return Stopped(ReachStop::EmptyReach, i);
     ArrivalReachSlope(i) = ArrivalReachHeight(i) / length;
-    ArrivalReachVelocity(i) = KravenVelocity(ArrivalReachSlope(i));
-    ArrivalReachTime(i) = static_cast<Single>(RoundUpToTenth(length / ArrivalReachVelocity(i) / 60));
+    ArrivalReachKravenVelocity(i) = KravenVelocity(ArrivalReachSlope(i));
+    ArrivalReachTime(i) = static_cast<Single>(RoundUpToTenth(length / ArrivalReachKravenVelocity(i) / 60));
     t2 += ArrivalReachTime(i);
     total += length;
   }

@@ -69,7 +69,7 @@ void ReachCells(Member m, long row, long i) {
       // A flat or rising reach has no reciprocal slope to show.
       const double slope = Get(ArrivalReachSlope, i);
       cell(4, slope > 0 ? "1/" + FormatNumberPadded(1 / slope, "###0") : vb::String());
-      cell(5, FormatNumberPadded(Get(ArrivalReachVelocity, i), "##0.00"));
+      cell(5, FormatNumberPadded(Get(ArrivalReachKravenVelocity, i), "##0.00"));
       cell(6, time);
       break;
     }

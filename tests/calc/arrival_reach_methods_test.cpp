@@ -61,7 +61,8 @@ TEST_F(ArrivalReachTest, WorkedReachTimes) {
     EXPECT_FLOAT_EQ(ArrivalReachTime(1), minutes);
     EXPECT_FLOAT_EQ(ArrivalTimeMinutes, minutes);
     if (velocity != 0) {
-      EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), velocity);
+      EXPECT_DOUBLE_EQ(ArrivalReachKravenVelocity(1), velocity);
+      EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), 0);  // the uniform method's input stays
     }
   }
 }

@@ -38,6 +38,7 @@ class ArrivalTest : public apptest::AppTest {
     using namespace model;
     for (long n = 1; n <= kArrivalReaches; ++n) {
       ArrivalReachLength(n) = ArrivalReachVelocity(n) = ArrivalReachHeight(n) = ArrivalReachSlope(n) = 0;
+      ArrivalReachKravenVelocity(n) = 0;
       ArrivalReachTime(n) = 0;
       ArrivalReachBasinKind(n) = 0;
     }

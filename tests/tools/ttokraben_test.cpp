@@ -71,10 +71,29 @@ TEST_F(TtokrabenTest, WorkedValuesOfBothMethods) {
     EXPECT_EQ(LastArrivalTime, ArrivalTimeMinutes);
     EXPECT_TRUE(std::filesystem::exists(SystemFile("Time.$dt")));
   }
-  // Kraven leaves its table velocities in the reaches.
-  EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), 3.5);
-  EXPECT_DOUBLE_EQ(ArrivalReachVelocity(2), 3.0);
-  EXPECT_DOUBLE_EQ(ArrivalReachVelocity(3), 2.1);
+  // Kraven's table velocities are its results: the velocities the uniform method takes stay.
+  EXPECT_DOUBLE_EQ(ArrivalReachKravenVelocity(1), 3.5);
+  EXPECT_DOUBLE_EQ(ArrivalReachKravenVelocity(2), 3.0);
+  EXPECT_DOUBLE_EQ(ArrivalReachKravenVelocity(3), 2.1);
+}
+
+// The two methods share the reaches' lengths: a Kraven calculation leaves the velocities typed for
+// the uniform method, whose t is the same before and after it.
+TEST_F(TtokrabenTest, KravenLeavesTheUniformVelocities) {
+  ArrivalReachLength(1) = 100;
+  ArrivalReachVelocity(1) = 1;
+  ArrivalReachHeight(1) = 10;
+  ArrivalReachCount = 1;
+  vb::ScreenDriver ui;
+  for (vb::Integer method : {1, 2, 1}) {
+    ArrivalMethod = method;
+    Open(ui, [&](TtokrabenForm& f) {
+      EXPECT_EQ(T(f.Label19), method == 1 ? "1.7" : "0.5") << method;
+      EXPECT_EQ(Cell(f, 0, 2), method == 1 ? "1.00" : "10.00") << method;
+    });
+  }
+  EXPECT_DOUBLE_EQ(ArrivalReachVelocity(1), 1);
+  EXPECT_DOUBLE_EQ(ArrivalReachKravenVelocity(1), 3.5);
 }
 
 TEST_F(TtokrabenTest, RecordThatCannotBeWrittenKeepsTheResult) {
