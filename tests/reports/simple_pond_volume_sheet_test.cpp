@@ -16,6 +16,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/simple_method_volume.h"
 
@@ -601,6 +602,28 @@ TEST(PondVolumeSheetReview, FirstPagesSaved) {
     PrintOrientation = 1;
     reporttest::SaveChapterForReview(c.stem, draw);
     reporttest::SaveLandscapeChapterForReview(c.stem, draw);
+  }
+}
+
+// Inputs finer than their masks (A 1.15 ha, f 0.6665, Qc 0.35 m3/s): every printed line still
+// multiplies out from its printed factors, for a pond alone, with infiltration facilities and on
+// site with the drainage time.
+TEST_F(PondVolumeSheetTest, DerivationsMultiplyOutWithFinerFactors) {
+  for (int kind : {1, 5, 3}) {
+    SCOPED_TRACE(kind);
+    Inputs(kind, 10);
+    SimpleArea = 11.5;
+    SimpleRunoffCoef = 0.6665f;
+    SimpleAllowableDischarge = 0.35f;
+    if (kind == 5) TypeFiveRows();
+    if (kind == 3) {
+      SimpleOnSite = 1;
+      TypeThreeRows();
+      DrainageData();
+    }
+    Compute();
+    Print();
+    reporttest::ExpectDerivationsMultiplyOut(target, 1);
   }
 }
 

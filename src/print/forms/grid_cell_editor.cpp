@@ -21,6 +21,18 @@ std::unordered_map<const vb::TextBox*, OpenedCell>& OpenedCells() {
   return cells;
 }
 
+// Per wired editor: the cells whose empty text left as opened still goes to the screen.
+using CellTest = std::function<bool(vb::Long row, vb::Long col)>;
+std::unordered_map<const vb::TextBox*, CellTest>& DefaultCells() {
+  static std::unordered_map<const vb::TextBox*, CellTest> cells;
+  return cells;
+}
+
+bool TakesDefaultWhenEmpty(const vb::FlexGrid& grid, const vb::TextBox& editor) {
+  const auto it = DefaultCells().find(&editor);
+  return it != DefaultCells().end() && it->second && it->second(grid.Row(), grid.Col());
+}
+
 // An edit belongs to its cell: when the program rewrote the cell under the editor (rows inserted
 // or deleted, values cleared, a file read), the text typed there is no longer the cell's.
 bool StillOverItsCell(const vb::FlexGrid& grid, const vb::TextBox& editor) {
@@ -77,15 +89,21 @@ vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col) { r
 
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
   if (!editor.Visible()) return false;
-  // A number not edited shows the cell's stored value rounded: the value stays.
-  const bool store = (editor.Edited() || !vb::IsNumberText(editor.Text())) && StillOverItsCell(grid, editor);
-  if (store) grid.SetText(editor.Text());
+  // A number not edited shows the cell's stored value rounded, and an empty cell shows no value:
+  // either stays, unless the screen gives that empty cell its default.
+  const vb::String text = editor.Text();
+  const bool unchanged =
+      !editor.Edited() &&
+      (vb::IsNumberText(text) || (vb::Trim(text).empty() && !TakesDefaultWhenEmpty(grid, editor)));
+  const bool store = !unchanged && StillOverItsCell(grid, editor);
+  if (store) grid.SetText(text);
   editor.SetVisible(false);
   OpenedCells().erase(&editor);
   return store;
 }
 
 void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing editing) {
+  DefaultCells()[&editor] = editing.defaultWhenEmpty;
   auto e = std::make_shared<GridCellEditing>(std::move(editing));
   vb::FlexGrid* g = &grid;
   vb::TextBox* box = &editor;
