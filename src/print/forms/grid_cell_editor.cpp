@@ -21,16 +21,19 @@ std::unordered_map<const vb::TextBox*, OpenedCell>& OpenedCells() {
   return cells;
 }
 
-// Per wired editor: the cells whose empty text left as opened still goes to the screen.
-using CellTest = std::function<bool(vb::Long row, vb::Long col)>;
-std::unordered_map<const vb::TextBox*, CellTest>& DefaultCells() {
-  static std::unordered_map<const vb::TextBox*, CellTest> cells;
-  return cells;
+// Per wired editor, its wiring (the cells whose empty text left as opened still goes to the
+// screen). Held weakly: the wiring lives in the grid's and the editor's handlers and ends with
+// them, so an editor made later at the same address never reads a closed screen's rules.
+std::unordered_map<const vb::TextBox*, std::weak_ptr<const GridCellEditing>>& WiredEditors() {
+  static std::unordered_map<const vb::TextBox*, std::weak_ptr<const GridCellEditing>> editors;
+  return editors;
 }
 
 bool TakesDefaultWhenEmpty(const vb::FlexGrid& grid, const vb::TextBox& editor) {
-  const auto it = DefaultCells().find(&editor);
-  return it != DefaultCells().end() && it->second && it->second(grid.Row(), grid.Col());
+  const auto it = WiredEditors().find(&editor);
+  if (it == WiredEditors().end()) return false;
+  const auto wiring = it->second.lock();
+  return wiring && wiring->defaultWhenEmpty && wiring->defaultWhenEmpty(grid.Row(), grid.Col());
 }
 
 // An edit belongs to its cell: when the program rewrote the cell under the editor (rows inserted
@@ -103,8 +106,8 @@ bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
 }
 
 void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing editing) {
-  DefaultCells()[&editor] = editing.defaultWhenEmpty;
   auto e = std::make_shared<GridCellEditing>(std::move(editing));
+  WiredEditors()[&editor] = e;
   vb::FlexGrid* g = &grid;
   vb::TextBox* box = &editor;
   editor.SetVisible(false);
