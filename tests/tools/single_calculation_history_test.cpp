@@ -335,7 +335,11 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
     if (kind == 3) {
       OnDrainage(ui);
       drainage = [drained = std::make_shared<bool>(false)](vb::ScreenDriver& ui, tools::GkaninpForm& f) {
-        if (std::exchange(*drained, true)) return false;
+        if (std::exchange(*drained, true)) {
+          // back on a new input, nothing computed yet: no volume of the case before
+          EXPECT_FALSE(HasDigit(f.Label19[0].Caption())) << "Label19(0) shows \"" << f.Label19[0].Caption() << "\"";
+          return false;
+        }
         ui.Click(f.Command6);
         return true;
       };
