@@ -598,9 +598,10 @@ void DrainageTime(ReportTarget& t) {
   PrintCurrentLine += 2;
   ThreeBar(t, LineY(), Sp(2) + "Ｔ = ", "Ｃ×ａ", "2ｇ", "", "2×Ａ", 2);
   PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, "×(Ｈ1^^0.5 - Ｈ2^^0.5 )", 0, 4, 0);
-  const String A = Plain(SimpleDrainArea, "###0.000"), C = Plain(SimpleDrainCoef, "0.0");
-  const String a = Plain(SimpleDrainOrificeArea, "#0.000");
-  const String h1 = Plain(SimpleDrainHeadH1, "##0.000"), h2 = Plain(SimpleDrainHeadH2, "##0.000");
+  // the factors with the digits they hold, so that the line gives the printed T
+  const String A = FactorText(SimpleDrainArea, "###0.000"), C = FactorText(SimpleDrainCoef, "0.0");
+  const String a = FactorText(SimpleDrainOrificeArea, "#0.000");
+  const String h1 = FactorText(SimpleDrainHeadH1, "##0.000"), h2 = FactorText(SimpleDrainHeadH2, "##0.000");
   PrintCurrentLine += 3;
   ThreeBar(t, LineY(), Sp(5) + "=", C + "×" + a, "2×9.8", "", "2×" + A, 2);
   PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, "×(" + h1 + "^^0.5 - " + h2 + "^^0.5 )", 0, 4, 0);
