@@ -107,6 +107,9 @@ MixedVolumeStop RunMixedVolumes(const MixedVolumeInput& in, MixedVolumeResult& o
   calcExecuted = 1;
   out.durationInTiUnit = static_cast<double>(in.durationMinutes) / in.tiUnitFactor;
   out.pondNeeded = 0;
+  // a run that stops leaves no volume of earlier inputs to show or hand on
+  out.volumesWritten = false;
+  lastVolume = 0;
   out.noMaximum[0] = out.noMaximum[1] = 0;
   if (stopZone) *stopZone = 0;
 
@@ -143,10 +146,7 @@ MixedVolumeStop RunMixedVolumes(const MixedVolumeInput& in, MixedVolumeResult& o
     out.maxVi = out.volume1 = out.volume2 = 0;
   }
   out.districtOutflowNoFacility = out.zoneFlow + out.directZoneOutflow;
-  if (out.pondNeeded == 2) {
-    lastVolume = 0;  // no pond: the other calculations must not see an earlier volume
-    return MixedVolumeStop::NoPond;
-  }
+  if (out.pondNeeded == 2) return MixedVolumeStop::NoPond;
 
   const double areas[2] = {a1, a2};
   const double coefs[2] = {in.infilCoef, in.directCoef};

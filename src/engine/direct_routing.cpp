@@ -214,6 +214,11 @@ void DirectBody(const ProgressCallback& progress) {
   const bool peaksOnly = RouteForPeaksOnly && !infilPond && !ctx.river && levelFallsWithTrial && !singleEval;
   double trialStep[7];
   for (int d = 0; d <= 6; ++d) trialStep[d] = std::pow(10.0, -d);
+  // The first digit's trials start from B0 in every step: their levels, added up as the search
+  // adds them, are the same each time.
+  double firstDigitTrials[101];
+  firstDigitTrials[0] = B0;
+  for (int j = 1; j <= 100; ++j) firstDigitTrials[j] = firstDigitTrials[j - 1] + trialStep[0];
 
   // cleared by copying (a fill of this size is compiled as a slow string store)
   static constexpr double kNoItems[kItems] = {};
@@ -407,6 +412,29 @@ void DirectBody(const ProgressCallback& progress) {
           holds = (b[d].J == 1 || b[d].lower <= passMax) && b[d].upper >= failMin;
         return holds;
       };
+      // When the first trial of the last digit falls, no trial of the search has shown the
+      // guessed brackets' lower trials passing: the highest of them is tried on its own, and the
+      // step's state is that of the falling trial again after it.
+      auto LowestGuessPasses = [&](const DigitBracket* b) {
+        int deepest = -1;
+        for (int d = 0; d <= 5; ++d)
+          if (b[d].J >= 2) deepest = d;
+        if (deepest < 0) return false;
+        const double savedLevel = level, savedV = V;
+        const int savedRow = r;
+        double savedCur[kItems];
+        std::copy(std::begin(cur), std::end(cur), std::begin(savedCur));
+        const double lower = b[deepest].lower;
+        level = lower;
+        evaluate(true);
+        const bool passes = level >= lower;
+        if (passes) passMax = std::max(passMax, lower);
+        level = savedLevel;
+        V = savedV;
+        r = savedRow;
+        std::copy(std::begin(savedCur), std::end(savedCur), std::begin(cur));
+        return passes;
+      };
       bool found = false;
       if (pure) {
         // first the brackets of digits 0 to 5 that hold the level the last two steps point to,
@@ -420,9 +448,14 @@ void DirectBody(const ProgressCallback& progress) {
           int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
           J = std::clamp(J, 1, trials);
           double lower = base, upper = base;
-          for (int j = 1; j <= J; ++j) {
-            lower = upper;
-            upper = upper + trialStep[d];
+          if (d == 0) {
+            lower = firstDigitTrials[J - 1];
+            upper = firstDigitTrials[J];
+          } else {
+            for (int j = 1; j <= J; ++j) {
+              lower = upper;
+              upper = upper + trialStep[d];
+            }
           }
           guess[d] = {base, J >= 2 ? lower : -HUGE_VAL, upper, J};
           below = upper < Ho;
@@ -431,6 +464,7 @@ void DirectBody(const ProgressCallback& progress) {
         if (below) {
           searchDigits(6, base);
           found = bracketsHold(guess, 5);
+          if (!found && clean && passMax == -HUGE_VAL) found = LowestGuessPasses(guess) && bracketsHold(guess, 5);
           if (found) std::copy(std::begin(guess), std::end(guess), brackets);
         }
         // then the digits of the last step whose bracket holds that level

@@ -1,5 +1,6 @@
 #include "engine/outlet_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -493,8 +494,23 @@ FacilityDischargeMemo::FacilityDischargeMemo(const StepContext& ctx) {
   }
   enabled_ = levelOnly;
   if (!enabled_) return;
-  entries_.assign(static_cast<size_t>(kWidth) << kBits, 0.0);
-  used_.assign(size_t{1} << kBits, 0);
+  Table& table = SharedTable();
+  if (table.stamps.empty()) {
+    table.entries.assign(static_cast<size_t>(kWidth) << kBits, 0.0);
+    table.stamps.assign(size_t{1} << kBits, 0);
+  }
+  if (++table.generation == 0) {  // wrapped: no slot may pass for this generation's
+    std::fill(table.stamps.begin(), table.stamps.end(), 0u);
+    table.generation = 1;
+  }
+  generation_ = table.generation;
+  entries_ = table.entries.data();
+  stamps_ = table.stamps.data();
+}
+
+FacilityDischargeMemo::Table& FacilityDischargeMemo::SharedTable() {
+  thread_local Table table;
+  return table;
 }
 
 void FacilityDischargeMemo::Compute(const StepContext& ctx, const StepInputs& in, double* items) {
@@ -505,15 +521,15 @@ void FacilityDischargeMemo::Compute(const StepContext& ctx, const StepInputs& in
   std::uint64_t bits;
   std::memcpy(&bits, &in.H, sizeof bits);
   const size_t slot = static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
-  double* e = &entries_[slot * kWidth];
-  if (used_[slot] && std::memcmp(e, &in.H, sizeof(double)) == 0) {
+  double* e = entries_ + slot * kWidth;
+  if (stamps_[slot] == generation_ && std::memcmp(e, &in.H, sizeof(double)) == 0) {
     std::memcpy(items + 1, e + 1, sizeof(double) * (kWidth - 1));
     return;
   }
   ComputeFacilityDischarges(ctx, in, items);
   e[0] = in.H;
   std::memcpy(e + 1, items + 1, sizeof(double) * (kWidth - 1));
-  used_[slot] = 1;
+  stamps_[slot] = generation_;
 }
 
 void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items, FacilityDischargeMemo* memo) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Discharges of every outlet of a single pond at the trial level of one routing step, with the
 // river-level effect, the special criteria and the trim of an outflow the pond cannot deliver.
 #include <vector>
@@ -67,9 +68,19 @@ class FacilityDischargeMemo {
  private:
   static constexpr int kBits = 13;
   static constexpr size_t kWidth = 17;  // the level and items 1 .. 16
+  // The table is kept from routing to routing (a routing of a search is short, and clearing a
+  // table of 1 MB each time cost more than its hits saved); a slot belongs to the memo whose
+  // generation it carries, so a memo never reads what another one stored.
+  struct Table {
+    std::vector<double> entries;          // (slot, width)
+    std::vector<std::uint32_t> stamps;    // the generation that stored the slot; 0: none
+    std::uint32_t generation = 0;
+  };
+  static Table& SharedTable();
   bool enabled_ = false;
-  std::vector<double> entries_;   // (slot, width)
-  std::vector<unsigned char> used_;
+  std::uint32_t generation_ = 0;
+  double* entries_ = nullptr;
+  std::uint32_t* stamps_ = nullptr;
 };
 
 // Items 1 .. n + 1 and their sums n + 2, n + 4, n + 5 at the trial level, before the trim.

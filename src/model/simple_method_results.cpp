@@ -46,4 +46,13 @@ vb::Double SimpleSavedTiRounded = 0;
 vb::Integer IntensityCheckState = 0;
 vb::Double SimpleInfilZoneQ = 0;
 
+void ClearSimpleCandidates() {
+  SimpleCandidateCount = 0;
+  for (long i = 1; i <= kSimpleCandidates; ++i) {
+    SimpleCandidateTi(i) = 0;
+    SimpleCandidateVolume(i) = 0;
+    SimpleCandidateVolumeRounded(i) = 0;
+  }
+}
+
 }  // namespace model

@@ -33,6 +33,8 @@ extern vb::Integer SimpleRecalcValueChoice; // the chosen candidate, 1 or 2
 extern vb::Array<vb::Double, 1> SimpleCandidateRoot, SimpleCandidateTi, SimpleCandidateVolume,
     SimpleCandidateVolumeRounded;
 extern vb::Array<vb::String, 1> SimpleCandidateSign;
+// No candidate: a new input or a stopped calculation has no volume to show.
+void ClearSimpleCandidates();
 // The per-pitch volume table: its duration (min) and its row count.
 extern vb::Single SimpleTableDurationMinutes;
 extern vb::Integer SimplePitchRows;

@@ -3,6 +3,7 @@
 // volume at every calculation pitch. Every number is a stored result of the calculation.
 #include <cmath>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/print_state.h"
@@ -40,6 +41,11 @@ void Rich(const vb::String& text) {
 // Plain numbers: the value under its mask, no padding.
 vb::String F(vb::Double v, const char* mask) { return vb::Format(v, mask); }
 vb::String F(vb::Single v, const char* mask) { return vb::Format(v, mask); }
+// An input among a derivation's factors: the digits it holds, so that the line gives its result.
+template <class T>
+vb::String Factor(T v, const char* mask) {
+  return model::FactorText(v, mask);
+}
 vb::String FB(vb::Double v) { return vb::Format(v, FormulaBFormat); }
 
 // "+ 12.500" or "- 12.500" as formulas write b after another term.
@@ -95,7 +101,7 @@ void PrintLegend() {
 void PrintQuadraticMaximum(ReportTarget& t) {
   const bool portrait = PrintOrientation != 2;
   const vb::String qo = F(SimpleInfilQ, "##0.00000"), a = F(SimpleRainA, "#####0.000"),
-                   f = F(SimpleRunoffCoef, "0.000"), A = F(SimpleArea, "###0.000"), b = FB(SimpleRainB);
+                   f = Factor(SimpleRunoffCoef, "0.000"), A = Factor(SimpleArea, "###0.000"), b = FB(SimpleRainB);
   reports::ReserveLines(t, 6, -2);
   PrintCurrentLine += 2;
   Text("貯水容量Viが最大となるのは、dV/dti=0のときであるから(6)式を微分して０とおくと、");
@@ -203,7 +209,7 @@ void PrintQuadraticMaximum(ReportTarget& t) {
 
 // The bracket forms: the maximum was searched over whole ti, so only the result is shown.
 void PrintSearchedMaximum(ReportTarget& t) {
-  const vb::String f = F(SimpleRunoffCoef, "0.000"), a = F(SimpleRainA, "#####0.000");
+  const vb::String f = Factor(SimpleRunoffCoef, "0.000"), a = F(SimpleRainA, "#####0.000");
   reports::ReserveLines(t, 3, -2);
   PrintCurrentLine += 2;
   Text("(6)式にri及びqoを代入して、");
@@ -217,7 +223,7 @@ void PrintSearchedMaximum(ReportTarget& t) {
     ThreeBar(t, PrintGraphWidth, PrintGraphHeight, "×" + f + "×", "(", "ti", SignedB() + ")^^" + SimpleExponentText, a,
              2);
   }
-  PrintText = "×" + F(SimpleArea, "###0.000") + " - " + F(SimpleInfilQ, "##0.00000") + "×60×ti" + (Hours() ? "×60" : "");
+  PrintText = "×" + Factor(SimpleArea, "###0.000") + " - " + F(SimpleInfilQ, "##0.00000") + "×60×ti" + (Hours() ? "×60" : "");
   PrintTextAt(PrintGraphWidth, LineY(), 0, PrintText, 0, kSize, 0);
   PrintCurrentLine += 2;
   Rich("Viが最大となるtiとViの値は､ti=" + F(SimpleMaxTi, "####,##0") + SimpleDurationUnitText + "､必要調節容量 Vi=" +
@@ -291,7 +297,7 @@ void PrintInfiltrationPondVolumeReport(ReportTarget& t) {
   }
 
   PrintCurrentLine += 2;
-  Rich("qo=K･a'/100=" + F(SimpleInfilCoefK, "0.0000000") + "×" + F(SimpleInfilBottomArea, "##,###,##0") + "/100=" +
+  Rich("qo=K･a'/100=" + Factor(SimpleInfilCoefK, "0.0000000") + "×" + Factor(SimpleInfilBottomArea, "##,###,##0") + "/100=" +
        F(SimpleInfilQ, "##0.00000") + " (m3/s)");
 
   if (form == 0) PrintQuadraticMaximum(t);

@@ -2,6 +2,7 @@
 // down to the sill, the first size of a rectangular or circular inlet, the second pass with the
 // head down to the centre of that opening, the final size and the list of symbols. It prints what
 // the calculation left; it computes nothing.
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "model/tool_record_data.h"
@@ -24,6 +25,10 @@ constexpr Single kSize = 4;
 using print::LineY;
 
 String Plain(double v, const char* mask) { return vb::Format(v, mask); }
+// An input in the formulas: the digits it holds, so that each line gives its area from them.
+String Factor(double v, const char* mask) { return model::FactorText(v, mask); }
+String Qc() { return Factor(OrificeAllowableQ, "##0.000"); }
+String C1() { return Factor(OrificeC1, "0.000"); }
 
 void Text(Single x, const String& text) { print::PrintTextAt(x, LineY(), 0, text, 0, kSize, 0); }
 
@@ -56,7 +61,7 @@ void PageTest(print::ReportTarget& t, int lines) {
 }
 
 String SecondHead(const String& firstHeight) {
-  return "2×9.8×(" + Plain(OrificeHwl, "###0.000") + "-" + Plain(OrificeSillHeight, "###0.000") + "-" + firstHeight + "/2)";
+  return "2×9.8×(" + Factor(OrificeHwl, "###0.000") + "-" + Factor(OrificeSillHeight, "###0.000") + "-" + firstHeight + "/2)";
 }
 
 void RectangularInlet(print::ReportTarget& t) {
@@ -79,7 +84,7 @@ void RectangularInlet(print::ReportTarget& t) {
   PageTest(t, 12);
 
   PrintCurrentLine += 2;
-  OrificeLayout("  Ao = ", Plain(OrificeAllowableQ, "##0.000"), Plain(OrificeC1, "0.000"),
+  OrificeLayout("  Ao = ", Qc(), C1(),
                 SecondHead(Plain(OrificeHeightFirst, "##0.00")));
   AreaAfterFormula(OrificeArea);
   PrintCurrentLine += 3;
@@ -108,7 +113,7 @@ void CircularInlet(print::ReportTarget& t) {
   PrintCurrentLine += 2;
   Text(PrintLeftX, "   このＲの値を第一次近似として再計算すると､");
   PrintCurrentLine += 2;
-  OrificeLayout("   Ao = ", Plain(OrificeAllowableQ, "##0.000"), Plain(OrificeC1, "0.000"),
+  OrificeLayout("   Ao = ", Qc(), C1(),
                 SecondHead(Plain(OrificeHeightFirst, "##0.00")));
   AreaAfterFormula(OrificeArea);
   PrintCurrentLine += 4;
@@ -167,9 +172,9 @@ void PrintOrificeSectionReport(ReportTarget& t) {
   PrintCurrentLine += 2;
   reports::OrificeLayout("  Ao = ", "Qc", "C1", "2･g･HO");
   PrintCurrentLine += 2;
-  reports::OrificeLayout("  Ao = ", vb::Format(OrificeAllowableQ, "##0.000"), vb::Format(OrificeC1, "0.000"),
-                         "2×9.8×(" + vb::Format(OrificeHwl, "###0.000") + " -" + vb::Format(OrificeSillHeight, "###0.000") +
-                             ")");
+  reports::OrificeLayout("  Ao = ", reports::Qc(), reports::C1(),
+                         "2×9.8×(" + reports::Factor(OrificeHwl, "###0.000") + " -" +
+                             reports::Factor(OrificeSillHeight, "###0.000") + ")");
   reports::AreaAfterFormula(OrificeAreaFirst);
   PrintCurrentLine += 1;
   const bool rectangle = OrificeShape == 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
@@ -443,8 +444,9 @@ void NumberFormulas(ReportTarget& t) {
     return;
   }
   Fraction(t, Sp(2) + "rc= ", "360×Qc", "ft×A");
-  FractionAtEnd(t, " = ", "360×" + Plain(SimpleAllowableDischarge, "##0.000"),
-                Plain(SimpleRunoffCoef, "0.000") + "×" + Plain(SimpleArea, "###0.000"));
+  // The factors as typed, so that the line gives rc with the digits on the page.
+  FractionAtEnd(t, " = ", "360×" + model::FactorText(SimpleAllowableDischarge, "##0.000"),
+                model::FactorText(SimpleRunoffCoef, "0.000") + "×" + model::FactorText(SimpleArea, "###0.000"));
   TextAtEnd(" = " + Plain(SimpleRc, "##0.000") + " (mm/hr)");
 }
 
@@ -462,7 +464,8 @@ void SubstitutedFormula(ReportTarget& t) {
   PrintCurrentLine += 2;
   IntensityWithNumbers(t, Sp(2) + "Vi=(", "#####0.000");
   Fraction(t, PrintGraphWidth, PrintGraphHeight, " - ", Plain(SimpleRc, "##0.000"), Plain(SimpleZ, "0.000"));
-  const String tail = ")×60×ti×" + Plain(SimpleRunoffCoef, "0.000") + "×" + Plain(SimpleArea, "###0.000") + "×";
+  const String tail = ")×60×ti×" + model::FactorText(SimpleRunoffCoef, "0.000") + "×" +
+                      model::FactorText(SimpleArea, "###0.000") + "×";
   Fraction(t, PrintGraphWidth, PrintGraphHeight, FcApplies() ? " - " + Plain(SimpleFc, "####0.000") + tail : tail, "1",
            "360");
   if (SimpleTiUnit == 2) PrintTextAt(PrintGraphWidth, PrintGraphHeight, 0, "× 60", 0, 4, 0);
@@ -595,9 +598,10 @@ void DrainageTime(ReportTarget& t) {
   PrintCurrentLine += 2;
   ThreeBar(t, LineY(), Sp(2) + "Ｔ = ", "Ｃ×ａ", "2ｇ", "", "2×Ａ", 2);
   PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, "×(Ｈ1^^0.5 - Ｈ2^^0.5 )", 0, 4, 0);
-  const String A = Plain(SimpleDrainArea, "###0.000"), C = Plain(SimpleDrainCoef, "0.0");
-  const String a = Plain(SimpleDrainOrificeArea, "#0.000");
-  const String h1 = Plain(SimpleDrainHeadH1, "##0.000"), h2 = Plain(SimpleDrainHeadH2, "##0.000");
+  // the factors with the digits they hold, so that the line gives the printed T
+  const String A = FactorText(SimpleDrainArea, "###0.000"), C = FactorText(SimpleDrainCoef, "0.0");
+  const String a = FactorText(SimpleDrainOrificeArea, "#0.000");
+  const String h1 = FactorText(SimpleDrainHeadH1, "##0.000"), h2 = FactorText(SimpleDrainHeadH2, "##0.000");
   PrintCurrentLine += 3;
   ThreeBar(t, LineY(), Sp(5) + "=", C + "×" + a, "2×9.8", "", "2×" + A, 2);
   PrintRichTextAt(PrintGraphWidth, PrintGraphHeight, 0, "×(" + h1 + "^^0.5 - " + h2 + "^^0.5 )", 0, 4, 0);

@@ -220,6 +220,8 @@ void FutoryuKeisanForm::WireTable() {
     else if (c == last && fa.Row() < SectionCount())
       fa.Select(fa.Row() + 1, 1);
   };
+  // An empty name of an end section takes the end's name.
+  editing.defaultWhenEmpty = [](Long, Long col) { return col == 1; };
   print::WireGridCellEditor(fa, Text, editing);
   auto typed = fa.KeyPress;
   fa.KeyPress = [this, typed](Integer& keyAscii) {

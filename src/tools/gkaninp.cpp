@@ -763,12 +763,7 @@ SimpleStop GkaninpForm::RunKind() {
 // A stopped calculation leaves no volume of earlier inputs: the result row says 未計算 and
 // nothing is handed on or saved as the result; the stop is told.
 void GkaninpForm::ClearResults(SimpleStop stop) {
-  SimpleCandidateCount = 0;
-  for (long i = 1; i <= 2; ++i) {
-    SimpleCandidateTi(i) = 0;
-    SimpleCandidateVolume(i) = 0;
-    SimpleCandidateVolumeRounded(i) = 0;
-  }
+  ClearSimpleCandidates();
   SimpleVolume = 0;
   SimpleMaxVi = 0;
   SimpleMaxTi = 0;

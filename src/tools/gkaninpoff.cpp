@@ -363,7 +363,12 @@ void GkaninpoffForm::Offsiotkeisan() {
 }
 
 void GkaninpoffForm::ShowResults(const MixedVolumeResult& r) {
-  // A stop before the flows leaves the panel as it was.
+  // The panel shows this run's figures only: a stop leaves none of an earlier run's.
+  for (vb::Label* l : {&Label42, &Label37, &Label38, &Label43, &Label44, &Label46, &Label18, &Label21, &Label32,
+                       &Label33, &Label20, &Label23})
+    l->SetCaption("");
+  Label50.SetVisible(false);
+  Label51.SetVisible(false);
   if (r.pondNeeded == 0) return;
   Label42.SetCaption(Shown(r.zoneFlow, "####0.000"));
   Label37.SetCaption(Shown(r.infilDischarge, "####0.000"));

@@ -145,6 +145,7 @@ RrlRyuikiForm::RrlRyuikiForm()
   print::GridCellEditing editing;
   editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
   editing.nextCell = [this] { EnterMove(); };
+  editing.defaultWhenEmpty = [](Long, Long col) { return col == 2; };  // the land use's default name
   print::WireGridCellEditor(fa, Text, editing);
   fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {
     model::GridCurrentRow = static_cast<Integer>(fa.Row() + 1);

@@ -182,6 +182,11 @@ void FacilityGrid::Wire(Hooks hooks) {
     const FacilityGridColumn& c = kind_.columns[col - 1];
     return c.kind != FacilityGridColumn::Shown && !(c.blank && c.blank()) && !(c.fixed && c.fixed());
   };
+  // An empty name takes the grid's default name.
+  editing.defaultWhenEmpty = [this](Long, Long col) {
+    return col >= 1 && col <= static_cast<Long>(kind_.columns.size()) &&
+           kind_.columns[col - 1].kind == FacilityGridColumn::Name;
+  };
   print::WireGridCellEditor(grid_, editor_, editing);
   grid_.KeyPress = [this, open = grid_.KeyPress](Integer& keyAscii) {
     GridCurrentRow = static_cast<Integer>(grid_.Row() + 1);

@@ -199,7 +199,7 @@ TEST(MixedVolumes, RefusalsOfTheClosedForm) {
   EXPECT_EQ(run.stop, MixedVolumeStop::NoRoot);
   EXPECT_EQ(run.zone, 1);  // Fc = 0 gives zone 1 the same fate first
   EXPECT_EQ(calc::MixedVolumeStopMessage(run.stop, 1), "浸透流出域の最大値は存在しません");
-  EXPECT_EQ(run.last, -1);
+  EXPECT_EQ(run.last, 0);  // no volume to hand on
 
   degenerate.fc = 5;
   run = Calculate(degenerate);
@@ -209,6 +209,14 @@ TEST(MixedVolumes, RefusalsOfTheClosedForm) {
   EXPECT_EQ(calc::MixedVolumeStopMessage(run.stop, 2), "直接流出域の最大値は存在しません");
   EXPECT_EQ(calc::MixedVolumeStopMessage(MixedVolumeStop::NoPositiveRoot, 2),
             "直接流出域における条件を満たす\r\n最大値は存在しません");
+
+  // The same result computed for a case first: the stop leaves none of its volumes.
+  Outcome again;
+  ASSERT_EQ(calc::RunMixedVolumes(Conditions(), again.result, again.executed, again.last), MixedVolumeStop::None);
+  ASSERT_GT(again.last, 0);
+  EXPECT_EQ(calc::RunMixedVolumes(degenerate, again.result, again.executed, again.last), MixedVolumeStop::NoRoot);
+  EXPECT_FALSE(again.result.volumesWritten);
+  EXPECT_EQ(again.last, 0);
 
   // b = 0 with k = 1: B = 0, C = 0, a double root at 0.
   MixedVolumeInput zeroRoots = Conditions();

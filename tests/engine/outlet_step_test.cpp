@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine_fixture.h"
 
@@ -51,6 +52,36 @@ TEST_F(OutletStep, OrificeRegimesAndTotals) {
   const double a = 1.6 * 0.5 * std::pow(0.6, 1.5), b = 0.6 * 0.5 * 0.5 * std::sqrt(19.6 * (0.9 - 0.25));
   const double line = static_cast<float>(a) + (0.75 - 0.6) * (static_cast<float>(b) - static_cast<float>(a)) / 0.3;
   EXPECT_NEAR(Item(1), line, 1e-4);
+}
+
+// The memo's table is kept from routing to routing: a memo of another pond's outlets, made
+// before or while this one lives, never hands its discharges to this one.
+TEST_F(OutletStep, AMemoGivesItsOwnOutletsDischargesWhateverAnotherStored) {
+  auto discharges = [](const StepContext& ctx, FacilityDischargeMemo* memo) {
+    StepInputs in;
+    in.H = 0.3;
+    double items[kItems] = {};
+    if (memo) memo->Compute(ctx, in, items);
+    else ComputeFacilityDischarges(ctx, in, items);
+    return std::vector<double>(items, items + kItems);
+  };
+  StepContext narrow;
+  BuildStepContext(narrow);
+  FacilityDischargeMemo first(narrow);
+  ASSERT_TRUE(first.LevelOnly());
+  const std::vector<double> narrowQ = discharges(narrow, nullptr);
+  EXPECT_EQ(discharges(narrow, &first), narrowQ);
+
+  Outlet(1, 1, 0, 0.8f, 0.5f, 0.6, 1.6f);  // a wider opening at the same level
+  StepContext wide;
+  BuildStepContext(wide);
+  const std::vector<double> wideQ = discharges(wide, nullptr);
+  ASSERT_NE(wideQ, narrowQ);
+  FacilityDischargeMemo second(wide);
+  EXPECT_EQ(discharges(wide, &second), wideQ);
+  EXPECT_EQ(discharges(narrow, &first), narrowQ) << "the first memo after the second stored";
+  FacilityDischargeMemo third(wide);
+  EXPECT_EQ(discharges(wide, &third), wideQ);
 }
 
 TEST_F(OutletStep, OrificeAboveTheOverflowLevelTakesItsHeadThere) {

@@ -15,6 +15,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/arrival_kadoya.h"
 #include "calc/arrival_pwri.h"
@@ -234,6 +235,18 @@ TEST_F(ArrivalReportTest, KadoyaLongTableGoesOnOverPages) {
 }
 
 // The first pages for review, portrait and landscape.
+// L and H finer than the sheet shows: S multiplies out from its printed factors, for both kinds of
+// basin.
+TEST_F(ArrivalReportTest, DerivationsMultiplyOutWithFinerFactors) {
+  for (int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    target.StartDoc();
+    Pwri(5000.6665, 50.35, kind);
+    target.EndDoc();
+    reporttest::ExpectDerivationsMultiplyOut(target, 1);
+  }
+}
+
 TEST(ArrivalReportPages, SavedForReview) {
   for (int orientation : {1, 2}) {
     pagemodel::DocumentTarget target(printer::QtFontMetrics::Instance());

@@ -5,6 +5,7 @@
 #include "model/arrival_results.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/arrival_reach_methods.h"
 
@@ -145,6 +146,27 @@ TEST_F(ArrivalTimeReportTest, RzihaSheet) {
 }
 
 // How fast it goes is arrival_time_report_bench's.
+// Lengths, velocities, heights and t1 finer than the sheets show: every printed line multiplies
+// out from its printed factors, on each method's sheet.
+TEST_F(ArrivalTimeReportTest, DerivationsMultiplyOutWithFinerFactors) {
+  struct Case {
+    vb::Integer method;
+    double length, second;
+    vb::Integer kind;
+    void (*print)(print::ReportTarget&);
+  } cases[] = {{1, 300.6665, 1.15, 0, &print::PrintArrivalTimeUniformVelocityReport},
+               {2, 1500.6665, 10.35, 0, &print::PrintArrivalTimeKravenReport},
+               {3, 1000.6665, 10.35, 1, &print::PrintArrivalTimeRzihaReport}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    target.StartDoc();
+    Reaches(c.method, 3, c.length, c.second, c.kind, 10.35f);
+    c.print(target);
+    target.EndDoc();
+    reporttest::ExpectDerivationsMultiplyOut(target, 1);
+  }
+}
+
 TEST_F(ArrivalTimeReportTest, FiftyReachesToPdf) {
   Reaches(3, 50, 1000, 10, 1, 10);
   reporttest::SaveChapterForReview("arrival_rziha_50", [](pagemodel::PrintTarget& t) { print::PrintArrivalTimeRzihaReport(t); });

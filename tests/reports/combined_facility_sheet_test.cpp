@@ -15,6 +15,8 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "calc/combined_facility_reduction.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 
 namespace {
@@ -283,6 +285,20 @@ TEST_F(CombinedFacilitySheetTest, TwentyFacilitiesBreakPagesAtTheReservations) {
     EXPECT_GE(target.PageCount(), 3);
     reporttest::ExpectInsidePages(target);
   }
+}
+
+// f, the facilities' areas, volumes and flows finer than the sheet's masks, reduced by the
+// calculation itself: every printed line multiplies out from its printed factors.
+TEST_F(CombinedFacilitySheetTest, DerivationsMultiplyOutWithFinerFactors) {
+  SimpleRunoffCoef = 0.6665f;
+  SimpleComboArea(1) = 2.15;
+  SimpleComboArea(2) = 1.35;
+  SimpleComboStorage(1) = 500.35;
+  SimpleComboInfil(1) = 0.0515;
+  SimpleComboInfil(2) = 0.0235;
+  ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
+  Print();
+  reporttest::ExpectDerivationsMultiplyOut(target, 2);
 }
 
 TEST(CombinedFacilitySheetReview, SavedAsPng) {

@@ -1,10 +1,11 @@
 #pragma once
 // The derivations of a recorded sheet multiply out: every "factors = result" on its pages, the
 // factors as printed, gives the printed result. A result continued on the next text ("= 15.000")
-// is read with the factors before it. A factor drawn apart (a fraction's terms, a raised power,
-// which leaves a blank in the line's text) is not in the text: such lines are not read.
+// is read with the factors before it, and so are the factors after a fraction or root as drawn
+// ("×2 = 0.71"). A raised power leaves a blank in the line's text: such lines are not read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -137,8 +138,25 @@ inline std::string TailExpression(const std::string& lhs) {
   // a tail that starts with an operator continues factors drawn before it (a fraction's)
   if (e.empty() || !(std::isdigit(static_cast<unsigned char>(e[0])) || e[0] == '(' || e[0] == '-')) return "";
   if (e.find_first_of("*/+^") == std::string::npos && e.find('-', 1) == std::string::npos) return "";
-  if (e.find(' ') != std::string::npos) return "";  // a part drawn apart left its place blank
-  return e;
+  // Blanks after an operator, or on both sides of one, are the line's spacing ("10.0 + 25.0",
+  // "0.131× 0.131"); any other blank is the place a part drawn apart left ("(0.300/2) ×1.0" where
+  // the square stands).
+  const std::string ops = "+-*/^";
+  auto isOp = [&](char c) { return ops.find(c) != std::string::npos; };
+  std::string tight;
+  for (size_t k = 0; k < e.size(); ++k) {
+    if (e[k] != ' ') {
+      tight += e[k];
+      continue;
+    }
+    size_t after = k;
+    while (after < e.size() && e[after] == ' ') ++after;
+    const bool afterOperator = !tight.empty() && isOp(tight.back());
+    const bool spacedOperator = after + 1 < e.size() && isOp(e[after]) && e[after + 1] == ' ';
+    if (!afterOperator && !spacedOperator) return "";
+    k = after - 1;
+  }
+  return tight;
 }
 
 }  // namespace derivation_detail
@@ -184,11 +202,89 @@ inline std::vector<Derivation> Derivations(const std::vector<std::string>& print
   return out;
 }
 
-// The texts of the pages in their order.
+// The texts of the pages in their order. A fraction as drawn (its bar, the denominator under it,
+// then the numerator over it, both within the bar) reads "(numerator)/(denominator)" after the
+// text before it, so that its result on the text after it is read with it; a root as drawn reads
+// "(radicand)^0.5" the same way.
 inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& target) {
+  using pagemodel::DrawOp;
+  using pagemodel::OpKind;
   std::vector<std::string> texts;
-  for (int p = 0; p < target.PageCount(); ++p)
-    for (const pagemodel::DrawOp* op : target.OpsOfKind(p, pagemodel::OpKind::Text)) texts.push_back(op->text);
+  auto isText = [](const DrawOp& op) { return op.kind == OpKind::Text && !op.points.empty(); };
+  for (int p = 0; p < target.PageCount(); ++p) {
+    const std::vector<DrawOp>& ops = target.Ops(p);
+    auto horizontal = [&](size_t j) {
+      return j < ops.size() && ops[j].kind == OpKind::Line && ops[j].points.size() == 2 &&
+             ops[j].points[0].y == ops[j].points[1].y;
+    };
+    auto within = [&](const DrawOp& line, const DrawOp& t) {
+      return t.points[0].x >= std::min(line.points[0].x, line.points[1].x) - 0.5 &&
+             t.points[0].x <= std::max(line.points[0].x, line.points[1].x) + 0.5;
+    };
+    // The fraction whose bar is ops[j]: its text and the ops it takes, 0 when none stands there.
+    auto fraction = [&](size_t j, std::string& text) -> size_t {
+      if (!horizontal(j) || j + 2 >= ops.size() || !isText(ops[j + 1]) || !isText(ops[j + 2])) return 0;
+      const DrawOp &bar = ops[j], &den = ops[j + 1], &num = ops[j + 2];
+      if (!(num.points[0].y < bar.points[0].y && den.points[0].y > num.points[0].y && within(bar, den) &&
+            within(bar, num)))
+        return 0;
+      text = "(" + num.text + ")/(" + den.text + ")";
+      return 3;
+    };
+    // The root whose overline is ops[j] (after the sign's last stroke), over a text or a fraction.
+    auto root = [&](size_t j, std::string& text) -> size_t {
+      if (!horizontal(j) || j == 0 || j + 1 >= ops.size()) return 0;
+      const DrawOp &stroke = ops[j - 1], &overline = ops[j];
+      if (stroke.kind != OpKind::Line || stroke.points.size() != 2 || stroke.points[0].y == stroke.points[1].y ||
+          !(stroke.points[1] == overline.points[0]))
+        return 0;
+      std::string radicand;
+      size_t taken = fraction(j + 1, radicand);
+      if (taken == 0 && isText(ops[j + 1]) && within(overline, ops[j + 1]) &&
+          ops[j + 1].points[0].y >= overline.points[0].y) {
+        radicand = ops[j + 1].text;
+        taken = 1;
+      }
+      if (taken == 0) return 0;
+      text = "(" + radicand + ")^0.5";
+      return 1 + taken;
+    };
+    bool afterDrawn = false;
+    for (size_t k = 0; k < ops.size(); ++k) {
+      const DrawOp& op = ops[k];
+      std::string drawn;
+      size_t taken = root(k, drawn);
+      if (taken == 0) taken = fraction(k, drawn);
+      if (taken > 0) {
+        if (texts.empty()) texts.push_back(drawn);
+        else texts.back() += drawn;
+        k += taken - 1;
+        afterDrawn = true;
+        continue;
+      }
+      // The factors that go on after a part drawn.
+      if (afterDrawn && isText(op) && op.text.rfind("×", 0) == 0) {
+        texts.back() += op.text;
+        afterDrawn = false;
+        continue;
+      }
+      if (op.kind == OpKind::Text) afterDrawn = false;
+      if (op.kind != OpKind::Text) continue;
+      // A raised part (a power) is drawn apart: it leaves a blank in the text before it.
+      const DrawOp* before = nullptr;
+      for (size_t j = k; j-- > 0;)
+        if (isText(ops[j])) {
+          before = &ops[j];
+          break;
+        }
+      if (before && !texts.empty() && !op.points.empty() && op.font.sizePt < before->font.sizePt &&
+          op.points[0].y < before->points[0].y + before->heightMm / 2) {
+        texts.back() += " ";
+        continue;
+      }
+      texts.push_back(op.text);
+    }
+  }
   return texts;
 }
 

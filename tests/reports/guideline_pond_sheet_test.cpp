@@ -12,6 +12,7 @@
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/simple_regional.h"
 
@@ -244,6 +245,21 @@ TEST_F(GuidelinePondSheetTest, HoursEndTheVolumeFormulasWithTheFactor) {
   EXPECT_TRUE(Has("        ｔｉ:継続時間(時間)  ｔｉ=    0.500"));
   // The symbolic and the numeric line of both parts.
   EXPECT_EQ(target.FindText("×60").size(), 4u);
+}
+
+// Areas, coefficients, head and widths finer than the sheet shows: every printed line multiplies
+// out from its printed factors.
+TEST_F(GuidelinePondSheetTest, DerivationsMultiplyOutWithFinerFactors) {
+  WorkedExample(5.15, 1.15, 0.6665);
+  SimpleRunoffCoefAfter = 0.6665f;
+  SimpleRunoffCoefBefore = 0.35f;
+  SimpleOutletHead = 2.05f;
+  SimpleOverflowDepth = 0.35f;
+  SimpleSpillwayBottomWidth = 3.15f;
+  Recalculate();
+  Print();
+  reporttest::ExpectDerivationsMultiplyOut(target, 2);
+
 }
 
 TEST(GuidelinePondSheetReview, SavedAsPng) {

@@ -15,6 +15,7 @@
 #include "print/report_chapters.h"
 #include "calc/simple_mixed_areas.h"
 #include "calc/simple_mixed_publish.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 
 namespace {
@@ -388,6 +389,19 @@ TEST_F(MixedAreaReportTest, LandscapeSixColumnsAndTheSymbolsBeside) {
   EXPECT_EQ(v[0].page, Hit("5) 下流許容放流量").page);  // the page the conditions end on
   EXPECT_NEAR(v[0].y, Hit("浸透処理区域と直接流出域が混在する").y + 5, 0.01);  // line 1
   reporttest::ExpectInsidePages(target);
+}
+
+// Areas, coefficients and flows finer than their masks: every printed line multiplies out from its
+// printed factors.
+TEST_F(MixedAreaReportTest, DerivationsMultiplyOutWithFinerFactors) {
+  run.rows[0].runoffCoef = 0.6665f;
+  run.rows[0].masuQ = 0.6665;
+  run.rows[1].pavingQ = 0.0115;
+  run.rows[2].runoffCoef = 0.35f;
+  run.in.allowable = 0.035f;
+  run.in.rainB = 41.15;
+  Print();
+  reporttest::ExpectDerivationsMultiplyOut(target, 2);
 }
 
 TEST(MixedAreaReportReview, Pages) {

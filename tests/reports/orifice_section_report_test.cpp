@@ -7,6 +7,8 @@
 #include "model/print_state.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "calc/inlet_orifice_section.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 
 namespace {
@@ -117,6 +119,27 @@ TEST_F(OrificeSectionReportTest, PageTestMovesTheSecondPassAndTheList) {
   EXPECT_FALSE(target.FindText("2×9.8×(12.000-10.000-0.63/2)", 1).empty());
   EXPECT_FALSE(target.FindTextContaining(" HO : 湛水深", 1).empty());
   EXPECT_TRUE(target.FindTextContaining(" HO : 湛水深", 0).empty());
+}
+
+// The orifice formulas print Qc, C1, HHL and HL with the digits they hold (finer than the list of
+// symbols shows), so that each line of the calculation's figures multiplies out from the page.
+TEST_F(OrificeSectionReportTest, DerivationsMultiplyOutWithFinerFactors) {
+  for (int shape : {1, 2}) {
+    SCOPED_TRACE(shape);
+    target.StartDoc();
+    PrintOrientation = 1;
+    SetPrintPageFrame(1);
+    SetUpOrifice(shape);
+    OrificeAllowableQ = 1.15;
+    OrificeC1 = 0.6665;
+    OrificeHwl = 12.3456;
+    ASSERT_EQ(calc::Oorfiskeisan().stop, calc::OrificeStop::None);
+    PrintOrificeSectionReport();
+    EXPECT_EQ(target.FindText("0.6665").size(), 2u);
+    EXPECT_TRUE(Has("2×9.8×(12.3456 -10.000)"));
+    EXPECT_TRUE(Has(" C1 : 流量係数　　　 (   0.667)"));
+    reporttest::ExpectDerivationsMultiplyOut(target, 2);
+  }
 }
 
 TEST(OrificeSectionReportPages, SavedForReview) {

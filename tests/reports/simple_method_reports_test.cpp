@@ -24,6 +24,7 @@
 #include "print/report_chapters.h"
 #include "print/report_dispatcher.h"
 #include "infiltration_pond_inputs.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
 #include "reports/simple_method_sheets.h"
 #include "calc/simple_method_volume.h"
@@ -461,6 +462,18 @@ TEST_F(InfiltrationPondVolumeTest, OneUsableRoot) {
   EXPECT_NEAR(At("  b･(360･qo･b-a･f･A)").line, At(" = " + qb).line + 1, 1e-3);
   EXPECT_NEAR(At(" = " + qc).line, At("  b･(360･qo･b-a･f･A)").line + 2, 1e-3);
   reporttest::ExpectInsidePages(target);
+}
+
+// f, A, K and the bottom area finer than their masks: every printed line multiplies out from its
+// printed factors.
+TEST_F(InfiltrationPondVolumeTest, DerivationsMultiplyOutWithFinerFactors) {
+  SimpleRunoffCoef = 0.6665f;
+  SimpleArea = 11.5;
+  SimpleInfilCoefK = 0.0115f;
+  SimpleInfilBottomArea = 500.35;
+  Compute();
+  Print();
+  reporttest::ExpectDerivationsMultiplyOut(target, 2);
 }
 
 TEST_F(InfiltrationPondVolumeTest, TwoRootsWithTheSecondChosen) {

@@ -16,7 +16,9 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
+#include "derivation_lines.h"
 #include "report_test_support.h"
+#include "calc/drainage_time.h"
 #include "calc/simple_method_volume.h"
 
 namespace {
@@ -482,6 +484,24 @@ TEST_F(PondVolumeSheetTest, DrainageTimeOfAnOnSitePond) {
     EXPECT_TRUE(Has("                      Ｈ1=2.000  Ｈ2=0.500"));
     EXPECT_TRUE(Has("             Ｔ  :Ｈ1からＨ2に低下するのに要する時間(秒)"));
   }
+  // Values finer than the boxes show print as they are held: the line gives its T from its factors.
+  Storage(1, 10);
+  SimpleOnSite = 1;
+  SimpleDrainArea = 850.6665f;
+  SimpleDrainCoef = 0.7f;
+  SimpleDrainOrificeArea = 0.0505f;
+  SimpleDrainHeadH1 = 1.2345f;
+  SimpleDrainHeadH2 = 0.6665f;
+  ASSERT_EQ(calc::RunDrainageTime(), calc::DrainStop::None);
+  Print();
+  EXPECT_TRUE(Has("0.7×0.0505"));
+  EXPECT_TRUE(Has("2×850.6665"));
+  EXPECT_TRUE(Has("                      Ｈ1=1.2345  Ｈ2=0.6665"));
+  // T from the printed factors, to the minute's hundredth; the seconds are printed from T
+  const double seconds = 2 * 850.6665 / (0.7 * 0.0505 * std::sqrt(2 * 9.8)) * (std::sqrt(1.2345) - std::sqrt(0.6665));
+  const std::string minutes = F(std::floor(seconds / 60 * 100 + 0.5) / 100, "0.00");
+  EXPECT_EQ(minutes, "53.39");
+  EXPECT_TRUE(Has("     =3203(秒) = " + minutes + "(分)"));
   // An off-site pond and a type 5 printed as a pond alone have none.
   for (int kind : {1, 5}) {
     Storage(kind, 10);
@@ -601,6 +621,28 @@ TEST(PondVolumeSheetReview, FirstPagesSaved) {
     PrintOrientation = 1;
     reporttest::SaveChapterForReview(c.stem, draw);
     reporttest::SaveLandscapeChapterForReview(c.stem, draw);
+  }
+}
+
+// Inputs finer than their masks (A 1.15 ha, f 0.6665, Qc 0.35 m3/s): every printed line still
+// multiplies out from its printed factors, for a pond alone, with infiltration facilities and on
+// site with the drainage time.
+TEST_F(PondVolumeSheetTest, DerivationsMultiplyOutWithFinerFactors) {
+  for (int kind : {1, 5, 3}) {
+    SCOPED_TRACE(kind);
+    Inputs(kind, 10);
+    SimpleArea = 11.5;
+    SimpleRunoffCoef = 0.6665f;
+    SimpleAllowableDischarge = 0.35f;
+    if (kind == 5) TypeFiveRows();
+    if (kind == 3) {
+      SimpleOnSite = 1;
+      TypeThreeRows();
+      DrainageData();
+    }
+    Compute();
+    Print();
+    reporttest::ExpectDerivationsMultiplyOut(target, 1);
   }
 }
 

@@ -233,7 +233,7 @@ TEST_F(GkaninpoffTest, RefusedCalculationKeepsTheScreen) {
   });
   EXPECT_FALSE(diagram);
   EXPECT_TRUE(next.empty());
-  EXPECT_EQ(LastSimpleVolume, -1);
+  EXPECT_EQ(LastSimpleVolume, 0);  // the menu shows no volume of an earlier case
 }
 
 TEST_F(GkaninpoffTest, FieldRulesAndMessages) {

@@ -200,4 +200,58 @@ TEST_F(GteigenryosTest, AreasAreNotCheckedBeforeAIsEntered) {
   EXPECT_EQ(next, "Gkaninp");
 }
 
+// A row being entered is not counted and shows blank, though it holds what was typed. Focus passing
+// through its empty cells stores nothing, however it leaves (Enter, a click on another cell, a
+// button): the row keeps its values and, completed, counts with them. An empty name takes its
+// default.
+TEST_F(GteigenryosTest, FocusPassingThroughAnEmptyCellKeepsTheRowsValues) {
+  enum Leave { Enter, OtherCell, Button };
+  for (Leave leave : {Enter, OtherCell, Button}) {
+    SCOPED_TRACE(leave);
+    SimpleComboArea(3) = 1.5;
+    SimpleComboStorage(3) = 200;
+    SimpleComboInfil(3) = 0;
+    SimpleFacilityNames(3) = "";
+    SimpleCombinedRows = 2;
+    vb::ScreenDriver ui;
+    Open(ui, [&](GteigenryosForm& f) {
+      // A double click on the cell: the editor opens with the cell's text.
+      auto open = [&](vb::Long row, vb::Long col) {
+        f.fa.Select(row, col);
+        ui.Focus(f.fa);
+        ui.Run([&] { f.fa.DblClick(); });
+        ASSERT_TRUE(f.Text.Visible());
+        EXPECT_EQ(f.Text.Text(), "");
+      };
+      for (vb::Long col : {1, 2, 3, 4}) EXPECT_EQ(f.fa.TextMatrix(2, col), "");
+      open(2, 2);
+      if (leave == Enter) {
+        ui.Press(vb::vbKeyReturn);
+        EXPECT_EQ(f.fa.Col(), 3);
+      } else if (leave == OtherCell) {
+        vb::Single x = 0, y = 0;
+        f.fa.CellMiddle(0, 3, x, y);
+        ui.MouseDown(f.fa, vb::vbLeftButton, 0, x, y);
+        ui.MouseUp(f.fa, vb::vbLeftButton, 0, x, y);
+      } else {
+        ui.Click(f.Command20);
+        return;
+      }
+      EXPECT_FALSE(f.Text.Visible());
+      EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
+      EXPECT_EQ(SimpleCombinedRows, 2);
+      ExpectTotals(f, 3.5, 7, 400);
+      Edit(ui, f, 2, 4, "300");
+      EXPECT_EQ(SimpleCombinedRows, 3);
+      ExpectTotals(f, 5, 13, 700);
+      open(2, 1);
+      ui.Press(vb::vbKeyReturn);
+      EXPECT_EQ(SimpleFacilityNames(3), "施設-3");
+      EXPECT_EQ(f.fa.TextMatrix(2, 1), "施設-3");
+    });
+    EXPECT_EQ(SimpleComboArea(3), 1.5);
+    EXPECT_EQ(SimpleComboStorage(3), 200);
+  }
+}
+
 }  // namespace

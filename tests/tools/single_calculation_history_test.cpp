@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -25,16 +27,22 @@
 #include "print/forms/kprinter.h"
 #include "tools/etsuryu_zeki.h"
 #include "tools/futoryu_keisan.h"
+#include "tools/ghaisui.h"
 #include "tools/gkaninp.h"
+#include "tools/gkaninpoff.h"
+#include "tools/gkanoffgraph.h"
 #include "tools/facility_grid_fixture.h"
 #include "tools/gkanshurui.h"
 #include "tools/gteigenryo.h"
+#include "tools/gteigenryoff.h"
 #include "tools/gteigenryos.h"
 #include "tools/ikyodo1.h"
 #include "tools/ikyodo1input.h"
 #include "tools/ikyodo2.h"
 #include "tools/kouzibaki.h"
 #include "tools/oorfis.h"
+#include "tools/ptaisajokyo.h"
+#include "tools/ptaisashurui.h"
 #include "tools/single_menu_fixture.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -111,10 +119,17 @@ struct Tool {
   bool newInput = false;
 };
 
+// `detour`, when given, runs first on each showing; true when it left the screen for another that
+// shows it anew.
 template <class F>
-std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> On(std::function<ToolScreen(F&)> describe) {
-  return [describe](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
-    ui.OnModal<F>([describe, body](F& f) {
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> On(
+    std::function<ToolScreen(F&)> describe, std::function<bool(vb::ScreenDriver&, F&)> detour = {}) {
+  return [describe, detour](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+    ui.OnModal<F>([&ui, describe, detour, body](F& f) {
+      if (detour && detour(ui, f)) {
+        if (f.Loaded()) f.Unload();
+        return;
+      }
       ToolScreen s = describe(f);
       body(s);
       if (f.Loaded()) f.Unload();
@@ -171,17 +186,24 @@ std::string FirstDifference(const Fingerprint& fresh, const Fingerprint& after) 
 
 bool HasDigit(const std::string& s) { return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
 
-// The facility grid a simple-method kind fills on its way: the cells typed, the screen as left, and
-// whether this visit passes through every typed cell (opened and Enter, no edit) before it leaves.
+// The screens a simple-method kind fills on its way (a facility grid, the drainage time): the
+// screens as left, whether this visit passes through every typed cell or field (opened and Enter, or
+// focused, no edit) before it leaves, and whether it changes each field, computes and changes it back.
 struct Cell {
   long row, col;
   const char* text;
 };
 struct GridVisit {
   bool passCells = false;
+  bool changeBack = false;
   Texts screen;
 };
 GridVisit gridVisit;
+
+void KeepScreen(const vb::Form& f) {
+  const Texts shown = ScreenTexts(f);
+  gridVisit.screen.insert(gridVisit.screen.end(), shown.begin(), shown.end());
+}
 
 template <class F>
 void OnGrid(vb::ScreenDriver& ui, std::vector<Cell> cells) {
@@ -189,7 +211,7 @@ void OnGrid(vb::ScreenDriver& ui, std::vector<Cell> cells) {
     for (const Cell& c : cells) gridtest::Edit(ui, f, c.row, c.col, c.text);
     if (gridVisit.passCells)
       for (const Cell& c : cells) PassCell(ui, f.fa, c.row, c.col);
-    gridVisit.screen = ScreenTexts(f);
+    KeepScreen(f);
     ui.Click(f.Command21);
     if (!f.Loaded()) return;
     ADD_FAILURE() << f.Name() << " kept: " << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().back());
@@ -235,16 +257,94 @@ void NewInputAndNoSave(vb::ScreenDriver& ui) {
   });
 }
 
-std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleKind(int kind) {
-  return [kind](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+void EnterIn(vb::ScreenDriver& ui, vb::TextBox& box, const std::string& text) {
+  ui.Focus(box);
+  ui.Retype(box, text);
+  ui.Press(box, vb::vbKeyReturn);
+}
+
+// The drainage time of an on-site storage, opened from the input screen: filled, computed, back.
+void OnDrainage(vb::ScreenDriver& ui) {
+  ui.OnModal<tools::GhaisuiForm>([&ui](tools::GhaisuiForm& f) {
+    const Entry entries[] = {{&f.Text1, "850.6665", "900"}, {&f.Text2, "0.7", "0.6"},   {&f.Text3, "0.0505", "0.04"},
+                             {&f.Text4, "1.2345", "1.5"},   {&f.Text5, "0.6665", "0.5"}};
+    for (const Entry& e : entries) EnterIn(ui, *e.box, e.value);
+    if (gridVisit.changeBack)
+      for (const Entry& e : entries) {
+        EnterIn(ui, *e.box, e.other);
+        ui.Click(f.Command2);
+        EnterIn(ui, *e.box, e.value);
+      }
+    if (gridVisit.passCells)
+      for (const Entry& e : entries) ui.Focus(*e.box);
+    ui.Click(f.Command2);
+    KeepScreen(f);
+    ui.Click(f.Command20);
+    if (!f.Loaded()) return;
+    ADD_FAILURE() << f.Name() << " kept: " << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().back());
+    f.Unload();
+  });
+}
+
+// A choice on the way: its option, then its next button.
+template <class F>
+void ChooseOn(vb::ScreenDriver& ui, vb::OptionButton F::*option) {
+  ui.OnModal<F>([&ui, option](F& f) {
+    ui.Click(f.*option);
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+}
+
+// A screen on the way that the case leaves as it comes: kept and left by its next button.
+template <class F>
+void PassOn(vb::ScreenDriver& ui) {
+  ui.OnModal<F>([&ui](F& f) {
+    KeepScreen(f);
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+}
+
+// Kind 3 off site: condition 2 of the mixed areas after the table, then the flow diagram.
+void MixedAreasOffSite(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+  PassOn<tools::GkanoffgraphForm>(ui);
+  On<tools::GkaninpoffForm>([](tools::GkaninpoffForm& f) {
+    ToolScreen s;
+    s.form = &f;
+    s.entries = {{&f.Text4, "5000.0005", "4500"}, {&f.Text5, "40", "30"},       {&f.Text6, "1", "1.1"},
+                 {&f.Text7, "1", "1.2"},          {&f.Text8, "1440", "720"},    {&f.Text1, "10", "15"},
+                 {&f.Text9, "0.04505", "0.05"},   {&f.Text10, "2", "1.25"}};
+    s.options = {{&f.Option1, &f.Option2}, {&f.Option6, &f.Option5}};
+    s.refused = {&f.Text9, "0", "0.04505"};  // no allowable discharge: no cut intensity in the direct zone
+    s.results = {&f.Label32, &f.Label33, &f.Label20, &f.Label23};  // the volumes; the flows are the inputs' own
+    s.compute = &f.Command3;
+    s.print = &f.Command21;  // on to the diagram and the print options, which print
+    s.menu = &f.Command21;
+    return s;
+  })(ui, body);
+}
+
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleKind(int kind, bool onSite = false) {
+  return [kind, onSite](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
     NewInputAndNoSave(ui);
-    ui.OnModal<tools::GkanshuruiForm>([&ui, kind](tools::GkanshuruiForm& f) {
+    ui.OnModal<tools::GkanshuruiForm>([&ui, kind, onSite](tools::GkanshuruiForm& f) {
       vb::OptionButton* kinds[] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
       ui.Click(*kinds[kind - 1]);
       if (kind == 1) ui.Click(f.Option7);  // off site
+      if (kind == 3) ui.Click(onSite ? f.Option8 : f.Option9);
       ui.Click(f.Command21);
       if (f.Loaded()) f.Unload();
     });
+    // the areas and their facilities first; on site every row is infiltration-treated
+    if (kind == 3 && onSite)
+      OnGrid<tools::GteigenryoffForm>(ui, {{0, 2, "A"}, {0, 3, "10000"}, {0, 5, "0.6665"}, {0, 6, "10"},
+                                           {0, 7, "0.1505"}, {0, 8, "20.5"}, {1, 2, "B"}, {1, 3, "5000"},
+                                           {1, 9, "0.0205"}, {1, 10, "100.5"}});
+    if (kind == 3 && !onSite)
+      OnGrid<tools::GteigenryoffForm>(ui, {{0, 1, "1"}, {0, 2, "A"}, {0, 3, "5000"}, {0, 4, "0.6665"},
+                                           {0, 5, "0.6665"}, {0, 6, "10"}, {0, 7, "0.1505"}, {0, 8, "20.5"},
+                                           {1, 1, "2"}, {1, 2, "B"}, {1, 3, "5000"}, {1, 4, "0.5"}});
     // the combined storage after the volume, the infiltration facilities before it
     if (kind == 4)
       OnGrid<tools::GteigenryoForm>(ui, {{0, 1, "A"}, {0, 2, "2.0005"}, {0, 3, "500.0005"}, {0, 4, "0.0505"},
@@ -256,16 +356,34 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
       ui.Click(f.Command21);  // 印刷
       if (f.Loaded()) f.Unload();
     });
-    On<tools::GkaninpForm>([kind](tools::GkaninpForm& f) {
+    if (kind == 3 && !onSite) return MixedAreasOffSite(ui, body);
+    // On site the input screen's first showing goes to the drainage time, which shows it again.
+    std::function<bool(vb::ScreenDriver&, tools::GkaninpForm&)> drainage;
+    if (kind == 3) {
+      OnDrainage(ui);
+      drainage = [drained = std::make_shared<bool>(false)](vb::ScreenDriver& ui, tools::GkaninpForm& f) {
+        if (std::exchange(*drained, true)) {
+          // back on a new input, nothing computed yet: no volume of the case before
+          EXPECT_FALSE(HasDigit(f.Label19[0].Caption())) << "Label19(0) shows \"" << f.Label19[0].Caption() << "\"";
+          return false;
+        }
+        ui.Click(f.Command6);
+        return true;
+      };
+    }
+    On<tools::GkaninpForm>([kind, onSite](tools::GkaninpForm& f) {
       ToolScreen s;
       s.form = &f;
       s.entries = {{&f.Text2, "3.65", "4"},   {&f.Text3, "0.6665", "0.7"}, {&f.Text4, "5600", "5000"},
                    {&f.Text5, "35", "30"},    {&f.Text6, "3", "2"},        {&f.Text7, "5", "4"},
                    {&f.Text8, "420", "400"}};
       if (kind != 2) {
-        s.entries.insert(s.entries.end(), {{&f.Text9, "0.235", "0.3"}, {&f.Text10, "2", "1.25"}});
+        s.entries.insert(s.entries.end(), {{&f.Text9, "0.235", "0.3"}, onSite ? Entry{&f.Text10, "1.25", "2"}
+                                                                               : Entry{&f.Text10, "2", "1.25"}});
         if (kind == 5)
           s.refused = {&f.Text2, "2", "3.65"};  // less than the facilities' areas
+        else if (kind == 3)
+          s.refused = {&f.Text9, "100", "0.235"};  // a cut intensity above the whole formula: no positive root
         else
           s.refused = {&f.Text9, "0", "0.235"};  // no allowable discharge: no maximum
       } else {
@@ -278,7 +396,7 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
       s.print = &f.Command21;  // on to the print options, which print
       s.menu = &f.Command21;
       return s;
-    })(ui, body);
+    }, drainage)(ui, body);
   };
 }
 
@@ -322,17 +440,12 @@ void DesignInfiltration(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> b
   })(ui, body);
 }
 
-// An arrival time: the method chosen on the method screen (1 to 5, as its options), then its screen.
+// An arrival time: the method chosen on the method screen, then its screen.
 template <class F>
-std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> Arrival(int method,
-                                                                                std::function<ToolScreen(F&)> describe) {
+std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> Arrival(
+    vb::OptionButton tools::TimeshuruiForm::*method, std::function<ToolScreen(F&)> describe) {
   return [method, describe](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
-    ui.OnModal<tools::TimeshuruiForm>([&ui, method](tools::TimeshuruiForm& f) {
-      vb::OptionButton* methods[] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
-      ui.Click(*methods[method - 1]);
-      ui.Click(f.Command21);
-      if (f.Loaded()) f.Unload();
-    });
+    ChooseOn<tools::TimeshuruiForm>(ui, method);
     On<F>(describe)(ui, body);
   };
 }
@@ -428,6 +541,29 @@ ToolScreen NonUniformFlow(tools::FutoryuKeisanForm& f) {
   return s;
 }
 
+// The sediment removed every year: a new input, the method, its input screen; its next button
+// prints and goes to the save screen.
+void YearlySediment(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+  NewInputAndNoSave(ui);
+  ChooseOn<tools::PtaisashuruiForm>(ui, &tools::PtaisashuruiForm::Option2);
+  On<tools::PtaisajokyoForm>([](tools::PtaisajokyoForm& f) {
+    ToolScreen s;
+    s.form = &f;
+    // the item count first: it shows the items' fields
+    s.entries = {{&f.Text1, "2", "1"},           {&f.Text2, "5", "10"},       {&f.Text3[0], "開発地", "宅地"},
+                 {&f.Text3[1], "山林", "畑"},     {&f.Text4[0], "150.6665", "100"}, {&f.Text4[1], "80.5", "90"},
+                 {&f.Text5[0], "2.0005", "3"},   {&f.Text5[1], "1.15", "2"}};
+    // no print turns the page numbers off too, and printing again keeps them off: they are put back after
+    s.options = {{&f.Option1, &f.Option2}, {&f.Option5, &f.Option6}};
+    s.refused = {&f.Text1, "3", "2"};  // a third item without its area
+    s.results = {&f.Label13, &f.Label14, &f.Label15, &f.Label22};
+    s.compute = &f.Command2;
+    s.print = &f.Command21;
+    s.menu = &f.Command21;
+    return s;
+  })(ui, body);
+}
+
 const Tool kTools[] = {
     {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(1), true},
     {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(2), true},
@@ -461,11 +597,7 @@ const Tool kTools[] = {
     {"Ikyodo1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command12[0]; }, {4},
      [](vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
        // the method first (split at the junction), then the two formulas
-       ui.OnModal<tools::Ikyodo1Form>([&ui](tools::Ikyodo1Form& f) {
-         ui.Click(f.Option1);
-         ui.Click(f.Command21);
-         if (f.Loaded()) f.Unload();
-       });
+       ChooseOn<tools::Ikyodo1Form>(ui, &tools::Ikyodo1Form::Option1);
        On<tools::Ikyodo1inputForm>([](tools::Ikyodo1inputForm& f) {
          ToolScreen s;
          s.form = &f;
@@ -498,24 +630,30 @@ const Tool kTools[] = {
     {"DesignInfiltration", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command13; }, {6},
      DesignInfiltration, true},
     {"KadoyaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
-     Arrival<tools::TkadoyaForm>(5, KadoyaArrival)},
+     Arrival<tools::TkadoyaForm>(&tools::TimeshuruiForm::Option5, KadoyaArrival)},
     {"UniformVelocityArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
-     Arrival<tools::TtokrabenForm>(1, ReachArrival({{{"100.005", "120"}, {"1.15", "1.2"}},
+     Arrival<tools::TtokrabenForm>(&tools::TimeshuruiForm::Option1, ReachArrival({{{"100.005", "120"}, {"1.15", "1.2"}},
                                                     {{"250.5", "200"}, {"0.6665", "0.7"}}}))},
     {"KravenArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
-     Arrival<tools::TtokrabenForm>(2, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}},
+     Arrival<tools::TtokrabenForm>(&tools::TimeshuruiForm::Option2, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}},
                                                     {{"500.5", "600"}, {"2.0005", "8"}}}))},
     // a reach without a fall before the last one has no Rziha time
     {"RzihaArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
-     Arrival<tools::TrucihaForm>(3, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}, {"1", "2"}},
+     Arrival<tools::TrucihaForm>(&tools::TimeshuruiForm::Option3, ReachArrival({{{"1000.005", "900"}, {"10.005", "7"}, {"1", "2"}},
                                                   {{"500.5", "600"}, {"2.0005", "8"}, {"2", "1"}}},
                                                  CellEntry{nullptr, 0, 2, "0", "10.005"}))},
     {"PwriArrival", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command9; }, {1},
-     Arrival<tools::TdokenForm>(4, PwriArrival)},
+     Arrival<tools::TdokenForm>(&tools::TimeshuruiForm::Option4, PwriArrival)},
     {"NonUniformFlow", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command17; }, {},
      On<tools::FutoryuKeisanForm>(NonUniformFlow), true},
     {"SimpleKind4", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(4), true},
     {"SimpleKind5", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(5), true},
+    {"SimpleKind3OnSite", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0},
+     SimpleKind(3, true), true},
+    {"SimpleKind3OffSite", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0},
+     SimpleKind(3, false), true},
+    {"SedimentYearly", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command11; }, {3}, YearlySediment,
+     true},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
@@ -585,8 +723,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
   Fingerprint After(const Tool& tool, History h) {
     switch (h) {
       case History::Fresh: break;
-      case History::InputsBack:
-        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+      case History::InputsBack: {
+        gridVisit.changeBack = true;
+        const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           for (const Entry& e : s.entries) {
             if (!e.box->Visible()) continue;
             Enter(ui, *e.box, e.other);
@@ -600,6 +739,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           }
           ui.ClearRecord();
         });
+        gridVisit.changeBack = false;
+        return fp;
+      }
       case History::OptionsBack:
         return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           for (auto& [chosen, other] : s.options) {

@@ -21,6 +21,21 @@ std::unordered_map<const vb::TextBox*, OpenedCell>& OpenedCells() {
   return cells;
 }
 
+// Per wired editor, its wiring (the cells whose empty text left as opened still goes to the
+// screen). Held weakly: the wiring lives in the grid's and the editor's handlers and ends with
+// them, so an editor made later at the same address never reads a closed screen's rules.
+std::unordered_map<const vb::TextBox*, std::weak_ptr<const GridCellEditing>>& WiredEditors() {
+  static std::unordered_map<const vb::TextBox*, std::weak_ptr<const GridCellEditing>> editors;
+  return editors;
+}
+
+bool TakesDefaultWhenEmpty(const vb::FlexGrid& grid, const vb::TextBox& editor) {
+  const auto it = WiredEditors().find(&editor);
+  if (it == WiredEditors().end()) return false;
+  const auto wiring = it->second.lock();
+  return wiring && wiring->defaultWhenEmpty && wiring->defaultWhenEmpty(grid.Row(), grid.Col());
+}
+
 // An edit belongs to its cell: when the program rewrote the cell under the editor (rows inserted
 // or deleted, values cleared, a file read), the text typed there is no longer the cell's.
 bool StillOverItsCell(const vb::FlexGrid& grid, const vb::TextBox& editor) {
@@ -77,9 +92,14 @@ vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col) { r
 
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
   if (!editor.Visible()) return false;
-  // A number not edited shows the cell's stored value rounded: the value stays.
-  const bool store = (editor.Edited() || !vb::IsNumberText(editor.Text())) && StillOverItsCell(grid, editor);
-  if (store) grid.SetText(editor.Text());
+  // A number not edited shows the cell's stored value rounded, and an empty cell shows no value:
+  // either stays, unless the screen gives that empty cell its default.
+  const vb::String text = editor.Text();
+  const bool unchanged =
+      !editor.Edited() &&
+      (vb::IsNumberText(text) || (vb::Trim(text).empty() && !TakesDefaultWhenEmpty(grid, editor)));
+  const bool store = !unchanged && StillOverItsCell(grid, editor);
+  if (store) grid.SetText(text);
   editor.SetVisible(false);
   OpenedCells().erase(&editor);
   return store;
@@ -87,6 +107,7 @@ bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor) {
 
 void WireGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, GridCellEditing editing) {
   auto e = std::make_shared<GridCellEditing>(std::move(editing));
+  WiredEditors()[&editor] = e;
   vb::FlexGrid* g = &grid;
   vb::TextBox* box = &editor;
   editor.SetVisible(false);

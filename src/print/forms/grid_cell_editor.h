@@ -19,7 +19,8 @@ void GridEditorKeyDown(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyC
 // Index of a cell in the grid's TextArray: row * Cols + col (zero-based as the grid numbers them).
 vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col);
 // The grid side: when the editor is visible, hides it and copies its text into the current cell
-// (a number opened and left as it was keeps the cell's value, which the text shows rounded; a cell
+// (a number opened and left as it was keeps the cell's value, which the text shows rounded, and an
+// empty cell left empty keeps its value unless the screen gives it a default; a cell
 // the program rewrote under the editor, as a row insert or delete does, keeps its own text).
 // Returns whether it stored.
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor);
@@ -39,6 +40,10 @@ struct GridCellEditing {
   // Enter on the grid opens the editor with the cell's text (a prefilled cell is confirmed with
   // two Enters); otherwise Enter on the grid does nothing.
   bool enterOpens = false;
+  // Cells that, opened empty and left as they were, still go to `stored` or `committed`: the
+  // screen gives them its default (an empty name cell takes its default name). Any other cell
+  // opened and left as it was keeps its value.
+  std::function<bool(vb::Long row, vb::Long col)> defaultWhenEmpty;
 };
 
 // Installs the grid's KeyPress, DblClick, GotFocus and LeaveCell and the editor's KeyDown and

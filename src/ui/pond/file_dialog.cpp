@@ -399,6 +399,8 @@ void FileDialogForm::NewInput() {
       SimpleExponentM1 = SimpleExponentM2 = SimpleExponentM3 = 0;
       SimpleOutletHead = SimpleOverflowDepth = SimpleSpillwayBottomWidth = SimpleSpillwayTopWidth = 0;
       SimpleRcEntered = 0;
+      // nor the volumes of the case before, which the input screen shows again after the drainage time
+      ClearSimpleCandidates();
       if (LevelVolumeToolCall == 9 && PondDesignKind.Contains(s, c)) {
         // The simple method asked from the level-volume table starts from the pond's data.
         SimpleOnSite = PondDesignKind(s, c) == 6 || PondDesignKind(s, c) == 7 ? 1 : 2;

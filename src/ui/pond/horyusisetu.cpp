@@ -283,6 +283,7 @@ HoryusisetuForm::HoryusisetuForm() : vb::Form("horyusisetu"), ui::FootButtonsWit
       fa.SetCol(1);
     }
   };
+  editing.defaultWhenEmpty = [](Long, Long col) { return col == 2; };  // the name of the case before
   print::WireGridCellEditor(fa, Text, editing);
   auto setCursorRow = [this] {
     const Integer r = static_cast<Integer>(fa.Row());

@@ -315,6 +315,7 @@ ModelinputForm::ModelinputForm() : Form("Modelinput"), CatchmentScreenControls(s
   print::GridCellEditing editing;
   editing.committed = [this](Long row, Long col, bool) { return StoreCell(row, col); };
   editing.nextCell = [this] { EnterMove(); };
+  editing.defaultWhenEmpty = [](Long, Long col) { return col == 2; };  // the land use's default name
   print::WireGridCellEditor(fa, Text, editing);
   // A key typed in the grid makes its row the one the row commands act on.
   fa.KeyPress = [this, open = fa.KeyPress](Integer& keyAscii) {

@@ -51,6 +51,8 @@ void Tarvo2IkadojokenForm::WireGrids() {
     else if (c == last && engine::ChannelSectionCount() > i)
       fa.Select(i + 1, 1);
   };
+  // An empty name of an end section takes the end's name.
+  sections.defaultWhenEmpty = [](Long, Long col) { return col == 1; };
   print::WireGridCellEditor(fa, Text, sections);
   auto openSection = fa.KeyPress;
   fa.KeyPress = [this, openSection](Integer& key) {

@@ -11,22 +11,27 @@ namespace {
 
 using namespace vb;
 
+// Five rows and four columns under a heading row and beside a column of labels, on the first cell.
+void LayOut(Form& form, FlexGrid& fa) {
+  form.SetClientSize(9000, 5000);
+  fa.Move(300, 300, 8000, 3500);
+  fa.SetRows(5);
+  fa.SetCols(4);
+  fa.SetFixedRows(1);
+  fa.SetFixedCols(1);
+  fa.SetRow(1);
+  fa.SetCol(1);
+}
+
 // A grid screen as the flat grid screens are built: two fixed columns of labels, a heading row.
 class EditorForm : public Form {
  public:
   EditorForm() : Form("EditorForm") {
-    SetClientSize(9000, 5000);
-    fa.Move(300, 300, 8000, 3500);
-    fa.SetRows(5);
-    fa.SetCols(4);
-    fa.SetFixedRows(1);
-    fa.SetFixedCols(1);
+    LayOut(*this, fa);
     for (Long r = 1; r < 5; ++r) fa.SetTextMatrix(r, 0, std::to_string(r));
     fa.SetTextMatrix(0, 1, "水位");
     fa.SetTextMatrix(0, 2, "面積");
     fa.SetTextMatrix(0, 3, "容量");
-    fa.SetRow(1);
-    fa.SetCol(1);
     print::WireGridCellEditor(fa, Text1,
                               {[this](Long r, Long c) {
                                  stored.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + fa.TextMatrix(r, c));
@@ -141,14 +146,7 @@ TEST(GridCellEditor, EnterOnTheLastColumnGoesToTheNextRow) {
 class CommitForm : public Form {
  public:
   CommitForm() : Form("CommitForm") {
-    SetClientSize(9000, 5000);
-    fa.Move(300, 300, 8000, 3500);
-    fa.SetRows(5);
-    fa.SetCols(4);
-    fa.SetFixedRows(1);
-    fa.SetFixedCols(1);
-    fa.SetRow(1);
-    fa.SetCol(1);
+    LayOut(*this, fa);
     print::GridCellEditing editing;
     editing.committed = [this](Long r, Long c, bool leavingCell) {
       events.push_back(std::to_string(r) + "," + std::to_string(c) + (leavingCell ? " leave" : " focus"));
@@ -179,6 +177,59 @@ TEST(GridCellEditor, CommitSaysWhichEventStoredAndARefusalKeepsTheMoveMark) {
   EXPECT_EQ(f.fa.TextMatrix(1, 2), "5");
   EXPECT_FALSE(f.Text1.Visible());
   EXPECT_EQ(f.events, (std::vector<std::string>{"1,1 focus", "1,1 focus", "1,2 leave"}));
+}
+
+// A screen whose first column takes a default name when left empty; the others are numbers.
+class DefaultForm : public Form {
+ public:
+  DefaultForm() : Form("DefaultForm") {
+    LayOut(*this, fa);
+    print::GridCellEditing editing;
+    editing.stored = [this](Long r, Long c) {
+      if (c == 1 && fa.TextMatrix(r, c).empty()) fa.SetTextMatrix(r, c, "名-" + std::to_string(r));
+      stored.push_back(std::to_string(r) + "," + std::to_string(c) + "=" + fa.TextMatrix(r, c));
+    };
+    editing.defaultWhenEmpty = [](Long, Long c) { return c == 1; };
+    print::WireGridCellEditor(fa, Text1, editing);
+  }
+  FlexGrid fa{*this, "fa"};
+  TextBox Text1{*this, "Text1"};
+  std::vector<std::string> stored;
+};
+FormRef<DefaultForm> Defaults;
+
+// An empty cell opened and left as it was stores nothing, whichever way it is left, unless the
+// screen gives it a default; a cell emptied by the user stores its empty text.
+TEST(GridCellEditor, AnEmptyCellLeftAsOpenedStoresOnlyItsDefault) {
+  ScreenDriver ui;
+  DefaultForm& f = ui.Show(Defaults);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  f.fa.Select(1, 2);
+  ui.DblClick(f.fa);
+  ASSERT_TRUE(f.Text1.Visible());
+  ui.Press(vbKeyReturn);  // Enter still moves on
+  EXPECT_EQ(f.fa.Col(), 3);
+  ui.DblClick(f.fa);
+  Single x = 0, y = 0;
+  f.fa.CellMiddle(2, 2, x, y);
+  ui.MouseDown(f.fa, vbLeftButton, 0, x, y);
+  ui.MouseUp(f.fa, vbLeftButton, 0, x, y);
+  EXPECT_FALSE(f.Text1.Visible());
+  ui.DblClick(f.fa);
+  EXPECT_FALSE(print::StoreGridCellEditor(f.fa, f.Text1));
+  EXPECT_TRUE(f.stored.empty());
+  // The name column takes its default.
+  f.fa.Select(3, 1);
+  ui.DblClick(f.fa);
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.fa.TextMatrix(3, 1), "名-3");
+  // A number emptied by the user is stored empty.
+  f.fa.SetTextMatrix(4, 2, "12.5");
+  f.fa.Select(4, 2);
+  ui.DblClick(f.fa);
+  ui.Retype(f.Text1, "");
+  ui.Press(vbKeyReturn);
+  EXPECT_EQ(f.stored, (std::vector<std::string>{"3,1=名-3", "4,2="}));
 }
 
 }  // namespace
