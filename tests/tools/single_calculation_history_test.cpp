@@ -43,6 +43,8 @@
 #include "tools/oorfis.h"
 #include "tools/ptaisajokyo.h"
 #include "tools/ptaisashurui.h"
+#include "tools/ritinput.h"
+#include "tools/ritkotae.h"
 #include "tools/single_menu_fixture.h"
 #include "tools/ssintoryo.h"
 #include "tools/ssintoshurui.h"
@@ -53,6 +55,7 @@
 #include "tools/ttokraben.h"
 #include "tools/z_sonota_keisan.h"
 #include "ui/options/gatomenu.h"
+#include "ui/options/ritprint.h"
 #include "ui/pond/file_dialog.h"
 #include "ui/pond/fileout.h"
 
@@ -104,6 +107,12 @@ struct ToolScreen {
   std::vector<vb::Label*> results;                                 // none shows a figure after a refusal
   // After focus passed through the cells and then the fields: closes what a cell's pass opened.
   std::function<void(vb::ScreenDriver&)> passed;
+  // Before the cells: what they need first that the fields alone do not give (a field enabled
+  // by cells, another page of a grid).
+  std::function<void(vb::ScreenDriver&)> beforeCells;
+  // Computing goes on to the results screen, never back to this one: a history computes once, at
+  // its end, and the screen is kept as it stood before.
+  bool computeLeaves = false;
   vb::CommandButton* compute = nullptr;
   vb::CommandButton* print = nullptr;  // to the maximised preview, back to the screen
   vb::CommandButton* menu = nullptr;   // back to the menu with the results
@@ -196,6 +205,8 @@ struct Cell {
 struct GridVisit {
   bool passCells = false;
   bool changeBack = false;
+  // whether a screen whose calculation leaves it first computes another case and comes back
+  bool earlierRun = false;
   Texts screen;
 };
 GridVisit gridVisit;
@@ -564,6 +575,88 @@ void YearlySediment(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body)
   })(ui, body);
 }
 
+// The probability rainfall: a new input, the records of two durations over fifteen years (amounts
+// finer than their cells show); 次画面 computes and shows the results screen, whose 次画面 goes to
+// the print options, which print and go to the save screen. The years' field opens once the
+// durations are typed; the second duration's records are on a page of their own.
+std::string RainDate(int year) { return "S" + std::to_string(44 + year) + ".07.01"; }
+std::string RainAmount(int duration, int year) {
+  // a thousandth where the cell shows hundredths, on every other year
+  const int thousandths = duration == 1 ? 10000 + (year * year % 17) * 1500 + (year % 2) * 5
+                                        : 30000 + (year * 7 % 19) * 2250 + (year % 2) * 5;
+  return std::to_string(thousandths / 1000) + "." + std::to_string(1000 + thousandths % 1000).substr(1);
+}
+
+void ProbabilityRainfall(vb::ScreenDriver& ui, std::function<void(ToolScreen&)> body) {
+  NewInputAndNoSave(ui);
+  auto back = std::make_shared<bool>(false);  // the results of an earlier case: back to the input
+  ui.OnModal<tools::RitkotaeForm>([&ui, back](tools::RitkotaeForm& f) {
+    if (std::exchange(*back, false)) {
+      ui.Click(f.Command20);
+    } else {
+      KeepScreen(f);
+      ui.Click(f.Command21);
+    }
+    if (f.Loaded()) f.Unload();
+  });
+  ui.OnModal<::ui::RitprintForm>([&ui](::ui::RitprintForm& f) {
+    ui.Click(f.Option1);  // the results printed
+    ui.Click(f.Command21);
+    if (f.Loaded()) f.Unload();
+  });
+  const std::function<ToolScreen(tools::RitInputForm&)> describe = [](tools::RitInputForm& f) {
+    ToolScreen s;
+    s.form = &f;
+    s.entries = {{&f.Text1, "2", "3"}, {&f.Text2, "15", "16"}};
+    s.cells = {{&f.fa, 1, 1, "10", "20"}, {&f.fa, 2, 1, "60", "120"}};
+    for (int i = 1; i <= 15; ++i) {
+      s.cells.push_back({&f.fb, i, 1, RainDate(i), "S30.01.01"});
+      s.cells.push_back({&f.fb, i, 2, RainAmount(1, i), "55.5"});
+    }
+    s.beforeCells = [&f](vb::ScreenDriver& ui) {
+      EnterCell(ui, {&f.fa, 1, 1, "", ""}, "10");
+      EnterCell(ui, {&f.fa, 2, 1, "", ""}, "60");
+      EnterIn(ui, f.Text2, "15");
+      ui.Click(f.Command2);  // ▶ the 60 minutes
+      for (int i = 1; i <= 15; ++i) {
+        EnterCell(ui, {&f.fb, i, 1, "", ""}, RainDate(i));
+        EnterCell(ui, {&f.fb, i, 2, "", ""}, RainAmount(2, i));
+      }
+      ui.Click(f.Command1);  // ◀ back to the 10 minutes
+    };
+    s.options = {{&f.Option3, &f.Option4}, {&f.Option1, &f.Option2}, {&f.Option6, &f.Option5},
+                 {&f.Option12, &f.Option11}, {&f.Option10, &f.Option7}};
+    // a year of the 10 minutes without its amount
+    const CellEntry missing{&f.fb, 3, 2, "0", RainAmount(1, 3)};
+    s.refuse = [missing](vb::ScreenDriver& ui) { EnterCell(ui, missing, missing.value); };
+    s.putBack = [missing](vb::ScreenDriver& ui) { EnterCell(ui, missing, missing.other); };
+    s.computeLeaves = true;
+    s.compute = &f.Command21;
+    s.print = &f.Command21;
+    s.menu = &f.Command21;
+    return s;
+  };
+  // The earlier case: the other options and the odd years' amounts of the 10 minutes, computed;
+  // the screen shown again takes the case.
+  std::function<bool(vb::ScreenDriver&, tools::RitInputForm&)> earlier;
+  if (gridVisit.earlierRun)
+    earlier = [describe, back, done = std::make_shared<bool>(false)](vb::ScreenDriver& ui, tools::RitInputForm& f) {
+      if (std::exchange(*done, true)) return false;
+      const ToolScreen s = describe(f);
+      for (const Entry& e : s.entries)
+        if (e.box->Enabled()) EnterIn(ui, *e.box, e.value);
+      s.beforeCells(ui);
+      for (const CellEntry& c : s.cells)
+        EnterCell(ui, c, c.grid == &f.fb && c.col == 2 && c.row % 2 == 1 ? c.other : c.value);
+      for (const auto& [chosen, other] : s.options) ui.Click(*other);
+      *back = true;
+      ui.Click(*s.compute);
+      EXPECT_FALSE(*back) << "the earlier case computed: " << (ui.MessageTexts().empty() ? "" : ui.MessageTexts().back());
+      return true;
+    };
+  On<tools::RitInputForm>(describe, earlier)(ui, body);
+}
+
 const Tool kTools[] = {
     {"SimpleKind1", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(1), true},
     {"SimpleKind2", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command8; }, {0}, SimpleKind(2), true},
@@ -654,6 +747,8 @@ const Tool kTools[] = {
      SimpleKind(3, false), true},
     {"SedimentYearly", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command11; }, {3}, YearlySediment,
      true},
+    {"ProbabilityRainfall", [](ZSonotaKeisanForm& m) -> vb::CommandButton& { return m.Command16; }, {10},
+     ProbabilityRainfall, true},
 };
 
 enum class History { Fresh, InputsBack, OptionsBack, RefusedThenBack, Reopened, AfterAnother, FocusPassed };
@@ -698,10 +793,11 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
       if (typeCase) TypeCase(ui, s);
       ui.ClearRecord();  // a field typed before the others the calculation needs may say so
       if (inTool) inTool(ui, s);
+      if (s.computeLeaves) fp.screen = ScreenTexts(*s.form);
       ui.Click(*s.compute);
-      fp.screen = ScreenTexts(*s.form);
+      if (!s.computeLeaves) fp.screen = ScreenTexts(*s.form);
       EXPECT_TRUE(ui.MessageTexts().empty()) << tool.name << ": " << ui.MessageTexts().front();
-      ui.Click(*s.print);
+      if (s.form->Loaded()) ui.Click(*s.print);
       if (s.form->Loaded()) ui.Click(*s.menu);
     });
     ui.ShowModal<ZSonotaKeisanForm>(tools::ZSonotaKeisan, [&](ZSonotaKeisanForm& m) {
@@ -716,37 +812,43 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
   static void TypeCase(vb::ScreenDriver& ui, ToolScreen& s) {
     for (auto& [chosen, other] : s.options) ui.Click(*chosen);
     for (const Entry& e : s.entries)
-      if (e.box->Visible()) Enter(ui, *e.box, e.value);
+      if (e.box->Visible() && e.box->Enabled()) Enter(ui, *e.box, e.value);
+    if (s.beforeCells) s.beforeCells(ui);
     for (const CellEntry& c : s.cells) EnterCell(ui, c, c.value);
+  }
+  // A calculation between two steps of a history, where the screen stays for it.
+  static void ComputeBetween(vb::ScreenDriver& ui, const ToolScreen& s) {
+    if (!s.computeLeaves) ui.Click(*s.compute);
   }
 
   Fingerprint After(const Tool& tool, History h) {
     switch (h) {
       case History::Fresh: break;
       case History::InputsBack: {
-        gridVisit.changeBack = true;
+        gridVisit.changeBack = gridVisit.earlierRun = true;
         const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           for (const Entry& e : s.entries) {
             if (!e.box->Visible()) continue;
             Enter(ui, *e.box, e.other);
-            ui.Click(*s.compute);
+            ComputeBetween(ui, s);
             Enter(ui, *e.box, e.value);
           }
           for (const CellEntry& c : s.cells) {
             EnterCell(ui, c, c.other);
-            ui.Click(*s.compute);
+            ComputeBetween(ui, s);
             EnterCell(ui, c, c.value);
           }
           ui.ClearRecord();
         });
-        gridVisit.changeBack = false;
+        gridVisit.changeBack = gridVisit.earlierRun = false;
         return fp;
       }
-      case History::OptionsBack:
-        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+      case History::OptionsBack: {
+        gridVisit.earlierRun = true;
+        const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
           for (auto& [chosen, other] : s.options) {
             ui.Click(*other);
-            ui.Click(*s.compute);
+            ComputeBetween(ui, s);
             ui.Click(*chosen);
             // a field the other option showed in the chosen one's place takes the case's value again
             for (const Entry& e : s.entries)
@@ -754,9 +856,13 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           }
           ui.ClearRecord();
         });
-      case History::RefusedThenBack:
-        return Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
-          ui.Click(*s.compute);
+        gridVisit.earlierRun = false;
+        return fp;
+      }
+      case History::RefusedThenBack: {
+        gridVisit.earlierRun = true;
+        const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
+          ComputeBetween(ui, s);
           if (!s.refuse && !s.refused.box) return;
           if (s.refuse)
             s.refuse(ui);
@@ -774,6 +880,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
             Enter(ui, *s.refused.box, s.refused.other);
           ui.ClearRecord();
         });
+        gridVisit.earlierRun = false;
+        return fp;
+      }
       case History::Reopened:
         Visit(tool, {});
         return Visit(tool, {}, tool.newInput);
@@ -784,9 +893,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
         return Visit(tool, {});
       }
       case History::FocusPassed: {
-        gridVisit.passCells = true;
+        gridVisit.passCells = gridVisit.earlierRun = true;
         const Fingerprint fp = Visit(tool, [](vb::ScreenDriver& ui, ToolScreen& s) {
-          ui.Click(*s.compute);
+          ComputeBetween(ui, s);
           for (const CellEntry& c : s.cells) PassCell(ui, *c.grid, c.row, c.col);
           std::vector<vb::Control*> order(s.form->Controls().begin(), s.form->Controls().end());
           std::stable_sort(order.begin(), order.end(),
@@ -797,7 +906,7 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           ui.Focus(*s.compute);
           ui.ClearRecord();
         });
-        gridVisit.passCells = false;
+        gridVisit.passCells = gridVisit.earlierRun = false;
         return fp;
       }
     }
