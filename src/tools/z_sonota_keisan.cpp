@@ -1,6 +1,5 @@
 #include "tools/z_sonota_keisan.h"
 
-
 #include "platform/forms/common_icon.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
@@ -18,6 +17,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/stock_pictures.h"
 #include "platform/runtime/vb.h"
+#include "calc/probability_rainfall.h"
 #include "print/forms/kprinter.h"
 
 namespace tools {
@@ -202,7 +202,8 @@ bool LatestResult(Integer context, double& value) {
       // a calculation that found no width is a result too: the menu says so
       value = LastSpillwayUnfit == 1 ? 1 : LastSpillwayLength;
       return true;
-    case 13: value = RainProbSelA; return true;
+    // the formula adopted from data edited since (a new input, a refused run) is none
+    case 13: value = calc::RainProbAdoptionStale ? 0 : RainProbSelA; return true;
     case 81: value = RainCombinedA; return true;
     case 82: value = RainToolConvA; return true;
     default: return false;

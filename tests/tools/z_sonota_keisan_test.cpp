@@ -314,6 +314,15 @@ TEST_F(SingleMenuTest, ARefusedCalculationLeavesNoEarlierFigure) {
          LastSpillwayMargin = 0.616f;
        },
        [] { LastSpillwayLength = LastSpillwayHead = LastSpillwayMargin = 0; }},
+      // the data edited and refused after the formula was adopted: the adoption stays, stale
+      {"probability rainfall", [](ZSonotaKeisanForm& f) -> vb::CommandButton& { return f.Command16; }, 10,
+       [] {
+         RainProbSelA = 500;
+         RainProbSelB = 2.5f;
+         RainProbFormulaKind = 4;
+         calc::RainProbAdoptionStale = false;
+       },
+       [] { calc::MarkProbabilityRainStale(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
