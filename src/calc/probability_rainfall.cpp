@@ -802,7 +802,8 @@ void HandOverFits(const ProbRainResult& r) {
 }
 }  // namespace
 
-ProbRainCheck RunProbabilityRainfall() {
+namespace {
+ProbRainCheck RunChecked() {
   using namespace model;
   ProbRainCheck check = CheckProbabilityRainInputs();
   if (!check.ok) return check;
@@ -832,6 +833,15 @@ ProbRainCheck RunProbabilityRainfall() {
   HandOverFits(r);
   RainProbLastResult = std::move(r);
   RainProbResultCurrent = true;
+  return check;
+}
+}  // namespace
+
+ProbRainCheck RunProbabilityRainfall() {
+  ProbRainCheck check = RunChecked();
+  // refused data hold no result, nor the formula adopted from earlier data (a file opened with an
+  // amount missing is refused without an edit)
+  if (!check.ok) MarkProbabilityRainStale();
   return check;
 }
 

@@ -495,6 +495,7 @@ TEST(ProbabilityRainRun, ChecksOfNextInTheirOrder) {
   for (const Case& c : cases) {
     FifteenInModel();
     calc::RainProbResultCurrent = false;
+    calc::RainProbAdoptionStale = false;  // a formula adopted from an earlier run
     c.change();
     const calc::ProbRainCheck got = calc::RunProbabilityRainfall();
     EXPECT_FALSE(got.ok) << c.what;
@@ -502,6 +503,8 @@ TEST(ProbabilityRainRun, ChecksOfNextInTheirOrder) {
     EXPECT_EQ(got.lines, c.lines) << c.what;
     EXPECT_EQ(got.currentDuration, c.duration) << c.what;
     EXPECT_FALSE(calc::RainProbResultCurrent) << c.what;
+    // refused data hold no result, whether or not they were edited since the adoption
+    EXPECT_TRUE(calc::RainProbAdoptionStale) << c.what;
   }
 }
 
