@@ -312,6 +312,24 @@ void DirectBody(const ProgressCallback& progress) {
         }
         return true;
       };
+      // The step's state after an evaluation, kept to come back to it after later trials.
+      struct TrialState {
+        double level, V;
+        int r;
+        double cur[kItems];
+      };
+      auto keepState = [&](TrialState& st) {
+        st.level = level;
+        st.V = V;
+        st.r = r;
+        std::copy(std::begin(cur), std::end(cur), std::begin(st.cur));
+      };
+      auto backTo = [&](const TrialState& st) {
+        level = st.level;
+        V = st.V;
+        r = st.r;
+        std::copy(std::begin(st.cur), std::end(st.cur), std::begin(cur));
+      };
       // The digits from d0 on, the search starting at base; every digit found by the bracketed
       // search keeps its bracket (clean), and passMax / failMin are the highest passing and the
       // lowest falling trial of the search.
@@ -335,11 +353,7 @@ void DirectBody(const ProgressCallback& progress) {
               for (; known < j; ++known) T[known + 1] = T[known] + step;
               return T[j];
             };
-            struct State {
-              double level, V;
-              int r;
-              double cur[kItems];
-            } failing{};
+            TrialState failing{};
             auto passes = [&](int j) {
               const double Hj = trialLevel(j);
               level = Hj;
@@ -349,10 +363,7 @@ void DirectBody(const ProgressCallback& progress) {
                 return true;
               }
               failMin = std::min(failMin, Hj);
-              failing.level = level;
-              failing.V = V;
-              failing.r = r;
-              std::copy(std::begin(cur), std::end(cur), std::begin(failing.cur));
+              keepState(failing);
               return false;
             };
             // the first trial above the level the last two steps point to
@@ -364,12 +375,7 @@ void DirectBody(const ProgressCallback& progress) {
               while (J <= trials && passes(J)) ++J;
             } else {
               while (J > 1 && !passes(J - 1)) --J;
-              if (J > 1) {  // the last trial passed: back to the state of the first falling one
-                level = failing.level;
-                V = failing.V;
-                r = failing.r;
-                std::copy(std::begin(failing.cur), std::end(failing.cur), std::begin(cur));
-              }
+              if (J > 1) backTo(failing);  // the last trial passed: back to the first falling one
             }
             const int last = std::min(J, trials);
             // above the overflow level the outflow no longer rises with the level: search in full
@@ -420,19 +426,14 @@ void DirectBody(const ProgressCallback& progress) {
         for (int d = 0; d <= 5; ++d)
           if (b[d].J >= 2) deepest = d;
         if (deepest < 0) return false;
-        const double savedLevel = level, savedV = V;
-        const int savedRow = r;
-        double savedCur[kItems];
-        std::copy(std::begin(cur), std::end(cur), std::begin(savedCur));
+        TrialState falling;
+        keepState(falling);
         const double lower = b[deepest].lower;
         level = lower;
         evaluate(true);
         const bool passes = level >= lower;
         if (passes) passMax = std::max(passMax, lower);
-        level = savedLevel;
-        V = savedV;
-        r = savedRow;
-        std::copy(std::begin(savedCur), std::end(savedCur), std::begin(cur));
+        backTo(falling);
         return passes;
       };
       bool found = false;
