@@ -7,6 +7,7 @@
 #include "engine/infiltration_facility.h"
 #include "engine/outlet_step.h"
 #include "engine/routing.h"
+#include "engine/step_series.h"
 
 namespace engine {
 
@@ -73,6 +74,18 @@ long LastStepWithInflow(int s, int c, long N) {
   return 0;
 }
 
+// The number of digit d's first trial above the predicted level, the trials starting at base: only
+// where the search starts, so an estimate within a trial either way serves.
+int FirstTrialAbove(double predicted, double base, int d) {
+  static constexpr double kScale[7] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  const int trials = d == 0 ? 100 : 10;
+  const double ahead = (predicted - base) * kScale[d];
+  if (!(std::fabs(ahead) < 1000)) return 1;
+  int J = static_cast<int>(ahead);
+  if (J > ahead) --J;
+  return std::clamp(J + 1, 1, trials);
+}
+
 // Whether no later step can raise a peak of the routing: the inflow has ended (none at this step
 // or after), the level falls, the pond is not held full and the outflow is that of the level
 // alone. Without inflow each step's storage plus its outflow volume is the last's less the last
@@ -124,8 +137,10 @@ void DirectBody(const ProgressCallback& progress) {
   if (bottom <= spillSill && ((report1 <= S1 && bottom >= S1) || (report1 > S1 && bottom <= S1))) H0 = bottom;
   else H0 = Round6b(S1);
   RoutePondFull = 0;
-  for (long t = 1; t <= RouteOutflowItems.UBound(2); ++t)
-    for (long i = 1; i <= RouteOutflowItems.UBound(1); ++i) RouteOutflowItems(i, t, k) = 0;
+  if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1) {
+    double* first = &RouteOutflowItems(1, 1, k);  // the case's items lie together, step after step
+    std::fill(first, &RouteOutflowItems(RouteOutflowItems.UBound(1), RouteOutflowItems.UBound(2), k) + 1, 0.0);
+  }
   const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
   int topRow = 0;
   for (int r = 1; r <= tab.rows; ++r) {
@@ -223,7 +238,10 @@ void DirectBody(const ProgressCallback& progress) {
   // cleared by copying (a fill of this size is compiled as a slow string store)
   static constexpr double kNoItems[kItems] = {};
   double prev[kItems] = {}, cur[kItems] = {};
-  double prevLevel2 = RouteLevelSeries(1, k);  // two steps back, for the level search's first trial
+  // The level each step balances, before it is rounded to a trial level: the last two point to
+  // the next step's, for the level search's first trial.
+  double prevRoot = RouteLevelSeries(1, k), prevRoot2 = prevRoot;
+  double storageLevel = 0;  // the storage level of the last trial, unrounded
   double prevLevel = RouteLevelSeries(1, k), prevArea = RouteAreaSeries(1, k), prevV = RouteStorageSeries(1, k);
   int r = 2;  // row of the last storage-to-level conversion, kept from step to step
   long endStep = N + 1;
@@ -237,9 +255,29 @@ void DirectBody(const ProgressCallback& progress) {
     int J = 0;
   } brackets[7];
   bool bracketsKept = false;  // brackets hold the whole search of the last step
+  DigitBracket lastGuess[6];  // the guessed brackets of the last step, digits 0 .. lastGuessDigits - 1
+  int lastGuessDigits = 0;
+
+  // the step series the loop reads and writes, and the case's results
+  const StepSeries<double> inflow = StepsOfPond(PondInflowSeries, s, c);
+  const StepSeries<double> levels = StepsOfCase(RouteLevelSeries, k), storages = StepsOfCase(RouteStorageSeries, k),
+                           areas = StepsOfCase(RouteAreaSeries, k);
+  const long itemSteps = RouteOutflowItems.UBound(2);
+  const StepSeries<double> itemRows(RouteOutflowItems(1, 1, k), itemSteps >= 2 ? &RouteOutflowItems(1, 2, k) : nullptr, 1,
+                                    itemSteps);
+  const bool itemsFit = n + 5 <= RouteOutflowItems.UBound(1);
+  StepSeries<double> routed[4];
+  if (k == 1)
+    for (int kind = 1; kind <= 3; ++kind) routed[kind] = StepsOfPond(PondRoutedOutflow, s, c, kind);
+  auto& maxVolume = PondMaxVolume(s, c, k);
+  auto& maxDischarge = PondMaxDischarge(s, c, k);
+  auto& maxLevel = PondMaxLevel(s, c, k);
+  auto& qohor = PondQohor(s, c, k);
+  auto& maxInfiltration = PondMaxInfiltration(s, c, k);
+  auto& maxArea = PondMaxArea(s, c, k);
 
   for (long t = 2; t <= N; ++t) {
-    const double It1 = PondInflowSeries(s, c, t - 1), It = PondInflowSeries(s, c, t);
+    const double It1 = inflow[t - 1], It = inflow[t];
     if (kumamotoCut) {
       Ip = static_cast<float>(It1) >= qa ? It1 - qa : 0.0;
       Ic = static_cast<float>(It) >= qa ? It - qa : 0.0;
@@ -248,6 +286,7 @@ void DirectBody(const ProgressCallback& progress) {
       Ic = It;
     }
     double level = 0, V = 0, area = 0;
+    double root = std::nan("");
     bool untrimmed = false;  // the step's outflow that of its level alone
     std::memcpy(cur, kNoItems, sizeof cur);
     if (infilPond) {
@@ -261,12 +300,17 @@ void DirectBody(const ProgressCallback& progress) {
       in.pondFull = RoutePondFull;
       in.deadStorage = RouteDeadStorage;
       const double v1r = Round3b(prevV);
+      // the trim depends on the step's start alone, not on the trial level
+      const bool mayTrim = OutflowMayBeTrimmed(ctx, in);
       // One evaluation of the step at the level in `level`; trial mode turns the storage into a level.
       auto evaluate = [&](bool trial) {
         std::memcpy(cur, kNoItems, sizeof cur);
         in.H = level;
         in.V2 = V;
-        ComputeOutletStepCore(ctx, in, cur, &memo);
+        // the trials of a search seldom meet a level evaluated before: no memo
+        ComputeFacilityDischarges(ctx, in, cur);
+        if (mayTrim) TrimUndeliverableOutflow(ctx, in, cur);
+        LoopIndex = static_cast<Integer>(ctx.n + 2);
         const double O = cur[n + 2];
         double v;
         if (v1r == 0) {
@@ -289,17 +333,19 @@ void DirectBody(const ProgressCallback& progress) {
                                        (tab.volume[row] - tab.volume[row - 1]);
         }
         r = row;
+        storageLevel = L;
         level = Round6(L);
       };
       // Where the storage level falls as the trial level rises, the first trial that falls below
       // its storage level is found from the one the previous step ended on, probing outwards:
       // every trial below a passing one passes too.
-      const bool bracketed = levelFallsWithTrial && !singleEval && !OutflowMayBeTrimmed(ctx, in);
+      const bool bracketed = levelFallsWithTrial && !singleEval && !mayTrim;
       untrimmed = bracketed;
       // a step whose trials below the overflow level depend on the level alone: the bracketed
       // search ends in the state of its falling trial Hf, which an evaluation at Hf gives again
       const bool pure = bracketed && memo.LevelOnly();
-      const double predicted = 2 * prevLevel - prevLevel2;
+      const double predicted = 2 * prevRoot - prevRoot2;
+      double aim = predicted;  // where a search's first trial of each digit is taken
       double hb = B0;
       // Trial Hf of digit d is the first whose storage level falls below it: the next digit
       // starts a step under it; after the last digit the step is evaluated at Hf. True at the end.
@@ -314,19 +360,21 @@ void DirectBody(const ProgressCallback& progress) {
       };
       // The step's state after an evaluation, kept to come back to it after later trials.
       struct TrialState {
-        double level, V;
+        double level, V, storageLevel;
         int r;
         double cur[kItems];
       };
       auto keepState = [&](TrialState& st) {
         st.level = level;
         st.V = V;
+        st.storageLevel = storageLevel;
         st.r = r;
         std::copy(std::begin(cur), std::end(cur), std::begin(st.cur));
       };
       auto backTo = [&](const TrialState& st) {
         level = st.level;
         V = st.V;
+        storageLevel = st.storageLevel;
         r = st.r;
         std::copy(std::begin(st.cur), std::end(st.cur), std::begin(cur));
       };
@@ -353,7 +401,7 @@ void DirectBody(const ProgressCallback& progress) {
               for (; known < j; ++known) T[known + 1] = T[known] + step;
               return T[j];
             };
-            TrialState failing{};
+            TrialState failing;  // set by the first trial that falls, before any use
             auto passes = [&](int j) {
               const double Hj = trialLevel(j);
               level = Hj;
@@ -366,17 +414,20 @@ void DirectBody(const ProgressCallback& progress) {
               keepState(failing);
               return false;
             };
-            // the first trial above the level the last two steps point to
-            const double ahead = (predicted - hb) / step;
-            int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
-            J = std::clamp(J, 1, trials);
-            if (passes(J)) {
-              ++J;
-              while (J <= trials && passes(J)) ++J;
-            } else {
-              while (J > 1 && !passes(J - 1)) --J;
-              if (J > 1) backTo(failing);  // the last trial passed: back to the first falling one
+            // Trials lo and below pass, hi and above fall (trials + 1: none known to fall); each
+            // trial's storage level points to the next one, the first trial above it.
+            int lo = 0, hi = trials + 1;
+            int j = FirstTrialAbove(aim, hb, d);
+            bool lastPassed;
+            for (;;) {
+              lastPassed = passes(j);
+              (lastPassed ? lo : hi) = j;
+              if (hi == lo + 1) break;
+              const int target = std::clamp(FirstTrialAbove(storageLevel, hb, d), lo + 1, hi);
+              j = target < hi ? target : hi - 1;
             }
+            if (lastPassed && hi <= trials) backTo(failing);  // back to the first falling trial
+            const int J = hi;
             const int last = std::min(J, trials);
             // above the overflow level the outflow no longer rises with the level: search in full
             if (trialLevel(last) < Ho) {
@@ -437,17 +488,20 @@ void DirectBody(const ProgressCallback& progress) {
         return passes;
       };
       bool found = false;
-      if (pure) {
-        // first the brackets of digits 0 to 5 that hold the level the last two steps point to,
-        // added up as the search adds them, the last digit searched
-        DigitBracket guess[6];
-        double base = B0;
+      // The brackets of digits 0 to 5 that hold level p, added up as the search adds them, the
+      // last digit searched; lastBase is the last digit's start, which the search of a second p
+      // need not try again.
+      double lastBase = HUGE_VAL;
+      auto guessHolds = [&](double p) {
+        DigitBracket* const guess = lastGuess;
+        // the digits of the last guess whose brackets hold p stay, with their trials
+        int d = lastGuessDigits - 1;
+        while (d >= 0 && !((guess[d].J >= 2 ? guess[d].lower : guess[d].base) <= p && p < guess[d].upper)) --d;
+        double base = d >= 0 ? guess[d].upper - trialStep[d] : B0;
         bool below = true;  // every bracket under the overflow level, as the search needs
-        for (int d = 0; d <= 5 && below; ++d) {
-          const int trials = d == 0 ? 100 : 10;
-          const double ahead = (predicted - base) / trialStep[d];
-          int J = std::isfinite(ahead) && std::fabs(ahead) < 1000 ? static_cast<int>(std::floor(ahead)) + 1 : 1;
-          J = std::clamp(J, 1, trials);
+        for (int e = 0; e <= d; ++e) below = below && guess[e].upper < Ho;
+        for (++d; d <= 5 && below; ++d) {
+          const int J = FirstTrialAbove(p, base, d);
           double lower = base, upper = base;
           if (d == 0) {
             lower = firstDigitTrials[J - 1];
@@ -462,12 +516,21 @@ void DirectBody(const ProgressCallback& progress) {
           below = upper < Ho;
           base = upper - trialStep[d];
         }
-        if (below) {
-          searchDigits(6, base);
-          found = bracketsHold(guess, 5);
-          if (!found && clean && passMax == -HUGE_VAL) found = LowestGuessPasses(guess) && bracketsHold(guess, 5);
-          if (found) std::copy(std::begin(guess), std::end(guess), brackets);
-        }
+        lastGuessDigits = d;
+        if (!below || base == lastBase) return false;
+        lastBase = base;
+        aim = p;
+        searchDigits(6, base);
+        bool holds = bracketsHold(guess, 5);
+        if (!holds && clean && passMax == -HUGE_VAL) holds = LowestGuessPasses(guess) && bracketsHold(guess, 5);
+        if (holds) std::copy(guess, guess + 6, brackets);
+        aim = predicted;
+        return holds;
+      };
+      if (pure) {
+        // first the level the last two steps point to, then the storage level its search ended on
+        found = guessHolds(predicted);
+        if (!found && lastBase != HUGE_VAL) found = guessHolds(storageLevel);
         // then the digits of the last step whose bracket holds that level
         int kept = -1;
         if (!found && bracketsKept)
@@ -482,6 +545,8 @@ void DirectBody(const ProgressCallback& progress) {
       }
       if (!found) searchDigits(0, B0);
       bracketsKept = clean;
+      // the falling trial's storage level lies within its last digit of the balanced level
+      if (bracketed && std::fabs(storageLevel - level) < 1e-5) root = storageLevel;
       level = Round6b(level);
       // Pond held full.
       const bool normal = level < Ho && (Ho != spillCalcSill || cur[n + 1] <= 0) && V <= capRounded;
@@ -493,7 +558,9 @@ void DirectBody(const ProgressCallback& progress) {
         V = ctx.capacity;
       }
     }
-    for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = cur[i];
+    if (itemsFit) std::copy(cur + 1, cur + n + 6, &itemRows[t]);
+    else
+      for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = cur[i];
     if (infilPond) {
       // The infiltration facility carries its case-1 maxima from the inflow-peak step.
       if (peakStep >= 1 && RouteOutflowItems.Contains(n + 5, peakStep, k)) {
@@ -502,16 +569,16 @@ void DirectBody(const ProgressCallback& progress) {
       }
     }
     if (k == 1) {
-      PondRoutedOutflow(s, c, 1, t) = cur[n + 2];
-      PondRoutedOutflow(s, c, 2, t) = cur[n + 4];
-      PondRoutedOutflow(s, c, 3, t) = cur[n + 5];
+      routed[1][t] = cur[n + 2];
+      routed[2][t] = cur[n + 4];
+      routed[3][t] = cur[n + 5];
     }
-    if (V > PondMaxVolume(s, c, k)) PondMaxVolume(s, c, k) = V;
-    if (cur[n + 5] > PondMaxDischarge(s, c, k)) PondMaxDischarge(s, c, k) = cur[n + 5];
-    if (level > PondMaxLevel(s, c, k)) PondMaxLevel(s, c, k) = level;
+    if (V > maxVolume) maxVolume = V;
+    if (cur[n + 5] > maxDischarge) maxDischarge = cur[n + 5];
+    if (level > maxLevel) maxLevel = level;
     if (comp == 1 || comp == 2 || comp == 5) {
-      if (cur[n + 5] > PondQohor(s, c, k)) PondQohor(s, c, k) = cur[n + 5];
-      if (cur[n + 4] > PondMaxInfiltration(s, c, k)) PondMaxInfiltration(s, c, k) = cur[n + 4];
+      if (cur[n + 5] > qohor) qohor = cur[n + 5];
+      if (cur[n + 4] > maxInfiltration) maxInfiltration = cur[n + 4];
     }
     if (areaByLevel) {
       const int rr = r > tab.rows ? tab.rows : (r < 2 ? 2 : r);
@@ -524,7 +591,7 @@ void DirectBody(const ProgressCallback& progress) {
                                       (tab.level[rr] - tab.level[rr - 1]);
       }
       if (area < 0) area = 0;
-      if (area > PondMaxArea(s, c, k)) PondMaxArea(s, c, k) = area;
+      if (area > maxArea) maxArea = area;
     }
     const double Lr = Round6(level);
     if (progress) progress(ProgressPercent(t, N));
@@ -555,11 +622,12 @@ void DirectBody(const ProgressCallback& progress) {
       stop = true;
       RoutingCutShort = true;
     }
-    RouteLevelSeries(t, k) = level;
-    RouteStorageSeries(t, k) = V;
-    RouteAreaSeries(t, k) = area;
+    levels[t] = level;
+    storages[t] = V;
+    areas[t] = area;
     for (int i = 1; i <= n + 5; ++i) prev[i] = cur[i];
-    prevLevel2 = prevLevel;
+    prevRoot2 = prevRoot;
+    prevRoot = std::isnan(root) ? level : root;
     prevLevel = level;
     prevArea = area;
     prevV = V;
@@ -581,9 +649,9 @@ void DirectBody(const ProgressCallback& progress) {
   PondCaseEndStep(s, c, k) = E;
   PondPeakTime(s, c, k) = static_cast<Single>(std::floor(RoutePitchMinutes * (E - 1) + 0.5));
   for (long t = E + 1; t <= N; ++t) {
-    RouteLevelSeries(t, k) = 0;
-    RouteAreaSeries(t, k) = 0;
-    RouteStorageSeries(t, k) = 0;
+    levels[t] = 0;
+    areas[t] = 0;
+    storages[t] = 0;
   }
   const int kind = PondDesignKind(s, c);
   if (kind == 7 || kind == 8) {
