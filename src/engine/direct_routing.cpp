@@ -344,7 +344,7 @@ void DirectBody(const ProgressCallback& progress) {
       // a step whose trials below the overflow level depend on the level alone: the bracketed
       // search ends in the state of its falling trial Hf, which an evaluation at Hf gives again
       const bool pure = bracketed && memo.LevelOnly();
-      const double predicted = 2 * prevRoot - prevRoot2;
+      const double predicted = 2 * prevRoot - prevRoot2 - 0.5e-6;
       double aim = predicted;  // where a search's first trial of each digit is taken
       double hb = B0;
       // Trial Hf of digit d is the first whose storage level falls below it: the next digit
@@ -383,6 +383,7 @@ void DirectBody(const ProgressCallback& progress) {
       // lowest falling trial of the search.
       double passMax = -HUGE_VAL, failMin = HUGE_VAL;
       bool clean = true;
+      bool guessing = false;  // the search of a guessed last digit
       auto searchDigits = [&](int d0, double base) {
         hb = base;
         passMax = -HUGE_VAL;
@@ -419,12 +420,21 @@ void DirectBody(const ProgressCallback& progress) {
             int lo = 0, hi = trials + 1;
             int j = FirstTrialAbove(aim, hb, d);
             bool lastPassed;
+            bool outside = false;
             for (;;) {
               lastPassed = passes(j);
               (lastPassed ? lo : hi) = j;
               if (hi == lo + 1) break;
+              // a guessed bracket the storage level lies beyond is given up for another guess
+              const double ahead = (storageLevel - hb) / step;
+              outside = guessing && (lastPassed ? ahead >= trials : lo == 0 && ahead < 0);
+              if (outside) break;
               const int target = std::clamp(FirstTrialAbove(storageLevel, hb, d), lo + 1, hi);
               j = target < hi ? target : hi - 1;
+            }
+            if (outside) {
+              clean = false;
+              break;
             }
             if (lastPassed && hi <= trials) backTo(failing);  // back to the first falling trial
             const int J = hi;
@@ -469,23 +479,29 @@ void DirectBody(const ProgressCallback& progress) {
           holds = (b[d].J == 1 || b[d].lower <= passMax) && b[d].upper >= failMin;
         return holds;
       };
-      // When the first trial of the last digit falls, no trial of the search has shown the
-      // guessed brackets' lower trials passing: the highest of them is tried on its own, and the
-      // step's state is that of the falling trial again after it.
-      auto LowestGuessPasses = [&](const DigitBracket* b) {
-        int deepest = -1;
-        for (int d = 0; d <= 5; ++d)
-          if (b[d].J >= 2) deepest = d;
-        if (deepest < 0) return false;
+      // The bounds of the guessed brackets that no trial of the search has shown passing (lower)
+      // or falling (upper) are tried on their own, the deepest first, as it shows the shallower
+      // ones too; the step's state is that of the falling trial again after them.
+      auto guessProven = [&](const DigitBracket* b) {
         TrialState falling;
-        keepState(falling);
-        const double lower = b[deepest].lower;
-        level = lower;
-        evaluate(true);
-        const bool passes = level >= lower;
-        if (passes) passMax = std::max(passMax, lower);
-        backTo(falling);
-        return passes;
+        bool tried = false;
+        auto passesAt = [&](double H) {
+          if (!tried) keepState(falling);
+          tried = true;
+          level = H;
+          evaluate(true);
+          const bool passes = level >= H;
+          if (passes) passMax = std::max(passMax, H);
+          else failMin = std::min(failMin, H);
+          return passes;
+        };
+        bool holds = true;
+        for (int d = 5; d >= 0 && holds; --d) {
+          if (b[d].J >= 2 && !(b[d].lower <= passMax)) holds = passesAt(b[d].lower);
+          if (holds && !(b[d].upper >= failMin)) holds = !passesAt(b[d].upper);
+        }
+        if (tried) backTo(falling);
+        return holds && bracketsHold(b, 5);
       };
       bool found = false;
       // The brackets of digits 0 to 5 that hold level p, added up as the search adds them, the
@@ -520,9 +536,11 @@ void DirectBody(const ProgressCallback& progress) {
         if (!below || base == lastBase) return false;
         lastBase = base;
         aim = p;
+        guessing = true;
         searchDigits(6, base);
+        guessing = false;
         bool holds = bracketsHold(guess, 5);
-        if (!holds && clean && passMax == -HUGE_VAL) holds = LowestGuessPasses(guess) && bracketsHold(guess, 5);
+        if (!holds && clean) holds = guessProven(guess);
         if (holds) std::copy(guess, guess + 6, brackets);
         aim = predicted;
         return holds;
