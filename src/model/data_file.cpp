@@ -140,7 +140,9 @@ bool AppendDecimalDouble(std::string& out, double d) {
   for (int k = 1; k <= 19; ++k) {
     const double t = a * kPow10[k];
     if (!(t < 1e15)) return false;
-    const double m = std::nearbyint(t);
+    const double m = (t + 0x1p52) - 0x1p52;  // the nearest whole number, halves to even
+    // m / 10^k gives a back only where t, a rounding of a * 10^k, lies within two of its ulps of m
+    if (std::fabs(t - m) > t * 1e-15) continue;
     if (!(m < 1e15) || m / kPow10[k] != a) continue;
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(m));
