@@ -169,7 +169,9 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
   const double d = static_cast<double>(v);
   if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
     AppendInteger(out, static_cast<long long>(d));
-  } else if (!(std::is_same_v<F, double> && (AppendDecimalDouble(out, d) || AppendShortDouble(out, d)))) {
+  } else if constexpr (std::is_same_v<F, double>) {
+    if (!AppendDecimalDouble(out, d) && !AppendShortDouble(out, d)) vb::AppendNumText(out, d);
+  } else {
     out += vb::NumText(v);
   }
 }

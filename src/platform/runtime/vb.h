@@ -43,6 +43,8 @@ Double Sgn(Double x);
 // Infinity and NaN show as "1.#INF", "-1.#INF" and "-1.#IND".
 String NumText(Single x);
 String NumText(Double x);
+// NumText(x) appended to out.
+void AppendNumText(String& out, Double x);
 String NumText(Long x);
 // The characters of NumText(x) before its point (all of them when it has none; "0" for ".5"),
 // without making the text: a padded number is aligned by it.

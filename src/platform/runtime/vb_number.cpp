@@ -27,21 +27,37 @@ double RoundHalfEven(double x) {
 // The runtime's default conversion: the value rounded to `digits` significant digits, fixed
 // notation for decimal exponents -5 < e < digits, exponent notation otherwise (as %G does), no
 // trailing zeros, no zero before the point, at least two exponent digits.
-String GeneralText(double x, int digits) {
-  if (std::isnan(x)) return "-1.#IND";
-  if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";
-  if (x == 0.0) return "0";  // -0 too
+void AppendGeneralText(String& out, double x, int digits) {
+  if (std::isnan(x)) {
+    out += "-1.#IND";
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x > 0 ? "1.#INF" : "-1.#INF";
+    return;
+  }
+  if (x == 0.0) {  // -0 too
+    out += '0';
+    return;
+  }
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
-  String s(buf, r.ptr);
-  for (char& c : s) {
-    if (c == 'e') c = 'E';
+  for (char* c = buf; c != r.ptr; ++c) {
+    if (*c == 'e') *c = 'E';
   }
-  if (s.size() >= 2 && s[0] == '0' && s[1] == '.') {
-    s.erase(0, 1);
-  } else if (s.size() >= 3 && s[0] == '-' && s[1] == '0' && s[2] == '.') {
-    s.erase(1, 1);
+  const char* from = buf;
+  if (r.ptr - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
+    from = buf + 1;
+  } else if (r.ptr - buf >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
+    buf[1] = '-';
+    from = buf + 1;
   }
+  out.append(from, static_cast<std::size_t>(r.ptr - from));
+}
+
+String GeneralText(double x, int digits) {
+  String s;
+  AppendGeneralText(s, x, digits);
   return s;
 }
 
@@ -128,6 +144,7 @@ Double Sgn(Double x) {
 
 String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
 String NumText(Double x) { return GeneralText(x, 15); }
+void AppendNumText(String& out, Double x) { AppendGeneralText(out, x, 15); }
 String NumText(Long x) { return std::to_string(x); }
 
 namespace {
