@@ -79,6 +79,19 @@ float CircleFreeSurface(float diameter, float c2, double y0) {
   return q;
 }
 
+// static_cast<Single>(scale * CheckedPow15(x)) without pow where that gives the same bits: x sqrt(x)
+// lies within 2^-51 of pow's result relative to it, and where every double of a far wider margin
+// around it rounds, scaled, to one float, that float is the one pow's result gives.
+Single ScaledPow15(double scale, double x) {
+  if (x > 1e-150 && x < 1e150) {
+    const double r = x * std::sqrt(x);
+    const Single lo = static_cast<Single>(scale * (r * (1 - 0x1p-47)));
+    const Single hi = static_cast<Single>(scale * (r * (1 + 0x1p-47)));
+    if (lo == hi) return lo;
+  }
+  return static_cast<Single>(scale * CheckedPow15(x));
+}
+
 }  // namespace
 
 Single MieCoefficient(double level, double sill, Single height, Double c1) {
@@ -112,13 +125,13 @@ void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Intege
     const double c1m = MieCoefficient(h, s, f.height, f.c1);
     switch (regime) {
       case 1:
-        OutletDischargeResult = static_cast<Single>(0.6 * std::sqrt(9.8) * B * CheckedPow15(y0));
+        OutletDischargeResult = ScaledPow15(0.6 * std::sqrt(9.8) * B, y0);
         break;
       case 2:
         if (y0 - D / 2 > 0) OutletDischargeResult = static_cast<Single>(c1m * B * D * std::sqrt(19.6 * (y0 - D / 2)));
         break;
       case 4:
-        OutletDischargeResult = static_cast<Single>(C2 * 1e7 * CheckedPow15(y0));
+        OutletDischargeResult = ScaledPow15(C2 * 1e7, y0);
         break;
       default:
         break;
@@ -132,9 +145,9 @@ void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Intege
         OutletDischargeResult = CircleFreeSurface(f.width, f.c2, y0);
       } else if (StorageTableOption == 1 && h + p.lowestSill > p.overflowLevel) {
         OutletDischargeResult =
-            static_cast<Single>(C2 * p.overflowLength * CheckedPow15(h + p.lowestSill - p.overflowLevel));
+            ScaledPow15(C2 * p.overflowLength, h + p.lowestSill - p.overflowLevel);
       } else {
-        OutletDischargeResult = static_cast<Single>(C2 * B * CheckedPow15(y0));
+        OutletDischargeResult = ScaledPow15(C2 * B, y0);
       }
       break;
     case 2:
@@ -152,15 +165,15 @@ void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Intege
       }
       break;
     case 3:
-      OutletDischargeResult = static_cast<Single>(C2 * B * CheckedPow15(y0));
+      OutletDischargeResult = ScaledPow15(C2 * B, y0);
       break;
     case 4:
-      OutletDischargeResult = static_cast<Single>(C2 * 1e7 * CheckedPow15(y0));
+      OutletDischargeResult = ScaledPow15(C2 * 1e7, y0);
       break;
     case 5: {
       const double b1 = B + 2.0 * f.slope * y0;
       OutletDischargeResult =
-          static_cast<Single>(2.0 / 15.0 * C2 * kSqrt2g * (3 * B + 2 * b1) * CheckedPow15(y0));
+          ScaledPow15(2.0 / 15.0 * C2 * kSqrt2g * (3 * B + 2 * b1), y0);
       break;
     }
     case 6:
