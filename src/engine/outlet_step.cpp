@@ -190,7 +190,6 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       OutletCircleCrownLevel = lvk.circleCrown;
       OutletCircleLevel18D = lvk.circle18;
     }
-    const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
     const bool mieMark = f.c1 >= 9.0 && ctx.mie;
     auto mieRule = [&]() { return D + sk < h ? EvaluateAt(f, pond, f.type, 2, h) : EvaluateAt(f, pond, f.type, 1, h); };
     // Formula 1 up to level a, formula 2 above level b, and the straight line between them.
@@ -271,6 +270,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     };
     auto infiltration = [&]() {
       if (h < sk) return;
+      const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
       std::string text;
       Q = DesignInfiltrationByType(f, static_cast<Single>(h3), &text);
       if (!text.empty()) PondInfiltrationFormulaText(ctx.stage, ctx.column, k) = text;
@@ -379,11 +379,11 @@ bool RiverHoldsPond(const StepContext& ctx, double level, double HR) {
 }
 
 bool OutflowMayBeTrimmed(const StepContext& ctx, const StepInputs& in) {
+  if (in.V1 == 0) return true;
   const int kind1 = ctx.fac[1].type;
-  const bool firstInfil = kind1 == 5 || (kind1 >= 9 && kind1 <= 12);
-  const double v1r = std::floor(1000 * in.V1 + 0.5001) / 1000;
-  const bool dead = kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == v1r;
-  return in.V1 == 0 || firstInfil || dead;
+  if (kind1 == 5 || (kind1 >= 9 && kind1 <= 12)) return true;
+  // the storages are rounded only where a dead storage can be compared
+  return kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == std::floor(1000 * in.V1 + 0.5001) / 1000;
 }
 
 bool FacilityDischargesRiseWithLevel(const StepContext& ctx) {
