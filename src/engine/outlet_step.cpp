@@ -125,6 +125,9 @@ void BuildStepContext(StepContext& ctx) {
   if (!(ctx.drs > 0) || !(ctx.rrs > 0)) Stop("流量の丸め桁数が設定されていないため計算できません");
   ctx.fuji = FujiOutletCriterion == 1;
   ctx.mie = MieFlowFormula == 1;
+  for (int j = 1; j <= ctx.n + 1; ++j) {
+    if (ctx.fac[j].type == 2) ctx.circleOrifice = PondCircularOrifice(s, c) == 2;
+  }
   const double drs = ctx.drs;
   auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
   for (int j = 1; j <= ctx.n + 1; ++j) {
@@ -191,13 +194,21 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       OutletCircleLevel18D = lvk.circle18;
     }
     const bool mieMark = f.c1 >= 9.0 && ctx.mie;
-    auto mieRule = [&]() { return D + sk < h ? EvaluateAt(f, pond, f.type, 2, h) : EvaluateAt(f, pond, f.type, 1, h); };
+    const bool circle = kind == 2 && ctx.circleOrifice;
+    // EvaluateAt with the pond's circle flag read once per run
+    auto eval = [&](int r, double x) -> double {
+      OutletRegime = static_cast<Integer>(r);
+      OutletRegimeLevel = x;
+      OutletDischargeResult = OutletFormula(f, pond, r, x, sk, circle, OutletDischargeResult);
+      return OutletDischargeResult;
+    };
+    auto mieRule = [&]() { return D + sk < h ? eval(2, h) : eval(1, h); };
     // Formula 1 up to level a, formula 2 above level b, and the straight line between them.
     auto blended = [&](double a, double b, double x) -> double {
-      if (x > b) return EvaluateAt(f, pond, f.type, 2, x);
-      if (!(a < x)) return EvaluateAt(f, pond, f.type, 1, x);
-      const double qa = EvaluateAt(f, pond, f.type, 1, a);
-      const double qb = EvaluateAt(f, pond, f.type, 2, b);
+      if (x > b) return eval(2, x);
+      if (!(a < x)) return eval(1, x);
+      const double qa = eval(1, a);
+      const double qb = eval(2, b);
       return qa + (x - a) * (qb - qa) / (b - a);
     };
     auto orifice = [&]() {
@@ -221,9 +232,9 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     auto spillway = [&]() {
       if (h < sk) return;
       if (ctx.spillwayAtFirstSill == 1) {
-        Q = EvaluateAt(f, pond, f.type, 4, h);
+        Q = eval(4, h);
       } else {
-        Q = EvaluateAt(f, pond, f.type, 3, h);
+        Q = eval(3, h);
         if (H >= Ho) {
           double sum = 0;
           for (int j = 1; j <= n; ++j) sum += items[j];
@@ -246,16 +257,16 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     auto trapezoid = [&]() {
       if (h < sk) return;
       const double c = OutletCrownLevel, b = OutletLevel18D;
-      const double floorQ = EvaluateAt(f, pond, f.type, 5, c);
+      const double floorQ = eval(5, c);
       if (h <= c) {
-        Q = EvaluateAt(f, pond, f.type, 5, h);
+        Q = eval(5, h);
       } else if (h <= b) {
-        const double q5 = EvaluateAt(f, pond, f.type, 5, c);
-        const double q6 = EvaluateAt(f, pond, f.type, 6, b);
+        const double q5 = eval(5, c);
+        const double q6 = eval(6, b);
         Q = q5 + (h - c) * (q6 - q5) / (b - c);
         if (Q < floorQ) Q = floorQ;
       } else {
-        Q = EvaluateAt(f, pond, f.type, 6, h);
+        Q = eval(6, h);
         if (Q < floorQ) Q = floorQ;
       }
     };
@@ -312,7 +323,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       case 7:
         if (ctx.conv1 && k == n + 1) {
           if (h >= sk) {
-            Q = EvaluateAt(f, pond, f.type, 5, h);
+            Q = eval(5, h);
             if (ctx.fuji) {
               Qf = Q;
               hasQf = true;
