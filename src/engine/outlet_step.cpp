@@ -546,7 +546,7 @@ void FacilityDischargeMemo::Compute(const StepContext& ctx, const StepInputs& in
 void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items, FacilityDischargeMemo* memo) {
   if (memo) memo->Compute(ctx, in, items);
   else ComputeFacilityDischarges(ctx, in, items);
-  TrimUndeliverableOutflow(ctx, in, items);
+  if (OutflowMayBeTrimmed(ctx, in)) TrimUndeliverableOutflow(ctx, in, items);
   LoopIndex = static_cast<Integer>(ctx.n + 2);
 }
 
