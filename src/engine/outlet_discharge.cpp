@@ -79,17 +79,20 @@ float CircleFreeSurface(float diameter, float c2, double y0) {
   return q;
 }
 
+// kept out of line: the formulas' hot paths need no registers saved for it
+[[gnu::noinline]] Single PowScaledPow15(double scale, double x) { return static_cast<Single>(scale * CheckedPow15(x)); }
+
 // static_cast<Single>(scale * CheckedPow15(x)) without pow where that gives the same bits: x sqrt(x)
 // lies within 2^-51 of pow's result relative to it, and where every double of a far wider margin
 // around it rounds, scaled, to one float, that float is the one pow's result gives.
-Single ScaledPow15(double scale, double x) {
+inline Single ScaledPow15(double scale, double x) {
   if (x > 1e-150 && x < 1e150) {
     const double r = x * std::sqrt(x);
     const Single lo = static_cast<Single>(scale * (r * (1 - 0x1p-47)));
     const Single hi = static_cast<Single>(scale * (r * (1 + 0x1p-47)));
     if (lo == hi) return lo;
   }
-  return static_cast<Single>(scale * CheckedPow15(x));
+  return PowScaledPow15(scale, x);
 }
 
 }  // namespace
@@ -115,24 +118,33 @@ Single MieCoefficient(double level, double sill, Single height, Double c1) {
   return static_cast<Single>(std::floor(c * 1000 + 0.5001) / 1000);
 }
 
-Single OutletFormula(const OutletRecord& f, const OutletPondRecord& p, int regime, double h, double s, bool circle,
-                     Single keep) {
+namespace {
+
+// The formulas of a Mie-marked facility.
+[[gnu::noinline]] Single MieFormula(const OutletRecord& f, int regime, double h, double s, Single keep) {
   const double y0 = h - s;
   const double B = f.width, D = f.height, C2 = f.c2;
-  if (MieMarked(f)) {
-    const double c1m = MieCoefficient(h, s, f.height, f.c1);
-    switch (regime) {
-      case 1:
-        return ScaledPow15(0.6 * std::sqrt(9.8) * B, y0);
-      case 2:
-        if (y0 - D / 2 > 0) return static_cast<Single>(c1m * B * D * std::sqrt(19.6 * (y0 - D / 2)));
-        return keep;
-      case 4:
-        return ScaledPow15(C2 * 1e7, y0);
-      default:
-        return keep;
-    }
+  const double c1m = MieCoefficient(h, s, f.height, f.c1);
+  switch (regime) {
+    case 1:
+      return ScaledPow15(0.6 * std::sqrt(9.8) * B, y0);
+    case 2:
+      if (y0 - D / 2 > 0) return static_cast<Single>(c1m * B * D * std::sqrt(19.6 * (y0 - D / 2)));
+      return keep;
+    case 4:
+      return ScaledPow15(C2 * 1e7, y0);
+    default:
+      return keep;
   }
+}
+
+}  // namespace
+
+Single OutletFormula(const OutletRecord& f, const OutletPondRecord& p, int regime, double h, double s, bool circle,
+                     Single keep) {
+  if (MieMarked(f)) return MieFormula(f, regime, h, s, keep);
+  const double y0 = h - s;
+  const double B = f.width, D = f.height, C2 = f.c2;
   switch (regime) {
     case 1:
       if (circle) return CircleFreeSurface(f.width, f.c2, y0);
