@@ -167,8 +167,6 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
   const OutletPondRecord& pond = ctx.pond;
   const double H = in.H, z1 = ctx.z1, Ho = ctx.overflowLevel;
 
-  double i1, i2;
-  CutInflows(ctx, in, i1, i2);
   const double h = H - z1;
 
   for (int k = 1; k <= n + 1; ++k) {
@@ -236,6 +234,8 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       } else {
         Q = eval(3, h);
         if (H >= Ho) {
+          double i1, i2;
+          CutInflows(ctx, in, i1, i2);
           double sum = 0;
           for (int j = 1; j <= n; ++j) sum += items[j];
           const bool full = ctx.conv1 ? in.pondFull != 0 : (in.pondFull == 1 && i2 != 0);
