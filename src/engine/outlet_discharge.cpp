@@ -79,6 +79,22 @@ float CircleFreeSurface(float diameter, float c2, double y0) {
   return q;
 }
 
+// kept out of line: the formulas' hot paths need no registers saved for it
+[[gnu::noinline]] Single PowScaledPow15(double scale, double x) { return static_cast<Single>(scale * CheckedPow15(x)); }
+
+// static_cast<Single>(scale * CheckedPow15(x)) without pow where that gives the same bits: x sqrt(x)
+// lies within 2^-51 of pow's result relative to it, and where every double of a far wider margin
+// around it rounds, scaled, to one float, that float is the one pow's result gives.
+inline Single ScaledPow15(double scale, double x) {
+  if (x > 1e-150 && x < 1e150) {
+    const double r = x * std::sqrt(x);
+    const Single lo = static_cast<Single>(scale * (r * (1 - 0x1p-47)));
+    const Single hi = static_cast<Single>(scale * (r * (1 + 0x1p-47)));
+    if (lo == hi) return lo;
+  }
+  return PowScaledPow15(scale, x);
+}
+
 }  // namespace
 
 Single MieCoefficient(double level, double sill, Single height, Double c1) {
@@ -102,76 +118,67 @@ Single MieCoefficient(double level, double sill, Single height, Double c1) {
   return static_cast<Single>(std::floor(c * 1000 + 0.5001) / 1000);
 }
 
-void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Integer type) {
-  const double h = OutletRegimeLevel;
-  const double s = OutletSillRel;
+namespace {
+
+// The formulas of a Mie-marked facility.
+[[gnu::noinline]] Single MieFormula(const OutletRecord& f, int regime, double h, double s, Single keep) {
   const double y0 = h - s;
   const double B = f.width, D = f.height, C2 = f.c2;
-  const int regime = OutletRegime;
-  if (f.c1 >= 9.0 && MieFlowFormula == 1) {
-    const double c1m = MieCoefficient(h, s, f.height, f.c1);
-    switch (regime) {
-      case 1:
-        OutletDischargeResult = static_cast<Single>(0.6 * std::sqrt(9.8) * B * CheckedPow15(y0));
-        break;
-      case 2:
-        if (y0 - D / 2 > 0) OutletDischargeResult = static_cast<Single>(c1m * B * D * std::sqrt(19.6 * (y0 - D / 2)));
-        break;
-      case 4:
-        OutletDischargeResult = static_cast<Single>(C2 * 1e7 * CheckedPow15(y0));
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-  const bool circle = type == 2 && CurrentCircularOrifice() == 2;
+  const double c1m = MieCoefficient(h, s, f.height, f.c1);
   switch (regime) {
     case 1:
-      if (circle) {
-        OutletDischargeResult = CircleFreeSurface(f.width, f.c2, y0);
-      } else if (StorageTableOption == 1 && h + p.lowestSill > p.overflowLevel) {
-        OutletDischargeResult =
-            static_cast<Single>(C2 * p.overflowLength * CheckedPow15(h + p.lowestSill - p.overflowLevel));
-      } else {
-        OutletDischargeResult = static_cast<Single>(C2 * B * CheckedPow15(y0));
-      }
-      break;
+      return ScaledPow15(0.6 * std::sqrt(9.8) * B, y0);
     case 2:
-      if (y0 - D / 2 > 0) {
-        if (circle) {
-          if (y0 - B / 2 > 0) {
-            OutletDischargeResult =
-                static_cast<Single>(f.c1 * (3.14159 * B * B / 4) * std::sqrt(19.6 * (y0 - B / 2)));
-          } else {
-            OutletDischargeResult = 0;
-          }
-        } else {
-          OutletDischargeResult = static_cast<Single>(f.c1 * B * D * std::sqrt(19.6 * (y0 - D / 2)));
-        }
-      }
-      break;
-    case 3:
-      OutletDischargeResult = static_cast<Single>(C2 * B * CheckedPow15(y0));
-      break;
+      if (y0 - D / 2 > 0) return static_cast<Single>(c1m * B * D * std::sqrt(19.6 * (y0 - D / 2)));
+      return keep;
     case 4:
-      OutletDischargeResult = static_cast<Single>(C2 * 1e7 * CheckedPow15(y0));
-      break;
+      return ScaledPow15(C2 * 1e7, y0);
+    default:
+      return keep;
+  }
+}
+
+}  // namespace
+
+Single OutletFormula(const OutletRecord& f, const OutletPondRecord& p, int regime, double h, double s, bool circle,
+                     Single keep) {
+  if (MieMarked(f)) return MieFormula(f, regime, h, s, keep);
+  const double y0 = h - s;
+  const double B = f.width, D = f.height, C2 = f.c2;
+  switch (regime) {
+    case 1:
+      if (circle) return CircleFreeSurface(f.width, f.c2, y0);
+      if (StorageTableOption == 1 && h + p.lowestSill > p.overflowLevel)
+        return ScaledPow15(C2 * p.overflowLength, h + p.lowestSill - p.overflowLevel);
+      return ScaledPow15(C2 * B, y0);
+    case 2:
+      if (!(y0 - D / 2 > 0)) return keep;
+      if (circle) {
+        if (y0 - B / 2 > 0) return static_cast<Single>(f.c1 * (3.14159 * B * B / 4) * std::sqrt(19.6 * (y0 - B / 2)));
+        return 0;
+      }
+      return static_cast<Single>(f.c1 * B * D * std::sqrt(19.6 * (y0 - D / 2)));
+    case 3:
+      return ScaledPow15(C2 * B, y0);
+    case 4:
+      return ScaledPow15(C2 * 1e7, y0);
     case 5: {
       const double b1 = B + 2.0 * f.slope * y0;
-      OutletDischargeResult =
-          static_cast<Single>(2.0 / 15.0 * C2 * kSqrt2g * (3 * B + 2 * b1) * CheckedPow15(y0));
-      break;
+      return ScaledPow15(2.0 / 15.0 * C2 * kSqrt2g * (3 * B + 2 * b1), y0);
     }
     case 6:
       // The side slope of the trapezoid is the facility's slope field.
-      if (y0 - D / 2 > 0) {
-        OutletDischargeResult = static_cast<Single>(C2 * (B + f.slope * D) * D * std::sqrt(19.6 * (y0 - D / 2)));
-      }
-      break;
+      if (y0 - D / 2 > 0) return static_cast<Single>(C2 * (B + f.slope * D) * D * std::sqrt(19.6 * (y0 - D / 2)));
+      return keep;
     default:
-      break;
+      return keep;
   }
+}
+
+void EvaluateOutletCore(const OutletRecord& f, const OutletPondRecord& p, Integer type) {
+  const bool circle = !MieMarked(f) && type == 2 && CurrentCircularOrifice() == 2;
+  OutletDischargeResult =
+      OutletFormula(f, p, OutletRegime, OutletRegimeLevel, OutletSillRel, circle, OutletDischargeResult);
 }
 
 OutletRecord LoadOutletRecord(int j, int k) {

@@ -33,6 +33,15 @@ struct OutletPondRecord {
 OutletRecord LoadOutletRecord(int j, int k);
 OutletPondRecord LoadOutletPondRecord(int k);
 
+// Whether the facility takes the Mie-prefecture formulas: its C1 carries 9.0 or more under them.
+inline bool MieMarked(const OutletRecord& f) { return f.c1 >= 9.0 && MieFlowFormula == 1; }
+
+// The formulas with their inputs given: facility f at relative level h in regime `regime` over the
+// relative sill s, as a circle where `circle` (read only where f is not Mie-marked); keep where the
+// formula does not apply.
+Single OutletFormula(const OutletRecord& f, const OutletPondRecord& p, int regime, double h, double s, bool circle,
+                     Single keep);
+
 // The formula core: the discharge of facility f at the relative level OutletRegimeLevel in regime
 // OutletRegime, reading OutletSillRel; leaves OutletDischargeResult (unchanged where the formula
 // does not apply).

@@ -125,6 +125,9 @@ void BuildStepContext(StepContext& ctx) {
   if (!(ctx.drs > 0) || !(ctx.rrs > 0)) Stop("流量の丸め桁数が設定されていないため計算できません");
   ctx.fuji = FujiOutletCriterion == 1;
   ctx.mie = MieFlowFormula == 1;
+  for (int j = 1; j <= ctx.n + 1; ++j) {
+    if (ctx.fac[j].type == 2) ctx.circleOrifice = PondCircularOrifice(s, c) == 2;
+  }
   const double drs = ctx.drs;
   auto roundL = [drs](double x) { return std::floor(drs * x + 0.5001) / drs; };
   for (int j = 1; j <= ctx.n + 1; ++j) {
@@ -164,8 +167,6 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
   const OutletPondRecord& pond = ctx.pond;
   const double H = in.H, z1 = ctx.z1, Ho = ctx.overflowLevel;
 
-  double i1, i2;
-  CutInflows(ctx, in, i1, i2);
   const double h = H - z1;
 
   for (int k = 1; k <= n + 1; ++k) {
@@ -190,15 +191,22 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       OutletCircleCrownLevel = lvk.circleCrown;
       OutletCircleLevel18D = lvk.circle18;
     }
-    const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
     const bool mieMark = f.c1 >= 9.0 && ctx.mie;
-    auto mieRule = [&]() { return D + sk < h ? EvaluateAt(f, pond, f.type, 2, h) : EvaluateAt(f, pond, f.type, 1, h); };
+    const bool circle = kind == 2 && ctx.circleOrifice;
+    // EvaluateAt with the pond's circle flag read once per run
+    auto eval = [&](int r, double x) -> double {
+      OutletRegime = static_cast<Integer>(r);
+      OutletRegimeLevel = x;
+      OutletDischargeResult = OutletFormula(f, pond, r, x, sk, circle, OutletDischargeResult);
+      return OutletDischargeResult;
+    };
+    auto mieRule = [&]() { return D + sk < h ? eval(2, h) : eval(1, h); };
     // Formula 1 up to level a, formula 2 above level b, and the straight line between them.
     auto blended = [&](double a, double b, double x) -> double {
-      if (x > b) return EvaluateAt(f, pond, f.type, 2, x);
-      if (!(a < x)) return EvaluateAt(f, pond, f.type, 1, x);
-      const double qa = EvaluateAt(f, pond, f.type, 1, a);
-      const double qb = EvaluateAt(f, pond, f.type, 2, b);
+      if (x > b) return eval(2, x);
+      if (!(a < x)) return eval(1, x);
+      const double qa = eval(1, a);
+      const double qb = eval(2, b);
       return qa + (x - a) * (qb - qa) / (b - a);
     };
     auto orifice = [&]() {
@@ -222,10 +230,12 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     auto spillway = [&]() {
       if (h < sk) return;
       if (ctx.spillwayAtFirstSill == 1) {
-        Q = EvaluateAt(f, pond, f.type, 4, h);
+        Q = eval(4, h);
       } else {
-        Q = EvaluateAt(f, pond, f.type, 3, h);
+        Q = eval(3, h);
         if (H >= Ho) {
+          double i1, i2;
+          CutInflows(ctx, in, i1, i2);
           double sum = 0;
           for (int j = 1; j <= n; ++j) sum += items[j];
           const bool full = ctx.conv1 ? in.pondFull != 0 : (in.pondFull == 1 && i2 != 0);
@@ -247,16 +257,16 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     auto trapezoid = [&]() {
       if (h < sk) return;
       const double c = OutletCrownLevel, b = OutletLevel18D;
-      const double floorQ = EvaluateAt(f, pond, f.type, 5, c);
+      const double floorQ = eval(5, c);
       if (h <= c) {
-        Q = EvaluateAt(f, pond, f.type, 5, h);
+        Q = eval(5, h);
       } else if (h <= b) {
-        const double q5 = EvaluateAt(f, pond, f.type, 5, c);
-        const double q6 = EvaluateAt(f, pond, f.type, 6, b);
+        const double q5 = eval(5, c);
+        const double q6 = eval(6, b);
         Q = q5 + (h - c) * (q6 - q5) / (b - c);
         if (Q < floorQ) Q = floorQ;
       } else {
-        Q = EvaluateAt(f, pond, f.type, 6, h);
+        Q = eval(6, h);
         if (Q < floorQ) Q = floorQ;
       }
     };
@@ -271,6 +281,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
     };
     auto infiltration = [&]() {
       if (h < sk) return;
+      const double h3 = std::floor(1000 * (H - f.sill) + 0.5001) / 1000;
       std::string text;
       Q = DesignInfiltrationByType(f, static_cast<Single>(h3), &text);
       if (!text.empty()) PondInfiltrationFormulaText(ctx.stage, ctx.column, k) = text;
@@ -312,7 +323,7 @@ void ComputeFacilityDischarges(const StepContext& ctx, const StepInputs& in, dou
       case 7:
         if (ctx.conv1 && k == n + 1) {
           if (h >= sk) {
-            Q = EvaluateAt(f, pond, f.type, 5, h);
+            Q = eval(5, h);
             if (ctx.fuji) {
               Qf = Q;
               hasQf = true;
@@ -379,11 +390,11 @@ bool RiverHoldsPond(const StepContext& ctx, double level, double HR) {
 }
 
 bool OutflowMayBeTrimmed(const StepContext& ctx, const StepInputs& in) {
+  if (in.V1 == 0) return true;
   const int kind1 = ctx.fac[1].type;
-  const bool firstInfil = kind1 == 5 || (kind1 >= 9 && kind1 <= 12);
-  const double v1r = std::floor(1000 * in.V1 + 0.5001) / 1000;
-  const bool dead = kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == v1r;
-  return in.V1 == 0 || firstInfil || dead;
+  if (kind1 == 5 || (kind1 >= 9 && kind1 <= 12)) return true;
+  // the storages are rounded only where a dead storage can be compared
+  return kind1 == 6 && std::floor(1000 * in.deadStorage + 0.5001) / 1000 == std::floor(1000 * in.V1 + 0.5001) / 1000;
 }
 
 bool FacilityDischargesRiseWithLevel(const StepContext& ctx) {
@@ -535,7 +546,7 @@ void FacilityDischargeMemo::Compute(const StepContext& ctx, const StepInputs& in
 void ComputeOutletStepCore(const StepContext& ctx, const StepInputs& in, double* items, FacilityDischargeMemo* memo) {
   if (memo) memo->Compute(ctx, in, items);
   else ComputeFacilityDischarges(ctx, in, items);
-  TrimUndeliverableOutflow(ctx, in, items);
+  if (OutflowMayBeTrimmed(ctx, in)) TrimUndeliverableOutflow(ctx, in, items);
   LoopIndex = static_cast<Integer>(ctx.n + 2);
 }
 

@@ -28,6 +28,7 @@ struct StepContext {
   double drs = 10000, rrs = 10000;
   bool fuji = false;
   bool mie = false;
+  bool circleOrifice = false;   // the pond's kind-2 orifices are circles (PondCircularOrifice = 2)
   // Facility levels over the lowest sill, rounded with the discharge scale (fixed for the run).
   struct Levels {
     double sill, crown, l12, l18, l12b, l18b, circleCrown, circle18, h3Base;
