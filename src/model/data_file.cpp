@@ -131,15 +131,19 @@ bool AppendShortDouble(std::string& out, double d) {
 
 // The common case of the text above: a value of 1E-4 up to 1E15 that some m / 10^k with at most
 // 15 digits gives back exactly. The smallest such k gives the shortest digits, and they are unique
-// at that length, so this is the text AppendShortDouble writes, without the digit search.
-bool AppendDecimalDouble(std::string& out, double d) {
+// at that length, so this is the text AppendShortDouble writes, without the digit search. Every
+// k with m under 10^15 is tried, so where none gives the value back its shortest digits are more
+// than 15 (kLong), and AppendShortDouble would find the same.
+enum class DecimalText { kWritten, kLong, kOutOfRange };
+DecimalText AppendDecimalDouble(std::string& out, double d) {
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
                                       1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
   const double a = std::fabs(d);
-  if (!(a >= 1e-4 && a < 1e15) || a == std::trunc(a)) return false;
+  if (!(a >= 1e-4 && a < 1e15) || static_cast<double>(static_cast<long long>(a)) == a)
+    return DecimalText::kOutOfRange;
   for (int k = 1; k <= 19; ++k) {
     const double t = a * kPow10[k];
-    if (!(t < 1e15)) return false;
+    if (!(t < 1e15)) return DecimalText::kLong;
     const double m = (t + 0x1p52) - 0x1p52;  // the nearest whole number, halves to even
     // m / 10^k gives a back only where t, a rounding of a * 10^k, lies within two of its ulps of m
     if (std::fabs(t - m) > t * 1e-15) continue;
@@ -157,9 +161,9 @@ bool AppendDecimalDouble(std::string& out, double d) {
       out.append(static_cast<std::size_t>(k - n), '0');
       out.append(buf, static_cast<std::size_t>(n));
     }
-    return true;
+    return DecimalText::kWritten;
   }
-  return false;
+  return DecimalText::kLong;  // not reached: a of 1E-4 or more passes 10^15 by k = 19
 }
 
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
@@ -167,10 +171,12 @@ bool AppendDecimalDouble(std::string& out, double d) {
 template <typename F>
 void AppendNumber(std::string& out, F v, double plainLimit) {
   const double d = static_cast<double>(v);
-  if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
+  if (std::fabs(d) < plainLimit && static_cast<double>(static_cast<long long>(d)) == d) {
     AppendInteger(out, static_cast<long long>(d));
   } else if constexpr (std::is_same_v<F, double>) {
-    if (!AppendDecimalDouble(out, d) && !AppendShortDouble(out, d)) vb::AppendNumText(out, d);
+    const DecimalText text = AppendDecimalDouble(out, d);
+    if (text == DecimalText::kLong || (text == DecimalText::kOutOfRange && !AppendShortDouble(out, d)))
+      vb::AppendNumText(out, d);
   } else {
     out += vb::NumText(v);
   }

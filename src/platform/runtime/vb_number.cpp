@@ -1,5 +1,6 @@
 // Number semantics of the runtime: rounding conversions, integer division, the default text form
 // of numbers and Val.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,68 @@ double RoundHalfEven(double x) {
   return f;
 }
 
+// The text of x at 15 significant digits in fixed notation, rounded exactly (halves to even), as
+// the general conversion below writes it, for 1E-4 <= |x| < 1E15; false where the rounding carries
+// to the next power of ten (that conversion then decides the notation).
+bool Fixed15(String& out, double x) {
+  static constexpr auto kPow10 = [] {
+    std::array<std::uint64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  const double a = std::fabs(x);
+  if (!(a >= 1e-4 && a < 1e15)) return false;
+  int e2 = 0;
+  const double f = std::frexp(a, &e2);
+  const auto M = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  const int shift = 53 - e2;  // a = M / 2^shift exactly, shift > 0 here
+  // the decimal exponent, corrected where the logarithm rounds across a power of ten
+  int x10 = static_cast<int>(std::floor(std::log10(a)));
+  std::uint64_t q = 0;
+  bool rounded = false;
+  for (int attempt = 0; attempt < 3 && !rounded; ++attempt) {
+    const int p = 14 - x10;
+    if (p < 0 || p > 18) return false;
+    const unsigned __int128 num = static_cast<unsigned __int128>(M) * kPow10[p];  // below 2^113
+    const unsigned __int128 whole = num >> shift;
+    if (whole >= kPow10[15]) {
+      ++x10;
+    } else if (whole < kPow10[14]) {
+      --x10;
+    } else {
+      const unsigned __int128 rem = num - (whole << shift);
+      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+      q = static_cast<std::uint64_t>(whole);
+      if (rem > half || (rem == half && (q & 1))) ++q;
+      if (q >= kPow10[15]) return false;
+      rounded = true;
+    }
+  }
+  if (!rounded) return false;
+  char digits[15];
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  const int p = 14 - x10;  // digits after the point
+  int last = 14;
+  while (last >= 15 - p && digits[last] == '0') --last;  // no trailing zeros in the fraction
+  if (x < 0) out += '-';
+  if (x10 >= 0) {
+    out.append(digits, static_cast<std::size_t>(x10 + 1));
+    if (last > x10) {
+      out += '.';
+      out.append(digits + x10 + 1, static_cast<std::size_t>(last - x10));
+    }
+  } else {  // no zero before the point
+    out += '.';
+    out.append(static_cast<std::size_t>(-x10 - 1), '0');
+    out.append(digits, static_cast<std::size_t>(last + 1));
+  }
+  return true;
+}
+
 // The runtime's default conversion: the value rounded to `digits` significant digits, fixed
 // notation for decimal exponents -5 < e < digits, exponent notation otherwise (as %G does), no
 // trailing zeros, no zero before the point, at least two exponent digits.
@@ -40,6 +103,7 @@ void AppendGeneralText(String& out, double x, int digits) {
     out += '0';
     return;
   }
+  if (digits == 15 && Fixed15(out, x)) return;
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
   for (char* c = buf; c != r.ptr; ++c) {

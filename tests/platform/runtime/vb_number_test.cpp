@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -171,6 +172,42 @@ TEST(VbNumber, NumTextOfDouble) {
   EXPECT_EQ(vb::NumText(std::numeric_limits<double>::infinity()), "1.#INF");
   EXPECT_EQ(vb::NumText(-std::numeric_limits<double>::infinity()), "-1.#INF");
   EXPECT_EQ(vb::NumText(std::numeric_limits<double>::quiet_NaN()), "-1.#IND");
+}
+
+// The fixed form of a Double is worked out from the value's exact binary digits; it must round
+// as the C library's %.15G does, halves to even, and carry onto the next power of ten as it does.
+TEST(VbNumber, NumTextOfDoubleRoundsAsTheGeneralConversion) {
+  auto reference = [](double x) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+      if (c == 'e') c = 'E';
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+  };
+  std::vector<double> values = {
+      0.0001, 0.00010000000000000002, 9.999999999999999e-05, 999999999999999.4, 999999999999999.5,
+      99999.99999999999, 99999.999999999985, 0.12345678901234549, 0.12345678901234551, 1.0000000000000002,
+      0.30000000000000004, 1234.5678901234567, 5e-4, 0.5, 2.5e14 + 0.5, 1e14 - 0.5, 0.0009999999999999998};
+  // exact halves at the fifteenth digit, and neighbours of every power of ten
+  for (int k = -4; k <= 14; ++k) {
+    const double p = std::pow(10.0, k);
+    values.push_back(std::nextafter(p, 0.0));
+    values.push_back(std::nextafter(p, 1e300));
+    values.push_back(p * (1 - 5e-16));
+  }
+  for (int e = 1; e <= 40; ++e)
+    for (double odd : {123456789012345.0 * 2 + 1, 123456789012344.0 * 2 + 1}) values.push_back(std::ldexp(odd, -e));
+  std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    values.push_back(std::pow(10.0, unit * 19.5 - 4.2));
+  }
+  for (double v : values)
+    for (double x : {v, -v}) ASSERT_EQ(vb::NumText(x), reference(x)) << std::hexfloat << x;
 }
 
 // Where the fixed form ends. The decimal exponent x is that of the value already rounded to
