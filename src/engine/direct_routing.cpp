@@ -657,8 +657,8 @@ void DirectBody(const ProgressCallback& progress) {
   PondRoutingEndCode(s, c) = static_cast<Integer>(endCode);
   // the routed outflow past the end is none, not that of a routing of the pond before (a trial)
   if (k == 1)
-    for (long t = endStep + 1; t <= std::min<long>(N, PondRoutedOutflow.UBound(4)); ++t)
-      for (int kind = 1; kind <= 3; ++kind) PondRoutedOutflow(s, c, kind, t) = 0;
+    for (long t = endStep + 1; t <= std::min<long>(N, routed[1].Last()); ++t)
+      for (int kind = 1; kind <= 3; ++kind) routed[kind][t] = 0;
 
   // End of the case.
   long E = endStep;
