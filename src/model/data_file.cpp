@@ -140,7 +140,8 @@ bool AppendDecimalDouble(std::string& out, double d) {
   for (int k = 1; k <= 19; ++k) {
     const double t = a * kPow10[k];
     if (!(t < 1e15)) return false;
-    const double m = std::nearbyint(t);
+    // 0 < t < 2^52: the sum's rounding to a whole number is nearbyint's, without the call
+    const double m = (t + 0x1p52) - 0x1p52;
     if (!(m < 1e15) || m / kPow10[k] != a) continue;
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(m));
@@ -160,6 +161,15 @@ bool AppendDecimalDouble(std::string& out, double d) {
   return false;
 }
 
+// The short text of a Double, false when it needs the runtime's. The decimal search settles every
+// value of its range: where it finds no digits, the shortest digits are more than 15.
+bool AppendShortForms(std::string& out, double d) {
+  if (AppendDecimalDouble(out, d)) return true;
+  const double a = std::fabs(d);
+  if (a >= 1e-4 && a < 1e15 && a != std::trunc(a)) return false;
+  return AppendShortDouble(out, d);
+}
+
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
 // number text (through the short form for Doubles). Each gives the runtime's text.
 template <typename F>
@@ -167,7 +177,7 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
   const double d = static_cast<double>(v);
   if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
     AppendInteger(out, static_cast<long long>(d));
-  } else if (!(std::is_same_v<F, double> && (AppendDecimalDouble(out, d) || AppendShortDouble(out, d)))) {
+  } else if (!(std::is_same_v<F, double> && AppendShortForms(out, d))) {
     out += vb::NumText(v);
   }
 }
