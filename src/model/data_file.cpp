@@ -79,10 +79,14 @@ void AppendInteger(std::string& out, long long v) {
 }
 
 // The runtime's text of a Double (15 significant digits, %g layout, ".5" for 0.5) built from
-// the shortest digits, which are the same digits whenever there are at most 15 of them. False
-// when there are more; the caller then asks the runtime.
+// the shortest digits, which are the same digits whenever there are at most 15 of them. More are
+// rounded to 15: no rounding boundary lies between the value and its shortest digits, else a
+// shorter or closer text would exist, so both round alike, unless the digits end in a lone 5 at
+// the 16th (their own tie, which the value need not share). False then; the caller asks the
+// runtime.
 bool AppendShortDouble(std::string& out, double d) {
-  if (!std::isfinite(d) || d == 0) return false;
+  // a subnormal value holds fewer digits than 15, and its shortest ones are not the runtime's
+  if (!std::isfinite(d) || d == 0 || std::fabs(d) < std::numeric_limits<double>::min()) return false;
   char buf[40];
   const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   if (r.ec != std::errc()) return false;
@@ -95,10 +99,25 @@ bool AppendShortDouble(std::string& out, double d) {
   for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
     if (sci[i] != '.') digitBuf[digitCount++] = sci[i];
   }
-  if (digitCount > 15) return false;
-  const std::string_view digits(digitBuf, digitCount);
   int x = 0;
   std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), x);
+  if (digitCount > 15) {
+    if (digitCount == 16 && digitBuf[15] == '5') return false;
+    const bool up = digitBuf[15] >= '5';
+    digitCount = 15;
+    if (up) {
+      int i = 14;
+      while (i >= 0 && digitBuf[i] == '9') digitBuf[i--] = '0';
+      if (i >= 0) {
+        ++digitBuf[i];
+      } else {
+        digitBuf[0] = '1';
+        ++x;
+      }
+    }
+    while (digitCount > 1 && digitBuf[digitCount - 1] == '0') --digitCount;
+  }
+  const std::string_view digits(digitBuf, digitCount);
   if (negative) out += '-';
   const int n = static_cast<int>(digits.size());
   if (x < -4 || x >= 15) {
@@ -161,15 +180,6 @@ bool AppendDecimalDouble(std::string& out, double d) {
   return false;
 }
 
-// The short text of a Double, false when it needs the runtime's. The decimal search settles every
-// value of its range: where it finds no digits, the shortest digits are more than 15.
-bool AppendShortForms(std::string& out, double d) {
-  if (AppendDecimalDouble(out, d)) return true;
-  const double a = std::fabs(d);
-  if (a >= 1e-4 && a < 1e15 && a != std::trunc(a)) return false;
-  return AppendShortDouble(out, d);
-}
-
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
 // number text (through the short form for Doubles). Each gives the runtime's text.
 template <typename F>
@@ -177,7 +187,7 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
   const double d = static_cast<double>(v);
   if (d == std::trunc(d) && std::fabs(d) < plainLimit) {
     AppendInteger(out, static_cast<long long>(d));
-  } else if (!(std::is_same_v<F, double> && AppendShortForms(out, d))) {
+  } else if (!(std::is_same_v<F, double> && (AppendDecimalDouble(out, d) || AppendShortDouble(out, d)))) {
     out += vb::NumText(v);
   }
 }
