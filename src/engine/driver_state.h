@@ -138,6 +138,30 @@ void EnsureSteps(vb::Array<T, R>& a, long n) {
   if (a.UBound(R) < n) a.ReDimPreserve(n);
 }
 
+// Steps 1 to last of one series a(lead..., step), its bounds checked once: v[t] is a(lead..., t).
+// A step or lead subscript outside the bounds raises before any element is touched.
+template <typename T>
+struct StepView {
+  T* first = nullptr;
+  std::size_t stride = 0;
+  T& operator[](long t) const { return first[static_cast<std::size_t>(t - 1) * stride]; }
+};
+template <typename T, int R, typename... I>
+StepView<T> CheckedSteps(vb::Array<T, R>& a, long last, I... lead) {
+  static_assert(sizeof...(I) == R - 1, "every index but the step");
+  if (last < 1) return {};
+  a(lead..., last);
+  return {a.Address(lead..., 1L), a.Stride(R)};
+}
+
+// Every step of one series cleared, a(lead..., t) = 0 up to its last step.
+template <typename T, int R, typename... I>
+void ClearSteps(vb::Array<T, R>& a, I... lead) {
+  const long last = a.UBound(R);
+  const auto v = CheckedSteps(a, last, lead...);
+  for (long t = 1; t <= last; ++t) v[t] = T{};
+}
+
 inline double R3(double x) { return RoundBy(x, 1000.0, 0.5); }
 inline double R3b(double x) { return RoundBy(x, 1000.0, 0.5001); }
 

@@ -148,8 +148,8 @@ void BuildHyetograph(const RainConditions& rc, const Series& out, Integer s, Int
   if (!WR.IsDimensioned() || WR.UBound() < NS + 1) WR.ReDim(std::max<long>(NS + 1, 1));
 
   // 1. fresh output series
-  for (long i = 1; i <= out.intensity->UBound(3); ++i) (*out.intensity)(s, c, i) = 0;
-  for (long i = 1; i <= out.rain->UBound(3); ++i) (*out.rain)(s, c, i) = 0;
+  ClearSteps(*out.intensity, s, c);
+  ClearSteps(*out.rain, s, c);
   EnsureSeriesLength(out, s, c, std::max<long>(NS + 1, 1));
   double Cp = 0;
 

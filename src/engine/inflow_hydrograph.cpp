@@ -41,13 +41,14 @@ bool UnitOrdinates(Single tc, std::vector<Single>& u) {
 void Trapezoid(double P, Single tc, Single dr, Single t1, Single t2, long m) {
   double slope = 0;
   if (tc > 0) slope = P / tc;
+  const auto r = CheckedSteps(RunoffResponseWork, m);
   for (long j = 1; j <= m; ++j) {
     const Single t = static_cast<Single>(j - 1) * TimeStepMinutes;
     double v;
     if (t <= t1) v = slope * t;
     else if (t <= t2) v = slope * t1;
     else v = P - (t - dr) * slope;
-    RunoffResponseWork(j) = static_cast<Single>(v);
+    r[j] = static_cast<Single>(v);
   }
 }
 
@@ -113,8 +114,8 @@ void BuildPondInflowHydrograph() {
   }
   EnsureSteps(PondIntensitySeries, n + 1);
   EnsureSteps(PondRainSeries, n + 1);
-  for (long k = 1; k <= Qc.UBound(3); ++k) Qc(s, c, k) = 0;
-  for (long k = 1; k <= Qo.UBound(3); ++k) Qo(s, c, k) = 0;
+  ClearSteps(Qc, s, c);
+  ClearSteps(Qo, s, c);
   if (riverRain && PondRiverRunoff.IsDimensioned())
     for (long k = 1; k <= PondRiverRunoff.UBound(3); ++k) PondRiverRunoff(s, c, k) = 0;
   const Single t1 = std::min(tc, dr), t2 = std::max(tc, dr);
@@ -130,6 +131,9 @@ void BuildPondInflowHydrograph() {
       EnsureSteps(Qo, end);
       SizeResponse(m);
       const bool shift = PondRainWaveform(s, c) == 5 && MieRainPatternUse != 1;
+      const auto qc = CheckedSteps(Qc, end, s, c);
+      const auto qo = CheckedSteps(Qo, end, s, c);
+      const auto r = CheckedSteps(RunoffResponseWork, m);
       for (long i = 1; i <= n + 1; ++i) {
         const double P = PondRunoffCoef(s, c) * PondIntensitySeries(s, c, i) * PondCatchmentArea(s, c) / 360;
         const long base = (i - 1) * NR;
@@ -139,11 +143,11 @@ void BuildPondInflowHydrograph() {
           if (k > end) break;
           if (k <= 1) continue;
           const long at = shift ? k - 1 : k;
-          Qc(s, c, at) = Qc(s, c, at) + RunoffResponseWork(j);
-          Qo(s, c, at) = Qc(s, c, at);
+          qc[at] = qc[at] + r[j];
+          qo[at] = qc[at];
         }
       }
-      for (long k = 1; k <= end; ++k) Qc(s, c, k) = RoundR(Qc(s, c, k));
+      for (long k = 1; k <= end; ++k) qc[k] = RoundR(qc[k]);
       break;
     }
     case 1:
@@ -211,22 +215,28 @@ void BuildPondInflowHydrograph() {
   const Double rate = PondInfiltrationRate(s, c);
   const Double voids = PondVoidStorageTotal(s, c);
   Single V = 0;
+  const auto qc = CheckedSteps(Qc, steps, s, c);
+  const auto qo = CheckedSteps(Qo, steps, s, c);
+  const auto qs = CheckedSteps(Qs, steps, s, c);
+  const auto upstream = combined ? CheckedSteps(StageGivenInflowTotal, steps, s - 1) : StepView<Double>{};
+  auto& maxInflow = PondMaxInflow(s, c);
+  auto& peakStep = PondInflowPeakStep(s, c);
   for (long k = 1; k <= steps; ++k) {
     if (rate != 0 && GuidelineInfiltration == 1) {
       if (k == 1) V = 0;
-      else V = static_cast<Single>(V + (Qc(s, c, k) + Qc(s, c, k - 1)) * dt * 60 / 2);
-      if (voids <= 0 || static_cast<Single>(voids) < V) Qs(s, c, k) = rate;
-      else Qs(s, c, k) = RoundD(V * rate / voids);
+      else V = static_cast<Single>(V + (qc[k] + qc[k - 1]) * dt * 60 / 2);
+      if (voids <= 0 || static_cast<Single>(voids) < V) qs[k] = rate;
+      else qs[k] = RoundD(V * rate / voids);
     } else {
-      Qs(s, c, k) = 0;
+      qs[k] = 0;
     }
-    double X = Qo(s, c, k);
-    if (combined) X = Qo(s, c, k) + StageGivenInflowTotal(s - 1, k);
-    if (X - Qs(s, c, k) < 0) Qs(s, c, k) = X;
-    Qc(s, c, k) = RoundR(X - Qs(s, c, k));
-    if (X > PondMaxInflow(s, c)) {
-      PondMaxInflow(s, c) = X;
-      PondInflowPeakStep(s, c) = static_cast<Integer>(k);
+    double X = qo[k];
+    if (combined) X = qo[k] + upstream[k];
+    if (X - qs[k] < 0) qs[k] = X;
+    qc[k] = RoundR(X - qs[k]);
+    if (X > maxInflow) {
+      maxInflow = X;
+      peakStep = static_cast<Integer>(k);
     }
   }
   if (PondMaxInflow(s, c) == 0) PondInflowPeakStep(s, c) = 0;

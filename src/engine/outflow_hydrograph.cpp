@@ -32,6 +32,36 @@ double Item(long item, long t, long k) {
   return RouteOutflowItems.Contains(item, t, k) ? RouteOutflowItems(item, t, k) : 0.0;
 }
 
+// RouteOutflowItems(item, t, k) for the steps t >= 1, as Item reads it and the sum writes it:
+// through one checked address where the array's steps start at 1, else element by element.
+struct ItemSteps {
+  long item = 0, k = 0;
+  StepView<Double> steps;
+  long last = -1;  // the last step held; -1: address each step through its own check
+  double At(long t) const {
+    if (last < 0) return Item(item, t, k);
+    return t <= last ? steps[t] : 0.0;
+  }
+  void Set(long t, double v) const {
+    if (last < 0) {
+      if (RouteOutflowItems.Contains(item, t, k)) RouteOutflowItems(item, t, k) = v;
+    } else if (t <= last) {
+      steps[t] = v;
+    }
+  }
+};
+
+ItemSteps StepsOfItem(long item, long k) {
+  ItemSteps r;
+  r.item = item;
+  r.k = k;
+  vb::Array<Double, 3>& a = RouteOutflowItems;
+  if (!a.IsDimensioned() || a.LBound(2) != 1) return r;
+  r.last = a.Contains(item, 1, k) ? a.UBound(2) : 0;
+  if (r.last > 0) r.steps = StepView<Double>{a.Address(item, 1L, k), a.Stride(2)};
+  return r;
+}
+
 // The lower-cased file name in its own folder.
 String LowerCaseFileName(const String& path) {
   const size_t slash = path.find_last_of('/');
@@ -118,13 +148,18 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
 
     std::vector<double> sum(static_cast<size_t>(N) + 1, 0.0);
     if (cases > 0) {
+      // The items summed, each read through its steps checked once (0 past its bounds, as Item
+      // reads it); the loop writes none of the flags and no summed row.
+      std::vector<ItemSteps> summed;
+      for (Integer item = 1; item <= n + 1; ++item) {
+        if (twoTank && item == n) continue;  // the last counted row feeds the regulating pond
+        if (PondHydroOutputItems.Contains(s, c, item) && PondHydroOutputItems(s, c, item) == 1)
+          summed.push_back(StepsOfItem(item, k));
+      }
+      const ItemSteps total = StepsOfItem(static_cast<long>(n) + 3, k);
       for (long t = 1; t <= N; ++t) {
         double S = 0;
-        for (Integer item = 1; item <= n + 1; ++item) {
-          if (twoTank && item == n) continue;  // the last counted row feeds the regulating pond
-          if (PondHydroOutputItems.Contains(s, c, item) && PondHydroOutputItems(s, c, item) == 1)
-            S = Round(S + Item(item, t, k));
-        }
+        for (const ItemSteps& item : summed) S = Round(S + item.At(t));
         if (peakCut && PondHydroOutputItems.Contains(s, c, n + 2) &&
             PondHydroOutputItems(s, c, n + 2) == 1) {
           const double inflow = PondInflowSeries.Contains(s, c, t) ? PondInflowSeries(s, c, t) : 0;
@@ -134,7 +169,7 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
           S = Round(S + P);
         }
         sum[t] = S;
-        if (RouteOutflowItems.Contains(static_cast<long>(n) + 3, t, k)) RouteOutflowItems(n + 3, t, k) = S;
+        total.Set(t, S);
       }
     }
 
@@ -144,7 +179,7 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
     EnsureSteps(PondGivenInflowSeries, bound);
     EnsureSteps(PondGivenHydrograph, bound);
     // all of the pond's steps: a longer run before this one leaves nothing beyond this one's end
-    for (long t = 1; t <= PondGivenInflowSeries.UBound(3); ++t) PondGivenInflowSeries(s, c, t) = 0;
+    ClearSteps(PondGivenInflowSeries, s, c);
 
     std::vector<Single> value(static_cast<size_t>(N) + 1, 0.0f);
     for (long t = 1; t <= N; ++t) {
@@ -156,9 +191,11 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
     }
 
     if (writeFile == 0) {
-      for (long t = 1; t <= N; ++t) PondGivenInflowSeries(s, c, t) = value[t];
+      const auto given = CheckedSteps(PondGivenInflowSeries, N, s, c);
+      for (long t = 1; t <= N; ++t) given[t] = value[t];
       EnsureSteps(PondUndelayedOutflow, bound);
-      for (long t = 1; t <= bound; ++t) PondUndelayedOutflow(s, c, t) = t <= N ? value[t] : 0.0f;
+      const auto undelayed = CheckedSteps(PondUndelayedOutflow, bound, s, c);
+      for (long t = 1; t <= bound; ++t) undelayed[t] = t <= N ? value[t] : 0.0f;
       PondUndelayedCount(s, c) = static_cast<Long>(bound);
     } else {
       if (HydroOutputFileName.empty()) throw vb::RuntimeError(vb::ErrBadFileNameOrNumber);

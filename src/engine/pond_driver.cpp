@@ -230,8 +230,7 @@ void SizeSeries(Integer s, Integer c, long need) {
   EnsurePondStepArrays(need);
   PondRoutingEndCode(s, c) = 0;
   // the routings write the routed outflow only up to the step at which a case ended
-  for (long kind = 1; kind <= 3; ++kind)
-    for (long t = 1; t <= PondRoutedOutflow.UBound(4); ++t) PondRoutedOutflow(s, c, kind, t) = 0;
+  for (long kind = 1; kind <= 3; ++kind) ClearSteps(PondRoutedOutflow, s, c, kind);
 }
 
 // Steps 4 to 10 of the driver: settings, working outlets, step count, sizing, rainfall and inflow.
@@ -308,7 +307,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   // lateral pond fed from its channel writes neither, and the network summary and the evaluation
   // diagram read them.
   if (PondCatchmentInfiltration.Contains(s, c, 1))
-    for (long k = 1; k <= PondCatchmentInfiltration.UBound(3); ++k) PondCatchmentInfiltration(s, c, k) = 0;
+    ClearSteps(PondCatchmentInfiltration, s, c);
   SetIfPresent(PondInflowPeakStep, Integer{0}, s, c);
   // the steps' date labels at this run's step and count, not at those the data were read with
   if (PondRainWaveform(s, c) == 5 && PondStepDateTime.IsDimensioned()) {
@@ -329,7 +328,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
     EnsureSteps(PondIntensitySeries, RainStepCount + 1);
     EnsureSteps(PondRainSeries, RainStepCount + 1);
     if (PondRainSeriesStep(s, c) > 0 && PondRainSeriesStep(s, c) != dt) model::BuildPondRainSeries(s, c);
-    for (long i = 1; i <= PondIntensitySeries.UBound(3); ++i) PondIntensitySeries(s, c, i) = 0;
+    ClearSteps(PondIntensitySeries, s, c);
     HyetographPeak = 0;
     for (long i = 1; i <= RainStepCount; ++i) {
       if (PondRainStepMinutes(s, c) != 0)

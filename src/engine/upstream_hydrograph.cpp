@@ -23,8 +23,11 @@ void AddUpstreamHydrographs() {
   const bool given = AutoHydroOption == 2 && s == 2;
   if (given) {
     EnsureSteps(PondGivenHydrograph, Ls);
-    for (Integer p = 1; p <= StagePondCount(1); ++p)
-      for (long k = 1; k <= Ls; ++k) handover(1, p, k) = PondGivenHydrograph(1, p, k);
+    for (Integer p = 1; p <= StagePondCount(1); ++p) {
+      const auto to = CheckedSteps(handover, Ls, 1, p);
+      const auto from = CheckedSteps(PondGivenHydrograph, Ls, 1, p);
+      for (long k = 1; k <= Ls; ++k) to[k] = from[k];
+    }
   }
 
   // 2. delay
@@ -36,21 +39,22 @@ void AddUpstreamHydrographs() {
     // again does not delay the upstream outflows twice.
     std::vector<Double> src(static_cast<size_t>(Ls) + 1, 0.0);
     const long held = (!given && PondUndelayedCount.Contains(su, p)) ? PondUndelayedCount(su, p) : 0;
-    for (long k = 1; k <= Ls; ++k) {
-      if (held > 0)
+    const auto out = CheckedSteps(handover, Ls, su, p);
+    if (held > 0) {
+      for (long k = 1; k <= Ls; ++k)
         src[k] = (k <= held && PondUndelayedOutflow.Contains(su, p, k)) ? PondUndelayedOutflow(su, p, k) : 0;
-      else
-        src[k] = handover(su, p, k);
+    } else {
+      for (long k = 1; k <= Ls; ++k) src[k] = out[k];
     }
     if (L == 0) {
       if (held > 0)
-        for (long k = 1; k <= Ls; ++k) handover(su, p, k) = src[k];
+        for (long k = 1; k <= Ls; ++k) out[k] = src[k];
       continue;
     }
     long v = 0;
     for (long k = Ls; k >= 1; --k) {
       ++v;
-      handover(su, p, k) = (v >= L && k > L) ? src[k - L] : 0;
+      out[k] = (v >= L && k > L) ? src[k - L] : 0;
     }
   }
 
@@ -60,16 +64,20 @@ void AddUpstreamHydrographs() {
   EnsureSteps(StageGivenInflowTotal, most);
   EnsureSteps(handover, most);
   // the stage's whole sum: a longer run before this one leaves nothing beyond this one's end
-  for (long k = 1; k <= StageGivenInflowTotal.UBound(2); ++k) StageGivenInflowTotal(su, k) = 0;
-  for (Integer p = 1; p <= StagePondCount(su); ++p)
-    for (long k = 1; k <= PondStepCount(su, p); ++k)
-      StageGivenInflowTotal(su, k) = StageGivenInflowTotal(su, k) + handover(su, p, k);
+  ClearSteps(StageGivenInflowTotal, su);
+  for (Integer p = 1; p <= StagePondCount(su); ++p) {
+    const long last = PondStepCount(su, p);
+    const auto total = CheckedSteps(StageGivenInflowTotal, last, su);
+    const auto from = CheckedSteps(handover, last, su, p);
+    for (long k = 1; k <= last; ++k) total[k] = total[k] + from[k];
+  }
 
   // 5. peaks of the given hydrographs for the evaluation diagram
   if (AutoHydroOption == 2) {
     for (Integer p = 1; p <= StagePondCount(su); ++p) {
       Double peak = 0;
-      for (long k = 1; k <= Ls; ++k) peak = std::max(peak, handover(su, p, k));
+      const auto from = CheckedSteps(handover, Ls, su, p);
+      for (long k = 1; k <= Ls; ++k) peak = std::max(peak, from[k]);
       PondNetworkDischarge(su, p) = peak;
     }
   }

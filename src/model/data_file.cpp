@@ -82,7 +82,8 @@ void AppendInteger(std::string& out, long long v) {
 // the shortest digits, which are the same digits whenever there are at most 15 of them. False
 // when there are more; the caller then asks the runtime.
 bool AppendShortDouble(std::string& out, double d) {
-  if (!std::isfinite(d) || d == 0) return false;
+  // a subnormal value holds fewer digits than 15, and its shortest ones are not the runtime's
+  if (!std::isfinite(d) || d == 0 || std::fabs(d) < std::numeric_limits<double>::min()) return false;
   char buf[40];
   const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   if (r.ec != std::errc()) return false;

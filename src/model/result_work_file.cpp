@@ -200,9 +200,19 @@ bool SavePondResultWorkFile() {
     Out({FujiOutletCriterion, IntensityStandard});
     // Blocks A and C put several values on a line; B and D one value per line.
     const long K = k.cases, N = k.steps, R = k.rows;
-    for (long step = 1; step <= N; ++step) {
-      for (long j = 1; j <= K; ++j) {
-        Out({RouteStorageSeries(step, j), RouteAreaSeries(step, j), RouteLevelSeries(step, j)});
+    // The blocks of series are read through the address of their first element: ArraysHold has
+    // checked the last, and the first raises as the element would.
+    if (N > 0 && K > 0) {
+      const Double* storage = RouteStorageSeries.Address(1, 1);
+      const Double* area = RouteAreaSeries.Address(1, 1);
+      const Double* level = RouteLevelSeries.Address(1, 1);
+      const std::size_t caseStride[] = {RouteStorageSeries.Stride(2), RouteAreaSeries.Stride(2),
+                                        RouteLevelSeries.Stride(2)};
+      for (long step = 1; step <= N; ++step) {
+        for (long j = 1; j <= K; ++j) {
+          const std::size_t t = static_cast<std::size_t>(step - 1), c = static_cast<std::size_t>(j - 1);
+          Out({storage[t + c * caseStride[0]], area[t + c * caseStride[1]], level[t + c * caseStride[2]]});
+        }
       }
     }
     for (long j = 1; j <= K; ++j) {
@@ -222,10 +232,13 @@ bool SavePondResultWorkFile() {
           for (long i = 1; i <= m; ++i) Out({RouteOutflowItems(i, step, j)});
         }
       }
-    } else {
+    } else if (N > 0 && K > 0) {
+      const std::size_t stepStride = RouteOutflowItems.Stride(2), caseStride = RouteOutflowItems.Stride(3);
       for (long i = 1; i <= k.outlets + 5; ++i) {
+        const Double* item = RouteOutflowItems.Address(i, 1, 1);
         for (long step = 1; step <= N; ++step) {
-          for (long j = 1; j <= K; ++j) Out({RouteOutflowItems(i, step, j)});
+          const Double* at = item + static_cast<std::size_t>(step - 1) * stepStride;
+          for (long j = 1; j <= K; ++j) Out({at[static_cast<std::size_t>(j - 1) * caseStride]});
         }
       }
     }

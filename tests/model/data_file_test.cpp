@@ -248,6 +248,14 @@ TEST(DataNumberForm, SameAsTheRuntimeText) {
                    -1234.5678, 1.0 / 1024}) {
     EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
   }
+  // Shortest digits longer than 15, rounded to 15: carries through nines into the exponent, a
+  // 16th digit of 5 that is the digits' own tie, the largest and the smallest Doubles, subnormal
+  // values, whose shortest digits are fewer than the runtime's.
+  for (double d : {0.9999999999999999, 999999999999999.9, 9.999999999999999e22, 1.0000000000000002,
+                   2.0000000000000004, 1.000000000000005, 0.1234567890123455, -7.000000000000005e-7,
+                   1.7976931348623157e308, 5e-324, -1e-310, 2.2250738585072014e-308, 1234.5678901234567}) {
+    EXPECT_EQ(DataNumberText(d), vb::NumText(d)) << d;
+  }
 }
 
 }  // namespace

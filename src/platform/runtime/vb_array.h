@@ -148,6 +148,19 @@ class Array {
   // Sets every element to its cleared value, keeping the bounds.
   void Clear() { std::fill(data_.begin(), data_.end(), T{}); }
 
+  // The address of one element, checked as () checks it, and the distance between neighbours
+  // along a dimension: loops that check their range once walk it through these.
+  template <typename... I>
+  T* Address(I... idx) {
+    return data_.data() + Offset(idx...);
+  }
+  std::size_t Stride(int dim) const {
+    BoundsOf(dim);
+    std::size_t stride = 1;
+    for (int k = 0; k < dim - 1; ++k) stride *= static_cast<std::size_t>(bounds_[k].Count());
+    return stride;
+  }
+
   std::size_t Size() const { return data_.size(); }
   // Every element in storage order (first index fastest), for whole-array checks and copies.
   const std::vector<T>& Elements() const { return data_; }
