@@ -259,16 +259,17 @@ void DirectBody(const ProgressCallback& progress) {
   int lastGuessDigits = 0;
 
   // the step series the loop reads and writes, and the case's results
-  const StepSeries<double> inflow = StepsOfPond(PondInflowSeries, s, c);
+  const StepSeries<double> inflow = StepsOf(PondInflowSeries, s, c);
   const StepSeries<double> levels = StepsOfCase(RouteLevelSeries, k), storages = StepsOfCase(RouteStorageSeries, k),
                            areas = StepsOfCase(RouteAreaSeries, k);
   const long itemSteps = RouteOutflowItems.UBound(2);
-  const StepSeries<double> itemRows(RouteOutflowItems(1, 1, k), itemSteps >= 2 ? &RouteOutflowItems(1, 2, k) : nullptr, 1,
-                                    itemSteps);
+  const StepSeries<double> itemRows = itemSteps >= 1 ? StepSeries<double>(RouteOutflowItems.Address(1, 1L, k),
+                                                                        RouteOutflowItems.Stride(2), itemSteps)
+                                                     : StepSeries<double>();
   const bool itemsFit = n + 5 <= RouteOutflowItems.UBound(1);
   StepSeries<double> routed[4];
   if (k == 1)
-    for (int kind = 1; kind <= 3; ++kind) routed[kind] = StepsOfPond(PondRoutedOutflow, s, c, kind);
+    for (int kind = 1; kind <= 3; ++kind) routed[kind] = StepsOf(PondRoutedOutflow, s, c, kind);
   auto& maxVolume = PondMaxVolume(s, c, k);
   auto& maxDischarge = PondMaxDischarge(s, c, k);
   auto& maxLevel = PondMaxLevel(s, c, k);

@@ -6,6 +6,7 @@
 
 #include "engine/routing.h"
 #include "engine/routing_globals.h"
+#include "engine/step_series.h"
 #include "model/case_selection.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
@@ -140,18 +141,12 @@ void EnsureSteps(vb::Array<T, R>& a, long n) {
 
 // Steps 1 to last of one series a(lead..., step), its bounds checked once: v[t] is a(lead..., t).
 // A step or lead subscript outside the bounds raises before any element is touched.
-template <typename T>
-struct StepView {
-  T* first = nullptr;
-  std::size_t stride = 0;
-  T& operator[](long t) const { return first[static_cast<std::size_t>(t - 1) * stride]; }
-};
 template <typename T, int R, typename... I>
-StepView<T> CheckedSteps(vb::Array<T, R>& a, long last, I... lead) {
+StepSeries<T> CheckedSteps(vb::Array<T, R>& a, long last, I... lead) {
   static_assert(sizeof...(I) == R - 1, "every index but the step");
   if (last < 1) return {};
   a(lead..., last);
-  return {a.Address(lead..., 1L), a.Stride(R)};
+  return StepSeries<T>(a.Address(lead..., 1L), a.Stride(R), last);
 }
 
 // Every step of one series cleared, a(lead..., t) = 0 up to its last step.

@@ -218,7 +218,7 @@ void BuildPondInflowHydrograph() {
   const auto qc = CheckedSteps(Qc, steps, s, c);
   const auto qo = CheckedSteps(Qo, steps, s, c);
   const auto qs = CheckedSteps(Qs, steps, s, c);
-  const auto upstream = combined ? CheckedSteps(StageGivenInflowTotal, steps, s - 1) : StepView<Double>{};
+  const auto upstream = combined ? CheckedSteps(StageGivenInflowTotal, steps, s - 1) : StepSeries<Double>{};
   auto& maxInflow = PondMaxInflow(s, c);
   auto& peakStep = PondInflowPeakStep(s, c);
   for (long k = 1; k <= steps; ++k) {

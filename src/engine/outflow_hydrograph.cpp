@@ -36,7 +36,7 @@ double Item(long item, long t, long k) {
 // through one checked address where the array's steps start at 1, else element by element.
 struct ItemSteps {
   long item = 0, k = 0;
-  StepView<Double> steps;
+  StepSeries<Double> steps;
   long last = -1;  // the last step held; -1: address each step through its own check
   double At(long t) const {
     if (last < 0) return Item(item, t, k);
@@ -58,7 +58,7 @@ ItemSteps StepsOfItem(long item, long k) {
   vb::Array<Double, 3>& a = RouteOutflowItems;
   if (!a.IsDimensioned() || a.LBound(2) != 1) return r;
   r.last = a.Contains(item, 1, k) ? a.UBound(2) : 0;
-  if (r.last > 0) r.steps = StepView<Double>{a.Address(item, 1L, k), a.Stride(2)};
+  if (r.last > 0) r.steps = StepSeries<Double>(a.Address(item, 1L, k), a.Stride(2), r.last);
   return r;
 }
 

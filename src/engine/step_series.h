@@ -1,7 +1,9 @@
 #pragma once
-// One series of a runtime array along its step dimension, the other indices fixed: a routing's
-// inner loop reads and writes it without working out every index again, and a step outside the
-// array still raises the subscript error where it is addressed.
+// One series of a runtime array along its step dimension, the other indices fixed: a loop reads
+// and writes it without working out every index again, and a step outside the series still
+// raises the subscript error where it is addressed.
+#include <cstddef>
+
 #include "platform/runtime/vb_array.h"
 
 namespace engine {
@@ -10,41 +12,36 @@ template <typename T>
 class StepSeries {
  public:
   StepSeries() = default;
-  // The series of `a` through the element at `first` of the step dimension and the one after it.
-  StepSeries(T& atFirst, T* atSecond, long first, long last)
-      : p_(&atFirst), stride_(atSecond ? atSecond - &atFirst : 1), first_(first), last_(last) {}
+  // Steps 1 .. last from the element of step 1, stride elements apart.
+  StepSeries(T* first, std::size_t stride, long last) : p_(first), stride_(stride), last_(last) {}
 
   T& operator[](long t) const {
-    if (t < first_ || t > last_) vb::Raise(vb::ErrSubscript);
-    return p_[(t - first_) * stride_];
+    if (t < 1 || t > last_) vb::Raise(vb::ErrSubscript);
+    return p_[static_cast<std::size_t>(t - 1) * stride_];
   }
   long Last() const { return last_; }
 
  private:
   T* p_ = nullptr;
-  long stride_ = 1;
-  long first_ = 1, last_ = 0;
+  std::size_t stride_ = 0;
+  long last_ = 0;
 };
+
+// a(lead..., t) for t = 1 .. UBound of the last dimension.
+template <typename T, int R, typename... I>
+StepSeries<T> StepsOf(vb::Array<T, R>& a, I... lead) {
+  static_assert(sizeof...(I) == R - 1, "every index but the step");
+  const long last = a.UBound(R);
+  if (last < 1) return {};
+  return StepSeries<T>(a.Address(lead..., 1L), a.Stride(R), last);
+}
 
 // a(t, k) for t = 1 .. UBound(1).
 template <typename T>
 StepSeries<T> StepsOfCase(vb::Array<T, 2>& a, long k) {
   const long last = a.UBound(1);
-  return StepSeries<T>(a(1, k), last >= 2 ? &a(2, k) : nullptr, 1, last);
-}
-
-// a(s, c, t) for t = 1 .. UBound(3).
-template <typename T>
-StepSeries<T> StepsOfPond(vb::Array<T, 3>& a, long s, long c) {
-  const long last = a.UBound(3);
-  return StepSeries<T>(a(s, c, 1), last >= 2 ? &a(s, c, 2) : nullptr, 1, last);
-}
-
-// a(s, c, kind, t) for t = 1 .. UBound(4).
-template <typename T>
-StepSeries<T> StepsOfPond(vb::Array<T, 4>& a, long s, long c, long kind) {
-  const long last = a.UBound(4);
-  return StepSeries<T>(a(s, c, kind, 1), last >= 2 ? &a(s, c, kind, 2) : nullptr, 1, last);
+  if (last < 1) return {};
+  return StepSeries<T>(a.Address(1L, k), 1, last);
 }
 
 }  // namespace engine

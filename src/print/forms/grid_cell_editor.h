@@ -43,7 +43,7 @@ struct GridCellEditing {
   // Cells that, opened empty and left as they were, still go to `stored` or `committed`: the
   // screen gives them its default (an empty name cell takes its default name). Any other cell
   // opened and left as it was keeps its value.
-  std::function<bool(vb::Long row, vb::Long col)> defaultWhenEmpty;
+  std::function<bool(vb::Long row, vb::Long col)> defaultWhenEmpty = nullptr;
 };
 
 // Installs the grid's KeyPress, DblClick, GotFocus and LeaveCell and the editor's KeyDown and
