@@ -137,10 +137,8 @@ void DirectBody(const ProgressCallback& progress) {
   if (bottom <= spillSill && ((report1 <= S1 && bottom >= S1) || (report1 > S1 && bottom <= S1))) H0 = bottom;
   else H0 = Round6b(S1);
   RoutePondFull = 0;
-  if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1) {
-    double* first = &RouteOutflowItems(1, 1, k);  // the case's items lie together, step after step
-    std::fill(first, &RouteOutflowItems(RouteOutflowItems.UBound(1), RouteOutflowItems.UBound(2), k) + 1, 0.0);
-  }
+  if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1)  // the case's items lie together
+    std::fill_n(RouteOutflowItems.Address(1, 1L, k), RouteOutflowItems.Stride(3), 0.0);
   const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
   int topRow = 0;
   for (int r = 1; r <= tab.rows; ++r) {
@@ -222,7 +220,7 @@ void DirectBody(const ProgressCallback& progress) {
   const double capRounded = Round3b(ctx.capacity);
   const int peakStep = PondInflowPeakStep(s, c);
   InfiltrationModelState infil;
-  FacilityDischargeMemo memo(ctx);
+  const bool levelAlone = DischargesOfLevelAlone(ctx);
   const bool levelFallsWithTrial = tab.StorageLevelRisesWithVolume() && FacilityDischargesRiseWithLevel(ctx);
   const long lastInflow = RouteForPeaksOnly ? LastStepWithInflow(s, c, N) : N;
   // A routing for its peaks alone ends where they can no longer change (PeaksSettled).
@@ -308,7 +306,6 @@ void DirectBody(const ProgressCallback& progress) {
         std::memcpy(cur, kNoItems, sizeof cur);
         in.H = level;
         in.V2 = V;
-        // the trials of a search seldom meet a level evaluated before: no memo
         ComputeFacilityDischarges(ctx, in, cur);
         if (mayTrim) TrimUndeliverableOutflow(ctx, in, cur);
         LoopIndex = static_cast<Integer>(ctx.n + 2);
@@ -344,7 +341,7 @@ void DirectBody(const ProgressCallback& progress) {
       untrimmed = bracketed;
       // a step whose trials below the overflow level depend on the level alone: the bracketed
       // search ends in the state of its falling trial Hf, which an evaluation at Hf gives again
-      const bool pure = bracketed && memo.LevelOnly();
+      const bool pure = bracketed && levelAlone;
       const double predicted = 2 * prevRoot - prevRoot2 - 0.5e-6;
       double aim = predicted;  // where a search's first trial of each digit is taken
       double hb = B0;

@@ -493,7 +493,7 @@ void TrimUndeliverableOutflow(const StepContext& ctx, const StepInputs& in, doub
   }
 }
 
-FacilityDischargeMemo::FacilityDischargeMemo(const StepContext& ctx) {
+bool DischargesOfLevelAlone(const StepContext& ctx) {
   bool levelOnly = !ctx.river;
   for (int j = 1; j <= ctx.n + 1 && levelOnly; ++j) {
     const OutletRecord& f = ctx.fac[j];
@@ -503,7 +503,11 @@ FacilityDischargeMemo::FacilityDischargeMemo(const StepContext& ctx) {
     // a negative size could leave the result of the formula evaluated before
     if (!(f.width >= 0) || !(f.height >= 0) || !(f.slope >= 0)) levelOnly = false;
   }
-  enabled_ = levelOnly;
+  return levelOnly;
+}
+
+FacilityDischargeMemo::FacilityDischargeMemo(const StepContext& ctx) {
+  enabled_ = DischargesOfLevelAlone(ctx);
   if (!enabled_) return;
   Table& table = SharedTable();
   if (table.stamps.empty()) {

@@ -57,6 +57,10 @@ void BuildStepContext(StepContext& ctx);
 // same levels step after step. Only levels at which they depend on the level alone are kept:
 // below the overflow level, with no river level, infiltration facility or two-height orifice
 // among the outlets.
+// Whether the discharges below the overflow level are those of the level alone: no river, and
+// no outlet whose formula leaves a text or an earlier result behind.
+bool DischargesOfLevelAlone(const StepContext& ctx);
+
 class FacilityDischargeMemo {
  public:
   explicit FacilityDischargeMemo(const StepContext& ctx);
