@@ -138,7 +138,7 @@ void DirectBody(const ProgressCallback& progress) {
   else H0 = Round6b(S1);
   RoutePondFull = 0;
   if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1)  // the case's items lie together
-    std::fill_n(RouteOutflowItems.Address(1, 1L, k), RouteOutflowItems.Stride(3), 0.0);
+    vb::ClearUncached(RouteOutflowItems.Address(1, 1L, k), RouteOutflowItems.Stride(3));
   const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
   int topRow = 0;
   for (int r = 1; r <= tab.rows; ++r) {
@@ -410,6 +410,9 @@ void DirectBody(const ProgressCallback& progress) {
                 return true;
               }
               failMin = std::min(failMin, Hj);
+              // under the overflow level every trial at or under the storage level of a falling
+              // one passes
+              if (Hj < Ho) passMax = std::max(passMax, level);
               keepState(failing);
               return false;
             };
@@ -422,6 +425,8 @@ void DirectBody(const ProgressCallback& progress) {
             for (;;) {
               lastPassed = passes(j);
               (lastPassed ? lo : hi) = j;
+              if (!lastPassed)
+                while (lo + 1 < hi && trialLevel(lo + 1) <= passMax) ++lo;
               if (hi == lo + 1) break;
               // a guessed bracket the storage level lies beyond is given up for another guess
               const double ahead = (storageLevel - hb) / step;
@@ -491,6 +496,7 @@ void DirectBody(const ProgressCallback& progress) {
           const bool passes = level >= H;
           if (passes) passMax = std::max(passMax, H);
           else failMin = std::min(failMin, H);
+          if (!passes && H < Ho) passMax = std::max(passMax, level);
           return passes;
         };
         bool holds = true;

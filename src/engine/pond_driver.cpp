@@ -181,13 +181,14 @@ void ApplyTwoStageLag() {
 }
 
 // ReDim a(uppers...), every element cleared: an array of those bounds already is cleared where it
-// stands, so that a run after a run of the same size keeps the memory it had.
+// stands, so that a run after a run of the same size keeps the memory it had, and past the cache,
+// as the routing writes a small part of it.
 template <typename T, int R, typename... U>
 void ReDimCleared(vb::Array<T, R>& a, U... uppers) {
   const long u[] = {static_cast<long>(uppers)...};
   bool same = a.IsDimensioned();
   for (int d = 1; d <= R && same; ++d) same = a.LBound(d) == 1 && a.UBound(d) == u[d - 1];
-  if (same) a.Clear();
+  if (same) a.ClearUncached();
   else a.ReDim(uppers...);
 }
 

@@ -14,6 +14,9 @@
 
 namespace vb {
 
+// Zeros n Doubles with stores that pass the cache by.
+void ClearUncached(double* p, std::size_t n);
+
 namespace array_detail {
 
 // A bound or subscript as the runtime takes it: whole numbers as they are, a Single or Double
@@ -147,6 +150,12 @@ class Array {
 
   // Sets every element to its cleared value, keeping the bounds.
   void Clear() { std::fill(data_.begin(), data_.end(), T{}); }
+  // Clear for a large array of which the next pass writes a part: the cleared elements are not
+  // kept in the cache, where they would push out that pass's own data.
+  void ClearUncached() {
+    if constexpr (std::is_same_v<T, double>) vb::ClearUncached(data_.data(), data_.size());
+    else Clear();
+  }
 
   // The address of one element, checked as () checks it, and the distance between neighbours
   // along a dimension: loops that check their range once walk it through these.

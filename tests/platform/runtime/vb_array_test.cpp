@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include "platform/runtime/error_of.h"
 
 using vb::Array;
@@ -170,4 +171,35 @@ TEST(VbArray, EraseClearAndEmptyDimensions) {
   EXPECT_EQ(a(-1, 0), 3);
   EXPECT_TRUE(a.Contains(1, 0));
   EXPECT_FALSE(a.Contains(2, 0));
+}
+
+// The uncached clear writes its zeros in pairs from an aligned start: every start and length
+// around a pair clears exactly its own elements, -0 included.
+TEST(VbArray, UncachedClearClearsExactlyItsElements) {
+  std::vector<double> buffer(40);
+  for (std::size_t from = 0; from < 4; ++from) {
+    for (std::size_t n = 0; n < 9; ++n) {
+      for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = i % 2 == 0 ? -0.0 : 1.5 + static_cast<double>(i);
+      vb::ClearUncached(buffer.data() + from, n);
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        const bool cleared = i >= from && i < from + n;
+        const double before = i % 2 == 0 ? -0.0 : 1.5 + static_cast<double>(i);
+        EXPECT_EQ(std::signbit(buffer[i]), cleared ? false : std::signbit(before)) << from << " " << n << " " << i;
+        EXPECT_EQ(buffer[i], cleared ? 0.0 : before) << from << " " << n << " " << i;
+      }
+    }
+  }
+  Array<double, 3> a;
+  a.ReDim(3, 5, 7);
+  a(3, 5, 7) = 2;
+  a(1, 1, 1) = -0.0;
+  a.ClearUncached();
+  EXPECT_FALSE(std::signbit(a(1, 1, 1)));
+  EXPECT_EQ(a(3, 5, 7), 0);
+  EXPECT_EQ(a.UBound(3), 7);
+  Array<int, 1> b;
+  b.ReDim(3);
+  b(2) = 5;
+  b.ClearUncached();
+  EXPECT_EQ(b(2), 0);
 }
