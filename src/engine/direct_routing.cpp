@@ -137,8 +137,30 @@ void DirectBody(const ProgressCallback& progress) {
   if (bottom <= spillSill && ((report1 <= S1 && bottom >= S1) || (report1 > S1 && bottom <= S1))) H0 = bottom;
   else H0 = Round6b(S1);
   RoutePondFull = 0;
-  if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1)  // the case's items lie together
-    vb::ClearUncached(RouteOutflowItems.Address(1, 1L, k), RouteOutflowItems.Stride(3));
+  // A routing with a level search writes each row of its case's items whole as it reaches it: it
+  // clears the first row here and, however it ends, the rows it did not reach.
+  const bool wholeRows = !passThrough && !infilPond && n + 5 <= RouteOutflowItems.UBound(1);
+  struct RowsLeft {
+    RowsLeft() = default;
+    RowsLeft(const RowsLeft&) = delete;
+    RowsLeft& operator=(const RowsLeft&) = delete;
+    double* block = nullptr;
+    std::size_t row = 0;
+    long rows = 0, from = 2;
+    ~RowsLeft() {
+      if (block != nullptr && from <= rows)
+        vb::ClearUncached(block + static_cast<std::size_t>(from - 1) * row, static_cast<std::size_t>(rows - from + 1) * row);
+    }
+  } rowsLeft;
+  if (RouteOutflowItems.UBound(1) >= 1 && RouteOutflowItems.UBound(2) >= 1) {  // the case's items lie together
+    double* const block = RouteOutflowItems.Address(1, 1L, k);
+    vb::ClearUncached(block, wholeRows ? RouteOutflowItems.Stride(2) : RouteOutflowItems.Stride(3));
+    if (wholeRows) {
+      rowsLeft.block = block;
+      rowsLeft.row = RouteOutflowItems.Stride(2);
+      rowsLeft.rows = RouteOutflowItems.UBound(2);
+    }
+  }
   const double topLevel = PondWorkLevel(s, c, PondHfvCalcRows(s, c) >= 1 ? PondHfvCalcRows(s, c) : 1);
   int topRow = 0;
   for (int r = 1; r <= tab.rows; ++r) {
@@ -580,8 +602,14 @@ void DirectBody(const ProgressCallback& progress) {
         V = ctx.capacity;
       }
     }
-    if (itemsFit) std::copy(cur + 1, cur + n + 6, &itemRows[t]);
-    else
+    if (wholeRows) {
+      double* const row = &itemRows[t];
+      std::copy(cur + 1, cur + n + 6, row);
+      std::fill(row + n + 5, row + rowsLeft.row, 0.0);
+      rowsLeft.from = t + 1;
+    } else if (itemsFit) {
+      std::copy(cur + 1, cur + n + 6, &itemRows[t]);
+    } else
       for (int i = 1; i <= n + 5; ++i) RouteOutflowItems(i, t, k) = cur[i];
     if (infilPond) {
       // The infiltration facility carries its case-1 maxima from the inflow-peak step.

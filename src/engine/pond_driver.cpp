@@ -180,16 +180,24 @@ void ApplyTwoStageLag() {
   if (PondStepCount.Contains(2, 1)) PondStepCount(2, 1) = most;
 }
 
-// ReDim a(uppers...), every element cleared: an array of those bounds already is cleared where it
-// stands, so that a run after a run of the same size keeps the memory it had, and past the cache,
-// as the routing writes a small part of it.
-template <typename T, int R, typename... U>
-void ReDimCleared(vb::Array<T, R>& a, U... uppers) {
+// ReDim a(uppers...), every element cleared. An array of those bounds already is cleared where it
+// stands, so that a run after a run of the same size keeps the memory it had: the first `live`
+// blocks of the last dimension, which the routings write, past the cache, and the rest, which no
+// routing of this pond touches, by giving their pages back.
+template <int R, typename... U>
+void ReDimCleared(vb::Array<double, R>& a, long live, U... uppers) {
   const long u[] = {static_cast<long>(uppers)...};
   bool same = a.IsDimensioned();
   for (int d = 1; d <= R && same; ++d) same = a.LBound(d) == 1 && a.UBound(d) == u[d - 1];
-  if (same) a.ClearUncached();
-  else a.ReDim(uppers...);
+  if (!same) {
+    a.ReDim(uppers...);
+    return;
+  }
+  const std::size_t block = a.Stride(R), blocks = static_cast<std::size_t>(u[R - 1]);
+  const std::size_t kept = std::min(static_cast<std::size_t>(std::max(live, 0L)), blocks) * block;
+  double* const first = a.Data();
+  vb::ClearUncached(first, kept);
+  vb::ClearReleased(first + kept, a.Size() - kept);
 }
 
 void SizeSeries(Integer s, Integer c, long need) {
@@ -213,11 +221,11 @@ void SizeSeries(Integer s, Integer c, long need) {
   long items = std::max<long>(PondOutletCount(s, c), 1);
   if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
   const long routeCases = std::max<long>(cases, kSectionCases);
-  ReDimCleared(RouteOutflowItems, std::max<long>(items + 5, 16), need, routeCases);
-  ReDimCleared(RouteLevelSeries, need, routeCases);
-  ReDimCleared(RouteAreaSeries, need, routeCases);
-  ReDimCleared(RouteStorageSeries, need, routeCases);
-  ReDimCleared(RouteOutflowSeries, need, routeCases);
+  ReDimCleared(RouteOutflowItems, cases, std::max<long>(items + 5, 16), need, routeCases);
+  ReDimCleared(RouteLevelSeries, cases, need, routeCases);
+  ReDimCleared(RouteAreaSeries, cases, need, routeCases);
+  ReDimCleared(RouteStorageSeries, cases, need, routeCases);
+  ReDimCleared(RouteOutflowSeries, cases, need, routeCases);
   // The level-discharge-storage table is the pond's own: a pond routed without one starts from
   // an empty pond, never from the table of the pond before it.
   const Integer tableCases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);

@@ -34,6 +34,38 @@ class OneOrificePond : public PondFixture {
   }
 };
 
+// A routing after a longer one in the same arrays (a search's trials) leaves nothing of it: its
+// case's rows past its end and past its items are cleared, the other cases' rows are untouched.
+TEST_F(OneOrificePond, ARoutingClearsWhatALongerOneLeft) {
+  Reset(3000);
+  Build(0);
+  ConstantInflow(0.9, 2, 601);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long longEnd = PondCaseEndStep(1, 1, 1);
+  const long items = RouteOutflowItems.UBound(1), steps = RouteOutflowItems.UBound(2);
+  ASSERT_GT(items, PondOutletCount(1, 1) + 5);
+  for (long t = 1; t <= steps; ++t) {  // a value in every item of every row of case 1, and in case 2
+    RouteOutflowItems(items, t, 1) = 9;
+    RouteOutflowItems(1, t, 2) = 8;
+  }
+  ConstantInflow(0.3, 2, 101);
+  RouteSinglePondDirect(nullptr);
+  ASSERT_EQ(DataErrorState, 0);
+  const long end = PondCaseEndStep(1, 1, 1);
+  ASSERT_LT(end + 10, longEnd);
+  const int n = PondOutletCount(1, 1);
+  for (long t = 1; t <= steps; ++t) {
+    for (long i = 1; i <= items; ++i) {
+      const double v = RouteOutflowItems(i, t, 1);
+      if (t == 1 || t > end || i > n + 5) ASSERT_EQ(v, 0.0) << i << " " << t;
+      ASSERT_FALSE(std::signbit(v)) << i << " " << t;
+    }
+    ASSERT_EQ(RouteOutflowItems(1, t, 2), 8) << t;
+  }
+  EXPECT_GT(RouteOutflowItems(1, end / 2, 1), 0.0);  // the rows it reached hold its outflow
+}
+
 TEST_F(OneOrificePond, LevelPoolContinuityAndTheOrificeLaw) {
   Reset(3000);
   Build(0);

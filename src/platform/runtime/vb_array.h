@@ -16,6 +16,9 @@ namespace vb {
 
 // Zeros n Doubles with stores that pass the cache by.
 void ClearUncached(double* p, std::size_t n);
+// Zeros n Doubles of which the whole pages go back to the system, to be mapped in again as zeros
+// when next touched: for the part of a large array that the next pass leaves alone.
+void ClearReleased(double* p, std::size_t n);
 
 namespace array_detail {
 
@@ -150,12 +153,6 @@ class Array {
 
   // Sets every element to its cleared value, keeping the bounds.
   void Clear() { std::fill(data_.begin(), data_.end(), T{}); }
-  // Clear for a large array of which the next pass writes a part: the cleared elements are not
-  // kept in the cache, where they would push out that pass's own data.
-  void ClearUncached() {
-    if constexpr (std::is_same_v<T, double>) vb::ClearUncached(data_.data(), data_.size());
-    else Clear();
-  }
 
   // The address of one element, checked as () checks it, and the distance between neighbours
   // along a dimension: loops that check their range once walk it through these.
@@ -171,6 +168,8 @@ class Array {
   }
 
   std::size_t Size() const { return data_.size(); }
+  // The first element in storage order, for whole-array passes.
+  T* Data() { return data_.data(); }
   // Every element in storage order (first index fastest), for whole-array checks and copies.
   const std::vector<T>& Elements() const { return data_; }
 

@@ -173,33 +173,28 @@ TEST(VbArray, EraseClearAndEmptyDimensions) {
   EXPECT_FALSE(a.Contains(2, 0));
 }
 
-// The uncached clear writes its zeros in pairs from an aligned start: every start and length
-// around a pair clears exactly its own elements, -0 included.
-TEST(VbArray, UncachedClearClearsExactlyItsElements) {
-  std::vector<double> buffer(40);
-  for (std::size_t from = 0; from < 4; ++from) {
-    for (std::size_t n = 0; n < 9; ++n) {
-      for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = i % 2 == 0 ? -0.0 : 1.5 + static_cast<double>(i);
-      vb::ClearUncached(buffer.data() + from, n);
-      for (std::size_t i = 0; i < buffer.size(); ++i) {
-        const bool cleared = i >= from && i < from + n;
-        const double before = i % 2 == 0 ? -0.0 : 1.5 + static_cast<double>(i);
-        EXPECT_EQ(std::signbit(buffer[i]), cleared ? false : std::signbit(before)) << from << " " << n << " " << i;
-        EXPECT_EQ(buffer[i], cleared ? 0.0 : before) << from << " " << n << " " << i;
+// The uncached clear writes its zeros in pairs from an aligned start, the released one gives back
+// the whole pages among its elements: every start and length around a pair or a page clears
+// exactly its own elements, -0 included, and the pages given back read and write as before.
+TEST(VbArray, UncachedAndReleasedClearsClearExactlyTheirElements) {
+  const std::size_t page = 4096 / sizeof(double);
+  std::vector<double> buffer(5 * page);
+  auto before = [](std::size_t i) { return i % 2 == 0 ? -0.0 : 1.5 + static_cast<double>(i); };
+  const std::size_t starts[] = {0, 1, 2, 3, page - 1, page, page + 1};
+  const std::size_t lengths[] = {0, 1, 2, 3, 8, page - 1, page, page + 1, 2 * page + 3, 3 * page};
+  for (auto clear : {vb::ClearUncached, vb::ClearReleased}) {
+    for (std::size_t from : starts) {
+      for (std::size_t n : lengths) {
+        for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = before(i);
+        clear(buffer.data() + from, n);
+        for (std::size_t i = 0; i < buffer.size(); ++i) {
+          const bool cleared = i >= from && i < from + n;
+          ASSERT_EQ(std::signbit(buffer[i]), cleared ? false : std::signbit(before(i))) << from << " " << n << " " << i;
+          ASSERT_EQ(buffer[i], cleared ? 0.0 : before(i)) << from << " " << n << " " << i;
+        }
+        buffer[from] = 7;  // written again after its page went back
+        EXPECT_EQ(buffer[from], 7);
       }
     }
   }
-  Array<double, 3> a;
-  a.ReDim(3, 5, 7);
-  a(3, 5, 7) = 2;
-  a(1, 1, 1) = -0.0;
-  a.ClearUncached();
-  EXPECT_FALSE(std::signbit(a(1, 1, 1)));
-  EXPECT_EQ(a(3, 5, 7), 0);
-  EXPECT_EQ(a.UBound(3), 7);
-  Array<int, 1> b;
-  b.ReDim(3);
-  b(2) = 5;
-  b.ClearUncached();
-  EXPECT_EQ(b(2), 0);
 }
