@@ -139,7 +139,8 @@ void DirectBody(const ProgressCallback& progress) {
   RoutePondFull = 0;
   // A routing with a level search writes each row of its case's items whole as it reaches it: it
   // clears the first row here and, however it ends, the rows it did not reach.
-  const bool wholeRows = !passThrough && !infilPond && n + 5 <= RouteOutflowItems.UBound(1);
+  const bool itemsFit = n + 5 <= RouteOutflowItems.UBound(1);
+  const bool wholeRows = itemsFit && !passThrough && !infilPond;
   struct RowsLeft {
     RowsLeft() = default;
     RowsLeft(const RowsLeft&) = delete;
@@ -286,7 +287,6 @@ void DirectBody(const ProgressCallback& progress) {
   const StepSeries<double> itemRows = itemSteps >= 1 ? StepSeries<double>(RouteOutflowItems.Address(1, 1L, k),
                                                                         RouteOutflowItems.Stride(2), itemSteps)
                                                      : StepSeries<double>();
-  const bool itemsFit = n + 5 <= RouteOutflowItems.UBound(1);
   StepSeries<double> routed[4];
   if (k == 1)
     for (int kind = 1; kind <= 3; ++kind) routed[kind] = StepsOf(PondRoutedOutflow, s, c, kind);

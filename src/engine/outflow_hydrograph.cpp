@@ -20,9 +20,11 @@ Long LastValueCount = 0;  // N of the previous call, kept when the result step i
 
 double Round(double x) { return std::floor(x * RunoffRoundScale + 0.5) / RunoffRoundScale; }
 
-// Whether Round gives x back: a value Round gave whose count of rounding units is under 2^49 (its
-// product with the scale then lies within a quarter of that count).
-bool IsRounded(double x) { return RunoffRoundScale != 0 && std::fabs(x * RunoffRoundScale) < 0x1p49; }
+// Round of a value that may be one Round gave already: such a value whose count of rounding units
+// is under 2^49 comes back as it is (its product with the scale lies within a quarter of that count).
+double Rounded(double x) {
+  return RunoffRoundScale != 0 && std::fabs(x * RunoffRoundScale) < 0x1p49 ? x : Round(x);
+}
 
 Integer DefaultItemFlag(Integer type, Integer current) {
   switch (type) {
@@ -163,10 +165,9 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
       const ItemSteps total = StepsOfItem(static_cast<long>(n) + 3, k);
       for (long t = 1; t <= N; ++t) {
         double S = 0;
-        // a sum Round gave is kept as it is where the item adds nothing
         for (const ItemSteps& item : summed) {
           const double v = item.At(t);
-          if (v != 0 || !IsRounded(S)) S = Round(S + v);
+          S = v != 0 ? Round(S + v) : Rounded(S);
         }
         if (peakCut && PondHydroOutputItems.Contains(s, c, n + 2) &&
             PondHydroOutputItems(s, c, n + 2) == 1) {
@@ -192,7 +193,7 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
     std::vector<Single> value(static_cast<size_t>(N) + 1, 0.0f);
     for (long t = 1; t <= N; ++t) {
       double v;
-      if (cases > 0 || twoTank) v = cases > 0 && IsRounded(sum[t]) ? sum[t] : Round(sum[t]);
+      if (cases > 0 || twoTank) v = Rounded(sum[t]);
       else if (PondDesignKind(s, c) == 9 && GuidelineInfiltration == 2) v = Round(Item(n + 5, t, k));
       else v = Round(Item(2, t, 1));
       value[t] = static_cast<Single>(v);
