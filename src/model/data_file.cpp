@@ -1,5 +1,6 @@
 #include "model/data_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <type_traits>
@@ -167,6 +168,54 @@ DecimalText AppendDecimalDouble(std::string& out, double d) {
   return DecimalText::kLong;  // not reached: a of 1E-4 or more passes 10^15 by k = 19
 }
 
+enum class ShortText { kWritten, kRuntime, kNone };
+
+// The text of a Double by the two shortcuts most values of a data file take, written at p (room
+// for 24 characters), `end` set past it: 0 and whole numbers under 1E15 as integers; and a value
+// of 1E-4 up to 1E9 that m / 10^6 gives back, m a whole number, as that m's digits without its
+// trailing zeros. Where m / 10^k gives such a value back for a smaller k, this m is that one's
+// times 10^(6 - k) (a * 10^6 lies well within a half of it, under 1E15) and the two quotients are
+// one rounding of one real number, so the shortest digits are these. kRuntime where no m / 10^6
+// gives it back: none with a smaller k does, and the value's text is the runtime's (its shortest
+// digits when they are at most 15, the runtime's rounding otherwise). kNone outside both ranges.
+ShortText PutShortDouble(char* p, double d, char*& end) {
+  const double a = std::fabs(d);
+  char digits[20];
+  char* const digitsEnd = digits + sizeof digits;
+  if (a < 1e15 && static_cast<double>(static_cast<long long>(d)) == d) {
+    if (a == 0) {
+      *p = '0';
+      end = p + 1;
+      return ShortText::kWritten;
+    }
+    const char* first = vb::PutDigitsBefore(digitsEnd, static_cast<std::uint64_t>(a));
+    if (d < 0) *p++ = '-';
+    end = std::copy(first, static_cast<const char*>(digitsEnd), p);
+    return ShortText::kWritten;
+  }
+  if (!(a >= 1e-4 && a < 1e9)) return ShortText::kNone;
+  const double t = a * 1e6;
+  const double m = (t + 0x1p52) - 0x1p52;  // the nearest whole number, halves to even
+  if (std::fabs(t - m) > t * 1e-15 || m / 1e6 != a) return ShortText::kRuntime;
+  auto q = static_cast<std::uint64_t>(m);
+  int k = 6;
+  while (q % 10 == 0) {  // not a whole number, so k stays above 0
+    q /= 10;
+    --k;
+  }
+  const char* first = vb::PutDigitsBefore(digitsEnd, q);
+  const auto n = static_cast<int>(digitsEnd - first);
+  if (d < 0) *p++ = '-';
+  if (n > k) {
+    p = std::copy(first, static_cast<const char*>(digitsEnd - k), p);
+    first = digitsEnd - k;
+  }
+  *p++ = '.';
+  if (n < k) p = std::fill_n(p, k - n, '0');
+  end = std::copy(first, static_cast<const char*>(digitsEnd), p);
+  return ShortText::kWritten;
+}
+
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
 // number text (through the short form for Doubles). Each gives the runtime's text.
 template <typename F>
@@ -175,6 +224,17 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
   if (std::fabs(d) < plainLimit && static_cast<double>(static_cast<long long>(d)) == d) {
     AppendInteger(out, static_cast<long long>(d));
   } else if constexpr (std::is_same_v<F, double>) {
+    char buf[32];
+    char* end = buf;
+    const ShortText shortText = PutShortDouble(buf, d, end);
+    if (shortText == ShortText::kWritten) {
+      out.append(buf, end);
+      return;
+    }
+    if (shortText == ShortText::kRuntime) {
+      vb::AppendNumText(out, d);
+      return;
+    }
     const DecimalText text = AppendDecimalDouble(out, d);
     if (text == DecimalText::kLong || (text == DecimalText::kOutOfRange && !AppendShortDouble(out, d)))
       vb::AppendNumText(out, d);
@@ -460,6 +520,48 @@ void WriteDataLine(int slot, std::initializer_list<DataValue> values) {
   }
   line += "\r\n";
   s.writer->Write(line);
+}
+
+void WriteDataDoubleLines(int slot, std::span<const double> values, std::size_t perLine) {
+  Slot& s = OpenSlot(slot, DataFileMode::Output);
+  if (perLine == 0) perLine = 1;
+  // Values are written straight into a chunk with room for the longest line end after it.
+  constexpr std::size_t kChunk = 1 << 16, kRoom = 64;
+  std::string& text = s.line;
+  text.resize(kChunk + kRoom);
+  char* const start = text.data();
+  char* p = start;
+  std::string slow;
+  std::size_t column = 0;
+  for (const double v : values) {
+    if (column != 0) *p++ = ',';
+    char* end = p;
+    const ShortText shortText = v == 0 ? (*end++ = '0', ShortText::kWritten) : PutShortDouble(p, v, end);
+    if (shortText == ShortText::kWritten) {
+      p = end;
+    } else {
+      slow.clear();
+      if (shortText == ShortText::kRuntime)
+        vb::AppendNumText(slow, v);
+      else
+        AppendNumber(slow, v, 1e15);
+      p = std::copy(slow.begin(), slow.end(), p);
+    }
+    if (++column == perLine) {
+      column = 0;
+      *p++ = '\r';
+      *p++ = '\n';
+    }
+    if (static_cast<std::size_t>(p - start) >= kChunk) {
+      s.writer->Write(std::string_view(start, static_cast<std::size_t>(p - start)));
+      p = start;
+    }
+  }
+  if (column != 0) {
+    *p++ = '\r';
+    *p++ = '\n';
+  }
+  s.writer->Write(std::string_view(start, static_cast<std::size_t>(p - start)));
 }
 
 void ReadDataField(int slot, vb::Integer& out) {

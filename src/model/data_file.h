@@ -8,6 +8,7 @@
 // vb::RuntimeError with the runtime's numbers, for the calling file routine to report.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/runtime/text_file.h"
@@ -69,6 +70,9 @@ std::optional<int> OpenSettingsForReading(std::string_view path);
 // quotes; a double quote inside it becomes the full-width "＂" and a line break a blank, as the
 // form cannot carry them.
 void WriteDataLine(int slot, std::initializer_list<DataValue> values);
+// Writes Doubles `perLine` to a line, the lines as WriteDataLine writes them; a last line may hold
+// fewer. For the long series of a result file, where a call a line costs more than its numbers.
+void WriteDataDoubleLines(int slot, std::span<const double> values, std::size_t perLine);
 
 // Reads the next field into the given type; line ends delimit fields as commas do. A field that
 // is not a number reads as 0; a number outside the type's range raises ErrOverflow; reading past

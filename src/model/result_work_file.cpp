@@ -191,6 +191,9 @@ bool SavePondResultWorkFile() {
     const Shape k = ShapeOf(FujiOutletCriterion);
     PrintEndStep = static_cast<vb::Long>(k.steps);
     if (!ArraysHold(k)) RaiseCountOutOfRange();
+    // The old results go first: a save that fails leaves none (below), and a file renamed over
+    // another is written out to the disk at once, which a work file of the session need not be.
+    if (vb::FileExists(path)) vb::Kill(path);
     // written after every pond of every calculation, and deleted when the program ends
     SlotFile file(path, DataFileMode::Output, vb::WriteSync::None);
     const Integer reserved = 0;
@@ -198,8 +201,14 @@ bool SavePondResultWorkFile() {
          HyetographPeak});
     Out({ResultOutletCount, GraphHeadroomPercent, GraphMaxFlow, AutoHydroOption});
     Out({FujiOutletCriterion, IntensityStandard});
-    // Blocks A and C put several values on a line; B and D one value per line.
+    // Blocks A and C put several values on a line; B and D one value per line. Each block is
+    // gathered in file order and written at once.
     const long K = k.cases, N = k.steps, R = k.rows;
+    std::vector<Double> values;
+    const auto writeLines = [&values](std::size_t perLine) {
+      WriteDataDoubleLines(kDataSlot, values, perLine);
+      values.clear();
+    };
     // The blocks of series are read through the address of their first element: ArraysHold has
     // checked the last, and the first raises as the element would.
     if (N > 0 && K > 0) {
@@ -208,38 +217,49 @@ bool SavePondResultWorkFile() {
       const Double* level = RouteLevelSeries.Address(1, 1);
       const std::size_t caseStride[] = {RouteStorageSeries.Stride(2), RouteAreaSeries.Stride(2),
                                         RouteLevelSeries.Stride(2)};
+      values.resize(static_cast<std::size_t>(N * K * 3));
+      Double* v = values.data();
       for (long step = 1; step <= N; ++step) {
         for (long j = 1; j <= K; ++j) {
           const std::size_t t = static_cast<std::size_t>(step - 1), c = static_cast<std::size_t>(j - 1);
-          Out({storage[t + c * caseStride[0]], area[t + c * caseStride[1]], level[t + c * caseStride[2]]});
+          *v++ = storage[t + c * caseStride[0]];
+          *v++ = area[t + c * caseStride[1]];
+          *v++ = level[t + c * caseStride[2]];
         }
       }
+      writeLines(3);
     }
     for (long j = 1; j <= K; ++j) {
       for (long w = 1; w <= k.variants; ++w) {
         for (long i = 1; i <= k.outlets + 3; ++i) {
-          for (long r = 1; r <= R; ++r) Out({RouteTableValues(j, w, i, r)});
+          for (long r = 1; r <= R; ++r) values.push_back(RouteTableValues(j, w, i, r));
         }
       }
     }
+    writeLines(1);
     for (long r = 1; r <= R; ++r) {
-      for (long j = 1; j <= K; ++j) Out({RouteTableLevelSeries(j, r), RouteTableStorageSeries(j, r)});
+      for (long j = 1; j <= K; ++j) values.insert(values.end(), {RouteTableLevelSeries(j, r), RouteTableStorageSeries(j, r)});
     }
+    writeLines(2);
     if (k.twoTank) {
       for (long step = 1; step <= N; ++step) {
         for (long j = 1; j <= K; ++j) {
           const long m = ItemsOfCase(k, j);
-          for (long i = 1; i <= m; ++i) Out({RouteOutflowItems(i, step, j)});
+          for (long i = 1; i <= m; ++i) values.push_back(RouteOutflowItems(i, step, j));
         }
       }
+      writeLines(1);
     } else if (N > 0 && K > 0) {
       const std::size_t stepStride = RouteOutflowItems.Stride(2), caseStride = RouteOutflowItems.Stride(3);
+      values.resize(static_cast<std::size_t>(N * K));
       for (long i = 1; i <= k.outlets + 5; ++i) {
         const Double* item = RouteOutflowItems.Address(i, 1, 1);
+        Double* v = values.data();
         for (long step = 1; step <= N; ++step) {
           const Double* at = item + static_cast<std::size_t>(step - 1) * stepStride;
-          for (long j = 1; j <= K; ++j) Out({at[static_cast<std::size_t>(j - 1) * caseStride]});
+          for (long j = 1; j <= K; ++j) *v++ = at[static_cast<std::size_t>(j - 1) * caseStride];
         }
+        WriteDataDoubleLines(kDataSlot, values, 1);
       }
     }
     file.Close();

@@ -198,6 +198,45 @@ TEST_F(DataFileTest, WholeFileWriting) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temporary left
 }
 
+// The lines of a series written at once are the lines one call a line writes: every form of a
+// number, lines of one and of three values and a shorter last line, and more text than one chunk
+// of the file's buffer.
+TEST_F(DataFileTest, SeriesLinesAreTheLinesWrittenOneByOne) {
+  std::vector<double> values = {0.0, -0.0, 1.0, -7.0, 999999999999999.0, 1e15, 0.505, -0.026, 4014.1248,
+                                142.661999999993, 0.1 + 0.2, 1.0 / 3.0, 0.0001, 0.00012, 9.9999e-5,
+                                123456789.125, 999999999.5, 1e9 + 0.25, 1e-300, -1.7976931348623157e308,
+                                5e-324, 0.000123456, 12.000001, 100.5, 1234567.000001};
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-6, 12), decimals(0, 9);
+  while (values.size() < 20000) {
+    double d = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (values.size() % 3 != 0) d = std::round(d * std::pow(10.0, decimals(rng))) / std::pow(10.0, decimals(rng));
+    values.push_back(d);
+  }
+  values.insert(values.end(), {2.5, -2.5});  // 20,002 values: three a line leaves a last line of two
+  for (const std::size_t perLine : {std::size_t{1}, std::size_t{3}}) {
+    const std::string one = Path("one.dat"), all = Path("all.dat");
+    OpenDataFile(1, one, DataFileMode::Output);
+    const std::vector<double>& v = values;
+    for (std::size_t i = 0; i < v.size(); i += perLine) {
+      const std::size_t left = std::min(perLine, v.size() - i);
+      if (left == 3)
+        WriteDataLine(1, {v[i], v[i + 1], v[i + 2]});
+      else if (left == 2)
+        WriteDataLine(1, {v[i], v[i + 1]});
+      else
+        WriteDataLine(1, {v[i]});
+    }
+    CloseDataFile(1);
+    OpenDataFile(1, all, DataFileMode::Output);
+    WriteDataDoubleLines(1, values, perLine);
+    CloseDataFile(1);
+    ASSERT_GT(Bytes(all).size(), std::size_t{1} << 16);
+    EXPECT_EQ(Bytes(all), Bytes(one)) << perLine;
+  }
+}
+
 TEST_F(DataFileTest, SlotsAndModes) {
   const std::string p = Path("g.dat");
   EXPECT_THROW(OpenDataFile(1, Path("missing.dat"), DataFileMode::Input), vb::RuntimeError);

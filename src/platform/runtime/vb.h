@@ -45,6 +45,9 @@ String NumText(Single x);
 String NumText(Double x);
 // NumText(x) appended to out.
 void AppendNumText(String& out, Double x);
+// The decimal digits of q, most significant first, written to end just before `end`; returns
+// where they start (q = 0 writes none).
+char* PutDigitsBefore(char* end, unsigned long long q);
 String NumText(Long x);
 // The characters of NumText(x) before its point (all of them when it has none; "0" for ".5"),
 // without making the text: a padded number is aligned by it.

@@ -1,6 +1,8 @@
 // Number semantics of the runtime: rounding conversions, integer division, the default text form
 // of numbers and Val.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -37,12 +39,13 @@ bool Fixed15(String& out, double x) {
   }();
   const double a = std::fabs(x);
   if (!(a >= 1e-4 && a < 1e15)) return false;
-  int e2 = 0;
-  const double f = std::frexp(a, &e2);
-  const auto M = static_cast<std::uint64_t>(std::ldexp(f, 53));
-  const int shift = 53 - e2;  // a = M / 2^shift exactly, shift > 0 here
-  // the decimal exponent, corrected where the logarithm rounds across a power of ten
-  int x10 = static_cast<int>(std::floor(std::log10(a)));
+  // a normal value here: a = M / 2^shift exactly, M its 53 binary digits, 2^(e2-1) <= a < 2^e2
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int e2 = static_cast<int>(bits >> 52) - 1022;
+  const std::uint64_t M = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 53 - e2;  // > 0 here
+  // the decimal exponent: floor((e2 - 1) log10 2) is it or one less, and the loop corrects it
+  int x10 = std::clamp(((e2 - 1) * 78913) >> 18, -4, 14);
   std::uint64_t q = 0;
   bool rounded = false;
   for (int attempt = 0; attempt < 3 && !rounded; ++attempt) {
@@ -65,10 +68,7 @@ bool Fixed15(String& out, double x) {
   }
   if (!rounded) return false;
   char digits[15];
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
+  PutDigitsBefore(digits + 15, q);  // fifteen digits: q is at least 10^14
   const int p = 14 - x10;  // digits after the point
   int last = 14;
   while (last >= 15 - p && digits[last] == '0') --last;  // no trailing zeros in the fraction
@@ -209,6 +209,21 @@ Double Sgn(Double x) {
 String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
 String NumText(Double x) { return GeneralText(x, 15); }
 void AppendNumText(String& out, Double x) { AppendGeneralText(out, x, 15); }
+
+char* PutDigitsBefore(char* end, unsigned long long q) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (q >= 10) {
+    const auto pair = static_cast<std::size_t>(q % 100) * 2;
+    q /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (q != 0) *--end = static_cast<char>('0' + q);
+  return end;
+}
 String NumText(Long x) { return std::to_string(x); }
 
 namespace {
