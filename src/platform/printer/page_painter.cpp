@@ -118,7 +118,41 @@ void OpPainter::DrawArc(const QRectF& box, const DrawOp& op) {
 
 OpPainter::~OpPainter() { Flush(); }
 
+const QPen& OpPainter::PenOf(const pagemodel::PenSpec& penSpec) {
+  if (!penMade_ || !(penSpec == penSpec_)) {
+    pen_ = MakePen(penSpec);
+    penSpec_ = penSpec;
+    penMade_ = true;
+  }
+  return pen_;
+}
+
+bool OpPainter::ChainLine(const DrawOp& op) {
+  if (!options_.screen || op.kind != OpKind::Line || op.pen.style != PenStyle::Solid || op.points.size() < 2)
+    return false;
+  if (!chain_.isEmpty() && op.pen == chainPen_ && op.points[0] == chainEnd_) {
+    chain_ << Px(op.points[1]);
+  } else {
+    Flush();
+    chainPen_ = op.pen;
+    chain_ << Px(op.points[0]) << Px(op.points[1]);
+  }
+  chainEnd_ = op.points[1];
+  return true;
+}
+
+void OpPainter::FlushChain() {
+  if (chain_.isEmpty()) return;
+  p_.setPen(PenOf(chainPen_));
+  if (chain_.size() == 2)
+    p_.drawLine(chain_[0], chain_[1]);
+  else
+    p_.drawPolyline(chain_);
+  chain_.clear();
+}
+
 void OpPainter::Flush() {
+  FlushChain();
   if (batchGlyphs_.isEmpty()) return;
   p_.save();
   // A text is filled with the pen's colour; the pen's other properties do not matter to it.
@@ -219,8 +253,9 @@ void OpPainter::Draw(const DrawOp& op) {
     DrawText(op);
     return;
   }
+  if (ChainLine(op)) return;
   Flush();
-  p_.setPen(MakePen(op.pen));
+  p_.setPen(PenOf(op.pen));
   switch (op.kind) {
     case OpKind::Line:
       if (op.points.size() >= 2) p_.drawLine(Px(op.points[0]), Px(op.points[1]));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRawFont>
 #include <functional>
 #include <vector>
@@ -48,6 +49,10 @@ class OpPainter {
 
  private:
   QPen MakePen(const pagemodel::PenSpec& penSpec) const;
+  // The pen of a spec, made once for a run of operations of one pen.
+  const QPen& PenOf(const pagemodel::PenSpec& penSpec);
+  bool ChainLine(const pagemodel::DrawOp& op);
+  void FlushChain();
   QBrush MakeBrush(const pagemodel::BrushSpec& brushSpec) const;
   void DrawArc(const QRectF& box, const pagemodel::DrawOp& op);
   void DrawText(const pagemodel::DrawOp& op);
@@ -67,6 +72,15 @@ class OpPainter {
   QColor batchColour_;
   QList<quint32> batchGlyphs_;
   QList<QPointF> batchPositions_;
+  // On screen, solid lines of one pen that each start where the last ended (a graph's curve,
+  // a line a step) are held and drawn as one polyline: its round joins cover what the lines'
+  // round caps did, and one path is stroked instead of two caps a step.
+  QPolygonF chain_;
+  pagemodel::PenSpec chainPen_;
+  pagemodel::Point chainEnd_;
+  pagemodel::PenSpec penSpec_;
+  QPen pen_;
+  bool penMade_ = false;
 };
 
 // Paints a whole page (white paper, then every operation). `observer`, when given, is called
