@@ -153,8 +153,26 @@ StepSeries<T> CheckedSteps(vb::Array<T, R>& a, long last, I... lead) {
 template <typename T, int R, typename... I>
 void ClearSteps(vb::Array<T, R>& a, I... lead) {
   const long last = a.UBound(R);
-  const auto v = CheckedSteps(a, last, lead...);
-  for (long t = 1; t <= last; ++t) v[t] = T{};
+  if (last < 1) return;
+  a(lead..., last);  // raises before any element is touched
+  T* const first = a.Address(lead..., 1L);
+  const std::size_t stride = a.Stride(R);
+  for (std::size_t t = 0; t < static_cast<std::size_t>(last); ++t) first[t * stride] = T{};
+}
+
+// Every step of the series a(lead..., kind, t) for kind 1 to kinds cleared in one pass over the
+// steps: a step's kinds lie side by side, so its memory is reached once.
+template <typename T, int R, typename... I>
+void ClearKindSteps(vb::Array<T, R>& a, long kinds, I... lead) {
+  static_assert(sizeof...(I) == R - 2, "every index but the kind and the step");
+  const long last = a.UBound(R);
+  if (last < 1 || kinds < 1) return;
+  a(lead..., 1L, 1L);
+  a(lead..., kinds, last);  // raises before any element is touched
+  T* const first = a.Address(lead..., 1L, 1L);
+  const std::size_t kindStride = a.Stride(R - 1), stepStride = a.Stride(R);
+  for (std::size_t t = 0; t < static_cast<std::size_t>(last); ++t)
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kinds); ++k) first[t * stepStride + k * kindStride] = T{};
 }
 
 inline double R3(double x) { return RoundBy(x, 1000.0, 0.5); }

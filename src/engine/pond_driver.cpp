@@ -239,7 +239,7 @@ void SizeSeries(Integer s, Integer c, long need) {
   EnsurePondStepArrays(need);
   PondRoutingEndCode(s, c) = 0;
   // the routings write the routed outflow only up to the step at which a case ended
-  for (long kind = 1; kind <= 3; ++kind) ClearSteps(PondRoutedOutflow, s, c, kind);
+  ClearKindSteps(PondRoutedOutflow, 3, s, c);
 }
 
 // Steps 4 to 10 of the driver: settings, working outlets, step count, sizing, rainfall and inflow.
