@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <cmath>
 #include <limits>
@@ -179,40 +180,40 @@ enum class ShortText { kWritten, kRuntime, kNone };
 // gives it back: none with a smaller k does, and the value's text is the runtime's (its shortest
 // digits when they are at most 15, the runtime's rounding otherwise). kNone outside both ranges.
 ShortText PutShortDouble(char* p, double d, char*& end) {
+  // The text is made right-aligned in `text`, ending at its 40th character, and moved to p as a
+  // block of 24 characters from its start: no text here is longer, and the block stays within.
+  char text[64];
+  char* const last = text + 40;
+  char* e = last;
   const double a = std::fabs(d);
-  char digits[20];
-  char* const digitsEnd = digits + sizeof digits;
   if (a < 1e15 && static_cast<double>(static_cast<long long>(d)) == d) {
     if (a == 0) {
       *p = '0';
       end = p + 1;
       return ShortText::kWritten;
     }
-    const char* first = vb::PutDigitsBefore(digitsEnd, static_cast<std::uint64_t>(a));
-    if (d < 0) *p++ = '-';
-    end = std::copy(first, static_cast<const char*>(digitsEnd), p);
-    return ShortText::kWritten;
+    e = vb::PutDigitsBefore(e, static_cast<std::uint64_t>(a));
+  } else {
+    if (!(a >= 1e-4 && a < 1e9)) return ShortText::kNone;
+    const double t = a * 1e6;
+    const double m = (t + 0x1p52) - 0x1p52;  // the nearest whole number, halves to even
+    if (std::fabs(t - m) > t * 1e-15 || m / 1e6 != a) return ShortText::kRuntime;
+    auto q = static_cast<std::uint64_t>(m);
+    int k = 6;
+    while (q % 10 == 0) {  // not a whole number, so k stays above 0
+      q /= 10;
+      --k;
+    }
+    for (int i = 0; i < k; ++i) {
+      *--e = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    *--e = '.';
+    e = vb::PutDigitsBefore(e, q);  // no digit before the point when there is no whole part
   }
-  if (!(a >= 1e-4 && a < 1e9)) return ShortText::kNone;
-  const double t = a * 1e6;
-  const double m = (t + 0x1p52) - 0x1p52;  // the nearest whole number, halves to even
-  if (std::fabs(t - m) > t * 1e-15 || m / 1e6 != a) return ShortText::kRuntime;
-  auto q = static_cast<std::uint64_t>(m);
-  int k = 6;
-  while (q % 10 == 0) {  // not a whole number, so k stays above 0
-    q /= 10;
-    --k;
-  }
-  const char* first = vb::PutDigitsBefore(digitsEnd, q);
-  const auto n = static_cast<int>(digitsEnd - first);
-  if (d < 0) *p++ = '-';
-  if (n > k) {
-    p = std::copy(first, static_cast<const char*>(digitsEnd - k), p);
-    first = digitsEnd - k;
-  }
-  *p++ = '.';
-  if (n < k) p = std::fill_n(p, k - n, '0');
-  end = std::copy(first, static_cast<const char*>(digitsEnd), p);
+  if (d < 0) *--e = '-';
+  std::memcpy(p, e, 24);
+  end = p + (last - e);
   return ShortText::kWritten;
 }
 

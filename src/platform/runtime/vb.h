@@ -47,7 +47,20 @@ String NumText(Double x);
 void AppendNumText(String& out, Double x);
 // The decimal digits of q, most significant first, written to end just before `end`; returns
 // where they start (q = 0 writes none).
-char* PutDigitsBefore(char* end, unsigned long long q);
+inline char* PutDigitsBefore(char* end, unsigned long long q) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (q >= 10) {
+    const auto pair = static_cast<unsigned>(q % 100) * 2;
+    q /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (q != 0) *--end = static_cast<char>('0' + q);
+  return end;
+}
 String NumText(Long x);
 // The characters of NumText(x) before its point (all of them when it has none; "0" for ".5"),
 // without making the text: a padded number is aligned by it.

@@ -210,20 +210,6 @@ String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
 String NumText(Double x) { return GeneralText(x, 15); }
 void AppendNumText(String& out, Double x) { AppendGeneralText(out, x, 15); }
 
-char* PutDigitsBefore(char* end, unsigned long long q) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  while (q >= 10) {
-    const auto pair = static_cast<std::size_t>(q % 100) * 2;
-    q /= 100;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
-  }
-  if (q != 0) *--end = static_cast<char>('0' + q);
-  return end;
-}
 String NumText(Long x) { return std::to_string(x); }
 
 namespace {
