@@ -49,7 +49,7 @@ class OpPainter {
 
  private:
   QPen MakePen(const pagemodel::PenSpec& penSpec) const;
-  // The pen of a spec, made once for a run of operations of one pen.
+  // The QPen of a pen's settings, made once for a run of operations that share them.
   const QPen& PenOf(const pagemodel::PenSpec& penSpec);
   bool ChainLine(const pagemodel::DrawOp& op);
   void FlushChain();
