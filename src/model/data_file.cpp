@@ -217,6 +217,17 @@ ShortText PutShortDouble(char* p, double d, char*& end) {
   return ShortText::kWritten;
 }
 
+// The text of a Double that PutShortDouble did not write, for what it said of it.
+void AppendOtherDouble(std::string& out, double d, ShortText shortText) {
+  if (shortText == ShortText::kRuntime) {
+    vb::AppendNumText(out, d);
+    return;
+  }
+  const DecimalText text = AppendDecimalDouble(out, d);
+  if (text == DecimalText::kLong || (text == DecimalText::kOutOfRange && !AppendShortDouble(out, d)))
+    vb::AppendNumText(out, d);
+}
+
 // Whole numbers within the plain range are written as integers; the rest takes the runtime's
 // number text (through the short form for Doubles). Each gives the runtime's text.
 template <typename F>
@@ -228,17 +239,10 @@ void AppendNumber(std::string& out, F v, double plainLimit) {
     char buf[32];
     char* end = buf;
     const ShortText shortText = PutShortDouble(buf, d, end);
-    if (shortText == ShortText::kWritten) {
+    if (shortText == ShortText::kWritten)
       out.append(buf, end);
-      return;
-    }
-    if (shortText == ShortText::kRuntime) {
-      vb::AppendNumText(out, d);
-      return;
-    }
-    const DecimalText text = AppendDecimalDouble(out, d);
-    if (text == DecimalText::kLong || (text == DecimalText::kOutOfRange && !AppendShortDouble(out, d)))
-      vb::AppendNumText(out, d);
+    else
+      AppendOtherDouble(out, d, shortText);
   } else {
     out += vb::NumText(v);
   }
@@ -537,15 +541,12 @@ void WriteDataDoubleLines(int slot, std::span<const double> values, std::size_t 
   for (const double v : values) {
     if (column != 0) *p++ = ',';
     char* end = p;
-    const ShortText shortText = v == 0 ? (*end++ = '0', ShortText::kWritten) : PutShortDouble(p, v, end);
+    const ShortText shortText = PutShortDouble(p, v, end);
     if (shortText == ShortText::kWritten) {
       p = end;
     } else {
       slow.clear();
-      if (shortText == ShortText::kRuntime)
-        vb::AppendNumText(slow, v);
-      else
-        AppendNumber(slow, v, 1e15);
+      AppendOtherDouble(slow, v, shortText);
       p = std::copy(slow.begin(), slow.end(), p);
     }
     if (++column == perLine) {

@@ -1,5 +1,6 @@
 #include "platform/runtime/vb_array.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__SSE2__)

@@ -209,7 +209,6 @@ Double Sgn(Double x) {
 String NumText(Single x) { return GeneralText(static_cast<double>(x), 7); }
 String NumText(Double x) { return GeneralText(x, 15); }
 void AppendNumText(String& out, Double x) { AppendGeneralText(out, x, 15); }
-
 String NumText(Long x) { return std::to_string(x); }
 
 namespace {
