@@ -15,6 +15,7 @@
 
 namespace {
 
+// The run's data folder: one of its own, removed at the end (a video of the long run is large).
 std::string DataFolder() {
   static const std::string folder = [] {
     char pattern[] = "/tmp/animation_bench_XXXXXX";
@@ -77,4 +78,9 @@ BENCHMARK(BM_ReplayStepOfTwentyFivePonds)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The application lives in main: a static one, ended after Qt's own statics, fails at the exit.
-int main(int argc, char** argv) { return benchapp::RunInOffscreenApplication(argc, argv); }
+int main(int argc, char** argv) {
+  const int result = benchapp::RunInOffscreenApplication(argc, argv);
+  std::error_code ignored;
+  std::filesystem::remove_all(DataFolder(), ignored);
+  return result;
+}
