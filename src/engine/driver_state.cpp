@@ -70,7 +70,7 @@ vb::Array<Double, 2> PondDiagramUpstreamInfiltration;
 vb::Array<Single, 2> PondLatestEmptyTime;
 vb::Array<Integer, 2> PondHasDirectRows;
 vb::Array<Integer, 2> PondArrivalSteps;
-vb::Array<Double, 3> PondUndelayedOutflow;
+vb::Array<Double, 3> PondUndelayedOutflow{vb::Layout::LastIndexFastest};
 vb::Array<Long, 2> PondUndelayedCount;
 
 namespace {

@@ -187,7 +187,8 @@ void ApplyTwoStageLag() {
 template <int R, typename... U>
 void ReDimCleared(vb::Array<double, R>& a, long live, U... uppers) {
   const long u[] = {static_cast<long>(uppers)...};
-  bool same = a.IsDimensioned();
+  // the blocks below are runs of storage only where the last index is the slowest
+  bool same = a.IsDimensioned() && a.GetLayout() == vb::Layout::FirstIndexFastest;
   for (int d = 1; d <= R && same; ++d) same = a.LBound(d) == 1 && a.UBound(d) == u[d - 1];
   if (!same) {
     a.ReDim(uppers...);

@@ -15,13 +15,13 @@ Double RouteDeadStorage = 0;
 bool RouteForPeaksOnly = false;
 bool RoutingCutShort = false;
 VbArray<Double, 2> RouteOutflowSeries;
-VbArray<Double, 4> PondRoutedOutflow;
+VbArray<Double, 4> PondRoutedOutflow{vb::Layout::LastIndexFastest};
 VbArray<Integer, 2> PondRoutingEndCode;
 VbArray<Integer, 2> PondInflowPeakStep;
 VbArray<Integer, 2> PondHasTreatedRows;
 VbArray<Single, 2> PondRainStepMinutes;
-VbArray<Double, 3> PondCatchmentInfiltration;
-VbArray<Double, 3> PondTwoTankReturnFlow;
+VbArray<Double, 3> PondCatchmentInfiltration{vb::Layout::LastIndexFastest};
+VbArray<Double, 3> PondTwoTankReturnFlow{vb::Layout::LastIndexFastest};
 Long RainRunoffEndStep = 0;
 Single RecordedRainMinutes = 0;
 

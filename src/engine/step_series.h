@@ -41,7 +41,7 @@ template <typename T>
 StepSeries<T> StepsOfCase(vb::Array<T, 2>& a, long k) {
   const long last = a.UBound(1);
   if (last < 1) return {};
-  return StepSeries<T>(a.Address(1L, k), 1, last);
+  return StepSeries<T>(a.Address(1L, k), a.Stride(1), last);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "model/pond_arrays.h"
 
 #include <array>
+#include <string_view>
 
 #include "model/model_state.h"
 
@@ -12,6 +13,21 @@ long LateralHqRowBound = 100;
 long ChannelSetBound = 1;
 long ChannelSectionBound = 1;
 
+namespace {
+
+// The step series that a run clears and walks one pond at a time keep a pond's steps side by side;
+// a copy of an array takes its layout with it, so every snapshot keeps these too.
+constexpr vb::Layout LayoutOf(std::string_view name) {
+  for (std::string_view series : {"PondInflowSeries", "PondEnteredInflowSeries", "PondGivenInflowSeries",
+                                  "PondGivenHydrograph", "PondRainSeries", "PondIntensitySeries", "PondOutflowSeries",
+                                  "StageGivenInflowTotal"})
+    if (name == series) return vb::Layout::LastIndexFastest;
+  return vb::Layout::FirstIndexFastest;
+}
+
+}  // namespace
+
+#define POND_ARRAY_LAYOUT(name) {LayoutOf(#name)}
 #include "model/pond_array_declarations.inc"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "model/result_work_file.h"
 #include "model/settings_record.h"
 #include "platform/pagemodel/document_target.h"
+#include "platform/runtime/vb.h"
 #include "print/graph_scales.h"
 #include "print/print_primitives.h"
 #include "print/report_chapters.h"

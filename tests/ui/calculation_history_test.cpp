@@ -79,8 +79,15 @@ struct Fingerprint {
 };
 
 template <class T, int Rank>
-void Take(Fingerprint& f, const std::string& name, const vb::Array<T, Rank>& a) {
+void Take(Fingerprint& f, const std::string& name, const vb::Array<T, Rank>& kept) {
   std::vector<std::string>& out = f.parts[name];
+  // the values in the runtime's order, first index fastest, whatever the array keeps them in
+  vb::Array<T, Rank> copy;
+  if (kept.GetLayout() != vb::Layout::FirstIndexFastest) {
+    copy = kept;
+    copy.SetLayout(vb::Layout::FirstIndexFastest);
+  }
+  const vb::Array<T, Rank>& a = kept.GetLayout() == vb::Layout::FirstIndexFastest ? kept : copy;
   // an array of nothing but empty values shows nothing, whether dimensioned or not
   if (!a.IsDimensioned() || std::all_of(a.Elements().begin(), a.Elements().end(), [](const T& v) { return v == T{}; })) {
     out.push_back("(empty)");

@@ -50,12 +50,52 @@ struct Bounds {
   long Count() const { return upper >= lower ? upper - lower + 1 : 0; }
 };
 
+// Where an array keeps its elements: the first index fastest, as the original runtime does, or the
+// last, so that a series along the last dimension (a pond's steps) lies in one run of memory.
+enum class Layout { FirstIndexFastest, LastIndexFastest };
+
 template <typename T, int Rank>
 class Array {
   static_assert(Rank >= 1 && Rank <= 5, "one to five dimensions");
 
  public:
   Array() = default;
+  constexpr explicit Array(Layout layout) : layout_(layout) {}
+
+  // Changes where the elements are kept; the values stay at their subscripts.
+  void SetLayout(Layout layout) {
+    if (layout == layout_) return;
+    if (!dimensioned_ || Rank == 1) {
+      layout_ = layout;
+      SetMultipliers();
+      return;
+    }
+    std::vector<T> nd;
+    try {
+      nd.resize(data_.size());
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
+    const std::array<std::size_t, Rank> from = multipliers_;
+    layout_ = layout;
+    SetMultipliers();
+    // Walk every subscript in the old storage order and place its value at the new offset.
+    std::array<long, Rank> idx{};
+    for (std::size_t n = 0; n < data_.size(); ++n) {
+      std::size_t oldOff = 0, newOff = 0;
+      for (int k = 0; k < Rank; ++k) {
+        oldOff += static_cast<std::size_t>(idx[k]) * from[k];
+        newOff += static_cast<std::size_t>(idx[k]) * multipliers_[k];
+      }
+      nd[newOff] = std::move(data_[oldOff]);
+      for (int k = 0; k < Rank; ++k) {
+        if (++idx[k] < bounds_[k].Count()) break;
+        idx[k] = 0;
+      }
+    }
+    data_ = std::move(nd);
+  }
+  Layout GetLayout() const { return layout_; }
 
   // ReDim a(u1, u2, ...): 1-based bounds, every element cleared.
   template <typename... U>
@@ -80,6 +120,7 @@ class Array {
     data_ = std::move(nd);
     bounds_ = b;
     dimensioned_ = true;
+    SetMultipliers();
   }
 
   // ReDim Preserve: only the last dimension may change; the values that still fit stay.
@@ -96,6 +137,24 @@ class Array {
     for (int i = 0; i < Rank - 1; ++i) inner *= static_cast<std::size_t>(bounds_[i].Count());
     const std::size_t oldLast = static_cast<std::size_t>(bounds_[Rank - 1].Count());
     const std::size_t newLast = static_cast<std::size_t>(nb[Rank - 1].Count());
+    if (layout_ == Layout::LastIndexFastest && Rank > 1) {
+      // Every run of the last dimension changes its length: each moves to its new place.
+      std::vector<T> nd;
+      try {
+        nd.resize(inner * newLast);
+      } catch (const std::bad_alloc&) {
+        Raise(ErrOutOfMemory);
+      }
+      const std::size_t keep = std::min(oldLast, newLast);
+      for (std::size_t r = 0; r < inner; ++r)
+        std::move(data_.begin() + static_cast<std::ptrdiff_t>(r * oldLast),
+                  data_.begin() + static_cast<std::ptrdiff_t>(r * oldLast + keep),
+                  nd.begin() + static_cast<std::ptrdiff_t>(r * newLast));
+      data_ = std::move(nd);
+      bounds_ = nb;
+      SetMultipliers();
+      return;
+    }
     if (newLast >= oldLast) {
       // The last dimension is the outermost one: growing only appends elements.
       try {
@@ -105,6 +164,7 @@ class Array {
       }
       data_.resize(inner * newLast);
       bounds_ = nb;
+      SetMultipliers();
       return;
     }
     std::vector<T> nd;
@@ -117,6 +177,7 @@ class Array {
     for (std::size_t i = 0; i < keep; ++i) nd[i] = std::move(data_[i]);
     data_ = std::move(nd);
     bounds_ = nb;
+    SetMultipliers();
   }
 
   // Erase: back to an undimensioned array.
@@ -162,15 +223,13 @@ class Array {
   }
   std::size_t Stride(int dim) const {
     BoundsOf(dim);
-    std::size_t stride = 1;
-    for (int k = 0; k < dim - 1; ++k) stride *= static_cast<std::size_t>(bounds_[k].Count());
-    return stride;
+    return multipliers_[dim - 1];
   }
 
   std::size_t Size() const { return data_.size(); }
   // The first element in storage order, for whole-array passes.
   T* Data() { return data_.data(); }
-  // Every element in storage order (first index fastest), for whole-array checks and copies.
+  // Every element in storage order (see Layout), for whole-array checks and copies.
   const std::vector<T>& Elements() const { return data_; }
 
  private:
@@ -193,26 +252,40 @@ class Array {
     return bounds_[dim - 1];
   }
 
-  // Column-major like the original runtime, so ReDim Preserve of the last dimension keeps the data
-  // in place.
+  // The distance between neighbours along each dimension, from the bounds and the layout.
+  void SetMultipliers() {
+    std::size_t m = 1;
+    if (layout_ == Layout::FirstIndexFastest) {
+      for (int k = 0; k < Rank; ++k) {
+        multipliers_[k] = m;
+        m *= static_cast<std::size_t>(bounds_[k].Count());
+      }
+    } else {
+      for (int k = Rank - 1; k >= 0; --k) {
+        multipliers_[k] = m;
+        m *= static_cast<std::size_t>(bounds_[k].Count());
+      }
+    }
+  }
+
   template <typename... I>
   std::size_t Offset(I... idx) const {
     static_assert(sizeof...(I) == Rank, "one index per dimension");
     if (!dimensioned_) Raise(ErrSubscript);
     const long v[] = {array_detail::ToIndex(idx)...};
     std::size_t off = 0;
-    std::size_t stride = 1;
     for (int k = 0; k < Rank; ++k) {
       if (v[k] < bounds_[k].lower || v[k] > bounds_[k].upper) Raise(ErrSubscript);
-      off += static_cast<std::size_t>(v[k] - bounds_[k].lower) * stride;
-      stride *= static_cast<std::size_t>(bounds_[k].Count());
+      off += static_cast<std::size_t>(v[k] - bounds_[k].lower) * multipliers_[k];
     }
     return off;
   }
 
   std::array<Bounds, Rank> bounds_{};
+  std::array<std::size_t, Rank> multipliers_{};
   std::vector<T> data_;
   bool dimensioned_ = false;
+  Layout layout_ = Layout::FirstIndexFastest;
 };
 
 }  // namespace vb

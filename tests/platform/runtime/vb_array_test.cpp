@@ -119,6 +119,61 @@ TEST(VbArray, PreserveGrowsAndShrinksTheLastDimensionOfEveryRank) {
   EXPECT_EQ(ErrorOf([&] { never.ReDimPreserve(3); }), vb::ErrSubscript);
 }
 
+// The two layouts differ only in where the elements lie: every value stays at its subscripts through
+// a change of layout, a ReDim Preserve that grows or shrinks the last dimension and a copy, and
+// Stride and Address agree with the storage.
+TEST(VbArray, EitherLayoutKeepsEveryValueAtItsSubscripts) {
+  const auto value = [](long i, long j, long k, long t) { return static_cast<double>(i * 1000000 + j * 10000 + k * 100 + t); };
+  const auto matches = [&](const Array<double, 4>& a, long steps, long filled) {
+    for (long i = 1; i <= 2; ++i)
+      for (long j = 1; j <= 3; ++j)
+        for (long k = 1; k <= 2; ++k)
+          for (long t = 1; t <= steps; ++t)
+            if (a(i, j, k, t) != (t <= filled ? value(i, j, k, t) : 0.0)) return false;
+    return true;
+  };
+  for (const vb::Layout layout : {vb::Layout::FirstIndexFastest, vb::Layout::LastIndexFastest}) {
+    SCOPED_TRACE(layout == vb::Layout::FirstIndexFastest ? "first index fastest" : "last index fastest");
+    Array<double, 4> a(layout);
+    a.ReDim(2, 3, 2, 5);
+    for (long i = 1; i <= 2; ++i)
+      for (long j = 1; j <= 3; ++j)
+        for (long k = 1; k <= 2; ++k)
+          for (long t = 1; t <= 5; ++t) a(i, j, k, t) = value(i, j, k, t);
+    EXPECT_TRUE(matches(a, 5, 5));
+    for (int d = 1; d <= 4; ++d) {
+      const long at[4] = {1, 1, 1, 1};
+      long next[4] = {1, 1, 1, 1};
+      next[d - 1] = 2;
+      EXPECT_EQ(a.Address(next[0], next[1], next[2], next[3]) - a.Address(at[0], at[1], at[2], at[3]),
+                static_cast<std::ptrdiff_t>(a.Stride(d)));
+    }
+    EXPECT_EQ(a.Stride(layout == vb::Layout::LastIndexFastest ? 4 : 1), 1u);
+    a.ReDimPreserve(9);
+    EXPECT_TRUE(matches(a, 9, 5));
+    a.ReDimPreserve(3);
+    EXPECT_TRUE(matches(a, 3, 3));
+    EXPECT_EQ(ErrorOf([&] { a(1, 1, 1, 4); }), vb::ErrSubscript);
+    const Array<double, 4> copy = a;
+    EXPECT_EQ(copy.GetLayout(), layout);
+    EXPECT_TRUE(matches(copy, 3, 3));
+    // the other layout and back: the values never move from their subscripts
+    const vb::Layout other = layout == vb::Layout::FirstIndexFastest ? vb::Layout::LastIndexFastest : vb::Layout::FirstIndexFastest;
+    a.SetLayout(other);
+    EXPECT_TRUE(matches(a, 3, 3));
+    a.SetLayout(layout);
+    EXPECT_TRUE(matches(a, 3, 3));
+    EXPECT_EQ(a.Elements(), copy.Elements());
+    a.ReDim(2, 3, 2, 4);
+    EXPECT_EQ(a.GetLayout(), layout);
+    EXPECT_TRUE(matches(a, 4, 0));
+    a.ReDimPreserve(0);
+    EXPECT_EQ(a.Size(), 0u);
+    a.ReDimPreserve(2);
+    EXPECT_TRUE(matches(a, 2, 0));
+  }
+}
+
 TEST(VbArray, SinglesAsBoundsAndSubscriptsRoundHalvesToEven) {
   Array<int, 1> a;
   a.ReDim(2.5f);  // 2
