@@ -200,7 +200,7 @@ TEST_F(AnimationWindowTest, FramesShowTheWaterOfEveryNetwork) {
 TEST_F(AnimationWindowTest, RainfallBandTextsStandApart) {
   for (double peak : {37.2, 29.5, 19.6}) {
     Network({{{5}}}, 20);
-    for (long i = 1; i <= RainStepCount; ++i) PondRainSeries(1, 1, i) *= static_cast<vb::Single>(peak / 37.2);
+    for (long i = 1; i <= model::RainStepCount; ++i) model::PondRainSeries(1, 1, i) *= static_cast<vb::Single>(peak / 37.2);
     vb::ScreenDriver ui;
     Open(ui, [&](AnimationForm& f) {
       const auto& texts = f.GraphBandTexts();

@@ -31,6 +31,7 @@
 #include "model/tool_record_data.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/pagemodel/document_target.h"
+#include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "tools/simple_screen_fixture.h"
 

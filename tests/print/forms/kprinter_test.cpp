@@ -20,6 +20,7 @@
 #include "model/screen_state.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/pagemodel/document_target.h"
+#include "platform/runtime/vb.h"
 #include "print/report_dispatcher.h"
 
 using namespace model;
