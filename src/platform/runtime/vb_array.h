@@ -50,7 +50,7 @@ struct Bounds {
   long Count() const { return upper >= lower ? upper - lower + 1 : 0; }
 };
 
-// Where an array keeps its elements: the first index fastest, as the original runtime does, or the
+// Where an array keeps its elements: the first index fastest, the runtime's own order, or the
 // last, so that a series along the last dimension (a pond's steps) lies in one run of memory.
 enum class Layout { FirstIndexFastest, LastIndexFastest };
 

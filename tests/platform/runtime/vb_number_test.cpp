@@ -357,7 +357,7 @@ TEST(VbNumber, ValOfRandomTextNeverCrashes) {
 
 // What NumText writes, Val reads back to the same value of the same type, for values of up to 7
 // (Single) or 15 (Double) significant digits. Seven digits do not carry every Single: 1/3 is
-// written .3333333 and reads back one unit lower, as in files of the original program.
+// written .3333333 and reads back one unit lower, as in every data file that holds it.
 TEST(VbNumber, NumTextRoundTripsThroughVal) {
   const float singles[] = {0.25f, -0.5f, 3.0f, 6.02f, 0.1f, 1234567.0f, 1.5e-7f, 3.4e38f,
                            1.2e-38f, -19.6f, 0.0f, 0.7777778f, 1234.567f, 99.99999f};
