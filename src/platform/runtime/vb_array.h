@@ -70,12 +70,7 @@ class Array {
       SetMultipliers();
       return;
     }
-    std::vector<T> nd;
-    try {
-      nd.resize(data_.size());
-    } catch (const std::bad_alloc&) {
-      Raise(ErrOutOfMemory);
-    }
+    std::vector<T> nd = NewStorage(data_.size());
     const std::array<std::size_t, Rank> from = multipliers_;
     layout_ = layout;
     SetMultipliers();
@@ -110,14 +105,7 @@ class Array {
   // ReDim with explicit lower and upper bounds for every dimension.
   // A size beyond memory raises the out-of-memory error and leaves the array as it was.
   void ReDimBounds(const std::array<Bounds, Rank>& b) {
-    const std::size_t n = ElementCount(b);
-    std::vector<T> nd;
-    try {
-      nd.assign(n, T{});
-    } catch (const std::bad_alloc&) {
-      Raise(ErrOutOfMemory);
-    }
-    data_ = std::move(nd);
+    data_ = NewStorage(ElementCount(b));
     bounds_ = b;
     dimensioned_ = true;
     SetMultipliers();
@@ -139,23 +127,14 @@ class Array {
     const std::size_t newLast = static_cast<std::size_t>(nb[Rank - 1].Count());
     if (layout_ == Layout::LastIndexFastest && Rank > 1) {
       // Every run of the last dimension changes its length: each moves to its new place.
-      std::vector<T> nd;
-      try {
-        nd.resize(inner * newLast);
-      } catch (const std::bad_alloc&) {
-        Raise(ErrOutOfMemory);
-      }
+      std::vector<T> nd = NewStorage(inner * newLast);
       const std::size_t keep = std::min(oldLast, newLast);
       for (std::size_t r = 0; r < inner; ++r)
         std::move(data_.begin() + static_cast<std::ptrdiff_t>(r * oldLast),
                   data_.begin() + static_cast<std::ptrdiff_t>(r * oldLast + keep),
                   nd.begin() + static_cast<std::ptrdiff_t>(r * newLast));
       data_ = std::move(nd);
-      bounds_ = nb;
-      SetMultipliers();
-      return;
-    }
-    if (newLast >= oldLast) {
+    } else if (newLast >= oldLast) {
       // The last dimension is the outermost one: growing only appends elements.
       try {
         data_.reserve(inner * newLast);
@@ -163,19 +142,12 @@ class Array {
         Raise(ErrOutOfMemory);
       }
       data_.resize(inner * newLast);
-      bounds_ = nb;
-      SetMultipliers();
-      return;
+    } else {
+      std::vector<T> nd = NewStorage(inner * newLast);
+      const std::size_t keep = newLast * inner;
+      for (std::size_t i = 0; i < keep; ++i) nd[i] = std::move(data_[i]);
+      data_ = std::move(nd);
     }
-    std::vector<T> nd;
-    try {
-      nd.assign(inner * newLast, T{});
-    } catch (const std::bad_alloc&) {
-      Raise(ErrOutOfMemory);
-    }
-    const std::size_t keep = std::min(oldLast, newLast) * inner;
-    for (std::size_t i = 0; i < keep; ++i) nd[i] = std::move(data_[i]);
-    data_ = std::move(nd);
     bounds_ = nb;
     SetMultipliers();
   }
@@ -250,6 +222,17 @@ class Array {
   const Bounds& BoundsOf(int dim) const {
     if (!dimensioned_ || dim < 1 || dim > Rank) Raise(ErrSubscript);
     return bounds_[dim - 1];
+  }
+
+  // n cleared elements; a size beyond memory raises the out-of-memory error.
+  static std::vector<T> NewStorage(std::size_t n) {
+    std::vector<T> v;
+    try {
+      v.resize(n);
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
+    return v;
   }
 
   // The distance between neighbours along each dimension, from the bounds and the layout.
