@@ -1,8 +1,10 @@
 // Lateral-overflow routing of a reference pond: a trapezoidal river of 50 calculation sections
 // along a 490 m side weir, a 24-hour flood at 1 minute (1,440 steps), a walled pond with an
 // orifice and a spillway; by the outlets' tables and by their discharges at every trial level.
+// The same pond fed by an entered flood, for the whole length a run of it counts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/array_guard.h"
@@ -114,6 +116,33 @@ void Route(benchmark::State& state, int option) {
   }
 }
 
+// 24 hours of hourly values at a 10-step pitch, routed for the save's cut-off at Δt 1 (5 times a
+// day in steps and the step at 0) and two more pitches, as a run counts them.
+void BM_LateralEnteredFloodWholeRun(benchmark::State& state) {
+  constexpr long kPitch = 10, kValues = 25;
+  const long steps = std::min<long>((5L * 24 * 60 + 1 + 2) * kPitch, 100000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetUpPond(2);
+    PondChannelInflowMethod(1, 1) = 2;
+    PondChannelInflowPitch(1, 1) = kPitch;
+    PondChannelInflowCount(1, 1) = kValues;
+    PondEnteredInflowSeries.ReDim(1, 1, kValues);
+    for (long i = 1; i <= kValues; ++i) {
+      const double x = (i - 1) / 8.0;
+      PondEnteredInflowSeries(1, 1, i) = 80 * x * x * std::exp(2 * (1 - x));
+    }
+    PondStepCount(1, 1) = steps;
+    PondLateralStepCount(1, 1) = steps;
+    EnsurePondStepArrays(steps);
+    state.ResumeTiming();
+    DispatchPondRouting(1, nullptr, 0);
+    if (DataErrorState != 0) state.SkipWithError("routing stopped");
+    benchmark::DoNotOptimize(PondMaxLevel(1, 1, 1));
+  }
+  state.counters["steps"] = static_cast<double>(PondCaseEndStep(1, 1, 1));
+}
+
 void BM_LateralTable(benchmark::State& state) { Route(state, 2); }
 void BM_LateralDirect(benchmark::State& state) { Route(state, 1); }
 
@@ -121,3 +150,4 @@ void BM_LateralDirect(benchmark::State& state) { Route(state, 1); }
 
 BENCHMARK(BM_LateralTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateralEnteredFloodWholeRun)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,10 @@
 
 #include "engine/array_guard.h"
 #include "engine/lateral_routing.h"
-#include "engine/pond_calculation.h"
 #include "engine/routing.h"
 #include "model/lateral_overflow_block.h"
 #include "model/lateral_overflow_import.h"
 #include "model/pond_clearing.h"
-#include "model/project_file.h"
 
 namespace engine {
 
@@ -50,10 +48,6 @@ void InstallLateralOverflowHooks() {
   hooks.routeLateralOverflowPondTable = RouteLateralOverflowPondTable;
   hooks.sideWeirCrestRemark = [] { return SideWeirCrestRemark; };
   model::LateralCalcStateClearer() = ClearLateralCalcState;
-  // a save writes the count a lateral pond's data gave, from which its run derives its length
-  model::ProjectServices().dataStepCount = [](long s, long c) {
-    return DataStepCount(static_cast<Integer>(s), static_cast<Integer>(c));
-  };
   model::LegacyImportHooks().setConvergenceTolerances = [](Single tolerance) {
     LateralFlowTolerance = tolerance;
     LateralLevelTolerance = tolerance;

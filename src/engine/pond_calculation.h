@@ -23,9 +23,6 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
 // the rainfall cannot be computed, which the calculation itself reports.
 bool BuildPondInflowOnly();
 
-// The step count pond (s, c)'s data gave (its file or its screens), not the one its last run left.
-Long DataStepCount(Integer s, Integer c);
-
 // The automatic design search of the current pond.
 void SearchDesignValues(Integer mode);
 

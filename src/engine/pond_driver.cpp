@@ -270,8 +270,15 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   const Single dt = TimeStepMinutes;
   if (dt != 0) KeptStepCount = vb::CLng((PondRainDurationHours(s, c) * 60 + PondArrivalTime(s, c)) / dt + 1);
   const long n = KeptStepCount;
-  long N = EnteredStepCount(s, c);
+  // At least the count a save writes, so that the run after saving and reopening the file computes
+  // what the run before the save computed.
+  const long saved = model::SavedStepCount(s, c, 0);
+  long N = std::max<long>(EnteredStepCount(s, c), saved);
   if (IsLateralPond(s, c)) {
+    // A lateral pond counts arrival pitches from the count a save writes at this run's step (and
+    // the steps its recorded rain needs), not from a count read or typed at another step: its run
+    // covers the whole flood and its recession, and is the same fresh, reopened and at any step.
+    N = std::max<long>(saved, PondRainWaveform(s, c) == 5 ? model::RecordedRainStepNeed(s, c) : 0);
     N = std::max(N, n) + 2;
     PondArrivalSteps(s, c) = static_cast<Integer>(std::floor(PondArrivalTime(s, c) / dt + 0.5001));
     // The entered channel inflow stands at arrival-time pitches: it is spread at this run's step,
@@ -282,10 +289,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
     SetIfPresent(PondLateralStepCount, lateral, s, c);
     N = lateral;
   } else {
-    // At least the count a save writes, so that the run after saving and reopening the file
-    // computes what the run before the save computed. A lateral pond counts in arrival pitches,
-    // which the saved cut-off is not.
-    N = std::max({N, n, static_cast<long>(model::SavedStepCount(s, c, 0))});
+    N = std::max(N, n);
     if (PondCaseCount(s, c) == 0) N = n;
   }
   N = std::min<long>(N, 100000);
@@ -319,6 +323,10 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   if (PondCatchmentInfiltration.Contains(s, c, 1))
     ClearSteps(PondCatchmentInfiltration, s, c);
   SetIfPresent(PondInflowPeakStep, Integer{0}, s, c);
+  // A lateral pond's inflow from its entered flood is built by its routing up to this run's count,
+  // which follows the step: a longer run before leaves none of its steps beyond it.
+  if (IsLateralPond(s, c) && PondChannelInflowMethod(s, c) != 1 && PondInflowSeries.Contains(s, c, 1))
+    ClearSteps(PondInflowSeries, s, c);
   // the steps' date labels at this run's step and count, not at those the data were read with
   if (PondRainWaveform(s, c) == 5 && PondStepDateTime.IsDimensioned()) {
     EnsureSteps(PondStepDateTime, N + 2);
@@ -559,8 +567,6 @@ bool RunRunoffModelCalculation(Integer mode, Integer searchStage, Integer search
   }
   return true;
 }
-
-Long DataStepCount(Integer s, Integer c) { return EnteredStepCount(s, c); }
 
 bool BuildPondInflowOnly() {
   const Integer s = CurrentStage, c = CurrentColumn;

@@ -299,24 +299,30 @@ void WriteFileStepCount(const SaveState& st, F write) {
 
 }  // namespace
 
-// The step count a save writes for a pond: the cut-off of its hydrograph. A zero step keeps the
-// given count. It comes from the duration as the file carries it, so that reading the file back
-// derives the same count. A lateral pond's run takes the larger of the count it is given and its
-// own, plus two, times its arrival steps: the file carries the count its data gave (a cut-off in
-// steps would be multiplied into a run many times as long), so the run after reopening is the run
-// before the save.
+// The step count a save writes for a pond: the cut-off of its hydrograph, or for a lateral pond
+// without outlets the count of its inflow. A zero step keeps the given count. It comes from the
+// duration as the file carries it, so that reading the file back derives the same count, and from
+// the data alone, so that a run that counts at least to it covers the whole flood fresh and reopened.
 vb::Long SavedStepCount(long s, long c, vb::Long given) {
-  if (IsLateralPond(s, c)) {
-    const vb::Long data = ProjectServices().dataStepCount ? ProjectServices().dataStepCount(s, c) : given;
-    // as the body reader raises it for the recorded rainfall's rows
-    return PondRainWaveform(s, c) == 5 ? std::max(data, RecordedRainStepNeed(s, c)) : data;
-  }
   vb::Long steps = given;
   const double hours = DataSingleAsWritten(PondRainDurationHours(s, c));
   const double d = hours >= 24 ? hours : 24.0;
   if (TimeStepMinutes > 0) {
     if (auto n = WholeFitting<vb::Long>(5.0 * CutOffMultiple * d * 60.0 / TimeStepMinutes)) {
       if (*n < std::numeric_limits<vb::Long>::max()) steps = *n + 1;
+    }
+  }
+  if (IsLateralPond(s, c) && PondHasOutlets(s, c) == 2) {
+    if (PondChannelInflowMethod(s, c) == 1) {
+      if (PondRainWaveform(s, c) == 5) {
+        steps = PondRecordedRainRows(s, c);
+      } else if (PondArrivalTime(s, c) > 0) {
+        if (auto n = WholeFitting<vb::Long>(hours * 60.0 / PondArrivalTime(s, c) + 0.99)) {
+          steps = *n + (PondRainWaveform(s, c) == 3 ? 10 : 0);
+        }
+      }
+    } else if (PondChannelInflowMethod(s, c) == 2) {
+      steps = PondChannelInflowCount.Contains(s, c) ? PondChannelInflowCount(s, c) : vb::Integer{0};
     }
   }
   return steps;

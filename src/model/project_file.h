@@ -19,8 +19,7 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
 // they were.
 void LoadProjectFile(vb::String& path);
 
-// The step count a save writes for the pond (s, c); given when the step is 0. A lateral pond's
-// is the count its data gave (ProjectServices().dataStepCount), from which its run derives its length.
+// The step count a save writes for the pond (s, c); given when the step is 0.
 vb::Long SavedStepCount(long s, long c, vb::Long given);
 
 // Services of other layers the project file reader calls; the application installs them.
@@ -31,9 +30,6 @@ struct ProjectFileServices {
   std::function<void()> findDividingTimeStep;
   // Builds the current pond's inflow as its calculation does, without routing it.
   std::function<void()> buildPondInflow;
-  // The step count the pond's data gave (its file or its screens), not the count its last run
-  // left in PondStepCount; unset, PondStepCount.
-  std::function<vb::Long(long s, long c)> dataStepCount;
 };
 ProjectFileServices& ProjectServices();
 

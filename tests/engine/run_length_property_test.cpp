@@ -1,0 +1,292 @@
+// Properties of a whole routing run over generated ponds: the run covers its flood, its peak is the
+// largest inflow it routes, its water balance closes and two steps that hold the inflow's pitch
+// give the same flood. Ponds are read from a fixture of each mode and given generated floods.
+// TARVO_PROPERTY_SEED and TARVO_PROPERTY_CASES override the seed and the case count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/project_test_support.h"
+#include "engine/driver_state.h"
+#include "engine/lateral_state.h"
+#include "engine/pond_calculation.h"
+#include "engine/routing.h"
+#include "model/pond_arrays.h"
+#include "model/settings_record.h"
+#include "one_pond_setup.h"
+
+namespace enginetest {
+namespace {
+
+using namespace model;
+using engine::Controls;
+
+unsigned long EnvOr(const char* name, unsigned long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
+}
+
+// One generated lateral pond: an entered channel inflow at a pitch, or the catchment's rain.
+struct LateralCase {
+  const char* fixture = "lateral_602_table.dat";
+  int pitch = 30;              // T: the flood arrival time and the inflow's pitch (min)
+  std::vector<double> inflow;  // at 0, T, 2T, ... (m3/s); the first is 0
+  bool rain = false;           // the channel inflow is the catchment's runoff instead
+  float rainHours = 2;
+  bool outlets = true;
+  float dt[2] = {10, 10};  // two steps that divide T
+  std::string Describe() const {
+    std::ostringstream o;
+    o << fixture << ", T " << pitch << ", dt " << dt[0] << " and " << dt[1] << (outlets ? ", outlets" : ", no outlets");
+    if (rain) o << ", rain of " << rainHours << " h";
+    else for (double q : inflow) o << ' ' << q;
+    return o.str();
+  }
+  // The entered inflow at minute m: its values at their times, straight between, 0 after the last.
+  double At(double m) const {
+    const long i = static_cast<long>(std::floor(m / pitch));
+    auto v = [&](long k) { return k >= 0 && k < static_cast<long>(inflow.size()) ? inflow[k] : 0.0; };
+    return v(i) + (v(i + 1) - v(i)) * (m - i * pitch) / pitch;
+  }
+  // The minute after which the flood has passed: the last non-zero value, or the rain's end.
+  double FloodEnd() const {
+    if (rain) return rainHours * 60;
+    double end = 0;
+    for (size_t i = 0; i < inflow.size(); ++i)
+      if (inflow[i] > 0) end = static_cast<double>(i) * pitch;
+    return end;
+  }
+};
+
+LateralCase Generate(std::mt19937& rng) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  LateralCase lc;
+  lc.fixture = pick(0, 1) ? "lateral_602_table.dat" : "lateral_602_irregular.dat";
+  static const int kPitches[] = {5, 10, 15, 20, 30, 40, 60};
+  lc.pitch = kPitches[pick(0, 6)];
+  lc.outlets = pick(0, 3) != 0;
+  lc.rain = pick(0, 4) == 0;
+  lc.rainHours = static_cast<float>(pick(1, 4));
+  const int n = pick(3, 40);
+  // a rise to the peak and a recession, the peak early or late, the flood perhaps starting late
+  const int start = pick(0, 2) == 0 ? pick(1, std::max(1, n / 3)) : 0;
+  const int peak = pick(0, 1) ? start + pick(1, std::max(1, (n - start) / 3)) : n - 1 - pick(0, std::max(0, (n - start) / 4));
+  const double top = pick(5, 30);
+  const double last = pick(0, 2) == 0 ? 0.0 : pick(1, 5) * 0.5;
+  lc.inflow.assign(n, 0.0);
+  for (int i = start + 1; i < n; ++i) {
+    const double v = i <= peak ? top * (i - start) / std::max(1, peak - start)
+                               : last + (top - last) * (n - 1 - i) / std::max(1, n - 1 - peak);
+    lc.inflow[i] = std::round(std::max(v, 0.0) * 100) / 100;
+  }
+  std::vector<int> steps;
+  for (int d = 1; d <= 30; ++d)
+    if (lc.pitch % d == 0) steps.push_back(d);
+  // the longer steps the more often: a run at 1 minute is long
+  lc.dt[0] = static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)]);
+  lc.dt[1] = static_cast<float>(steps[pick(0, static_cast<int>(steps.size()) - 1)]);
+  return lc;
+}
+
+struct Figures {
+  long end = 0;  // the steps routed
+  double qimax = 0, qomax = 0, overflow = 0, hmax = 0, vmax = 0;
+  std::string said;
+};
+
+class RunLengthProperty : public model::test::ProjectFileTest {
+ protected:
+  void SetUp() override {
+    ProjectFileTest::SetUp();
+    engine::ResetServices();
+    Controls() = engine::CalcControls{};
+    Controls().message = [this](const std::string& text, engine::MessageButtons) {
+      said_ += text + " | ";
+      return true;
+    };
+  }
+  void TearDown() override {
+    Controls() = engine::CalcControls{};
+    ProjectFileTest::TearDown();
+  }
+
+  // A fixture read as the pond file of a network of one pond, to be computed at the step; as the
+  // screens leave a typed pond, it has no step count of its own.
+  bool ReadPond(const char* fixture, vb::Integer mode, float dt, float arrival) {
+    ResetPondGrid();
+    DimensionOnePond(mode, false);
+    CalcContext = mode == 1 ? 12 : 11;
+    TimeStepMinutes = 10;
+    CutOffMultiple = static_cast<vb::Integer>(mode == 1 ? 2 : 1);
+    vb::String path = CopyFixture(fixture);
+    LoadProjectFile(path);
+    if (DataErrorState != 0) return false;
+    PondFileNames(1, 1) = path;
+    TimeStepMinutes = dt;
+    PondArrivalTime(1, 1) = arrival;
+    PondStepCount(1, 1) = 0;
+    return true;
+  }
+
+  // The lateral fixture given the case's flood: an entered flood has no rain duration.
+  bool ReadLateral(const LateralCase& lc, float dt) {
+    if (!ReadPond(lc.fixture, 1, dt, static_cast<float>(lc.pitch))) return false;
+    const int s = 1, c = 1;
+    PondHasOutlets(s, c) = lc.outlets ? 1 : 2;
+    if (lc.rain) {
+      PondChannelInflowMethod(s, c) = 1;
+      PondRainDurationHours(s, c) = lc.rainHours;
+      return true;
+    }
+    PondChannelInflowMethod(s, c) = 2;
+    PondRainDurationHours(s, c) = 0;
+    PondChannelInflowPitch(s, c) = static_cast<vb::Integer>(lc.pitch);
+    PondChannelInflowCount(s, c) = static_cast<vb::Integer>(lc.inflow.size());
+    if (PondEnteredInflowSeries.UBound(3) < static_cast<long>(lc.inflow.size()))
+      PondEnteredInflowSeries.ReDimPreserve(static_cast<long>(lc.inflow.size()));
+    for (long i = 1; i <= PondEnteredInflowSeries.UBound(3); ++i)
+      PondEnteredInflowSeries(s, c, i) = i <= static_cast<long>(lc.inflow.size()) ? lc.inflow[i - 1] : 0.0;
+    return true;
+  }
+
+  // Computes the pond as the main window does and checks what holds of any run; the figures.
+  Figures RunAndCheck(const LateralCase& lc, float dt) {
+    said_.clear();
+    DataErrorState = 0;
+    engine::RunModelCalculationFromMenu(1);
+    Figures f;
+    const int s = 1, c = 1;
+    f.end = PondCaseEndStep(s, c, 1);
+    f.qimax = PondMaxInflow(s, c);
+    f.qomax = PondMaxDischarge(s, c, 1);
+    f.overflow = PondSideWeirMaxOverflow(s, c);
+    f.hmax = PondMaxLevel(s, c, 1);
+    f.vmax = PondMaxVolume(s, c, 1);
+    f.said = said_;
+    const std::string at = lc.Describe() + ", routed at " + std::to_string(dt) + " min";
+    EXPECT_EQ(DataErrorState, 0) << at << ": " << said_;
+    if (DataErrorState != 0) return f;
+    // the run reaches past the flood
+    EXPECT_GT((f.end - 1) * dt, lc.FloodEnd()) << at << ": the run ends at " << (f.end - 1) * dt << " min";
+    // the peak is the largest inflow at the run's steps
+    double most = 0;
+    for (long t = 1; t <= f.end; ++t)
+      most = std::max(most, lc.rain ? PondChannelInflowSeries(s, c, t) : lc.At((t - 1) * dt));
+    EXPECT_NEAR(f.qimax, most, 1e-4) << at;
+    // the water balance: what comes down the river leaves it below the weir or over the weir, and
+    // what goes over the weir is held in the pond or let out by its outlets
+    const int n = PondOutletCount(s, c);
+    // Each step closes to the routing's flow tolerance and the overflow's rounding, which a long
+    // run adds up.
+    double in = 0, below = 0, over = 0, out = 0, slack = 0;
+    const double h = dt * 60 / 2.0;
+    for (long t = 2; t <= f.end; ++t) {
+      in += (PondChannelInflowSeries(s, c, t) + PondChannelInflowSeries(s, c, t - 1)) * h;
+      below += (PondChannelOutflowSeries(s, c, t) + PondChannelOutflowSeries(s, c, t - 1)) * h;
+      over += (PondOverflowSeries(s, c, t) + PondOverflowSeries(s, c, t - 1)) * h;
+      if (lc.outlets) out += (RouteOutflowItems(n + 2, t, 1) + RouteOutflowItems(n + 2, t - 1, 1)) * h;
+      slack += (engine::LateralFlowTolerance * std::max(PondChannelInflowSeries(s, c, t), 1.0) + 1e-4) * 2 * h;
+    }
+    const double stored = RouteStorageSeries(f.end, 1) - RouteStorageSeries(1, 1);
+    EXPECT_NEAR(in, below + over, slack + 0.001 * in) << at << ": the river's balance";
+    // Water over the pond's top leaves the series; at a step of more than 10 minutes the return
+    // over the weir can outrun what the pond holds, which the pond's balance would show.
+    const bool topped = f.hmax >= PondRouteTopLevel(s, c) - 1e-3;
+    if (!topped && dt <= 10)
+      EXPECT_NEAR(over, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
+    return f;
+  }
+
+  std::string said_;
+};
+
+// Generated lateral ponds, each routed at two steps that hold its inflow's pitch.
+TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
+  const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
+  const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  for (unsigned long k = 0; k < cases; ++k) {
+    const LateralCase lc = Generate(rng);
+    Figures f[2];
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(ReadLateral(lc, lc.dt[i])) << lc.Describe();
+      f[i] = RunAndCheck(lc, lc.dt[i]);
+    }
+    const std::string what = "seed " + std::to_string(seed) + ", case " + std::to_string(k) + ": " + lc.Describe();
+    // Both steps hold the entered values' times: the same peak, and the same flood in the pond
+    // within the routing's error at either step. (A rain's runoff is built at the step.)
+    if (lc.rain) continue;
+    EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
+    if (lc.dt[0] > 10 || lc.dt[1] > 10) continue;
+    const double depth = PondRouteTopLevel(1, 1) - PondRouteLevel(1, 1, 1);
+    EXPECT_NEAR(f[0].hmax, f[1].hmax, 0.05 * depth) << what << ": Hmax";
+    EXPECT_NEAR(f[0].vmax, f[1].vmax, 0.1 * std::max({f[0].vmax, f[1].vmax, 100.0})) << what << ": Vmax";
+  }
+}
+
+// Generated TARVO1 ponds fed by their catchment's rain, without a side weir, each routed at two
+// steps that hold the arrival time: the run covers the rain and its arrival, its peak is the
+// largest inflow it routes.
+TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
+  const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
+  const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (unsigned long k = 0; k < cases; ++k) {
+    static const int kArrivals[] = {5, 10, 15, 20, 30, 40, 60};
+    const int T = kArrivals[pick(0, 6)];
+    const float hours = static_cast<float>(pick(1, 6));
+    const bool outlets = pick(0, 3) != 0;
+    std::vector<int> steps;
+    for (int d = 1; d <= 30; ++d)
+      if (T % d == 0) steps.push_back(d);
+    const float dts[2] = {static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)]),
+                          static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)])};
+    std::ostringstream what;
+    what << "seed " << seed << ", case " << k << ": pond_602.dat, T " << T << ", rain " << hours << " h, dt " << dts[0]
+         << " and " << dts[1] << (outlets ? "" : ", its orifice closed");
+    Figures f[2];
+    for (int i = 0; i < 2; ++i) {
+      const float dt = dts[i];
+      ASSERT_TRUE(ReadPond("pond_602.dat", 2, dt, static_cast<float>(T))) << what.str();
+      const int s = 1, c = 1;
+      PondRainDurationHours(s, c) = hours;
+      PondDurationChoice(s, c) = 2;
+      // a pond wide enough for the generated rains, so that few reach its top
+      for (long r = 1; r <= PondHfvRecalcRows(s, c); ++r) {
+        PondWorkArea(s, c, r) *= 50;
+        PondWorkVolume(s, c, r) *= 50;
+      }
+      for (long r = 1; r <= PondHfvInputRows(s, c); ++r) {
+        PondHfvArea(s, c, r) *= 50;
+        PondHfvVolume(s, c, r) *= 50;
+      }
+      if (!outlets) PondOutletWidth(s, c, 1, 1) = 0;
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      const std::string at = what.str() + ", routed at " + std::to_string(dt) + " min";
+      ASSERT_EQ(DataErrorState, 0) << at << ": " << said_;
+      f[i].end = PondCaseEndStep(s, c, 1) > 0 ? PondCaseEndStep(s, c, 1) : PondStepCount(s, c);
+      f[i].qimax = PondMaxInflow(s, c);
+      f[i].qomax = PondMaxDischarge(s, c, 1);
+      f[i].hmax = PondMaxLevel(s, c, 1);
+      f[i].vmax = PondMaxVolume(s, c, 1);
+      const long end = f[i].end;
+      // a pond that reaches the top of its table ends its run there, its water beyond the table
+      const bool topped = f[i].hmax >= PondRouteTopLevel(s, c) - 1e-3;
+      if (!topped) EXPECT_GT((end - 1) * dt, hours * 60 + T) << at << ": the run ends at " << (end - 1) * dt << " min";
+      double most = 0;
+      for (long t = 1; t <= end; ++t) most = std::max(most, PondInflowSeries(s, c, t));
+      EXPECT_NEAR(f[i].qimax, most, 1e-4) << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
