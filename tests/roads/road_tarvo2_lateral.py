@@ -758,8 +758,8 @@ class Road:
                    f"{when}: the inflow chapter shows the peak at 90 min", f"rows with {peak}: {rows[:2]}")
 
 
-def road(binary, work):
-    r = Road(binary, work)
+def road(binary, work, road_class=None):
+    r = (road_class or Road)(binary, work)
     try:
         r.run()
     finally:
