@@ -314,6 +314,10 @@ bool AtEndLevel(const Run& run, double level, double scale) {
 }
 
 bool AfterRain(const Run& run, long t) {
+  // An entered flood has passed once its last value has fallen to none, one pitch after it,
+  // whatever rain duration the pond carries: a pond drained before then has more to take.
+  if (PondChannelInflowMethod(run.s, run.c) != 1 && t <= PondChannelInflowCount(run.s, run.c) * run.arrival)
+    return false;
   const bool recorded = PondRainWaveform(run.s, run.c) == 5;
   if (recorded && t < RainRunoffEndStep) return false;
   return recorded || RoutePitchMinutes * t > RainEndMinutes;

@@ -37,7 +37,7 @@ void FinishRun(const Run& run, long end);
 void SetWeirRemark(const Run& run);
 // Pond level rounded to the millimetre against the end level.
 bool AtEndLevel(const Run& run, double level, double scale);
-// Whether the end tests may run at step t (after the rain).
+// Whether the end tests may run at step t (after the rain, and after an entered flood).
 bool AfterRain(const Run& run, long t);
 // Percentage of step t of the end step, halves to even.
 int Percent(long t, long end);

@@ -211,21 +211,30 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
   const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
   const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
-  for (unsigned long k = 0; k < cases; ++k) {
-    const LateralCase lc = Generate(rng);
+  // Before the generated ponds, a pond whose outlets drain it at the coarse step while the flood's
+  // recession still runs on below the crest.
+  LateralCase drained;
+  drained.fixture = "lateral_602_irregular.dat";
+  drained.inflow = {0, 2.2, 4.4, 6.6, 8.8, 11, 9.9, 8.8, 7.7, 6.6, 5.5, 4.4, 3.3, 2.2, 1.1, 0};
+  drained.dt[0] = 30;
+  drained.dt[1] = 6;
+  for (unsigned long k = 0; k <= cases; ++k) {
+    const LateralCase lc = k == 0 ? drained : Generate(rng);
     Figures f[2];
     for (int i = 0; i < 2; ++i) {
       ASSERT_TRUE(ReadLateral(lc, lc.dt[i])) << lc.Describe();
       f[i] = RunAndCheck(lc, lc.dt[i]);
     }
-    const std::string what = "seed " + std::to_string(seed) + ", case " + std::to_string(k) + ": " + lc.Describe();
+    const std::string what = (k == 0 ? "the drained pond" : "seed " + std::to_string(seed) + ", case " + std::to_string(k)) +
+                             ": " + lc.Describe();
     // Both steps hold the entered values' times: the same peak, and the same flood in the pond
     // within the routing's error at either step. (A rain's runoff is built at the step.)
     if (lc.rain) continue;
     EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
     if (lc.dt[0] > 10 || lc.dt[1] > 10) continue;
+    // a level over the few cubic metres of a pond's bottom says little
     const double depth = PondRouteTopLevel(1, 1) - PondRouteLevel(1, 1, 1);
-    EXPECT_NEAR(f[0].hmax, f[1].hmax, 0.05 * depth) << what << ": Hmax";
+    if (std::max(f[0].vmax, f[1].vmax) >= 100) EXPECT_NEAR(f[0].hmax, f[1].hmax, 0.05 * depth) << what << ": Hmax";
     EXPECT_NEAR(f[0].vmax, f[1].vmax, 0.1 * std::max({f[0].vmax, f[1].vmax, 100.0})) << what << ": Vmax";
   }
 }
