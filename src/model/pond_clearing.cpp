@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/array_access.h"
+#include "model/hydrograph_file.h"
+#include "model/lateral_overflow_block.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -326,6 +328,13 @@ void ClearDataFileGlobals() {
   RainPatternPlace1.clear();
   RainPatternPlace2.clear();
   RainPatternPlace3.clear();
+  // what a body's reserved fields and its lateral block give, which older bodies do not carry
+  ReservedInteger = 0;
+  ReservedSingle = 0;
+  ReservedDouble = 0;
+  ReservedString.clear();
+  LateralPondSide = 0;
+  HydrographFileStepMinutes = 0;
   // the settings' cut-off and initial stage count, which a file's criteria line replaces
   if (SettingsCutOffMultiple != 0) CutOffMultiple = SettingsCutOffMultiple;
   if (SettingsInitialStageCount != 0) InitialStageCount = SettingsInitialStageCount;
@@ -359,6 +368,10 @@ void StartFromFreshDataValues(bool wholeFile) {
   LastSedimentVolume = 0;
   LastInletShape = 0;
   LastSpillwayAdoptedNo = 0;
+  // the upstream ponds an old body lists for the old project it belongs to
+  LegacyUpstreamPondCount = 0;
+  Fresh(LegacyUpstreamPondNames);
+  Fresh(LegacyUpstreamTravelTimes);
   GraphUseGivenScale = 0;
   GraphMaxHours = GraphMaxRainfall = GraphMinLevel = GraphMaxLevel = GraphMaxDischarge = 0;
   PrintStartNumber = PrintFirstNumberedPage = PageNumberStyle = PageNumberPosition = 1;

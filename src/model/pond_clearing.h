@@ -13,16 +13,17 @@ void ClearCurrentPondData(vb::Integer& kind);
 void ClearChannelPondData(vb::Integer& kind);
 
 // The data-wide values that a pond body reads besides its pond's arrays (the guideline
-// infiltration, the orifice conversion, the rainfall pattern and its factor, the cut-off multiple
-// and the initial stage count), as a fresh program holds them: a file that does not carry one
-// reads as it does in a fresh program, never with the value of the file opened before.
+// infiltration, the orifice conversion, the rainfall pattern and its factor, the reserved fields,
+// the lateral pond's bank, the cut-off multiple and the initial stage count) and the step of the
+// hydrograph file read last, as a fresh program holds them: a file that does not carry one reads
+// as it does in a fresh program, never with the value of the file opened before.
 void ClearDataFileGlobals();
 // Everything a data file sets or a calculation reads beside the ponds' arrays, as a fresh program
 // holds it, before any file is read, whatever screen reads it: the special criteria (cleared and
 // the unset settings given their defaults, as the open command does) and the values of
-// ClearDataFileGlobals. A whole file also replaces the step a body without a header would keep and
-// what the project file's trailer carries: the single calculations' records and summary, the
-// graph scales and the page numbering.
+// ClearDataFileGlobals. A whole file also replaces the step a body without a header would keep,
+// the upstream ponds an old body lists and what the project file's trailer carries: the single
+// calculations' records and summary, the graph scales and the page numbering.
 void StartFromFreshDataValues(bool wholeFile);
 // Clears the outlets, level tables and catchment rows of the current pond before a pond body is
 // read into it (the project-file reader), and the data-wide values of ClearDataFileGlobals.

@@ -63,10 +63,14 @@ void ClearCell(vb::Array<T, R>& a, long s, long c) {
 bool NetworkValueOfCell(std::string_view name) {
   static constexpr std::string_view kept[] = {
       "PondNetworkInflow",  "PondNetworkDischarge",   "PondNetworkInfiltration", "PondHydroFileOutput",
-      "PondHydroOutputEndMinutes", "PondAdoptedCase", "PondHydroOutputItems",    "PondAutoCalcState",
-      "PondAutoCalcMenuFlags", "PondGivenHydrograph", "PondGivenHydrographCount", "PondGivenInflowSeries"};
+      "PondHydroOutputEndMinutes", "PondAdoptedCase", "PondAutoCalcState",       "PondAutoCalcMenuFlags",
+      "PondGivenHydrograph", "PondGivenHydrographCount", "PondGivenInflowSeries"};
   return std::find(std::begin(kept), std::end(kept), name) != std::end(kept);
 }
+
+// The choices made for the pond's outlets, by their numbers: they mean something for the pond's own
+// data only.
+bool OutletChoiceOfCell(std::string_view name) { return name == "PondHydroOutputItems"; }
 
 }  // namespace
 
@@ -91,9 +95,10 @@ void MovePondRecord(long stage, long from, long to) {
   MoveCell(PondHydroOutputCase, stage, from, to);
 }
 
-void ClearPondRecord(long stage, long column) {
-#define POND_ARRAY2(g, name, T) \
-  if (!NetworkValueOfCell(#name)) ClearCell(name, stage, column);
+void ClearPondRecord(long stage, long column, bool ownFileAgain) {
+#define POND_ARRAY2(g, name, T)                                                        \
+  if (!NetworkValueOfCell(#name) && !(ownFileAgain && OutletChoiceOfCell(#name))) \
+    ClearCell(name, stage, column);
 #define POND_ARRAY3(g, name, T, a) POND_ARRAY2(g, name, T)
 #define POND_ARRAY4(g, name, T, a, b) POND_ARRAY2(g, name, T)
 #define POND_ARRAY5(g, name, T, a, b, c) POND_ARRAY2(g, name, T)

@@ -12,8 +12,10 @@ void MovePondRecord(long stage, long from, long to);
 
 // Empties what the cell (stage, column) holds of a pond's own data, as a network dimensioned anew
 // holds it; the cell's network values (its place, file and flood name, facility type, the results
-// shown on the network, hydrograph output and hand-over, automatic design state) stay.
-void ClearPondRecord(long stage, long column);
+// shown on the network, hydrograph output and hand-over, automatic design state) stay. The choices
+// of which outlets the handed-over hydrograph sums belong to the pond's outlets: they go with the
+// pond's data, and stay only when ownFileAgain (the cell's own file read again).
+void ClearPondRecord(long stage, long column, bool ownFileAgain);
 
 // Removes the data of the ponds whose positions carry a mark (stage 1-10 x position 1-10, using
 // PondPositionOfIndex as it stands) and moves the remaining ponds of each stage down, keeping

@@ -738,11 +738,16 @@ void LoadProjectFile(vb::String& path) {
 
   // Every read starts from a fresh program's values of what a file sets. A pond read into the
   // network empties its own cell, as a network dimensioned anew holds it, and keeps the network's
-  // step and trailer; a whole file replaces the network, whose arrays the reading dimensions anew.
+  // step and trailer (and the choices made for its outlets when it is the cell's own file read
+  // again); a whole file replaces the network, whose arrays the reading dimensions anew.
   // The ponds of an old project, read one by one after it, keep what the project gave.
   StartFromFreshDataValues(CalcContext == 100 && ReadingOldProjectPonds == 0);
-  if (CalcContext != 100) ClearPondRecord(CurrentStage, CurrentColumn);
-  if (CalcContext != 100) ClearPondForReading();
+  if (CalcContext != 100) {
+    const bool ownFile = PondFileNames.Contains(CurrentStage, CurrentColumn) &&
+                         PondFileNames(CurrentStage, CurrentColumn) == path;
+    ClearPondRecord(CurrentStage, CurrentColumn, ownFile);
+    ClearPondForReading();
+  }
   if (DrawingOnPrinter == 0) {
     for (long k = 1; k <= 10; ++k) PrintChapterFlags(k) = 0;
   }
