@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -38,6 +39,8 @@ struct Writer {
   // Reads the file by that name after the figure in memory was cleared; the figure, or why not.
   std::string (*read)(TypedNameTest&, const vb::String& path);
 };
+
+void PrintTo(const Writer& w, std::ostream* os) { *os << w.label; }
 
 class TypedNameTest : public test::ProjectFileTest, public ::testing::WithParamInterface<Writer> {
  public:
