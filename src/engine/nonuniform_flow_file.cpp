@@ -69,7 +69,7 @@ String NonUniformWrittenPath(const String& path) {
   const String name = vb::LastPathElement(path);
   const String folder = path.substr(0, path.size() - name.size());
   const std::size_t dot = name.rfind('.');
-  return vb::LowerCaseFileName(folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut");
+  return folder + (dot == String::npos ? name : name.substr(0, dot)) + ".fut";
 }
 
 NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
@@ -112,7 +112,7 @@ NonUniformFileResult WriteNonUniformFlowFile(Single flag) {
 NonUniformFileResult ReadNonUniformFlowFile(Single flag) {
   using namespace model;
   if (flag != 0) return NonUniformFileResult::Skipped;
-  if (!vb::FileExists(NonUniformFileName)) return NonUniformFileResult::Missing;
+  if (!vb::FileExists(vb::FindStoredFile(NonUniformFileName))) return NonUniformFileResult::Missing;
   // Everything is read first: a file that ends early or does not fit leaves the tool's data.
   Single count = 0, froude = 0, tolerance = 0, velocity = 0, start = 0;
   Integer shape = 0, startKind = 0, depthKind = 0;

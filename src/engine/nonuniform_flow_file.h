@@ -29,11 +29,11 @@ void ResizeNonUniformFlowSectionArrays(Integer size);
 enum class NonUniformFileResult { Done, Skipped, Missing, Refused, Failed };
 
 // The path the writer saves under for name: the extension of the file name (not of a folder)
-// becomes "fut" and the file name is lower-cased.
+// becomes "fut".
 String NonUniformWrittenPath(const String& name);
 
-// flag 0 writes the tool's inputs to NonUniformFileName (its extension forced to "fut", the file
-// name lower-cased) and records the folder in SystemData/Futo.dir; any other flag does nothing.
+// flag 0 writes the tool's inputs to NonUniformFileName (its extension forced to "fut") and
+// records the folder in SystemData/Futo.dir; any other flag does nothing.
 NonUniformFileResult WriteNonUniformFlowFile(Single flag);
 // flag 0 reads NonUniformFileName when it exists; a file that does not hold a whole set of
 // sections is refused with a message and leaves the tool's data as they were.

@@ -68,13 +68,6 @@ ItemSteps StepsOfItem(long item, long k) {
   return r;
 }
 
-// The lower-cased file name in its own folder.
-String LowerCaseFileName(const String& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == String::npos) return vb::LCase(path);
-  return path.substr(0, slash + 1) + vb::LCase(path.substr(slash + 1));
-}
-
 void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTank) {
   const Integer n = twoTank ? PondTwoTankFacilityCount(s, c, 1) : PondOutletCount(s, c);
   const Integer cases = twoTank ? PondTwoTankCaseCount(s, c) : PondCaseCount(s, c);
@@ -208,7 +201,6 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
       PondUndelayedCount(s, c) = static_cast<Long>(bound);
     } else {
       if (HydroOutputFileName.empty()) throw vb::RuntimeError(vb::ErrBadFileNameOrNumber);
-      HydroOutputFileName = LowerCaseFileName(HydroOutputFileName);
       OpenDataFile(kDataSlot, HydroOutputFileName, DataFileMode::Output);
       try {
         WriteDataLine(kDataSlot, {HydroFloodName, static_cast<Long>(N), TimeStepMinutes});

@@ -46,7 +46,7 @@ ChannelInflowRead ReadChannelInflowFile() {
   const vb::String path = PondChannelInflowFile(s, c);
   RecordFolder(path);
   const vb::String native = vb::ToNativePath(path);
-  if (path.empty() || !vb::FileExists(native)) return ChannelInflowRead::Missing;
+  if (path.empty() || !vb::FileExists(vb::FindStoredFile(native))) return ChannelInflowRead::Missing;
 
   // Read into a copy: a broken file changes nothing.
   vb::String floodName;
@@ -85,8 +85,6 @@ ChannelInflowRead ReadChannelInflowFile() {
 
 void WriteChannelInflowFile() {
   const long s = CurrentStage, c = CurrentColumn;
-  // Only the file name: the folders name real folders here.
-  PondChannelInflowFile(s, c) = vb::LowerCaseFileName(PondChannelInflowFile(s, c));
   const vb::String path = PondChannelInflowFile(s, c);
   RecordFolder(path);
   const long count = std::min<long>(PondChannelInflowCount(s, c), PondEnteredInflowSeries.UBound(3));

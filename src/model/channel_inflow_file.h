@@ -17,8 +17,8 @@ enum class ChannelInflowRead { Read, Missing, Refused };
 // a longer hydrograph than the pond's steps enlarges them, and the steps after the count are
 // cleared so that no tail of an earlier hydrograph stays behind.
 ChannelInflowRead ReadChannelInflowFile();
-// Writes the current pond's hydrograph to PondChannelInflowFile (its file name in small letters)
-// and the last-folder record. The file is written whole; errors are raised to the caller.
+// Writes the current pond's hydrograph to PondChannelInflowFile, its name as given, and the
+// last-folder record. The file is written whole; errors are raised to the caller.
 void WriteChannelInflowFile();
 
 inline constexpr const char* kChannelInflowBroken = "流量データファイルを読み込めません";

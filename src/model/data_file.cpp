@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/runtime/folders.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb.h"
 
@@ -444,7 +445,8 @@ void OpenDataFile(int slot, std::string_view path, DataFileMode mode, vb::WriteS
   Slot& s = SlotOf(slot);
   if (s.open) vb::Raise(vb::ErrFileAlreadyOpen);
   if (mode == DataFileMode::Input) {
-    s.bytes = vb::ReadFileBytes(path);
+    // A name stored where case does not count may name its file in another case.
+    s.bytes = vb::ReadFileBytes(vb::FindStoredFile(path));
     s.pos = 0;
   } else {
     s.writer = std::make_unique<vb::AtomicFileWriter>(path, sync);

@@ -9,7 +9,6 @@
 #include "model/pond_body.h"
 #include "model/record_io.h"
 #include "model/ui_hooks.h"
-#include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 
 namespace model {
@@ -89,7 +88,6 @@ bool ReadHydrographFile() {
 
 void WriteInputHydrographFile() {
   const long c = CurrentColumn;
-  PondFileNames(1, c) = vb::LowerCaseFileName(PondFileNames(1, c));
   const String path = HydrographPath(c);
   if (path.empty()) return;
   const Long count = PondGivenHydrographCount(1, c);

@@ -17,8 +17,8 @@ namespace model {
 // takes, or that cannot be read, is refused with the message and changes nothing. Returns true when the hydrograph was read; an empty path or a name
 // without a period does nothing and returns false.
 bool ReadHydrographFile();
-// Writes the given hydrograph of cell (1, CurrentColumn). The file name of PondFileNames(1, c)
-// becomes small letters. A failed write raises the error and leaves the old file.
+// Writes the given hydrograph of cell (1, CurrentColumn) beside PondFileNames(1, c), under its
+// name as given. A failed write raises the error and leaves the old file.
 void WriteInputHydrographFile();
 
 inline constexpr const char* kNotHydrographData = "流出ハイドロデータではありません";

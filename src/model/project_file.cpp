@@ -368,7 +368,6 @@ bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String
       ProjectServices().buildPondInflow)
     ProjectServices().buildPondInflow();
 
-  path = vb::LowerCaseFileName(path);
   // Up to a hundred attempts; every one is the user's choice.
   for (int attempt = 0; attempt < 100; ++attempt) {
     try {
@@ -766,7 +765,7 @@ void LoadProjectFile(vb::String& path) {
     refuse(1);
     return;
   }
-  if (!vb::FileExists(path)) {
+  if (!vb::FileExists(vb::FindStoredFile(path))) {
     ShowNotFloodData(path);
     refuse(1);
     return;

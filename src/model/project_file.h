@@ -7,10 +7,10 @@
 
 namespace model {
 
-// Writes the all-data file (CalcContext 100) or the pond file of the current pond. The file
-// name part of path is turned into small letters and path receives that form. setCaption, when
-// given, receives the new window caption after a successful write. Returns true when the file
-// was written; a failed write leaves the old file untouched (the user may retry).
+// Writes the all-data file (CalcContext 100) or the pond file of the current pond under path as
+// given (a file system here tells "Net.trv" from "net.trv"). setCaption, when given, receives the
+// new window caption after a successful write. Returns true when the file was written; a failed
+// write leaves the old file untouched (the user may retry).
 bool SaveProjectFile(vb::String& path, const std::function<void(const vb::String&)>& setCaption = {});
 
 // Reads an all-data or pond file as CalcContext says (100 a project, 11 a pond given by a file,

@@ -5,7 +5,6 @@
 #include "model/pond_arrays.h"
 #include "model/record_io.h"
 #include "model/ui_hooks.h"
-#include "platform/runtime/paths.h"
 
 namespace model {
 
@@ -51,7 +50,6 @@ bool ReadRiverWaterLevelFile(const String& path) {
 }
 
 void WriteRiverWaterLevelFile(String& path) {
-  path = vb::LowerCaseFileName(path);
   const long s = CurrentStage, c = CurrentColumn;
   const long n = CountWithin(PondRiverLevelCount(s, c), LevelCapacity(s, c));
   SlotFile file(path, DataFileMode::Output);

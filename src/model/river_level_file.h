@@ -10,8 +10,8 @@ namespace model {
 // and changes nothing; returns true when the levels were read. A file that cannot be opened
 // raises the error to the caller.
 bool ReadRiverWaterLevelFile(const vb::String& path);
-// Writes the current pond's levels; the file name of path becomes small letters (the caller's
-// variable too). A failed write raises the error and leaves the old file.
+// Writes the current pond's levels under path as given. A failed write raises the error and
+// leaves the old file.
 void WriteRiverWaterLevelFile(vb::String& path);
 
 inline constexpr const char* kRiverLevelWord = "河川水位";

@@ -138,12 +138,6 @@ std::vector<String> LateralRoutingLines(int s, int c) {
 
 }  // namespace
 
-String LowerCaseFileName(const String& path) {
-  const auto slash = path.find_last_of("/\\:");
-  const auto start = slash == String::npos ? 0 : slash + 1;
-  return path.substr(0, start) + vb::LCase(path.substr(start));
-}
-
 Double InterpolateXYTable(Double x, const vb::Array<Double, 1>& xs, const vb::Array<Double, 1>& ys) {
   if (!xs.IsDimensioned() || !ys.IsDimensioned()) return 0;
   const long n = xs.UBound(1);
@@ -165,11 +159,9 @@ bool WritePondGraphCsvFiles(vb::Integer fileChoice) {
   bool written = true;
   const bool lateral = IsLateralPond(s, c);
   if (fileChoice == 1 || fileChoice == 3) {
-    LevelVolumeCsvFileName = LowerCaseFileName(LevelVolumeCsvFileName);
     written = WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c)) && written;
   }
   if (fileChoice == 2 || fileChoice == 3) {
-    RoutingGraphCsvFileName = LowerCaseFileName(RoutingGraphCsvFileName);
     written = WriteCsv(RoutingGraphCsvFileName, lateral ? LateralRoutingLines(s, c) : RoutingLines(s, c)) && written;
   }
   return written;

@@ -7,7 +7,7 @@
 namespace print {
 
 // 1 the level-volume file, 2 the routing graph file, 3 both (level-volume first); nothing unless
-// GraphExportActive is 1. The file names are lower-cased (the name only, not the folders). A file
+// GraphExportActive is 1. The files are written under their names as given. A file
 // that cannot be written keeps its old content, and a message says so. True when every file asked
 // for was written.
 bool WritePondGraphCsvFiles(vb::Integer fileChoice);
@@ -15,8 +15,5 @@ bool WritePondGraphCsvFiles(vb::Integer fileChoice);
 // Linear interpolation of x in the first pair of xs (from index 0) that brackets it; 0 when none
 // does; the lower y when the pair's x values lie within 0.00001.
 vb::Double InterpolateXYTable(vb::Double x, const vb::Array<vb::Double, 1>& xs, const vb::Array<vb::Double, 1>& ys);
-
-// A path with its file name (only) in lower case.
-vb::String LowerCaseFileName(const vb::String& path);
 
 }  // namespace print

@@ -43,18 +43,19 @@ TEST_F(NonUniformFileCommands, SaveNamesAndTheReplaceQuestion) {
     const char* typed;
     const char* written;
   } const cases[] = {
-      {"Case1", "case1.fut"}, {"data.dat", "data.fut"}, {"Reach.FUT ", "reach.fut"}, {"A.B.fut", "a.b.fut"}};
+      {"Case1", "Case1.fut"}, {"data.dat", "data.fut"}, {"Reach.FUT ", "Reach.fut"}, {"A.B.fut", "A.B.fut"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(NonUniformSaveTarget(" " + (dir.string() + "/") + c.typed), (dir / c.written).string());
   }
-  // The dialog confirmed "Data.dat"; the existing data.fut it would replace needs its own question.
+  // The dialog confirmed "Data.dat"; the existing Data.fut it would replace needs its own question.
   const std::string typed = (dir / "Data.dat").string();
+  std::ofstream(dir / "data.fut") << "x";  // another file here
   EXPECT_FALSE(NonUniformSaveReplacesAnotherFile(typed));
-  std::ofstream(dir / "data.fut") << "x";
+  std::ofstream(dir / "Data.fut") << "x";
   EXPECT_TRUE(NonUniformSaveReplacesAnotherFile(typed));
   // The name the dialog asked about is the one written: no second question.
-  EXPECT_FALSE(NonUniformSaveReplacesAnotherFile((dir / "data.fut").string()));
+  EXPECT_FALSE(NonUniformSaveReplacesAnotherFile((dir / "Data.fut").string()));
 }
 
 TEST_F(NonUniformFileCommands, ClearKeepsNamesDischargesAndConditions) {

@@ -71,17 +71,18 @@ class NonUniformFile : public ::testing::Test {
 TEST_F(NonUniformFile, WritesTheFileByteExactAndReadsItBack) {
   NonUniformFileName = (dir / "Reach.DAT").string();
   ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
-  // Only the file name is lower-cased; the extension becomes "fut".
-  EXPECT_EQ(NonUniformFileName, (dir / "reach.fut").string());
+  // The name as typed; the extension becomes "fut".
+  EXPECT_EQ(NonUniformFileName, (dir / "Reach.fut").string());
+  EXPECT_FALSE(fs::exists(dir / "reach.fut"));
   const std::string expected =
       "1,3,2,1,.001,2\r\n"
       "12.5,3,1,0,0,0,0,0,0,0\r\n"
       "\"No.1\",0,.035,10.1,0,12.5,2,1.5,3\r\n3.25,5,6,2,2,1.5,1.5\r\n123.456,0,0,0,0\r\n"
       "\"\x91\xe6\x82\x51\x92\x66\x96\xca\",100,.035,10.2,0,12.5,2,1.5,3\r\n3.25,5,6,2,2,1.5,1.5\r\n123.456,0,0,0,0\r\n"
       "\"No.3\",200,.035,10.3,0,12.5,2,1.5,3\r\n3.25,5,6,2,2,1.5,1.5\r\n123.456,0,0,0,0\r\n";
-  EXPECT_EQ(Bytes(dir / "reach.fut"), expected);
+  EXPECT_EQ(Bytes(dir / "Reach.fut"), expected);
   const std::string record = Bytes(dir / "Data" / "SystemData" / "Futo.dir");
-  EXPECT_NE(record.find("reach.fut"), std::string::npos);
+  EXPECT_NE(record.find("\"Reach.fut\""), std::string::npos);
 
   DimensionNonUniformFlowSectionArrays(50);
   NonUniformSectionCount = 0;
@@ -99,7 +100,7 @@ TEST_F(NonUniformFile, WritesTheFileByteExactAndReadsItBack) {
   EXPECT_FLOAT_EQ(NonUniformVelocity(1), 0);  // results are recomputed, not stored
   // Written again unchanged, the file is the same byte for byte.
   ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
-  EXPECT_EQ(Bytes(dir / "reach.fut"), expected);
+  EXPECT_EQ(Bytes(dir / "Reach.fut"), expected);
 }
 
 TEST_F(NonUniformFile, ShortFileIsRefusedAndLeavesTheData) {
@@ -175,11 +176,11 @@ TEST_F(NonUniformFile, FlagsAndMissingFiles) {
   fs::create_directories(dir / "ver.2");
   ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
   EXPECT_EQ(NonUniformFileName, (dir / "ver.2" / "long.fut").string());
-  // Only the last extension is replaced: "A.B.fut" does not become "a.fut".
+  // Only the last extension is replaced: "A.B.fut" does not become "A.fut".
   NonUniformFileName = (dir / "A.B.fut").string();
   ASSERT_EQ(WriteNonUniformFlowFile(0), NonUniformFileResult::Done);
-  EXPECT_EQ(NonUniformFileName, (dir / "a.b.fut").string());
-  EXPECT_FALSE(fs::exists(dir / "a.fut"));
+  EXPECT_EQ(NonUniformFileName, (dir / "A.B.fut").string());
+  EXPECT_FALSE(fs::exists(dir / "A.fut"));
   DimensionNonUniformFlowSectionArrays(50);
   ASSERT_EQ(ReadNonUniformFlowFile(0), NonUniformFileResult::Done);
   EXPECT_EQ(NonUniformDistance.UBound(1), 60);

@@ -115,7 +115,8 @@ TEST_F(OutflowTest, FileNameWithoutPeriodAndFileContent) {
   WriteOutflowHydrographFile(1, 0, 1, 1);
   HydroOutputFileName = (dir / "Sub" / "POND.HDG").string();
   WriteOutflowHydrographFile(0, 1, 1, 1);
-  std::ifstream in(dir / "Sub" / "pond.hdg", std::ios::binary);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Sub" / "pond.hdg"));
+  std::ifstream in(dir / "Sub" / "POND.HDG", std::ios::binary);  // the name as given
   ASSERT_TRUE(in.good());
   std::stringstream ss;
   ss << in.rdbuf();

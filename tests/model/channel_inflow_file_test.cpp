@@ -36,9 +36,10 @@ TEST_F(ChannelInflowFileTest, FloodAIsWrittenAsFourRecordsAndReadBack) {
   Flows({0, 12.5, 30});
   PondChannelInflowFile(1, 2) = Path("Flood.AME");
   WriteChannelInflowFile();
-  EXPECT_EQ(PondChannelInflowFile(1, 2), Path("flood.ame"));
-  EXPECT_EQ(test::Bytes(Path("flood.ame")), "\"A\",3,10\r\n0\r\n12.5\r\n30\r\n");
-  EXPECT_EQ(test::Lines(SystemData("Yokoh.dir")), (std::vector<std::string>{"\"" + dir_.string() + "/\",\"flood.ame\""}));
+  EXPECT_EQ(PondChannelInflowFile(1, 2), Path("Flood.AME"));
+  EXPECT_EQ(test::Bytes(Path("Flood.AME")), "\"A\",3,10\r\n0\r\n12.5\r\n30\r\n");
+  EXPECT_FALSE(test::fs::exists(Path("flood.ame")));
+  EXPECT_EQ(test::Lines(SystemData("Yokoh.dir")), (std::vector<std::string>{"\"" + dir_.string() + "/\",\"Flood.AME\""}));
 
   Flows({9, 9, 9, 9, 9});
   LateralFloodName(2) = "";

@@ -33,12 +33,13 @@ TEST_F(HydrographFileTest, WritesNameCountStepAndOneValuePerLine) {
   PondGivenHydrograph(1, 3, 1) = 1.5;
   PondGivenHydrograph(1, 3, 2) = 2.25;
   WriteInputHydrographFile();
-  EXPECT_EQ(PondFileNames(1, 3), Path("pond1.dat"));
-  EXPECT_EQ(test::Bytes(Path("pond1.hdg")), test::Bytes(test::Fixture("flood_3.hdg")));
+  EXPECT_EQ(PondFileNames(1, 3), Path("Pond1.DAT"));
+  EXPECT_FALSE(test::fs::exists(Path("pond1.hdg")));
+  EXPECT_EQ(test::Bytes(Path("Pond1.hdg")), test::Bytes(test::Fixture("flood_3.hdg")));
   // Read back into the same cell and written again: the same bytes.
   ASSERT_TRUE(ReadHydrographFile());
   WriteInputHydrographFile();
-  EXPECT_EQ(test::Bytes(Path("pond1.hdg")), test::Bytes(test::Fixture("flood_3.hdg")));
+  EXPECT_EQ(test::Bytes(Path("Pond1.hdg")), test::Bytes(test::Fixture("flood_3.hdg")));
 }
 
 TEST_F(HydrographFileTest, ReadingFillsTheFirstStageCellOfTheColumn) {

@@ -39,7 +39,8 @@ TEST_F(ProjectFileTest, AllDataFileReadsBackAndWritesTheSameBytes) {
   vb::String path = Temp("Net.TRV");
   vb::String caption;
   ASSERT_TRUE(SaveProjectFile(path, [&](const vb::String& c) { caption = c; }));
-  EXPECT_EQ(path, Temp("net.trv"));  // the file name in small letters, folders as they are
+  EXPECT_EQ(path, Temp("Net.TRV"));  // the name as typed
+  EXPECT_FALSE(fs::exists(Temp("net.trv")));
   EXPECT_EQ(caption, "厳密解法  Net.TRV");
   EXPECT_EQ(CurrentStage, 2);
   const std::string first = Bytes(path);
@@ -187,8 +188,8 @@ TEST_F(ProjectFileTest, OneStageNetworkCarriesItsOwnPath) {
   vb::String path = Temp("Single.trv");
   ASSERT_TRUE(SaveProjectFile(path));
   EXPECT_EQ(PondFileNames(1, 1), Temp("Single.trv"));  // as the caller gave it
-  EXPECT_TRUE(fs::exists(Temp("single.trv")));
-  EXPECT_FALSE(fs::exists(Temp("Single.trv")));
+  EXPECT_TRUE(fs::exists(Temp("Single.trv")));
+  EXPECT_FALSE(fs::exists(Temp("single.trv")));
 }
 
 TEST_F(ProjectFileTest, EmptyPathChangesNothing) {
@@ -372,6 +373,21 @@ TEST_F(ProjectFileTest, HandOverOffReadsTheFirstStageHydrographs) {
   EXPECT_EQ(PondGivenHydrograph(1, 2, 1), 3.0);
   EXPECT_EQ(PondStepCount(1, 2), 2);
   EXPECT_EQ(TimeStepMinutes, 5.0f);  // the step of the last hydrograph file
+}
+
+// A project from a system where case does not count names "C:\old\h1.hdg" and "h2.hdg"; the files
+// beside it here are H1.HDG and H2.hdg.
+TEST_F(ProjectFileTest, HydrographFilesNamedInAnotherCaseAreFound) {
+  AutoHydroOption = 2;
+  vb::String p = CopyFixture("project_handover.trm");
+  fs::copy_file(test::Fixture("h1.hdg"), dir_ / "H1.HDG");
+  fs::copy_file(test::Fixture("h2.hdg"), dir_ / "H2.hdg");
+  CurrentStage = 1;
+  CurrentColumn = 1;
+  LoadProjectFile(p);
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_[0]);
+  EXPECT_EQ(PondGivenHydrograph(1, 1, 2), 1.5);
+  EXPECT_EQ(PondGivenHydrograph(1, 2, 1), 3.0);
 }
 
 TEST_F(ProjectFileTest, MissingHydrographFileRefusesTheProject) {

@@ -41,14 +41,14 @@ TEST_F(RiverLevelFileTest, ReadsTheCountAndLevelsAndLeavesTheRest) {
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(RiverLevelFileTest, WritesTwoLinesAndTheLevelsUnderTheSmallLetterName) {
+TEST_F(RiverLevelFileTest, WritesTwoLinesAndTheLevelsUnderTheNameAsGiven) {
   test::fs::create_directories(dir_ / "TarvoData");
   PondRiverLevelCount(2, 1) = 3;
   vb::String path = Path("TarvoData/River.DAT");
   WriteRiverWaterLevelFile(path);
-  EXPECT_EQ(path, Path("TarvoData/river.dat"));
+  EXPECT_EQ(path, Path("TarvoData/River.DAT"));
   EXPECT_EQ(test::Lines(path), (std::vector<std::string>{"\"河川水位\"", "3", "101", "102", "103"}));
-  EXPECT_FALSE(test::fs::exists(Path("TarvoData/River.DAT")));
+  EXPECT_FALSE(test::fs::exists(Path("TarvoData/river.dat")));
   // Read back and written again: the same bytes.
   const std::string first = test::Bytes(path);
   ASSERT_TRUE(ReadRiverWaterLevelFile(path));

@@ -75,18 +75,19 @@ class GraphExportTest : public ::testing::Test {
   std::vector<std::string> messages;
 };
 
-TEST_F(GraphExportTest, LevelVolumeFileUnderItsLowerCaseName) {
+TEST_F(GraphExportTest, LevelVolumeFileUnderItsNameAsGiven) {
   LevelVolumeCsvFileName = (dir / "Out" / "Pond1_HFVGRAPH.CSV").string();
   print::WritePondGraphCsvFiles(1);
-  const fs::path written = dir / "Out" / "pond1_hfvgraph.csv";
+  const fs::path written = dir / "Out" / "Pond1_HFVGRAPH.CSV";
   EXPECT_EQ(LevelVolumeCsvFileName, written.string());
+  EXPECT_FALSE(fs::exists(dir / "Out" / "pond1_hfvgraph.csv"));
   EXPECT_EQ(Lines(written), (std::vector<std::string>{"水位-容量曲線", "水位,水面積,容量", "(m),(m2),(m3)",
                                                       "      10.000,     100.000,       0.000",
                                                       "      11.000,     150.123,     125.000"}));
   std::ifstream in(written, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(bytes.substr(0, vb::Utf8ToCp932("水位-容量曲線").size() + 2), vb::Utf8ToCp932("水位-容量曲線") + "\r\n");
-  EXPECT_FALSE(fs::exists(dir / "Out" / "pond1_kozuigraph.csv"));
+  EXPECT_FALSE(fs::exists(dir / "Out" / "Pond1_kozuigraph.csv"));
 }
 
 TEST_F(GraphExportTest, RoutingFileRowsAndInterpolatedStorage) {
@@ -178,11 +179,6 @@ TEST(InterpolateXYTable, BracketsFromIndexZero) {
     double x, y;
   } cases[] = {{0, 0}, {5, 50}, {10, 100}, {10.000002, 100}, {11.0000025, 250}, {12, 350}, {13, 0}, {-1, 0}};
   for (const Case& c : cases) EXPECT_NEAR(print::InterpolateXYTable(c.x, xs, ys), c.y, 1e-6) << c.x;
-}
-
-TEST(LowerCaseFileName, OnlyTheNameNotTheFolders) {
-  EXPECT_EQ(print::LowerCaseFileName("/Home/User/DATA/Pond_HFVGRAPH.CSV"), "/Home/User/DATA/pond_hfvgraph.csv");
-  EXPECT_EQ(print::LowerCaseFileName("ABC.csv"), "abc.csv");
 }
 
 }  // namespace

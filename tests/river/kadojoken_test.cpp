@@ -446,7 +446,8 @@ TEST_F(KadojokenTest, LevelFileInputAndOutput) {
     ui.CancelFile();
     ui.Click(f.Command5);
   });
-  EXPECT_TRUE(std::filesystem::exists(folder + "/out.dat"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Out.dat"));  // the name as typed
+  EXPECT_FALSE(std::filesystem::exists(folder + "/out.dat"));
   EXPECT_EQ(ui.MessageTexts().size(), 1u);
   EXPECT_EQ(PondRiverLevelCount(1, 1), 3);
 }

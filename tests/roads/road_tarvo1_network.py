@@ -3,14 +3,16 @@
 final pond of stage 2. Each pond goes through the whole input chain (per-pond menu, start screen,
 design kind, catchment, rainfall, outlets, level-area-volume, save, back to the menu). Then:
 the result values page of every pond against the road's own rational formula and level-pool
-routing; an orifice width changed in one pond's chain; the project saved, the program ended,
-started again and the project reopened; the final pond's chain walked again with nothing changed,
-twice, and with the river turned on and off (every pond's figures and the saved file the same);
-the whole design report saved as PDF through the print-content screen and the preview window, and
-its print span cut to 300 minutes and given back on the preview; then the infiltration guideline
-in use, a stage-1 pond's orifice made a circle computed as a circle, and the final pond's river
-turned on with a typed level, its chain walked twice and the river turned off: the circle stays a
-circle and every pond shows the same figures. Last, a pond file with no criteria of its own read on
+routing; an orifice width changed in one pond's chain; the project saved as CaseTest.trv (the
+pond files too carry capitals, and each file is on disk under the name typed), the program ended,
+started again and the project reopened by that name with the same figures; the final pond's chain
+walked again with nothing changed, twice, and with the river turned on and off (every pond's
+figures and the saved file the same); the whole design report saved as PDF through the
+print-content screen and the preview window, and its print span cut to 300 minutes and given
+back on the preview; then the infiltration guideline in use, a stage-1 pond's orifice made a
+circle computed as a circle, and the final pond's river turned on with a typed level, its chain
+walked twice and the river turned off: the circle stays a circle and every pond shows the same
+figures. Last, a pond file with no criteria of its own read on
 the pond cell's menu after another file was opened gives the figures it gives opened alone."""
 import os
 import re
@@ -42,6 +44,7 @@ PONDS = [
 ]
 FINAL = PONDS[2]
 EDITED = ("P1", 0.2)   # the orifice width changed afterwards
+PROJECT = "CaseTest.trv"   # the project's name as a user types it, capitals and all
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "model")
 
 RESULTS_TITLE = "計算結果（仮定断面ごとの各項目最大値）"
@@ -248,14 +251,25 @@ class Road(roadlib.Checks):
         p.enter_cell("hfv", "fa", 2, 2, pond["pond_area"])
 
     def pond_path(self, pond):
-        return os.path.join(self.data, pond["name"].lower() + ".dat")
+        return os.path.join(self.data, pond["name"] + ".dat")   # "P1.dat": a capital as typed
 
     def save_pond(self, pond):
         p = self.p
+        path = self.pond_path(pond)
         p.click("fileout", "Command6")
-        self.dialog("名前を付けて保存", self.pond_path(pond))
-        p.wait("the pond file", lambda pic: os.path.exists(self.pond_path(pond)))
+        self.dialog("名前を付けて保存", path)
+        p.wait("the pond file", lambda pic: same_names(path))
+        self.written_as_typed(f"{pond['name']}'s pond file", path)
+        caption = p.settled().forms["fileout"].caption
+        self.check(f"{pond['name']}'s save screen names the file as typed", os.path.basename(path) in caption,
+                   f"the caption is {caption!r}")
         p.screenshot(f"{pond['name']}-saved")
+
+    def written_as_typed(self, what, path):
+        """The file is in its folder under the name typed, and under no other case of it."""
+        same = same_names(path)
+        return self.check(f"{what} is written as {os.path.basename(path)}", same == [os.path.basename(path)],
+                          f"its folder holds {same}")
 
     def leave_chain(self):
         p = self.p
@@ -454,8 +468,10 @@ class Road(roadlib.Checks):
         p.key("alt+f")
         p.key("a")
         self.dialog("名前を付けて保存", path)
-        p.wait("the project file", lambda pic: os.path.exists(path) and os.path.getsize(path) > 0)
+        p.wait("the project file", lambda pic: any(os.path.getsize(os.path.join(os.path.dirname(path), n)) > 0
+                                                  for n in same_names(path)))
         self.main_window()
+        self.written_as_typed("the project file", path)
 
     def exit_program(self):
         p = self.p
@@ -649,6 +665,12 @@ def routed_rows(chapter):
     return count
 
 
+def same_names(path):
+    """The names in the file's folder that differ from its own at most in case, sorted."""
+    folder, name = os.path.split(path)
+    return sorted(n for n in os.listdir(folder) if n.lower() == name.lower())
+
+
 def first_difference(a, b):
     """The first line in which two files differ, for a failure's detail."""
     la, lb = a.split(b"\r\n"), b.split(b"\r\n")
@@ -716,8 +738,9 @@ def road(binary, work):
         r.make_current(FINAL)
         r.compare("after the edit, the final pond chosen", PONDS, want2, FINAL)
 
-        project = os.path.join(r.data, "network.trv")
+        project = os.path.join(r.data, PROJECT)
         r.phase("edited results read")
+        saved = r.figures(PONDS, FINAL)
         r.save_project(project)
         rc = r.exit_program()
         r.check("終了 ends the program with 0", rc == 0, f"exit code {rc}")
@@ -725,6 +748,7 @@ def road(binary, work):
         p.choose_mode()
         r.open_project(project)
         r.compare("reopened", PONDS, want2, FINAL)
+        r.same_as_before(f"reopened by the name typed, {PROJECT}", PONDS, saved)
 
         r.phase("reopened results read")
         # The final pond's chain walked with nothing changed, twice, and with the data's river

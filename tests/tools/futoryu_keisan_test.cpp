@@ -847,37 +847,38 @@ TEST_F(FutoryuKeisanTest, FileCommandsSaveUnderTheWrittenNameAndOpenIt) {
     ui.AnswerFile((Folder() / "Case1").string());
     ui.Click(f.Command6);
     EXPECT_EQ(f.CommonDialog1.Flags, 2103306);
-    EXPECT_TRUE(std::filesystem::exists(Folder() / "case1.fut"));
-    EXPECT_EQ(f.Frame2.Caption(), "case1.fut");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "Case1.fut"));  // the name as typed
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "case1.fut"));
+    EXPECT_EQ(f.Frame2.Caption(), "Case1.fut");
     std::ifstream dir(std::filesystem::path(DataFolder) / "SystemData" / "Futo.dir");
     std::string line;
     std::getline(dir, line);
-    EXPECT_NE(line.find("case1.fut"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Case1.fut\""), std::string::npos) << line;
 
     ui.AnswerFile((Folder() / "data.dat").string());
     ui.Click(f.Command6);
     EXPECT_TRUE(std::filesystem::exists(Folder() / "data.fut"));
 
-    // A name keeps everything up to its last dot: A.B.fut is a.b.fut and leaves a.fut alone.
-    std::ofstream(Folder() / "a.fut") << "old";
+    // A name keeps everything up to its last dot: A.B.fut is A.B.fut and leaves A.fut alone.
+    std::ofstream(Folder() / "A.fut") << "old";
     ui.AnswerFile((Folder() / "A.B.fut").string());
     ui.Click(f.Command6);
-    EXPECT_EQ(f.Frame2.Caption(), "a.b.fut");
-    EXPECT_EQ(std::filesystem::file_size(Folder() / "a.fut"), 3u);
-    // Data.FUT is written as data.fut, another file than the dialog asked about: asked again.
-    std::ofstream(Folder() / "data.fut") << "old";
+    EXPECT_EQ(f.Frame2.Caption(), "A.B.fut");
+    EXPECT_EQ(std::filesystem::file_size(Folder() / "A.fut"), 3u);
+    // Data.FUT is written as Data.fut, another file than the dialog asked about: asked again.
+    std::ofstream(Folder() / "Data.fut") << "old";
     ui.AnswerFile((Folder() / "Data.FUT").string());
     ui.AnswerNo();
     ui.Click(f.Command6);
-    EXPECT_EQ(f.Frame2.Caption(), "a.b.fut");
-    EXPECT_EQ(std::filesystem::file_size(Folder() / "data.fut"), 3u);
+    EXPECT_EQ(f.Frame2.Caption(), "A.B.fut");
+    EXPECT_EQ(std::filesystem::file_size(Folder() / "Data.fut"), 3u);
     ui.AnswerFile((Folder() / "Data.FUT").string());
     ui.AnswerYes();
     ui.Click(f.Command6);
-    EXPECT_EQ(f.Frame2.Caption(), "data.fut");
-    EXPECT_GT(std::filesystem::file_size(Folder() / "data.fut"), 3u);
-    EXPECT_EQ(ui.MessageTexts(), (Strings{"data.fut は既に存在します｡\r\n上書きしますか?",
-                                          "data.fut は既に存在します｡\r\n上書きしますか?"}));
+    EXPECT_EQ(f.Frame2.Caption(), "Data.fut");
+    EXPECT_GT(std::filesystem::file_size(Folder() / "Data.fut"), 3u);
+    EXPECT_EQ(ui.MessageTexts(), (Strings{"Data.fut は既に存在します｡\r\n上書きしますか?",
+                                          "Data.fut は既に存在します｡\r\n上書きしますか?"}));
 
     // A file that cannot be written says so; the current file and its caption stay.
     std::filesystem::create_directories(Folder() / "busy.fut");
@@ -885,8 +886,8 @@ TEST_F(FutoryuKeisanTest, FileCommandsSaveUnderTheWrittenNameAndOpenIt) {
     ui.AnswerFile((Folder() / "busy.fut").string());
     ui.Click(f.Command6);
     EXPECT_EQ(ui.MessageTexts(), Strings{"ファイルの登録ができません"});
-    EXPECT_EQ(f.Frame2.Caption(), "data.fut");
-    EXPECT_EQ(NonUniformFileName, (Folder() / "data.fut").string());
+    EXPECT_EQ(f.Frame2.Caption(), "Data.fut");
+    EXPECT_EQ(NonUniformFileName, (Folder() / "Data.fut").string());
 
     // Clearing keeps names and discharges.
     ui.Click(f.Command10);
@@ -898,9 +899,9 @@ TEST_F(FutoryuKeisanTest, FileCommandsSaveUnderTheWrittenNameAndOpenIt) {
   NonUniformSectionShape = 1;
   Open(ui, [&](FutoryuKeisanForm& f) {
     EXPECT_EQ(f.Frame2.Caption(), "");
-    ui.AnswerFile((Folder() / "case1.fut").string());
+    ui.AnswerFile((Folder() / "Case1.fut").string());
     ui.Click(f.Command5);
-    EXPECT_EQ(f.Frame2.Caption(), "case1.fut");
+    EXPECT_EQ(f.Frame2.Caption(), "Case1.fut");
     EXPECT_EQ(NonUniformWidthB(2), 10);
     EXPECT_EQ(f.fa.TextMatrix(3, 1), "No.3");
     EXPECT_TRUE(f.Option4.Value());
@@ -913,12 +914,12 @@ TEST_F(FutoryuKeisanTest, FileCommandsSaveUnderTheWrittenNameAndOpenIt) {
     ui.Click(f.Command5);
     EXPECT_EQ(ui.MessageTexts(), Strings{"'bad.fut'は不等流計算データではありません"});
     EXPECT_EQ(NonUniformWidthB(2), 10);
-    EXPECT_EQ(f.Frame2.Caption(), "case1.fut");
+    EXPECT_EQ(f.Frame2.Caption(), "Case1.fut");
 
     // Cancel changes nothing.
     ui.CancelFile();
     ui.Click(f.Command5);
-    EXPECT_EQ(NonUniformFileName, (Folder() / "case1.fut").string());
+    EXPECT_EQ(NonUniformFileName, (Folder() / "Case1.fut").string());
   });
 }
 

@@ -73,12 +73,6 @@ String FolderPart(std::string_view path) {
   return {};
 }
 
-String LowerCaseFileName(std::string_view path) {
-  String r(path);
-  for (std::size_t i = LastElementStart(path); i < r.size(); ++i) r[i] = AsciiLower(r[i]);
-  return r;
-}
-
 String FindShippedFile(std::string_view folder, std::string_view relativeName) {
   if (folder.empty() || folder.find('\0') != std::string_view::npos ||
       relativeName.find('\0') != std::string_view::npos) {
@@ -115,6 +109,20 @@ String FindShippedFile(std::string_view folder, std::string_view relativeName) {
     current = base + *std::min_element(matches.begin(), matches.end());
   }
   return current;
+}
+
+String FindStoredFile(std::string_view path) {
+  String asWritten(path);
+  struct stat st {};
+  if (asWritten.empty() || asWritten.find('\0') != String::npos || ::stat(asWritten.c_str(), &st) == 0) {
+    return asWritten;
+  }
+  const String name = LastPathElement(path);
+  const String folder = FolderPart(path);
+  if (name.empty()) return asWritten;
+  String found = FindShippedFile(folder.empty() ? "." : folder, name);
+  if (found.empty() || ::stat(found.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return asWritten;
+  return folder.empty() ? found.substr(2) : found;  // a bare name stays bare: not "./name"
 }
 
 }  // namespace vb

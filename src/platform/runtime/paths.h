@@ -29,14 +29,16 @@ String LastPathElement(std::string_view path);
 // the path has no folder).
 String FolderPart(std::string_view path);
 
-// Lower-cases the ASCII letters of the file name only; the folders keep their case, as they name
-// real folders here: "/home/User/DATA/Pond.TRV" becomes "/home/User/DATA/pond.trv".
-String LowerCaseFileName(std::string_view path);
-
 // Looks a shipped file (or folder) up in folder ignoring the case of ASCII letters, element by
 // element for a relative name such as "SystemData/三重県降雨パターン" (either separator). An exact
 // match wins; among several case-insensitive matches the first in byte order. Returns the path
 // as it exists on disk, or "" when there is none.
 String FindShippedFile(std::string_view folder, std::string_view relativeName);
+
+// The file a stored name (a data file's name kept in another file or in a record) names here: the
+// path as written when it exists, else a normal file of its folder whose name differs only in the
+// case of ASCII letters (files made where case does not count; chosen as FindShippedFile does).
+// The path as written when there is neither, so that the reader's own "not found" follows.
+String FindStoredFile(std::string_view path);
 
 }  // namespace vb

@@ -440,7 +440,7 @@ void ModelmenuForm::Form_Activate() {
     if (CalcContext == 14) {
       if (PondIsCurrent() && PondFileNames.Contains(CurrentStage, CurrentColumn)) {
         String file = PondFileNames(CurrentStage, CurrentColumn);
-        if (!file.empty() && FileExists(file)) LoadProjectFile(file);
+        if (!file.empty() && FileExists(FindStoredFile(file))) LoadProjectFile(file);
       }
       if (AutoPanelVisible()) AutoDesign->Jmenuno();
       Frame14.SetCaption("池の選択 " + NetworkFileLabel);

@@ -22,8 +22,7 @@ String ProposedGraphCsvPath(const String& basePath, const String& ending) {
   String folder = PathHead;
   String name = PathTail;
   if (folder.empty() && name.empty()) name = basePath;
-  name = vb::LCase(name);
-  const auto proposed = name.find(ending);
+  const auto proposed = vb::LCase(name).find(vb::LCase(ending));
   if (proposed != String::npos) name = name.substr(0, proposed) + ".";
   const auto dot = name.find('.');
   return folder + (dot == String::npos ? name : name.substr(0, dot)) + ending;
@@ -105,7 +104,7 @@ void ZPriGraphForm::Export(vb::CommandButton& button, String& lastPath, const ch
       String path = vb::Trim(CommonDialog1.FileName);
       SetCaption(path);
       ForceFileExtension(path, "csv");
-      lastPath = print::LowerCaseFileName(path);
+      lastPath = path;
       GraphExportActive = 1;
       // A file that could not be written has been reported; the button stays as it was.
       if (print::WritePondGraphCsvFiles(kind)) {

@@ -31,8 +31,8 @@ class ZPriGraphForm : public vb::Form {
 inline vb::FormRef<ZPriGraphForm> ZPriGraph;
 
 // The proposed path for a graph file from the last one (or the data file): its folder, and its name
-// in lower case up to the first "." with the ending; a name already proposed with this ending is
-// proposed again. A path without a folder is all name; a name without "." is taken whole.
+// as it is up to the first "." with the ending; a name already proposed with this ending (in any
+// case) is proposed again. A path without a folder is all name; a name without "." is taken whole.
 vb::String ProposedGraphCsvPath(const vb::String& basePath, const vb::String& ending);
 // The routing file's ending: "_yokograph.csv" for a lateral-overflow facility of TARVO2, else
 // "_kozuigraph.csv".

@@ -25,7 +25,6 @@
 #include "model/single_calc_files.h"
 #include "model/tool_record_data.h"
 #include "model/tool_records.h"
-#include "platform/runtime/paths.h"
 #include "ui/pond/input_screen_parts.h"
 #include "ui/pond/pond_file_dialog.h"
 
@@ -264,7 +263,6 @@ void FileoutForm::Save() {
   SetCaption(chosen);
   vb::String path = vb::Trim(chosen);
   ForceFileExtension(path, ext);
-  path = vb::LowerCaseFileName(path);
   bool written = false;
   if (group == 1) {
     const vb::String previous = DataFileName;
@@ -292,7 +290,6 @@ void FileoutForm::Save() {
 bool FileoutForm::WriteOwnFile(Integer group, vb::String& path, vb::String& folder, vb::String& name,
                                vb::String& caption, const char* title, const char* record) {
   NameSingleCalcFile(*this, path, folder, name, caption, title, record);
-  path = vb::LowerCaseFileName(path);
   if (WriteSingleCalcFile(group, path)) return true;
   vb::Ebel();
   vb::MsgBox(kCannotRegisterMessage);

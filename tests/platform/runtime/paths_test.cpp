@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/runtime/scratch_folder.h"
 
 namespace {
@@ -66,18 +68,6 @@ TEST(FolderPart, UpToTheLastSeparator) {
   for (const auto& c : cases) EXPECT_EQ(vb::FolderPart(c.in), c.out) << c.in;
 }
 
-TEST(LowerCaseFileName, FoldersKeepTheirCase) {
-  const std::vector<TextCase> cases = {
-      {"/home/User/DATA/Pond.TRV", "/home/User/DATA/pond.trv"},
-      {"/Home/データ/第１池ABC.DAT", "/Home/データ/第１池abc.dat"},
-      {"POND.DAT", "pond.dat"},
-      {"/Only/Folders/", "/Only/Folders/"},
-      {"C:Name.Dat", "C:name.dat"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(vb::LowerCaseFileName(c.in), c.out) << c.in;
-}
-
 TEST(FindShippedFile, IgnoresTheCaseOfShippedNames) {
   ScratchFolder dir;
   dir.Put("台形堰の流量係数.ini");
@@ -106,6 +96,40 @@ TEST(FindShippedFile, IgnoresTheCaseOfShippedNames) {
   EXPECT_EQ(vb::FindShippedFile(dir / "nope", "a"), "");
   EXPECT_EQ(vb::FindShippedFile("", "a"), "");
   EXPECT_EQ(vb::FindShippedFile(dir.Path(), std::string("a\0b", 3)), "");
+}
+
+// A name kept in a data file written where case does not count may differ in case from the file
+// on disk; the exact name always wins, and only the file's own folder is searched.
+TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
+  ScratchFolder dir;
+  dir.Put("Net.trv");
+  dir.Put("net.trv");
+  dir.Put("pond.dat");
+  dir.Put("MixedDir/NET.TRV");
+  dir.Put("MixedDir/Sub/a.dat");
+  struct Case {
+    std::string stored, found;  // relative to dir
+  };
+  const std::vector<Case> cases = {
+      {"Net.trv", "Net.trv"},                    // as written, though net.trv is there too
+      {"net.trv", "net.trv"},
+      {"Pond.DAT", "pond.dat"},                  // made where case does not count
+      {"MixedDir/Net.trv", "MixedDir/NET.TRV"},
+      {"mixeddir/net.trv", "mixeddir/net.trv"},  // the folder is not searched: as written
+      {"MixedDir/SUB", "MixedDir/SUB"},          // a folder is no file
+      {"missing.trv", "missing.trv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::FindStoredFile(dir / c.stored), dir / c.found) << c.stored;
+  EXPECT_EQ(vb::FindStoredFile(""), "");
+  EXPECT_EQ(vb::FindStoredFile(std::string("a\0b", 3)), std::string("a\0b", 3));
+
+  // A bare name is looked up in the working folder and stays bare.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string bare = vb::FindStoredFile("POND.dat"), missing = vb::FindStoredFile("Other.dat");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(bare, "pond.dat");
+  EXPECT_EQ(missing, "Other.dat");
 }
 
 }  // namespace

@@ -26,13 +26,14 @@ TEST(GraphCsvProposal, NamesFromTheLastFileOrTheDataFile) {
     const char* ending;
     const char* proposed;
   } cases[] = {
-      {"/Data/Pond1.old.dat", "_hfvgraph.csv", "/Data/pond1_hfvgraph.csv"},  // the folder keeps its case
+      {"/Data/Pond1.old.dat", "_hfvgraph.csv", "/Data/Pond1_hfvgraph.csv"},  // the name keeps its case
       {"/Out/result.csv", "_hfvgraph.csv", "/Out/result_hfvgraph.csv"},
       {"/Out/result_hfvgraph.csv", "_hfvgraph.csv", "/Out/result_hfvgraph.csv"},
       {"/Out/abc_kozuigraph.csv", "_yokograph.csv", "/Out/abc_kozuigraph_yokograph.csv"},
       {"/Out/abc_kozuigraph.csv", "_kozuigraph.csv", "/Out/abc_kozuigraph.csv"},
-      {"/Out/NoDot", "_hfvgraph.csv", "/Out/nodot_hfvgraph.csv"},  // a name without "." is taken whole
-      {"Pond2.dat", "_hfvgraph.csv", "pond2_hfvgraph.csv"},       // no folder: all name
+      {"/Out/NoDot", "_hfvgraph.csv", "/Out/NoDot_hfvgraph.csv"},  // a name without "." is taken whole
+      {"Pond2.dat", "_hfvgraph.csv", "Pond2_hfvgraph.csv"},       // no folder: all name
+      {"/Out/CaseTest_HFVGRAPH.CSV", "_hfvgraph.csv", "/Out/CaseTest_hfvgraph.csv"},
       {"", "_kozuigraph.csv", "_kozuigraph.csv"},                  // no data file yet
   };
   for (const Case& c : cases) EXPECT_EQ(ui::ProposedGraphCsvPath(c.base, c.ending), c.proposed) << c.base;
@@ -85,8 +86,9 @@ TEST_F(ZPriGraphTest, LevelVolumeExportProposesWritesAndMarksTheButton) {
     EXPECT_EQ(f.ActiveControl(), &f.Command21);
     vb::ScreenDriver::SaveScreenshot(f, "ZPriGraph_saved");
   });
-  EXPECT_EQ(LevelVolumeCsvFileName, out + "/result.csv");  // the name only in lower case
-  EXPECT_TRUE(fs::exists(out + "/result.csv"));
+  EXPECT_EQ(LevelVolumeCsvFileName, out + "/Result.csv");  // the name as typed
+  EXPECT_TRUE(fs::exists(out + "/Result.csv"));
+  EXPECT_FALSE(fs::exists(out + "/result.csv"));
   EXPECT_EQ(GraphExportActive, 0);
   // The next export of the run starts from that file.
   Open([&](ui::ZPriGraphForm& f) {
@@ -95,7 +97,7 @@ TEST_F(ZPriGraphTest, LevelVolumeExportProposesWritesAndMarksTheButton) {
     ui.Click(f.Command1);
     EXPECT_EQ(f.Command1.Caption(), "保存");
   });
-  EXPECT_EQ(LevelVolumeCsvFileName, out + "/result.csv");
+  EXPECT_EQ(LevelVolumeCsvFileName, out + "/Result.csv");
 }
 
 TEST_F(ZPriGraphTest, FirstExportOfTheRunStartsFromTheDataFile) {
@@ -104,7 +106,7 @@ TEST_F(ZPriGraphTest, FirstExportOfTheRunStartsFromTheDataFile) {
     ui.Click(f.Command1);
   });
   EXPECT_EQ(LevelVolumeCsvFileName, DataFileName);  // cancelled: nothing written, the base kept
-  EXPECT_FALSE(fs::exists(out + "/pond1_hfvgraph.csv"));
+  EXPECT_FALSE(fs::exists(out + "/Pond1_hfvgraph.csv"));
 }
 
 TEST_F(ZPriGraphTest, RoutingExportNeedsACalculatedPondAndTakesItsEnding) {

@@ -144,7 +144,7 @@ TEST_F(FileoutTest, MenuIsRefusedUntilAFileIsSavedOrNoSaveChosen) {
   EXPECT_EQ(model::CalcGroupSubKind, 1);
 }
 
-TEST_F(FileoutTest, PondFileIsSavedInSmallLettersWithItsExtension) {
+TEST_F(FileoutTest, PondFileIsSavedUnderTheTypedNameWithItsExtension) {
   const std::string folder = scratch_.MakeFolder("Ponds") + "/";
   model::WriteLastFolderRecord(model::kLastFolderPond, folder, "abc.def.dat");
   model::PondTitle(1, 1) = "池";
@@ -155,12 +155,14 @@ TEST_F(FileoutTest, PondFileIsSavedInSmallLettersWithItsExtension) {
     EXPECT_TRUE(f.FileSaved());
     ui.Click(f.Command21);
   });
-  const std::string saved = folder + "new.pond.dat";
+  const std::string saved = folder + "New.Pond.dat";
   EXPECT_TRUE(vb::FileExists(saved));
+  EXPECT_FALSE(vb::FileExists(folder + "new.pond.dat"));
   EXPECT_EQ(model::PondFileNames(1, 1), saved);
   EXPECT_EQ(model::DataFileName, saved);
-  EXPECT_EQ(model::LastFileName, "new.pond.dat");
-  EXPECT_EQ(model::NetworkFileLabel, "new.pond.dat(Ver6.02)");
+  EXPECT_EQ(model::LastFileName, "New.Pond.dat");
+  EXPECT_EQ(model::WindowCaption, "厳密解法データ入力  New.Pond.dat");
+  EXPECT_EQ(model::NetworkFileLabel, "New.Pond.dat(Ver6.02)");
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
@@ -199,8 +201,8 @@ TEST_F(FileoutTest, SingleCalculationFilesAndTheirRecords) {
     const char* chosen;
     const char* saved;
     const char* tag;
-  } cases[] = {{2, "Wkbn.dir", "Simple.dat", "simple.dat", "\"TA-KANBN\",2.7"},
-               {5, "Wtsa.dir", "Sed", "sed.dat", "\"TA-TAISA\",2.7"},
+  } cases[] = {{2, "Wkbn.dir", "Simple.dat", "Simple.dat", "\"TA-KANBN\",2.7"},
+               {5, "Wtsa.dir", "Sed", "Sed.dat", "\"TA-TAISA\",2.7"},
                {7, "Wsin.dir", "inf.dat", "inf.dat", "\"TA-SINTO\",2.8"},
                {9, "Rit.dir", "rain.dat", "rain.rid", "1.6"}};
   vb::ScreenDriver ui;
@@ -220,7 +222,7 @@ TEST_F(FileoutTest, SingleCalculationFilesAndTheirRecords) {
     ASSERT_TRUE(model::ReadLastFolderRecord(c.record, f, n));
     EXPECT_EQ(f + n, folder + c.saved);
   }
-  EXPECT_EQ(model::SimpleWindowCaption, "簡便法による洪水調節容量計算  simple.dat");
+  EXPECT_EQ(model::SimpleWindowCaption, "簡便法による洪水調節容量計算  Simple.dat");
   EXPECT_EQ(model::WindowCaption, "厳密解法データ入力  rain.rid");
 }
 

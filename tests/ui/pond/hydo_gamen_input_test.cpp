@@ -135,7 +135,8 @@ TEST_F(HydoGamenInputTest, BackNeedsValuesAndASavedFile) {
   EXPECT_EQ(model::PondGivenHydrograph.UBound(3), 3);
   EXPECT_EQ(model::PondFacilityType(1, 1), 2);
   EXPECT_EQ(model::LeavingByButton, 0);
-  const std::vector<vb::String> lines = vb::ReadCp932Lines(scratch_ / "Hydro/in.hdg");
+  EXPECT_FALSE(vb::FileExists(scratch_ / "Hydro/in.hdg"));  // the name as typed, its extension "hdg"
+  const std::vector<vb::String> lines = vb::ReadCp932Lines(scratch_ / "Hydro/In.hdg");
   EXPECT_EQ(lines, (std::vector<vb::String>{"\"\",3,10", "0", "2.5", "1"}));
 }
 

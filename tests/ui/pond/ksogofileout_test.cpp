@@ -174,7 +174,7 @@ TEST_F(HydroOutputTest, EndTimeBeyondItsLimitIsRefusedAndNotWritten) {
   });
   EXPECT_EQ(ui.MessageTexts(), (Strings{::ui::kEndTimeTooLateMessage, "数値を入力のこと", "０以上の数値を入力のこと",
                                         ::ui::kEndTimeTooLateMessage}));
-  EXPECT_FALSE(vb::FileExists(scratch_ / "pond.hdg"));
+  EXPECT_FALSE(vb::FileExists(scratch_ / "Pond.hdg"));
 }
 
 TEST_F(HydroOutputTest, TheFileHoldsTheChosenItemsUpToTheEndTime) {
@@ -193,11 +193,12 @@ TEST_F(HydroOutputTest, TheFileHoldsTheChosenItemsUpToTheEndTime) {
     ui.Click(f.Command1);
     EXPECT_TRUE(f.Frame2.Visible());
     EXPECT_FALSE(f.Command1.Visible());
-    EXPECT_EQ(f.Label13.Caption(), scratch_ / "pond.hdg");
+    EXPECT_EQ(f.Label13.Caption(), scratch_ / "Pond.hdg");  // Pond.DAT's name as typed
     EXPECT_EQ(f.ActiveControl(), &f.Command21);
     vb::ScreenDriver::SaveScreenshot(f, "ksogofileout_written");
   });
-  const std::vector<vb::String> lines = vb::ReadCp932Lines(scratch_ / "pond.hdg");
+  EXPECT_FALSE(vb::FileExists(scratch_ / "pond.hdg"));
+  const std::vector<vb::String> lines = vb::ReadCp932Lines(scratch_ / "Pond.hdg");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "\"洪水\",3,50");
   EXPECT_EQ(lines[2], ".21");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -378,10 +379,11 @@ TEST_F(Tarvo2IryuryoTest, FileButtonsWriteAndReadTheHydrograph) {
   Open(ui, [&](Tarvo2IryuryoForm& f) {
     ui.AnswerFile(path);
     ui.MouseUp(f.Command1, vb::vbRightButton, 0, 10, 10);
-    EXPECT_EQ(f.Frame3.Caption(), scratch_ / "flood.ame");
+    EXPECT_EQ(f.Frame3.Caption(), path);  // the name as typed
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "flood.ame"));
     PondChannelInflowCount(1, 1) = 0;
     PondEnteredInflowSeries(1, 1, 2) = 0;
-    ui.AnswerFile(scratch_ / "flood.ame");
+    ui.AnswerFile(path);
     ui.MouseUp(f.Command2, vb::vbLeftButton, 0, 10, 10);
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 2)), "12.500");
     ui.CancelFile();
@@ -389,7 +391,7 @@ TEST_F(Tarvo2IryuryoTest, FileButtonsWriteAndReadTheHydrograph) {
   });
   EXPECT_EQ(PondChannelInflowCount(1, 1), 3);
   EXPECT_DOUBLE_EQ(Flow(2), 12.5);
-  EXPECT_EQ(PondChannelInflowFile(1, 1), scratch_ / "flood.ame");
+  EXPECT_EQ(PondChannelInflowFile(1, 1), path);
 }
 
 // Back on the main window the report prepares its pages and walks the ponds with their flood
