@@ -1,6 +1,7 @@
 // The lateral-overflow block of a pond body: channel inflow, side weir, channel sets with their
 // sections and stage-discharge tables. It has no tag and no end mark: writer and reader keep the
-// same field order, and its extent follows from its counts alone.
+// same field order, and its extent follows from its counts alone, so the reader checks where each
+// line ends: a block whose lines do not fit its counts is refused instead of read shifted.
 #include "model/lateral_overflow_block.h"
 
 #include <algorithm>

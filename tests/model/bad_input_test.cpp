@@ -283,7 +283,7 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
 // The same as files: a saved lateral pond without its count line, and a project two of whose
 // modified-RRL lines are gone (read shifted, its isochrone count was the half of a row).
 TEST_F(BadInputTest, FilesWithLinesMissingAreRefused) {
-  for (const char* fixture : {"lateral_count_line_missing.dat", "project_rrl_lines_missing.trv"}) {
+  for (const char* fixture : {"refuse_lateral_count_line.dat", "refuse_rrl_lines_missing.trv"}) {
     SCOPED_TRACE(fixture);
     DesignMode = 1;
     messages_.clear();
