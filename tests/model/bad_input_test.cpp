@@ -239,6 +239,7 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
       {"sill height line removed", "body_602.dat", 2, 13, Edit::kRemove},
       {"facility line joined to its pipe line", "body_602.dat", 2, 22, Edit::kJoinNext},
       {"reserved line removed", "body_602.dat", 2, 74, Edit::kRemove},
+      {"project header joined to its stage line", "project_320.trv", 2, 1, Edit::kJoinNext},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
