@@ -25,6 +25,11 @@ struct Slot {
   // input
   std::string bytes;
   std::size_t pos = 0;
+  // Line checks: fields read from the current line, fields of the line the last field ended (-1
+  // when it ended none), fields read since the last check.
+  long lineFields = 0;
+  long endedLineFields = -1;
+  long checkedFields = 0;
   // output
   std::unique_ptr<vb::AtomicFileWriter> writer;
   std::string line;
@@ -261,15 +266,22 @@ std::string_view NextField(Slot& s, bool& quoted) {
   quoted = false;
   const std::string_view all(b);
   auto consumeDelimiter = [&]() {
-    if (s.pos >= n) return;
-    if (b[s.pos] == ',') {
+    ++s.checkedFields;
+    if (s.pos < n && b[s.pos] == ',') {
       ++s.pos;
-    } else if (b[s.pos] == '\r') {
+      ++s.lineFields;
+      s.endedLineFields = -1;
+      return;
+    }
+    // a line end, or the end of the file
+    if (s.pos < n && b[s.pos] == '\r') {
       ++s.pos;
       if (s.pos < n && b[s.pos] == '\n') ++s.pos;
-    } else if (b[s.pos] == '\n') {
+    } else if (s.pos < n && b[s.pos] == '\n') {
       ++s.pos;
     }
+    s.endedLineFields = s.lineFields + 1;
+    s.lineFields = 0;
   };
   auto isEnd = [](char ch) { return ch == ',' || ch == '\r' || ch == '\n'; };
   if (s.pos < n && b[s.pos] == '"') {
@@ -448,6 +460,9 @@ void OpenDataFile(int slot, std::string_view path, DataFileMode mode, vb::WriteS
     // A name stored where case does not count may name its file in another case.
     s.bytes = vb::ReadFileBytes(vb::FindStoredFile(path));
     s.pos = 0;
+    s.lineFields = 0;
+    s.endedLineFields = -1;
+    s.checkedFields = 0;
   } else {
     s.writer = std::make_unique<vb::AtomicFileWriter>(path, sync);
     s.line.clear();
@@ -639,6 +654,19 @@ DataValue AsDataValue(const DataVariant& v) {
 bool AtEndOfData(int slot) {
   Slot& s = OpenSlot(slot, DataFileMode::Input);
   return s.pos >= s.bytes.size();
+}
+
+bool BeginDataLines(int slot) {
+  Slot& s = OpenSlot(slot, DataFileMode::Input);
+  s.checkedFields = 0;
+  return s.lineFields == 0;
+}
+
+bool DataLineEnds(int slot) {
+  Slot& s = OpenSlot(slot, DataFileMode::Input);
+  const bool whole = s.endedLineFields >= 0 && s.endedLineFields == s.checkedFields;
+  s.checkedFields = 0;
+  return whole;
 }
 
 }  // namespace model

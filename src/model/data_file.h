@@ -106,6 +106,15 @@ DataValue AsDataValue(const DataVariant& v);
 // True when no field remains to be read.
 bool AtEndOfData(int slot);
 
+// Line checks of a reader whose format fixes its lines. Fields are read across line ends, so a
+// missing line or a line of the wrong length would shift every later field into the wrong value;
+// a reader that checks each line after its last field catches it there. BeginDataLines starts
+// the checks (false when the fields read so far end inside a line); DataLineEnds is true when the
+// fields read since the previous check are one whole line, the last of them ending it (the end
+// of the file ends a line too).
+bool BeginDataLines(int slot);
+bool DataLineEnds(int slot);
+
 // The field forms on their own (also used by tests and by writers of other text files).
 vb::String DataNumberText(vb::Single v);
 vb::String DataNumberText(vb::Double v);

@@ -1,6 +1,7 @@
 // The lateral-overflow block of a pond body: channel inflow, side weir, channel sets with their
 // sections and stage-discharge tables. It has no tag and no end mark: writer and reader keep the
-// same field order, and its extent follows from its counts alone.
+// same field order, and its extent follows from its counts alone, so the reader checks where each
+// line ends: a block whose lines do not fit its counts is refused instead of read shifted.
 #include "model/lateral_overflow_block.h"
 
 #include <algorithm>
@@ -149,13 +150,18 @@ void ReadLateralOverflowSection() {
   const Integer s = CurrentStage, c = CurrentColumn;
   const Single dt = TimeStepMinutes;
 
+  // Every line of the block is checked in every body version: its layout never changed.
+  BeginLines();
   PondChannelMaxSections(s, c) = InI();
   PondStartSectionMaxRows(s, c) = InI();
   PondSecondHqMaxRows(s, c) = InI();
   RecordedRainComputedRows(s) = InL();
   RecordedRainComputedRows(s) = InL();
+  LineEnd();
   PondChannelSetCount(s, c) = InI();
+  LineEnd();
   PondChannelInflowMethod(s, c) = InI();
+  LineEnd();
   const long channels = PondChannelSetCount(s, c);
   // Channel sets beyond the dimensioned ones get their arrays (as the import gives them).
   if (channels > UpperOrZero(PondChannelSectionForm, 3) && channels <= kMaxChannelSets) {
@@ -172,6 +178,7 @@ void ReadLateralOverflowSection() {
     LateralFloodName(c) = InT();
     PondChannelInflowCount(s, c) = InI();
     PondChannelInflowPitch(s, c) = InI();
+    LineEnd();
     // Entered values beyond the steps must still have a place.
     inflowSteps = std::max<long>(inflowSteps, PondChannelInflowCount(s, c));
   } else if (LateralFloodName.Contains(c)) {
@@ -182,7 +189,10 @@ void ReadLateralOverflowSection() {
   PondEnteredInflowSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   PondStepWorkSeries.ReDim(StageBound(), MaxColumns, std::max<long>(inflowSteps, 1));
   if (method == 2 || method == 3) {
-    for (long i = 1; i <= PondChannelInflowCount(s, c); ++i) PondEnteredInflowSeries(s, c, i) = InD();
+    for (long i = 1; i <= PondChannelInflowCount(s, c); ++i) {
+      PondEnteredInflowSeries(s, c, i) = InD();
+      LineEnd();
+    }
   }
   if (method == 1) {
     if (PondRainWaveform(s, c) == 5) {
@@ -206,9 +216,11 @@ void ReadLateralOverflowSection() {
   PondSideWeirSlopeInv(s, c) = InS();
   PondSideWeirCrestHeight(s, c) = InS();
   PondSecondHqChoice(s, c) = InI();
+  LineEnd();
   PondSideWeirFroude(s, c) = InS();
   PondSideWeirVelocityCoef(s, c) = InS();
   for (int i = 0; i < 5; ++i) InS();
+  LineEnd();
   PondSideWeirCoefChoice(s, c) = InI();
   PondSideWeirLeveeLength(s, c) = InS();
   PondSideWeirSlopeM2(s, c) = InS();
@@ -218,8 +230,10 @@ void ReadLateralOverflowSection() {
   PondDischargeToChannel(s, c) = InI();
   ApplyLateralBlockDefaults();
   for (int i = 0; i < 3; ++i) InS();
+  LineEnd();
   for (int i = 0; i < 5; ++i) InS();
   for (int i = 0; i < 5; ++i) InT();
+  LineEnd();
 
   for (long k = 1; k <= channels; ++k) {
     PondChannelSectionForm(s, c, k) = InS();
@@ -228,6 +242,7 @@ void ReadLateralOverflowSection() {
     PondChannelSetOption(s, c, k) = InS();
     PondSecondHqRows(s, c, k) = InS();
     PondChannelSetReserved(s, c, k) = InS();
+    LineEnd();
     const long format = RoundCount(PondChannelSectionForm(s, c, k));
     const long sections = RoundCount(PondChannelSectionCount(s, c, k));
     // Checked in every form and whatever the table choice: the writer heads the block with the
@@ -239,6 +254,7 @@ void ReadLateralOverflowSection() {
     if (format == 1 || IsTableFormat(format)) PondChannelSectionCountCopy(s, c, k) = PondChannelSectionCount(s, c, k);
     if (format == 1) {
       PondChannelInputMode(s, c, 1) = InI();
+      LineEnd();
       const long sets = PondChannelPointCount.UBound(3), secs = PondChannelPointCount.UBound(4);
       PondChannelPointCount.ReDim(StageBound(), MaxColumns, sets, secs);
       PondLateralPointCount.ReDim(StageBound(), MaxColumns, sets, secs);
@@ -265,14 +281,17 @@ void ReadLateralOverflowSection() {
         PondChannelRightHeight(s, c, k, j) = InS();
         PondChannelUpperLeftHeight(s, c, k, j) = InS();
         PondChannelUpperRightHeight(s, c, k, j) = InS();
+        LineEnd();
         CopyEnteredSectionToCalc(s, c, k, j);
         PondLateralPointCount(s, c, k, j) = InS();
+        LineEnd();
         PondChannelPointCount(s, c, k, j) = PondLateralPointCount(s, c, k, j);
         const long points = RoundCount(PondLateralPointCount(s, c, k, j));
         Require(Fits(points, kSectionPoints));
         for (long m = 1; m <= points; ++m) {
           PondLateralPointX(s, c, k, j, m) = InS();
           PondLateralPointY(s, c, k, j, m) = InS();
+          LineEnd();
           PondChannelPointX(s, c, k, j, m) = PondLateralPointX(s, c, k, j, m);
           PondChannelPointY(s, c, k, j, m) = PondLateralPointY(s, c, k, j, m);
         }
@@ -280,6 +299,7 @@ void ReadLateralOverflowSection() {
       PondChannelDistancePitch(s, c) = InS();
       PondAllowableDischarge(s, c) = InS();
       PondChannelHwl(s, c) = InD();
+      LineEnd();
     } else if (IsTableFormat(format)) {
       FitSectionTables(channels, sections);
       for (long j = 1; j <= sections; ++j) {
@@ -289,28 +309,38 @@ void ReadLateralOverflowSection() {
         PondChannelSectionExtra(s, c, k, j) = InS();
         InS();
         InS();
+        LineEnd();
         CopyTableSectionToCalc(s, c, k, j);
-        for (long n = 1; n <= kTableRows; ++n) PondSectionCoordRow1(s, c, k, j, n) = InS();
-        for (long n = 1; n <= kTableRows; ++n) PondSectionCoordRow2(s, c, k, j, n) = InS();
-        if (format == 3) {
-          for (long n = 1; n <= kTableRows; ++n) PondSectionCoordRow3(s, c, k, j, n) = InS();
-        }
+        // one value a line
+        auto readTable = [&](vb::Array<Single, 5>& table) {
+          for (long n = 1; n <= kTableRows; ++n) {
+            table(s, c, k, j, n) = InS();
+            LineEnd();
+          }
+        };
+        readTable(PondSectionCoordRow1);
+        readTable(PondSectionCoordRow2);
+        if (format == 3) readTable(PondSectionCoordRow3);
       }
     }
     PondStartSectionHqMode(s, c) = InS();
     PondRiverBedLevel(s, c) = InS();
+    LineEnd();
     const long startRows = RoundCount(PondStartSectionRows(s, c, k));
     for (long n = 1; n <= startRows; ++n) {
       PondStartSectionLevel(s, c, k, n) = InS();
       PondStartSectionDischarge(s, c, k, n) = InD();
+      LineEnd();
     }
     if (PondSecondHqChoice(s, c) == 1) {
       const long secondRows = RoundCount(PondSecondHqRows(s, c, k));
       for (long n = 1; n <= secondRows; ++n) {
         PondSecondHqLevel(s, c, k, n) = InS();
         PondSecondHqDischarge(s, c, k, n) = InD();
+        LineEnd();
       }
       PondTiltGateLevel(s, c, k) = InS();
+      LineEnd();
     }
   }
 }

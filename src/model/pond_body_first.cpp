@@ -85,7 +85,8 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
   const Integer s = CurrentStage, c = CurrentColumn;
   result = PondBodyReadResult::Read;
 
-  // Start of the body.
+  // Start of the body: its lines are counted from here.
+  BeginDataLines(kDataSlot);
   const String first = InT();
   if (first == "YOKO-K") {
     if (DesignMode != 1) {
@@ -133,6 +134,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
       return RefuseNotCalcData(frame, 1);
     }
   }
+  BodyLineEnd();
 
   // Line 2.
   PondStepCount(s, c) = InL();
@@ -148,6 +150,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
   }
   PondDischargeLevelSteps(s, c) = levelSteps;
   PondHfvRecalcRowsPlusOne(s, c) = InI();
+  BodyLineEnd();
 
   // Line 3.
   PondTitle(s, c) = InT();
@@ -160,6 +163,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
   PondAllowableDischarge(s, c) = InS();
   PondDesignTypeName(s, c) = InT();
   PondBottomLevel(s, c) = InD();
+  BodyLineEnd();
 
   if (StageTimeStepSource(s) == 1 && !From(3.1f)) {
     if (oldStep <= 0) {
@@ -185,6 +189,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
   for (long r = 1; r <= PondCatchmentRowCount(s, c); ++r) {
     PondRowArea(s, c, r) = InD();
     PondRowRunoffCoef(s, c, r) = InS();
+    BodyLineEnd();
   }
 
   // Line 5, in the pieces the versions hold.
@@ -261,6 +266,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
   RainPatternNumber = InI();
   PondMergeTwoFormulas(s, c) = InI();
   RecordedRainFactor = InS();
+  BodyLineEnd();
 
   // Fix-ups after line 5.
   if (PondDataVersion(s, c) <= 2.8f) {
@@ -288,6 +294,7 @@ bool ReadPondBodyFirstPart(const PondBodyReadFrame& frame, PondBodyReadResult& r
       PondRecordedRain(s, c, r) = InD();
       PondRecordedRainRowDate(s, c, r) = LeftChars(InT(), 10);
       PondRecordedRainRowTime(s, c, r) = LeftChars(InT(), 5);
+      BodyLineEnd();
     }
     BuildRecordedRainStepLabels();
     if (!From(3.3f)) ConvertOldRecordedRainSeries();

@@ -51,6 +51,18 @@ void CloseInput() { AbandonDataFile(kDataSlot); }
 
 void ReopenInput(const String& path) { OpenDataFile(kDataSlot, path, DataFileMode::Input); }
 
+void BeginLines() {
+  if (!BeginDataLines(kDataSlot)) vb::Raise(vb::ErrSubscript, "a line of the body is cut");
+}
+
+void LineEnd() {
+  if (!DataLineEnds(kDataSlot)) vb::Raise(vb::ErrSubscript, "a line of the body does not fit its fields");
+}
+
+void BodyLineEnd() {
+  if (From(6.01f)) LineEnd();
+}
+
 void Beep() { UiBeep(); }
 
 void Message(const String& text) { UiMessage(text); }

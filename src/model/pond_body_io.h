@@ -34,6 +34,16 @@ Double InVariantNumber();  // a variant field holding a number (a text reads as 
 void CloseInput();
 void ReopenInput(const String& path);
 
+// The body's lines: fields are read across line ends, so a line missing, cut or too long would
+// shift every later field into the wrong value. LineEnd follows the last field of each line and
+// stops the reading (ErrSubscript, which the reader reports as not its kind of data) when the
+// fields read since the previous check are not one whole line. BeginLines starts the checks where
+// a line must start. BodyLineEnd checks the lines of the bodies in the current layout (6.01 on),
+// the only ones whose lines are known to the field.
+void BeginLines();
+void LineEnd();
+void BodyLineEnd();
+
 void Beep();
 void Message(const String& text);
 

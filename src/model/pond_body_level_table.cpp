@@ -36,6 +36,7 @@ void ReadRowInfiltration(Integer s, Integer c, long r) {
   PondRowVoidRatio(s, c, r) = InS();
   PondRowVoidVolume(s, c, r) = InD();
   PondRowVoidStorage(s, c, r) = InD();
+  BodyLineEnd();
 }
 
 void ReadRowVoidStorage(Integer s, Integer c, long r) {
@@ -49,6 +50,7 @@ void ReadRowVoidStorage(Integer s, Integer c, long r) {
   PondRowTrenchHead(s, c, r) = InD();
   PondRowMasuHead(s, c, r) = InD();
   PondRowPavingHead(s, c, r) = InD();
+  BodyLineEnd();
 }
 
 }  // namespace
@@ -118,11 +120,13 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
     PondVolumePitchMode(s, c) = 1;
     PondLevelPitch(s, c) = 0;
   }
+  BodyLineEnd();
   if (!Fits(PondHfvInputRows(s, c), PondHfvLevel.UBound(3))) return RefuseNotCalcData(frame, 1);
   for (long r = 1; r <= PondHfvInputRows(s, c); ++r) {
     PondHfvLevel(s, c, r) = InD();
     PondHfvArea(s, c, r) = InD();
     PondHfvVolume(s, c, r) = InD();
+    BodyLineEnd();
   }
 
   if (!From(2.8f)) {
@@ -137,16 +141,22 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
     PondMasuInnerArea(s, c) = InD();
     PondBottomArea(s, c) = InD();
     PondBottomVolume(s, c) = InD();
+    BodyLineEnd();
     if (!Fits(PondHfvRecalcRows(s, c), PondWorkLevel.UBound(3))) return RefuseNotCalcData(frame, 1);
     for (long r = 1; r <= PondHfvRecalcRows(s, c); ++r) {
       PondWorkLevel(s, c, r) = InD();
       PondWorkArea(s, c, r) = InD();
       PondWorkVolume(s, c, r) = InD();
+      BodyLineEnd();
     }
     for (int i = 0; i < 5; ++i) ReservedInteger = InI();
+    BodyLineEnd();
     for (int i = 0; i < 5; ++i) ReservedSingle = InS();
+    BodyLineEnd();
     for (int i = 0; i < 9; ++i) ReservedDouble = InD();
+    BodyLineEnd();
     for (int i = 0; i < 9; ++i) ReservedString = InT();
+    BodyLineEnd();
 
     if (!From(2.9f)) {
       GuidelineInfiltration = 1;
@@ -172,6 +182,7 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
       PondVoidStorageAreaTotal(s, c) = InD();
       PondVoidStorageVolumeTotal(s, c) = InD();
       PondVoidStorageTotal(s, c) = InD();
+      BodyLineEnd();
 
       if (From(3.53f)) {
         GuidelineInfiltration = InI();
@@ -181,6 +192,7 @@ bool ReadPondLevelTableLines(const PondBodyReadFrame& frame) {
         RainPatternPlace1 = InT();
         RainPatternPlace2 = InT();
         for (int i = 0; i < 4; ++i) InS();
+        BodyLineEnd();
         if (RainPatternPlace2 == "0") RainPatternPlace2.clear();
         if (StorageTableOption == 2 && GuidelineInfiltration == 2) {
           Message(String("[水位-放流量-貯留量テーブルの作成有無][する(従来)]には対応していません") + kLineBreak +

@@ -40,6 +40,7 @@ void ReadFacilityCase(Integer s, Integer c, long f, long k) {
   if (From(3.55f)) ReservedSingle = InS();
   if (From(4.52f)) PondOutletInfilFaces(s, c, f, k) = InL();
   PondOutletExtraHead(s, c, f, k) = From(6.02f) ? InL() : 1;
+  BodyLineEnd();
   if (!From(4.52f)) {
     if (type == 5 || type == 10 || type == 11) {
       PondOutletInfilFaces(s, c, f, k) = 1;
@@ -53,6 +54,7 @@ void ReadFacilityCase(Integer s, Integer c, long f, long k) {
     PondOutletPipeLength(s, c, f, k) = InD();
     PondOutletInflowLoss(s, c, f, k) = InS();
     PondOutletRoughness(s, c, f, k) = InS();
+    BodyLineEnd();
   } else {
     if (type == 7) {
       // Old trapezoidal weirs kept their side slope in the coefficient field.
@@ -127,13 +129,17 @@ bool ReadPondOutletLines(const PondBodyReadFrame& frame) {
   const Integer s = CurrentStage, c = CurrentColumn;
   PondOutletCount(s, c) = InI();
   PondCaseCount(s, c) = InI();
+  BodyLineEnd();
   // The spillway goes right behind the outlets in the working copy, so at most ten outlets fit.
   if (PondOutletCount(s, c) < 0 || PondOutletCount(s, c) > kFacilitySlots - 1 ||
       !Fits(PondCaseCount(s, c), PondOutletType.UBound(4))) {
     return RefuseNotCalcData(frame, 1);
   }
   if (From(2.1f)) {
-    for (long f = 1; f <= kFacilitySlots; ++f) PondSillHeight(s, c, f) = InD();
+    for (long f = 1; f <= kFacilitySlots; ++f) {
+      PondSillHeight(s, c, f) = InD();
+      BodyLineEnd();
+    }
     for (long f = 1; f <= kFacilitySlots; ++f) {
       for (long k = 1; k <= PondCaseCount(s, c); ++k) ReadFacilityCase(s, c, f, k);
     }

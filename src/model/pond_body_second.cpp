@@ -61,6 +61,7 @@ void ReadRiverRainLine(Integer s, Integer c) {
   PondRiverRecordedRainEndTime(s, c) = InT();
   PondRiverRecordedRainGridRows(s, c) = InI();
   RiverRecordedRainComputedRows(s) = InI();
+  BodyLineEnd();
 }
 
 void WriteChannelShapeLines(Integer s, Integer c) {
@@ -73,6 +74,7 @@ void ReadChannelShapeLines(Integer s, Integer c) {
   PondRiverTotalArea(s, c) = InS();
   PondRiverMeanCoefficient(s, c) = InS();
   PondRiverArrivalTime(s, c) = InS();
+  BodyLineEnd();
   PondRiverBedLevel(s, c) = InS();
   PondChannelBedWidth(s, c, 1, 1) = InS();
   PondChannelLeftHeight(s, c, 1, 1) = InS();
@@ -87,6 +89,7 @@ void ReadChannelShapeLines(Integer s, Integer c) {
   PondChannelUpperRightSlope(s, c, 1, 1) = InS();
   PondChannelBedSlope(s, c, 1, 1) = InS();
   PondChannelRoughness(s, c, 1, 1) = InS();
+  BodyLineEnd();
 }
 
 void WriteCriteriaLine() {
@@ -134,6 +137,7 @@ void ReadCriteriaLine() {
   SpillwayIntensityStandard = InI();
   ArrivalKadoyaIntensityStandard = InI();
   for (int i = 30; i <= 36; ++i) InL();
+  BodyLineEnd();
 }
 
 }  // namespace
@@ -223,25 +227,35 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
   // River level at the discharge point.
   if (From(3.1f)) {
     const Integer riverFlag = InI();
+    BodyLineEnd();
     if (riverFlag == 1) {
       if (RiverLevelConsidered == 0 || RiverLevelConsidered == 2) DimensionRiverArrays();
       PondRiverLevelEffect(s, c) = InI();
+      BodyLineEnd();
       if (PondRiverLevelEffect(s, c) == 1) {
         PondRiverLevelSource(s, c) = InS();
         PondRiverRainSameAsPond(s, c) = InS();
+        BodyLineEnd();
         if (PondRiverLevelSource(s, c) != 1) {
           PondRiverLevelCount(s, c) = InS();
+          BodyLineEnd();
           const long count = RoundCount(PondRiverLevelCount(s, c));
           // Levels are typed step by step: more than the calculation's steps cannot be used.
           if (count > kMaxCalculationSteps) return RefuseNotCalcData(frame, 1);
           long bound = std::max<long>(PondRiverLevel.UBound(3), count);
           bound = std::max<long>(bound, UsableSteps(PondStepCount(s, c)));
           if (!GrowSteps(PondRiverLevel, bound)) return RefuseNotCalcData(frame, 1);
-          for (long i = 1; i <= count; ++i) PondRiverLevel(s, c, i) = InD();
+          for (long i = 1; i <= count; ++i) {
+            PondRiverLevel(s, c, i) = InD();
+            BodyLineEnd();
+          }
         } else {
           if (PondRiverRainSameAsPond(s, c) == 2) {
             ReadRiverRainLine(s, c);
-            if (From(3.3f)) PondRiverRecordedRainPitch(s, c) = InS();
+            if (From(3.3f)) {
+              PondRiverRecordedRainPitch(s, c) = InS();
+              BodyLineEnd();
+            }
             if (PondRiverRainWaveform(s, c) == 5) {
               Integer source = 1;
               ParseTimeSeriesTextOnLoad(source);
@@ -251,16 +265,19 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
             ParseTimeSeriesTextOnLoad(source);
           }
           PondRiverCatchmentCount(s, c) = InI();
+          BodyLineEnd();
           if (!Fits(PondRiverCatchmentCount(s, c), PondRiverCatchmentArea.UBound(3))) {
             return RefuseNotCalcData(frame, 1);
           }
           for (long i = 1; i <= PondRiverCatchmentCount(s, c); ++i) {
             PondRiverCatchmentArea(s, c, i) = InD();
             PondRiverRunoffCoefficient(s, c, i) = InS();
+            BodyLineEnd();
           }
           ReadChannelShapeLines(s, c);
           if (From(3.3f)) {
             PondChannelPointCount(s, c, 1, 1) = InS();
+            BodyLineEnd();
             const long points = RoundCount(PondChannelPointCount(s, c, 1, 1));
             if (!GrowSteps(PondChannelPointX, points) || !GrowSteps(PondChannelPointY, points)) {
               return RefuseNotCalcData(frame, 1);
@@ -268,6 +285,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
             for (long i = 1; i <= points; ++i) {
               PondChannelPointX(s, c, 1, 1, i) = InS();
               PondChannelPointY(s, c, 1, 1, i) = InS();
+              BodyLineEnd();
             }
           }
           if (PondRiverRainWaveform(s, c) == 5 || (PondRainWaveform(s, c) == 5 && PondRiverRainSameAsPond(s, c) == 1)) {
@@ -302,36 +320,49 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
     PondRrlStorageK(s, c) = InS();
     PondRrlStorageN(s, c) = InS();
     PondRrlFullPipeStorage(s, c) = InS();
+    BodyLineEnd();
     PondRrlS2RowCount(s, c) = InS();
+    BodyLineEnd();
     const long s2Rows = RoundCount(PondRrlS2RowCount(s, c));
     if (!Fits(s2Rows, PondRrlS2TableQ.UBound(3))) return RefuseNotCalcData(frame, 1);
     for (long i = 1; i <= s2Rows; ++i) {
       PondRrlS2TableQ(s, c, i) = InS();
       PondRrlS2TableS2(s, c, i) = InS();
+      BodyLineEnd();
     }
     PondRrlSqRowCount(s, c) = InS();
+    BodyLineEnd();
     const long sqRows = RoundCount(PondRrlSqRowCount(s, c));
     if (!Fits(sqRows, PondRrlSqTableQ.UBound(3))) return RefuseNotCalcData(frame, 1);
     for (long j = 1; j <= sqRows; ++j) {
       PondRrlSqTableQ(s, c, j) = InS();
-      for (long k = 1; k <= 3; ++k) PondRrlSqTableS(s, c, j, k) = InS();
+      BodyLineEnd();
+      for (long k = 1; k <= 3; ++k) {
+        PondRrlSqTableS(s, c, j, k) = InS();
+        BodyLineEnd();
+      }
     }
     PondRrlIsochroneCount(s, c) = InVariantNumber();
+    BodyLineEnd();
     const long bands = RoundCount(PondRrlIsochroneCount(s, c));
     if (!Fits(bands, PondRrlIsochroneTime.UBound(3))) return RefuseNotCalcData(frame, 1);
     for (long i = 1; i <= bands; ++i) {
       PondRrlIsochroneTime(s, c, i) = InS();
       PondRrlIsochroneArea(s, c, i) = InS();
+      BodyLineEnd();
     }
 
     // Two-tank pond and side weir of ordinary ponds.
     if (From(4.5f) && !IsLateralKind(PondDesignKind(s, c))) {
       PondTankKind(s, c) = InI();
+      BodyLineEnd();
       PondTwoTankCaseCount(s, c) = InI();
+      BodyLineEnd();
       const long cases = PondTwoTankCaseCount(s, c);
       if (!Fits(cases, PondTwoTankFacilityCount.UBound(3))) return RefuseNotCalcData(frame, 1);
       for (long k = 1; k <= cases; ++k) {
         PondTwoTankFacilityCount(s, c, k) = InI();
+        BodyLineEnd();
         for (long r = 1; r <= 11; ++r) {
           PondTwoTankSillHeight(s, c, r, k) = InD();
           PondTwoTankFacilityKind(s, c, r, k) = InI();
@@ -345,6 +376,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
           PondTwoTankReserved1(s, c, r, k) = InS();
           PondTwoTankReserved2(s, c, r, k) = InS();
           ReservedSingle = InS();
+          BodyLineEnd();
         }
       }
       PondSideWeirCoefChoice(s, c) = InI();
@@ -356,18 +388,22 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
       PondSideWeirSlopeN2(s, c) = InS();
       PondSideWeirSlopeM1(s, c) = InS();
       PondSideWeirSlopeN1(s, c) = InS();
+      BodyLineEnd();
       for (long k = 1; k <= cases; ++k) {
         PondInflowTankRows(s, c, k) = InI();
+        BodyLineEnd();
         if (!Fits(PondInflowTankRows(s, c, k), PondInflowTankLevel.UBound(3))) return RefuseNotCalcData(frame, 1);
         for (long i = 1; i <= PondInflowTankRows(s, c, k); ++i) {
           PondInflowTankLevel(s, c, i, k) = InD();
           PondInflowTankArea(s, c, i, k) = InD();
           PondInflowTankVolume(s, c, i, k) = InD();
+          BodyLineEnd();
         }
       }
       if (From(6.01f)) {
         PondPeakCutMethod(s, c) = InI();
         for (int i = 0; i < 19; ++i) InL();
+        BodyLineEnd();
       }
     }
 
@@ -402,6 +438,7 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
       const Integer programFormula = RiverDischargeFormula;
       ReadCriteriaLine();
       PrintPitchMinutes = InS();
+      BodyLineEnd();
       if (programFormula != 0) RiverDischargeFormula = programFormula;
       ApplyMieRainPatternDefaults();
     }

@@ -45,6 +45,14 @@ long Stages() { return StageBound(); }
 // A file whose content does not fit the data model: handled like a read error.
 [[noreturn]] void WrongKind() { vb::Raise(vb::ErrSubscript, "file content does not fit"); }
 
+// The header and the stage lines are whole lines: a line cut or too long would shift the bodies.
+void LineStarts() {
+  if (!BeginDataLines(kDataSlot)) WrongKind();
+}
+void LineEnds() {
+  if (!DataLineEnds(kDataSlot)) WrongKind();
+}
+
 // A count or index read from the file, checked against what it addresses.
 long Checked(long value, long lower, long upper) {
   if (value < lower || value > upper) WrongKind();
@@ -856,6 +864,7 @@ void LoadProjectFile(vb::String& path) {
       }
       single = true;
     }
+    if (!frame.headerless) LineEnds();
 
     if (single) {
       bodiesRead.emplace_back(CurrentStage, CurrentColumn);
@@ -871,8 +880,10 @@ void LoadProjectFile(vb::String& path) {
       for (long i = 1; i <= n; ++i) {
         CurrentStage = static_cast<vb::Integer>(i);
         // The final stage holds the pond whose version rules the trailer: it cannot be empty.
+        LineStarts();
         StagePondCount(i) =
             static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), i == n ? 1 : 0, MaxColumns));
+        LineEnds();
         if (n == 2 && AutoHydroOption == 2 && i == 1) {
           restoreStage = 2;
           restoreColumn = 1;

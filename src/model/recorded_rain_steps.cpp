@@ -317,6 +317,7 @@ void ParseTimeSeriesTextOnLoad(Integer& source) {
       PondRiverRecordedRain(s, c, i) = InD();
       PondRiverRecordedRainRowDate(s, c, i) = LeftChars(InT(), 10);
       PondRiverRecordedRainRowTime(s, c, i) = LeftChars(InT(), 5);
+      BodyLineEnd();
     }
   } else {
     PondRiverRecordedRainPitch(s, c) = PondRecordedRainPitch(s, c);

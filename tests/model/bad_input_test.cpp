@@ -14,6 +14,7 @@
 #include "model/model_backup.h"
 #include "model/pond_body.h"
 #include "model/result_work_file.h"
+#include "platform/runtime/vb.h"
 #include "model_digest.h"
 #include "project_test_support.h"
 
@@ -201,6 +202,98 @@ TEST_F(BadInputTest, OldLateralKindInModeTarvo2StillSavesAndReadsBack) {
   Open("body_340_kind11.dat");
   ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
   ExpectSavesAlike();
+}
+
+// ---- files whose lines do not fit their counts ----
+
+// A line missing, a count beyond its lines or a line of the wrong length would shift every later
+// field into the wrong value: the reading stops there, whatever value the shifted fields hold.
+// Each case edits one line (numbered from 1) of a file the program saved.
+TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
+  enum class Edit { kRemove, kReplace, kJoinNext };
+  struct Case {
+    const char* what;
+    const char* fixture;
+    vb::Integer mode;
+    int line;
+    Edit edit;
+    const char* replacement = "";
+  };
+  // lateral_import_saved.dat is the old lateral file yoko_101_inflow.dat as the program saves it
+  // (a pond file).
+  const char* const lateral = "lateral_import_saved.dat";
+  const Case cases[] = {
+      {"lateral count line removed", lateral, 1, 38, Edit::kRemove},
+      {"lateral channel count line removed", lateral, 1, 39, Edit::kRemove},
+      {"lateral inflow count beyond its lines", lateral, 1, 41, Edit::kReplace, "\"洪水A\",13,60"},
+      {"lateral inflow count short of its lines", lateral, 1, 41, Edit::kReplace, "\"洪水A\",11,60"},
+      {"lateral inflow value removed", lateral, 1, 45, Edit::kRemove},
+      {"lateral weir line with a field too many", lateral, 1, 54, Edit::kReplace, "1,2,1,5.5,0,11.2,2,0"},
+      {"lateral coefficient line short of a field", lateral, 1, 56, Edit::kReplace, "2,3,.5,1,.4,1,1,0,0"},
+      {"lateral start rows beyond their lines", lateral, 1, 58, Edit::kReplace, "3,3,4,1,0,0"},
+      {"lateral table value line of two fields", lateral, 1, 61, Edit::kJoinNext},
+      {"lateral start row removed", lateral, 1, 190, Edit::kRemove},
+      {"catchment row removed", "body_602.dat", 2, 4, Edit::kRemove},
+      {"rainfall line joined to a recorded row", "body_602.dat", 2, 6, Edit::kJoinNext},
+      {"recorded rainfall row cut", "body_602.dat", 2, 8, Edit::kReplace, "2,\"2004.02.28\""},
+      {"sill height line removed", "body_602.dat", 2, 13, Edit::kRemove},
+      {"facility line joined to its pipe line", "body_602.dat", 2, 22, Edit::kJoinNext},
+      {"reserved line removed", "body_602.dat", 2, 74, Edit::kRemove},
+      {"project header joined to its stage line", "project_320.trv", 2, 1, Edit::kJoinNext},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines;
+    const std::string bytes = Bytes(test::Fixture(c.fixture));
+    for (std::size_t a = 0; a < bytes.size();) {
+      const std::size_t e = bytes.find('\n', a);
+      lines.push_back(bytes.substr(a, e + 1 - a));
+      a = e + 1;
+    }
+    const auto at = static_cast<std::size_t>(c.line - 1);
+    ASSERT_LT(at + 1, lines.size());
+    switch (c.edit) {
+      case Edit::kRemove:
+        lines.erase(lines.begin() + static_cast<long>(at));
+        break;
+      case Edit::kReplace:
+        lines[at] = vb::Utf8ToCp932(c.replacement) + "\r\n";
+        break;
+      case Edit::kJoinNext:
+        lines[at] = lines[at].substr(0, lines[at].size() - 2) + "," + lines[at + 1];
+        lines.erase(lines.begin() + static_cast<long>(at + 1));
+        break;
+    }
+    std::string damaged;
+    for (const std::string& l : lines) damaged += l;
+    DesignMode = c.mode;
+    BuildNetwork();
+    path_ = Temp("damaged.dat");
+    vb::WriteFileBytes(path_, damaged);
+    messages_.clear();
+    DataErrorState = 0;
+    before_ = test::TakeModelDigests();
+    vb::String p = path_;
+    LoadProjectFile(p);
+    EXPECT_EQ(DataErrorState, 1);
+    EXPECT_EQ(messages_.empty() ? "" : messages_.back(), NotFloodData(path_));
+    ExpectUnchanged();
+  }
+}
+
+// The same as files: a saved lateral pond without its count line, and a project two of whose
+// modified-RRL lines are gone (read shifted, its isochrone count was the half of a row).
+TEST_F(BadInputTest, FilesWithLinesMissingAreRefused) {
+  for (const char* fixture : {"refuse_lateral_count_line.dat", "refuse_rrl_lines_missing.trv"}) {
+    SCOPED_TRACE(fixture);
+    DesignMode = 1;
+    messages_.clear();
+    DataErrorState = 0;
+    Open(fixture);
+    EXPECT_EQ(DataErrorState, 1);
+    EXPECT_EQ(messages_.empty() ? "" : messages_.back(), NotFloodData(path_));
+    ExpectUnchanged();
+  }
 }
 
 // ---- the network a pond file makes ----

@@ -156,6 +156,40 @@ TEST_F(DataFileTest, LineEndsDelimitLikeCommas) {
   CloseDataFile(1);
 }
 
+// A reader of lines of 2 and then 1 field, checking each line after its last field: the fields
+// read the same whatever the lines, only the checks tell a line too short or too long.
+TEST_F(DataFileTest, LineChecksTellWhereTheLinesOfAFileEnd) {
+  struct Case {
+    const char* bytes;
+    bool first, second;
+  };
+  const std::string p = Path("l.dat");
+  for (const Case& c : {Case{"1,2\r\n3\r\n", true, true}, Case{"1,2\n3", true, true},
+                        Case{"\"a,b\",2\r\n3\r\n", true, true}, Case{"1\r\n2,3\r\n", false, false},
+                        Case{"1,2,3\r\n", false, false}, Case{"1\r\n2\r\n3\r\n", false, true},
+                        Case{"1,2\r\n3,4\r\n", true, false}}) {
+    Put(p, c.bytes);
+    OpenDataFile(1, p, DataFileMode::Input);
+    EXPECT_TRUE(BeginDataLines(1));
+    ReadDataField<vb::String>(1);
+    ReadDataField<vb::Integer>(1);
+    EXPECT_EQ(DataLineEnds(1), c.first) << c.bytes;
+    EXPECT_EQ(ReadDataField<vb::Integer>(1), 3) << c.bytes;
+    EXPECT_EQ(DataLineEnds(1), c.second) << c.bytes;
+    CloseDataFile(1);
+  }
+  // Checks start where a line starts.
+  Put(p, "1,2\r\n3\r\n");
+  OpenDataFile(1, p, DataFileMode::Input);
+  ReadDataField<vb::Integer>(1);
+  EXPECT_FALSE(BeginDataLines(1));
+  ReadDataField<vb::Integer>(1);
+  EXPECT_TRUE(BeginDataLines(1));
+  ReadDataField<vb::Integer>(1);
+  EXPECT_TRUE(DataLineEnds(1));
+  CloseDataFile(1);
+}
+
 TEST_F(DataFileTest, UnclosedQuoteIsInputPastEnd) {
   const std::string p = Path("d.dat");
   Put(p, "\"abc\r\n");

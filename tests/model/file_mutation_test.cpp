@@ -310,6 +310,66 @@ TEST_P(ProjectReaderMutationTest, AcceptsToSaveAlikeOrRefusesWithoutATrace) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, ProjectReaderMutationTest, ::testing::Range(0, kProjectShards));
 
+// Both forms a save writes: the project of the network, and the pond file of the current pond that
+// the pond menus save (a lateral pond's own file among them). Every fixture the project reader
+// takes, in either mode, saves in each form a file that reader takes again, and the save of that
+// file is the first save.
+TEST_F(FileMutationTest, EverySaveOfAnAcceptedFixtureIsTakenByItsOwnReader) {
+  struct Form {
+    const char* name;
+    vb::Integer context;
+    const char* file;
+  };
+  const Form forms[] = {{"project", 100, "saved.trv"}, {"pond file", 0, "saved.dat"}};
+  auto save = [](const Form& form, vb::String path) {
+    CalcContext = form.context;
+    const bool saved = SaveProjectFile(path);
+    CalcContext = 100;
+    return saved;
+  };
+  std::vector<std::string> faults;
+  int roundTrips = 0;
+  for (const std::string& fixture : FixturesMatching(IsProjectFixture)) {
+    for (const vb::Integer mode : {2, 1}) {
+      for (const Form& form : forms) {
+        const std::string where = fixture + " (mode " + std::to_string(mode) + ", " + form.name + "): ";
+        AbandonAllDataFiles();
+        BuildNetwork();
+        DesignMode = mode;
+        AutoHydroOption = 1;
+        CalcContext = 100;
+        DataErrorState = 0;
+        vb::String p = CopyFixture(fixture);
+        LoadProjectFile(p);
+        if (DataErrorState != 0) continue;
+        const std::string path = Temp(form.file);
+        if (!save(form, path)) {
+          faults.push_back(where + "accepted, but cannot be saved");
+          continue;
+        }
+        const std::string first = Bytes(path);
+        messages_.clear();
+        vb::String again = path;
+        LoadProjectFile(again);
+        if (DataErrorState != 0) {
+          faults.push_back(where + "saved, but its own reader refuses it: " + (messages_.empty() ? "" : messages_.back()));
+          continue;
+        }
+        if (!save(form, path)) {
+          faults.push_back(where + "read back, but cannot be saved again");
+          continue;
+        }
+        const std::string difference = test::FirstDifference(first, Bytes(path));
+        if (!difference.empty()) faults.push_back(where + "second save differs at " + difference);
+        ++roundTrips;
+      }
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  // Most fixtures are taken in one mode at least, each in both forms.
+  EXPECT_GE(roundTrips, 60);
+}
+
 TEST_F(FileMutationTest, HydrographReader) {
   Reader r;
   r.name = "hydrograph";
