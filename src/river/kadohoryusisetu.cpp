@@ -45,12 +45,19 @@ double& Quantity(long j, long k, Long col, double& scratch) {
   return scratch;
 }
 // L (a Double), λ and n (Singles): numbers of 0 or more their cells show.
-vb::String QuantityRefusal(Long col, const vb::String& text, double& v) {
+print::NumberRoom QuantityRoom(Long col) {
   print::NumberRoom room;
   room.mask = kValueMask;
   room.holds = col == 4 ? print::NumberRoom::Holds::Double : print::NumberRoom::Holds::Single;
   room.negative = false;
-  return print::NumberRefusal(text, room, v);
+  return room;
+}
+vb::String QuantityRefusal(Long col, const vb::String& text, double& v) {
+  return print::NumberRefusal(text, QuantityRoom(col), v);
+}
+vb::String QuantityText(long j, long k, Long col) {
+  double scratch = 0;
+  return print::RoomNumberText(Quantity(j, k, col, scratch), QuantityRoom(col));
 }
 // A facility row takes the conduit's values where its type has a conduit; the rows below the last
 // facility show nothing and take nothing.
@@ -211,9 +218,7 @@ void KadohoryusisetuForm::ShowRows(bool firstList) {
     fa.SetTextMatrix(r, 1, FormatNumberPadded(PondSillHeight(S(), C(), j), kValueMask));
     fa.SetTextMatrix(r, 2, PondFacilityName(S(), C(), j, k));
     fa.SetTextMatrix(r, 3, RiverFacilityTypeName(type, firstList));
-    double scratch = 0;
-    for (Long c = 4; c <= 6; ++c)
-      fa.SetTextMatrix(r, c, ShowsValues(type) ? print::BoxNumberText(Quantity(j, k, c, scratch), kValueMask) : vb::String());
+    for (Long c = 4; c <= 6; ++c) fa.SetTextMatrix(r, c, ShowsValues(type) ? QuantityText(j, k, c) : vb::String());
   }
 }
 
@@ -241,8 +246,7 @@ bool KadohoryusisetuForm::Commit(Long row, Long col) {
   double v = 0;
   const vb::String refusal = QuantityRefusal(col, fa.TextMatrix(row, col), v);
   if (refusal.empty()) SetQuantity(j, k, col, v);
-  double scratch = 0;
-  fa.SetTextMatrix(row, col, print::BoxNumberText(Quantity(j, k, col, scratch), kValueMask));
+  fa.SetTextMatrix(row, col, QuantityText(j, k, col));
   if (refusal.empty()) return true;
   ui::RefuseInput(refusal);
   return false;

@@ -30,8 +30,11 @@ ArrivalField VariableField(const vb::String& mask, T& variable, std::function<bo
 
 }  // namespace
 
-void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask) {
-  print::ShowFieldValue(box, value, mask);
+void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask, print::NumberRoom::Holds holds) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.holds = holds;
+  print::ShowRoomValue(box, value, room);
 }
 
 void RefuseArrivalEntry(const vb::String& message, bool beep) {
@@ -59,10 +62,10 @@ void WireArrivalField(vb::TextBox& box, ArrivalField field) {
     if (v != before && field.changed) field.changed();
   };
   entry.rule = [field](vb::Double v) { return field.valid(v) ? vb::String() : field.message; };
-  entry.show = [mask = field.mask](vb::TextBox& b, vb::Double v) { ShowArrivalField(b, v, mask); };
+  entry.show = [room = entry.room](vb::TextBox& b, vb::Double v) { print::ShowRoomValue(b, v, room); };
   entry.beep = field.beep;
   box.GotFocus = [&box, field] {
-    ShowArrivalField(box, field.value(), field.mask);
+    ShowArrivalField(box, field.value(), field.mask, field.holds);
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
   };
@@ -77,7 +80,7 @@ void WireArrivalField(vb::TextBox& box, ArrivalField field) {
   };
   box.LostFocus = [&box, field, entry] {
     print::EnterNumber(box, entry);
-    ShowArrivalField(box, field.value(), field.mask);
+    ShowArrivalField(box, field.value(), field.mask, field.holds);
   };
 }
 
@@ -98,7 +101,7 @@ void WireArrivalEntries(const std::vector<ArrivalEntry>& entries) {
 void ShowArrivalEntries(const std::vector<ArrivalEntry>& entries) {
   for (const ArrivalEntry& e : entries) {
     if (e.maxLength > 0) e.box->SetMaxLength(e.maxLength);
-    ShowArrivalField(*e.box, e.field.value(), e.field.mask);
+    ShowArrivalField(*e.box, e.field.value(), e.field.mask, e.field.holds);
   }
 }
 

@@ -47,7 +47,8 @@ void WireArrivalEntries(const std::vector<ArrivalEntry>& entries);
 void ShowArrivalEntries(const std::vector<ArrivalEntry>& entries);
 
 // The value under the mask, right-aligned in the box.
-void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask);
+void ShowArrivalField(vb::TextBox& box, vb::Double value, const vb::String& mask,
+                      print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double);
 
 // The refusal of an entry or of a calculation's check.
 void RefuseArrivalEntry(const vb::String& message, bool beep);

@@ -14,8 +14,14 @@ namespace tools {
 
 using calc::FormulaToolOutcome;
 
-void ShowToolField(vb::TextBox& box, double value, const vb::String& mask) {
-  vb::String text = print::BoxNumberText(value, mask);
+void ShowToolField(vb::TextBox& box, double value, const vb::String& mask, print::NumberRoom::Holds holds) {
+  print::NumberRoom room;
+  room.mask = mask;
+  room.holds = holds;
+  ShowToolText(box, print::RoomNumberText(value, room));
+}
+
+void ShowToolText(vb::TextBox& box, vb::String text) {
   // A sign can make the padded text one wider than the box holds: a blank goes, not a digit.
   const size_t room = static_cast<size_t>(std::max<long>(box.MaxLength(), 0));
   while (room > 0 && text.size() > room && text.front() == ' ') text.erase(0, 1);
@@ -66,9 +72,10 @@ void WarnToolEntry(const char* message) {
   vb::MsgBox(message);
 }
 
-void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask) {
-  box.GotFocus = [&box, value = std::move(value), mask = std::move(mask)] {
-    ShowToolField(box, value(), mask());
+void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask,
+                    print::NumberRoom::Holds holds) {
+  box.GotFocus = [&box, value = std::move(value), mask = std::move(mask), holds] {
+    ShowToolField(box, value(), mask(), holds);
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
   };

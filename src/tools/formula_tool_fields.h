@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_field.h"
+#include "print/forms/entry_number.h"
 
 namespace tools {
 
@@ -26,12 +28,25 @@ struct FieldVariable {
 };
 FieldVariable VariableOf(vb::Double& v);
 FieldVariable VariableOf(vb::Single& v);
-// The value under the mask, padded on the left to the box's maximum length.
-void ShowToolField(vb::TextBox& box, double value, const vb::String& mask);
+// What a field's variable holds, told by the field's `single`.
+template <class F>
+print::NumberRoom::Holds HoldsOf(const F& field) {
+  return field.single ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+}
+// A value's text (print::BoxNumberText) padded on the left to the box's maximum length.
+void ShowToolText(vb::TextBox& box, vb::String text);
+// The value under the mask as its own type shows it (a Single its seven digits), padded.
+template <class T>
+void ShowToolField(vb::TextBox& box, T value, const vb::String& mask) {
+  ShowToolText(box, print::BoxNumberText(value, mask));
+}
+// The same for a value read as a double from a variable that `holds` tells.
+void ShowToolField(vb::TextBox& box, double value, const vb::String& mask, print::NumberRoom::Holds holds);
 void WireToolField(ToolField field);
 // On focus the value under its mask, right-aligned and all selected; Enter swallowed on key
 // press, so that it gives no beep.
-void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask);
+void WireFieldFocus(vb::TextBox& box, std::function<double()> value, std::function<vb::String()> mask,
+                    print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double);
 // The masks of the durations (and junction and pitch), of a and of the exponents n and m.
 inline constexpr const char* kToolDurationMask = "####0.00000";
 inline constexpr const char* kToolAMask = "#####0.000";

@@ -369,7 +369,7 @@ void GkaninpForm::WireFields() {
     auto entry = [this, f, message](bool leaving) {
       print::NumberEntry e;
       e.room.mask = f.mask();
-      e.room.holds = f.single ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+      e.room.holds = HoldsOf(f);
       e.stored = f.get;
       e.store = [this, f, leaving](double v) {
         const double before = f.get();
@@ -378,10 +378,10 @@ void GkaninpForm::WireFields() {
         if (f.get() != before) (f.recalc ? recalcStale_ : inputsStale_) = true;
       };
       e.rule = [f, message, leaving](double v) { return f.valid(v) ? vb::String() : vb::String(message(!leaving)); };
-      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask()); };
+      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask(), HoldsOf(f)); };
       return e;
     };
-    WireFieldFocus(box, f.get, f.mask);
+    WireFieldFocus(box, f.get, f.mask, HoldsOf(f));
     box.KeyDown = [this, f, entry, &box](vb::Integer& key, vb::Integer) {
       if (key != vb::vbKeyReturn) return;
       if (f.active && !f.active()) return;
@@ -394,7 +394,7 @@ void GkaninpForm::WireFields() {
     box.LostFocus = [f, entry, &box] {
       if (f.active && !f.active()) return;
       print::EnterNumber(box, entry(true));
-      ShowToolField(box, f.get(), f.mask());
+      ShowToolField(box, f.get(), f.mask(), HoldsOf(f));
     };
   }
 }

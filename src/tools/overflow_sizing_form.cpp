@@ -261,9 +261,7 @@ void OverflowSizingForm::Attach() {
   Combo2.GotFocus = [this] { Combo2.SetText(PrinterFontName); };
 }
 
-void OverflowSizingForm::ShowValue(vb::TextBox& box, double value, const std::string& mask) {
-  print::ShowFieldValue(box, value, mask.empty() ? BMask() : mask);
-}
+vb::String OverflowSizingForm::ValueMask(const std::string& mask) { return mask.empty() ? BMask() : mask; }
 
 void OverflowSizingForm::ShowCrest(vb::TextBox& el, vb::TextBox& hwl) {
   ShowValue(el, SpillwayCrestElevation, kLevelMask);
@@ -286,10 +284,10 @@ void OverflowSizingForm::WireField(Field f) {
     if (f.marksStale && f.value() != before) MarkStale();
   };
   entry.rule = [f](double v) { return !f.accepted || f.accepted(v) ? vb::String() : vb::String(f.message); };
-  entry.show = [this, f](vb::TextBox& b, double v) { ShowValue(b, v, f.mask); };
+  entry.show = [room = entry.room](vb::TextBox& b, double v) { print::ShowRoomValue(b, v, room); };
   entry.beep = f.beep;
-  box.GotFocus = [this, f] {
-    ShowValue(*f.box, f.value(), f.mask);
+  box.GotFocus = [f, entry] {
+    print::ShowNumber(*f.box, entry);
     f.box->SetSelStart(0);
     f.box->SetSelLength(vb::Len(f.box->Text()));
   };
@@ -306,7 +304,7 @@ void OverflowSizingForm::WireField(Field f) {
   };
   box.LostFocus = [this, f, entry] {
     print::EnterNumber(*f.box, entry);
-    ShowValue(*f.box, f.value(), f.mask);
+    print::ShowNumber(*f.box, entry);
   };
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/print_settings_panel.h"
 #include "calc/spillway_sizing.h"
@@ -184,7 +185,12 @@ class OverflowSizingForm : public PrintPanelForm {
     std::function<vb::Control*()> next;
   };
   void WireField(Field f);
-  void ShowValue(vb::TextBox& box, double value, const std::string& mask);
+  // A value shown as its own type shows it (a Single its seven digits); "" is the mask of b.
+  template <class T>
+  void ShowValue(vb::TextBox& box, T value, const std::string& mask) {
+    print::ShowFieldValue(box, value, ValueMask(mask));
+  }
+  static vb::String ValueMask(const std::string& mask);
   void ShowCrest(vb::TextBox& el, vb::TextBox& hwl);
   void MarkStale() { stale_ = true; }
 

@@ -48,7 +48,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
     auto entry = [f, changed] {
       print::NumberEntry e;
       e.room.mask = f.mask();
-      e.room.holds = f.single ? print::NumberRoom::Holds::Single : print::NumberRoom::Holds::Double;
+      e.room.holds = HoldsOf(f);
       e.stored = f.get;
       e.store = [f, changed](double v) {
         const double before = f.get();
@@ -56,7 +56,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
         if (f.get() != before) changed();
       };
       e.rule = [f](double v) { return f.valid(v) ? vb::String() : vb::String(f.message); };
-      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask()); };
+      e.show = [f](vb::TextBox& b, double v) { ShowToolField(b, v, f.mask(), HoldsOf(f)); };
       e.beep = f.beep;
       return e;
     };
@@ -69,7 +69,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
     box.GotFocus = [f, &box] {
       refusedTowards = nullptr;
       if (f.focused) f.focused();
-      ShowToolField(box, f.get(), f.mask());
+      ShowToolField(box, f.get(), f.mask(), HoldsOf(f));
       box.SetSelStart(0);
       box.SetSelLength(vb::Len(box.Text()));
     };
@@ -90,7 +90,7 @@ void WireSimpleFields(vb::Form& form, const std::vector<SimpleField>& fields, st
         accept(true);
       else
         refusedTowards = form.ActiveControl();
-      ShowToolField(box, f.get(), f.mask());
+      ShowToolField(box, f.get(), f.mask(), HoldsOf(f));
       if (f.left) f.left();
     };
   }

@@ -203,8 +203,8 @@ SsintoryoForm::SsintoryoForm()
   Command4.Click = [this] { Menu(); };
 }
 
-void SsintoryoForm::Put(vb::TextBox& box, double value, const char* mask) {
-  print::ShowFieldValue(box, value, mask);
+void SsintoryoForm::Put(vb::TextBox& box, double value, const print::NumberRoom& room) {
+  print::ShowRoomValue(box, value, room);
   shown_[&box] = box.Text();
 }
 

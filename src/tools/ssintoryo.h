@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/forms/vbforms.h"
+#include "print/forms/entry_field.h"
 #include "print/forms/entry_number.h"
 #include "print/forms/print_settings_panel.h"
 #include "tools/print_panel_form.h"
@@ -157,7 +158,14 @@ class SsintoryoForm : public PrintPanelForm {
   void WireField(Field f);
   void WireFields();
   void WireOptions();
-  void Put(vb::TextBox& box, double value, const char* mask);
+  // A value shown as its own type shows it (a Single its seven digits).
+  template <class T>
+  void Put(vb::TextBox& box, T value, const char* mask) {
+    print::ShowFieldValue(box, value, mask);
+    shown_[&box] = box.Text();
+  }
+  // A field's value as its room shows it.
+  void Put(vb::TextBox& box, double value, const print::NumberRoom& room);
   bool Edited(const vb::TextBox& box) const;
   void ShowK1Controls();
   void CylinderK1Steps(bool compute);

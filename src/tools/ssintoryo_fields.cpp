@@ -81,22 +81,24 @@ void SsintoryoForm::WireField(Field f) {
   vb::TextBox& box = *f.box;
   // The typed K2 is "none" at 0: only a negative one is wrong.
   auto accepted = [f](double v) { return v > 0 || (f.zeroAccepted && v == 0); };
-  auto entry = [this, f, accepted](bool enter) {
+  print::NumberRoom room;
+  room.mask = f.mask;
+  room.holds = f.holds;
+  auto entry = [this, f, accepted, room](bool enter) {
     print::NumberEntry e;
-    e.room.mask = f.mask;
-    e.room.holds = f.holds;
+    e.room = room;
     e.stored = f.value;
     e.store = [f](double v) { f.store(v); };
     e.rule = [f, accepted, enter](double v) {
       if (accepted(v)) return vb::String();
       return vb::String(!enter && f.leaveMessage ? f.leaveMessage : f.message);
     };
-    e.show = [this, f](vb::TextBox& b, double v) { Put(b, v, f.mask); };
+    e.show = [this, room](vb::TextBox& b, double v) { Put(b, v, room); };
     e.beep = f.beep;
     return e;
   };
-  box.GotFocus = [this, f, &box] {
-    Put(box, f.value(), f.mask);
+  box.GotFocus = [this, f, &box, room] {
+    Put(box, f.value(), room);
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
   };
@@ -122,7 +124,7 @@ void SsintoryoForm::WireField(Field f) {
     if (f.next)
       if (vb::Control* next = f.next()) next->SetFocus();
   };
-  box.LostFocus = [this, f, &box, entry] {
+  box.LostFocus = [this, f, &box, entry, room] {
     const double before = f.value();
     if (Edited(box)) {
       // A click on the other shape takes the size field away: its option is chosen, not lost to a
@@ -135,7 +137,7 @@ void SsintoryoForm::WireField(Field f) {
         print::EnterNumber(box, entry(false));
       }
     }
-    Put(box, f.value(), f.mask);
+    Put(box, f.value(), room);
     if (f.value() != before) CalcExecuted = 0;
   };
 }

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +233,8 @@ class Sweep {
   }
 
   int entries = 0;
+  // Values taken finer than their field shows, and the pass-through checks that reached them.
+  int finerTaken = 0, passThroughs = 0;
 
  private:
   void Modal(vb::Form& f) {
@@ -365,7 +369,10 @@ class Sweep {
         if (!e.judged || e.typed != *text) return;
         if (!e.refused) {
           JudgeOrdinary(control, p, e);
-          if (p == kHalfWay && passThrough && f_ && f_->Loaded()) passThrough(e);
+          if (p == kHalfWay && passThrough && f_ && f_->Loaded()) {
+            ++finerTaken;
+            passThrough(e);
+          }
           refusals.clear();
           break;
         }
@@ -441,6 +448,7 @@ class Sweep {
       if (std::string(how) == "Enter") ui_.Press(b, vb::vbKeyReturn);
       if (Usable(b) && b.HasFocus()) ui_.Press(vb::vbKeyTab);
       if (!f_->Loaded() || !Usable(b)) return;
+      ++passThroughs;
       const std::vector<double> seen = Watching([&] { ui_.Focus(b); });
       ui_.Press(vb::vbKeyTab);
       if (!HoldsTyped(seen, value, decimals))
@@ -502,8 +510,9 @@ class Sweep {
     return e;
   }
 
-  // A cell that holds a value finer than it shows, opened on its text (a double click) and closed by
-  // Enter without an edit: the rounded value it shows is not stored (a store shows what it stored).
+  // A cell that holds a value finer than it shows, opened on its text (a double click on it) and
+  // closed by Enter without an edit: the rounded value it shows is not stored (a store shows what it
+  // stored).
   void PassThroughCell(vb::FlexGrid& g, vb::Long row, vb::Long col, const std::string& control, const Entry& typed) {
     const std::string shown = Trimmed(g.TextMatrix(row, col));
     const double rounded = PlainValue(shown);
@@ -515,10 +524,14 @@ class Sweep {
       g.SetRow(row);
       g.SetCol(col);
     });
-    ui_.DblClick(g);
+    // The middle of the grid may be another cell.
+    vb::Single x = 0, y = 0;
+    ui_.Run([&] { g.CellMiddle(row, col, x, y); });
+    ui_.DblClick(g, x, y);
     auto* editor = f.Loaded() ? dynamic_cast<vb::TextBox*>(f.ActiveControl()) : nullptr;
     const bool own = !editor && g.Editing();
     if (!editor && !own) return;
+    ++passThroughs;
     const std::vector<double> seen = Watching([&] { ui_.Press(vb::vbKeyReturn); });
     if (!f.Loaded()) return;
     if (editor && Usable(*editor) && editor->HasFocus()) ui_.Press(vb::vbKeyEscape);
@@ -618,6 +631,10 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
       {"TARVO2 lateral pond", 1, "lateral_602.dat", false, 1, 1, 2},
   };
   int entries = 0;
+  struct Reach {
+    int entries = 0, finerTaken = 0, passThroughs = 0;
+  };
+  std::map<std::string, Reach> reach;
   for (const State& s : states) {
     for (const char* name : GetParam().screens) {
       // The lateral-overflow screens are reached in TARVO2 only: its pond dimensions their arrays.
@@ -638,9 +655,21 @@ TEST_P(EntrySweep, EveryEntryIsRefusedOrShownAsStored) {
       Sweep sweep(ui, s.name);
       sweep.Screen(name);
       entries += sweep.entries;
+      Reach& r = reach[name];
+      r.entries += sweep.entries;
+      r.finerTaken += sweep.finerTaken;
+      r.passThroughs += sweep.passThroughs;
     }
   }
   EXPECT_GT(entries, 0);
+  // Focus passing through is proven only where its checks reach the fields.
+  for (const auto& [screen, r] : reach) {
+    std::cout << "SWEEP-REACH\t" << screen << "\t" << r.entries << " entries\t" << r.finerTaken
+              << " values finer than shown\t" << r.passThroughs << " pass-through checks\n";
+    if (r.finerTaken > 0 && r.passThroughs == 0)
+      ADD_FAILURE() << "SWEEP\t" << screen << "\t\t\tpassed through\t" << r.finerTaken
+                    << " values taken finer than shown, no pass-through check reached them";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, EntrySweep, ::testing::ValuesIn(kGroups),

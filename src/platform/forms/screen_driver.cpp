@@ -196,16 +196,30 @@ bool ScreenDriver::Click(Control& c) {
   return true;
 }
 
+namespace {
+
+// Press, release, double click and release at one point of the widget.
+void SendDoubleClick(QWidget* w, const QPointF& p) {
+  SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, p);
+  SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, p);
+  SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, p);
+  SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, p);
+}
+
+}  // namespace
+
 bool ScreenDriver::DblClick(Control& c) {
   if (!CanUse(c)) return false;
   Run([&] {
     QWidget* w = MouseTarget(c);
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, p);
-    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, p);
-    SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, p);
-    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, p);
+    SendDoubleClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
   });
+  return true;
+}
+
+bool ScreenDriver::DblClick(Control& c, Single x, Single y) {
+  if (!CanUse(c)) return false;
+  Run([&] { SendDoubleClick(c.Widget(), Local(c, x, y)); });
   return true;
 }
 

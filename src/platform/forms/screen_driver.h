@@ -71,6 +71,7 @@ class ScreenDriver {
   // default is the middle of the control.
   bool Click(Control& c);
   bool DblClick(Control& c);
+  bool DblClick(Control& c, Single x, Single y);
   bool RightClick(Control& c);
   bool RightClick(Control& c, Single x, Single y);
   bool MouseDown(Control& c, Integer button, Integer shift, Single x, Single y);

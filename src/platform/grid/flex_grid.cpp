@@ -409,12 +409,14 @@ void FlexGrid::ClampAfterResize() {
 }
 
 void FlexGrid::SetRows(Long rows) {
+  if (rows != Rows()) ++rewrites_;
   cells_.SetRows(rows);
   ClampAfterResize();
   Changed();
 }
 
 void FlexGrid::SetCols(Long cols) {
+  if (cols != Cols()) ++rewrites_;
   cells_.SetCols(cols);
   ClampAfterResize();
   Changed();
@@ -480,11 +482,13 @@ void FlexGrid::SetScrollBars(Integer setting) {
 
 void FlexGrid::SetTextMatrix(Long row, Long col, std::string_view text) {
   cells_.SetText(row, col, text);
+  ++rewrites_;
   Changed();
 }
 
 void FlexGrid::SetTextArray(Long index, std::string_view text) {
   cells_.SetTextAt(index, text);
+  ++rewrites_;
   Changed();
 }
 
@@ -509,6 +513,7 @@ void FlexGrid::ForEachTarget(Fn fn) {
 
 void FlexGrid::SetText(std::string_view text) {
   ForEachTarget([&](Long r, Long c) { cells_.SetText(r, c, text); });
+  ++rewrites_;
 }
 
 String FlexGrid::Clip() const {
@@ -528,6 +533,7 @@ String FlexGrid::Clip() const {
 void FlexGrid::SetClip(std::string_view text) {
   const CellRange s = SelectionRange();
   cells_.CheckCell(s.row1, s.col1);
+  ++rewrites_;
   Long r = s.row1, c = s.col1;
   std::size_t i = 0;
   String field;
@@ -561,6 +567,7 @@ void FlexGrid::SetClip(std::string_view text) {
 void FlexGrid::Clear() {
   if (editing_) CloseEditor(true);
   cells_.Clear();
+  ++rewrites_;
   Changed();
 }
 
@@ -568,6 +575,7 @@ void FlexGrid::AddItem(std::string_view item, Long index) {
   const Long at = index < 0 ? Rows() : index;
   if (at < FixedRows() && index >= 0) Raise(ErrIllegalCall, "Cannot insert a row among the fixed rows");
   cells_.InsertRow(at);
+  ++rewrites_;
   Long c = 0;
   std::size_t start = 0;
   while (start <= item.size() && c < Cols()) {
@@ -589,6 +597,7 @@ void FlexGrid::RemoveItem(Long index) {
   if (index < FixedRows() || index >= Rows()) Raise(ErrSubscript);
   if (editing_) CloseEditor(true);
   cells_.RemoveRow(index);
+  ++rewrites_;
   if (row_ > index) --row_;
   if (rowSel_ > index) --rowSel_;
   ClampAfterResize();
@@ -859,7 +868,10 @@ void FlexGrid::ApplyCellProperty(CellProperty p, const CellRange& g, Long value,
   for (Long r = g.row1; r <= g.row2; ++r)
     for (Long c = g.col1; c <= g.col2; ++c) {
       switch (p) {
-        case flexcpText: cells_.SetText(r, c, text); break;
+        case flexcpText:
+          cells_.SetText(r, c, text);
+          ++rewrites_;
+          break;
         case flexcpAlignment: cells_.SetAlignment(r, c, value); break;
         case flexcpBackColor: cells_.SetBackColor(r, c, value == 0 ? -1 : value); break;
         case flexcpForeColor: cells_.SetForeColor(r, c, value); break;

@@ -15,6 +15,7 @@
 //
 // Indexes are 0-based as the grid numbers them; a row or column outside the grid raises
 // ErrSubscript (cell access) or ErrIllegalCall (setting Row, Col, TopRow, ...).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -105,6 +106,10 @@ class FlexGrid : public Control {
   // A row of tab-separated cell texts added at the end or inserted before row `index`.
   void AddItem(std::string_view item, Long index = -1);
   void RemoveItem(Long index);
+  // Raised by every rewrite of the rows or the cell texts by code (a text set, even to the text a
+  // cell has, a row added or removed, Rows or Cols changed, Clear), not by the grid's own editor:
+  // an edit held outside the grid belongs to its cell only while this stays as it was.
+  std::uint64_t Rewrites() const { return rewrites_; }
 
   // ---- current cell and selection ----
   Long Row() const { return row_; }
@@ -311,6 +316,7 @@ class FlexGrid : public Control {
   Long backColorBkg_ = RGB(128, 128, 128), gridColor_ = RGB(192, 192, 192);
   bool inLeaveCell_ = false;
   bool dragging_ = false;
+  std::uint64_t rewrites_ = 0;
 
   // Layout cache (pixels), rebuilt when the cells' layout generation moves on.
   mutable std::uint64_t layoutSeen_ = ~0ull;

@@ -22,22 +22,31 @@ void RightAlignTextBox(vb::TextBox& box) {
     box.SetShownText(vb::Space(width - length) + text);
 }
 
-vb::String BoxNumberText(vb::Double value, const vb::String& mask) {
-  // A whole number shows the same either way, and one beyond a Single's digits is no Single's.
-  const bool single = std::isfinite(value) && value != std::trunc(value) &&
-                      std::fabs(value) <= std::numeric_limits<vb::Single>::max() &&
-                      static_cast<vb::Double>(static_cast<vb::Single>(value)) == value;
-  return single ? FormatNumberPadded(static_cast<vb::Single>(value), mask) : FormatNumberPadded(value, mask);
+vb::String BoxNumberText(vb::Double value, const vb::String& mask) { return FormatNumberPadded(value, mask); }
+
+vb::String BoxNumberText(vb::Single value, const vb::String& mask) { return FormatNumberPadded(value, mask); }
+
+bool IsSingleValue(vb::Double value) {
+  return std::isfinite(value) && value != std::trunc(value) &&
+         std::fabs(value) <= std::numeric_limits<vb::Single>::max() &&
+         static_cast<vb::Double>(static_cast<vb::Single>(value)) == value;
 }
 
 vb::Double CellTextValue(const vb::String& text, vb::Double stored, const vb::String& mask) {
+  // The cell may show a Single's value as the Single shows it.
   const vb::String shown = vb::Trim(text);
-  if (shown == vb::Trim(FormatNumberPadded(stored, mask)) || shown == vb::Trim(BoxNumberText(stored, mask)))
+  if (shown == vb::Trim(BoxNumberText(stored, mask)) ||
+      (IsSingleValue(stored) && shown == vb::Trim(BoxNumberText(static_cast<vb::Single>(stored), mask))))
     return stored;
   return vb::Val(text);
 }
 
 void ShowFieldValue(vb::TextBox& box, vb::Double value, const vb::String& mask) {
+  box.SetShownText(BoxNumberText(value, mask));
+  RightAlignTextBox(box);
+}
+
+void ShowFieldValue(vb::TextBox& box, vb::Single value, const vb::String& mask) {
   box.SetShownText(BoxNumberText(value, mask));
   RightAlignTextBox(box);
 }

@@ -75,16 +75,27 @@ bool ParseOneNumber(const vb::String& text, vb::Double& value, size_t& significa
 vb::Long Width(const NumberRoom& room) { return room.width > 0 ? room.width : vb::Len(vb::Trim(room.mask)); }
 
 bool Shows(vb::Double v, const NumberRoom& room) {
-  return std::isfinite(v) && vb::Len(vb::Trim(BoxNumberText(v, room.mask))) <= Width(room);
+  return std::isfinite(v) && vb::Len(vb::Trim(RoomNumberText(v, room))) <= Width(room);
 }
 
-vb::String Shown(vb::Double v, const NumberRoom& room) { return vb::Trim(BoxNumberText(v, room.mask)); }
+vb::String Shown(vb::Double v, const NumberRoom& room) { return vb::Trim(RoomNumberText(v, room)); }
 
 vb::String Said(const NumberRoom& room, const vb::String& rule) {
   return room.quantity.empty() ? rule : room.quantity + "\r\n" + rule;
 }
 
 }  // namespace
+
+vb::String RoomNumberText(vb::Double value, const NumberRoom& room) {
+  if (room.holds == NumberRoom::Holds::Single && IsSingleValue(value))
+    return BoxNumberText(static_cast<vb::Single>(value), room.mask);
+  return BoxNumberText(value, room.mask);
+}
+
+void ShowRoomValue(vb::TextBox& box, vb::Double value, const NumberRoom& room) {
+  box.SetShownText(RoomNumberText(value, room));
+  RightAlignTextBox(box);
+}
 
 vb::Double LargestShown(const NumberRoom& room, bool negative) {
   // The mask's decimals: 10^k less one unit of the last decimal, for the largest k that shows.
@@ -137,7 +148,7 @@ bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& valu
 
 void ShowNumber(vb::TextBox& box, const NumberEntry& entry) {
   if (!entry.show) {
-    ShowFieldValue(box, entry.stored(), entry.room.mask);
+    ShowRoomValue(box, entry.stored(), entry.room);
     return;
   }
   entry.show(box, entry.stored());

@@ -36,6 +36,12 @@ bool TakeNumber(const vb::String& text, const NumberRoom& room, vb::Double& valu
 // The largest number the room shows (negative: the smallest).
 vb::Double LargestShown(const NumberRoom& room, bool negative = false);
 
+// A value as the room shows it under its mask: a Single room shows the Single the value is, any
+// other room the Double.
+vb::String RoomNumberText(vb::Double value, const NumberRoom& room);
+// The same, right-aligned in the box.
+void ShowRoomValue(vb::TextBox& box, vb::Double value, const NumberRoom& room);
+
 // A number field: its room, its variable and its own rule.
 struct NumberEntry {
   NumberRoom room;                                      // width 0: the box's maximum length

@@ -1,5 +1,6 @@
 #include "print/forms/grid_cell_editor.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -10,11 +11,11 @@ namespace print {
 
 namespace {
 
-// The cell an open editor was opened over, and the text the cell had then.
+// The cell an open editor was opened over, and how many rewrites the grid had seen then.
 struct OpenedCell {
   const vb::FlexGrid* grid = nullptr;
   vb::Long row = 0, col = 0;
-  vb::String text;
+  std::uint64_t rewrites = 0;
 };
 std::unordered_map<const vb::TextBox*, OpenedCell>& OpenedCells() {
   static std::unordered_map<const vb::TextBox*, OpenedCell> cells;
@@ -36,19 +37,20 @@ bool TakesDefaultWhenEmpty(const vb::FlexGrid& grid, const vb::TextBox& editor) 
   return wiring && wiring->defaultWhenEmpty && wiring->defaultWhenEmpty(grid.Row(), grid.Col());
 }
 
-// An edit belongs to its cell: when the program rewrote the cell under the editor (rows inserted
-// or deleted, values cleared, a file read), the text typed there is no longer the cell's.
+// An edit belongs to its cell: when the program rewrote the grid under the editor (rows inserted
+// or deleted, values cleared, a file read), the text typed there is no longer the cell's, even
+// where the row that moved under it shows the same text.
 bool StillOverItsCell(const vb::FlexGrid& grid, const vb::TextBox& editor) {
   const auto it = OpenedCells().find(&editor);
   if (it == OpenedCells().end()) return true;
   const OpenedCell& c = it->second;
-  return c.grid == &grid && c.row == grid.Row() && c.col == grid.Col() && c.text == grid.Text();
+  return c.grid == &grid && c.row == grid.Row() && c.col == grid.Col() && c.rewrites == grid.Rewrites();
 }
 
 }  // namespace
 
 void ShowGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor, vb::Integer keyCode) {
-  OpenedCells()[&editor] = OpenedCell{&grid, grid.Row(), grid.Col(), grid.Text()};
+  OpenedCells()[&editor] = OpenedCell{&grid, grid.Row(), grid.Col(), grid.Rewrites()};
   if (keyCode < 0 || keyCode > 32) {
     editor.SetText(vb::Chr(keyCode));
     editor.SetSelStart(1);

@@ -57,7 +57,11 @@ void ShowAll(bool on, C&... c) {
   (Show(c, on), ...);
 }
 
-void Put(vb::TextBox& box, double value, const vb::String& mask) { print::ShowFieldValue(box, value, mask); }
+// A value shown as its own type shows it (a Single its seven digits).
+template <class T>
+void Put(vb::TextBox& box, T value, const vb::String& mask) {
+  print::ShowFieldValue(box, value, mask);
+}
 
 }  // namespace
 

@@ -30,11 +30,16 @@ namespace {
 
 bool HasArea() { return PondCatchmentArea(CurrentStage, CurrentColumn) > 0; }
 
-void Put(vb::TextBox& box, double value, const vb::String& mask) { print::ShowFieldValue(box, value, mask); }
-// The box shows `value` under the mask already: the program put it there, or a key typed what it
-// shows. Its Change then stores nothing, so that a value typed with more decimals keeps them.
-bool ShowsStored(const vb::TextBox& box, double value, const vb::String& mask) {
-  return !box.Edited() || vb::Trim(box.Text()) == vb::Trim(print::BoxNumberText(value, mask));
+// A value shown as its own type shows it (a Single its seven digits).
+template <class T>
+void Put(vb::TextBox& box, T value, const vb::String& mask) {
+  print::ShowFieldValue(box, value, mask);
+}
+void Put(vb::TextBox& box, double value, const print::NumberRoom& room) { print::ShowRoomValue(box, value, room); }
+// The box shows `value` as its room does already: the program put it there, or a key typed what
+// it shows. Its Change then stores nothing, so that a value typed with more decimals keeps them.
+bool ShowsStored(const vb::TextBox& box, double value, const print::NumberRoom& room) {
+  return !box.Edited() || vb::Trim(box.Text()) == vb::Trim(print::RoomNumberText(value, room));
 }
 bool DurationAccepted(double t) { return (t >= 1 && t <= 24) || t == 48 || (t >= 72 && t <= 96) || t == 120; }
 Integer RoundInteger(double v) {
@@ -96,11 +101,11 @@ void KouujokenForm::WireFields() {
       *atFocus = f.value();
     };
     e.rule = f.rule;
-    e.show = [mask = f.room.mask](vb::TextBox& b, double v) { Put(b, v, mask); };
+    e.show = [room = f.room](vb::TextBox& b, double v) { Put(b, v, room); };
     e.beep = f.beep;
     box.GotFocus = [f, &box, atFocus, textAtFocus] {
       *atFocus = f.value();
-      Put(box, f.value(), f.room.mask);
+      Put(box, f.value(), f.room);
       *textAtFocus = box.Text();
       SelectAllText(box);
     };
@@ -114,7 +119,7 @@ void KouujokenForm::WireFields() {
     };
     box.LostFocus = [f, e, &box, textAtFocus] {
       if (f.checkOnLeave || box.Text() != *textAtFocus) print::EnterNumber(box, e);
-      Put(box, f.value(), f.room.mask);
+      Put(box, f.value(), f.room);
     };
   };
 
@@ -159,7 +164,7 @@ void KouujokenForm::WireFields() {
     vb::TextBox& b = *box;
     b.Change = [this, &b] {
       double& stored = &b == &Text14 ? rec_.Rain48() : rec_.Rain72();
-      if (ShowsStored(b, stored, "##0.000")) return;
+      if (ShowsStored(b, stored, Room("##0.000"))) return;
       const double v = vb::Val(b.Text());
       if (v != stored) WithdrawConfirmation();
       stored = v;
@@ -373,12 +378,17 @@ void KouujokenForm::WireFields() {
       }
       FlowFormulaNumbers();
     };
+    // n and m are Singles.
+    auto room = [which, mask] {
+      print::NumberRoom r = Room("", which >= 2 ? Holds::Single : Holds::Double);
+      r.mask = mask();
+      return r;
+    };
     // The value the field had on entering it: what a refusal brings back.
     auto entering = std::make_shared<double>(0);
-    auto entry = [this, which, mask, working, setWorking, writePond, refresh, entering] {
+    auto entry = [this, which, room, working, setWorking, writePond, refresh, entering] {
       print::NumberEntry e;
-      e.room = Room("", which >= 2 ? Holds::Single : Holds::Double);
-      e.room.mask = mask();
+      e.room = room();
       e.stored = [entering] { return *entering; };
       e.store = [setWorking, writePond, working, entering](double v) {
         setWorking(v);
@@ -391,16 +401,16 @@ void KouujokenForm::WireFields() {
                                                "nの値は､0より大きい数値を入力のこと", "mの値は､0より大きい数値を入力のこと"};
         return which == 1 || (!River() && !HasArea()) || v > 0 ? vb::String() : vb::String(messages[which]);
       };
-      e.show = [setWorking, writePond, working, refresh, mask](vb::TextBox& b, double v) {
+      e.show = [setWorking, writePond, working, refresh, room](vb::TextBox& b, double v) {
         setWorking(v);
         writePond(working());
-        Put(b, working(), mask());
+        Put(b, working(), room());
         refresh(working());
       };
       e.beep = which != 0;
       return e;
     };
-    box.GotFocus = [this, &box, which, mask, working, setWorking, readPond, refresh, entering] {
+    box.GotFocus = [this, &box, which, room, working, setWorking, readPond, refresh, entering] {
       if (which == 0) {
         if (RainFormulaInputIndex == 1 || RainFormulaInputIndex == 2) {
           Command18.SetBackColor(RainFormulaInputIndex == 1 ? vb::RGB(0, 255, 0) : BackColor());
@@ -411,12 +421,12 @@ void KouujokenForm::WireFields() {
         if (const auto v = readPond()) setWorking(*v);
       }
       *entering = working();
-      Put(box, working(), mask());
+      Put(box, working(), room());
       refresh(working());
       SelectAllText(box);
     };
-    box.Change = [&box, setWorking, working, refresh, writePond, mask] {
-      if (ShowsStored(box, working(), mask())) return;
+    box.Change = [&box, setWorking, working, refresh, writePond, room] {
+      if (ShowsStored(box, working(), room())) return;
       setWorking(vb::Val(box.Text()));
       refresh(working());
       writePond(working());
@@ -440,9 +450,9 @@ void KouujokenForm::WireFields() {
         Command21.SetFocus();
       }
     };
-    box.LostFocus = [this, &box, which, mask, working, refresh, entry] {
+    box.LostFocus = [this, &box, which, room, working, refresh, entry] {
       print::EnterNumber(box, entry());
-      Put(box, working(), mask());
+      Put(box, working(), room());
       refresh(working());
       if (which == 0) Label39.SetCaption(FormulaNumber(working(), "#####0.000"));
     };

@@ -313,7 +313,14 @@ bool Tarvo2IkadojokenForm::ShowSectionFrame(vb::Frame& frame, Integer section, v
   for (vb::Frame* other : {&Frame4, &Frame3, &Frame11})
     if (other != &frame) other->SetVisible(false);
   name.SetText(PondChannelSectionName(S(), C(), 1, section));
-  for (const SectionFrameField& f : fields) print::ShowFieldValue(*f.box, SectionValue(section, f.column), f.mask);
+  // The distance (column 2) is a Double, the other quantities are Singles.
+  for (const SectionFrameField& f : fields) {
+    const double v = SectionValue(section, f.column);
+    if (f.column == 2)
+      print::ShowFieldValue(*f.box, v, f.mask);
+    else
+      print::ShowFieldValue(*f.box, static_cast<Single>(v), f.mask);
+  }
   return true;
 }
 

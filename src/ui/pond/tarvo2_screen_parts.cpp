@@ -46,8 +46,8 @@ void WireStoredEntryField(const StoredEntryField& f) {
   };
   // Leaving a field as it was shown enters nothing and says nothing.
   auto shown = std::make_shared<vb::String>();
-  box.GotFocus = [&box, f, shown] {
-    print::ShowFieldValue(box, f.get(), f.mask);
+  box.GotFocus = [&box, entry, shown] {
+    print::ShowNumber(box, entry);
     *shown = box.Text();
     SelectAllText(box);
   };
@@ -64,7 +64,7 @@ void WireStoredEntryField(const StoredEntryField& f) {
   };
   box.LostFocus = [&box, f, entry, shown] {
     const bool taken = box.Text() == *shown || print::EnterNumber(box, entry);
-    print::ShowFieldValue(box, f.get(), f.mask);
+    print::ShowNumber(box, entry);
     if (f.afterLeave) f.afterLeave(taken);
   };
 }

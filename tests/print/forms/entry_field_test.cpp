@@ -96,4 +96,22 @@ TEST(NumberField, ShowsSelectsChecksAndMovesOnAsEveryInputScreenDoes) {
   EXPECT_DOUBLE_EQ(f.weirWidth, 12.5);
 }
 
+// A Double field shows its Double, also one that is exactly a Single's value (1234.5625), rounded
+// half away from zero; a Single passed on shows the Single's digits.
+TEST(NumberField, ShowsTheDoubleItHolds) {
+  ScreenDriver ui;
+  FieldForm& f = ui.Show(Fields);
+  ASSERT_TRUE(ui.Focus(f.Text2));
+  f.weirWidth = 1234.5625;
+  ASSERT_TRUE(ui.Focus(f.Text1));
+  EXPECT_EQ(f.Text1.Text(), "  1234.563");
+  ASSERT_TRUE(ui.Focus(f.Text2));
+  EXPECT_EQ(f.Text1.Text(), "  1234.563");
+  EXPECT_DOUBLE_EQ(f.weirWidth, 1234.5625);
+  print::ShowFieldValue(f.Text2, 1234.5625, "###0.000");
+  EXPECT_EQ(f.Text2.Text(), "  1234.563");
+  print::ShowFieldValue(f.Text2, static_cast<Single>(1234.5625), "###0.000");
+  EXPECT_EQ(f.Text2.Text(), "  1234.562");
+}
+
 }  // namespace

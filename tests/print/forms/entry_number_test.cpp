@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/vb.h"
+#include "print/forms/entry_field.h"
 
 namespace {
 
@@ -128,6 +129,46 @@ TEST(NumberRefusal, TakesMoreDecimalsThanShownAsTyped) {
     EXPECT_EQ(print::NumberRefusal(c.text, room, v), c.taken ? "" : "有効数字７桁までの数値を入力のこと") << c.text;
     EXPECT_DOUBLE_EQ(v, c.taken ? vb::Val(c.text) : -7) << c.text;
   }
+}
+
+// A box shows the number it holds: a Double its own digits, also where it is exactly a Single's
+// value (12345.625 is one), a Single its seven; each rounded half away from zero from its decimal as
+// typed. The room judges the width by the same text, and shows the stored value by it.
+TEST(RoomNumberText, ShowsTheTypeTheBoxHolds) {
+  using H = NumberRoom::Holds;
+  struct Case {
+    const char* mask;
+    H holds;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"#######0.000", H::Double, 12345.625, "12345.625"},
+      {"0.00", H::Double, 12345.625, "12345.63"},
+      {"0.000", H::Double, 1234567.25, "1234567.250"},
+      {"#####0.00", H::Double, 999999.75, "999999.75"},
+      {"0.0", H::Double, 0.75, "0.8"},
+      {"0.0", H::Double, 1.15, "1.2"},
+      {"0.0", H::Single, static_cast<float>(1.15), "1.2"},
+      {"0.00", H::Single, static_cast<float>(0.125), "0.13"},
+      {"#######0.000", H::Single, 12345.625, "12345.620"},
+      {"0.000", H::Single, static_cast<float>(1234567.25), "1234567.000"},
+      {"###0", H::Integer, 12, "12"},
+  };
+  for (const Case& c : cases) {
+    NumberRoom room = Room(c.mask, c.holds);
+    EXPECT_EQ(vb::Trim(print::RoomNumberText(c.value, room)), c.shown) << c.mask << " " << c.value;
+    if (c.holds == H::Double) EXPECT_EQ(vb::Trim(print::BoxNumberText(c.value, c.mask)), c.shown) << c.value;
+    if (c.holds == H::Single)
+      EXPECT_EQ(vb::Trim(print::BoxNumberText(static_cast<vb::Single>(c.value), c.mask)), c.shown) << c.value;
+  }
+  // The widest a Double box shows is taken, as typed.
+  NumberRoom room = Room("#####0.00");
+  room.width = 9;
+  double v = 0;
+  EXPECT_EQ(print::NumberRefusal("999999.75", room, v), "");
+  EXPECT_DOUBLE_EQ(v, 999999.75);
+  EXPECT_EQ(print::NumberRefusal("12345.625", Room("#######0.000"), v), "");
+  EXPECT_DOUBLE_EQ(v, 12345.625);
 }
 
 TEST(NumberRefusal, LargestShownFollowsTheMaskAndTheWidth) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,83 @@ TEST(GridCellEditor, EnterOnTheLastColumnGoesToTheNextRow) {
   ui.Press(vbKeyReturn);
   EXPECT_EQ(f.fa.Row(), 2);
   EXPECT_EQ(f.fa.Col(), 1);
+}
+
+// An edit left open while the program rewrites the grid (a row command, a clear, a file read) is
+// dropped, also where the row that comes under the editor shows the text the edited cell showed:
+// every data cell of the column holds 10, and 12 is typed without Enter over row 2.
+TEST(GridCellEditor, AnEditLeftOpenOverARewrittenGridStoresNothing) {
+  // Row 2 taken out by a row command as the screens do it: the rows below move up.
+  auto shiftUp = [](FlexGrid& g) {
+    for (Long r = 2; r < g.Rows() - 1; ++r) g.SetTextMatrix(r, 1, g.TextMatrix(r + 1, 1));
+    g.SetTextMatrix(g.Rows() - 1, 1, "");
+  };
+  struct Case {
+    const char* name;
+    std::function<void(FlexGrid&)> rewrite;
+    std::string row2;  // what row 2 then shows
+  };
+  const Case cases[] = {
+      {"a row removed", [](FlexGrid& g) { g.RemoveItem(2); }, "10"},
+      {"a row moved up by its texts", shiftUp, "10"},
+      {"the moved rows written through the flat array",
+       [](FlexGrid& g) {
+         for (Long r = 2; r < g.Rows(); ++r) g.SetTextArray(print::GridCellIndex(g, r, 1), "10");
+       },
+       "10"},
+      {"a row moved up, then the grid one row shorter",
+       [&](FlexGrid& g) {
+         shiftUp(g);
+         g.SetRows(g.Rows() - 1);
+       },
+       "10"},
+      {"a row inserted below, the rows refilled",
+       [](FlexGrid& g) {
+         g.AddItem("\t10", 3);
+         for (Long r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, 1, "10");
+       },
+       "10"},
+      {"cleared and read again", [](FlexGrid& g) {
+         g.Clear();
+         for (Long r = 1; r < g.Rows(); ++r) g.Cell(flexcpText, r, 1) = "10";
+       },
+       "10"},
+      {"the rows pasted again", [](FlexGrid& g) {
+         g.SetRowSel(g.Rows() - 1);
+         g.SetClip("10\r10\r10");
+         g.SetRowSel(2);
+       },
+       "10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenDriver ui;
+    EditorForm& f = ui.Show(Editor);
+    for (Long r = 1; r < 5; ++r) f.fa.SetTextMatrix(r, 1, "10");
+    ASSERT_TRUE(ui.Focus(f.fa));
+    ui.Run([&] { f.fa.Select(2, 1); });
+    ui.Type("12");
+    ASSERT_TRUE(f.Text1.Visible());
+    ui.Run([&] { c.rewrite(f.fa); });
+    ui.Focus(f.fa);
+    EXPECT_FALSE(f.Text1.Visible());
+    EXPECT_EQ(f.fa.TextMatrix(2, 1), c.row2);
+    EXPECT_TRUE(f.stored.empty());
+  }
+  // Formats, the current cell and the scroll position are no rewrite: the edit lands.
+  ScreenDriver ui;
+  EditorForm& f = ui.Show(Editor);
+  ASSERT_TRUE(ui.Focus(f.fa));
+  ui.Run([&] { f.fa.Select(2, 1); });
+  ui.Type("12");
+  ui.Run([&] {
+    f.fa.Cell(flexcpBackColor, 1, 1, 4, 3) = QBColor(14);
+    f.fa.SetColWidth(2, 1200);
+    f.fa.SetTopRow(1);
+  });
+  ui.Focus(f.fa);
+  EXPECT_EQ(f.fa.TextMatrix(2, 1), "12");
+  EXPECT_EQ(f.stored, (std::vector<std::string>{"2,1=12"}));
 }
 
 // A screen that must know which event committed, and may refuse the value.

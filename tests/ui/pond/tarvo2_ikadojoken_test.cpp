@@ -44,6 +44,22 @@ class Tarvo2IkadojokenTest : public apptest::LateralScreenTest {
   }
   // Two valid single sections 50 m apart, a bed below the crest.
   static void ValidReach() { apptest::TwoSingleSections(3); }
+  // Four single sections at 0, 10, 25 and 45 m that differ only by their distance: B 10, both
+  // heights 3, slope 1/500, roughness 0.03.
+  static void FourSections() {
+    ValidReach();
+    const double distances[] = {0, 10, 25, 45};
+    for (long i = 1; i <= 4; ++i) {
+      PondChannelDistance(1, 1, 1, i) = distances[i - 1];
+      PondChannelSectionType(1, 1, 1, i) = 1;
+      PondChannelBedWidth(1, 1, 1, i) = 10;
+      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 3;
+      PondChannelBedSlope(1, 1, 1, i) = 500;
+      PondChannelRoughness(1, 1, 1, i) = 0.03F;
+    }
+    PondChannelSetOption(1, 1, 1) = 2;
+    PondChannelSectionCount(1, 1, 1) = 4;
+  }
   std::string Open(vb::ScreenDriver& ui, const std::function<void(Tarvo2IkadojokenForm&)>& script) {
     return apptest::OpenLateralScreen(ui, ::ui::Tarvo2Ikadojoken, script);
   }
@@ -528,20 +544,9 @@ TEST_F(Tarvo2IkadojokenTest, ARowDeletedWithAnOpenEditKeepsTheRowsThatMoveUp) {
       {"pending, typed without Enter", [](vb::ScreenDriver& ui, Tarvo2IkadojokenForm& f) { ui.Type(f.fa, "30"); }},
       {"opened on its text", [](vb::ScreenDriver& ui, Tarvo2IkadojokenForm& f) { ui.DblClick(f.fa); }},
   };
-  const double distances[] = {0, 10, 25, 45};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ValidReach();
-    for (long i = 1; i <= 4; ++i) {
-      PondChannelDistance(1, 1, 1, i) = distances[i - 1];
-      PondChannelSectionType(1, 1, 1, i) = 1;
-      PondChannelBedWidth(1, 1, 1, i) = 10;
-      PondChannelLeftHeight(1, 1, 1, i) = PondChannelRightHeight(1, 1, 1, i) = 3;
-      PondChannelBedSlope(1, 1, 1, i) = 500;
-      PondChannelRoughness(1, 1, 1, i) = 0.03F;
-    }
-    PondChannelSetOption(1, 1, 1) = 2;
-    PondChannelSectionCount(1, 1, 1) = 4;
+    FourSections();
     vb::ScreenDriver ui;
     Open(ui, [&](Tarvo2IkadojokenForm& f) {
       ui.Focus(f.fa);
@@ -558,6 +563,46 @@ TEST_F(Tarvo2IkadojokenTest, ARowDeletedWithAnOpenEditKeepsTheRowsThatMoveUp) {
     EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 2), 10);
     EXPECT_DOUBLE_EQ(PondChannelDistance(1, 1, 1, 3), 45);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An edit typed without Enter over a section whose neighbours hold the same value, then the row
+// inserted or deleted: the rows were rewritten under the editor, and no section takes the edit
+// (the row that moves under it shows the same text, the bed width 10 of every section).
+TEST_F(Tarvo2IkadojokenTest, AnOpenEditOverEqualNeighboursGoesToNoRowThatMoves) {
+  struct Column {
+    long col;
+    vb::Array<vb::Single, 4>* values;
+    const char* typed;
+  };
+  const Column columns[] = {
+      {3, &PondChannelBedSlope, "400"},
+      {4, &PondChannelRoughness, "0.05"},
+      {6, &PondChannelBedWidth, "12"},
+      {7, &PondChannelLeftHeight, "4"},
+  };
+  for (const Column& c : columns)
+    for (bool insert : {false, true}) {
+      SCOPED_TRACE(std::string(insert ? "insert, column " : "delete, column ") + std::to_string(c.col));
+      FourSections();
+      vb::ScreenDriver ui;
+      Open(ui, [&](Tarvo2IkadojokenForm& f) {
+        ui.Focus(f.fa);
+        ui.Run([&] { f.fa.Select(3, c.col); });
+        ui.Type(f.fa, c.typed);
+        ASSERT_TRUE(f.Text.Visible());
+        ui.Click(insert ? f.Command8 : f.Command9);
+        ui.Focus(f.fa);
+        ui.Focus(f.Text17);
+      });
+      const long count = engine::ChannelSectionCount();
+      EXPECT_EQ(count, insert ? 5 : 3);
+      for (long i = 1; i <= count; ++i) EXPECT_NE((*c.values)(1, 1, 1, i), vb::Val(c.typed)) << "section " << i;
+      EXPECT_EQ(ui.MessageTexts(), Strings{});
+    }
 }
 
 }  // namespace
