@@ -98,9 +98,9 @@ Long LastShownRow(vb::FlexGrid& g, const Table& t) {
 
 // An empty lateral pond stands at its first level, which the weir must not see above its crest.
 vb::String AboveCrestRefusal(Double firstLevel) {
-  const Single crest = PondSideWeirCrestHeight(S(), C());
-  if (!IsLateralPond(S(), C()) || !engine::PondStandsAboveCrest(firstLevel, crest)) return {};
-  return "最初の水位は\r\n堰敷高(" + vb::NumText(crest) + "m)以下の値を入力のこと";
+  if (!IsLateralPond(S(), C()) || !engine::PondStandsAboveCrest(firstLevel, PondSideWeirCrestHeight(S(), C())))
+    return {};
+  return engine::HfvAboveCrestMessage();
 }
 
 }  // namespace

@@ -227,6 +227,27 @@ TEST_F(HfvTest, AFirstLevelAboveTheCrestIsRefusedAndTheLevelBeforeKept) {
   }
 }
 
+// A first level above the crest that came without its cell's refusal (the first row deleted) is
+// refused by 次画面: nothing goes on to be saved or computed from it.
+TEST_F(HfvTest, NextRefusesAFirstLevelAboveTheCrestLeftByARowDelete) {
+  Lateral(1);
+  model::PondSideWeirCrestHeight(1, 1) = 11.4F;
+  Table({{10, 100}, {12, 200}, {13, 300}});
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](HfvForm& f) {
+    ClickCell(ui, f.fa, 1, 1);
+    ui.Click(f.Command9);
+    ASSERT_EQ(Cell(f.fa, 1, 1), "12.000");
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.fa.Row(), 1);
+    EXPECT_EQ(f.fa.Col(), 1);
+  });
+  EXPECT_EQ(next, "");
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n堰敷高(11.4m)以下の値を入力のこと"}));
+}
+
 TEST_F(HfvTest, ToolResultsAreShownOnceAndTakenOver) {
   model::ToolCallerCode = 5;
   model::SedimentCalcType = 1;
@@ -588,6 +609,7 @@ TEST_F(HfvTest, NextScreenChecksInOrderAndChoosesTheNextScreen) {
     model::RiverLevelConsidered = c.river;
     model::RiverDischargeFormula = c.formula;
     model::CalcContext = c.context;
+    model::PondSideWeirCrestHeight(1, 1) = 12;  // a lateral pond's crest, not below its first level
     model::PondOutletType(1, 1, 1, 1) = 1;
     model::PondOutletPipeLength(1, 1, 1, 1) = 0;
     ui.ClearRecord();
