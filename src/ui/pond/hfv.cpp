@@ -584,9 +584,9 @@ void HfvForm::Hdisp2(Single mode) {
 
 void HfvForm::InsertDelete(Integer insert, Integer remove) {
   const Table t{false};
-  // A row shown below the count is a row of the table for the buttons too.
-  if (const Long shown = LastShownRow(fa, t); CursorRow > t.Rows() && CursorRow <= shown)
-    t.Rows() = static_cast<Integer>(shown);
+  // The rows shown below the count are rows of the table for the buttons too: one of them may be
+  // under the cursor, and they move with a row added or deleted above them.
+  if (const Long shown = LastShownRow(fa, t); CursorRow <= shown) t.Rows() = static_cast<Integer>(shown);
   if (CursorRow <= t.Rows()) {
     if (CursorRow == 0) CursorRow = 1;
     const bool changed =

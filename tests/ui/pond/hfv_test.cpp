@@ -482,7 +482,8 @@ TEST_F(HfvTest, RowButtonsAndClearing) {
 // The rows the grid shows below the rows the table counts (read back from the grid, the table ends
 // at its first row without an area) are rows for the row buttons all the same: a row added and
 // clicked, its edit left by Esc or not, and a middle row whose area was made 0, are deleted, a row
-// is added above an added row, and 数値消去 clears them; 次画面 then takes the table.
+// is added above an added row, a row typed without its area moves up with a row deleted above it,
+// and 数値消去 clears them; 次画面 then takes the table.
 TEST_F(HfvTest, TheRowButtonsActOnEveryRowTheGridShows) {
   using Act = std::function<void(vb::ScreenDriver&, HfvForm&)>;
   const struct {
@@ -521,6 +522,15 @@ TEST_F(HfvTest, TheRowButtonsActOnEveryRowTheGridShows) {
          ui.Click(f.Command9);
        },
        {10, 11, 13, 14}},
+      {"a row deleted above a row typed without its area, the area typed then",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         TypeCell(ui, f.fa, 6, 1, "15");
+         ClickCell(ui, f.fa, 2, 1);
+         ui.Click(f.Command9);
+         EXPECT_EQ(Cell(f.fa, 5, 1), "15.000");
+         TypeCell(ui, f.fa, 5, 2, "600");
+       },
+       {10, 12, 13, 14, 15}},
       {"数値消去 after a middle row's area was made 0, a new table typed",
        [](vb::ScreenDriver& ui, HfvForm& f) {
          TypeCell(ui, f.fa, 3, 2, "0");
