@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/lateral_channel_tables.h"
 #include "engine/outlet_facilities.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -77,6 +78,11 @@ std::string HfvLastLevelMessage() {
          "m)敷高か敷高より大きいこと";
 }
 
+std::string HfvAboveCrestMessage() {
+  return "最初の水位は\r\n堰敷高(" + vb::NumText(PondSideWeirCrestHeight(CurrentStage, CurrentColumn)) +
+         "m)以下の値を入力のこと";
+}
+
 void TrimLevelTable(bool working) {
   const Integer s = CurrentStage, c = CurrentColumn;
   auto& level = working ? PondWorkLevel : PondHfvLevel;
@@ -115,6 +121,9 @@ HfvCheckResult CheckHfvInput() {
   for (Integer r = 2; r <= n; ++r) {
     if (PondHfvLevel(s, c, r - 1) > PondHfvLevel(s, c, r)) return Refuse(kFallingLevelMessage, HfvFocus::FirstLevelCell);
   }
+  // The first level may have come otherwise than typed into its cell (a row deleted, a paste).
+  if (IsLateralPond() && n >= 1 && PondStandsAboveCrest(PondHfvLevel(s, c, 1), PondSideWeirCrestHeight(s, c)))
+    return Refuse(HfvAboveCrestMessage(), HfvFocus::FirstLevelCell);
   const Double last = n >= 1 ? PondHfvLevel(s, c, n) : 0;
   if (!Passes(last >= PondSillHeight(s, c, 11))) {
     return Refuse(Unless(HfvLastLevelMessage().c_str()), HfvFocus::FirstLevelCell);

@@ -38,6 +38,9 @@ std::string HfvRowWithoutValueMessage();
 
 // "最後の水位は" with the spillway sill as a plain number.
 std::string HfvLastLevelMessage();
+// "最初の水位は" with the weir crest as a plain number: a lateral-overflow pond's first level, at
+// which it stands empty, must not lie above the crest.
+std::string HfvAboveCrestMessage();
 
 enum class HfvFocus { None, FirstVolumeCell, FirstLevelCell, MasuArea, SedimentVolume, BottomLevel, LevelPitch };
 enum class HfvNextScreen { None, RiverConditions, Save, LateralOutletSummary };

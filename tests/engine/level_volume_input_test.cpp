@@ -173,6 +173,27 @@ TEST_F(HfvInputCheck, LevelPitchOnlyWithAChosenPitch) {
   EXPECT_EQ(r.focus, HfvFocus::LevelPitch);
 }
 
+// A lateral-overflow pond stands empty at its first level: above the weir crest the next screen
+// refuses the table, at the crest it passes; an ordinary pond has no crest to stand below.
+TEST_F(HfvInputCheck, ALateralPondsFirstLevelAboveTheCrestIsRefused) {
+  EXPECT_TRUE(CheckHfvInput().pass);
+  DesignMode = 1;
+  DimensionPondArrays();
+  PondDesignKind(1, 1) = 12;
+  PondHasOutlets(1, 1) = 2;
+  PondSillHeight(1, 1, 11) = 12.0;
+  PondSedimentVolumeConsidered(1, 1) = 2;
+  PondVolumePitchMode(1, 1) = 1;
+  Table(1, {10.5, 11, 12}, {100, 200, 300});
+  PondSideWeirCrestHeight(1, 1) = 10.4F;
+  const HfvCheckResult r = CheckHfvInput();
+  EXPECT_FALSE(r.pass);
+  EXPECT_EQ(r.message, "最初の水位は\r\n堰敷高(10.4m)以下の値を入力のこと");
+  EXPECT_EQ(r.focus, HfvFocus::FirstLevelCell);
+  PondSideWeirCrestHeight(1, 1) = 10.5F;
+  EXPECT_TRUE(CheckHfvInput().pass);
+}
+
 TEST_F(HfvInputCheck, NextScreenAndOutletDefaults) {
   RiverLevelConsidered = 1;
   EXPECT_EQ(CheckHfvInput().next, HfvNextScreen::RiverConditions);
@@ -190,6 +211,7 @@ TEST_F(HfvInputCheck, NextScreenAndOutletDefaults) {
   PondSedimentVolumeConsidered(1, 1) = 2;
   PondVolumePitchMode(1, 1) = 1;
   Table(1, {10, 11, 12}, {100, 200, 300});
+  PondSideWeirCrestHeight(1, 1) = 12;  // the empty pond stands below its crest
   PondOutletCount(1, 1) = 2;
   PondCaseCount(1, 1) = 1;
   PondOutletType(1, 1, 1, 1) = 1;

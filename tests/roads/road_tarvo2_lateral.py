@@ -190,11 +190,13 @@ class Road:
         if "横越流" not in main.caption:
             raise RoadFailure(f"TARVO2 chosen, the main window says {main.caption!r}")
 
-    def enter_pond(self, case, first, check_slips=True, rain=None, start_flow=None, at_weir=None, at_channel=None):
+    def enter_pond(self, case, first, check_slips=True, rain=None, start_flow=None, at_weir=None, at_channel=None,
+                   at_levels=None):
         """The whole input chain, from the pond label to ﾒﾆｭｰ on the save screen; with `rain` the
         channel's inflow is the catchment's runoff of that rainfall instead of the entered flood;
-        with `start_flow` (row, flow) a flow of the start section's table is typed again; `at_weir`
-        and `at_channel` act on the side-weir and channel screens before their 次画面."""
+        with `start_flow` (row, flow) a flow of the start section's table is typed again; `at_weir`,
+        `at_channel` and `at_levels` act on the side-weir, channel and level-area screens before
+        their 次画面."""
         p = self.p
         p.click("Modelmenu", "Label1[4]")
         p.form("FileDialog")
@@ -307,6 +309,8 @@ class Road:
                 self.negative_area(case)
             self.cell("hfv", "fa", 2, 2, case.pond_area)
             p.screenshot("level-area-volume")
+        if at_levels is not None:
+            at_levels()
         self.next_screen("hfv", "Command21", "fileout")
         p.click("fileout", "Command6")
         self.save_dialog(self.pond_file)

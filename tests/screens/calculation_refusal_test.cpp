@@ -79,6 +79,8 @@ const std::vector<Case>& Cases() {
        "河床勾配の分母は", LateralPond},
       {"河道の距離ピッチが0のため計算断面を作成できません", "Tarvo2Ikadojoken", "Text1", 0, "0", "計算距離ピッチは",
        LateralPond},
+      {"遊水池の最初の水位(…)が堰敷高(…)より高いため計算できません", "hfv", "fa:1", 1, "99",
+       "最初の水位は\r\n堰敷高(", LateralPond},
       {"常流水深から計算するには下流端の粗度係数と上流へ上る河床勾配が必要です", "FutoryuKeisan", "fa:4", 1, "0",
        "粗度係数は", [] {}, [](vb::Form& f) { NonUniformReach(f, 1); }},
       {"(the profile ran on a reach that goes back: Fr = 1,241,754)", "FutoryuKeisan", "fa:2", 5, "200",

@@ -286,6 +286,9 @@ void ModelmenuForm::mnuFileOpen_Click() {
   PrintLevelDecimals = 3;
   Refresh();
   const bool handOverMismatch = StageBound() == 2 && FileAutoHydroOption > 0 && FileAutoHydroOption != AutoHydroOption;
+  // A file the reader refused leaves no project; a calculation refused leaves the project open with
+  // its pages saying 未計算, as after the input chain, so that the chain can mend it.
+  const bool fileRefused = DataErrorState == 2;
   if (DataErrorState == 0 && !handOverMismatch) {
     Refresh();
     AutoDesign->JidoSet();
@@ -303,7 +306,7 @@ void ModelmenuForm::mnuFileOpen_Click() {
     CalcContext = 0;
   }
 
-  if (DataErrorState == 2) {
+  if (fileRefused) {
     CurrentStage = 0;
     CurrentColumn = 0;
     TimeStepMinutes = 0;

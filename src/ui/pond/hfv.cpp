@@ -88,6 +88,21 @@ void FillRows(vb::FlexGrid& g, const Table& t) {
   }
 }
 
+// The last row the grid shows a level or a second value in, at least the table's count: the table
+// read back from the grid ends at its first row without an area, and the rows below it stay shown.
+Long LastShownRow(vb::FlexGrid& g, const Table& t) {
+  for (Long r = kRows; r > t.Rows(); --r)
+    if (!vb::Trim(g.TextMatrix(r, 1)).empty() || !vb::Trim(g.TextMatrix(r, 2)).empty()) return r;
+  return t.Rows();
+}
+
+// An empty lateral pond stands at its first level, which the weir must not see above its crest.
+vb::String AboveCrestRefusal(Double firstLevel) {
+  if (!IsLateralPond(S(), C()) || !engine::PondStandsAboveCrest(firstLevel, PondSideWeirCrestHeight(S(), C())))
+    return {};
+  return engine::HfvAboveCrestMessage();
+}
+
 }  // namespace
 
 HfvForm::HfvForm() : vb::Form("hfv") {
@@ -261,8 +276,9 @@ HfvForm::HfvForm() : vb::Form("hfv") {
   Command10.Click = [this] {
     for (Long r = 1; r <= kRows; ++r)
       for (Long col = 1; col <= DataCols(); ++col) fa.SetTextMatrix(r, col, "");
+    // Every row, also those below a count the grid's read-back cut short.
     const Table t{false};
-    for (Long r = 1; r <= std::min<Long>(t.Rows(), kRows); ++r) t.Level(r) = t.Area(r) = t.Volume(r) = 0;
+    for (Long r = 1; r <= kRows; ++r) t.Level(r) = t.Area(r) = t.Volume(r) = 0;
     fa.Select(1, 1);
   };
   Command6.Click = [this] { AutoCreate(); };
@@ -568,6 +584,9 @@ void HfvForm::Hdisp2(Single mode) {
 
 void HfvForm::InsertDelete(Integer insert, Integer remove) {
   const Table t{false};
+  // The rows shown below the count are rows of the table for the buttons too: one of them may be
+  // under the cursor, and they move with a row added or deleted above them.
+  if (const Long shown = LastShownRow(fa, t); CursorRow <= shown) t.Rows() = static_cast<Integer>(shown);
   if (CursorRow <= t.Rows()) {
     if (CursorRow == 0) CursorRow = 1;
     const bool changed =
@@ -586,8 +605,10 @@ bool HfvForm::StoreCell(bool working, Long row, Long col) {
   const vb::String mask = col == 1 ? kLevelMask : ByArea() ? kAreaMask : kVolumeMask;
   Double v = 0;
   if (col == 1 || col == 2) {
-    // A refused entry shows the value the row had; levels may lie below the datum.
-    if (!TakeGridCellNumber(g.TextMatrix(row, col), mask, v, col == 1)) {
+    // A refused entry shows the value the row had; levels may lie below the datum, the first
+    // level not above a lateral pond's weir crest.
+    const auto rule = [row, col](Double x) { return row == 1 && col == 1 ? AboveCrestRefusal(x) : vb::String(); };
+    if (!TakeGridCellNumber(g.TextMatrix(row, col), mask, v, col == 1, print::NumberRoom::Holds::Double, rule)) {
       v = col == 1 ? t.Level(row) : ByArea() ? t.Area(row) : t.Volume(row);
       g.SetTextMatrix(row, col, FormatNumberPadded(v, mask));
       return true;
@@ -651,9 +672,9 @@ bool HfvForm::LevelChecks(bool working, Long editedRow) {
     RefuseInput(negative);
     return false;
   }
-  // An empty lateral pond stands at its first level, which the weir must not see above its crest.
-  if (IsLateralPond(S(), C()) && n >= 1 && engine::PondStandsAboveCrest(t.Level(1), PondSideWeirCrestHeight(S(), C()))) {
-    RefuseInput("最初の水位は\r\n堰敷高(" + vb::NumText(PondSideWeirCrestHeight(S(), C())) + "m)以下の値を入力のこと");
+  // A first level that came otherwise than typed into its cell (a row deleted, a paste).
+  if (const vb::String above = n >= 1 ? AboveCrestRefusal(t.Level(1)) : vb::String(); !above.empty()) {
+    RefuseInput(above);
     return false;
   }
   if (engine::HfvLateralReference()) return true;

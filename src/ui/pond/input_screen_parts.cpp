@@ -79,12 +79,12 @@ void RefuseInput(const vb::String& message, bool beep) {
 }
 
 bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value, bool negativeAllowed,
-                        print::NumberRoom::Holds holds) {
+                        print::NumberRoom::Holds holds, const std::function<vb::String(vb::Double)>& rule) {
   print::NumberRoom room;
   room.mask = mask;
   room.holds = holds;
   room.negative = negativeAllowed;
-  return print::TakeNumber(text, room, value);
+  return print::TakeNumber(text, room, value, rule);
 }
 
 vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,

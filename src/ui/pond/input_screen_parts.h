@@ -42,10 +42,12 @@ void ShowSectionSketch(bool on, vb::PictureBox& sketch, vb::Frame& table, vb::Co
 // The number typed into a number cell of a pond's input grid, into value, by the entry rule
 // (print/forms/entry_number.h): a text that is not one number, a negative number (unless allowed,
 // as for levels), a number the cell's mask cannot show or its variable hold are refused with their
-// message; value then stays.
+// message; value then stays. A cell with a rule of its own (its message, "" when accepted) is
+// judged by it as well.
 bool TakeGridCellNumber(const vb::String& text, const vb::String& mask, vb::Double& value,
                         bool negativeAllowed = false,
-                        print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double);
+                        print::NumberRoom::Holds holds = print::NumberRoom::Holds::Double,
+                        const std::function<vb::String(vb::Double)>& rule = {});
 // A number typed into a catchment row's column, into v: none is negative, a runoff coefficient
 // (`coefficient`) is at most 1. "" when taken.
 vb::String CatchmentNumberRefusal(const vb::String& text, const vb::String& mask, bool coefficient,

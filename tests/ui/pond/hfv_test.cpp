@@ -186,6 +186,68 @@ TEST_F(HfvTest, LateralPondsFirstLevelAboveTheCrestIsRefused) {
   EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 1), 10.5);
 }
 
+// A lateral-overflow pond with outlets, its first level on the orifice's sill: a first level above
+// the weir crest is refused in its cell as any cell refuses a number, in the entered and in the
+// working table. The cell and the table keep the level before, the volumes computed from it stay,
+// and 次画面 saves the table as it was.
+TEST_F(HfvTest, AFirstLevelAboveTheCrestIsRefusedAndTheLevelBeforeKept) {
+  for (bool working : {false, true}) {
+    SCOPED_TRACE(working ? "working table" : "entered table");
+    SetUp();
+    Lateral(1);
+    model::PondSideWeirCrestHeight(1, 1) = 11.4F;
+    Table({{10, 100}, {12, 200}, {13, 300}});  // 11.7 keeps the levels rising
+    if (working) {
+      model::PondSedimentVolumeConsidered(1, 1) = 1;
+      model::PondMasuInnerArea(1, 1) = 1;
+      model::PondSedimentVolume(1, 1) = 100;
+    }
+    auto level = [working](long r) { return (working ? model::PondWorkLevel : model::PondHfvLevel)(1, 1, r); };
+    auto volume = [working](long r) { return (working ? model::PondWorkVolume : model::PondHfvVolume)(1, 1, r); };
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](HfvForm& f) {
+      vb::FlexGrid& g = working ? f.fb : f.fa;
+      const std::string shown = Cell(g, 1, 1);
+      const double first = level(1), second = volume(2);
+      ui.ClearRecord();
+      TypeCell(ui, g, 1, 1, "11.7");
+      EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n堰敷高(11.4m)以下の値を入力のこと"}));
+      EXPECT_EQ(ui.BeepCount(), 1);
+      EXPECT_EQ(Cell(g, 1, 1), shown);
+      EXPECT_DOUBLE_EQ(level(1), first);
+      EXPECT_DOUBLE_EQ(volume(2), second);
+      if (!working) vb::ScreenDriver::SaveScreenshot(f, "hfv_first_level_above_the_crest");
+      ui.ClearRecord();
+      ui.Click(f.Command21);
+    });
+    EXPECT_EQ(next, "fileout");
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, 1), 10);
+    EXPECT_DOUBLE_EQ(model::PondHfvVolume(1, 1, 2), 300);
+  }
+}
+
+// A first level above the crest that came without its cell's refusal (the first row deleted) is
+// refused by 次画面: nothing goes on to be saved or computed from it.
+TEST_F(HfvTest, NextRefusesAFirstLevelAboveTheCrestLeftByARowDelete) {
+  Lateral(1);
+  model::PondSideWeirCrestHeight(1, 1) = 11.4F;
+  Table({{10, 100}, {12, 200}, {13, 300}});
+  vb::ScreenDriver ui;
+  const std::string next = Open(ui, [&](HfvForm& f) {
+    ClickCell(ui, f.fa, 1, 1);
+    ui.Click(f.Command9);
+    ASSERT_EQ(Cell(f.fa, 1, 1), "12.000");
+    ui.ClearRecord();
+    ui.Click(f.Command21);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.fa.Row(), 1);
+    EXPECT_EQ(f.fa.Col(), 1);
+  });
+  EXPECT_EQ(next, "");
+  EXPECT_EQ(ui.MessageTexts(), (Strings{"最初の水位は\r\n堰敷高(11.4m)以下の値を入力のこと"}));
+}
+
 TEST_F(HfvTest, ToolResultsAreShownOnceAndTakenOver) {
   model::ToolCallerCode = 5;
   model::SedimentCalcType = 1;
@@ -417,6 +479,91 @@ TEST_F(HfvTest, RowButtonsAndClearing) {
   EXPECT_EQ(model::PondHfvArea(1, 1, 2), 0);
 }
 
+// The rows the grid shows below the rows the table counts (read back from the grid, the table ends
+// at its first row without an area) are rows for the row buttons all the same: a row added and
+// clicked, its edit left by Esc or not, and a middle row whose area was made 0, are deleted, a row
+// is added above an added row, a row typed without its area moves up with a row deleted above it,
+// and 数値消去 clears them; 次画面 then takes the table.
+TEST_F(HfvTest, TheRowButtonsActOnEveryRowTheGridShows) {
+  using Act = std::function<void(vb::ScreenDriver&, HfvForm&)>;
+  const struct {
+    const char* what;
+    Act act;
+    std::vector<double> levels;
+  } cases[] = {
+      {"an added row, its level's edit left by Esc",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         ClickCell(ui, f.fa, 4, 1);
+         ui.Click(f.Command8);
+         EXPECT_EQ(Cell(f.fa, 4, 2), "0.000");
+         ClickCell(ui, f.fa, 4, 1);
+         TypeCell(ui, f.fa, 4, 1, "7", vb::vbKeyEscape);
+         ui.Click(f.Command9);
+       },
+       {10, 11, 12, 13, 14}},
+      {"a row added at an added row, both deleted",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         ClickCell(ui, f.fa, 4, 1);
+         ui.Click(f.Command8);
+         ClickCell(ui, f.fa, 4, 1);
+         ui.Click(f.Command8);
+         EXPECT_EQ(Cell(f.fa, 6, 1), "13.000");
+         EXPECT_EQ(Cell(f.fa, 5, 2), "0.000");
+         ClickCell(ui, f.fa, 5, 1);
+         ui.Click(f.Command9);
+         ClickCell(ui, f.fa, 4, 1);
+         ui.Click(f.Command9);
+       },
+       {10, 11, 12, 13, 14}},
+      {"a middle row whose area was made 0",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         TypeCell(ui, f.fa, 3, 2, "0");
+         ClickCell(ui, f.fa, 3, 1);
+         ui.Click(f.Command9);
+       },
+       {10, 11, 13, 14}},
+      {"a row deleted above a row typed without its area, the area typed then",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         TypeCell(ui, f.fa, 6, 1, "15");
+         ClickCell(ui, f.fa, 2, 1);
+         ui.Click(f.Command9);
+         EXPECT_EQ(Cell(f.fa, 5, 1), "15.000");
+         TypeCell(ui, f.fa, 5, 2, "600");
+       },
+       {10, 12, 13, 14, 15}},
+      {"数値消去 after a middle row's area was made 0, a new table typed",
+       [](vb::ScreenDriver& ui, HfvForm& f) {
+         TypeCell(ui, f.fa, 3, 2, "0");
+         ui.Click(f.Command10);
+         EXPECT_EQ(Cell(f.fa, 4, 1), "");
+         const struct {
+           long row, col;
+           const char* text;
+         } typed[] = {{1, 1, "10"}, {1, 2, "100"}, {2, 1, "12"}, {2, 2, "200"}};
+         for (const auto& t : typed) TypeCell(ui, f.fa, t.row, t.col, t.text);
+       },
+       {10, 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Table({{10, 100}, {11, 200}, {12, 300}, {13, 400}, {14, 500}});
+    vb::ScreenDriver ui;
+    const std::string next = Open(ui, [&](HfvForm& f) {
+      c.act(ui, f);
+      const long n = static_cast<long>(c.levels.size());
+      for (long r = 1; r <= n; ++r) EXPECT_EQ(Cell(f.fa, r, 1), vb::Trim(vb::Format(c.levels[r - 1], "0.000"))) << r;
+      EXPECT_EQ(Cell(f.fa, n + 1, 1), "");
+      ui.Click(f.Command21);
+    });
+    EXPECT_EQ(next, "fileout");
+    EXPECT_TRUE(ui.MessageTexts().empty()) << (ui.MessageTexts().empty() ? "" : ui.MessageTexts()[0]);
+    EXPECT_EQ(model::PondHfvInputRows(1, 1), static_cast<vb::Integer>(c.levels.size()));
+    for (long r = 1; r <= static_cast<long>(c.levels.size()); ++r)
+      EXPECT_DOUBLE_EQ(model::PondHfvLevel(1, 1, r), c.levels[r - 1]) << r;
+  }
+}
+
 TEST_F(HfvTest, NextScreenChecksInOrderAndChoosesTheNextScreen) {
   // Level and volume with a first volume above 0.
   model::PondHvInputMethod(1, 1) = 2;
@@ -472,6 +619,7 @@ TEST_F(HfvTest, NextScreenChecksInOrderAndChoosesTheNextScreen) {
     model::RiverLevelConsidered = c.river;
     model::RiverDischargeFormula = c.formula;
     model::CalcContext = c.context;
+    model::PondSideWeirCrestHeight(1, 1) = 12;  // a lateral pond's crest, not below its first level
     model::PondOutletType(1, 1, 1, 1) = 1;
     model::PondOutletPipeLength(1, 1, 1, 1) = 0;
     ui.ClearRecord();

@@ -345,6 +345,55 @@ TEST_F(Tarvo2RoadTest, ARefusedCalculationShowsNoFigureOfTheRunBefore) {
   EXPECT_TRUE(vb::FileExists(PondResultWorkFilePath()));
 }
 
+// A pond file whose calculation is refused (its first level above the weir crest, the crest lowered
+// past the screens' checks) opens as the chain's return leaves such a pond: with its pond in the
+// panel, the Δt field and the result pages, which say 未計算; the pond's chain is reached from
+// there and mends it.
+TEST_F(Tarvo2RoadTest, AFileWhoseCalculationIsRefusedOpensWithItsPondAndItsPages) {
+  const Levels at{10, 11.5f, 11.3f};
+  const std::string file = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds") + "/above.dat";
+  vb::ScreenDriver ui;
+  Strings road;
+  ::ui::ModelmenuForm& m = EnterNewPond(ui, file, road, at);
+  ScriptChain(ui, file, true, road, at, [] { PondSideWeirCrestHeight(1, 1) = 9.9f; });
+  ui.ClearRecord();
+  ui.Click(m.Label1[4]);
+  const std::string refusal = "遊水池の最初の水位(10.000m)が堰敷高(9.900m)より高いため計算できません";
+  ASSERT_TRUE(Mentions(ui.MessageTexts(), refusal)) << "the file's calculation is refused";
+  const auto shownAsRefused = [&](const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(CurrentStage, 1);
+    EXPECT_EQ(CurrentColumn, 1);
+    EXPECT_EQ(PondFileNames(1, 1), file);
+    for (vb::Control* c : std::initializer_list<vb::Control*>{&m.Frame16, &m.Frame14, &m.Label1[4], &m.Text2,
+                                                               &m.Frame18, &m.Option28, &m.Printer2})
+      EXPECT_TRUE(c->EffectivelyVisible()) << c->Name();
+    EXPECT_EQ(vb::Trim(m.Text2.Text()), "5.0");
+    ui.Click(m.Option28);
+    Release(ui, m.Option28);
+    EXPECT_TRUE(Mentions(ShownTexts(m.Printer2), "未計算"));
+    EXPECT_FALSE(Mentions(ShownTexts(m.Printer2), "Σqmax"));
+  };
+  shownAsRefused("back from the chain");
+
+  ui.ClearRecord();
+  ui.AnswerFile(file);
+  ui.ChooseMenu(m.mnuFileOpen);
+  EXPECT_EQ(ui.MessageTexts(), Strings{refusal});
+  shownAsRefused("opened");
+  ui.SaveScreenshot(m, "tarvo2_refused_file_opened");
+
+  road.clear();
+  ui.ClearRecord();
+  ScriptChain(ui, file, true, road, at);
+  ui.Click(m.Label1[4]);
+  for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+  EXPECT_EQ(road, (Strings{"FileDialog", "Sekkeishurui", "Modelinput", "Tarvo2Iryuryo", "Kouujoken",
+                           "Tarvo2Isekijoken", "Tarvo2Ikadojoken", "horyusisetu", "hfv", "fileout"}));
+  EXPECT_FLOAT_EQ(PondSideWeirCrestHeight(1, 1), 11.3f);
+  EXPECT_GT(PondMaxVolume(1, 1, 1), 0);
+}
+
 // A file opened, then 新規作成: the next input is a new, empty pond through the same chain as
 // after a fresh start.
 TEST_F(Tarvo2RoadTest, NewAfterOpeningAFileStartsAnEmptyPondThroughTheWholeChain) {
