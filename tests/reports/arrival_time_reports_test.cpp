@@ -183,10 +183,10 @@ TEST_F(ArrivalTimeReportTest, KadoyaSheetGivesFFromItsPrintedAreasAndCoefficient
     return 0.0;
   };
   arrivaltest::KadoyaExample(0, 1);
-  ArrivalKadoyaDevelopedArea = 10.345;
-  ArrivalKadoyaUndevelopedArea = 30.1234;
+  ArrivalKadoyaDevelopedArea = 9.0005;
+  ArrivalKadoyaUndevelopedArea = 0.9995;
   ArrivalKadoyaCoefDeveloped = 0.6665f;
-  ArrivalKadoyaCoefUndeveloped = 0.5875f;
+  ArrivalKadoyaCoefUndeveloped = 0.1355f;
   ASSERT_EQ(calc::KadoyaIterate(), calc::KadoyaEnd::Converged);
   ArrivalResultCurrent = 1;
   print::PrintArrivalTimeKadoyaReport(target);
@@ -197,7 +197,7 @@ TEST_F(ArrivalTimeReportTest, KadoyaSheetGivesFFromItsPrintedAreasAndCoefficient
   EXPECT_NEAR(NumberAfter("流域面積 CA="), ca1 + ca2, 1e-9);
   for (int i = 1; i <= ArrivalKadoyaRound; ++i) {
     const double r = std::stod(PrintTableCells(i + 2, 1)), re = std::stod(PrintTableCells(i + 2, 2));
-    EXPECT_NEAR(f * r, re, 0.005 + 1e-9) << i;
+    EXPECT_NEAR(f * r, re, 0.005 + f * 0.005 + 1e-9) << i;  // r is a computed figure, rounded
   }
   reporttest::ExpectDerivationsMultiplyOut(target, 0);
 }
