@@ -46,6 +46,8 @@ Double RoundOrificeValue(Double x, int k) {
   return std::nearbyint(x * scale) / scale;
 }
 
+vb::Double OrificeRectangleWidth(Double area) { return std::sqrt(area * OrificeRatioWidth / OrificeRatioHeight); }
+
 OrificeSectionRun Oorfiskeisan() {
   if (!OrificeInputsComplete()) return Stopped(OrificeStop::Incomplete, {});
   const bool rectangle = OrificeShape == 1;
@@ -61,7 +63,7 @@ OrificeSectionRun Oorfiskeisan() {
   OrificeAreaFirstUnrounded = first;
   OrificeAreaFirst = RoundOrificeValue(first, 3);
   if (rectangle) {
-    const Double width = std::sqrt(OrificeAreaFirst * OrificeRatioWidth / OrificeRatioHeight);
+    const Double width = OrificeRectangleWidth(OrificeAreaFirst);
     OrificeWidthFirst = RoundOrificeValue(width, 2);
     OrificeHeightFirst = RoundOrificeValue(width * OrificeRatioHeight / OrificeRatioWidth, 2);
   } else {
@@ -79,7 +81,7 @@ OrificeSectionRun Oorfiskeisan() {
   OrificeAreaUnrounded = area;
   OrificeArea = RoundOrificeValue(area, 3);
   if (rectangle) {
-    const Double width = std::sqrt(OrificeArea * OrificeRatioWidth / OrificeRatioHeight);
+    const Double width = OrificeRectangleWidth(OrificeArea);
     OrificeWidth = RoundOrificeValue(width, 3);
     OrificeHeight = RoundOrificeValue(OrificeRatioHeight / OrificeRatioWidth * width, 3);
   } else {

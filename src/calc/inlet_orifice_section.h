@@ -38,6 +38,10 @@ vb::String GeneralNumberText(vb::Double x);
 // x rounded to k decimals, a tie going to the even neighbour (no 16-bit limit).
 vb::Double RoundOrificeValue(vb::Double x, int k);
 
+// The width √(Ao·β/α) of a rectangle of the area Ao, before it is rounded: its height B·α/β is
+// taken from it.
+vb::Double OrificeRectangleWidth(vb::Double area);
+
 // The whole calculation. On completion CalcExecuted and SkipNextRefresh become 1.
 OrificeSectionRun Oorfiskeisan();
 

@@ -348,7 +348,9 @@ void FillInletToolDefaults() {
   const Integer s = CurrentStage, c = CurrentColumn;
   if (OrificeHwl == 0) OrificeHwl = PondSillHeight(s, c, kSpillwaySlot);
   if (OrificeSillHeight == 0) OrificeSillHeight = PondSillHeight(s, c, 1);
-  if (OrificeAllowableQ == 0) OrificeAllowableQ = PondAllowableDischarge(s, c);
+  // The pond's Qc, a Single, goes over as the number its digits give (0.35, not
+  // 0.349999994039536), as it was typed and as the tool's report prints it.
+  if (OrificeAllowableQ == 0) OrificeAllowableQ = vb::Val(vb::NumText(PondAllowableDischarge(s, c)));
   if (OrificeC1 == 0) OrificeC1 = PondFacilityCoef(s, c, 1, 1);
   if (OrificeShape == 0) OrificeShape = PondOutletType(s, c, 1, 1);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/number_format.h"
 #include "platform/runtime/vb.h"
 
 namespace model {
@@ -56,6 +57,20 @@ vb::String FactorText(vb::Single value, const vb::String& mask) {
 
 vb::String FactorText(vb::Double value, const vb::String& mask) {
   return vb::Format(value, MaskWithDecimals(mask, FactorDecimals(value)));
+}
+
+vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values) {
+  int decimals = 0;
+  for (const vb::Double v : values) decimals = std::max(decimals, FactorDecimals(v));
+  return MaskWithDecimals(mask, decimals);
+}
+
+vb::String FactorTextPadded(vb::Single value, const vb::String& mask) {
+  return FormatNumberPadded(value, MaskWithDecimals(mask, FactorDecimals(value)));
+}
+
+vb::String FactorTextPadded(vb::Double value, const vb::String& mask) {
+  return FormatNumberPadded(value, MaskWithDecimals(mask, FactorDecimals(value)));
 }
 
 }  // namespace model

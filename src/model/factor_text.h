@@ -1,6 +1,8 @@
 #pragma once
 // The factors of a printed derivation ("113.797×1.15 =130.867"): each shows the digits it holds, so
 // that every line multiplies out to its printed result with the digits on the page.
+#include <vector>
+
 #include "platform/runtime/vb_types.h"
 
 namespace model {
@@ -10,6 +12,13 @@ namespace model {
 // 40 under "##0.000" 40.000. Not padded, as vb::Format.
 vb::String FactorText(vb::Single value, const vb::String& mask);
 vb::String FactorText(vb::Double value, const vb::String& mask);
+// The same, padded to the widened mask as FormatNumberPadded pads, for a column or a list.
+vb::String FactorTextPadded(vb::Single value, const vb::String& mask);
+vb::String FactorTextPadded(vb::Double value, const vb::String& mask);
+
+// The mask of a column whose rows add up to its total: the decimals of its finest value, so that
+// each row and the total show the digits they hold, aligned.
+vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values);
 
 // The mask with at least `decimals` decimal places, those it lacks added as "0" after its last
 // digit place.

@@ -7,6 +7,7 @@
 #include "engine/driver_state.h"
 #include "model/arrival_formula_state.h"
 #include "model/arrival_results.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/pond_body_state.h"
 #include "model/print_state.h"
@@ -126,14 +127,16 @@ void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
   PrintCurrentLine += 3;
   PrintLeftLine("  1.流域条件");
   PrintCurrentLine += 2;
-  vb::String area = kIndent + "流域面積 CA=" + FormatNumberPadded(ca, "###0.00") + "ha";
+  // The areas and coefficients F is weighted from, with the digits they hold, so that the printed
+  // ones give the printed F.
+  vb::String area = kIndent + "流域面積 CA=" + FactorTextPadded(ca, "###0.00") + "ha";
   if (ca1 != 0 && ca2 != 0)
-    area += "(開発流域CA1=" + FormatNumberPadded(ca1, "###0.00 ") + "非開発流域CA2=" + FormatNumberPadded(ca2, "###0.00");
+    area += "(開発流域CA1=" + FactorTextPadded(ca1, "###0.00 ") + "非開発流域CA2=" + FactorTextPadded(ca2, "###0.00");
   PrintLeftLine(area);
   PrintCurrentLine += 2;
   if (f1 != 0 && f2 != 0)
     PrintLeftLine(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000    ") + "(開発流域 F1=" +
-         FormatNumberPadded(f1, "0.000   ") + "非開発流域 F2=" + FormatNumberPadded(f2, "0.000"));
+         FactorTextPadded(f1, "0.000   ") + "非開発流域 F2=" + FactorTextPadded(f2, "0.000"));
   else
     PrintLeftLine(kIndent + "流出係数  F=" + FormatNumberPadded(ArrivalKadoyaRunoffCoef, "0.000"));
   PrintCurrentLine += 2;
@@ -149,7 +152,7 @@ void PrintArrivalTimeKadoyaReport(ReportTarget& t) {
   PrintRichTextAt(PrintLeftX + 34, LineY(), 0, "×re^^-0.35 ", 0, 4, 0);
   PrintCurrentLine += 2;
   PrintFractionFormula(t, PrintLeftX, LineY(), kIndent + "A(km2) = ", "CA(ha)", "100", 4);
-  PrintRichTextAt(PrintGraphWidth, LineY(), 0, " = " + vb::Format(ArrivalKadoyaAreaKm2, "#0.0000") + "(km2)", 0, 4, 0);
+  PrintRichTextAt(PrintGraphWidth, LineY(), 0, " = " + FactorText(ArrivalKadoyaAreaKm2, "#0.0000") + "(km2)", 0, 4, 0);
   PrintCurrentLine += 2;
   vb::String c = kIndent + "係数 C=" + FormatNumberPadded(ArrivalKadoyaC, "##0");
   if (ca1 != 0 && ca2 != 0 && ArrivalKadoyaCMode == 1)

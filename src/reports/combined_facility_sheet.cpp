@@ -3,7 +3,9 @@
 // numbers) and the estimate of the required volume after it.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "model/report_state.h"
@@ -47,6 +49,16 @@ Kind ComboKind() {
 }
 
 int FacilityRows() { return std::clamp<int>(SimpleCombinedRows, 0, static_cast<int>(kSimpleRows)); }
+
+// A column of the facility table with its total: its rows and the total with the digits the
+// finest of them holds, so that the rows add up to the total printed.
+String ColumnMask(const char* mask, const vb::Array<vb::Double, 1>& rows, double total) {
+  std::vector<vb::Double> values{total};
+  for (int i = 1; i <= FacilityRows(); ++i) values.push_back(reports::Get(rows, i));
+  return model::FactorColumnMask(mask, values);
+}
+// S, as the rc and Vcs lines multiply it.
+String S() { return model::FactorText(SimpleComboInfilArea, "####0.000"); }
 
 void Formulas(ReportTarget& t, const Kind& k) {
   if (k.kind == 3) {
@@ -153,28 +165,31 @@ void Conditions(const Kind& k) {
   cell(2, 1) = k.infiltration() ? "     　施設名　     " : "    　施設名　    ";
   cell(3, 1) = " 集水面積  ";
   cell(3, 2) = "Si(ha) ";
+  const String areaMask = ColumnMask("####0.000", SimpleComboArea, SimpleComboAreaTotal);
   for (int i = 1; i <= n; ++i) {
     cell(1, i + 2) = Padded(i, "#0");
     cell(2, i + 2) = reports::Get(SimpleFacilityNames, i);
-    cell(3, i + 2) = Padded(reports::Get(SimpleComboArea, i), "####0.000");
+    cell(3, i + 2) = Padded(reports::Get(SimpleComboArea, i), areaMask);
   }
   cell(2, n + 3) = "計";
-  cell(3, n + 3) = Padded(SimpleComboAreaTotal, "####0.000");
-  if (k.infiltration()) cell(2, n + 4) = "(浸透施設分S=" + Plain(SimpleComboInfilArea, "####0.000") + ")";
+  cell(3, n + 3) = Padded(SimpleComboAreaTotal, areaMask);
+  if (k.infiltration()) cell(2, n + 4) = "(浸透施設分S=" + S() + ")";
   int c = 4;
   if (k.storage()) {
     cell(c, 1) = "貯留可能容量";
     cell(c, 2) = "Vci(m3)";
-    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboStorage, i), "#########0");
-    cell(c, n + 3) = Padded(SimpleComboSum, "#########0");
+    const String mask = ColumnMask("#########0", SimpleComboStorage, SimpleComboSum);
+    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboStorage, i), mask);
+    cell(c, n + 3) = Padded(SimpleComboSum, mask);
     cell(c, n + 4) = k.kind == 1 ? "(Vc)" : "(Vcr)";
     ++c;
   }
   if (k.infiltration()) {
     cell(c, 1) = "   浸透量   ";  // as wide as its unit below, which then prints at the table's size
     cell(c, 2) = "Qcsi(m3/s)";
-    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboInfil, i), "##0.000");
-    cell(c, n + 3) = Padded(SimpleComboInfilTotal, "##0.000");
+    const String mask = ColumnMask("##0.000", SimpleComboInfil, SimpleComboInfilTotal);
+    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboInfil, i), mask);
+    cell(c, n + 3) = Padded(SimpleComboInfilTotal, mask);
     cell(c, n + 4) = k.kind == 2 ? "(Qcs)" : "(Qcs) ";
     ++c;
     cell(c, 1) = " 浸透強度 ";
@@ -182,8 +197,9 @@ void Conditions(const Kind& k) {
     for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboIntensity, i), "###0.000");
     ++c;
     cell(c, 1) = "   Si･rci    ";
-    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboIntensityArea, i), "######0.000");
-    cell(c, n + 3) = k.kind == 2 ? Plain(SimpleInfilQTotal, "######0.000") : Padded(SimpleInfilQTotal, "######0.000");
+    const String rm = ColumnMask("######0.000", SimpleComboIntensityArea, SimpleInfilQTotal);
+    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboIntensityArea, i), rm);
+    cell(c, n + 3) = k.kind == 2 ? Plain(SimpleInfilQTotal, rm) : Padded(SimpleInfilQTotal, rm);
     cell(c, n + 4) = "(rm)";
   }
   PrintTableFontSize = 4.0f;
@@ -203,7 +219,7 @@ String SignOf(double b) { return b < 0 ? "" : " +"; }
 void Results(ReportTarget& t, const Kind& k) {
   const String X = ExponentText(SimpleExponentN, SimpleExponentM);
   const String Y = ExponentText(SimpleExponentM, SimpleExponentN);
-  const String B = Plain(SimpleRainB, FormulaBFormat);
+  const String B = model::FactorText(SimpleRainB, FormulaBFormat);
   const String sb = SignOf(SimpleRainB);
   const String fa = Plain(SimpleRunoffCoef, "0.000") + "×" + Plain(SimpleRainA, "#####0.000");
   const String unit = DurationUnitText();
@@ -237,7 +253,7 @@ void Results(ReportTarget& t, const Kind& k) {
     Line(Space(6) + "浸透施設の集水区域の平均浸透強度を式" + p2 + "-(5)より求める。");
     Advance(2);
     Fraction(t, PrintLeftX, Space(6) + "rc=", "Σ(rci×Si)", "ΣSi");
-    FractionAtEnd(t, " = ", Plain(SimpleInfilQTotal, "#########0.000"), Plain(SimpleComboInfilArea, "####0.000"));
+    FractionAtEnd(t, " = ", model::FactorText(SimpleInfilQTotal, "#########0.000"), S());
     TextAtEnd(" = " + Plain(SimpleComboMeanIntensity, "####0.000") + " (mm/hr)");
     Advance(2);
     Line(Space(6) + "この平均浸透強度を式" + p2 + "-(4)に代入する。");
@@ -299,7 +315,7 @@ void Results(ReportTarget& t, const Kind& k) {
                      : Space(6) + "これにより、浸透施設による容量低減量(Vcs)は式" + p2 + "-(1)により次のように求まる。");
     Advance(2);
     Line((k.kind == 2 ? Space(7) + "Vc=(" : Space(6) + "Vcs=(") + Plain(SimpleR1, "####0.000") + " + " +
-         Plain(SimpleR2, "####0.000") + ")×" + Plain(SimpleComboInfilArea, "####0.000") + "×10");
+         Plain(SimpleR2, "####0.000") + ")×" + S() + "×10");
     Advance(2);
     RichLine(Space(9) + "=" + Padded(SimpleComboInfilReduction, "##,###,##0") + " (m3)");
     if (k.kind == 3) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/driver_state.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "model/settings_record.h"
@@ -39,11 +40,12 @@ struct SheetValues {
 
   SheetValues() {
     const auto& r = calc::RegionalResults;
-    f1 = Plain(SimpleRunoffCoefAfter, "0.000");
-    f2 = Plain(SimpleRunoffCoefBefore, "0.000");
-    a1 = Plain(SimpleRegionA1, "###0.0000");
-    a2 = Plain(SimpleRegionA2, "###0.0000");
-    a3 = Plain(SimpleRegionA3, "###0.0000");
+    // the typed factors with the digits they hold, so that each line gives its printed discharge
+    f1 = model::FactorText(SimpleRunoffCoefAfter, "0.000");
+    f2 = model::FactorText(SimpleRunoffCoefBefore, "0.000");
+    a1 = model::FactorText(SimpleRegionA1, "###0.0000");
+    a2 = model::FactorText(SimpleRegionA2, "###0.0000");
+    a3 = model::FactorText(SimpleRegionA3, "###0.0000");
     r1 = Plain(r.r[0], "##0");
     r2 = Plain(r.r[1], "##0");
     r3 = Plain(r.r[2], "##0");
@@ -130,7 +132,8 @@ void MethodStatements(ReportTarget& t, const SheetValues& v) {
   Advance(2);
   RichLine(Space(8) + "　Ｖ:必要調整容量(m3)");
   const String r1 = Padded(calc::RegionalResults.r[0], "##0"), r2 = Padded(calc::RegionalResults.r[1], "##0");
-  const String f1 = Padded(SimpleRunoffCoefAfter, "0.000"), f2 = Padded(SimpleRunoffCoefBefore, "0.000");
+  const String f1 = model::FactorTextPadded(SimpleRunoffCoefAfter, "0.000"),
+               f2 = model::FactorTextPadded(SimpleRunoffCoefBefore, "0.000");
   for (const String& s : {"ｆ１:施行後の流出係数 f1=" + f1, "ｆ２:施行前の流出係数 f2=" + f2, String("　Ａ:流域面積(ha)"),
                           "ｒｉ:1/50確率１時間降雨強度(mm/h)　ｒｉ=" + r1,
                           "ｒｃ:下流無害流量に対応した降雨強度(mm/hr)　ｒｃ=" + r2,

@@ -141,9 +141,9 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
     // The two lines of the mean stay together below the table.
     PageTest(t, 3);
     PrintCurrentLine += 2;
-    Line(Space(4) + "平均浸透能力係数 a15(1/hr)= " + Format(InfilA15, "####0.000"));
+    Line(Space(4) + "平均浸透能力係数 a15(1/hr)= " + FactorText(InfilA15, "####0.000"));
     PrintCurrentLine += 1;
-    Rich(Space(4) + "平均浸透量 Q(cm3/hr)= " + Format(InfilA15, "####0.000") + "･H･A");
+    Rich(Space(4) + "平均浸透量 Q(cm3/hr)= " + FactorText(InfilA15, "####0.000") + "･H･A");
     PageTest(t, 4);
   }
 
@@ -159,7 +159,7 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
   PageTest(t, 15);
   PrintCurrentLine += 2;
   Line(Space(4) + "(1)Ｋ1-形状換算係数" + (cylinder ? "" : "(実物大ﾓﾃﾞﾙ:K1=1)") + Space(2) + "Ｋ1= " +
-       Format(InfilK1, "##0.000"));
+       FactorText(InfilK1, "##0.000"));
   if (cylinder && InfilK1 == InfilK1Computed) {
     const bool trench = InfilFacilityShape == 1;
     const bool side = InfilSideInfiltration == 1, near = InfilNearTrench == 1;
@@ -174,22 +174,22 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
     PrintWrappedNote(note, indent);
     PrintCurrentLine += 2;
     const vb::Single y = reports::LineY();
-    const String d = Format(InfilCylinderDiameter, "#####0.000");
+    const String d = FactorText(InfilCylinderDiameter, "#####0.000");
     if (trench) {
       PrintFractionFormula(t, PrintLeftX, y, Space(8) + "Ｋ1 = ", "1･30", "3･ L", 4);
-      PrintFractionFormula(t, PrintGraphWidth, y, " = ", "1×30", "3×" + Format(InfilTrenchWidth, "#####0.000"), 4);
+      PrintFractionFormula(t, PrintGraphWidth, y, " = ", "1×30", "3×" + FactorText(InfilTrenchWidth, "#####0.000"), 4);
       PrintTextAt(PrintGraphWidth, y, 0, " = " + Format(InfilK1, "##0.000"), 0, 4, 0);
       PrintCurrentLine += 2;
-      Line(Space(11) + "ﾄﾚﾝﾁ幅 L(cm)= " + Format(InfilTrenchWidth, "#####0.000"));
+      Line(Space(11) + "ﾄﾚﾝﾁ幅 L(cm)= " + FactorText(InfilTrenchWidth, "#####0.000"));
       PrintCurrentLine += 1;
     } else {
       PrintFractionFormula(t, PrintLeftX, y, Space(8) + "Ｋ1 = ", "30", "D", 4);
-      const String base = Format(InfilK1Base, "##0.000");
+      const String base = FactorText(InfilK1Base, "##0.000");
       if (side) {
         PrintFractionFormula(t, PrintGraphWidth, y, "･λ = ", "30", d, 4);
-        PrintTextAt(PrintGraphWidth, y, 0, "×" + Format(InfilLateralFactor, "#####0.000") + " = " + base, 0, 4, 0);
+        PrintTextAt(PrintGraphWidth, y, 0, "×" + FactorText(InfilLateralFactor, "#####0.000") + " = " + base, 0, 4, 0);
         PrintCurrentLine += 2;
-        Line(Space(14) + "円筒の直径 D(cm)= " + d + " , " + "λ= " + Format(InfilLateralFactor, "#####0.000"));
+        Line(Space(14) + "円筒の直径 D(cm)= " + d + " , " + "λ= " + FactorText(InfilLateralFactor, "#####0.000"));
       } else {
         PrintFractionFormula(t, PrintGraphWidth, y, " = ", "30", d, 4);
         PrintTextAt(PrintGraphWidth, y, 0, " = " + base, 0, 4, 0);
@@ -209,7 +209,7 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
   // K2, typed or from the clogging index.
   PageTest(t, InfilK2Entered == 0 ? 4 : 2);
   PrintCurrentLine += 2;
-  Line(Space(4) + "(2)Ｋ2-目づまりによる影響係数 Ｋ2= " + Format(InfilK2, "###0.00"));
+  Line(Space(4) + "(2)Ｋ2-目づまりによる影響係数 Ｋ2= " + FactorText(InfilK2, "###0.00"));
   if (InfilK2Entered == 0) {
     if (InfilCloggingX != InfilTrenchWidthCm) {
       PrintCurrentLine += 2;
@@ -218,9 +218,9 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
     if (InfilCloggingIndex != 0) {
       PageTest(t, 6);
       PrintCurrentLine += 2;
-      Line(Space(8) + "x=So･{A･f/L}･Ro･T = " + model::FactorText(InfilSuspendedSolids, "##0.000") + "×{" +
-           model::FactorText(InfilCatchmentArea, "#######0") + "×" + model::FactorText(InfilRunoffCoef, "0.000") + "/" +
-           model::FactorText(InfilSeepageArea, "#######0") + "}×" + model::FactorText(InfilAnnualRainfall, "####0.000") + "×" +
+      Line(Space(8) + "x=So･{A･f/L}･Ro･T = " + FactorText(InfilSuspendedSolids, "##0.000") + "×{" +
+           FactorText(InfilCatchmentArea, "#######0") + "×" + FactorText(InfilRunoffCoef, "0.000") + "/" +
+           FactorText(InfilSeepageArea, "#######0") + "}×" + FactorText(InfilAnnualRainfall, "####0.000") + "×" +
            Format(InfilLifeYears, "##0"));
       PrintCurrentLine += 2;
       Line(Space(9) + "= " + Format(InfilCloggingIndex, "#####0.000"));
@@ -234,25 +234,25 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
       PrintCurrentLine += 1;
       Rich(legend + "x:SS量(kg/m2)");
       PrintCurrentLine += 1;
-      Rich(legend + "年間平均浮遊物濃度 SO(kg/m3)= " + Format(InfilSuspendedSolids, "##0.000"));
+      Rich(legend + "年間平均浮遊物濃度 SO(kg/m3)= " + FactorText(InfilSuspendedSolids, "##0.000"));
       PrintCurrentLine += 1;
-      Rich(legend + "集水区域 A(m2)= " + Format(InfilCatchmentArea, "#######0"));
+      Rich(legend + "集水区域 A(m2)= " + FactorText(InfilCatchmentArea, "#######0"));
       PrintCurrentLine += 1;
-      Line(legend + "流出係数 f= " + Format(InfilRunoffCoef, "0.000"));
+      Line(legend + "流出係数 f= " + FactorText(InfilRunoffCoef, "0.000"));
       PrintCurrentLine += 1;
-      Rich(legend + "施設の浸透面積 L(m2)= " + Format(InfilSeepageArea, "#######0"));
+      Rich(legend + "施設の浸透面積 L(m2)= " + FactorText(InfilSeepageArea, "#######0"));
       PrintCurrentLine += 1;
-      Line(legend + "年間総降雨量 Ro(m/年)= " + Format(InfilAnnualRainfall, "####0.000"));
+      Line(legend + "年間総降雨量 Ro(m/年)= " + FactorText(InfilAnnualRainfall, "####0.000"));
       PrintCurrentLine += 1;
       Line(legend + "耐用年数 T(年)= " + Format(InfilLifeYears, "##0"));
     }
   }
 
-  // The other conditions.
+  // The other conditions, with the digits the result line multiplies.
   PageTest(t, computedA15 ? 12 : 14);
-  const auto condition = [](const char* text, double value, bool rich = false) {
+  const auto condition = [](const char* text, vb::Single value, bool rich = false) {
     PrintCurrentLine += 2;
-    const String line = Space(4) + text + Format(value, "##0.000");
+    const String line = Space(4) + text + FactorText(value, "##0.000");
     if (rich)
       Rich(line);
     else
@@ -275,8 +275,9 @@ void PrintInfiltrationTestReport(ReportTarget& t) {
   PrintCurrentLine += 2;
   Line(Space(4) + "ＱD = 1000･Ｋ1･Ｋ2･Ｋ3･Ｋ4･Ｋ5･α･a15･ＨD･ＡP");
   PrintCurrentLine += 2;
-  const auto f3 = [](double v) { return Format(v, "##0.000"); };
-  const String part1 = Space(6) + "　= 1000×" + f3(InfilK1) + "×" + Format(InfilK2, "###0.00") + "×" + f3(InfilK3) +
+  // Each factor with the digits it holds, so that the line gives the printed QD.
+  const auto f3 = [](vb::Single v) { return FactorText(v, "##0.000"); };
+  const String part1 = Space(6) + "　= 1000×" + f3(InfilK1) + "×" + FactorText(InfilK2, "###0.00") + "×" + f3(InfilK3) +
                        "×" + f3(InfilK4) + "×" + f3(InfilK5) + "×" + f3(InfilSafetyFactor) + "×" + f3(InfilA15);
   const String part2 = "×" + f3(InfilDesignDepth) + "×" + f3(InfilBottomArea);
   if (PrintOrientation == 2) {

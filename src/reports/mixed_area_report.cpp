@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
@@ -56,7 +57,8 @@ String Ha(double m2) { return Plain(m2 / 10000, "###0.0000"); }
 bool BracketForm() { return SimpleIntensityStandard == 1 && SimpleCriterion == 0; }
 bool KnownForm() { return SimpleIntensityStandard >= 0 && SimpleIntensityStandard <= 2; }
 String BSign() { return SimpleRainB < 0 ? " -" : " +"; }
-String BText() { return vb::Format(std::fabs(SimpleRainB), FormulaBFormat); }
+// b with the digits it holds, a factor of every intensity the sheet prints.
+String BText() { return model::FactorText(std::fabs(SimpleRainB), FormulaBFormat); }
 String AText() { return Plain(SimpleRainA, "#####0.000"); }
 
 // r = a/(...) in symbols at the current line; `time` is the symbol of the duration.

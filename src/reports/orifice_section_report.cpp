@@ -2,6 +2,7 @@
 // down to the sill, the first size of a rectangular or circular inlet, the second pass with the
 // head down to the centre of that opening, the final size and the list of symbols. It prints what
 // the calculation left; it computes nothing.
+#include "calc/inlet_orifice_section.h"
 #include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
@@ -28,6 +29,9 @@ String Plain(double v, const char* mask) { return vb::Format(v, mask); }
 // An input in the formulas: the digits it holds, so that each line gives its area from them.
 String Factor(double v, const char* mask) { return model::FactorText(v, mask); }
 String Qc() { return Factor(OrificeAllowableQ, "##0.000"); }
+// The width a rectangle's height is taken from, before its rounding: to the micrometre, so that
+// the height line gives its printed height.
+String WidthUsed(double area) { return Plain(calc::OrificeRectangleWidth(area), "0.000000"); }
 String C1() { return Factor(OrificeC1, "0.000"); }
 
 void Text(Single x, const String& text) { print::PrintTextAt(x, LineY(), 0, text, 0, kSize, 0); }
@@ -65,7 +69,7 @@ String SecondHead(const String& firstHeight) {
 }
 
 void RectangularInlet(print::ReportTarget& t) {
-  const String alpha = Plain(OrificeRatioHeight, "#0.00"), beta = Plain(OrificeRatioWidth, "#0.00");
+  const String alpha = Factor(OrificeRatioHeight, "#0.00"), beta = Factor(OrificeRatioWidth, "#0.00");
   PrintCurrentLine += 2;
   Text(PrintLeftX, "  呑口断面を長方形とすると、縦、横(縦横比率α:β=" + alpha + ":" + beta + ")の長さＨ(m)､Ｂ(m)は、");
   PrintCurrentLine += 2;
@@ -77,7 +81,7 @@ void RectangularInlet(print::ReportTarget& t) {
   Text(PrintGraphWidth, " = " + Plain(OrificeWidthFirst, "0.00") + "(m)");
   PrintCurrentLine += 2;
   Fraction(PrintLeftX, "   H = B×", "α", "β");
-  Fraction(PrintGraphWidth, " = " + Plain(OrificeWidthFirst, "0.00") + "×", alpha, beta);
+  Fraction(PrintGraphWidth, " = " + WidthUsed(OrificeAreaFirst) + "×", alpha, beta);
   Text(PrintGraphWidth, " = " + Plain(OrificeHeightFirst, "0.00") + "(m)");
   PrintCurrentLine += 2;
   Text(PrintLeftX, "  このＨの値を第一次近似として再計算すると､");
@@ -93,7 +97,7 @@ void RectangularInlet(print::ReportTarget& t) {
   Text(PrintGraphWidth, " = " + Plain(OrificeWidth, "0.000") + "(m)");
   PrintCurrentLine += 2;
   Fraction(PrintLeftX, "   H = B×", "α", "β");
-  Fraction(PrintGraphWidth, " = " + Plain(OrificeWidth, "0.000") + "×", alpha, beta);
+  Fraction(PrintGraphWidth, " = " + WidthUsed(OrificeArea) + "×", alpha, beta);
   Text(PrintGraphWidth, " = " + Plain(OrificeHeight, "0.000") + "(m)");
   PageTest(t, 2);
   PrintCurrentLine += 2;
@@ -134,13 +138,14 @@ void SymbolList(bool rectangle) {
     String text;
     bool rich;
   };
+  // The values with the digits the formulas print them with.
   const Row rows[] = {
       {" Ao : 呑口断面積　　 (m2)", true},
-      {" Qc : 下流許容放流量 ( " + FormatNumberPadded(OrificeAllowableQ, "##0.000") + "m3/s)", true},
+      {" Qc : 下流許容放流量 ( " + FactorTextPadded(OrificeAllowableQ, "##0.000") + "m3/s)", true},
       {" HO : 湛水深　　　　 (HHL-HL m)", false},
-      {"HHL : 池の計画高水位 (" + FormatNumberPadded(OrificeHwl, "###0.000") + "m  HWL)", false},
-      {" HL : 呑口の敷高　　 (" + FormatNumberPadded(OrificeSillHeight, "###0.000") + "m)", false},
-      {" C1 : 流量係数　　　 ( " + FormatNumberPadded(OrificeC1, "##0.000") + ")", false},
+      {"HHL : 池の計画高水位 (" + FactorTextPadded(OrificeHwl, "###0.000") + "m  HWL)", false},
+      {" HL : 呑口の敷高　　 (" + FactorTextPadded(OrificeSillHeight, "###0.000") + "m)", false},
+      {" C1 : 流量係数　　　 ( " + FactorTextPadded(OrificeC1, "##0.000") + ")", false},
       {"  g : 重力の加速度　 ( " + FormatNumberPadded(9.8, "##0.0") + "m/s**2)", true},
   };
   Single line = s + 1;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -23,11 +24,14 @@ using namespace model;
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
 vb::String F(double x, const char* mask) { return FormatNumberPadded(x, mask); }
 vb::String P(double x, const char* mask) { return vb::Format(x, mask); }
+// A facility's dimension or coefficient, a factor of its discharge: the digits it holds.
+vb::String F(vb::Single x, const char* mask) { return model::FactorTextPadded(x, mask); }
+vb::String P(vb::Single x, const char* mask) { return model::FactorText(x, mask); }
 
 // One facility of the current pond in one case, as the report copies hold it.
 struct Facility {
   int type = 0;
-  double w = 0, h = 0, c1 = 0, c2 = 0, slope = 0, length = 0, diameter = 0, cw = 0, cm = 0;
+  vb::Single w = 0, h = 0, c1 = 0, c2 = 0, slope = 0, length = 0, diameter = 0, cw = 0, cm = 0;
   long faces = 0;
 };
 
@@ -58,7 +62,7 @@ vb::String FacesText(long code, bool trench) {
   }
 }
 
-vb::String Opening(double w, double h) { return F(w, "#0.000") + "×" + F(h, "0.000"); }
+vb::String Opening(vb::Single w, vb::Single h) { return F(w, "#0.000") + "×" + F(h, "0.000"); }
 
 // The intensity over the catchment, "(rc)", when the pond has a catchment.
 vb::String Intensity(double q, double area) {
@@ -185,7 +189,9 @@ int SoilAndInfiltrationRows(int r, int col, const Facility& a) {
 
 // The orifice kinds 0-2 and the weirs as both the pond's and the inflow tank's rows show them.
 struct ConditionValues {
-  double w, h, height2, c1, c2, diameter;
+  vb::Single w, h, height2;
+  double c1;
+  vb::Single c2, diameter;
   double sillSquare;  // the sill of a converted circle
 };
 
@@ -340,7 +346,7 @@ vb::Integer BuildTwoTankOutletRows(vb::Integer& caseNo, vb::Integer& facility, v
   const double c1 = Get(PondTwoTankC1, s, c, f, k);
   Cell(r, 4) = F(Get(PondTwoTankSillHeight, s, c, f, k), "###0.000");
   if ((kind == 0 || kind == 1 || kind == 2) && c1 >= 9) MieFormulaUsed = 1;
-  const double bw = Get(PondTwoTankSavedWidth, s, c, f, k), bh = Get(PondTwoTankSavedHeight, s, c, f, k);
+  const vb::Single bw = Get(PondTwoTankSavedWidth, s, c, f, k), bh = Get(PondTwoTankSavedHeight, s, c, f, k);
   switch (kind) {
     case 0:
     case 1:

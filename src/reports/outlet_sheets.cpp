@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -91,8 +92,9 @@ bool StartSheet(Sheet& d, vb::Integer drawFlag, vb::Single scale, vb::Single& x,
 
 int Stage() { return CurrentStage; }
 int Column() { return CurrentColumn; }
-double Report(const vb::Array<vb::Single, 4>& a, int n) { return Get(a, Stage(), Column(), n, 1); }
-vb::String Value(double v) { return vb::Format(v, "#0.000"); }
+vb::Single Report(const vb::Array<vb::Single, 4>& a, int n) { return Get(a, Stage(), Column(), n, 1); }
+// A dimension or coefficient of the facility, a factor of its discharge: the digits it holds.
+vb::String Value(vb::Single v) { return model::FactorText(v, "#0.000"); }
 vb::String Level(double v) { return vb::Format(v, "###0.000"); }
 vb::String Rate(double v) { return vb::Format(v, "#0.000000"); }
 double SillOf(int n) { return Get(PondReportSillHeight, Stage(), Column(), n, 1); }
@@ -250,7 +252,7 @@ void PrintCircularOrificeSheet(print::ReportTarget&, vb::Integer& drawFlag, vb::
   if (!StartSheet(d, drawFlag, scale, x, y, height, facility, "円形オリフィスの入力項目", "段目 円形オリフィス")) return;
   const int s = Stage(), c = Column(), n = d.n;
   const bool converted = PondCircularOrifice(s, c) == 1;
-  const double r = converted ? Report(PondPrintOrificeDiameter, n) : Report(PondPrintOutletWidth, n);
+  const vb::Single r = converted ? Report(PondPrintOrificeDiameter, n) : Report(PondPrintOutletWidth, n);
   const double sill = converted ? Get(PondCalcSillHeight, s, c, n) : SillOf(n);
   OrificeOutline(d);
   OutletDetail(d);

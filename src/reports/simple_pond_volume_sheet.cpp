@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "model/factor_text.h"
 #include "model/number_format.h"
@@ -45,7 +46,7 @@ String Plain(T v, std::string_view mask) {
   return vb::Format(v, mask);
 }
 template <typename T>
-String Padded(T v, const char* mask) {
+String Padded(T v, const String& mask) {
   return FormatNumberPadded(v, mask);
 }
 
@@ -132,18 +133,26 @@ void FacilitySectionFc(ReportTarget& t) {
     PrintTableCells(1, c) = heads[c - 1];
     PrintTableCells(2, c) = units[c - 1];
   }
+  // Ai, fc and L with the digits they hold, so that each row gives its rc and the columns their totals.
+  const auto column = [n](const char* mask, const vb::Array<vb::Double, 1>& rows, std::vector<vb::Double> values) {
+    for (int i = 1; i <= n; ++i) values.push_back(rows(i));
+    return model::FactorColumnMask(mask, values);
+  };
+  const String areaMask = column("####0.000", SimpleComboArea, {SimpleComboAreaTotal});
+  const String fcMask = column("##########0.000", SimpleComboStorage, {});
+  const String lengthMask = column("####0.000", SimpleComboInfil, {SimpleComboInfilTotal});
   for (int i = 1; i <= n; ++i) {
     const double rcAi = std::floor(SimpleComboIntensity(i) * SimpleComboArea(i) * 1000 + 0.5) / 1000;
     PrintTableCells(i + 2, 1) = SimpleFacilityNames(i);
-    PrintTableCells(i + 2, 2) = Padded(SimpleComboArea(i), "####0.000");
-    PrintTableCells(i + 2, 3) = Padded(SimpleComboStorage(i), "##########0.000");
-    PrintTableCells(i + 2, 4) = Padded(SimpleComboInfil(i), "####0.000");
+    PrintTableCells(i + 2, 2) = Padded(SimpleComboArea(i), areaMask);
+    PrintTableCells(i + 2, 3) = Padded(SimpleComboStorage(i), fcMask);
+    PrintTableCells(i + 2, 4) = Padded(SimpleComboInfil(i), lengthMask);
     PrintTableCells(i + 2, 5) = Padded(SimpleComboIntensity(i), "####0.000");
     PrintTableCells(i + 2, 6) = Padded(rcAi, "####0.000");
   }
   PrintTableCells(n + 3, 1) = "計";
-  PrintTableCells(n + 3, 2) = "Σ(Ai)=" + Padded(SimpleComboAreaTotal, "####0.000");
-  PrintTableCells(n + 3, 4) = "Σ(L)=" + Padded(SimpleComboInfilTotal, "####0.000");
+  PrintTableCells(n + 3, 2) = "Σ(Ai)=" + Padded(SimpleComboAreaTotal, areaMask);
+  PrintTableCells(n + 3, 4) = "Σ(L)=" + Padded(SimpleComboInfilTotal, lengthMask);
   PrintTableCells(n + 3, 6) = "Σ(rc･Ai)=" + Padded(SimpleComboSum, "####0.000");
   ReserveFromHere(t, n + 3);
   PrintTable(4, 2, n);
@@ -154,14 +163,14 @@ void FacilitySectionFc(ReportTarget& t) {
   Reserve(t, 6);
   PrintCurrentLine += 2;
   Fraction(t, Sp(3) + "rcc=", "Σ(rc･Ai)", "Σ(Ai)");
-  FractionAtEnd(t, " = ", Plain(SimpleComboSum, "####0.000"), Plain(SimpleComboAreaTotal, "####0.000"));
+  FractionAtEnd(t, " = ", Plain(SimpleComboSum, "####0.000"), FactorText(SimpleComboAreaTotal, "####0.000"));
   TextAtEnd(" = " + Padded(SimpleRcc, "####0.000") + " (mm/hr)");
   PrintCurrentLine += 2;
   Text(0, Sp(2) + "従って、池の流域面積に対する平均浸透強度Fc(mm/hr)は、");
   PrintCurrentLine += 2;
   Fraction(t, Sp(3) + "Fc=rcc･", "Σ(Ai)", "A");
-  FractionAtEnd(t, " = " + Plain(SimpleRcc, "####0.000") + "×", Plain(SimpleComboAreaTotal, "####0.000"),
-                Plain(SimpleArea, "####0.000"));
+  FractionAtEnd(t, " = " + Plain(SimpleRcc, "####0.000") + "×", FactorText(SimpleComboAreaTotal, "####0.000"),
+                FactorText(SimpleArea, "####0.000"));
   TextAtEnd(" = " + Plain(SimpleFc, "####0.000") + " (mm/hr)");
 
   Reserve(t, 7);
@@ -410,7 +419,7 @@ void SymbolFormulas(ReportTarget& t) {
 struct BTexts {
   String sign, value;
 };
-BTexts B() { return {SimpleRainB < 0 ? " -" : " +", Plain(std::fabs(SimpleRainB), FormulaBFormat)}; }
+BTexts B() { return {SimpleRainB < 0 ? " -" : " +", FactorText(std::fabs(SimpleRainB), FormulaBFormat)}; }
 
 // ri of the entered form with its numbers, left-hand side lhs, at the current line. Leaves the
 // point where the line goes on in PrintGraphWidth and PrintGraphHeight.

@@ -2,6 +2,7 @@
 // chapter, and the sheets of the inflow-tank orifice, the flap gate and the overflow weir.
 #include <cmath>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -113,12 +114,14 @@ void ReferenceDrawing(vb::Integer kind, vb::Single& originX, vb::Single& originY
 }
 
 vb::String Value(double v) { return vb::Format(v, "#0.000"); }
+// An opening or coefficient typed as a Single, a factor of the discharge: the digits it holds.
+vb::String Value(vb::Single v) { return model::FactorText(v, "#0.000"); }
 vb::String Sill(double v) { return vb::Format(v, "###0.000"); }
 
 // An opening between a1 and a2 from b1 down to the floor at 16: a circle of diameter R, or a box
 // BL wide and DL high (DL measured at aDown); its sizes listed at 32, the last on line `listB`.
-void Opening(const Drawing& d, bool circle, double a1, double a2, double b1, double aDown, double listB, double bl,
-             double dl) {
+void Opening(const Drawing& d, bool circle, double a1, double a2, double b1, double aDown, double listB, vb::Single bl,
+             vb::Single dl) {
   if (circle) {
     print::PrintCircleArc(d.X((a1 + a2) / 2), d.Y((b1 + 16) / 2), static_cast<vb::Single>((a2 - a1) / 2) * d.s, 0, 6.28f,
                           PrintPenWidth, 0, 0);
@@ -152,7 +155,7 @@ void FacilitySheet(vb::Integer kind, vb::Integer inflowShape, vb::Integer gateSh
   d.Text(18, 5, "調節池");
 
   if (kind == 1) {
-    const double bl = Get(PondTwoTankWidth, s, c, row, k), dl = Get(PondTwoTankHeight, s, c, row, k);
+    const vb::Single bl = Get(PondTwoTankWidth, s, c, row, k), dl = Get(PondTwoTankHeight, s, c, row, k);
     Opening(d, inflowShape == 2, 10.5, 12.5, 14, 16.5, 11.5, bl, dl);
     d.Thin(6.5, 16, 7.5, 16);
     d.Text(4, 17, "HL");
@@ -164,7 +167,7 @@ void FacilitySheet(vb::Integer kind, vb::Integer inflowShape, vb::Integer gateSh
   } else {
     print::PrintFilledRectangle(d.X(14.5), d.Y(14.5), d.X(15), d.Y(16), 0, 0);
     print::PrintFilledRectangle(d.X(13), d.Y(14), d.X(15), d.Y(14.5), 0, 0);
-    const double bl = Get(PondOutletWidth, s, c, row, k), dl = Get(PondOutletHeight, s, c, row, k);
+    const vb::Single bl = Get(PondOutletWidth, s, c, row, k), dl = Get(PondOutletHeight, s, c, row, k);
     Opening(d, gateShape == 2, 35, 36.5, 14.5, 37.5, 7.5, bl, dl);
     d.Thin(29, 16, 31, 16);
     d.Text(31.5, 17, "HL");

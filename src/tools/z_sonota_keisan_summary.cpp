@@ -125,8 +125,10 @@ void ZSonotaKeisanForm::ICALMM() {
 
   Label11[10].SetCaption("");
   if (RainProbSelA != 0 && !calc::RainProbAdoptionStale) {
-    const String a = "a=" + vb::Format(RainProbSelA, "#####0.000");
-    const String b = ",b=" + vb::Format(RainProbSelB, FormulaBFormat);
+    // The Singles as the results screen and the report print them: a Single's own text has seven
+    // digits, a=13069.780 for 13069.779.
+    const String a = "a=" + vb::Format(static_cast<vb::Double>(RainProbSelA), "#####0.000");
+    const String b = ",b=" + vb::Format(static_cast<vb::Double>(RainProbSelB), FormulaBFormat);
     switch (RainProbFormulaKind) {
       case 1: Label11[10].SetCaption(a + b + ",n=" + RainProbSelExponent); break;
       case 3: Label11[10].SetCaption(a + ",n=" + RainProbSelExponent); break;

@@ -238,11 +238,12 @@ TEST_F(OutletFacilities, InletToolDefaultsFillOnlyEmptyInputs) {
   OrificeAllowableQ = 0;
   OrificeC1 = 0;
   OrificeShape = 0;
-  PondAllowableDischarge(1, 1) = 0.8F;
+  PondAllowableDischarge(1, 1) = 0.35F;
   FillInletToolDefaults();
   EXPECT_EQ(OrificeHwl, 12.0);
   EXPECT_EQ(OrificeSillHeight, 9);
-  EXPECT_DOUBLE_EQ(OrificeAllowableQ, 0.8F);
+  // the pond's Single as its digits give it, not 0.349999994039536
+  EXPECT_EQ(OrificeAllowableQ, 0.35);
   EXPECT_EQ(OrificeC1, 0.6);
   EXPECT_EQ(OrificeShape, 1);
 }

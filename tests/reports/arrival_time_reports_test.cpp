@@ -8,6 +8,8 @@
 #include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/arrival_reach_methods.h"
+#include "calc/arrival_kadoya.h"
+#include "calc/arrival_formula_example.h"
 
 namespace {
 
@@ -165,6 +167,39 @@ TEST_F(ArrivalTimeReportTest, DerivationsMultiplyOutWithFinerFactors) {
     target.EndDoc();
     reporttest::ExpectDerivationsMultiplyOut(target, 1);
   }
+}
+
+// Areas and coefficients finer than the Kadoya sheet's masks: the printed CA1, CA2, F1 and F2 give
+// the printed F (F1 0.6665 was printed 0.667, whose F is 0.614 beside the 0.613 printed), each
+// round's re is F×r from the page, and the sheet's derivations multiply out.
+TEST_F(ArrivalTimeReportTest, KadoyaSheetGivesFFromItsPrintedAreasAndCoefficients) {
+  // the number after a label in the sheet's texts
+  const auto NumberAfter = [this](const std::string& label) {
+    for (const std::string& text : Texts()) {
+      const size_t at = text.find(label);
+      if (at != std::string::npos) return std::stod(text.substr(at + label.size()));
+    }
+    ADD_FAILURE() << label;
+    return 0.0;
+  };
+  arrivaltest::KadoyaExample(0, 1);
+  ArrivalKadoyaDevelopedArea = 9.0005;
+  ArrivalKadoyaUndevelopedArea = 0.9995;
+  ArrivalKadoyaCoefDeveloped = 0.6665f;
+  ArrivalKadoyaCoefUndeveloped = 0.1355f;
+  ASSERT_EQ(calc::KadoyaIterate(), calc::KadoyaEnd::Converged);
+  ArrivalResultCurrent = 1;
+  print::PrintArrivalTimeKadoyaReport(target);
+  const double ca1 = NumberAfter("開発流域CA1="), ca2 = NumberAfter("非開発流域CA2=");
+  const double f1 = NumberAfter("開発流域 F1="), f2 = NumberAfter("非開発流域 F2=");
+  const double f = NumberAfter("流出係数  F=");
+  EXPECT_NEAR((ca1 * f1 + ca2 * f2) / (ca1 + ca2), f, 0.0005 + 1e-9);
+  EXPECT_NEAR(NumberAfter("流域面積 CA="), ca1 + ca2, 1e-9);
+  for (int i = 1; i <= ArrivalKadoyaRound; ++i) {
+    const double r = std::stod(PrintTableCells(i + 2, 1)), re = std::stod(PrintTableCells(i + 2, 2));
+    EXPECT_NEAR(f * r, re, 0.005 + f * 0.005 + 1e-9) << i;  // r is a computed figure, rounded
+  }
+  reporttest::ExpectDerivationsMultiplyOut(target, 0);
 }
 
 TEST_F(ArrivalTimeReportTest, FiftyReachesToPdf) {

@@ -3,6 +3,8 @@
 // in hours, the rounding line of the estimate, page breaks of a long table, and the pages as PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -299,6 +301,40 @@ TEST_F(CombinedFacilitySheetTest, DerivationsMultiplyOutWithFinerFactors) {
   ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
   Print();
   reporttest::ExpectDerivationsMultiplyOut(target, 2);
+}
+
+// A column of the condition table as printed, its rows and the total row: numbers of the cells.
+double CellNumber(int column, int row) {
+  std::string t = PrintTableCells(row, column);
+  t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+  return t.empty() ? 0 : std::stod(t);
+}
+
+// Three facilities with volumes and an infiltration area S of 1.8165 ha finer than the masks: the
+// rc and Vcs lines print S as held (1.817 gave 13.680/1.817 = 7.531 and 1,367 beside the 7.529
+// and 1,368 of its factors), and each column of the condition table adds up to its printed total
+// (the volumes 412.5, 0 and 187.5 were printed 413 + 0 + 188 over 600).
+TEST_F(CombinedFacilitySheetTest, InfiltrationAreaAndTableAsHeld) {
+  SimpleCombinedRows = 3;
+  SimpleFacilityNames(3) = "浸透ます";
+  SimpleComboArea(1) = 0.6665;
+  SimpleComboArea(2) = 1.15;
+  SimpleComboArea(3) = 0.5;
+  SimpleComboStorage(1) = 412.5;
+  SimpleComboStorage(2) = 0;
+  SimpleComboStorage(3) = 187.5;
+  SimpleComboInfil(1) = 0.0255;
+  SimpleComboInfil(2) = 0.0435;
+  SimpleComboInfil(3) = 0;
+  ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
+  Print();
+  EXPECT_TRUE(HasPart("(浸透施設分S=1.8165)"));
+  reporttest::ExpectDerivationsMultiplyOut(target, 3);
+  // columns Si, Vci, Qcsi and Si･rci: rows 3 to 5, the total in row 6
+  for (int column : {3, 4, 5, 7}) {
+    SCOPED_TRACE(column);
+    EXPECT_NEAR(CellNumber(column, 3) + CellNumber(column, 4) + CellNumber(column, 5), CellNumber(column, 6), 1e-9);
+  }
 }
 
 TEST(CombinedFacilitySheetReview, SavedAsPng) {

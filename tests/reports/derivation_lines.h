@@ -1,8 +1,9 @@
 #pragma once
 // The derivations of a recorded sheet multiply out: every "factors = result" on its pages, the
 // factors as printed, gives the printed result. A result continued on the next text ("= 15.000")
-// is read with the factors before it, and so are the factors after a fraction or root as drawn
-// ("×2 = 0.71"). A raised power leaves a blank in the line's text: such lines are not read.
+// is read with the factors before it, and so are the factors after a fraction, a root or a
+// fraction over a root as drawn ("×2 = 0.71"), factors continued on the next text ("×1.000×2.000")
+// and a raised power, drawn apart over the blank it leaves ("1.2345^(0.5)").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace reporttest {
 struct Derivation {
   std::string text;  // as printed
   double computed = 0, printed = 0, unit = 0;
+  // How far the computed result may move with the factors of five significant digits and more,
+  // each by half its last digit: those may be computed figures, rounded where they are printed.
+  double rounding = 0;
 };
 
 namespace derivation_detail {
@@ -33,8 +37,21 @@ inline std::string Plain(std::string s) {
 
 inline bool ExpressionChar(char c) { return std::isdigit(static_cast<unsigned char>(c)) || std::string(".,+-*/()^ ").find(c) != std::string::npos; }
 
-// A number at s[i] ("2,005.606"); its decimals.
-inline bool Number(const std::string& s, size_t& i, double& v, int& decimals) {
+// The significant digits of a number's text ("0.0505" 3, "1,367" 4).
+inline int Significant(const std::string& digits) {
+  int n = 0;
+  bool leading = true;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++n;
+  }
+  return n;
+}
+
+// A number at s[i] ("2,005.606"); its decimals and significant digits.
+inline bool Number(const std::string& s, size_t& i, double& v, int& decimals, int* significant = nullptr) {
   std::string digits;
   size_t j = i;
   decimals = 0;
@@ -58,15 +75,22 @@ inline bool Number(const std::string& s, size_t& i, double& v, int& decimals) {
   }
   if (digits.empty() || digits == ".") return false;
   v = std::stod(digits);
+  if (significant) *significant = Significant(digits);
   i = j;
   return true;
 }
 
-// A recursive reading of + - * / ^ and brackets; false for anything else.
+// A recursive reading of + - * / ^ and brackets; false for anything else. The factors read are
+// counted; the one numbered `moved` is read `by` larger.
 struct Reader {
+  explicit Reader(const std::string& text) : s(text) {}
   const std::string& s;
   size_t i = 0;
   bool ok = true;
+  int moved = -1;
+  double by = 0;
+  int count = 0;
+  std::vector<double> halfUnits;  // of each factor of five significant digits and more, else 0
   void Blanks() {
     while (i < s.size() && s[i] == ' ') ++i;
   }
@@ -85,8 +109,13 @@ struct Reader {
       return -Primary();
     }
     double v = 0;
-    int decimals = 0;
-    if (!Number(s, i, v, decimals)) ok = false;
+    int decimals = 0, significant = 0;
+    if (!Number(s, i, v, decimals, &significant)) {
+      ok = false;
+      return v;
+    }
+    halfUnits.push_back(significant >= 5 ? 0.5 * std::pow(10.0, -decimals) : 0);
+    if (count++ == moved) v += by;
     return v;
   }
   double Power() {
@@ -192,23 +221,78 @@ inline std::vector<Derivation> Derivations(const std::vector<std::string>& print
       const bool negative = rhs[i] == '-';
       if (negative) ++i;
       if (!Number(rhs, i, printed, decimals)) continue;
-      Reader r{e};
+      Reader r(e);
       const double computed = r.Sum();
       r.Blanks();
       if (!r.ok || r.i != e.size()) continue;
-      out.push_back({t, computed, negative ? -printed : printed, std::pow(10.0, -decimals)});
+      double rounding = 0;
+      for (size_t f = 0; f < r.halfUnits.size(); ++f) {
+        if (r.halfUnits[f] == 0) continue;
+        Reader moved(e);
+        moved.moved = static_cast<int>(f);
+        moved.by = r.halfUnits[f];
+        rounding += std::fabs(moved.Sum() - computed);
+      }
+      out.push_back({t, computed, negative ? -printed : printed, std::pow(10.0, -decimals), rounding});
     }
   }
   return out;
 }
 
+namespace derivation_detail {
+
+// The half-width places of a text's characters: one for ASCII and half-width katakana, two for
+// any other character.
+inline std::vector<size_t> CharStarts(const std::string& s, std::vector<int>& places) {
+  std::vector<size_t> starts;
+  for (size_t b = 0; b < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[b]);
+    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    const bool halfKana = n == 3 && c == 0xEF && b + 1 < s.size() &&
+                          (static_cast<unsigned char>(s[b + 1]) == 0xBD || static_cast<unsigned char>(s[b + 1]) == 0xBE);
+    starts.push_back(b);
+    places.push_back(n == 1 || halfKana ? 1 : 2);
+    b += n;
+  }
+  return starts;
+}
+
+// The text with the power raised at x (mm) written over the blanks it stands on: "H1    - H2"
+// with "0.5" over the first blanks reads "H1^(0.5)- H2". The text unchanged where no blank is.
+inline std::string WithPower(const std::string& base, double baseX, double widthMm, double x, const std::string& power) {
+  std::vector<int> places;
+  const std::vector<size_t> starts = CharStarts(base, places);
+  int total = 0;
+  for (int w : places) total += w;
+  if (total == 0 || widthMm <= 0) return base;
+  const double place = (x - baseX) / (widthMm / total);
+  int at = 0;
+  size_t k = 0;
+  while (k < starts.size() && at + places[k] <= place + 0.5) at += places[k++];
+  if (k >= starts.size() || base[starts[k]] != ' ') return base;
+  size_t from = starts[k], to = from;
+  while (from > 0 && base[from - 1] == ' ') --from;
+  while (to < base.size() && base[to] == ' ') ++to;
+  return base.substr(0, from) + "^(" + power + ")" + base.substr(to);
+}
+
+inline std::string WithoutBlanks(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+}  // namespace derivation_detail
+
 // The texts of the pages in their order. A fraction as drawn (its bar, the denominator under it,
 // then the numerator over it, both within the bar) reads "(numerator)/(denominator)" after the
 // text before it, so that its result on the text after it is read with it; a root as drawn reads
-// "(radicand)^0.5" the same way.
+// "(radicand)^0.5" the same way, and a fraction over a root (the denominator's factor and the
+// root under the bar drawn first, then the left-hand side, the bar and the numerator)
+// "(numerator)/(factor*(radicand)^0.5)" after its left-hand side.
 inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& target) {
   using pagemodel::DrawOp;
   using pagemodel::OpKind;
+  using namespace derivation_detail;
   std::vector<std::string> texts;
   auto isText = [](const DrawOp& op) { return op.kind == OpKind::Text && !op.points.empty(); };
   for (int p = 0; p < target.PageCount(); ++p) {
@@ -222,14 +306,24 @@ inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& targ
              t.points[0].x <= std::max(line.points[0].x, line.points[1].x) + 0.5;
     };
     // The fraction whose bar is ops[j]: its text and the ops it takes, 0 when none stands there.
+    // A power raised over the denominator stands between it and the numerator.
     auto fraction = [&](size_t j, std::string& text) -> size_t {
-      if (!horizontal(j) || j + 2 >= ops.size() || !isText(ops[j + 1]) || !isText(ops[j + 2])) return 0;
-      const DrawOp &bar = ops[j], &den = ops[j + 1], &num = ops[j + 2];
+      if (!horizontal(j) || j + 2 >= ops.size() || !isText(ops[j + 1])) return 0;
+      const DrawOp &bar = ops[j], &den = ops[j + 1];
+      std::string denominator = den.text;
+      size_t n = j + 2;
+      while (n < ops.size() && isText(ops[n]) && ops[n].font.sizePt < den.font.sizePt &&
+             ops[n].points[0].y < den.points[0].y + den.heightMm / 2 && ops[n].points[0].y > bar.points[0].y - 1) {
+        denominator = WithPower(denominator, den.points[0].x, den.widthMm, ops[n].points[0].x, ops[n].text);
+        ++n;
+      }
+      if (n >= ops.size() || !isText(ops[n])) return 0;
+      const DrawOp& num = ops[n];
       if (!(num.points[0].y < bar.points[0].y && den.points[0].y > num.points[0].y && within(bar, den) &&
             within(bar, num)))
         return 0;
-      text = "(" + num.text + ")/(" + den.text + ")";
-      return 3;
+      text = "(" + num.text + ")/(" + denominator + ")";
+      return n - j + 1;
     };
     // The root whose overline is ops[j] (after the sign's last stroke), over a text or a fraction.
     auto root = [&](size_t j, std::string& text) -> size_t {
@@ -249,10 +343,36 @@ inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& targ
       text = "(" + radicand + ")^0.5";
       return 1 + taken;
     };
+    // The fraction over a root from ops[j]: the factor, the radicand, the sign's strokes and its
+    // overline, the left-hand side, the bar and the numerator.
+    auto overRoot = [&](size_t j, std::string& text) -> size_t {
+      if (j + 8 >= ops.size() || !isText(ops[j]) || !isText(ops[j + 1]) || !isText(ops[j + 6]) || !isText(ops[j + 8]))
+        return 0;
+      for (size_t l = j + 2; l <= j + 5; ++l)
+        if (ops[l].kind != OpKind::Line || ops[l].points.size() != 2) return 0;
+      const DrawOp &factor = ops[j], &radicand = ops[j + 1], &overline = ops[j + 5], &bar = ops[j + 7], &num = ops[j + 8];
+      if (!horizontal(j + 5) || !horizontal(j + 7) || !(ops[j + 4].points[1] == overline.points[0])) return 0;
+      const double y = bar.points[0].y;
+      if (!(within(overline, radicand) && within(bar, factor) && within(bar, radicand) && within(bar, num) &&
+            factor.points[0].y > y && radicand.points[0].y > y && num.points[0].y < y))
+        return 0;
+      const bool times = !factor.text.empty() && std::string("0123456789.)").find(factor.text.back()) != std::string::npos;
+      text = ops[j + 6].text + "(" + num.text + ")/(" + factor.text + (times ? "*(" : "(") + WithoutBlanks(radicand.text) +
+             ")^0.5)";
+      return 9;
+    };
+    // The text each text op stands as in `texts`, as powers raised over it changed it.
+    std::vector<std::string> shown(ops.size());
     bool afterDrawn = false;
     for (size_t k = 0; k < ops.size(); ++k) {
       const DrawOp& op = ops[k];
       std::string drawn;
+      if (const size_t whole = overRoot(k, drawn); whole > 0) {
+        texts.push_back(drawn);
+        k += whole - 1;
+        afterDrawn = true;
+        continue;
+      }
       size_t taken = root(k, drawn);
       if (taken == 0) taken = fraction(k, drawn);
       if (taken > 0) {
@@ -262,39 +382,59 @@ inline std::vector<std::string> PageTexts(const pagemodel::RecordingTarget& targ
         afterDrawn = true;
         continue;
       }
-      // The factors that go on after a part drawn.
-      if (afterDrawn && isText(op) && op.text.rfind("×", 0) == 0) {
+      // A raised part (a power) is drawn apart over the blank it leaves in the text before it.
+      size_t before = ops.size();
+      for (size_t j = k; j-- > 0;)
+        if (isText(ops[j])) {
+          before = j;
+          break;
+        }
+      if (before < ops.size() && isText(op) && !texts.empty() && op.font.sizePt < ops[before].font.sizePt &&
+          op.points[0].y < ops[before].points[0].y + ops[before].heightMm / 2) {
+        const DrawOp& base = ops[before];
+        const std::string& was = shown[before].empty() ? base.text : shown[before];
+        const std::string now = WithPower(was, base.points[0].x, base.widthMm, op.points[0].x, op.text);
+        const size_t at = texts.back().rfind(was);
+        if (now != was && at != std::string::npos) {
+          texts.back().replace(at, was.size(), now);
+          shown[before] = now;
+        } else {
+          texts.back() += " ";
+        }
+        continue;
+      }
+      // The factors that go on after a part drawn, or on the next line after the last factor.
+      const bool factorsEnd = before < ops.size() && isText(op) && !texts.empty() && !texts.back().empty() &&
+                              std::isdigit(static_cast<unsigned char>(texts.back().back())) &&
+                              op.points[0].y > ops[before].points[0].y + ops[before].heightMm;
+      if ((afterDrawn || factorsEnd) && isText(op) && op.text.rfind("×", 0) == 0) {
         texts.back() += op.text;
         afterDrawn = false;
         continue;
       }
       if (op.kind == OpKind::Text) afterDrawn = false;
       if (op.kind != OpKind::Text) continue;
-      // A raised part (a power) is drawn apart: it leaves a blank in the text before it.
-      const DrawOp* before = nullptr;
-      for (size_t j = k; j-- > 0;)
-        if (isText(ops[j])) {
-          before = &ops[j];
-          break;
-        }
-      if (before && !texts.empty() && !op.points.empty() && op.font.sizePt < before->font.sizePt &&
-          op.points[0].y < before->points[0].y + before->heightMm / 2) {
-        texts.back() += " ";
-        continue;
-      }
       texts.push_back(op.text);
     }
   }
   return texts;
 }
 
-// Each derivation gives its printed result to its last digit: within one unit of it, and 2e-4 of
-// it for the rounding of the computed figures among the factors (5 significant digits and more).
+// Each derivation gives its printed result to its last digit: rounded (within half a unit, the
+// regional intensities' rounding from .49 up included) or cut to its whole part (a volume's
+// Int), with the rounding of the computed figures among the factors and a millionth for a result
+// computed in single precision.
+inline bool GivesItsResult(const Derivation& d) {
+  const double slack = d.rounding + 1e-6 * std::fabs(d.printed);
+  const bool rounded = std::fabs(d.computed - d.printed) <= 0.51 * d.unit + slack;
+  const bool cut = d.computed >= d.printed - slack && d.computed < d.printed + d.unit + slack;
+  return rounded || cut;
+}
 inline void ExpectDerivationsMultiplyOut(const std::vector<std::string>& texts, size_t least) {
   const std::vector<Derivation> found = Derivations(texts);
   EXPECT_GE(found.size(), least) << "derivations read";
   for (const Derivation& d : found)
-    EXPECT_NEAR(d.computed, d.printed, d.unit + 2e-4 * std::fabs(d.printed)) << d.text;
+    EXPECT_TRUE(GivesItsResult(d)) << d.text << "\n  gives " << d.computed << " for the printed " << d.printed;
 }
 inline void ExpectDerivationsMultiplyOut(const pagemodel::RecordingTarget& target, size_t least) {
   ExpectDerivationsMultiplyOut(PageTexts(target), least);

@@ -15,6 +15,7 @@
 #include "print/report_chapters.h"
 #include "derivation_lines.h"
 #include "report_test_support.h"
+#include "calc/design_infiltration_volume.h"
 
 namespace {
 
@@ -94,9 +95,10 @@ TEST_F(InfiltrationTestReport, DerivationsMultiplyOutWithTheFactorsAsTyped) {
     float f;
     double seepage, rain;
     const char* shown;
-  } cases[] = {{0.25f, 850, 0.65f, 14.5, 1.5, "×{850×0.650/14.5}×"},
-               {0.3125f, 400.5, 0.6665f, 50, 1.2345, "0.3125×{400.5×0.6665/50}×1.2345×"},
-               {0.25f, 400, 0.5f, 50, 1.5, "0.250×{400×0.500/50}×1.500×10"}};
+    const char* legend;  // the seepage area's, as the line multiplies it
+  } cases[] = {{0.25f, 850, 0.65f, 14.5, 1.5, "×{850×0.650/14.5}×", "施設の浸透面積 L(m )= 14.5"},
+               {0.3125f, 400.5, 0.6665f, 50, 1.2345, "0.3125×{400.5×0.6665/50}×1.2345×", "流出係数 f= 0.6665"},
+               {0.25f, 400, 0.5f, 50, 1.5, "0.250×{400×0.500/50}×1.500×10", "施設の浸透面積 L(m )= 50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     InfilSuspendedSolids = c.solids;
@@ -107,7 +109,35 @@ TEST_F(InfiltrationTestReport, DerivationsMultiplyOutWithTheFactorsAsTyped) {
     InfilCloggingIndex = double(c.solids) * c.area * c.f / c.seepage * c.rain * InfilLifeYears;
     Print();
     EXPECT_TRUE(HasPart(c.shown));
+    EXPECT_TRUE(HasPart(c.legend));
     reporttest::ExpectDerivationsMultiplyOut(target, 2);
+  }
+}
+
+// The factors of QD finer than the sheet's masks, in both orientations (portrait breaks the line
+// after a15): the QD line prints them as they are held and gives the printed QD (a15 0.6665 was
+// printed 0.666, K3 0.9115 0.912, beside a QD computed with them), and so do the conditions above
+// it; the K1 line of a trench prints the width its K1 came from.
+TEST_F(InfiltrationTestReport, TheResultLineMultipliesOutWithTheFactorsAsHeld) {
+  for (vb::Integer orientation : {1, 2}) {
+    SCOPED_TRACE(orientation);
+    PrintOrientation = orientation;
+    SetPrintPageFrame(orientation);
+    InfilA15 = 0.6665f;
+    InfilK2 = 0.85f;
+    InfilK3 = 0.9115f;
+    InfilK4 = 0.9665f;
+    InfilK5 = 1.2345f;
+    InfilSafetyFactor = 0.8115f;
+    InfilDesignDepth = 1.2345f;
+    InfilBottomArea = 20.6665f;
+    ASSERT_TRUE(calc::ComputeDesignInfiltrationQ());
+    Print();
+    EXPECT_TRUE(HasPart("×0.85×0.9115×0.9665×1.2345×0.8115×0.6665"));
+    EXPECT_TRUE(HasPart("×1.2345×20.6665"));
+    EXPECT_TRUE(Has("    (3)Ｋ3-地下水位（宙水位）による影響係数 Ｋ3= 0.9115"));
+    EXPECT_TRUE(Has("    平均浸透能力係数 a15(1/hr)= 0.6665"));
+    reporttest::ExpectDerivationsMultiplyOut(target, 3);
   }
 }
 

@@ -121,8 +121,10 @@ TEST_F(OrificeSectionReportTest, PageTestMovesTheSecondPassAndTheList) {
   EXPECT_TRUE(target.FindTextContaining(" HO : 湛水深", 0).empty());
 }
 
-// The orifice formulas print Qc, C1, HHL and HL with the digits they hold (finer than the list of
-// symbols shows), so that each line of the calculation's figures multiplies out from the page.
+// The orifice formulas and the list of symbols print Qc, C1, HHL and HL with the digits they hold,
+// and a rectangle's height line the width its height came from (0.92×1.15/2.05 printed beside
+// the 0.51 of the unrounded width), so that each line of the calculation's figures multiplies
+// out from the page.
 TEST_F(OrificeSectionReportTest, DerivationsMultiplyOutWithFinerFactors) {
   for (int shape : {1, 2}) {
     SCOPED_TRACE(shape);
@@ -133,12 +135,16 @@ TEST_F(OrificeSectionReportTest, DerivationsMultiplyOutWithFinerFactors) {
     OrificeAllowableQ = 1.15;
     OrificeC1 = 0.6665;
     OrificeHwl = 12.3456;
+    OrificeRatioHeight = 1.15;
+    OrificeRatioWidth = 2.05;
     ASSERT_EQ(calc::Oorfiskeisan().stop, calc::OrificeStop::None);
     PrintOrificeSectionReport();
     EXPECT_EQ(target.FindText("0.6665").size(), 2u);
     EXPECT_TRUE(Has("2×9.8×(12.3456 -10.000)"));
-    EXPECT_TRUE(Has(" C1 : 流量係数　　　 (   0.667)"));
-    reporttest::ExpectDerivationsMultiplyOut(target, 2);
+    EXPECT_TRUE(Has(" C1 : 流量係数　　　 (   0.6665)"));
+    EXPECT_TRUE(HasPart(" 12.3456m  HWL)"));
+    // the Ao lines, the roots and for a rectangle the height lines
+    reporttest::ExpectDerivationsMultiplyOut(target, shape == 1 ? 6u : 4u);
   }
 }
 

@@ -81,6 +81,16 @@ TEST_F(OutletRowsTest, OneRowLayoutOfOrificesAndSpillway) {
   EXPECT_EQ(reports::MieFormulaUsed, 0);
 }
 
+// An opening and coefficients typed finer than the list's masks are listed as held, as the
+// orifice formula multiplies them (C1 0.6665 and DL 0.2995 were listed 0.666 and 0.299).
+TEST_F(OutletRowsTest, FinerOpeningAndCoefficientsAsHeld) {
+  SetFacility(1, 1, 1, 0.4125f, 0.2995f, 0.6665f, 1.8165f);
+  Build(1);
+  EXPECT_EQ(At(3, 6), " 0.4125×0.2995");
+  EXPECT_EQ(At(3, 7), "0.6665");
+  EXPECT_EQ(At(3, 8), "1.8165");
+}
+
 TEST_F(OutletRowsTest, ConvertedCircleTakesASecondRow) {
   CircularOrifice = 1;
   SetFacility(1, 1, 2, 0.266f, 0.266f, 0.6f, 1.6f);

@@ -61,6 +61,19 @@ TEST_F(OutletSheetTest, ReportModeShowsTheStoredValues) {
   EXPECT_EQ(PrintTextVertical, 0);
 }
 
+// An opening and coefficients typed finer than the sheet's masks print as held, as the formula
+// multiplies them (C1 0.6665 and DL 0.2995 were printed 0.666 and 0.299 beside a Q computed with
+// them), on the sheet and in the facility list's cells.
+TEST_F(OutletSheetTest, OpeningAndCoefficientsPrintAsHeld) {
+  Facility(1, 1, 0.4125f, 0.2995f, 0.6665f, 1.8165f, 12.35);
+  vb::Single x = 40, y = 40, h = 2;
+  Draw(reports::PrintRectangularOrificeSheet, 1, x, y, h, 1);
+  EXPECT_TRUE(HasPart("Q=0.6665･DL･BL"));
+  EXPECT_TRUE(HasPart("Q=1.8165･BL(H-HL)"));
+  EXPECT_TRUE(Has("DL=0.2995(m)"));
+  EXPECT_TRUE(Has("BL=0.4125(m)"));
+}
+
 TEST_F(OutletSheetTest, ScreenModeScalesAndNamesTheItems) {
   const struct {
     float scale, height;

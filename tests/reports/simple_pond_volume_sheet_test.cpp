@@ -18,6 +18,7 @@
 #include "print/report_chapters.h"
 #include "derivation_lines.h"
 #include "report_test_support.h"
+#include "calc/combined_facility_reduction.h"
 #include "calc/drainage_time.h"
 #include "calc/simple_method_volume.h"
 
@@ -75,11 +76,13 @@ void Storage(int kind = 1, double b = 10, int standard = 0, int unit = 1) {
 
 // Type 5 with two facility rows: rc 1.2345 on 0.5 ha (rc·Ai 0.617) and 0.7655 on 2.5 ha, so that
 // Σ(rc·Ai) 1.0 and ΣAi 3.0 give rcc 0.333.
+// The 2.5 ha are shared as typed areas of three decimals, the last row taking what is left.
 void TypeFiveRows(int rows = 2) {
   SimpleCombinedRows = static_cast<vb::Integer>(rows);
+  const double share = std::round(2.5 / (rows - 1) * 1000) / 1000;
   for (int i = 1; i <= rows; ++i) {
     SimpleFacilityNames(i) = "浸透ﾄﾚﾝﾁ" + std::to_string(i);
-    SimpleComboArea(i) = i == 1 ? 0.5 : 2.5 / (rows - 1);
+    SimpleComboArea(i) = i == 1 ? 0.5 : i < rows ? share : std::round((2.5 - share * (rows - 2)) * 1000) / 1000;
     SimpleComboStorage(i) = 1.5;
     SimpleComboInfil(i) = 100;
     SimpleComboIntensity(i) = i == 1 ? 1.2345 : 0.7655 * 2.5 / SimpleComboArea(i) / (rows - 1);
@@ -462,6 +465,54 @@ TEST_F(PondVolumeSheetTest, OnSiteInfiltrationRows) {
       EXPECT_TRUE(Has("  また、湛水時間Ｔ(分)は、"));
       reporttest::ExpectInsidePages(target);
     }
+}
+
+// Type 5 facilities typed finer than the table's masks: each row's printed fc, L and Ai give its
+// printed rc = fc･L/10**4/Ai (Ai 0.6665 printed 0.667 gave 54.505 beside the 54.506 printed),
+// and the Ai and L columns add up to their printed totals.
+TEST_F(PondVolumeSheetTest, TypeFiveRowsGiveTheirIntensityFromThePage) {
+  Storage(5, 10);
+  SimpleCombinedRows = 2;
+  const double ai[] = {0.6665, 1.2345}, fc[] = {363.3345, 120.5}, length[] = {1000.5, 250.25};
+  for (int i = 1; i <= 2; ++i) {
+    SimpleFacilityNames(i) = "浸透ﾄﾚﾝﾁ" + std::to_string(i);
+    SimpleComboArea(i) = ai[i - 1];
+    SimpleComboStorage(i) = fc[i - 1];
+    SimpleComboInfil(i) = length[i - 1];
+  }
+  calc::TotalInfiltrationFacilities();
+  Print();
+  // The numbers printed on the line of a text that starts with `first`, left to right.
+  const auto row = [this](const std::string& first) {
+    std::vector<std::pair<double, double>> cells;  // x, number
+    for (int p = 0; p < target.PageCount(); ++p) {
+      const auto ops = target.Ops(p);
+      for (const auto& head : ops) {
+        if (head.kind != pagemodel::OpKind::Text || head.text.rfind(first, 0) != 0) continue;
+        for (const auto& op : ops) {
+          if (op.kind != pagemodel::OpKind::Text || std::fabs(op.points[0].y - head.points[0].y) > 0.1) continue;
+          std::string t = op.text;
+          const size_t eq = t.find('=');
+          if (eq != std::string::npos) t = t.substr(eq + 1);
+          t.erase(0, t.find_first_not_of(' '));
+          if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '.'))
+            cells.push_back({op.points[0].x, std::stod(t)});
+        }
+        std::sort(cells.begin(), cells.end());
+        std::vector<double> numbers;
+        for (const auto& c : cells) numbers.push_back(c.second);
+        return numbers;
+      }
+    }
+    return std::vector<double>{};
+  };
+  const std::vector<double> one = row("浸透ﾄﾚﾝﾁ1"), two = row("浸透ﾄﾚﾝﾁ2"), total = row("Σ(Ai)=");
+  ASSERT_EQ(one.size(), 5u);
+  ASSERT_EQ(two.size(), 5u);
+  ASSERT_GE(total.size(), 2u);
+  for (const auto& r : {one, two}) EXPECT_NEAR(r[1] * r[2] / 10000 / r[0], r[3], 0.0005 + 1e-9);
+  EXPECT_NEAR(one[0] + two[0], total[0], 1e-9);
+  EXPECT_NEAR(one[2] + two[2], total[1], 1e-9);
 }
 
 TEST_F(PondVolumeSheetTest, DrainageTimeOfAnOnSitePond) {

@@ -80,6 +80,18 @@ TEST_F(TwoTankDrawingTest, InflowTankOrificeSheets) {
   EXPECT_FALSE(HasPart("DL=0.400"));
 }
 
+// The inflow tank's opening and weir coefficient typed finer than the sheet's masks print as
+// held, as its formulas multiply them (DL 0.2995 was printed 0.299).
+TEST_F(TwoTankDrawingTest, InflowTankOpeningPrintsAsHeld) {
+  PondTwoTankWidth(1, 1, 1, 1) = 0.4125f;
+  PondTwoTankHeight(1, 1, 1, 1) = 0.2995f;
+  PondCalcTwoTankC2(1, 1, 1, 1) = 1.8165f;
+  Sheet(1, 1, 1, 1);
+  EXPECT_TRUE(Has("BL=0.4125(m)"));
+  EXPECT_TRUE(Has("DL=0.2995(m)"));
+  EXPECT_TRUE(HasPart("1.8165･BL(H-HL)"));
+}
+
 TEST_F(TwoTankDrawingTest, FlapGateTakesTheFirstFacilitySill) {
   Sheet(2, 1, 1, 2);
   EXPECT_TRUE(Has("No1-2段目 調節池内フラップゲート(オリフィス)"));

@@ -432,6 +432,17 @@ TEST_F(SingleMenuTest, AStaleAdoptedFormulaIsNotSummarised) {
   Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), "a=500.000,b=2.500"); });
 }
 
+// The adopted a and b are Singles: summarised as the results screen and the report print them,
+// not through a Single's seven digits (a=13069.780 for 13069.779).
+TEST_F(SingleMenuTest, AnAdoptedFormulaIsSummarisedAsItsResultsShowIt) {
+  RainProbSelA = 13069.779f;
+  RainProbSelB = 12.345f;
+  RainProbFormulaKind = 4;
+  calc::RainProbAdoptionStale = false;
+  vb::ScreenDriver ui;
+  Open(ui, [&](ZSonotaKeisanForm& f) { EXPECT_EQ(f.Label11[10].Caption(), "a=13069.779,b=12.345"); });
+}
+
 // A spillway calculation that found no width says so, as its screen does, and claims no row.
 TEST_F(SingleMenuTest, ASpillwayWithoutAFittingWidthIsSummarisedAsNone) {
   SpillwayAdoptedNo = 1;
