@@ -288,13 +288,14 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph) {
   if (!small && p.rainShown) {
     PrintText = "Rmax=" + vb::Format(HyetographPeak, "###0.000") + "(mm/" +
                 vb::Format(Get(engine::PondRainStepMinutes, s, c), "##0") + "分)";
-    PrintTextAt(p.x0 + 5, p.bottom[1], 0, PrintText, 0, 3.0f, CurveColours(1));
+    PrintRainPanelText(p, p.x0 + 5, p.bottom[1], PrintText, 3.0f, CurveColours(1));
   }
   if (p.levelShown) PrintLevelTexts(p);
-  PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
+  // The texts that keep their places first, so that those placed after them keep clear of them.
   PrintWarningMarks(p);
-  if (small && p.levelShown && p.tank == 2) PrintLevelPanelCaption(p, "調節池の水位", "(m)");
   if (!small) PrintDischargeLegend(p, p.top[3], ReportGraphKind);
+  PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
+  if (small && p.levelShown && p.tank == 2) PrintLevelPanelCaption(p, "調節池の水位", "(m)");
   PrintAllowableDischargeLabel(p);
   PlotRainLevelFlowCurves(p);
 

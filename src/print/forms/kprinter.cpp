@@ -426,7 +426,7 @@ void KPrinterForm::BuildReport() {
       PrintSelectedCalculationReport(t, caption35, 0, progress);
       break;
     case 1:
-      PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+      PrintRunoffControlEvaluationDiagram(t);
       PrintDesignWarningList();
       break;
     case 2:
