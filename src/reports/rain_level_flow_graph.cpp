@@ -200,7 +200,7 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
   PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);
   AddLevelPanelLine(p.x0, y, p.right, y);
   PrintText = (p.lateral ? "河川HWL=" : "HWL=") + vb::Format(hwl, "###0.000") + "(m)";
-  PrintLevelPanelText(p.right - 60, y - 0.1f, PrintText, p.lateral ? 3.0f : p.h, 0);
+  DeferLevelLineLabel(y, PrintText, p.lateral ? 3.0f : p.h);
 }
 
 void DrawDischargePanel(const RoutingGraphPond& p) {
@@ -290,6 +290,7 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph) {
                 vb::Format(Get(engine::PondRainStepMinutes, s, c), "##0") + "分)";
     PrintRainPanelText(p, p.x0 + 5, p.bottom[1], PrintText, 3.0f, CurveColours(1));
   }
+  if (p.levelShown) PrintLevelLineLabel(p);
   if (p.levelShown) PrintLevelTexts(p);
   // The texts that keep their places first, so that those placed after them keep clear of them.
   PrintWarningMarks(p);

@@ -92,7 +92,7 @@ struct PendingLabel {
   bool due = false;
   vb::Single y = 0, size = 0;
   vb::String text;
-} QcLabel;
+} QcLabel, HwlLabel;
 
 struct TextExtent {
   double w, h;
@@ -370,7 +370,6 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
 void PlotGraphSeries(const RoutingGraphPond& p, int series, int k, bool fromFloor) {
   const GraphPanel panel = SeriesPanel(p, series);
   const int e = SeriesStyle(series);
-  if (TracingCurves && panel == GraphPanel::Level && !LevelPlaced) return;
   const auto line = [&](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
     if (TracingCurves)
       (panel == GraphPanel::Level ? LevelLabels : panel == GraphPanel::Rain ? RainLabels : PanelLabels).AddLine(x1, y1, x2, y2);
@@ -540,6 +539,7 @@ void PrintRainPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, c
 
 void StartLevelPanelLabels(const RoutingGraphPond& p) {
   LevelLabels.Clear();
+  HwlLabel = {};
   LevelPlaced = p.small && p.tank == 2;
   LevelLabels.SetCeiling(p.top[2]);
   LevelLabels.AddLine(p.x0, p.top[2], p.x0, p.bottom[2]);
@@ -592,6 +592,26 @@ void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption
   PrintTextAt(static_cast<vb::Single>(b.left + pad), bottom, 0, caption, 0, p.h, 0);
   PrintTextAt(static_cast<vb::Single>(b.left + pad + c.w), bottom, 0, unit, 0, p.h - 0.5f, 0);
   LevelPlaced = false;
+}
+
+void DeferLevelLineLabel(vb::Single y, const vb::String& text, vb::Single size) { HwlLabel = {true, y, size, text}; }
+
+void PrintLevelLineLabel(const RoutingGraphPond& p) {
+  if (!HwlLabel.due) return;
+  HwlLabel.due = false;
+  const TextExtent e = Measure(HwlLabel.text, HwlLabel.size);
+  // Over the line at its place first, then along it either way, then under it.
+  const double above = HwlLabel.y - 0.1 - e.h, below = HwlLabel.y + 0.5, home = p.right - 60;
+  std::vector<std::pair<double, double>> tops;
+  for (double top : {above, below}) {
+    tops.push_back({home, top});
+    for (double d = 2.5; home - d >= p.x0 + 5 || home + d + e.w <= p.right - 1; d += 2.5) {
+      if (home + d + e.w <= p.right - 1) tops.push_back({home + d, top});
+      if (home - d >= p.x0 + 5) tops.push_back({home - d, top});
+    }
+  }
+  const LabelBox b = LevelLabels.Place(e.w, e.h, tops);
+  PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, HwlLabel.text, 0, HwlLabel.size, 0);
 }
 
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p) {

@@ -87,6 +87,10 @@ struct PanelLine {
 };
 void PrintLevelPanelLines(const RoutingGraphPond& p, vb::Single x, vb::Single y, const std::vector<PanelLine>& lines,
                           vb::Single size, vb::Single pitch);
+// The label of the level panel's HWL line, at y: kept until the panel's curves are traced, then
+// printed over the line at its place or as near it along the line as they leave room.
+void DeferLevelLineLabel(vb::Single y, const vb::String& text, vb::Single size);
+void PrintLevelLineLabel(const RoutingGraphPond& p);
 // The label of the allowable discharge line along it, clear of every text and curve of the panel.
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p);
 
