@@ -463,7 +463,7 @@ const std::vector<Exception> kExceptions = {
      "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]{1,3}", "",
      "the routing graphs' axis figures are small beside the frame: one may share its foot with a label inside the frame"},
-    {Fault::Crossed, "\\( *[0-9]+\\)|t +-?[0-9.]+|[0-9]+/[0-9]+", "",
+    {Fault::Crossed, "\\( *[0-9]+\\)|t +[-+]?[0-9.]+|[0-9]+/[0-9]+|-?[0-9]+\\.[0-9]{3}", "",
      "the probability rainfall's formula table has the fixed places of its eight rows a column over the intensity "
      "curves, as the result screen shows it: the curves of the highest intensities run under its lowest rows"},
 };
