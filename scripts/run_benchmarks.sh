@@ -2,12 +2,20 @@
 # Runs every benchmark of a build once in its shortest form (one iteration where the benchmark
 # does not fix its own count), as a test of the code they drive: no timing is judged. Fails on a
 # benchmark that exits other than 0 or prints a sanitizer's report. The benchmarks are built with
-# -DTARVO_BENCH=ON (TARVO_BENCH=ON bash scripts/package.sh builds them in build/release).
+# -DTARVO_BENCH=ON (TARVO_BENCH=ON bash scripts/package.sh builds them in build/release, without
+# sanitizers; scripts/test.sh in build/test, where CTest runs each once under the sanitizers).
+# Given a folder, the benchmarks in it; given benchmark files, those.
 set -uo pipefail
-cd "$(dirname "$0")/.."
 dir=${1:-build/release/bench}
 shopt -s nullglob
-benches=("$dir"/*_bench)
+if [ -f "$dir" ]; then
+  benches=()
+  for bench in "$@"; do benches+=("$(realpath "$bench")"); done
+  cd "$(dirname "$0")/.."
+else
+  cd "$(dirname "$0")/.."
+  benches=("$dir"/*_bench)
+fi
 [ ${#benches[@]} -gt 0 ] || { echo "$0: no benchmark in $dir" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
 failed=()

@@ -106,12 +106,15 @@ bool ComputeGraphInitialLimits(GraphInitialLimits& limits) {
   PrintGraphLevelPanelHeight = 30;
   PrintGraphFlowPanelHeight = portrait ? 60 : 50;
 
-  const vb::Single latest = static_cast<vb::Single>(At(engine::PondLatestEmptyTime, s, c));
+  // A withdrawn run's figures are no one's: the limits are those of a pond not yet computed.
+  const bool computed = CalcResultsWithdrawn != 1;
+  const vb::Single latest = computed ? static_cast<vb::Single>(At(engine::PondLatestEmptyTime, s, c)) : 0;
+  const double peak = computed ? HyetographPeak : 0;
   limits.hours = static_cast<vb::Single>(AxisTop(GraphTimeAxisHours(latest), 0, PrintGraphWidth));
-  limits.rainfall = static_cast<vb::Single>(AxisTop(HyetographPeak > 0 ? HyetographPeak : 1, 1, PrintGraphHeight));
+  limits.rainfall = static_cast<vb::Single>(AxisTop(peak > 0 ? peak : 1, 1, PrintGraphHeight));
 
   vb::Single low = 0, high = 0;
-  const bool river = RiverLevelConsidered == 1 && At(PondRiverLevelEffect, s, c) == 1;
+  const bool river = computed && RiverLevelConsidered == 1 && At(PondRiverLevelEffect, s, c) == 1;
   if (river) {
     low = static_cast<vb::Single>(At(PondRiverLevel, s, c, 1));
     if (RoutePitchMinutes > 0) {
@@ -127,7 +130,7 @@ bool ComputeGraphInitialLimits(GraphInitialLimits& limits) {
                            : static_cast<vb::Single>(At(PondCalcSillHeight, s, c, PondOutletCount(s, c) + 1));
   for (int k = 1; k <= PondCaseCount(s, c); ++k) {
     const bool printed = PrintAllCases == 1 || (PrintAllCases == 2 && k == PondAdoptedCase(s, c));
-    if (!printed || At(PondCaseSelected, s, c, k) != 1) continue;
+    if (!computed || !printed || At(PondCaseSelected, s, c, k) != 1) continue;
     top = std::max(top, static_cast<vb::Single>(At(PondMaxLevel, s, c, k)));
   }
   if (river && low < bottom) bottom = low;
@@ -135,7 +138,7 @@ bool ComputeGraphInitialLimits(GraphInitialLimits& limits) {
   const double base = std::floor(bottom);
   limits.levelTop = static_cast<vb::Single>(AxisTop(top - base, 2, PrintGraphLevelPanelHeight) + base);
   limits.levelBottom = static_cast<vb::Single>(base);
-  const double inflow = At(PondMaxInflow, s, c);
+  const double inflow = computed ? At(PondMaxInflow, s, c) : 0;
   limits.discharge = static_cast<vb::Single>(AxisTop(inflow > 0 ? inflow : 1, 3, PrintGraphFlowPanelHeight));
   return true;
 }

@@ -28,7 +28,7 @@ void PrintTwoTankFacilityOutflowTimeSeriesReport(ReportTarget& t);
 void PrintLevelVolumeGraph(ReportTarget& t, vb::Integer smallGraph, vb::Integer pass);
 void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph);
 void PrintInflowOutflowGraph(ReportTarget& t);
-void PrintRunoffControlEvaluationDiagram(ReportTarget& t, vb::Integer minColumn, vb::Integer maxColumn);
+void PrintRunoffControlEvaluationDiagram(ReportTarget& t);
 void PrintDesignWarningList();
 // The inflow formula of the triangular unit hydrograph, xOffset mm right of the left edge.
 void PrintInflowFormula(ReportTarget& t, vb::Single xOffset);

@@ -3,6 +3,7 @@
 // PrintDesignWarningList from the construction points left here.
 #include "reports/evaluation_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/driver_state.h"
@@ -23,6 +24,18 @@ vb::Single DiagramSymbolWidth = 0, DiagramFacilityWidth = 0, DiagramGap = 0, Dia
 vb::Array<vb::Single, 1> DiagramCellSize, DiagramColumnLeft, DiagramStageTop;
 vb::Array<vb::Single, 2> DiagramPointX, DiagramPointY;
 vb::String EvaluationFlowFormat;
+
+NetworkColumns PrintedNetworkColumns() {
+  using namespace model;
+  NetworkColumns n;
+  for (long s = 1; s <= StageBound(); ++s)
+    for (int i = 1; i <= Get(StagePondCount, s); ++i) {
+      const int p = Get(PondPositionOfIndex, s, i);
+      if (p < 1) continue;
+      n.first = std::min(n.first, p), n.last = std::max(n.last, p);
+    }
+  return n;
+}
 
 vb::Single DiagramGapOf(int w) { return static_cast<vb::Single>(std::nearbyint((w - 5) / 2.0)); }
 
@@ -165,10 +178,12 @@ void DrawLegend(vb::Single anchorX, vb::Single anchorY) {
 
 namespace print {
 
-void PrintRunoffControlEvaluationDiagram(ReportTarget&, vb::Integer minColumn, vb::Integer maxColumn) {
+void PrintRunoffControlEvaluationDiagram(ReportTarget&) {
   using namespace reports;
   using namespace model;
   EnsureDiagramArrays();
+  const NetworkColumns columns = PrintedNetworkColumns();
+  const int minColumn = columns.first, maxColumn = columns.last;
   if (PrintPart != 1) {
     PrintTextAt(PrintLeftX, PrintTopY, 0, "流出抑制評価", 0, 7, 0);
     vb::String key = "(数値:流量(m3/s)､(数値):各池最大の放流量";

@@ -21,6 +21,13 @@ extern vb::String EvaluationFlowFormat;
 // calculation raises it yet, so the warning it drives stays silent until one does.
 extern vb::Array<vb::Integer, 2> PondLevelTableOver;
 
+// The first and last columns the network's ponds stand in, the centre column among them: the
+// diagram is laid out from the network printed, whatever grid the main window showed last.
+struct NetworkColumns {
+  int first = 5, last = 5;
+};
+NetworkColumns PrintedNetworkColumns();
+
 // The gap unit G and the cell of a symbol width W (20 .. 5).
 vb::Single DiagramGapOf(int w);
 vb::Single DiagramCellHeightOf(int w);

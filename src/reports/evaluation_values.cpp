@@ -85,7 +85,7 @@ bool OwnRunoff(int s, int c, double& value) {
 }
 
 void SlotLabels(const Labels& l, int s, int i, vb::Single nameWidth) {
-  const int minColumn = NetworkMinColumn;
+  const int minColumn = PrintedNetworkColumns().first;
   const long c = i >= 1 ? Get(PondPositionOfIndex, s, i) - minColumn + 1 : Get(PondPositionOfIndex, s, 1) - minColumn;
   const int ds = i >= 1 ? s : s + 1;
   const int di = i >= 1 ? i : Get(PondIndexAtPosition, s + 1, 5);
@@ -139,7 +139,7 @@ void SlotLabels(const Labels& l, int s, int i, vb::Single nameWidth) {
 }
 
 void JunctionLabels(const Labels& l, int s) {
-  const long cc = 6 - NetworkMinColumn;
+  const long cc = 6 - PrintedNetworkColumns().first;
   const long peak = Get(engine::PondInflowPeakStep, s, 1), nextPeak = Get(engine::PondInflowPeakStep, s + 1, 1);
   const int centre = Get(PondIndexAtPosition, s + 1, 5);
   if (nextPeak != 0 && engine::PondOwnRunoffAtStep(s + 1, 1, nextPeak) != 0) {
@@ -262,7 +262,7 @@ void PrintDesignWarningList() {
   }
 
   const int s = stages;
-  const long c = Get(PondPositionOfIndex, s, Get(StagePondCount, s)) - NetworkMinColumn + 1;
+  const long c = Get(PondPositionOfIndex, s, Get(StagePondCount, s)) - PrintedNetworkColumns().first + 1;
   const vb::Single x9 = X(9, c), y9 = Y(9, s);
   int line = FinalPondLines(l, x9, y9, X(7, c), Y(11, s));
   auto next = [&] { return y9 + (++line) * l.height; };

@@ -119,9 +119,10 @@ void PrintInflowOutflowGraph(ReportTarget& t) {
   StartDischargePanelLabels(p, [&p] { PlotCurves(p); });
   PrintAllowableDischargeLine(p, p.lateral ? FlowAxisMax : qdata, 3.0f);
 
-  PrintPeakDischargeTexts(p, top, 3.0f, 4.0f);
+  // The texts that keep their places first, so that those placed after them keep clear of them.
   PrintWarnings(p);
   PrintDischargeLegend(p, top, LastGraphSeries(p));
+  PrintPeakDischargeTexts(p, top, 3.0f, 4.0f);
   PrintAllowableDischargeLabel(p);
   PlotCurves(p);
 

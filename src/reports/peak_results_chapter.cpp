@@ -184,7 +184,7 @@ void PrintRoutingPeakResultsReport(ReportTarget& t) {
   if (CurrentStage == stages) {
     EndPage(t);
     PrintCurrentLine = 0;
-    PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+    PrintRunoffControlEvaluationDiagram(t);
     PrintDesignWarningList();
   }
   reports::EndChapter(t, 3);

@@ -200,7 +200,7 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
   PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);
   AddLevelPanelLine(p.x0, y, p.right, y);
   PrintText = (p.lateral ? "河川HWL=" : "HWL=") + vb::Format(hwl, "###0.000") + "(m)";
-  PrintLevelPanelText(p.right - 60, y - 0.1f, PrintText, p.lateral ? 3.0f : p.h, 0);
+  DeferLevelLineLabel(y, PrintText, p.lateral ? 3.0f : p.h);
 }
 
 void DrawDischargePanel(const RoutingGraphPond& p) {
@@ -288,13 +288,15 @@ void PrintRainLevelFlowGraph(ReportTarget& t, vb::Integer smallGraph) {
   if (!small && p.rainShown) {
     PrintText = "Rmax=" + vb::Format(HyetographPeak, "###0.000") + "(mm/" +
                 vb::Format(Get(engine::PondRainStepMinutes, s, c), "##0") + "分)";
-    PrintTextAt(p.x0 + 5, p.bottom[1], 0, PrintText, 0, 3.0f, CurveColours(1));
+    PrintRainPanelText(p, p.x0 + 5, p.bottom[1], PrintText, 3.0f, CurveColours(1));
   }
+  if (p.levelShown) PrintLevelLineLabel(p);
   if (p.levelShown) PrintLevelTexts(p);
-  PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
+  // The texts that keep their places first, so that those placed after them keep clear of them.
   PrintWarningMarks(p);
-  if (small && p.levelShown && p.tank == 2) PrintLevelPanelCaption(p, "調節池の水位", "(m)");
   if (!small) PrintDischargeLegend(p, p.top[3], ReportGraphKind);
+  PrintPeakDischargeTexts(p, p.top[3], p.h, p.h);
+  if (small && p.levelShown && p.tank == 2) PrintLevelPanelCaption(p, "調節池の水位", "(m)");
   PrintAllowableDischargeLabel(p);
   PlotRainLevelFlowCurves(p);
 

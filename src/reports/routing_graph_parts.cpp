@@ -84,7 +84,7 @@ namespace {
 
 // The discharge panel's texts and curves of the graph being drawn; the level panel's of the small
 // variant of a two-tank pond, whose caption finds its place among them.
-LabelPlacer PanelLabels, LevelLabels;
+LabelPlacer PanelLabels, LevelLabels, RainLabels;
 bool PanelPlaced = false;  // a graph of a pond other than a lateral one, either size
 bool TracingCurves = false;
 bool LevelPlaced = false;  // the level panel's lines and texts are kept for its caption
@@ -92,7 +92,7 @@ struct PendingLabel {
   bool due = false;
   vb::Single y = 0, size = 0;
   vb::String text;
-} QcLabel;
+} QcLabel, HwlLabel;
 
 struct TextExtent {
   double w, h;
@@ -210,7 +210,12 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
     }
     return;
   }
-  PrintPanelText(p, x, top3 + 4, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), size, CurveColours(3), true);
+  // Qimax at its place unless a curve or another text stands there: then the nearest clear one.
+  const vb::String qimax = DischargeText("Qimax=", Get(PondMaxInflow, s, c));
+  if (PanelPlaced)
+    PlacePanelText(p, x, top3 + 4, qimax, size, CurveColours(3));
+  else
+    PrintPanelText(p, x, top3 + 4, qimax, size, CurveColours(3), true);
   const int count = p.CaseCount();
   // The Qomax lines as one block: from top3 + 20 down, or the nearest clear rows of the panel.
   struct Row {
@@ -257,13 +262,11 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
   if (!p.infiltrating) return;
   const double catchment =
       Get(engine::PondCatchmentInfiltration, s, c, static_cast<int>(Get(engine::PondInflowPeakStep, s, c)));
-  // The infiltration lines: 3 mm on the report page; at the size of the Qomax lines beside them,
-  // each in the nearest clear place, in the small variant.
+  // The infiltration lines: 3 mm on the report page, at the size of the Qomax lines beside them in
+  // the small variant; each at its place, or the nearest clear one where the Qomax lines, another
+  // text or a curve stand there.
   const auto infiltration = [&](vb::Single ix, vb::Single iy, const vb::String& text, vb::Long colour) {
-    if (p.small)
-      PlacePanelText(p, ix, iy, text, size, colour);
-    else
-      PrintPanelText(p, ix, iy, text, 3.0f, colour, true);
+    PlacePanelText(p, ix, iy, text, p.small ? size : 3.0f, colour);
   };
   if (p.guideline) {
     infiltration(p.x0 + 34, top3 + 20, DischargeText("Qosin=", Get(PondMaxInfiltration, s, c, 1)), CurveColours(5));
@@ -331,21 +334,45 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
   static const char* const kLateral[] = {"", "", "", "", "(調節前流量)Qi", "(調節後流量)Qo", "(越流量)Σq", "(放流量)Q"};
   static const char* const kOther[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin", "", ""};
   const int first = p.lateral ? 4 : 3;
+  vb::Single dx = 0, dy = 0;
+  {
+    // A curve that rises early runs through the legend's place: the legend then moves as one block
+    // along its rows, then down, clear of the curves and of the texts beside it (a lateral pond's
+    // peak values and marks keep their places, printed after it).
+    // The block from the panel's top, where its first line stands (its text reaches a little
+    // over the top, as it is meant to), to the foot of its last text.
+    double w = 0, h = 0;
+    for (int series = first, r = 1; series <= std::min(last, 7); ++series, ++r) {
+      const TextExtent e = Measure((p.lateral ? kLateral : kOther)[series], 3.0f);
+      w = std::max(w, 5 + e.w), h = 3.0 * (r - 1) + 1.5;
+    }
+    if (p.lateral) {
+      PanelLabels.AddBox({p.x0, top, p.x0 + 39, top + 11});
+      PanelLabels.AddBox({p.right - 26, top, p.right, top + 8});
+    }
+    const double t0 = top, x0 = p.x0 + 40;
+    std::vector<std::pair<double, double>> tops;
+    for (double d = 0; t0 + d + h <= p.bottom[3]; d += 1)
+      for (double x = x0; x + w <= p.right - 1; x += 2.5) tops.push_back({x, t0 + d});
+    if (!tops.empty()) {
+      const LabelBox b = PanelLabels.Place(w, h, tops);
+      dx = static_cast<vb::Single>(b.left - x0), dy = static_cast<vb::Single>(b.top - t0);
+    }
+  }
   for (int series = first, r = 1; series <= std::min(last, 7); ++series, ++r) {
     const int e = SeriesStyle(series);
-    const vb::Single y = top + 3.0f * (r - 1);
-    PrintLine(p.x0 + 40, y, p.x0 + 44, y, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
-    PrintPanelText(p, p.x0 + 45, y + 1.5f, (p.lateral ? kLateral : kOther)[series], 3.0f, CurveColours(e));
+    const vb::Single x = p.x0 + 40 + dx, y = top + dy + 3.0f * (r - 1);
+    PrintLine(x, y, x + 4, y, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
+    PrintPanelText(p, x + 5, y + 1.5f, (p.lateral ? kLateral : kOther)[series], 3.0f, CurveColours(e));
   }
 }
 
 void PlotGraphSeries(const RoutingGraphPond& p, int series, int k, bool fromFloor) {
   const GraphPanel panel = SeriesPanel(p, series);
   const int e = SeriesStyle(series);
-  if (TracingCurves && (panel == GraphPanel::Rain || (panel == GraphPanel::Level && !LevelPlaced))) return;
   const auto line = [&](vb::Single x1, vb::Single y1, vb::Single x2, vb::Single y2) {
     if (TracingCurves)
-      (panel == GraphPanel::Level ? LevelLabels : PanelLabels).AddLine(x1, y1, x2, y2);
+      (panel == GraphPanel::Level ? LevelLabels : panel == GraphPanel::Rain ? RainLabels : PanelLabels).AddLine(x1, y1, x2, y2);
     else
       PrintLine(x1, y1, x2, y2, CurvePenWidths(e), CurvePenStyles(e), CurveColours(e));
   };
@@ -474,9 +501,18 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
 
 void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot) {
   PanelLabels.Clear();
+  RainLabels.Clear();
   QcLabel = {};
   PanelPlaced = !p.lateral;
-  if (!PanelPlaced) return;
+  if (!PanelPlaced) {
+    // A lateral pond's texts keep their places; its legend alone finds room among the curves.
+    TracingCurves = true;
+    plot();
+    TracingCurves = false;
+    return;
+  }
+  RainLabels.SetCeiling(p.top[1]);
+  RainLabels.SetFloor(p.bottom[1]);
   PanelLabels.SetCeiling(p.top[3]);
   PanelLabels.SetFloor(p.bottom[3]);
   PanelLabels.AddLine(p.x0, p.top[3], p.x0, p.bottom[3]);
@@ -494,8 +530,16 @@ void PrintPanelText(const RoutingGraphPond&, vb::Single x, vb::Single y, const v
   PanelLabels.AddBox({x, y - e.h, x + e.w, y});
 }
 
+void PrintRainPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
+                        vb::Long colour) {
+  const TextExtent e = Measure(text, size);
+  const LabelBox b = RainLabels.Place(e.w, e.h, PanelTops(p, x, y - e.h, e.w, e.h, 1));
+  PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, text, 0, size, colour);
+}
+
 void StartLevelPanelLabels(const RoutingGraphPond& p) {
   LevelLabels.Clear();
+  HwlLabel = {};
   LevelPlaced = p.small && p.tank == 2;
   LevelLabels.SetCeiling(p.top[2]);
   LevelLabels.AddLine(p.x0, p.top[2], p.x0, p.bottom[2]);
@@ -548,6 +592,26 @@ void PrintLevelPanelCaption(const RoutingGraphPond& p, const vb::String& caption
   PrintTextAt(static_cast<vb::Single>(b.left + pad), bottom, 0, caption, 0, p.h, 0);
   PrintTextAt(static_cast<vb::Single>(b.left + pad + c.w), bottom, 0, unit, 0, p.h - 0.5f, 0);
   LevelPlaced = false;
+}
+
+void DeferLevelLineLabel(vb::Single y, const vb::String& text, vb::Single size) { HwlLabel = {true, y, size, text}; }
+
+void PrintLevelLineLabel(const RoutingGraphPond& p) {
+  if (!HwlLabel.due) return;
+  HwlLabel.due = false;
+  const TextExtent e = Measure(HwlLabel.text, HwlLabel.size);
+  // Over the line at its place first, then along it either way, then under it.
+  const double above = HwlLabel.y - 0.1 - e.h, below = HwlLabel.y + 0.5, home = p.right - 60;
+  std::vector<std::pair<double, double>> tops;
+  for (double top : {above, below}) {
+    tops.push_back({home, top});
+    for (double d = 2.5; home - d >= p.x0 + 5 || home + d + e.w <= p.right - 1; d += 2.5) {
+      if (home + d + e.w <= p.right - 1) tops.push_back({home + d, top});
+      if (home - d >= p.x0 + 5) tops.push_back({home - d, top});
+    }
+  }
+  const LabelBox b = LevelLabels.Place(e.w, e.h, tops);
+  PrintTextAt(static_cast<vb::Single>(b.left), static_cast<vb::Single>(b.bottom), 0, HwlLabel.text, 0, HwlLabel.size, 0);
 }
 
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p) {

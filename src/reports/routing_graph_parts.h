@@ -63,12 +63,15 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
 
 // The texts of a graph's discharge panel (either size) keep clear of each other and of its curves:
 // the panel starts afresh with the curves `plot` would draw there (nothing is drawn), the texts
-// printed after it are kept clear, the Qomax lines and the Qc label (and the small variant's Qosin
-// and Qohor) take the nearest clear place.
+// printed after it are kept clear, Qimax, the Qomax lines, Qosin, Qohor and the Qc label take their
+// place or the nearest clear one. The rain panel's bars are traced with them.
 void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot);
 // A text of the discharge panel at its place (bottom-left corner), kept clear from then on.
 void PrintPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
                     vb::Long colour, bool rich = false);
+// A text of the rain panel (bottom-left corner at x, y), or the nearest clear place off its bars.
+void PrintRainPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
+                        vb::Long colour);
 // The level panel of the small variant: its frame and (traced with the discharge panel's curves)
 // its curves, the lines and texts printed with these, then its caption in the nearest clear place
 // to its top left, on one line: a two-tank pond's caption does not fit beside the panel at its size.
@@ -84,6 +87,10 @@ struct PanelLine {
 };
 void PrintLevelPanelLines(const RoutingGraphPond& p, vb::Single x, vb::Single y, const std::vector<PanelLine>& lines,
                           vb::Single size, vb::Single pitch);
+// The label of the level panel's HWL line, at y: kept until the panel's curves are traced, then
+// printed over the line at its place or as near it along the line as they leave room.
+void DeferLevelLineLabel(vb::Single y, const vb::String& text, vb::Single size);
+void PrintLevelLineLabel(const RoutingGraphPond& p);
 // The label of the allowable discharge line along it, clear of every text and curve of the panel.
 void PrintAllowableDischargeLabel(const RoutingGraphPond& p);
 

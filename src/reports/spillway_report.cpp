@@ -23,6 +23,7 @@
 #include "print/print_primitives.h"
 #include "print/print_text.h"
 #include "print/report_chapters.h"
+#include "print/segment_clip.h"
 #include "print/spillway_hl_curve.h"
 #include "reports/report_common.h"
 #include "reports/report_layout.h"
@@ -319,10 +320,13 @@ void PrintSpillwayWidthDepthFigure(Single figureTopLine) {
     Seg(500, 1500 - 140 * k, 400, 1500 - 140 * k, 0, 0);
     Text(50, 1500 - 140 * k + 80, FormatNumberPadded(static_cast<Single>(k * hb.tick), "#0.0"), 3);
   }
+  // The curve inside the axes' frame: a segment rising from a row above its top stops there, off
+  // the lines of text over the graph.
   for (long i = 2; i <= last; ++i) {
-    const double yi = Py(SpillwayTableHead(i));
-    if (SpillwayTableHead(i - 1) <= 10 && yi >= 100)
-      Seg(Px(SpillwayTableLength(i - 1)), Py(SpillwayTableHead(i - 1)), Px(SpillwayTableLength(i)), yi, 0, 0);
+    double x1 = Px(SpillwayTableLength(i - 1)), y1 = Py(SpillwayTableHead(i - 1));
+    double x2 = Px(SpillwayTableLength(i)), y2 = Py(SpillwayTableHead(i));
+    if (SpillwayTableHead(i - 1) <= 10 && y2 >= 100 && print::ClipSegment(x1, y1, x2, y2, 500, 100, 3000, 1500))
+      Seg(x1, y1, x2, y2, 0, 0);
   }
   const double xi = Px(SpillwayRequiredLength), yi = Py(SpillwayHead);
   Seg(xi, yi, xi, 1500, 2, 12);

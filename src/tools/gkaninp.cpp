@@ -768,8 +768,12 @@ void GkaninpForm::ClearResults(SimpleStop stop) {
   SimpleMaxVi = 0;
   SimpleMaxTi = 0;
   LastSimpleVolume = 0;
-  // nor the time of the volume computed before
+  // nor the time of the volume computed before, nor its rc where that came from Qc
   Text12.SetText("");
+  if (Storage() && SimpleRecalcRc != 1 && SimpleRcEntered != 1) {
+    SimpleRc = 0;
+    Text1.SetText("");
+  }
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Label18[1], &Label20[1], &Label31[1], &Label19[1],
                                                             &Label21[1], &Label47, &Label32[1], &Label33, &Frame5,
                                                             &Option9, &Option10})

@@ -24,6 +24,7 @@ constexpr double kShrinkLimit = 0.8;  // a fifth below the table's size
 constexpr double kRowGap = 10.0;      // mm between two texts of one row
 constexpr double kSlack = 0.05;       // mm: boxes that only touch do not overlap
 constexpr double kBaseline = 0.2;     // mm: the feet of the texts of one row
+constexpr std::size_t kCurveSegments = 8;
 
 struct Item {
   const DrawOp* op;
@@ -259,6 +260,74 @@ void SweepAxisFigures(const pagemodel::Page& page, const std::vector<Item>& item
   }
 }
 
+// The curves and bars of a page: runs of kCurveSegments or more segments of one pen, each drawn
+// from where the last ended (a polyline's points are one run), as the graphs plot a series or
+// outline a hyetograph. Frames, axes, ticks and grids are drawn line by line, and the few joined
+// strokes of a symbol, a radical or a sketch's outline are not curves of a graph.
+struct Run {
+  std::vector<labeltest::Segment> segments;
+  labeltest::Box bounds{"", 1e300, 1e300, -1e300, -1e300};
+};
+std::vector<Run> Runs(const pagemodel::Page& page) {
+  std::vector<Run> runs;
+  Run run;
+  const DrawOp* pen = nullptr;
+  pagemodel::Point end;
+  const auto flush = [&] {
+    if (run.segments.size() >= kCurveSegments) runs.push_back(std::move(run));
+    run = Run{};
+    pen = nullptr;
+  };
+  const auto add = [&](const pagemodel::Point& a, const pagemodel::Point& b) {
+    run.segments.push_back({a.x, a.y, b.x, b.y});
+    run.bounds.left = std::min({run.bounds.left, a.x, b.x}), run.bounds.right = std::max({run.bounds.right, a.x, b.x});
+    run.bounds.top = std::min({run.bounds.top, a.y, b.y}), run.bounds.bottom = std::max({run.bounds.bottom, a.y, b.y});
+  };
+  for (const DrawOp& op : page.ops) {
+    if (op.decoration || op.pen.style == pagemodel::PenStyle::Null) continue;
+    if (op.kind == pagemodel::OpKind::Polyline) {
+      flush();
+      for (std::size_t k = 1; k < op.points.size(); ++k) add(op.points[k - 1], op.points[k]);
+      flush();
+      continue;
+    }
+    if (op.kind != pagemodel::OpKind::Line || op.points.size() != 2) continue;
+    const auto &a = op.points[0], &b = op.points[1];
+    if (std::hypot(a.x - b.x, a.y - b.y) < 1e-6) continue;
+    const bool joined = pen && pen->pen == op.pen && std::hypot(a.x - end.x, a.y - end.y) < 1e-3;
+    if (!joined) flush();
+    add(a, b);
+    pen = &op;
+    end = b;
+  }
+  flush();
+  return runs;
+}
+
+// A text whose inked part a curve or a bar of the page runs through: the run crosses the box
+// kSlack inside its edges, so that a curve that only passes along a text's edge does not count.
+void SweepCurves(const pagemodel::Page& page, const std::vector<Item>& items, int index, std::vector<Finding>& out) {
+  const std::vector<Run> runs = Runs(page);
+  if (runs.empty()) return;
+  for (const Item& it : items) {
+    if (!it.upright) continue;
+    const labeltest::Box inner{it.text, it.box.left + kSlack, it.box.top + kSlack, it.box.right - kSlack, it.box.bottom - kSlack};
+    if (inner.left >= inner.right || inner.top >= inner.bottom) continue;
+    for (const Run& r : runs) {
+      const labeltest::Box& b = r.bounds;
+      if (b.right < inner.left || b.left > inner.right || b.bottom < inner.top || b.top > inner.bottom) continue;
+      const auto hit = std::find_if(r.segments.begin(), r.segments.end(),
+                                    [&](const labeltest::Segment& g) { return labeltest::Crosses(g, inner); });
+      if (hit == r.segments.end()) continue;
+      std::ostringstream m;
+      m << Describe(it) << " is crossed by a curve or bar at (" << hit->x1 << "," << hit->y1 << ")-(" << hit->x2 << ","
+        << hit->y2 << ")";
+      out.push_back({Fault::Crossed, index, it.text, "a curve", m.str()});
+      break;
+    }
+  }
+}
+
 void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out) {
   std::vector<Item> items;
   for (const DrawOp& op : page.ops)
@@ -313,6 +382,7 @@ void SweepPage(const pagemodel::Page& page, int index, std::vector<Finding>& out
     }
   }
   SweepAxisFigures(page, items, index, out);
+  SweepCurves(page, items, index, out);
 }
 
 bool Matches(const char* pattern, const std::string& text) {
@@ -363,6 +433,7 @@ const char* FaultName(Fault fault) {
     case Fault::Shrunk: return "shrunk";
     case Fault::Overlap: return "overlap";
     case Fault::OffPage: return "off page";
+    case Fault::Crossed: return "crossed";
   }
   return "?";
 }
@@ -392,6 +463,9 @@ const std::vector<Exception> kExceptions = {
      "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]{1,3}", "",
      "the routing graphs' axis figures are small beside the frame: one may share its foot with a label inside the frame"},
+    {Fault::Crossed, "\\( *[0-9]+\\)|t +[-+]?[0-9.]+|[0-9]+/[0-9]+|-?[0-9]+\\.[0-9]{3}", "",
+     "the probability rainfall's formula table has the fixed places of its eight rows a column over the intensity "
+     "curves, as the result screen shows it: the curves of the highest intensities run under its lowest rows"},
 };
 
 const std::vector<Exempt> kExemptTests = {

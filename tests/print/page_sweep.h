@@ -2,7 +2,9 @@
 // The page sweep: every text of every page the tests draw can be read. A text is a fault when its
 // size is below 4 pt, when it is more than a fifth below the size of its table (the size most of
 // the texts in its row carry: the texts on its line, each no further than kRowGap from the next),
-// when its box overlaps another text's box, or when it stands off the page. The raised part of a
+// when its box overlaps another text's box, when a curve or a bar runs through its box (a long run
+// of joined segments of one pen: a plotted series, a hyetograph's outline), or when it stands off
+// the page. The raised part of a
 // rich text (a 2/3-size index drawn into the blanks of its line) belongs to its line: it is judged
 // by the 4 pt rule and against the other texts, not against its own line. kExceptions lists the
 // pages that are so on purpose, each with its reason.
@@ -14,7 +16,7 @@
 
 namespace pagesweep {
 
-enum class Fault { Small, Shrunk, Overlap, OffPage };
+enum class Fault { Small, Shrunk, Overlap, OffPage, Crossed };
 const char* FaultName(Fault fault);
 
 struct Finding {

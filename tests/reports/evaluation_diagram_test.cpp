@@ -88,7 +88,7 @@ class EvaluationDiagramTest : public reporttest::ChapterTest {
     PrintPart = 5;
   }
   void Draw() {
-    print::PrintRunoffControlEvaluationDiagram(target, NetworkMinColumn, NetworkMaxColumn);
+    print::PrintRunoffControlEvaluationDiagram(target);
     print::PrintDesignWarningList();
   }
   const pagemodel::DrawOp* TextOp(const std::string& s) const {
@@ -134,12 +134,11 @@ TEST_F(EvaluationDiagramTest, ChoosesTheLargestSymbolThatFits) {
     StageCount = static_cast<vb::Single>(k.stages);
     for (int s = 1; s <= k.stages; ++s) {
       StagePondCount(s) = 1;
-      PondPositionOfIndex(s, 1) = 5;
+      // the first stage's pond in the first column, the second's in the last
+      PondPositionOfIndex(s, 1) = static_cast<vb::Integer>(s == 1 ? k.minColumn : s == 2 ? k.maxColumn : 5);
       PondFacilityType(s, 1) = 2;
     }
-    NetworkMinColumn = static_cast<vb::Integer>(k.minColumn);
-    NetworkMaxColumn = static_cast<vb::Integer>(k.maxColumn);
-    print::PrintRunoffControlEvaluationDiagram(target, NetworkMinColumn, NetworkMaxColumn);
+    print::PrintRunoffControlEvaluationDiagram(target);
     EXPECT_EQ(reports::DiagramSymbolWidth, k.w) << k.orientation << " " << k.stages << " " << k.maxColumn;
     EXPECT_EQ(reports::DiagramColumnCount, k.maxColumn - k.minColumn + 2);
     EXPECT_FLOAT_EQ(reports::DiagramFacilityWidth, 0.9f * k.w);
@@ -153,7 +152,7 @@ TEST_F(EvaluationDiagramTest, SinglePondKeepsTheSmallMarginAndTheLegendOnThePage
   PondPositionOfIndex(1, 1) = 5;
   PondFacilityType(1, 1) = 2;
   NetworkMinColumn = NetworkMaxColumn = 5;
-  print::PrintRunoffControlEvaluationDiagram(target, NetworkMinColumn, NetworkMaxColumn);
+  print::PrintRunoffControlEvaluationDiagram(target);
   EXPECT_EQ(reports::DiagramColumnCount, 2);
   // W 20 (cell 28): five columns fit, the two are centred: offset Int(3 / 2 + 0.5) = 2.
   EXPECT_FLOAT_EQ(reports::DiagramColumnLeft(0), 28 * 2 + 20);
@@ -254,7 +253,7 @@ TEST_F(EvaluationDiagramTest, WarningsAndMissingPondsFromTheData) {
 }
 
 TEST_F(EvaluationDiagramTest, NothingWithoutACurrentPond) {
-  print::PrintRunoffControlEvaluationDiagram(target, NetworkMinColumn, NetworkMaxColumn);
+  print::PrintRunoffControlEvaluationDiagram(target);
   const auto drawn = Ops().size();
   CurrentStage = 0;
   print::PrintDesignWarningList();
@@ -267,7 +266,7 @@ TEST(EvaluationDiagramReview, SavesTheReportPageAndTheMainWindowPage) {
     PrintPart = part;
     reporttest::SaveChapterForReview(part == 5 ? "evaluation_diagram_report" : "evaluation_diagram_page1",
                                      [](pagemodel::PrintTarget& t) {
-                                       print::PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+                                       print::PrintRunoffControlEvaluationDiagram(t);
                                        print::PrintDesignWarningList();
                                      });
   }

@@ -19,6 +19,7 @@
 #include "model/result_work_file.h"
 #include "platform/pagemodel/document_target.h"
 #include "platform/runtime/vb.h"
+#include "print/print_primitives.h"
 #include "print/report_dispatcher.h"
 #include "report_test_support.h"
 
@@ -99,7 +100,8 @@ class NetworkReportTest : public enginetest::DriverTest {
   }
 
   // The design report of the final pond, every pond and chapter chosen.
-  void Print() {
+  void Print() { Print(target); }
+  void Print(pagemodel::DocumentTarget& on) {
     for (int s = 1; s <= 2; ++s)
       for (int c = 1; c <= StagePondCount(s); ++c) {
         PrintPondSelected(s, c) = 1;
@@ -109,8 +111,8 @@ class NetworkReportTest : public enginetest::DriverTest {
     CurrentColumn = 1;
     CalcGroupKind = 1;
     marks.clear();
-    target.StartDoc();
-    print::PrintSelectedCalculationReport(target, caption, 0, nullptr);
+    on.StartDoc();
+    print::PrintSelectedCalculationReport(on, caption, 0, nullptr);
   }
 
   // The texts a chapter procedure drew for pond (s, c), up to the next chapter.
@@ -181,6 +183,29 @@ TEST_F(NetworkReportTest, APondWithMoreOutletsThanTheOneRoutedLastPrintsItsRouti
     });
     EXPECT_TRUE(shown) << "no row reaches " << peak;
   }
+}
+
+// The whole report on the printer's own metrics, as a user prints it: the page sweep looks over
+// every page as the document ends, the trench pond's routing graphs and the diagram of the three
+// ponds among them. Saved as PNG for review.
+TEST_F(NetworkReportTest, EveryPageCanBeReadOnThePrintersMetrics) {
+  // The places the main window gives the ponds: A left of the centre, B and the final pond in it.
+  PondPositionOfIndex(1, 1) = 4;
+  PondIndexAtPosition(1, 4) = 1, PondIndexAtPosition(1, 5) = 2, PondIndexAtPosition(2, 5) = 1;
+  NetworkMinColumn = 4, NetworkMaxColumn = 5;
+  Compute();
+  pagemodel::DocumentTarget page(printer::QtFontMetrics::Instance());
+  PrintTarget = &page;
+  PrintFontScale = 0.926f;
+  PrintPenWidth = 0.1f;
+  DrawingOnPrinter = 1;
+  print::SetColourLineStyles();
+  page.SetPaperSize(9);
+  Print(page);
+  page.EndDoc();
+  PrintTarget = &target;
+  EXPECT_GT(page.PageCount(), 40);
+  printer::SaveReviewPngs(page.Doc(), "network_report");
 }
 
 // With no span typed every pond prints to its own end; a typed span cuts every pond that lasts

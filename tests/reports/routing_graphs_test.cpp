@@ -368,30 +368,41 @@ TEST_F(FloodGraphTest, DischargeTextsStandClearOfEachOtherAndOfTheCurves) {
 
 // However steep the flood and wherever the line of Qc runs, both graphs keep their peak values in
 // the discharge panel and clear of the time axis's figures under it: drawn with the printer's
-// metrics, every page passes the page sweep. (A peak at step 20 leaves the Qomax line no clear row
-// at the panel's left.)
+// metrics, every page passes the page sweep, which finds a text over another or on a curve. (A
+// peak at step 20 leaves the Qomax line no clear row at the panel's left.) A pond with an
+// infiltration facility prints its Qosin and Qohor lines and the infiltration curve besides.
 TEST_F(FloodGraphTest, PeakTextsStayOffTheTimeAxisFigures) {
-  for (int peak : {5, 12, 20, 30, 40, 90}) {
-    for (float qc : {0.64f, 0.2f, 0.85f}) {
-      SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc));
-      Flood(peak, qc);
-      pagemodel::DocumentTarget page(printer::QtFontMetrics::Instance());
-      PrintTarget = &page;
-      page.SetPaperSize(9);
-      page.StartDoc();
-      print::PrintRainLevelFlowGraph(page, 0);
-      const double bottom1 = PrintGraphBottom(3);
-      print::PrintInflowOutflowGraph(page);
-      const double bottom2 = PrintGraphBottom(3);
-      page.EndDoc();
-      PrintTarget = &target;
-      ASSERT_EQ(page.PageCount(), 2);
-      for (int p = 0; p < 2; ++p) {
-        for (const auto& hit : page.Doc().FindTextContaining("Qomax", p))
-          EXPECT_LE(hit.y + hit.op->heightMm, (p == 0 ? bottom1 : bottom2) + 1e-6) << "page " << p + 1 << ": under the panel";
+  for (int mix : {0, 1}) {
+    for (int peak : {5, 12, 20, 30, 40, 90}) {
+      for (float qc : {0.64f, 0.2f, 0.85f}) {
+        SCOPED_TRACE("peak at step " + std::to_string(peak) + ", Qc " + std::to_string(qc) + ", outlet mix " +
+                     std::to_string(mix));
+        PondOutletMix(s, c) = static_cast<vb::Integer>(mix);
+        ReportGraphKind = mix == 1 ? 5 : 4;
+        RouteOutflowItems.ReDim(5, steps, 1);
+        PondMaxInfiltration(s, c, 1) = 0.0021;
+        PondQohor(s, c, 1) = 0.3187;
+        Flood(peak, qc);
+        for (int i = 1; i <= steps; ++i) RouteOutflowItems(5, i, 1) = 0.0021 * std::min(1.0, i / 30.0);
+        pagemodel::DocumentTarget page(printer::QtFontMetrics::Instance());
+        PrintTarget = &page;
+        page.SetPaperSize(9);
+        page.StartDoc();
+        print::PrintRainLevelFlowGraph(page, 0);
+        const double bottom1 = PrintGraphBottom(3);
+        print::PrintInflowOutflowGraph(page);
+        const double bottom2 = PrintGraphBottom(3);
+        page.EndDoc();
+        PrintTarget = &target;
+        ASSERT_EQ(page.PageCount(), 2);
+        for (int p = 0; p < 2; ++p) {
+          for (const auto& hit : page.Doc().FindTextContaining("Qomax", p))
+            EXPECT_LE(hit.y + hit.op->heightMm, (p == 0 ? bottom1 : bottom2) + 1e-6) << "page " << p + 1 << ": under the panel";
+        }
+        for (const auto& f : pagesweep::Unexcused(page.Doc())) ADD_FAILURE() << "page " << f.page + 1 << ": " << f.message;
+        if (peak == 20 && qc < 0.5f)
+          printer::SaveReviewPngs(page.Doc(), mix == 1 ? "routing_graph_steep_flood_infiltration" : "routing_graph_steep_flood");
       }
-      for (const auto& f : pagesweep::Unexcused(page.Doc())) ADD_FAILURE() << "page " << f.page + 1 << ": " << f.message;
-      if (peak == 20 && qc < 0.5f) printer::SaveReviewPngs(page.Doc(), "routing_graph_steep_flood");
     }
   }
 }

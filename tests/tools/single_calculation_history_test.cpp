@@ -105,6 +105,7 @@ struct ToolScreen {
   // with neither refuses nothing its fields take.
   std::function<void(vb::ScreenDriver&)> refuse, putBack;
   std::vector<vb::Label*> results;                                 // none shows a figure after a refusal
+  std::vector<vb::TextBox*> resultBoxes;                           // boxes a calculation fills: the same
   // After focus passed through the cells and then the fields: closes what a cell's pass opened.
   std::function<void(vb::ScreenDriver&)> passed;
   // Before the cells: what they need first that the fields alone do not give (a field enabled
@@ -403,6 +404,8 @@ std::function<void(vb::ScreenDriver&, std::function<void(ToolScreen&)>)> SimpleK
       }
       s.options = {{&f.Option1, &f.Option2}};
       s.results = {&f.Label19[0], &f.Label18[0], &f.Label19[1], &f.Label18[1]};
+      s.resultBoxes = {&f.Text12};
+      if (kind != 2) s.resultBoxes.push_back(&f.Text1);  // the rc from Qc
       s.compute = &f.Command3;
       s.print = &f.Command21;  // on to the print options, which print
       s.menu = &f.Command21;
@@ -874,6 +877,9 @@ class SingleCalculationHistory : public apptest::AppTest, public ::testing::With
           for (const vb::Label* l : s.results)
             EXPECT_FALSE(l->EffectivelyVisible() && HasDigit(l->Caption()))
                 << NameOf(*l) << " shows \"" << l->Caption() << "\" after a refusal";
+          for (const vb::TextBox* b : s.resultBoxes)
+            EXPECT_FALSE(b->EffectivelyVisible() && HasDigit(b->Text()))
+                << NameOf(*b) << " shows \"" << b->Text() << "\" after a refusal";
           if (s.putBack)
             s.putBack(ui);
           else

@@ -27,12 +27,14 @@
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
+#include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_file.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
+#include "print/forms/kprinter.h"
 #include "ui/common/show_screen.h"
 #include "ui/main/modelmenu.h"
 #include "app/sekkeishurui.h"
@@ -691,6 +693,25 @@ TEST_P(CalculationHistoryTest, EveryHistoryGivesTheFreshFigures) {
   a.parts["saved"] = LinesOf(first);
   b.parts["saved"] = LinesOf(second);
   EXPECT_EQ(FirstDifference(a, b), "") << file.name << ", saved twice with a calculation between";
+
+  // A refused calculation, then the preview: it proposes the graph scales of a pond not yet
+  // computed, as a fresh program does after the same refusal, none of the withdrawn run's hours
+  // and rainfall. (Last: the preview keeps the scales it proposes, which a save writes.)
+  const vb::Single step = model::TimeStepMinutes;
+  model::TimeStepMinutes = 0;  // a step no arrival time divides, the change offered refused
+  ui.AnswerOK();
+  Compute(ui, m);
+  model::TimeStepMinutes = step;
+  const vb::Integer preview = model::PrintPreview, group = model::CalcGroupKind;
+  model::PrintPreview = 1;
+  model::CalcGroupKind = 1;
+  ui.ShowModal<print::KPrinterForm>(print::KPrinter, [&](print::KPrinterForm& k) {
+    EXPECT_EQ(vb::Trim(k.Text1.Text()), "0") << file.name << ": the time axis's hours after a refusal";
+    EXPECT_EQ(vb::Trim(k.Text2.Text()), "1.0") << file.name << ": the rainfall axis's top after a refusal";
+    ui.Click(k.Cancel);
+  });
+  model::PrintPreview = preview;
+  model::CalcGroupKind = group;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CalculationHistoryTest, ::testing::ValuesIn(DataFiles()), ShardName);

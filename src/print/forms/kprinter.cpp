@@ -337,8 +337,9 @@ void KPrinterForm::Form_Activate() {
   else
     Option22.SetValue(true);
   if (CalcGroupKind == 1) {
+    // Limits proposed from a run that was withdrawn since are proposed again; typed ones stay.
     const bool keep = GraphMaxHours != 0 && GraphMaxRainfall != 0 && GraphMaxLevel != 0 && StageBound() == 1 &&
-                      StagePondCount(1) == 1;
+                      StagePondCount(1) == 1 && (CalcResultsWithdrawn != 1 || GraphUseGivenScale == 1);
     if (!keep) Syokichi();
     ShowGraphScales(*this);
   }
@@ -426,7 +427,7 @@ void KPrinterForm::BuildReport() {
       PrintSelectedCalculationReport(t, caption35, 0, progress);
       break;
     case 1:
-      PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+      PrintRunoffControlEvaluationDiagram(t);
       PrintDesignWarningList();
       break;
     case 2:

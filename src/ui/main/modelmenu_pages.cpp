@@ -83,7 +83,7 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
   } else if (ITMD == 3) {
     print::PrintRainLevelFlowGraph(t, 1);
   } else if (PrintPart == 1) {
-    print::PrintRunoffControlEvaluationDiagram(t, NetworkMinColumn, NetworkMaxColumn);
+    print::PrintRunoffControlEvaluationDiagram(t);
     print::PrintDesignWarningList();
   } else if (pond && PrintPart == 2) {
     if (PondHfvCalcRows(cs, cc) > 5) DimensionPageTable(PondHfvCalcRows(cs, cc) + 1);
