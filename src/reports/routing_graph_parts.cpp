@@ -128,6 +128,47 @@ std::vector<std::pair<double, double>> PanelTops(const RoutingGraphPond& p, doub
   return tops;
 }
 
+// A lateral pond's peak values: one block at the discharge panel's top left, or the nearest clear
+// place where a curve runs through it. Placed once a graph, before the legend looks for its room.
+struct LateralPeakRow {
+  vb::Single y;
+  vb::String text;
+  vb::Long colour;
+};
+struct {
+  bool placed = false;
+  vb::Single dx = 0, dy = 0;
+} LateralPeaks;
+
+std::vector<LateralPeakRow> LateralPeakRows(const RoutingGraphPond& p, vb::Single top3) {
+  const int s = p.s, c = p.c;
+  std::vector<LateralPeakRow> rows = {
+      {top3 + 1, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), CurveColours(4)},
+      {top3 + 4, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), CurveColours(5)},
+      {top3 + 7, DischargeText("qmax=", Get(PondSideWeirMaxOverflow, s, c)), CurveColours(6)}};
+  if (Get(PondHasOutlets, s, c) == 1)
+    rows.push_back({top3 + 10, DischargeText("Qmax=", Get(PondLateralMaxOutflow, s, c, 1)), CurveColours(8)});
+  return rows;
+}
+
+void PlaceLateralPeaks(const RoutingGraphPond& p, vb::Single top3) {
+  if (LateralPeaks.placed) return;
+  LateralPeaks.placed = true;
+  const vb::Single x = p.x0 + 5;
+  double right = x, top = 1e9, bottom = -1e9;
+  for (const LateralPeakRow& r : LateralPeakRows(p, top3)) {
+    const TextExtent e = Measure(r.text, 3.0f);
+    right = std::max(right, x + e.w);
+    top = std::min(top, r.y - e.h), bottom = std::max(bottom, static_cast<double>(r.y));
+  }
+  // Its own place first (its first line reaches a little over the panel's top, as it is meant to).
+  std::vector<std::pair<double, double>> tops = {{x, top}};
+  const std::vector<std::pair<double, double>> across = PanelTops(p, x, p.top[3], right - x, bottom - top);
+  tops.insert(tops.end(), across.begin(), across.end());
+  const LabelBox b = PanelLabels.Place(right - x, bottom - top, tops);
+  LateralPeaks.dx = static_cast<vb::Single>(b.left - x), LateralPeaks.dy = static_cast<vb::Single>(b.top - top);
+}
+
 // A rich text of the discharge panel (bottom-left corner at x, y) in the nearest clear place.
 void PlacePanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text, vb::Single size,
                     vb::Long colour) {
@@ -201,13 +242,9 @@ void PrintPeakDischargeTexts(const RoutingGraphPond& p, vb::Single top3, vb::Sin
   const int s = p.s, c = p.c;
   const vb::Single x = p.x0 + 5;
   if (p.lateral) {
-    PrintRichTextAt(x, top3 + 1, 0, DischargeText("Qimax=", Get(PondMaxInflow, s, c)), 0, 3.0f, CurveColours(4));
-    PrintRichTextAt(x, top3 + 4, 0, DischargeText("Qomax=", Get(PondMaxDischarge, s, c, 1)), 0, 3.0f, CurveColours(5));
-    PrintRichTextAt(x, top3 + 7, 0, DischargeText("qmax=", Get(PondSideWeirMaxOverflow, s, c)), 0, 3.0f, CurveColours(6));
-    if (Get(PondHasOutlets, s, c) == 1) {
-      PrintRichTextAt(x, top3 + 10, 0, DischargeText("Qmax=", Get(PondLateralMaxOutflow, s, c, 1)), 0, 3.0f,
-                      CurveColours(8));
-    }
+    PlaceLateralPeaks(p, top3);
+    for (const LateralPeakRow& r : LateralPeakRows(p, top3))
+      PrintRichTextAt(x + LateralPeaks.dx, r.y + LateralPeaks.dy, 0, r.text, 0, 3.0f, r.colour);
     return;
   }
   // Qimax at its place unless a curve or another text stands there: then the nearest clear one.
@@ -338,7 +375,7 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
   {
     // A curve that rises early runs through the legend's place: the legend then moves as one block
     // along its rows, then down, clear of the curves and of the texts beside it (a lateral pond's
-    // peak values and marks keep their places, printed after it).
+    // peak values placed first, its marks at their places, printed after it).
     // The block from the panel's top, where its first line stands (its text reaches a little
     // over the top, as it is meant to), to the foot of its last text.
     double w = 0, h = 0;
@@ -347,7 +384,7 @@ void PrintDischargeLegend(const RoutingGraphPond& p, vb::Single top, int last) {
       w = std::max(w, 5 + e.w), h = 3.0 * (r - 1) + 1.5;
     }
     if (p.lateral) {
-      PanelLabels.AddBox({p.x0, top, p.x0 + 39, top + 11});
+      PlaceLateralPeaks(p, top);
       PanelLabels.AddBox({p.right - 26, top, p.right, top + 8});
     }
     const double t0 = top, x0 = p.x0 + 40;
@@ -501,6 +538,7 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
 
 void StartDischargePanelLabels(const RoutingGraphPond& p, const std::function<void()>& plot) {
   PanelLabels.Clear();
+  LateralPeaks.placed = false;
   RainLabels.Clear();
   QcLabel = {};
   PanelPlaced = !p.lateral;
