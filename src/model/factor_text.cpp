@@ -62,7 +62,12 @@ vb::String FactorText(vb::Double value, const vb::String& mask) {
 vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values) {
   int decimals = 0;
   for (const vb::Double v : values) decimals = std::max(decimals, FactorDecimals(v));
-  return MaskWithDecimals(mask, decimals);
+  vb::String wider = MaskWithDecimals(mask, decimals);
+  // The column keeps its width: the decimals take the places of leading optional digits, which a
+  // padded text fills with blanks, so that its cells print at the table's size.
+  std::size_t added = wider.size() - mask.size(), lead = 0;
+  while (added > 0 && lead + 1 < wider.size() && wider[lead] == '#' && wider[lead + 1] == '#') ++lead, --added;
+  return wider.substr(lead);
 }
 
 vb::String FactorTextPadded(vb::Single value, const vb::String& mask) {

@@ -17,7 +17,8 @@ vb::String FactorTextPadded(vb::Single value, const vb::String& mask);
 vb::String FactorTextPadded(vb::Double value, const vb::String& mask);
 
 // The mask of a column whose rows add up to its total: the decimals of its finest value, so that
-// each row and the total show the digits they hold, aligned.
+// each row and the total show the digits they hold, aligned, in the column's width where its
+// leading optional digits leave room.
 vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values);
 
 // The mask with at least `decimals` decimal places, those it lacks added as "0" after its last

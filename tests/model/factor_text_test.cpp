@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,24 @@ TEST(FactorText, TheMaskGetsTheDecimalsItLacks) {
   EXPECT_EQ(MaskWithDecimals("0.0##", 4), "0.0##0");
   EXPECT_EQ(MaskWithDecimals("##0.000", 1), "##0.000");
   EXPECT_EQ(MaskWithDecimals("", 2), "");
+}
+
+// A table's column takes the decimals of its finest value in the width it had, so that its cells
+// keep the table's size: the decimals replace leading optional digits while there are any.
+TEST(FactorText, AColumnKeepsItsWidth) {
+  const struct {
+    const char* mask;
+    std::vector<double> values;
+    const char* want;
+  } cases[] = {{"#########0", {412.5, 0, 187.5, 600}, "#######0.0"},
+               {"#########0", {500.0005, 0, 500}, "####0.0000"},
+               {"##0.000", {0.0125, 0.1}, "#0.0000"},
+               {"#0", {1.125}, "#0.000"},
+               {"####0.000", {1.5, 2}, "####0.000"}};
+  for (const auto& c : cases) {
+    const std::vector<vb::Double> values(c.values.begin(), c.values.end());
+    EXPECT_EQ(model::FactorColumnMask(c.mask, values), c.want) << c.mask;
+  }
 }
 
 }  // namespace
