@@ -211,8 +211,8 @@ def road(binary, work):
         r.preview_levels("start 2.0 m", backwater)
         r.pdf("start 2.0 m", "backwater.pdf", backwater, f"={bed(1) + 2.0:.3f}(m)から計算")
 
-        # The name typed with a capital and no extension is saved lower-cased as a "fut" file.
-        saved = os.path.join(r.files, "reach1.fut")
+        # The name typed with a capital and no extension is saved as typed, as a "fut" file.
+        saved = os.path.join(r.files, "Reach1.fut")
         r.save(os.path.join(r.files, "Reach1"), saved)
         r.reopen(saved)
         p.screenshot("reopened")
