@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -99,13 +100,17 @@ int DrawChapters(printer::ControlTarget& t) {
   return benchpdf::EndReport(t);
 }
 
+// scripts/run_benchmarks.sh runs every benchmark once as a test of the code (TARVO_BENCH_ONCE):
+// then each of these runs once instead of the count its comparison needs.
+int Runs(int n) { return std::getenv("TARVO_BENCH_ONCE") ? 1 : n; }
+
 void BM_RoutingAndOutflowChaptersToPdf(benchmark::State& state) {
   SetUpPond();
   benchpdf::TimeDrawAndSave(state, "tarvo_result_chapters_bench", DrawChapters);
 }
 // The first run of the process also pays for the memory it touches first and the fonts it opens;
 // five runs each, compared at their medians, measure both benchmarks in the same warm process.
-BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_RoutingAndOutflowChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Runs(5));
 
 // The drawing alone, without the PDF: what the chapters themselves cost.
 void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
@@ -117,7 +122,7 @@ void BM_RoutingAndOutflowChaptersDrawOnly(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_RoutingAndOutflowChaptersDrawOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Runs(5));
 
 // The least work that makes these pages, on the document the chapters drew: every text placed
 // once by the PDF writer's placer, every operation kept in a 32-byte record (points inline, fonts
@@ -225,7 +230,7 @@ void BM_RoutingAndOutflowChaptersLeastWork(benchmark::State& state) {
   state.counters["texts"] = static_cast<double>(texts);
   state.counters["numbers"] = static_cast<double>(numbers.size());
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersLeastWork)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RoutingAndOutflowChaptersLeastWork)->Unit(benchmark::kMillisecond)->Iterations(Runs(3));
 
 // The PDF step alone, on the given number of threads (0: as many as a save uses).
 void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {
@@ -234,6 +239,6 @@ void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {
   DrawChapters(t);
   benchpdf::TimePdfStep(state, t.Doc(), "tarvo_result_chapters_step");
 }
-BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->Arg(0)->UseRealTime();
+BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(Runs(3))->Arg(1)->Arg(8)->Arg(0)->UseRealTime();
 
 }  // namespace
