@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -228,7 +229,9 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
     const std::string what = (k == 0 ? "the drained pond" : "seed " + std::to_string(seed) + ", case " + std::to_string(k)) +
                              ": " + lc.Describe();
     // Both steps hold the entered values' times: the same peak, and the same flood in the pond
-    // within the routing's error at either step. (A rain's runoff is built at the step.)
+    // within the routing's error at either step. Not so for the catchment's rain: the fixtures
+    // build its runoff by the modified RRL method, whose series is the rain depth of one step
+    // (dt x intensity / 60, in mm), so its peak follows the step by design.
     if (lc.rain) continue;
     EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
     if (lc.dt[0] > 10 || lc.dt[1] > 10) continue;
@@ -239,14 +242,45 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
   }
 }
 
+// The fixtures' rain-driven peaks by hand: the modified RRL series peaks at the rain depth of one
+// step of the heaviest rainfall block, dt x Imax / 60.
+TEST_F(RunLengthProperty, RainDepthPeakFollowsTheStep) {
+  struct Case {
+    const char* fixture;
+    vb::Integer mode;
+    float T, dt;
+  };
+  for (const Case& k : {Case{"pond_602.dat", 2, 60, 15}, Case{"pond_602.dat", 2, 60, 6},
+                        Case{"lateral_602_table.dat", 1, 40, 10}, Case{"lateral_602_table.dat", 1, 40, 4}}) {
+    const std::string what = std::string(k.fixture) + ", T " + std::to_string(k.T) + ", dt " + std::to_string(k.dt);
+    ASSERT_TRUE(ReadPond(k.fixture, k.mode, k.dt, k.T)) << what;
+    const int s = 1, c = 1;
+    if (k.mode == 1) PondChannelInflowMethod(s, c) = 1;
+    ASSERT_EQ(InflowFormula, 2) << what;
+    said_.clear();
+    engine::RunModelCalculationFromMenu(1);
+    ASSERT_EQ(DataErrorState, 0) << what << ": " << said_;
+    double imax = 0;
+    for (long i = 1; i <= RainStepCount; ++i) imax = std::max(imax, PondIntensitySeries(s, c, i));
+    ASSERT_GT(imax, 0) << what;
+    double most = 0;
+    for (long t = 1; t <= PondInflowSeries.UBound(3); ++t) most = std::max(most, PondInflowSeries(s, c, t));
+    EXPECT_NEAR(most, k.dt * imax / 60, 1e-3) << what;
+  }
+}
+
 // Generated TARVO1 ponds fed by their catchment's rain, without a side weir, each routed at two
 // steps that hold the arrival time: the run covers the rain and its arrival, its peak is the
 // largest inflow it routes.
+// pond_602.dat builds its runoff by the modified RRL method, whose series is the rain depth of one
+// step (dt x intensity / 60, in mm), not a discharge: its peak is proportional to the step, and it
+// is the peak per minute of step that two steps share.
 TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
   const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
   const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  unsigned long compared = 0;
   for (unsigned long k = 0; k < cases; ++k) {
     static const int kArrivals[] = {5, 10, 15, 20, 30, 40, 60};
     const int T = kArrivals[pick(0, 6)];
@@ -261,6 +295,7 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
     what << "seed " << seed << ", case " << k << ": pond_602.dat, T " << T << ", rain " << hours << " h, dt " << dts[0]
          << " and " << dts[1] << (outlets ? "" : ", its orifice closed");
     Figures f[2];
+    bool topped[2] = {false, false};
     for (int i = 0; i < 2; ++i) {
       const float dt = dts[i];
       ASSERT_TRUE(ReadPond("pond_602.dat", 2, dt, static_cast<float>(T))) << what.str();
@@ -288,13 +323,20 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
       f[i].vmax = PondMaxVolume(s, c, 1);
       const long end = f[i].end;
       // a pond that reaches the top of its table ends its run there, its water beyond the table
-      const bool topped = f[i].hmax >= PondRouteTopLevel(s, c) - 1e-3;
-      if (!topped) EXPECT_GT((end - 1) * dt, hours * 60 + T) << at << ": the run ends at " << (end - 1) * dt << " min";
+      topped[i] = f[i].hmax >= PondRouteTopLevel(s, c) - 1e-3;
+      if (!topped[i]) EXPECT_GT((end - 1) * dt, hours * 60 + T) << at << ": the run ends at " << (end - 1) * dt << " min";
       double most = 0;
       for (long t = 1; t <= end; ++t) most = std::max(most, PondInflowSeries(s, c, t));
       EXPECT_NEAR(f[i].qimax, most, 1e-4) << at;
     }
+    // a run ended at the top of the table may stop before its peak
+    if (topped[0] || topped[1] || dts[0] == dts[1]) continue;
+    ++compared;
+    const double perMinute[2] = {f[0].qimax / dts[0], f[1].qimax / dts[1]};
+    EXPECT_NEAR(perMinute[0], perMinute[1], 1e-3 * std::max(perMinute[0], perMinute[1]))
+        << what.str() << ": Qimax " << f[0].qimax << " and " << f[1].qimax;
   }
+  std::printf("the peaks of %lu of %lu cases compared (the others topped their table or ran at one step)\n", compared, cases);
 }
 
 }  // namespace
