@@ -255,15 +255,23 @@ void AnimationForm::DrawGraphBand(int pattern) {
   const engine::AnimationAxis& rain = graph_.rain;
   const Long rainStep = static_cast<Long>(std::nearbyint(rain.divisionLength));
   Long count = -1;
+  // Texts stand a pixel apart. Where the labelled ticks come closer than a figure's height (a
+  // largest rainfall of a few units of its scale), a figure that would stand on the one before is
+  // left out; its long tick stays.
+  const Double gap = vb::Screen.TwipsPerPixelY();
+  Double figureFloor = -1e300;
   for (Long y = std::lround(oy); rainStep > 0 && y <= std::lround(oy + rain.axisLength); y += rainStep) {
     if (++count > 10000) break;
     Double tick = 30;
     p.SetDrawWidth(pen);
     if (count % 10 == 0) {
       tick = 50;
-      const Double value = count * static_cast<Double>(rain.divisionValue);
-      label(ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
-            FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
+      if (y - 70 >= figureFloor + gap) {
+        const Double value = count * static_cast<Double>(rain.divisionValue);
+        label(ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
+              FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
+        figureFloor = bandTexts_.back().bottom;
+      }
       p.SetDrawWidth(static_cast<Integer>(2 * pen));
     }
     p.Line(ox, y, ox - tick, y, kBlack);
@@ -280,9 +288,9 @@ void AnimationForm::DrawGraphBand(int pattern) {
     before = foot;
     foot = &b;
   }
-  if (foot && foot->bottom > unitTop) {
-    if (foot->bottom + unitHeight <= p.ScaleHeight()) unitTop = foot->bottom;
-    else if (!before || foot->top - unitHeight >= before->bottom) unitTop = foot->top - unitHeight;
+  if (foot && foot->bottom + gap > unitTop) {
+    if (foot->bottom + gap + unitHeight + gap <= p.ScaleHeight()) unitTop = foot->bottom + gap;
+    else if (!before || foot->top - gap - unitHeight >= before->bottom + gap) unitTop = foot->top - gap - unitHeight;
   }
   label(50, unitTop, "R(mm)", 7);
   p.SetFontSize(10);
