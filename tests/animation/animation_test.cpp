@@ -223,6 +223,29 @@ TEST_F(AnimationWindowTest, RainfallBandTextsStandApart) {
   }
 }
 
+// The units over a pond's level and volume columns, "H(m)", "V(m3)" and the lateral pond's "Ho(m)",
+// stand a pixel clear of the top figures under them.
+TEST_F(AnimationWindowTest, PondUnitsStandClearOfTheirTopFigures) {
+  const auto check = [](AnimationForm& f, const char* name) {
+    const auto& texts = f.PondTexts();
+    EXPECT_GE(texts.size(), 4u) << name;
+    const double gap = vb::Screen.TwipsPerPixelY();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const auto& a = texts[i];
+        const auto& b = texts[j];
+        EXPECT_FALSE(a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap)
+            << "\"" << a.text << "\" on \"" << b.text << "\" (" << name << ")";
+      }
+  };
+  Network({{{5}}, {{4, 2}, {6, 2, 0.05}}}, 20);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) { check(f, "network"); });
+  animtest::LateralPond(20);
+  vb::ScreenDriver lateral;
+  Open(lateral, [&](AnimationForm& f) { check(f, "lateral"); });
+}
+
 // The lateral-overflow pond: the river and the pond beside the side weir, the gate open while the
 // pond drains, the warnings of the run's maxima.
 TEST_F(AnimationWindowTest, TheLateralPondShowsRiverPondAndGate) {
