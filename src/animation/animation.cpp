@@ -272,6 +272,15 @@ void AnimationForm::FitLayout() {
   Label7.SetWordWrap(true);
   Label7.Move(Frame3.Left(), Frame3.Top() - 540, Frame3.Width(), 510);
   canvasGraphTop_ = Picture1.Height() - PrintGraphHeight + Picture1.Top() - 480;
+  // The rainfall axis's foot keeps room under it for a figure standing there and the unit under
+  // that figure, each a pixel apart, inside the picture; the band rises by what lacks.
+  const Single fontSize = Picture1.FontSize();
+  Picture1.SetFontSize(7);
+  const Double figureHeight = Picture1.TextHeight("R(mm)"), gap = vb::Screen.TwipsPerPixelY();
+  Picture1.SetFontSize(fontSize);
+  const Double footRoom = 2 * figureHeight - 70 + 3 * gap;
+  canvasGraphTop_ = static_cast<Single>(
+      std::min<Double>(canvasGraphTop_, std::floor(Picture1.ScaleHeight() - footRoom - PrintGraphHeight - 200)));
   engine::ChooseAnimationCanvasScale(*replay_, canvas_, AnimWindowState, Picture1.Width(), Picture1.Height());
   DrawBackground();
   if (HScroll1.Value() != 0) HScroll1.SetValue(0);

@@ -60,6 +60,8 @@ class AnimationForm : public vb::Form {
     vb::Double left, top, right, bottom;
   };
   const std::vector<BandText>& GraphBandTexts() const { return bandTexts_; }
+  // The level and volume units over the ponds and the top figures under them.
+  const std::vector<BandText>& PondTexts() const { return pondTexts_; }
 
   // True while a drawing or an export runs: ticks, scrolls and run buttons are ignored then.
   bool Busy() const { return busy_; }
@@ -109,6 +111,7 @@ class AnimationForm : public vb::Form {
   vb::Array<vb::Double, 2> crestHeight_;
   vb::Single canvasGraphTop_ = 0;
   std::vector<BandText> bandTexts_;
+  std::vector<BandText> pondTexts_;
 };
 inline vb::FormRef<AnimationForm> Animation;
 

@@ -48,11 +48,29 @@ void Text(vb::PictureBox& p, Double x, Double y, const String& text, Single size
   p.SetForeColor(kBlack);
 }
 
+// Prints the text and adds the box of its printed characters: a figure's mask pads it with blanks.
+void Boxed(std::vector<AnimationForm::BandText>& into, vb::PictureBox& p, Double x, Double y, const String& text,
+           Single size = 8) {
+  Text(p, x, y, text, size);
+  p.SetFontSize(size);
+  const std::size_t lead = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  if (lead == String::npos) return;
+  into.push_back({text, x + p.TextWidth(text.substr(0, lead)), y, x + p.TextWidth(text.substr(0, last + 1)),
+                  y + p.TextHeight(text)});
+}
+
 // "V(m )" with its raised 3.
-void VolumeUnit(vb::PictureBox& p, Double x, Double y) {
-  Text(p, x, y, "V(m )");
+void VolumeUnit(std::vector<AnimationForm::BandText>& into, vb::PictureBox& p, Double x, Double y) {
+  Boxed(into, p, x, y, "V(m )");
   Text(p, x + 87 * 5 - 180, y, "3", 6);
   p.SetFontSize(8);
+}
+
+// The top of a unit over a column's top figure: at its place, or as much higher as keeps it a pixel
+// clear of the figure.
+Double UnitOver(vb::PictureBox& p, Double place, Double figureTop) {
+  p.SetFontSize(8);
+  return std::min(place, figureTop - vb::Screen.TwipsPerPixelY() - p.TextHeight("H(m)"));
 }
 
 }  // namespace
@@ -62,6 +80,7 @@ void AnimationForm::DrawBackground() {
   vb::PictureBox& p = Picture1;
   p.Cls();
   p.SetForeColor(kBlack);
+  pondTexts_.clear();
   const Double U = canvas_.unit, G = canvas_.pondGap;
   const Long lastStage = Stages();
   // Does the pond feed the stage's collector?
@@ -119,15 +138,16 @@ void AnimationForm::DrawBackground() {
         p.Line(XL + w3 - 35, YB - hW - 60, XL + w3 + 35, YB - hW - 60);
         p.Line(XL + w3 - 35, YB - hW - 60, XL + w3 - 35, YB - hR);
         p.Line(XL + w3 + 35, YB - hW - 60, XL + w3 + 35, YB - hF);
-        Text(p, XL - 600, YB - hT - 240, "Ho(m)");
+        Boxed(pondTexts_, p, XL - 600, UnitOver(p, YB - hT - 240, YB - hT - 40), "Ho(m)");
         Text(p, XL - 650, YB - hR - 50, vb::Format(At(PondStartSectionLevel, s, c, 1L, 1L), "###0.000"));
-        Text(p, XL - 650, YB - hT - 40, vb::Format(HT, "###0.000"));
-        Text(p, XL + W + 300, YB - hP - 230, "H(m)");
+        Boxed(pondTexts_, p, XL - 650, YB - hT - 40, vb::Format(HT, "###0.000"));
+        const Double unitTop = UnitOver(p, YB - hP - 230, YB - hP - 30);
+        Boxed(pondTexts_, p, XL + W + 300, unitTop, "H(m)");
         Text(p, XL + W + 150, YB - hF - 50, FormatNumberPadded(L0, "###0.000"));
-        Text(p, XL + W + 150, YB - hP - 30, FormatNumberPadded(L1, "###0.000"));
-        VolumeUnit(p, XL + W + 1150, YB - hP - 230);
+        Boxed(pondTexts_, p, XL + W + 150, YB - hP - 30, FormatNumberPadded(L1, "###0.000"));
+        VolumeUnit(pondTexts_, p, XL + W + 1150, unitTop);
         Text(p, XL + W + 1000, YB - hF - 50, vb::Format(V0, "######0.00"));
-        Text(p, XL + W + 1000, YB - hP - 30, vb::Format(V1, "######0.00"));
+        Boxed(pondTexts_, p, XL + W + 1000, YB - hP - 30, vb::Format(V1, "######0.00"));
         p.SetDrawWidth(1);
         p.Line(XL + W + 1800, YB - hH, XL + W + 2000, YB - hH, kBlack);
         Text(p, XL + W + 2000, YB - hH - 75, " HWL=" + vb::Format(At(PondChannelHwl, s, c), "##0.000") + "(m)");
@@ -148,12 +168,13 @@ void AnimationForm::DrawBackground() {
           p.Line(XL + W / 3, YB - crestHeight_(s, c), XL + W / 3, YB - 80);
           p.Line(XL + W / 3, YB - 80, XL + W / 3, YB);
         }
-        Text(p, XL - 500, YT - 180, "H(m)");
+        const Double unitTop = UnitOver(p, YT - 180, YT - 40);
+        Boxed(pondTexts_, p, XL - 500, unitTop, "H(m)");
         Text(p, XL - 650, YB - 50, FormatNumberPadded(L0, "###0.000"));
-        Text(p, XL - 650, YT - 40, FormatNumberPadded(L1, "###0.000"));
-        VolumeUnit(p, XL + W + 150, YT - 180);
+        Boxed(pondTexts_, p, XL - 650, YT - 40, FormatNumberPadded(L1, "###0.000"));
+        VolumeUnit(pondTexts_, p, XL + W + 150, unitTop);
         Text(p, XL + W + 150, YB - 50, vb::Format(V0, "######0.00"));
-        Text(p, XL + W + 150, YT - 40, vb::Format(V1, "######0.00"));
+        Boxed(pondTexts_, p, XL + W + 150, YT - 40, vb::Format(V1, "######0.00"));
       } else {
         p.Line(XL - 30, YB, XL + W + 30, YB);
       }
@@ -235,15 +256,7 @@ void AnimationForm::DrawGraphBand(int pattern) {
   if (pattern != 2) return;
   const Single ox = GraphOriginX, oy = GraphOriginY;
   bandTexts_.clear();
-  const auto label = [&](Double x, Double y, const String& text, Single size) {
-    Text(p, x, y, text, size);
-    p.SetFontSize(size);
-    // The printed characters: a figure's mask pads it with blanks.
-    const std::size_t lead = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-    if (lead == String::npos) return;
-    bandTexts_.push_back({text, x + p.TextWidth(text.substr(0, lead)), y, x + p.TextWidth(text.substr(0, last + 1)),
-                          y + p.TextHeight(text)});
-  };
+  const auto label = [&](Double x, Double y, const String& text, Single size) { Boxed(bandTexts_, p, x, y, text, size); };
   label(PrintGraphWidth + 600, canvasGraphTop_ + 10, "T(hr)", 10);
   p.SetFontSize(10);
   const Integer pen = static_cast<Integer>(std::max<Single>(ScreenLineWidth, 1));
@@ -255,15 +268,23 @@ void AnimationForm::DrawGraphBand(int pattern) {
   const engine::AnimationAxis& rain = graph_.rain;
   const Long rainStep = static_cast<Long>(std::nearbyint(rain.divisionLength));
   Long count = -1;
+  // Texts stand a pixel apart. Where the labelled ticks come closer than a figure's height (a
+  // largest rainfall of a few units of its scale), a figure that would stand on the one before is
+  // left out; its long tick stays.
+  const Double gap = vb::Screen.TwipsPerPixelY();
+  Double figureFloor = -1e300;
   for (Long y = std::lround(oy); rainStep > 0 && y <= std::lround(oy + rain.axisLength); y += rainStep) {
     if (++count > 10000) break;
     Double tick = 30;
     p.SetDrawWidth(pen);
     if (count % 10 == 0) {
       tick = 50;
-      const Double value = count * static_cast<Double>(rain.divisionValue);
-      label(ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
-            FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
+      if (y - 70 >= figureFloor + gap) {
+        const Double value = count * static_cast<Double>(rain.divisionValue);
+        label(ox - (DrawingOnPrinter == 1 ? 300 : 440), y - 70,
+              FormatNumberPadded(value, rain.divisionValue == 0.001F ? "##0.00" : "###0.0"), 7);
+        figureFloor = bandTexts_.back().bottom;
+      }
       p.SetDrawWidth(static_cast<Integer>(2 * pen));
     }
     p.Line(ox, y, ox - tick, y, kBlack);
@@ -280,9 +301,9 @@ void AnimationForm::DrawGraphBand(int pattern) {
     before = foot;
     foot = &b;
   }
-  if (foot && foot->bottom > unitTop) {
-    if (foot->bottom + unitHeight <= p.ScaleHeight()) unitTop = foot->bottom;
-    else if (!before || foot->top - unitHeight >= before->bottom) unitTop = foot->top - unitHeight;
+  if (foot && foot->bottom + gap > unitTop) {
+    if (foot->bottom + gap + unitHeight + gap <= p.ScaleHeight()) unitTop = foot->bottom + gap;
+    else if (!before || foot->top - gap - unitHeight >= before->bottom + gap) unitTop = foot->top - gap - unitHeight;
   }
   label(50, unitTop, "R(mm)", 7);
   p.SetFontSize(10);

@@ -57,10 +57,12 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
     const vb::Single y = yH + (k - 1) * p.h;
     const double level = Get(PondMaxLevel, s, c, p.tank == 2 ? 2 : k);
     PrintText = p.Label("Hmax", k, p.cases) + vb::Format(level, reports::PrintedLevelFormat()) + "(m)";
-    if (Get(PondInfilOutflowModel, s, c) == 0) PrintLevelPanelText(p.x0 + 5, y, PrintText, p.h, CurveColours(2));
+    // At its place under the HWL line unless the level curve runs there.
+    vb::Single x = p.x0 + 5, foot = y;
+    if (Get(PondInfilOutflowModel, s, c) == 0) foot = PlaceLevelPanelText(p, x, y, PrintText, p.h, CurveColours(2), x);
     if (p.small) continue;
     const vb::String mark = Get(PondCaseLevelOver, s, c, k);
-    PrintTextAt(AfterText(p.x0 + 5, PrintText), y, 0, mark, 0, p.h, IsOverMark(mark) ? 12 : CurveColours(2));
+    PrintTextAt(AfterText(x, PrintText), foot, 0, mark, 0, p.h, IsOverMark(mark) ? 12 : CurveColours(2));
   }
 }
 

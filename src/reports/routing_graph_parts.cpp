@@ -593,6 +593,18 @@ void PrintLevelPanelText(vb::Single x, vb::Single y, const vb::String& text, vb:
   LevelLabels.AddBox({x, y - e.h, x + e.w, y});
 }
 
+vb::Single PlaceLevelPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text,
+                               vb::Single size, vb::Long colour, vb::Single& left) {
+  const TextExtent e = Measure(text, size);
+  // Along its row to the right first, where no axis figures stand.
+  std::vector<std::pair<double, double>> tops{{x, y - e.h}};
+  for (double d = 2.5; x + d + e.w <= p.right - 1; d += 2.5) tops.push_back({x + d, y - e.h});
+  const LabelBox b = LevelLabels.Place(e.w, e.h, tops);
+  left = static_cast<vb::Single>(b.left);
+  PrintTextAt(left, static_cast<vb::Single>(b.bottom), 0, text, 0, size, colour);
+  return static_cast<vb::Single>(b.bottom);
+}
+
 double PrintedTextHeight(const vb::String& text, vb::Single size) { return Measure(text, size).h; }
 
 void PrintLevelPanelLines(const RoutingGraphPond& p, vb::Single x, vb::Single y, const std::vector<PanelLine>& lines,

@@ -45,6 +45,10 @@ double RoundedLevel(double x);
 bool IsOverMark(const vb::String& mark);
 // x after a text printed at 1.5 mm per byte, in whole millimetres.
 vb::Single AfterText(vb::Single x, const vb::String& text);
+// A level panel text at x with its foot at y, or further along its row, or the nearest place the
+// panel's curves and texts leave clear; gives the foot and the left it took.
+vb::Single PlaceLevelPanelText(const RoutingGraphPond& p, vb::Single x, vb::Single y, const vb::String& text,
+                               vb::Single size, vb::Long colour, vb::Single& left);
 // The height of a text at a size on the print target.
 double PrintedTextHeight(const vb::String& text, vb::Single size);
 // label, value with DischargeFormat, unit.

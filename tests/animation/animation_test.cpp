@@ -196,9 +196,11 @@ TEST_F(AnimationWindowTest, FramesShowTheWaterOfEveryNetwork) {
 
 // The rainfall band's unit, scale figures and time figures stand apart on the window, as in
 // every frame the export saves from it: "R(mm)" under the figure at the rainfall axis's foot,
-// where a largest rainfall just under a multiple of ten millimetres puts one.
+// where a largest rainfall just under a multiple of ten millimetres puts one ("40.0" at 39.6 mm), and
+// the scale figures of a rainfall under ten millimetres, whose labelled ticks come closer than a figure.
+// The rainfall axis's texts keep a pixel apart: boxes that touch print their letters on each other.
 TEST_F(AnimationWindowTest, RainfallBandTextsStandApart) {
-  for (double peak : {37.2, 29.5, 19.6}) {
+  for (double peak : {37.2, 29.5, 19.6, 39.6, 9.5, 7.2, 3.1}) {
     Network({{{5}}}, 20);
     for (long i = 1; i <= model::RainStepCount; ++i) model::PondRainSeries(1, 1, i) *= static_cast<vb::Single>(peak / 37.2);
     vb::ScreenDriver ui;
@@ -211,12 +213,37 @@ TEST_F(AnimationWindowTest, RainfallBandTextsStandApart) {
         EXPECT_LE(a.bottom, f.Picture1.ScaleHeight()) << a.text;
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
           const auto& b = texts[j];
-          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          const bool axis = a.right <= model::GraphOriginX && b.right <= model::GraphOriginX;
+          const double gap = axis ? vb::Screen.TwipsPerPixelY() : 0;
+          EXPECT_FALSE(a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap)
               << "\"" << a.text << "\" over \"" << b.text << "\" (largest rainfall " << peak << " mm)";
         }
       }
     });
   }
+}
+
+// The units over a pond's level and volume columns, "H(m)", "V(m3)" and the lateral pond's "Ho(m)",
+// stand a pixel clear of the top figures under them.
+TEST_F(AnimationWindowTest, PondUnitsStandClearOfTheirTopFigures) {
+  const auto check = [](AnimationForm& f, const char* name) {
+    const auto& texts = f.PondTexts();
+    EXPECT_GE(texts.size(), 4u) << name;
+    const double gap = vb::Screen.TwipsPerPixelY();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const auto& a = texts[i];
+        const auto& b = texts[j];
+        EXPECT_FALSE(a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap)
+            << "\"" << a.text << "\" on \"" << b.text << "\" (" << name << ")";
+      }
+  };
+  Network({{{5}}, {{4, 2}, {6, 2, 0.05}}}, 20);
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) { check(f, "network"); });
+  animtest::LateralPond(20);
+  vb::ScreenDriver lateral;
+  Open(lateral, [&](AnimationForm& f) { check(f, "lateral"); });
 }
 
 // The lateral-overflow pond: the river and the pond beside the side weir, the gate open while the

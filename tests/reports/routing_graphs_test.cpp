@@ -407,6 +407,27 @@ TEST_F(FloodGraphTest, PeakTextsStayOffTheTimeAxisFigures) {
   }
 }
 
+// A level that rises early to just under the HWL line runs its curve under that line at the panel's
+// left, where Hmax stands: Hmax keeps clear of it, as the page sweep checks.
+TEST_F(FloodGraphTest, HmaxStandsOffAnEarlyHighLevelCurve) {
+  for (int peak : {2, 5, 12}) {
+    SCOPED_TRACE("level peak at step " + std::to_string(peak));
+    Flood(peak, 0.64f);
+    for (int i = 1; i <= steps; ++i) RouteLevelSeries(i, 1) = 12.5 + 1.6 * (RouteLevelSeries(i, 1) - 12.5);
+    PondMaxLevel(s, c, 1) = 15.7;
+    pagemodel::DocumentTarget page(printer::QtFontMetrics::Instance());
+    PrintTarget = &page;
+    page.SetPaperSize(9);
+    page.StartDoc();
+    print::PrintRainLevelFlowGraph(page, 0);
+    page.EndDoc();
+    PrintTarget = &target;
+    ASSERT_NE(page.Doc().FindTextContaining("Hmax=15.700", 0).size(), 0u);
+    for (const auto& f : pagesweep::Unexcused(page.Doc())) ADD_FAILURE() << "page " << f.page + 1 << ": " << f.message;
+    if (peak == 5) printer::SaveReviewPngs(page.Doc(), "routing_graph_early_high_level");
+  }
+}
+
 // The small variant (the main window's compact view on landscape paper) prints its captions and
 // texts 8 mm high: the level caption's characters stand apart, and Qimax, Qomax, Qc and an
 // infiltrating pond's Qosin and Qohor print at that size clear of each other and of the curves,
