@@ -13,7 +13,6 @@ this road takes); the road fails when any check failed.
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import roadlib  # noqa: E402
@@ -77,7 +76,6 @@ class Road(lateral.Road):
 
     def run(self):
         p = self.p
-        t0 = time.monotonic()
         case = expected.Case(inflow=LATE)
         self.start()
         self.menu("n")
@@ -91,7 +89,6 @@ class Road(lateral.Road):
         self.check_table(half, f"Δt {half.step_min} typed on the main window")
         self.menu("x")
         p.answer_until_exit("いいえ")
-        print(f"run time {time.monotonic() - t0:.0f} s")
 
 
 def road(binary, work):
