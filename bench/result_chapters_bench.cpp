@@ -159,11 +159,21 @@ bool NumberOf(std::string_view text, double& value, int& decimals) {
   return ec == std::errc() && end == digits.data() + digits.size();
 }
 
+// The chapters drawn once for the benchmarks that time what follows the drawing: a sanitized
+// drawing of this pond takes minutes, and each would draw the same pages. Kept to the process's
+// end, past the fonts' own teardown.
+const pagemodel::Document& DrawnChapters() {
+  static const printer::ControlTarget* const drawn = [] {
+    SetUpPond();
+    auto* t = new printer::ControlTarget;
+    DrawChapters(*t);
+    return t;
+  }();
+  return drawn->Doc();
+}
+
 void BM_RoutingAndOutflowChaptersLeastWork(benchmark::State& state) {
-  SetUpPond();
-  printer::ControlTarget t;
-  DrawChapters(t);
-  const pagemodel::Document& doc = t.Doc();
+  const pagemodel::Document& doc = DrawnChapters();
   struct Number {
     double value;
     int decimals;
@@ -234,10 +244,7 @@ BENCHMARK(BM_RoutingAndOutflowChaptersLeastWork)->Unit(benchmark::kMillisecond)-
 
 // The PDF step alone, on the given number of threads (0: as many as a save uses).
 void BM_RoutingAndOutflowChaptersPdfStep(benchmark::State& state) {
-  SetUpPond();
-  printer::ControlTarget t;
-  DrawChapters(t);
-  benchpdf::TimePdfStep(state, t.Doc(), "tarvo_result_chapters_step");
+  benchpdf::TimePdfStep(state, DrawnChapters(), "tarvo_result_chapters_step");
 }
 BENCHMARK(BM_RoutingAndOutflowChaptersPdfStep)->Unit(benchmark::kMillisecond)->Iterations(Runs(3))->Arg(1)->Arg(8)->Arg(0)->UseRealTime();
 
