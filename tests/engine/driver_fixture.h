@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/pond_calculation.h"
+#include "engine/routing_globals.h"
 #include "model/pond_arrays.h"
 #include "engine/one_pond_setup.h"
 #include "model/pond_grid.h"
@@ -100,6 +101,9 @@ class DriverTest : public ::testing::Test {
     Controls() = CalcControls{};
     ResetServices();
   }
+
+  // Tests on this fixture may hand the engine's message sink a lambda that holds them.
+  ~DriverTest() override { SetMessageSink(nullptr); }
 };
 
 }  // namespace enginetest

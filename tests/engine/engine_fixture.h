@@ -24,6 +24,13 @@ class PondFixture : public ::testing::Test {
     Reset(600);
   }
 
+  // The sink holds this fixture and the tests change the dispatcher's hooks: a later test of the
+  // process finds neither, but the hooks the program starts with.
+  ~PondFixture() override {
+    SetMessageSink(nullptr);
+    StartRoutingHooks();
+  }
+
   void Reset(long steps) {
     DimensionOnePond(2, true);
     StorageTableOption = 1;
