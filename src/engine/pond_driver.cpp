@@ -237,6 +237,8 @@ void SizeSeries(Integer s, Integer c, long need) {
   // Values the routings keep for the case routed last belong to this pond from here on.
   RouteDeadStorage = 0;
   RoutePondFull = 0;
+  // a pond the routing leaves alone must not write the last pond's outlet flag into its work file
+  NoOrificeOutlets = 0;
   EnsurePondStepArrays(need);
   PondRoutingEndCode(s, c) = 0;
   // the routings write the routed outflow only up to the step at which a case ended

@@ -449,7 +449,10 @@ bool ReadPondBodySecondPart(const PondBodyReadFrame& frame) {
 
   // A lateral kind from before the block existed is saved with one: it gets the block's defaults.
   if (IsLateralKind(PondDesignKind(s, c))) ApplyLateralBlockDefaults();
-  if (PondTankKind(s, c) == 0) PondTankKind(s, c) = 1;
+  // A body without a tank kind is a conventional pond; a pond saved before a design type was
+  // chosen for it keeps the kind 0 it was saved with, so that its calculation again routes nothing.
+  const bool kindCarried = From(4.5f) && !IsLateralKind(PondDesignKind(s, c));
+  if (PondTankKind(s, c) == 0 && !(kindCarried && PondDesignKind(s, c) == 0)) PondTankKind(s, c) = 1;
   ResetIntensityStandards();
   return true;
 }

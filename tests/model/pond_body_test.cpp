@@ -278,6 +278,24 @@ TEST_F(PondBodyTest, NegativeStepCountIsWrittenAsZero) {
   EXPECT_EQ(out.substr(0, 24), "6.02,\"TA-GEN-I\"\r\n0,0,0\r\n");
 }
 
+// A pond cell that never had a design type chosen (the cells of an old project whose own files
+// are missing) has tank kind 0, which routes nothing; its save read again must route nothing too,
+// while a pond of a design type keeps the conventional kind a missing tank kind means.
+TEST_F(PondBodyTest, TankKindZeroIsReadBackOnlyForAPondWithoutADesignType) {
+  struct Case {
+    vb::Integer designKind, expected;
+  };
+  for (const Case& k : {Case{0, 0}, Case{2, 1}}) {
+    DimensionPondArrays();
+    PondDesignKind(1, 1) = k.designKind;
+    Write("tank.dat");
+    DimensionPondArrays();
+    PondTankKind(1, 1) = 2;
+    ASSERT_EQ(Read(Temp("tank.dat")), PondBodyReadResult::Read) << k.designKind;
+    EXPECT_EQ(PondTankKind(1, 1), k.expected) << "design kind " << k.designKind;
+  }
+}
+
 TEST_F(PondBodyTest, ReservedValuesReadAreWrittenIntoTheNextBody) {
   ASSERT_EQ(ReadFixture("body_602.dat"), PondBodyReadResult::Read);
   DimensionPondArrays();

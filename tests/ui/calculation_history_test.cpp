@@ -459,11 +459,7 @@ class CalculationHistoryTest : public CalculationHistory {
     Fingerprint freshBytes;
     freshBytes.parts["saved"] = LinesOf(SavedBytes(name));
     Compute(ui, m);
-    // Left alone: this old project computed after the open gives other work files, case ends and
-    // tank kinds from its second calculation on, and its save read again saves other bytes; its
-    // bytes are compared after the other files only.
-    const bool leftAlone = name == "project_300.trv";
-    const bool computes = !leftAlone && model::DataErrorState == 0 && model::PondMaxDischarge.IsDimensioned();
+    const bool computes = model::DataErrorState == 0 && model::PondMaxDischarge.IsDimensioned();
     const Fingerprint fresh = computes ? Take(name) : Fingerprint{};
     std::vector<std::pair<std::string, std::function<bool()>>> runs;
     for (const std::string& other : before)
@@ -472,20 +468,25 @@ class CalculationHistoryTest : public CalculationHistory {
         OpenFile(ui, m, name);
         return true;
       });
-    if (!leftAlone)
-      runs.emplace_back("saved and opened again", [&] {
-        const std::string bytes = SavedBytes(name);
-        std::ofstream(fs::path(data_) / name, std::ios::binary) << bytes;
-        OpenFile(ui, m, name);
-        return true;
-      });
+    runs.emplace_back("saved and opened again", [&] {
+      const std::string bytes = SavedBytes(name);
+      std::ofstream(fs::path(data_) / name, std::ios::binary) << bytes;
+      OpenFile(ui, m, name);
+      return true;
+    });
     int figures = 0;
     for (auto& [history, run] : runs) {
       OpenFile(ui, m, name);
       run();
+      // A save that its open computes (an old project's save holds the bodies its ponds' own
+      // files did not give) saves what the calculation after the input chain saves.
+      const bool computedOnOpen = model::DataErrorState == 0 && model::PondArraysDimensioned != 0 &&
+                                  model::PondMaxDischarge.IsDimensioned();
       Fingerprint after;
       after.parts["saved"] = LinesOf(SavedBytes(name));
-      EXPECT_EQ(FirstDifference(freshBytes, after), "") << name << ", " << history << ": the bytes saved";
+      Fingerprint expected = freshBytes;
+      if (computedOnOpen && computes) expected.parts["saved"] = fresh.parts.at("saved " + name);
+      EXPECT_EQ(FirstDifference(expected, after), "") << name << ", " << history << ": the bytes saved";
       ++histories;
       if (!computes) continue;
       Compute(ui, m);
@@ -503,8 +504,7 @@ class CalculationHistoryTest : public CalculationHistory {
     std::cout << name << ": read, not computed by the open; the bytes saved compared after " << histories
               << " histories, " << (computes ? "the figures of the calculation after the input chain after " +
                                                    std::to_string(figures) + " histories"
-                                             : std::string(leftAlone ? "its figures left alone"
-                                                                     : "no calculation after the input chain either"))
+                                             : std::string("no calculation after the input chain either"))
               << "\n";
   }
 };
