@@ -68,6 +68,11 @@ bool NetworkValueOfCell(std::string_view name) {
   return std::find(std::begin(kept), std::end(kept), name) != std::end(kept);
 }
 
+// The hydrograph the cell's pond handed the next stage at its last calculation.
+bool HandOverOfCell(std::string_view name) {
+  return name == "PondGivenInflowSeries" || name == "PondGivenHydrographCount";
+}
+
 // The choices made for the pond's outlets, by their numbers: they mean something for the pond's own
 // data only.
 bool OutletChoiceOfCell(std::string_view name) { return name == "PondHydroOutputItems"; }
@@ -95,9 +100,11 @@ void MovePondRecord(long stage, long from, long to) {
   MoveCell(PondHydroOutputCase, stage, from, to);
 }
 
-void ClearPondRecord(long stage, long column, bool ownFileAgain) {
-#define POND_ARRAY2(g, name, T)                                                        \
-  if (!NetworkValueOfCell(#name) && !(ownFileAgain && OutletChoiceOfCell(#name))) \
+void ClearPondRecord(long stage, long column, bool ownFileAgain, bool computedHandOver) {
+  const bool handOverGoes = computedHandOver && !ownFileAgain;
+#define POND_ARRAY2(g, name, T)                                                                       \
+  if ((!NetworkValueOfCell(#name) || (handOverGoes && HandOverOfCell(#name))) &&                     \
+      !(ownFileAgain && OutletChoiceOfCell(#name)))                                                  \
     ClearCell(name, stage, column);
 #define POND_ARRAY3(g, name, T, a) POND_ARRAY2(g, name, T)
 #define POND_ARRAY4(g, name, T, a, b) POND_ARRAY2(g, name, T)

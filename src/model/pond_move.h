@@ -14,8 +14,10 @@ void MovePondRecord(long stage, long from, long to);
 // holds it; the cell's network values (its place, file and flood name, facility type, the results
 // shown on the network, hydrograph output and hand-over, automatic design state) stay. The choices
 // of which outlets the handed-over hydrograph sums belong to the pond's outlets: they go with the
-// pond's data, and stay only when ownFileAgain (the cell's own file read again).
-void ClearPondRecord(long stage, long column, bool ownFileAgain);
+// pond's data, and stay only when ownFileAgain (the cell's own file read again). When the network
+// computes its hand-over (computedHandOver), the hydrograph the cell's pond handed over last goes
+// with a pond of another file: until the new pond is computed the cell hands over nothing.
+void ClearPondRecord(long stage, long column, bool ownFileAgain, bool computedHandOver);
 
 // Removes the data of the ponds whose positions carry a mark (stage 1-10 x position 1-10, using
 // PondPositionOfIndex as it stands) and moves the remaining ponds of each stage down, keeping

@@ -752,7 +752,8 @@ void LoadProjectFile(vb::String& path) {
   if (CalcContext != 100) {
     const bool ownFile = PondFileNames.Contains(CurrentStage, CurrentColumn) &&
                          PondFileNames(CurrentStage, CurrentColumn) == path;
-    ClearPondRecord(CurrentStage, CurrentColumn, ownFile);
+    // with the hand-over off, the first stage's hydrographs are the network's, given by their files
+    ClearPondRecord(CurrentStage, CurrentColumn, ownFile, AutoHydroOption == 1);
     ClearPondForReading();
   }
   if (DrawingOnPrinter == 0) {

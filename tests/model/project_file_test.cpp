@@ -351,6 +351,54 @@ TEST_F(ProjectFileTest, ReReadingAnAllDataFileKeepsTheNetwork) {
   EXPECT_EQ(MaxColumns, 2);
 }
 
+// A pond file read into a network cell leaves no hydrograph of the pond the cell held before
+// for the next stage: a calculation the network then refuses (a step the read gave it that a
+// travel time does not take) hands over nothing of the departed pond. The cell's own file read
+// again, and the given hydrographs of a network without the automatic hand-over, keep theirs.
+TEST_F(ProjectFileTest, APondReadIntoACellTakesTheHandOverOfThePondBeforeAway) {
+  struct Case {
+    const char* what;
+    vb::Integer handOver;  // AutoHydroOption
+    bool ownFile;
+    bool kept;
+  } cases[] = {
+      {"another pond, hand-over computed", 1, false, false},
+      {"its own file again", 1, true, true},
+      {"another pond, hydrographs given", 2, false, true},
+  };
+  for (const Case& k : cases) {
+    vb::String network = CopyFixture("project_320.trv");
+    CalcContext = 100;
+    AutoHydroOption = 1;
+    CurrentStage = 1;
+    CurrentColumn = 1;
+    LoadProjectFile(network);
+    ASSERT_EQ(DataErrorState, 0) << k.what;
+    AutoHydroOption = k.handOver;
+    // what the last calculation of the pond in (1, 1) handed over, and the other cell's
+    const vb::String file = CopyFixture("body_440.dat");
+    if (k.ownFile) PondFileNames(1, 1) = file;
+    PondGivenHydrographCount(1, 1) = 3;
+    PondGivenHydrographCount(1, 2) = 3;
+    for (long t = 1; t <= 3; ++t) {
+      PondGivenInflowSeries(1, 1, t) = 0.25 * t;
+      PondGivenInflowSeries(1, 2, t) = 0.5 * t;
+    }
+    CalcContext = 11;
+    CurrentStage = 1;
+    CurrentColumn = 1;
+    vb::String path = file;
+    LoadProjectFile(path);
+    ASSERT_EQ(DataErrorState, 0) << k.what;
+    EXPECT_EQ(PondGivenHydrographCount(1, 1), k.kept ? 3 : 0) << k.what;
+    for (long t = 1; t <= 3; ++t) {
+      EXPECT_EQ(PondGivenInflowSeries(1, 1, t), k.kept ? 0.25 * t : 0.0) << k.what << ", step " << t;
+      EXPECT_EQ(PondGivenInflowSeries(1, 2, t), 0.5 * t) << k.what << ": another cell's, step " << t;
+    }
+    EXPECT_EQ(PondGivenHydrographCount(1, 2), 3) << k.what;
+  }
+}
+
 TEST_F(ProjectFileTest, HandOverOffReadsTheFirstStageHydrographs) {
   AutoHydroOption = 2;
   vb::String p = CopyFixture("project_handover.trm");

@@ -726,6 +726,7 @@ class HandOverHistoryTest : public CalculationHistory {
   // computes; false when the file is refused.
   // The network's step is the one given: a pond read before may have made the window change it.
   bool ReadIntoFirstPond(vb::ScreenDriver& ui, const std::string& name, vb::Single step = 0) {
+    ui.ClearRecord();
     if (step != 0) model::TimeStepMinutes = step;
     const fs::path copy = fs::path(data_) / name;
     if (!fs::exists(copy)) fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + name, copy);
@@ -744,14 +745,21 @@ class HandOverHistoryTest : public CalculationHistory {
   }
 
   // The hydrograph pond (1, 1) hands over, the figures of the pond downstream and the network as a
-  // save writes it.
-  Fingerprint HandOver() {
+  // save writes it. A calculation the network refuses (the step a read left does not divide a
+  // travel time) withdraws the run before it: the pond hands over nothing, the refusal is its
+  // answer, and the figures downstream and the results a save writes are the withdrawn run's.
+  Fingerprint HandOver(vb::ScreenDriver& ui) {
     Fingerprint f;
     std::vector<std::string>& given = f.parts["hand-over of (1, 1)"];
     const auto& q = model::PondGivenInflowSeries;
     if (q.Contains(1, 1, 1))
       for (long t = 1; t <= q.UBound(3); ++t)
         if (q(1, 1, t) != 0) given.push_back(std::to_string(t) + " " + Bits(q(1, 1, t)));
+    if (model::CalcResultsWithdrawn == 1) {
+      f.parts["refused"] = ui.MessageTexts();
+      f.parts["step"] = {Bits(model::TimeStepMinutes)};
+      return f;
+    }
     std::vector<std::string>& figures = f.parts["figures of (2, 1)"];
     const auto figure = [&](const char* name, const auto& a, auto... at) {
       if (a.Contains(at...)) figures.push_back(std::string(name) + " " + Bits(a(at...)));
@@ -789,20 +797,21 @@ TEST_P(HandOverHistoryTest, ThePondHandsOverItsOwnHydrographAfterEveryOtherPond)
   for (long k = 1; k <= model::PondHydroOutputItems.UBound(3); ++k) model::PondHydroOutputItems(1, 1, k) = 0;
   if (!ReadIntoFirstPond(ui, file, step))
     GTEST_SKIP() << file << " is refused by the pond screens: no hand-over to compare";
-  const Fingerprint fresh = HandOver();
-  ASSERT_FALSE(fresh.parts.at("hand-over of (1, 1)").empty()) << file << " hands over nothing";
+  const Fingerprint fresh = HandOver(ui);
+  // An old body with a step of its own gives the network that step (the project's open left the
+  // first stage to supply it): body_300_step7.dat's 7 becomes its arrival time 30, which the
+  // travel time 10 to the pond downstream does not take, and the network refuses to compute.
+  const bool refusedRun = fresh.parts.count("refused") != 0;
+  EXPECT_EQ(refusedRun, file == "body_300_step7.dat") << file;
+  EXPECT_EQ(fresh.parts.at("hand-over of (1, 1)").empty(), refusedRun)
+      << file << (refusedRun ? " hands over the hydrograph of the pond before it" : " hands over nothing");
   // read again, as the window reads the pond's own file on the return from its screens
   ASSERT_TRUE(ReadIntoFirstPond(ui, file, step));
-  EXPECT_EQ(FirstDifference(fresh, HandOver()), "") << file << ", read again";
+  EXPECT_EQ(FirstDifference(fresh, HandOver(ui)), "") << file << ", read again";
   // read in place of the network's own pond, whose choices the project gave
   OpenFile(ui, m, kNetwork);
   ASSERT_TRUE(ReadIntoFirstPond(ui, file, step));
-  EXPECT_EQ(FirstDifference(fresh, HandOver()), "") << file << ", read in place of the network's pond";
-  // Left alone: this old body with a step of its own (7, not dividing its arrival time) hands over
-  // another hydrograph after another pond than after itself or the network's own pond, with the
-  // same figures of its own pond; a fault of the step, not of the hand-over choices.
-  if (file == "body_300_step7.dat")
-    GTEST_SKIP() << file << ": read three times and compared, not after the other ponds (its step, left alone)";
+  EXPECT_EQ(FirstDifference(fresh, HandOver(ui)), "") << file << ", read in place of the network's pond";
   int compared = 0, refused = 0;
   for (const std::string& other : PondFiles()) {
     if (other == file) continue;
@@ -811,12 +820,13 @@ TEST_P(HandOverHistoryTest, ThePondHandsOverItsOwnHydrographAfterEveryOtherPond)
       continue;
     }
     ASSERT_TRUE(ReadIntoFirstPond(ui, file, step)) << file << " read after " << other;
-    EXPECT_EQ(FirstDifference(fresh, HandOver()), "") << file << ", read on the pond screens after " << other;
+    EXPECT_EQ(FirstDifference(fresh, HandOver(ui)), "") << file << ", read on the pond screens after " << other;
     ++compared;
   }
   RecordProperty("compared", compared);
   EXPECT_GT(compared, 0);
-  std::cout << file << ": read after " << compared << " other pond files (" << refused << " refused)\n";
+  std::cout << file << ": read after " << compared << " other pond files (" << refused << " refused)"
+            << (refusedRun ? ", its own calculation refused each time" : "") << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HandOverHistoryTest,
