@@ -646,7 +646,8 @@ TEST_F(ConditionsChapterTest, FinalPondListsTheNetworkFacilities) {
 
 TEST_F(ConditionsChapterTest, TwoTankDescriptionByOutlet) {
   PondTankKind(1, 1) = 2;
-  for (int type : {1, 4}) {
+  // A first facility of neither kind (0) after a pump: the flap gate, as a fresh program prints it.
+  for (int type : {1, 4, 0}) {
     SCOPED_TRACE(type);
     target.StartDoc();
     PrintCurrentLine = 0;
@@ -654,7 +655,7 @@ TEST_F(ConditionsChapterTest, TwoTankDescriptionByOutlet) {
     Draw();
     EXPECT_TRUE(Has("２槽式洪水調節池－第１槽(流入槽)と第２槽(調節池)で構成される｡"));
     EXPECT_EQ(Has("ポンプで排水する"), type == 4);
-    EXPECT_EQ(Has("フラップゲート付"), type == 1);
+    EXPECT_EQ(Has("フラップゲート付"), type != 4);
   }
 }
 
