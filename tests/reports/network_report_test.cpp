@@ -74,6 +74,7 @@ class NetworkReportTest : public enginetest::DriverTest {
     SetPrintPageFrame(1);
     PrintTableCells = {};
     LevelFormat = "###0.000";
+    PrintLevelDecimals = 3;  // a print setting other reports' tests change
     DischargeFormat = "##0.0000";
     PrintRequested = 1;
     PrintAllCases = 1;
