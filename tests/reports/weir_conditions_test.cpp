@@ -420,6 +420,11 @@ TEST_F(WeirChapterTest, ABedWithoutWidthKeepsNoScaleOfAnEarlierPrint) {
   const auto fresh = print(wall);
   ASSERT_NE(print({{0, 14}, {2, 10}, {8, 10}, {10, 14}}), fresh);
   EXPECT_EQ(print(wall), fresh);
+  for (int j = 1; j <= 3; ++j) {  // the entered sections the other tests do not set
+    PondChannelSectionType(1, 1, 1, j) = 0;
+    PondChannelPointCount(1, 1, 1, j) = 0;
+    for (long p = 1; p <= 4; ++p) PondChannelPointX(1, 1, 1, j, p) = PondChannelPointY(1, 1, 1, j, p) = 0;
+  }
 }
 
 TEST_F(WeirChapterTest, LevelTableSectionsHaveSevenRowsAndNoDrawing) {
