@@ -33,7 +33,7 @@ struct Section {
   std::vector<double> px, py;
 };
 
-// The scale (mm per m) kept from the first drawing of a series.
+// The scale (mm per m) set by the first drawing of a series for the others.
 double SectionScale = 1;
 
 // Room (mm) right of a drawing's right end for the labels set beside it.
@@ -345,6 +345,8 @@ void PrintChannelCrossSection(ReportTarget&, vb::Integer source, vb::Integer sec
   }
 
   StartLabels(position == 0, y);
+  // A series whose first section gives no scale draws at a fresh program's, not an earlier series'.
+  if (position == 0) SectionScale = 1;
   if (a.type != 3) {
     if (position == 0) {
       double wd = sizeCode > 1 ? (PrintOrientation == 1 ? 70 : 90) : (PrintOrientation == 1 ? 35 : 45);

@@ -30,8 +30,6 @@ namespace {
 
 // Set by the facility lists for the formula part: a trapezoidal weir in a printed case.
 vb::Integer TrapezoidWeirFlag = 0;
-// Second-tank outlet of a two-tank pond: 1 orifice with flap gate, 2 pump (kept otherwise).
-vb::Integer SecondTankOutlet = 1;
 // Model 1's infiltration per rainfall step, model 3's bottom area and coefficient.
 double Fct = 0, BottomArea = 0, Alpha = 0;
 
@@ -156,12 +154,11 @@ void PrintInfiltrationModelText(int s, int c) {
 
 void PrintTwoTankDescription(print::ReportTarget& t, int s, int c) {
   Need(t, 12, 0);
-  const vb::Integer first = Get(PondCalcOutletType, s, c, 1, 1);
-  if (first == 1 || first == 2) SecondTankOutlet = 1;
-  if (first == 4) SecondTankOutlet = 2;
+  // The second tank's outlet: 2 a pump, otherwise 1 an orifice with a flap gate.
+  const vb::Integer secondTankOutlet = Get(PondCalcOutletType, s, c, 1, 1) == 4 ? 2 : 1;
   // The drawing moves the origin it is given: hand it copies.
   vb::Single x = PrintLeftX, y = LineY(), size = 3.0f;
-  PrintTwoTankPondDrawing(t, 1, SecondTankOutlet, 1, 1, 3.0f, x, y, size, 1, 1);
+  PrintTwoTankPondDrawing(t, 1, secondTankOutlet, 1, 1, 3.0f, x, y, size, 1, 1);
   PrintCurrentLine += 12;
   Need(t, PrintOrientation == 1 ? 11 : 10, -2);
   PrintCurrentLine += 2;
@@ -171,7 +168,7 @@ void PrintTwoTankDescription(print::ReportTarget& t, int s, int c) {
       6, 8);
   PrintCurrentLine += 1;
   Line(vb::Space(8) + "･越流堰の計算は､本間の正面越流の台形堰公式を使用(詳細は後述)");
-  if (SecondTankOutlet == 1) {
+  if (secondTankOutlet == 1) {
     PrintIndentedWrappedNote(
         "○次に､調節池(流入槽方向に流れるフラップゲート付)に貯留した水位と流入槽水位の相互関係によって､流入槽方向へ水の移動を行う｡", 6, 8);
     PrintIndentedWrappedNote(

@@ -36,9 +36,6 @@ using model::FormatNumberPadded;
 
 namespace {
 
-// The mean intensity keeps its value from one table to the next where no formula applies.
-double g_intensity = 0;
-
 void Line(vb::Single x, const vb::String& text) { print::PrintTextAt(x, PrintTopY + 5 * PrintCurrentLine, 0, text, 0, 4, 0); }
 
 vb::String DateMask() { return TimeStepMinutes >= 1 ? "!@@@@@@@@@@@@@@@@" : "!@@@@@@@@@@@@@@@@@@@"; }
@@ -209,9 +206,10 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
   StartBlocks(blocks, 4, 8, 2, 0.1f);
   auto round = [](double v) { return RunoffRoundScale > 0 ? std::floor(v * RunoffRoundScale + 0.5) / RunoffRoundScale : v; };
   double previous = 0;
+  // Where no formula applies the intensity of the step before stays; a table starts from none.
+  double r = 0;
   for (int n = 1; n <= steps; ++n) {
-    g_intensity = std::floor(DesignIntensity(formulas, n * step, g_intensity) * 100000 + 0.5) / 100000;
-    const double r = g_intensity;
+    r = std::floor(DesignIntensity(formulas, n * step, r) * 100000 + 0.5) / 100000;
     const double nr = std::floor(n * r * 1000 + 0.5) / 1000;
     const double in = nr - previous;
     previous = nr;

@@ -33,8 +33,14 @@ namespace {
 
 // 0 when "(池用)" heads the conditions, else 2: taken off the indents of the items.
 int IndentCut = 2;
-// The 24-hour rainfall of the last pond whose formula gave one.
-double R24 = 0;
+// What the last pond of the section whose data gave them printed: its junction and duration in
+// ti units and its 24-hour rainfall. Each section starts from none, so that a print shows what a
+// fresh program shows whatever was printed before it.
+struct KeptFormulaValues {
+  int junctionUnits = 0;
+  double duration = 0;
+  double r24 = 0;
+} Kept;
 
 vb::String WaveformName(vb::Integer code) {
   switch (code) {
@@ -95,8 +101,9 @@ void PrintIntensityFormulas(print::ReportTarget& t, bool labelled) {
   const vb::Integer formulas = Get(PondIntensityFormulaCount, s, c);
   const int junction = Get(PondFormulaJunctionMinutes, s, c);
   const double factor = Get(PondTiUnitFactor, s, c);
-  static int rUnits = 0;  // the junction in ti units, kept when the factor is not positive
-  static double duration = 0;
+  // kept from the pond before when the factor is not positive
+  int& rUnits = Kept.junctionUnits;
+  double& duration = Kept.duration;
   if (factor > 0) rUnits = vb::CInt(junction / factor);
   const vb::String mask = Get(PondTiUnit, s, c) == 1 ? "###0" : "##0.000";
   const vb::String unit = Get(PondTiUnitText, s, c);
@@ -186,6 +193,7 @@ void PrintIntensityFormulas(print::ReportTarget& t, bool labelled) {
     if (h >= 48) {
       const double a = Get(PondFormula1A, s, c), b1 = Get(PondFormula1B, s, c);
       const double e = Get(PondExponentN1, s, c) / static_cast<double>(Get(PondExponentM1, s, c));
+      double& R24 = Kept.r24;
       if (IntensityStandard == 0) R24 = std::floor(a / (std::pow(1440.0, e) + b1) * 24 + 0.5);
       if (IntensityStandard == 1) R24 = std::floor(a / std::pow(1440 + b1, e) * 24 + 0.5);
       if (IntensityStandard == 2) R24 = std::floor(a / std::pow(std::sqrt(1440.0) + b1, e) * 24 + 0.5);
@@ -267,6 +275,7 @@ void PrintItem(print::ReportTarget& t, Item item, bool listing) {
 
 void PrintRainfallConditions(print::ReportTarget& t) {
   const int s = CurrentStage, c = CurrentColumn;
+  Kept = {};
   if (Get(PondIntensityFormulaCount, s, c) == 1) ReserveLines(t, 15, -1);
   // Two formulas, merged or averaged, need the room of two formulas kept apart.
   else if (Get(PondIntensityFormulaCount, s, c) == 2) ReserveLines(t, 23, -1);

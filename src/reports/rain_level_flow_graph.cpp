@@ -46,12 +46,10 @@ void PrintLevelTexts(const RoutingGraphPond& p) {
                          3.0f, 3.0f);
     return;
   }
-  static vb::Single yH = 0;  // kept when the level tick is not above 0
-  if (RoutingLevelAxisTick > 0) {
-    // Under the HWL line: 4 mm for the report's 3 mm text, a millimetre more than its height in the small variant.
-    const vb::Single under = std::max(4.0f, p.h + 1);
-    yH = static_cast<vb::Single>(p.bottom[2] - (p.Spillway() - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch + under);
-  }
+  // Under the HWL line: 4 mm for the report's 3 mm text, a millimetre more than its height in the small variant.
+  // The level panel drawn before has set a tick above 0.
+  const vb::Single under = std::max(4.0f, p.h + 1);
+  const auto yH = static_cast<vb::Single>(p.bottom[2] - (p.Spillway() - print::GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch + under);
   for (int k = 1; k <= p.cases; ++k) {
     if (!p.CaseShown(k) || !p.Selected(k)) continue;
     const vb::Single y = yH + (k - 1) * p.h;
@@ -195,10 +193,8 @@ void DrawLevelPanel(const RoutingGraphPond& p) {
 
   const double hwl = p.lateral ? Get(PondChannelHwl, s, c) : p.Spillway();
   if (hwl > high) return;
-  static vb::Single y = 0;  // kept when the tick is not above 0
-  if (RoutingLevelAxisTick > 0) {
-    y = static_cast<vb::Single>(bottom2 - (hwl - GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch);
-  }
+  // The axis scale always has a tick above 0.
+  const auto y = static_cast<vb::Single>(bottom2 - (hwl - GraphAxisBase) / RoutingLevelAxisTick * RoutingLevelAxisPitch);
   PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);
   AddLevelPanelLine(p.x0, y, p.right, y);
   PrintText = (p.lateral ? "河川HWL=" : "HWL=") + vb::Format(hwl, "###0.000") + "(m)";

@@ -514,8 +514,8 @@ void PrintAllowableDischargeLine(const RoutingGraphPond& p, double limit, vb::Si
   const int s = p.s, c = p.c;
   const double qc = Get(PondAllowableDischarge, s, c);
   if (qc > limit) return;
-  static vb::Single y = 0;  // kept when the tick is not above 0
-  if (FlowAxisTick > 0) y = static_cast<vb::Single>(p.bottom[3] - qc / FlowAxisTick * FlowAxisPitch);
+  // The discharge axis set just before has a tick above 0.
+  const auto y = static_cast<vb::Single>(p.bottom[3] - qc / FlowAxisTick * FlowAxisPitch);
   const vb::Integer kind = Get(PondDesignKind, s, c);
   if ((kind == 9 || kind == 10) && static_cast<vb::Single>(Get(PondMaxInflow, s, c)) < qc) return;
   PrintLine(p.x0, y, p.right, y, CurvePenWidths(7), CurvePenStyles(7), 0);

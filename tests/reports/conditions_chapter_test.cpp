@@ -353,6 +353,57 @@ TEST_F(ConditionsChapterTest, TwoFormulasMergedAndAveraged) {
   }
 }
 
+// Ranges and the 24-hour rainfall the pond's data cannot give (no ti unit; an intensity standard
+// without a formula) print as a fresh program prints them, not the values of the pond printed
+// before.
+TEST_F(ConditionsChapterTest, FormulaValuesTheDataDoNotGiveAreNotThoseOfTheLastPrint) {
+  struct Case {
+    const char* name;
+    float factor;
+    int standard;
+    double hours;
+    std::vector<const char*> fresh;
+  };
+  const Case cases[] = {
+      {"no ti unit", 0, 0, 24, {" 0≦ti()≦0.000のとき", "  0.000＜ti()≦0.000のとき"}},
+      {"no formula of the standard", 1, 3, 48, {"R24=   0.000(mm)"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto odd = [&] {
+      PondIntensityFormulaCount(1, 1) = 2;
+      PondMergeTwoFormulas(1, 1) = 2;
+      PondFormulaJunctionMinutes(1, 1) = 60;
+      PondTiUnit(1, 1) = k.factor == 0 ? 0 : 1;
+      PondTiUnitFactor(1, 1) = k.factor;
+      PondTiUnitText(1, 1) = "";
+      PondRainDurationHours(1, 1) = static_cast<vb::Single>(k.hours);
+      IntensityStandard = static_cast<vb::Integer>(k.standard);
+    };
+    const auto texts = [&] {
+      target.StartDoc();
+      PrintCurrentLine = 0;
+      Draw();
+      std::vector<std::string> out;
+      for (const auto& hit : target.FindTextContaining("ti(")) out.push_back(hit.op->text);
+      for (const auto& hit : target.FindTextContaining("R24=")) out.push_back(hit.op->text);
+      return out;
+    };
+    odd();
+    const std::vector<std::string> fresh = texts();
+    for (const char* part : k.fresh) EXPECT_TRUE(Has(part)) << part;
+    // a pond in hours of 48 hours with a junction of 2 hours and a 24-hour rainfall
+    PondTiUnit(1, 1) = 2, PondTiUnitFactor(1, 1) = 60, PondTiUnitText(1, 1) = "時間";
+    PondFormulaJunctionMinutes(1, 1) = 120;
+    PondRainDurationHours(1, 1) = 48;
+    IntensityStandard = 0;
+    ASSERT_NE(texts(), fresh);
+    odd();
+    EXPECT_EQ(texts(), fresh);
+  }
+  IntensityStandard = 0;
+}
+
 TEST_F(ConditionsChapterTest, ListingModeWalksTheNetwork) {
   Grid({2, 1});
   AnyPondRainDiffers = 1;
@@ -595,7 +646,8 @@ TEST_F(ConditionsChapterTest, FinalPondListsTheNetworkFacilities) {
 
 TEST_F(ConditionsChapterTest, TwoTankDescriptionByOutlet) {
   PondTankKind(1, 1) = 2;
-  for (int type : {1, 4}) {
+  // A first facility of neither kind (0) after a pump: the flap gate, as a fresh program prints it.
+  for (int type : {1, 4, 0}) {
     SCOPED_TRACE(type);
     target.StartDoc();
     PrintCurrentLine = 0;
@@ -603,7 +655,7 @@ TEST_F(ConditionsChapterTest, TwoTankDescriptionByOutlet) {
     Draw();
     EXPECT_TRUE(Has("２槽式洪水調節池－第１槽(流入槽)と第２槽(調節池)で構成される｡"));
     EXPECT_EQ(Has("ポンプで排水する"), type == 4);
-    EXPECT_EQ(Has("フラップゲート付"), type == 1);
+    EXPECT_EQ(Has("フラップゲート付"), type != 4);
   }
 }
 

@@ -26,6 +26,7 @@ class GuidelineCoverTest : public reporttest::ChapterTest {
     SimpleFileName = "region.dat";
     SimpleOfficeName = "設計事務所";
     PrintCoverDate = 1;
+    PrintPageNumbers = 2;  // a print setting other reports' tests change
   }
   double Y(const std::string& text) const {
     const auto hits = target.FindText(text);

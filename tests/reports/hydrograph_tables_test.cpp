@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/driver_state.h"
 #include "engine/routing_globals.h"
@@ -134,6 +135,33 @@ TEST_F(HydrographTest, DesignTableIncrementsAndRunoff) {
   EXPECT_TRUE(Has("   36"));  // 6 hours of 10-minute steps
   EXPECT_TRUE(Has("InとQを対象波形に並べ替えたものが次頁のRiとQoである。"));
   EXPECT_TRUE(Has("  ○時間・雨量・降雨強度・流出量 "));
+}
+
+// The mean of two formulas one of which has no exponent gives no intensity: each table starts
+// from none, as the first table of a fresh program does, not from the last table's last step.
+TEST_F(HydrographTest, AMeanWithoutAnExponentStartsFromNoIntensity) {
+  SetUpRainfall();
+  const auto table = [&] {
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintRainfallRunoffHydrographTable(target);
+    std::vector<std::string> texts;
+    for (const auto& hit : target.FindTextContaining("")) texts.push_back(hit.op->text);
+    return texts;
+  };
+  const auto mean = [] {
+    PondFormulaJunctionMinutes(1, 1) = 9999;
+    PondFormula1A(1, 1) = 1000, PondFormula1B(1, 1) = 5, PondExponentN1(1, 1) = 1, PondExponentM1(1, 1) = 2;
+    PondFormula2A(1, 1) = 2000, PondFormula2B(1, 1) = 11, PondExponentN2(1, 1) = 0, PondExponentM2(1, 1) = 2;
+  };
+  mean();
+  const std::vector<std::string> fresh = table();
+  EXPECT_FALSE(Has("  122.5148"));
+  EXPECT_TRUE(Has("    0.0000"));
+  PondFormulaJunctionMinutes(1, 1) = 60;  // the merged formula
+  ASSERT_NE(table(), fresh);
+  mean();
+  EXPECT_EQ(table(), fresh);
 }
 
 TEST_F(HydrographTest, TimeSeriesThinnedRoundThePeak) {

@@ -36,6 +36,7 @@ void SetUpLateral(long steps, int sections, long peak) {
   PondDesignKind(1, 1) = 11;
   DischargeFormat = "##0.000";
   LevelFormat = "##0.000";
+  PrintLevelDecimals = 3;  // a print setting other reports' tests change
   PrintSectionNumber = 6;
   PrintAllCases = 1;
   PrintOrientation = 1;

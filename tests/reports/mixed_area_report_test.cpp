@@ -409,9 +409,11 @@ TEST(MixedAreaReportReview, Pages) {
   MixedRun run;
   run.Run();
   const auto draw = [](pagemodel::PrintTarget& t) { print::PrintMixedInfiltrationAreaVolumeReport(t); };
+  model::PrintOrientation = 1;  // whichever orientation a test before left
   reporttest::SaveChapterForReview("MixedAreaReport", draw);
   model::PrintOrientation = 2;  // the landscape run prints its own layout
   reporttest::SaveLandscapeChapterForReview("MixedAreaReport", draw);
+  model::PrintOrientation = 1;
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ class NetworkReportTest : public enginetest::DriverTest {
     SetPrintPageFrame(1);
     PrintTableCells = {};
     LevelFormat = "###0.000";
+    PrintLevelDecimals = 3;  // print settings other reports' tests change
+    GraphUseGivenScale = 0;  // the graphs' computed scales
     DischargeFormat = "##0.0000";
     PrintRequested = 1;
     PrintAllCases = 1;

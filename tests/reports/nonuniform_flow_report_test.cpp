@@ -19,6 +19,7 @@ using namespace engine;
 // A reach of n sections 100 m apart under 150 m3/s, computed to a level of 12 m and more.
 void SetUpReach(int n, int shape) {
   model::CalcGroupKind = 10;
+  model::PrintOrientation = 1;  // the portrait frame the print fixture sets; other tests change it
   NonUniformSectionCount = static_cast<vb::Single>(n);
   NonUniformSectionShape = shape;
   NonUniformFroudeLimit = 1;

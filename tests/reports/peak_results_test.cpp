@@ -157,6 +157,7 @@ TEST_F(PeakResultsTest, LevelsFollowThePrintedDecimals) {
     EXPECT_FALSE(target.FindText(c.sill).empty());
     EXPECT_TRUE(Has(c.bottom));
   }
+  PrintLevelDecimals = 3;
 }
 
 TEST_F(PeakResultsTest, NoAllowableDischargeLeavesTheCellEmpty) {

@@ -60,6 +60,7 @@ class RainLevelFlowGraphTest : public enginetest::DriverTest {
     GraphUseGivenScale = 2;
     DischargeFormat = "##0.000";
     LevelFormat = "###0.000";
+    PrintLevelDecimals = 3;  // a print setting other reports' tests change
     RunoffRoundScale = 1000;
     VolumeRoundScale = 1000;
     TimeStepMinutes = 1;

@@ -390,6 +390,43 @@ TEST_F(WeirChapterTest, LongCoordinateListsWrapAtEightyEightBytes) {
   EXPECT_GE(rows, 5);  // three sections, the first over several rows
 }
 
+// Coordinate sections whose bed gives no width (the lowest point at the foot of a vertical wall)
+// are drawn at the scale of a fresh program, not at the scale of the sections printed before.
+TEST_F(WeirChapterTest, ABedWithoutWidthKeepsNoScaleOfAnEarlierPrint) {
+  const auto print = [&](const std::vector<std::pair<float, float>>& points) {
+    SetUpWeir(3, 3);
+    DimensionEnteredSections(3);
+    for (int j = 1; j <= 3; ++j) {
+      PondChannelSectionType(1, 1, 1, j) = 3;
+      PondChannelPointCount(1, 1, 1, j) = static_cast<vb::Single>(points.size());
+      for (size_t p = 0; p < points.size(); ++p) {
+        PondChannelPointX(1, 1, 1, j, static_cast<long>(p + 1)) = points[p].first;
+        PondChannelPointY(1, 1, 1, j, static_cast<long>(p + 1)) = points[p].second;
+      }
+    }
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    reports::PrintChannelConditions(target);
+    std::vector<std::string> drawn;
+    for (int page = 0; page < target.PageCount(); ++page)
+      for (const auto& op : target.Ops(page)) {
+        std::string d = op.text;
+        for (const auto& pt : op.points) d += " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+        drawn.push_back(d);
+      }
+    return drawn;
+  };
+  const std::vector<std::pair<float, float>> wall = {{0, 14}, {5, 10}, {5, 14}};
+  const auto fresh = print(wall);
+  ASSERT_NE(print({{0, 14}, {2, 10}, {8, 10}, {10, 14}}), fresh);
+  EXPECT_EQ(print(wall), fresh);
+  for (int j = 1; j <= 3; ++j) {  // the entered sections the other tests do not set
+    PondChannelSectionType(1, 1, 1, j) = 0;
+    PondChannelPointCount(1, 1, 1, j) = 0;
+    for (long p = 1; p <= 4; ++p) PondChannelPointX(1, 1, 1, j, p) = PondChannelPointY(1, 1, 1, j, p) = 0;
+  }
+}
+
 TEST_F(WeirChapterTest, LevelTableSectionsHaveSevenRowsAndNoDrawing) {
   SetUpWeir(4);
   PondChannelSectionForm(1, 1, 1) = 3;
