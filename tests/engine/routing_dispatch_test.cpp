@@ -34,7 +34,6 @@ TEST_F(Dispatch, LateralKindInComprehensiveModeIsRefused) {
   EXPECT_EQ(messages[0], "横越流計算オプションで\n《横越流計算の池あり》に設定してください");
   // refused, the working table is given back as entered: the next run does not extend it again
   EXPECT_EQ(PondHfvRecalcRows(1, 1), 3);
-  RoutingHooks() = DispatchHooks{};
 }
 
 TEST_F(Dispatch, CrestWarningOnlyAfterDirectLateralRoutingWithOutlets) {
@@ -58,7 +57,6 @@ TEST_F(Dispatch, CrestWarningOnlyAfterDirectLateralRoutingWithOutlets) {
   DispatchPondRouting(1, nullptr, 0);
   EXPECT_EQ(table, 1);
   EXPECT_TRUE(messages.empty());
-  RoutingHooks() = DispatchHooks{};
 }
 
 TEST_F(Dispatch, NoCasesPassesThroughAndRestoresTheLevelTable) {
@@ -80,7 +78,6 @@ TEST_F(Dispatch, NoCasesPassesThroughAndRestoresTheLevelTable) {
   EXPECT_DOUBLE_EQ(GraphMaxFlow, 0.0);  // no case to scale by
   EXPECT_EQ(PondHfvRecalcRows(1, 1), 2);
   EXPECT_DOUBLE_EQ(PondWorkLevel(1, 1, 3), 0.0);
-  RoutingHooks() = DispatchHooks{};
 }
 
 TEST_F(Dispatch, TankKindChoosesTheMethod) {
