@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/startup.h"
+#include "bench/fresh_user.h"
 #include "bench/offscreen_application.h"
 #include "bench/reference_network.h"
 #include "model/main_window_state.h"
@@ -23,28 +24,12 @@ using namespace benchnet;
 
 // The user's home of the run: a folder of its own, removed at the end.
 std::string Home() {
-  static const std::string home = [] {
-    char pattern[] = "/tmp/autodesign_panel_bench_XXXXXX";
-    const std::string dir = ::mkdtemp(pattern);
-    std::filesystem::create_directories(dir + "/Documents/Norvan/TARVO-2/SystemData");
-    std::filesystem::create_directories(dir + "/install");
-    return dir;
-  }();
+  static const std::string home = benchapp::MakeHome("autodesign_panel_bench");
   return home;
 }
 
 // A user's data folder of their own, the settings as a first start leaves them.
-void FreshUser() {
-  const std::string home = Home();
-  model::DataFolder = home + "/Documents/Norvan/TARVO-2";
-  ::setenv("TARVO_INSTALL_DIR", (home + "/install").c_str(), 1);
-  ::setenv("TARVO_DOCUMENTS_DIR", (home + "/Documents").c_str(), 1);
-  for (vb::Integer* f : model::SettingsFields()) *f = 0;
-  model::OptionNewSet(0);
-  model::DeriveDischargeFormat();
-  model::DesignMode = 2;
-  app::InstallModelServices();
-}
+void FreshUser() { benchapp::FreshUser(Home(), 2); }
 
 // The main window over the reference network, pond (1, 1) current with its results on the pages
 // and the panel's menu shown, as after a click on the pond.

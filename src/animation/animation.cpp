@@ -16,6 +16,7 @@
 #include "model/shell_state.h"
 #include "platform/forms/common_icon.h"
 #include "platform/forms/jpeg_encoder.h"
+#include "platform/forms/picture.h"
 #include "platform/forms/wendle_lib.h"
 #include "platform/runtime/avi_writer.h"
 #include "platform/runtime/folders.h"
@@ -37,40 +38,6 @@ constexpr const char* kRateMessage = "表示スピードは\r\n1～30の整数�
 constexpr const char* kRepeatMessage = "繰り返し表示する回数は\r\n1～10の整数を入力のこと";
 
 String CountText(Long n) { return std::to_string(n); }
-
-// The export shows its progress on the window's bar and caption.
-class BarProgress : public vb::AviProgressBar {
- public:
-  explicit BarProgress(vb::ProgressBar& bar) : bar_(bar) {}
-  bool SetMinimum(Long v) override { return Try([&] { bar_.SetMin(static_cast<Single>(v)); }); }
-  bool SetMaximum(Long v) override { return Try([&] { bar_.SetMax(static_cast<Single>(v)); }); }
-  bool SetValue(Long v) override { return Try([&] { bar_.SetValue(static_cast<Single>(v)); }); }
-
- private:
-  template <class F>
-  static bool Try(F f) {
-    try {
-      f();
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
-  vb::ProgressBar& bar_;
-};
-
-class LabelProgress : public vb::AviProgressCaption {
- public:
-  explicit LabelProgress(vb::Label& label) : label_(label) {}
-  bool SetCaption(const String& text) override {
-    label_.SetCaption(text);
-    label_.Refresh();
-    return true;
-  }
-
- private:
-  vb::Label& label_;
-};
 
 Long Stages() { return engine::AnimationStages(); }
 Long PondsOf(Long s) { return engine::AnimationStagePonds(s); }
@@ -310,35 +277,57 @@ bool AnimationForm::DrawAndSaveAnimationFrame(Long n, int mode, Long& frame) {
   BusyScope busy(busy_);
   for (Long s = 1; s <= Stages(); ++s) {
     for (Long c = 1; c <= PondsOf(s); ++c) {
-      if (mode == engine::kAnimationExport) {
-        ++FrameCounter;
-        Label7.SetCaption(engine::AnimationExportCaption(FrameCounter, FrameCaptionTotal));
-      } else {
+      if (mode != engine::kAnimationExport) {
         Label7.SetCaption(engine::AnimationStepCaption(TimeStepMinutes, n, replay_->lastStep));
+        DrawPond(s, c, n);
+        vb::DoEvents();
+        continue;
       }
+      // The export shows its count and handles the window's events at a bounded rate: doing so
+      // at every frame, not the drawing or the encoding, would set its pace.
+      ++FrameCounter;
       DrawPond(s, c, n);
-      vb::DoEvents();
-      if (mode != engine::kAnimationExport) continue;
       Picture2.Move(Picture1.Left(), Picture1.Top(), Picture1.Width(), Picture1.Height());
       Picture2.SetPicture(Picture1.Image());
       const Double x = engine::AnimationCursorX(GraphOriginX, graph_.time, TimeStepMinutes, n);
       Picture2.SetDrawWidth(1);
       Picture2.Line(x, canvasGraphTop_ + 200, x, canvasGraphTop_ + 400 + PrintGraphHeight, vb::QBColor(12));
-      const String path = AnimeFolderPath + "/" + engine::AnimationFrameFileName(frame);
-      try {
-        vb::SavePicture(Picture2.Image(), path);
-      } catch (const std::exception&) {
-        vb::MsgBox("フレーム画像（" + path + "）を保存できないため、AVIファイルの作成を中止します。", vb::vbOKOnly, AppTitle);
-        return false;
-      }
+      if (!AddVideoFrame()) return false;
+      ShowExportProgress(frame);
       ++frame;
-      Label7.Refresh();
       if (closeRequested_) return false;
     }
   }
   PlaceCursor(n);
   Line1.SetVisible(true);
   return true;
+}
+
+bool AnimationForm::AddVideoFrame() {
+  const vb::Picture image = Picture2.Image();
+  if (!compressVideo_) {
+    std::string bitmap;
+    return vb::PictureBitmapBytes(image, bitmap) && video_.Add(bitmap);
+  }
+  // Every frame has the picture's size: the head of the first frame's bitmap serves them all.
+  if (frameHead_.empty()) {
+    std::string bitmap;
+    if (!vb::PictureBitmapBytes(image, bitmap) || bitmap.size() < 14) return false;
+    std::size_t offBits = 0;  // where the pixels start: the file header's last field
+    for (int k = 13; k >= 10; --k) offBits = offBits << 8 | static_cast<unsigned char>(bitmap[k]);
+    frameHead_ = bitmap.substr(0, std::min(offBits, bitmap.size()));
+  }
+  std::string jpeg;
+  return vb::EncodePictureAsJpeg(image, 90, jpeg) && video_.Add(frameHead_, jpeg);
+}
+
+void AnimationForm::ShowExportProgress(Long framesDone) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - progressShownAt_ < std::chrono::milliseconds(100)) return;
+  progressShownAt_ = now;
+  Label7.SetCaption(engine::AnimationExportCaption(FrameCounter, FrameCaptionTotal));
+  ProgressBar1.SetValue(static_cast<Single>(std::min<Long>(framesDone, static_cast<Long>(ProgressBar1.Max()))));
+  vb::DoEvents();
 }
 
 void AnimationForm::HScroll1_Change() {
@@ -412,9 +401,7 @@ void AnimationForm::CreateOrPlayAnimationAvi(int mode) {
       Timer1.SetEnabled(true);
     }
   } else {
-    if (ExportFrames()) BuildVideo();
-    // The frames are working files: gone once the video is written, failed or given up.
-    engine::PrepareAnimationFolder(AnimeFolderPath);
+    ExportVideo();
   }
   if (closeRequested_) Unload();
 }
@@ -440,9 +427,7 @@ bool AnimationForm::DrawPasses(int mode, Long interval, Long passes, Long& frame
   return true;
 }
 
-// Draws every frame of the export into the emptied frame folder. False (with a message shown)
-// when the folder, the disk or a frame bitmap refuses.
-bool AnimationForm::ExportFrames() {
+void AnimationForm::ExportVideo() {
   vb::Screen.SetMousePointer(vb::vbHourglass);
   struct Pointer {
     ~Pointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
@@ -453,24 +438,56 @@ bool AnimationForm::ExportFrames() {
   for (Long s = 1; s <= Stages(); ++s) ponds += PondsOf(s);
   const Long frames = steps * ponds * RepeatCount;
   String why;
+  // Frame bitmaps left by an earlier version of the export go; this one writes the video alone.
   if (!engine::PrepareAnimationFolder(AnimeFolderPath, &why)) {
     vb::MsgBox("フレーム画像のフォルダ（" + AnimeFolderPath + "）を準備できないため、AVIファイルを作成できません。\r\n" + why,
                vb::vbOKOnly, AppTitle);
-    return false;
+    return;
   }
+  compressVideo_ = VideoCompression != 2 && vb::JpegWriterAvailable();
+  if (VideoCompression != 2 && !compressVideo_)
+    vb::MsgBox("Motion-JPEGの圧縮が使えないため、非圧縮で作成します。", vb::vbOKOnly, AppTitle);
+  // The room of the video: its frames uncompressed, or twice the window's picture as a JPEG
+  // image each (a frame differs from it by its water and figures only), never more than uncompressed.
   const vb::Picture image = Picture1.Image();
-  const std::uint64_t need = engine::AnimationExportBytes(frames, image.PixelWidth(), image.PixelHeight());
-  if (!engine::AnimationFolderHasRoom(AnimeFolderPath, need)) {
-    vb::MsgBox("ディスクの空き容量が足りないため、AVIファイルを作成できません。\r\n必要な空き容量：" +
-                   std::to_string(need / (1024 * 1024) + 1) + " MB",
-               vb::vbOKOnly, AppTitle);
-    return false;
+  std::uint64_t frameBytes = engine::AnimationFrameFileBytes(image.PixelWidth(), image.PixelHeight()) - 54;
+  if (std::string jpeg; compressVideo_ && vb::EncodePictureAsJpeg(image, 90, jpeg))
+    frameBytes = std::min<std::uint64_t>(frameBytes, 2 * jpeg.size());
+  const std::uint64_t need = engine::AnimationExportBytes(frames, frameBytes);
+  const String video = AnimeFolderPath + "/Movie.avi";
+  vb::InitAviWriter();
+  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  info.rate = FramesPerSecond;
+  info.scale = 1;
+  BusyScope busy(busy_);
+  for (;;) {
+    if (!engine::AnimationFolderHasRoom(AnimeFolderPath, need)) {
+      vb::MsgBox("ディスクの空き容量が足りないため、AVIファイルを作成できません。\r\n必要な空き容量：" +
+                     std::to_string(need / (1024 * 1024) + 1) + " MB",
+                 vb::vbOKOnly, AppTitle);
+      break;
+    }
+    FrameCaptionTotal = replay_->bitmapsPerPass * RepeatCount - 1;
+    FrameCounter = replay_->firstStep - 1;
+    ExportRunKind = 2;
+    frameHead_.clear();
+    progressShownAt_ = {};
+    ProgressBar1.SetMin(1);
+    ProgressBar1.SetMax(static_cast<Single>(std::max<Long>(frames, 2)));
+    ProgressBar1.SetVisible(true);
+    Long frame = 1;
+    const bool drawn = video_.Open(video, info, compressVideo_) &&
+                       DrawPasses(engine::kAnimationExport, interval, RepeatCount, frame);
+    if (drawn && video_.Close()) {
+      vb::MsgBox("AVIファイルを作成しました。");
+      break;
+    }
+    video_.Discard();
+    if (closeRequested_) break;  // the window closes: nothing to ask
+    if (vb::MsgBox("AVIファイルの作成に失敗しました。\r\n再度、作成しますか？", vb::vbYesNo) != vb::vbYes) break;
   }
-  FrameCaptionTotal = replay_->bitmapsPerPass * RepeatCount - 1;
-  FrameCounter = replay_->firstStep - 1;
-  ExportRunKind = 2;
-  Long frame = 1;
-  return DrawPasses(engine::kAnimationExport, interval, RepeatCount, frame);
+  ProgressBar1.SetVisible(false);
+  Label7.SetCaption("");
 }
 
 bool AnimationForm::TakeTypedCount(vb::ComboBox& box, Long& value, Long upper, const char* message) {
@@ -492,38 +509,6 @@ bool AnimationForm::TakeTypedCount(vb::ComboBox& box, Long& value, Long upper, c
 bool AnimationForm::TakeTypedCounts() {
   return TakeTypedCount(Combo1, FramesPerSecond, 30, kRateMessage) &&
          TakeTypedCount(Combo2, RepeatCount, 10, kRepeatMessage);
-}
-
-void AnimationForm::BuildVideo() {
-  BusyScope busy(busy_);
-  ProgressBar1.SetVisible(true);
-  vb::InitAviWriter();
-  BarProgress bar(ProgressBar1);
-  LabelProgress caption(Label7);
-  vb::SetAviProgressControls(&bar, &caption, vb::kAviProgressCount);
-  vb::SetAviYield([] { vb::DoEvents(); });
-  vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
-  info.rate = FramesPerSecond;
-  info.scale = 1;
-  const String video = AnimeFolderPath + "/Movie.avi";
-  const bool compress = VideoCompression != 2;
-  if (compress && !vb::JpegWriterAvailable()) {
-    vb::MsgBox("Motion-JPEGの圧縮が使えないため、非圧縮で作成します。", vb::vbOKOnly, AppTitle);
-  }
-  vb::SetAviJpegCompressor([](const String& bitmap, std::string& jpeg) { return vb::EncodeBitmapFileAsJpeg(bitmap, 90, jpeg); });
-  for (;;) {
-    vb::AviStreamInfo attempt = info;
-    if (vb::MakeAviFromBitmapFolder(AnimeFolderPath, video, attempt, compress && vb::JpegWriterAvailable(), false)) {
-      vb::MsgBox("AVIファイルを作成しました。");
-      break;
-    }
-    if (vb::MsgBox("AVIファイルの作成に失敗しました。\r\n再度、作成しますか？", vb::vbYesNo) != vb::vbYes) break;
-  }
-  vb::DetachAviProgressControls();
-  vb::SetAviYield(nullptr);
-  vb::SetAviJpegCompressor(nullptr);
-  ProgressBar1.SetVisible(false);
-  Label7.SetCaption("");
 }
 
 }  // namespace animation

@@ -1,14 +1,17 @@
 #pragma once
 // The replay of a finished routing run: the pond network with its water, discharges and the
-// rainfall band redrawn step by step with the scroll bar or the timer, and its export as frame
-// bitmaps and an AVI video that the desktop's default player opens.
+// rainfall band redrawn step by step with the scroll bar or the timer, and its export as an AVI
+// video, each frame written into it as it is drawn, that the desktop's default player opens.
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation_graph.h"
 #include "engine/animation_replay.h"
 #include "engine/array_guard.h"
 #include "platform/forms/vbforms.h"
+#include "platform/runtime/avi_writer.h"
 
 namespace animation {
 
@@ -45,8 +48,8 @@ class AnimationForm : public vb::Form {
 
   // Mode 1 export, 2 on-screen replay, 3 play the video.
   void CreateOrPlayAnimationAvi(int mode);
-  // Every pond of the network at the step; mode 1 also saves one frame bitmap per pond (frame is
-  // the next bitmap's number). False when a frame bitmap could not be saved.
+  // Every pond of the network at the step; mode 1 also writes one video frame per pond (frame is
+  // the next frame's number). False when the video did not take a frame.
   bool DrawAndSaveAnimationFrame(vb::Long step, int mode, vb::Long& frame);
   // The static schematic and the frame of the rainfall band.
   void DrawBackground();
@@ -86,11 +89,16 @@ class AnimationForm : public vb::Form {
   void HScroll1_Scroll();
   void Timer1_Timer();
   void PlaceCursor(vb::Long step);
-  bool ExportFrames();
-  // Passes of the run at the interval, each ending on its first step again. False when a frame
-  // bitmap failed or the window is closing.
+  // Draws the export's frames into the video; asks whether to try again when the video fails.
+  void ExportVideo();
+  // Passes of the run at the interval, each ending on its first step again. False when the video
+  // did not take a frame or the window is closing.
   bool DrawPasses(int mode, vb::Long interval, vb::Long passes, vb::Long& frame);
-  void BuildVideo();
+  // Puts the drawn frame (Picture2) into the video.
+  bool AddVideoFrame();
+  // The export's count and bar, and the window's events, at most every tenth of a second (and at
+  // the first frame) rather than at every frame.
+  void ShowExportProgress(vb::Long framesDone);
   // Takes a typed frame rate or repeat count that the list holds; another is refused with its
   // message and the box shows the value in use again.
   bool TakeTypedCount(vb::ComboBox& box, vb::Long& value, vb::Long upper, const char* message);
@@ -112,6 +120,11 @@ class AnimationForm : public vb::Form {
   vb::Single canvasGraphTop_ = 0;
   std::vector<BandText> bandTexts_;
   std::vector<BandText> pondTexts_;
+  // The video of a running export, and the head of its frame bitmaps (the same for every frame).
+  vb::AviFrameStream video_;
+  bool compressVideo_ = false;
+  std::string frameHead_;
+  std::chrono::steady_clock::time_point progressShownAt_;
 };
 inline vb::FormRef<AnimationForm> Animation;
 

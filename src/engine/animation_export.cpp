@@ -68,10 +68,10 @@ vb::Double AnimationCursorX(vb::Double originX, const AnimationAxis& time, vb::S
          hours / static_cast<vb::Double>(time.divisionValue) * std::nearbyint(static_cast<vb::Double>(time.divisionLength));
 }
 
-std::uint64_t AnimationExportBytes(Long frames, Long width, Long height) {
+std::uint64_t AnimationExportBytes(Long frames, std::uint64_t frameBytes) {
   if (frames <= 0) return 0;
-  // Per frame in the video: its chunk header and three index entries at most.
-  const std::uint64_t perFrame = 2 * AnimationFrameFileBytes(width, height) + 8 + 40;
+  // Per frame: its chunk header, an odd size's pad byte and three index entries at most.
+  const std::uint64_t perFrame = frameBytes + (frameBytes & 1) + 8 + 40;
   return static_cast<std::uint64_t>(frames) * perFrame + (1u << 16);
 }
 
@@ -86,10 +86,28 @@ bool PrepareAnimationFolder(std::string_view folder, String* whyNot) {
   }
 }
 
-bool AnimationFolderHasRoom(std::string_view folder, std::uint64_t bytes) {
+namespace {
+
+std::optional<std::uint64_t> FileSystemFreeBytes(std::string_view folder) {
   struct statvfs fs;
-  if (::statvfs(String(folder).c_str(), &fs) != 0) return false;
-  return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize >= bytes;
+  if (::statvfs(String(folder).c_str(), &fs) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+}
+
+AnimationFreeBytesQuery& FreeBytesQuery() {
+  static AnimationFreeBytesQuery query = FileSystemFreeBytes;
+  return query;
+}
+
+}  // namespace
+
+void SetAnimationFreeBytesQuery(AnimationFreeBytesQuery query) {
+  FreeBytesQuery() = query ? std::move(query) : AnimationFreeBytesQuery(FileSystemFreeBytes);
+}
+
+bool AnimationFolderHasRoom(std::string_view folder, std::uint64_t bytes) {
+  const std::optional<std::uint64_t> free = FreeBytesQuery()(folder);
+  return free && *free >= bytes;
 }
 
 String PlayAnimationVideo(std::string_view videoPath) {

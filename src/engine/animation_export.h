@@ -2,6 +2,8 @@
 // What an export or a replay of the animation draws, the frame folder it draws into, the room it
 // needs, and the playing of the finished video with the desktop's default opener. No Qt.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +27,9 @@ int AnimationRunKind(int mode, vb::Long lastStep);
 vb::String AnimationFrameFileName(vb::Long number);
 // Bytes of one 24-bit frame bitmap file of width x height pixels.
 std::uint64_t AnimationFrameFileBytes(vb::Long width, vb::Long height);
-// Disk bytes an export of that many frames needs: the bitmaps and the video that holds them again.
-std::uint64_t AnimationExportBytes(vb::Long frames, vb::Long width, vb::Long height);
+// Disk bytes an export of that many frames of frameBytes each writes: the video alone, each frame
+// a chunk with its header and index entries, and room for the video's headers.
+std::uint64_t AnimationExportBytes(vb::Long frames, std::uint64_t frameBytes);
 
 // The step caption of the replay: "(h/Hhr , (n/NStep)", h the time of step n ((n - 1) steps),
 // H that of the last step, both in hours with two decimals unless whole; that of an export:
@@ -43,6 +46,10 @@ vb::Double AnimationCursorX(vb::Double originX, const AnimationAxis& time, vb::S
 bool PrepareAnimationFolder(std::string_view folder, vb::String* whyNot = nullptr);
 // True when the folder's file system has room for bytes more.
 bool AnimationFolderHasRoom(std::string_view folder, std::uint64_t bytes);
+// What the room check asks for a folder's free bytes (empty when the folder cannot be asked); null
+// puts back the file system's own answer. Tests stand in a small disk this way.
+using AnimationFreeBytesQuery = std::function<std::optional<std::uint64_t>(std::string_view folder)>;
+void SetAnimationFreeBytesQuery(AnimationFreeBytesQuery query);
 
 // Opens the video with the default opener. Empty when it was started, else the message to show.
 vb::String PlayAnimationVideo(std::string_view videoPath);

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <QTimer>
 
@@ -302,7 +304,7 @@ TEST_F(AnimationWindowTest, TheTimerReplaysOnceAndEndsOnTheBackground) {
   });
 }
 
-TEST_F(AnimationWindowTest, ExportWritesOneBitmapPerPondAndStepAndAVideo) {
+TEST_F(AnimationWindowTest, ExportWritesOneFramePerPondAndStepIntoAVideo) {
   // Steps 0 to 8 and the first once more: ten drawings of three ponds.
   Network({{{4}, {6}}, {{5}}}, 8);
   vb::ScreenDriver ui;
@@ -421,22 +423,102 @@ TEST_F(AnimationWindowTest, PlayingNamesAMissingVideoOrPlayer) {
   });
 }
 
-TEST_F(AnimationWindowTest, AFrameThatCannotBeSavedStopsTheExportWithoutAVideo) {
+// A video that cannot be written (a folder stands in its place) is asked about again, drawn again
+// on yes, and leaves nothing behind on no.
+TEST_F(AnimationWindowTest, AVideoThatCannotBeWrittenIsAskedAgainAndLeavesNothing) {
   Network({{{5}}}, 4);
   vb::ScreenDriver ui;
   Open(ui, [&](AnimationForm& f) {
-    // A folder where the first frame bitmap has to go.
-    fs::create_directories(Anime("Movie00001.BMP"));
+    fs::create_directories(Anime("Movie.avi"));
+    ui.AnswerYes();
+    ui.AnswerNo();
     ui.Click(f.Command1[0]);
-    ASSERT_FALSE(ui.MessageTexts().empty());
-    EXPECT_NE(ui.MessageTexts().back().find("AVIファイル"), std::string::npos);
-    EXPECT_FALSE(vb::FileExists(Anime("Movie.avi")));
-    EXPECT_EQ(Bitmaps(Anime()), 1);  // no frame of the failed export is left, only that folder
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>(2, "AVIファイルの作成に失敗しました。\r\n再度、作成しますか？"));
+    EXPECT_TRUE(fs::is_directory(Anime("Movie.avi")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Anime()), {}), 1);  // that folder alone
     EXPECT_FALSE(f.Busy());
+    EXPECT_FALSE(f.ProgressBar1.Visible());
     // The window still replays.
     ui.Scroll(f.HScroll1, 2);
     EXPECT_EQ(f.Label7.Caption(), "(0.17/0.50hr , (2/4Step)");
   });
+}
+
+// On a disk with less room than the frames would take as bitmap files, the export writes its video
+// alone into the folder, as it draws the frames, and asks for the room of that video: a
+// Motion-JPEG video fits in half the frames' bitmaps, an uncompressed one does not (it is refused
+// with the room it needs) but fits in a little more than its frames. The video plays back with
+// every frame at the picture's size.
+TEST_F(AnimationWindowTest, AnExportOnASmallDiskWritesTheVideoAloneAsItDraws) {
+  // Steps 0 to 8 and the first once more: ten drawings of three ponds.
+  Network({{{4}, {6}}, {{5}}}, 8);
+  const long frames = 30;
+  std::vector<std::string> asked;
+  std::uint64_t free = 0;
+  engine::SetAnimationFreeBytesQuery([&](std::string_view folder) {
+    asked.emplace_back(folder);
+    return std::optional<std::uint64_t>(free);
+  });
+  struct Restore {
+    ~Restore() { engine::SetAnimationFreeBytesQuery(nullptr); }
+  } restore;
+  vb::ScreenDriver ui;
+  Open(ui, [&](AnimationForm& f) {
+    const vb::Picture picture = f.Picture1.Image();
+    const std::uint64_t bitmaps = frames * engine::AnimationFrameFileBytes(picture.PixelWidth(), picture.PixelHeight());
+    const struct {
+      vb::Long compression;
+      std::uint64_t free;
+      bool written;
+    } cases[] = {
+        {1, bitmaps / 2, true},
+        {2, bitmaps / 2, false},
+        {2, bitmaps + bitmaps / 20 + 65536, true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.compression) + ", " + std::to_string(c.free) + " bytes free");
+      fs::remove(Anime("Movie.avi"));
+      ui.ClearRecord();
+      asked.clear();
+      free = c.free;
+      ui.Choose(f.Combo3, static_cast<int>(c.compression - 1));
+      if (c.written) ui.AnswerOK();
+      ui.Click(f.Command1[0]);
+      ASSERT_FALSE(ui.MessageTexts().empty());
+      EXPECT_EQ(asked, std::vector<std::string>{Anime()});
+      EXPECT_EQ(std::distance(fs::directory_iterator(Anime()), {}), c.written ? 1 : 0);
+      if (!c.written) {
+        EXPECT_EQ(ui.MessageTexts().back().rfind("ディスクの空き容量が足りないため、AVIファイルを作成できません。\r\n必要な空き容量：", 0), 0u)
+            << ui.MessageTexts().back();
+        continue;
+      }
+      EXPECT_EQ(ui.MessageTexts().back(), "AVIファイルを作成しました。");
+      EXPECT_LE(fs::file_size(Anime("Movie.avi")), c.free);
+      vb::AviFileInfo got;
+      vb::String why;
+      ASSERT_TRUE(vb::ReadAviFileInfo(Anime("Movie.avi"), &got, &why)) << why;
+      EXPECT_EQ(got.frameChunks, frames);
+      EXPECT_EQ(got.emptyFrames, 0);
+      EXPECT_EQ(got.streamLength, frames);
+      EXPECT_EQ(got.stdIndexEntries, frames);
+      EXPECT_TRUE(got.stdIndexOffsetsMatch);
+      EXPECT_EQ(got.width, picture.PixelWidth());
+      EXPECT_EQ(got.height, picture.PixelHeight());
+      EXPECT_EQ(got.formatWidth, picture.PixelWidth());
+      EXPECT_EQ(got.formatHeight, picture.PixelHeight());
+      EXPECT_EQ(got.formatCompression, c.compression == 1 ? "MJPG" : std::string(4, '\0'));
+      if (std::system("command -v ffprobe >/dev/null 2>&1") == 0) {
+        const std::string out = model::DataFolder + "/probe.txt";
+        const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                    "stream=width,height,nb_read_frames -of csv=p=0 '" +
+                                    Anime("Movie.avi") + "' > '" + out + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
+        EXPECT_EQ(Slurp(out), std::to_string(picture.PixelWidth()) + "," + std::to_string(picture.PixelHeight()) + "," +
+                                  std::to_string(frames) + "\n");
+      }
+    }
+  });
+  AnimationForm::FramesPerSecond = AnimationForm::RepeatCount = AnimationForm::VideoCompression = 0;
 }
 
 // A long run's caption, the widest the replay shows, stays whole at its last step.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "engine/animation_replay.h"
 #include "hang_guard.h"
@@ -80,9 +82,11 @@ TEST(AnimationExportPlan, PassStepsRunKindsAndFrameNames) {
   EXPECT_EQ(AnimationFrameFileName(99999), "Movie99999.BMP");
   EXPECT_EQ(AnimationFrameFileBytes(680, 550), 54u + 2040u * 550u);  // about 1.1 MB
   EXPECT_EQ(AnimationFrameFileBytes(3, 2), 54u + 12u * 2u);
-  // The long run of 2,175 frames of the normal window needs about 4.9 GB.
-  EXPECT_EQ(AnimationExportBytes(2175, 680, 550), 2175ull * (2 * (54 + 2040 * 550) + 48) + 65536);
-  EXPECT_EQ(AnimationExportBytes(0, 680, 550), 0u);
+  // An export writes its video alone: the long run of 2,175 uncompressed frames of the normal
+  // window needs about 2.4 GB, its frames and their chunks and index; an odd-sized frame is padded.
+  EXPECT_EQ(AnimationExportBytes(2175, 2040 * 550), 2175ull * (2040 * 550 + 48) + 65536);
+  EXPECT_EQ(AnimationExportBytes(3, 25001), 3ull * (25002 + 48) + 65536);
+  EXPECT_EQ(AnimationExportBytes(0, 2040 * 550), 0u);
 }
 
 TEST(AnimationExportPlan, CaptionsAndTimeCursor) {
@@ -143,6 +147,15 @@ TEST(AnimationExportFolder, PreparingRemovesOldFramesAndOnOpeningVideos) {
   EXPECT_TRUE(AnimationFolderHasRoom(anime, 1));
   EXPECT_FALSE(AnimationFolderHasRoom(anime, std::uint64_t{1} << 62));
   EXPECT_FALSE(AnimationFolderHasRoom(dir / "missing", 1));
+  // A disk the check is told about: room up to its free bytes, none where it cannot be asked.
+  SetAnimationFreeBytesQuery([](std::string_view folder) {
+    return folder == "small" ? std::optional<std::uint64_t>(1000) : std::nullopt;
+  });
+  EXPECT_TRUE(AnimationFolderHasRoom("small", 1000));
+  EXPECT_FALSE(AnimationFolderHasRoom("small", 1001));
+  EXPECT_FALSE(AnimationFolderHasRoom(anime, 1));
+  SetAnimationFreeBytesQuery(nullptr);
+  EXPECT_TRUE(AnimationFolderHasRoom(anime, 1));
 }
 
 TEST(AnimationExportPlay, TheVideoGoesToTheOpenerAsOneArgument) {

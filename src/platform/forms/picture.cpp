@@ -1,5 +1,7 @@
 #include "platform/forms/picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +107,15 @@ Picture LoadPicture(const String& path) {
   QImage image = reader.read();
   if (image.isNull()) Raise(481, "Invalid picture: " + path);
   return Picture(image);
+}
+
+bool PictureBitmapBytes(const Picture& picture, std::string& bitmap) {
+  if (!picture.Image()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.Image()->save(&buffer, "BMP")) return false;
+  bitmap.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return !bitmap.empty();
 }
 
 void SavePicture(const Picture& picture, const String& path) {

@@ -2,6 +2,7 @@
 // A picture value as the screens pass it around: loaded from a .ico/.bmp/.png file, assigned to a
 // button, an image, a form icon or a picture box. Copies share the image. An empty picture is "none".
 #include <memory>
+#include <string>
 
 #include "platform/runtime/vb_types.h"
 
@@ -34,6 +35,8 @@ class Picture {
 Picture LoadPicture(const String& path = {});
 // Saves as a Windows bitmap (.bmp) or, by extension, as PNG; raises ErrPathFileAccess on failure.
 void SavePicture(const Picture& picture, const String& path);
+// The bytes of the Windows bitmap file SavePicture writes, made in memory. False for no picture.
+bool PictureBitmapBytes(const Picture& picture, std::string& bitmap);
 // A control as it draws itself now, its children included, scaled by `scale` (the form need not be
 // shown: guide pages picture other screens' panels this way).
 Picture ControlPicture(const Control& control, double scale = 1.0);

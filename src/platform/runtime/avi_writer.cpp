@@ -222,6 +222,30 @@ bool ShellSortStrings(std::vector<String>& texts, Long count) {
   return true;
 }
 
+namespace {
+
+std::int32_t BlockI32(const std::string& block, std::size_t at) {
+  std::int32_t v;
+  std::memcpy(&v, block.data() + at, 4);
+  return v;
+}
+
+// The stream header of a video of bitmaps of the format block: one video stream of the block's
+// frame size, a rate of 1 to 30, uncompressed frames of the block's image size or Motion-JPEG.
+void CompleteStreamInfo(AviStreamInfo& info, const std::string& block, bool compress) {
+  info.fccType = "vids";
+  if (info.rate < 1 || info.rate > 30) info.rate = 1;
+  // A Motion-JPEG stream's frames vary in size: the writer takes the largest as the buffer.
+  info.fccHandler = compress ? "MJPG" : "";
+  info.suggestedBufferSize = compress ? 0 : BlockI32(block, 20);
+  info.frameLeft = 0;
+  info.frameTop = 0;
+  info.frameRight = BlockI32(block, 4);
+  info.frameBottom = BlockI32(block, 8);
+}
+
+}  // namespace
+
 bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, std::string_view aviPath,
                             AviStreamInfo& info, bool compress, bool perFrameFormats) {
   if (files.empty()) return false;
@@ -241,23 +265,10 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
     File f(std::fopen(files[first].c_str(), "rb"));
     if (!f || !ReadBitmapHead(f.get(), offBits, kept)) return false;
   }
-  const auto i32 = [](const std::string& block, std::size_t at) {
-    std::int32_t v;
-    std::memcpy(&v, block.data() + at, 4);
-    return v;
-  };
   AviFileWriter avi;
   avi.SetRiffLimit(State().riffLimit);
-  info.fccType = "vids";
-  if (info.rate < 1 || info.rate > 30) info.rate = 1;
   info.length = last - first + 1;
-  // A Motion-JPEG stream's frames vary in size: the writer takes the largest as the buffer.
-  info.fccHandler = compress ? "MJPG" : "";
-  info.suggestedBufferSize = compress ? 0 : i32(kept, 20);
-  info.frameLeft = 0;
-  info.frameTop = 0;
-  info.frameRight = i32(kept, 4);
-  info.frameBottom = i32(kept, 8);
+  CompleteStreamInfo(info, kept, compress);
   if (!avi.Create(path, info)) return false;
 
   bool ok = true;
@@ -283,7 +294,7 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
       ok = false;
       break;
     }
-    const std::int32_t size = i32(block, 20);
+    const std::int32_t size = BlockI32(block, 20);
     // The image the header claims must lie in the file: a damaged header allocates nothing.
     struct stat st{};
     if (size <= 0 || ::fstat(::fileno(f.get()), &st) != 0 || st.st_size < static_cast<off_t>(offBits) ||
@@ -307,6 +318,68 @@ bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, s
   if (!avi.Close()) ok = false;
   if (!ok) ::remove(path.c_str());
   return ok;
+}
+
+bool AviFrameStream::Open(std::string_view aviPath, const AviStreamInfo& info, bool compress) {
+  Discard();
+  path_ = Trim(aviPath);
+  info_ = info;
+  compress_ = compress;
+  frames_ = 0;
+  failed_ = path_.empty();
+  // The file is made with the first frame, whose bitmap gives the stream its format.
+  return !failed_;
+}
+
+bool AviFrameStream::Add(std::string_view bitmap, std::string_view jpeg) {
+  if (failed_ || path_.empty()) return false;
+  failed_ = true;
+  // A bitmap file: its header, the format block up to the pixels and the image the block claims.
+  if (bitmap.size() < 14 + 40) return false;
+  const std::uint32_t offBits = U32(reinterpret_cast<const unsigned char*>(bitmap.data()) + 10);
+  if (offBits < 14 + 40 || offBits > bitmap.size()) return false;
+  const std::string block(bitmap.substr(14, offBits - 14));
+  const std::int32_t size = BlockI32(block, 20);
+  // A compressed frame needs the bitmap's head only; an uncompressed one takes its pixels.
+  if (size <= 0 || (!compress_ && static_cast<std::uint64_t>(size) > bitmap.size() - offBits)) return false;
+  if (frames_ == 0) {
+    CompleteStreamInfo(info_, block, compress_);
+    avi_.SetRiffLimit(State().riffLimit);
+    if (!avi_.Create(path_, info_)) return false;
+    created_ = true;
+    if (!avi_.SetFormat(0, compress_ ? MotionJpegFormat(block) : block)) return false;
+    format_ = block;
+  } else if (block != format_) {
+    return false;  // one stream keeps the format of its first frame
+  }
+  const bool written = compress_ ? !jpeg.empty() && avi_.WriteFrame(frames_, jpeg.data(), jpeg.size(), true)
+                                 : avi_.WriteFrame(frames_, bitmap.data() + offBits, static_cast<std::size_t>(size), true);
+  if (!written) return false;
+  ++frames_;
+  failed_ = false;
+  return true;
+}
+
+bool AviFrameStream::Close(AviStreamInfo* completed) {
+  bool ok = !failed_ && frames_ > 0 && avi_.IsOpen();
+  if (avi_.IsOpen() && !avi_.Close()) ok = false;
+  if (!ok) {
+    Discard();
+    return false;
+  }
+  info_.length = frames_;
+  if (completed) *completed = info_;
+  created_ = false;  // the finished video stays
+  path_.clear();
+  return true;
+}
+
+void AviFrameStream::Discard() {
+  if (created_) avi_.Discard();
+  created_ = false;
+  path_.clear();
+  frames_ = 0;
+  failed_ = false;
 }
 
 bool MakeAviFromBitmapFolder(std::string_view folder, std::string_view aviPath, AviStreamInfo& info,

@@ -55,6 +55,40 @@ bool MakeAviFromBitmapFolder(std::string_view folder, std::string_view aviPath, 
 bool WriteAviFromBitmapList(Long frameLimit, const std::vector<String>& files, std::string_view aviPath,
                             AviStreamInfo& info, bool compress, bool perFrameFormats);
 
+// Writes a video frame by frame as the frames are drawn, with the stream header the folder writer
+// gives its videos: the first frame's bitmap fixes the frame format; nothing but the video is
+// written. A failure removes the video.
+class AviFrameStream {
+ public:
+  AviFrameStream() = default;
+  ~AviFrameStream() { Discard(); }
+  AviFrameStream(const AviFrameStream&) = delete;
+  AviFrameStream& operator=(const AviFrameStream&) = delete;
+
+  // Starts a video at the path; compress makes a Motion-JPEG stream. False for a blank path.
+  bool Open(std::string_view aviPath, const AviStreamInfo& info, bool compress);
+  // The next frame: a bitmap file's bytes (held in memory) and, in a compressed stream, its JPEG
+  // image, where the bitmap's head (file header and format block) is enough. False when the file cannot be written, the bitmap is damaged or its format differs
+  // from the first frame's; the stream then takes no more frames.
+  bool Add(std::string_view bitmap, std::string_view jpeg = {});
+  // Completes headers and indexes; the header as written goes to completed. False (the video
+  // removed) after any failure or without a frame.
+  bool Close(AviStreamInfo* completed = nullptr);
+  // Stops and removes a video that must not be left half written.
+  void Discard();
+  Long Frames() const { return frames_; }
+
+ private:
+  AviFileWriter avi_;
+  AviStreamInfo info_;
+  String path_;
+  std::string format_;
+  bool compress_ = false;
+  bool failed_ = false;
+  bool created_ = false;  // the file exists and is removed unless it is completed
+  Long frames_ = 0;
+};
+
 // Fills files with folder + "/" + name of every file (not folder) whose extension is in the list
 // ("|BMP|"; empty accepts every file). False when the folder cannot be searched.
 bool ListFilesByExtension(std::string_view folder, std::vector<String>& files, std::string_view extensions);

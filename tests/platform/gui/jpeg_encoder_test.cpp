@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/forms/picture.h"
 #include "platform/runtime/avi_file.h"
 #include "platform/runtime/avi_writer.h"
 #include "platform/runtime/bitmap_file.h"
@@ -41,6 +42,31 @@ TEST(JpegEncoder, AFrameBitmapBecomesAJpegImageOfItsSize) {
   EXPECT_EQ(back.size(), image.size());
   std::string none;
   EXPECT_FALSE(vb::EncodeBitmapFileAsJpeg(dir / "missing.BMP", 90, none));
+}
+
+// A frame taken in memory is the frame saved as a file: the same bitmap bytes and the same JPEG
+// image, for pictures of odd and even widths (rows padded or not) and of several colours.
+TEST(JpegEncoder, APictureInMemoryIsThePictureSavedAsABitmap) {
+  ScratchFolder dir;
+  for (const QSize size : {QSize(64, 40), QSize(33, 7), QSize(1, 1)}) {
+    SCOPED_TRACE(size.width());
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 7 % 256, y * 31 % 256, (x + y) * 13 % 256));
+    const vb::Picture picture(image);
+    const std::string bmp = dir / "frame.BMP";
+    vb::SavePicture(picture, bmp);
+    std::string bytes;
+    ASSERT_TRUE(vb::PictureBitmapBytes(picture, bytes));
+    EXPECT_EQ(bytes, Slurp(bmp));
+    std::string fromFile, fromPicture;
+    ASSERT_TRUE(vb::EncodeBitmapFileAsJpeg(bmp, 90, fromFile));
+    ASSERT_TRUE(vb::EncodePictureAsJpeg(picture, 90, fromPicture));
+    EXPECT_EQ(fromPicture, fromFile);
+  }
+  std::string none;
+  EXPECT_FALSE(vb::PictureBitmapBytes(vb::Picture(), none));
+  EXPECT_FALSE(vb::EncodePictureAsJpeg(vb::Picture(), 90, none));
 }
 
 TEST(JpegEncoder, FfprobeDecodesTheMotionJpegVideo) {

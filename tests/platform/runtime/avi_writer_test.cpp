@@ -347,6 +347,106 @@ TEST_F(AviWriterTest, ACompressedVideoIsAMotionJpegStreamOfTheCompressorsFrames)
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Failed.avi"));
 }
 
+// Frames streamed as they are drawn give the very bytes of the video that the folder writer makes
+// of the same frames as bitmap files, uncompressed and compressed, in one RIFF and in several;
+// and they leave no file beside the video.
+TEST_F(AviWriterTest, AStreamedVideoIsTheFolderWritersVideoOfTheSameFrames) {
+  const int count = 9;
+  const std::string folder = Frames(count, 10, 6);
+  const auto jpegOf = [](int n) { return std::string(1, static_cast<char>(n)) + std::string(n % 3 + 1, 'j'); };
+  for (const bool compress : {false, true}) {
+    for (const std::uint64_t limit : {vb::AviFileWriter::kDefaultRiffLimit, std::uint64_t{400}}) {
+      SCOPED_TRACE(std::string(compress ? "compressed" : "uncompressed") + ", limit " + std::to_string(limit));
+      vb::SetAviRiffLimit(limit);
+      int n = 0;
+      vb::SetAviJpegCompressor([&](const vb::String&, std::string& jpeg) {
+        jpeg = jpegOf(++n);
+        return true;
+      });
+      vb::AviStreamInfo fromFolder = vb::GetDefaultAviStreamInfo();
+      fromFolder.rate = 7;
+      ASSERT_TRUE(vb::MakeAviFromBitmapFolder(folder, dir_ / "Folder.avi", fromFolder, compress, false));
+
+      const std::string streamed = dir_.MakeFolder("streamed") + "/Movie.avi";
+      vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo(), written;
+      info.rate = 7;
+      vb::AviFrameStream stream;
+      ASSERT_TRUE(stream.Open(streamed, info, compress));
+      for (int k = 1; k <= count; ++k) {
+        const std::string bitmap = Bitmap(10, 6, 24, static_cast<unsigned char>(k));
+        // A compressed frame needs only the bitmap's head.
+        ASSERT_TRUE(compress ? stream.Add(bitmap.substr(0, 54), jpegOf(k)) : stream.Add(bitmap)) << k;
+      }
+      EXPECT_EQ(stream.Frames(), count);
+      ASSERT_TRUE(stream.Close(&written));
+      EXPECT_EQ(Slurp(streamed), Slurp(dir_ / "Folder.avi"));
+      EXPECT_EQ(written.length, count);
+      EXPECT_EQ(written.frameRight, 10);
+      EXPECT_EQ(written.fccHandler, compress ? "MJPG" : "");
+      const vb::AviFileInfo got = Read(streamed);
+      EXPECT_EQ(got.frameChunks, count);
+      EXPECT_EQ(got.streamLength, count);
+      EXPECT_EQ(got.formatWidth, 10);
+      EXPECT_EQ(got.formatHeight, 6);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "streamed"), {}), 1);
+    }
+  }
+}
+
+TEST_F(AviWriterTest, AStreamThatFailsLeavesNoHalfVideo) {
+  const std::string frame = Bitmap(6, 4, 24, 1);
+  const std::string avi = dir_ / "Movie.avi";
+  const vb::AviStreamInfo info = vb::GetDefaultAviStreamInfo();
+  const struct {
+    const char* what;
+    std::string second;  // the frame after a good first one
+  } cases[] = {
+      {"another size", Bitmap(8, 4, 24, 2)},
+      {"cut short", frame.substr(0, 70)},
+      {"no image size", Bitmap(6, 4, 24, 2, 0)},
+      {"no bitmap", "BM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vb::AviFrameStream stream;
+    ASSERT_TRUE(stream.Open(avi, info, false));
+    ASSERT_TRUE(stream.Add(frame));
+    EXPECT_FALSE(stream.Add(c.second));
+    EXPECT_FALSE(stream.Add(frame));  // a failed stream takes no more frames
+    EXPECT_FALSE(stream.Close());
+    EXPECT_FALSE(std::filesystem::exists(avi));
+  }
+  // A compressed frame without its image; no frame at all; a blank path; a folder in the video's
+  // place; and a stream given up (a window that closes) keep no file either.
+  {
+    vb::AviFrameStream stream;
+    ASSERT_TRUE(stream.Open(avi, info, true));
+    EXPECT_FALSE(stream.Add(frame.substr(0, 54)));
+    EXPECT_FALSE(stream.Close());
+  }
+  {
+    vb::AviFrameStream stream;
+    ASSERT_TRUE(stream.Open(avi, info, false));
+    EXPECT_FALSE(stream.Close());
+    EXPECT_FALSE(stream.Open("  ", info, false));
+    dir_.MakeFolder("Taken.avi");
+    ASSERT_TRUE(stream.Open(dir_ / "Taken.avi", info, false));
+    EXPECT_FALSE(stream.Add(frame));
+    EXPECT_FALSE(stream.Close());
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Taken.avi"));
+    ASSERT_TRUE(stream.Open(avi, info, false));
+    ASSERT_TRUE(stream.Add(frame));
+    stream.Discard();
+  }
+  {
+    vb::AviFrameStream dropped;
+    ASSERT_TRUE(dropped.Open(dir_ / "Dropped.avi", info, false));
+    ASSERT_TRUE(dropped.Add(frame));
+  }
+  EXPECT_FALSE(std::filesystem::exists(avi));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Dropped.avi"));
+}
+
 // Another reader than ours: ffprobe counts the frames and reads rate and size.
 TEST_F(AviWriterTest, FfprobeReadsTheVideo) {
   if (std::system("command -v ffprobe >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffprobe is not installed";
