@@ -15,6 +15,7 @@
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "platform/forms/screen_driver.h"
+#include "platform/runtime/avi_file.h"
 #include "ui/main/modelmenu.h"
 
 namespace {
@@ -62,7 +63,9 @@ void BM_LateralRunVideoExport(benchmark::State& state) {
     f.CreateOrPlayAnimationAvi(engine::kAnimationExport);
   }
   state.counters["steps"] = static_cast<double>(f.Replay().lastStep);
-  state.counters["frames"] = static_cast<double>(f.FrameCaptionTotal + 1);
+  vb::AviFileInfo got;
+  if (!vb::ReadAviFileInfo(video, &got)) state.SkipWithError("no video was written");
+  state.counters["frames"] = static_cast<double>(got.frameChunks);
   std::error_code none;
   state.counters["video_MB"] = static_cast<double>(fs::file_size(video, none)) / (1024.0 * 1024.0);
   fs::remove(video, none);

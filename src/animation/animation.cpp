@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/animation_export.h"
 #include "engine/array_guard.h"
@@ -317,8 +318,27 @@ bool AnimationForm::AddVideoFrame() {
     for (int k = 13; k >= 10; --k) offBits = offBits << 8 | static_cast<unsigned char>(bitmap[k]);
     frameHead_ = bitmap.substr(0, std::min(offBits, bitmap.size()));
   }
-  std::string jpeg;
-  return vb::EncodePictureAsJpeg(image, 90, jpeg) && video_.Add(frameHead_, jpeg);
+  // The encoding costs more than the drawing: a few frames are encoded at once, each on its own
+  // thread, while the next ones are drawn (an image is read there, never drawn on).
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  pendingJpegs_.push_back(std::async(std::launch::async, [image] {
+    std::string jpeg;
+    vb::EncodePictureAsJpeg(image, 90, jpeg);
+    return jpeg;
+  }));
+  return pendingJpegs_.size() <= workers || WriteOldestVideoFrame();
+}
+
+bool AnimationForm::WriteOldestVideoFrame() {
+  const std::string jpeg = pendingJpegs_.front().get();
+  pendingJpegs_.pop_front();
+  return video_.Add(frameHead_, jpeg);  // an image that could not be encoded is empty and refused
+}
+
+bool AnimationForm::WritePendingVideoFrames() {
+  while (!pendingJpegs_.empty())
+    if (!WriteOldestVideoFrame()) return false;
+  return true;
 }
 
 void AnimationForm::ShowExportProgress(Long framesDone) {
@@ -477,7 +497,8 @@ void AnimationForm::ExportVideo() {
     ProgressBar1.SetVisible(true);
     Long frame = 1;
     const bool drawn = video_.Open(video, info, compressVideo_) &&
-                       DrawPasses(engine::kAnimationExport, interval, RepeatCount, frame);
+                       DrawPasses(engine::kAnimationExport, interval, RepeatCount, frame) && WritePendingVideoFrames();
+    pendingJpegs_.clear();  // after a failure: the frames still being encoded are waited for and dropped
     if (drawn && video_.Close()) {
       vb::MsgBox("AVIファイルを作成しました。");
       break;

@@ -3,6 +3,8 @@
 // rainfall band redrawn step by step with the scroll bar or the timer, and its export as an AVI
 // video, each frame written into it as it is drawn, that the desktop's default player opens.
 #include <chrono>
+#include <deque>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,8 +96,12 @@ class AnimationForm : public vb::Form {
   // Passes of the run at the interval, each ending on its first step again. False when the video
   // did not take a frame or the window is closing.
   bool DrawPasses(int mode, vb::Long interval, vb::Long passes, vb::Long& frame);
-  // Puts the drawn frame (Picture2) into the video.
+  // Puts the drawn frame (Picture2) into the video; a compressed frame is encoded on a worker
+  // thread while the next frames are drawn, and written in drawing order.
   bool AddVideoFrame();
+  // Writes the oldest encoded frame, or every one still pending.
+  bool WriteOldestVideoFrame();
+  bool WritePendingVideoFrames();
   // The export's count and bar, and the window's events, at most every tenth of a second (and at
   // the first frame) rather than at every frame.
   void ShowExportProgress(vb::Long framesDone);
@@ -124,6 +130,7 @@ class AnimationForm : public vb::Form {
   vb::AviFrameStream video_;
   bool compressVideo_ = false;
   std::string frameHead_;
+  std::deque<std::future<std::string>> pendingJpegs_;
   std::chrono::steady_clock::time_point progressShownAt_;
 };
 inline vb::FormRef<AnimationForm> Animation;
