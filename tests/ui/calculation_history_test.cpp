@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -37,6 +38,7 @@
 #include "print/forms/kprinter.h"
 #include "ui/common/show_screen.h"
 #include "ui/main/modelmenu.h"
+#include "ui/options/zprintout.h"
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "river/kadojoken.h"
@@ -346,6 +348,31 @@ std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> SwapShapes(vb::Integer fr
   };
 }
 
+// The design report previewed as a user asks for it: 印刷内容指定, 設定了, ﾌﾟﾚﾋﾞｭｰ, and 中止 on the
+// preview, which the window shows as it activates.
+void PreviewAndCancel(vb::ScreenDriver& ui, ModelmenuForm& m) {
+  int previews = 0;
+  ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) {
+    ui.Click(f.Command21);
+    if (f.Loaded()) ui.Click(f.Command7);
+  });
+  ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+    ++previews;
+    ui.Click(k.Cancel);
+  });
+  ui.ChooseMenu(m.mnuFilePrint);
+  EXPECT_EQ(previews, 1) << "the preview opens from the print-content screen";
+}
+
+// A TARVO1 pond's file read on its cell's menu (ファイル入力), from which the window computes.
+void ReadOnCellMenu(vb::ScreenDriver& ui, ModelmenuForm& m, long s, long c, const std::string& path) {
+  ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
+    ui.AnswerFile(path);
+    ui.Click(f.Command1);
+  });
+  ui.Click(*m.PondLabel(s, model::PondPositionOfIndex(s, c)));
+}
+
 std::vector<History> Histories() {
   auto compute = Compute;
   return {
@@ -417,6 +444,23 @@ std::vector<History> Histories() {
          compute(ui, m);
          model::TimeStepMinutes = step;
          compute(ui, m);
+         return true;
+       }},
+      {"a preview, then the final pond's file read into its cell",
+       [](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         // the pond cell's file read is TARVO1's; a pond file on disk is read again
+         const long s = model::StageBound();
+         if (model::DesignMode != 2 || !model::PondFileNames.Contains(s, 1)) return false;
+         const std::string file = model::PondFileNames(s, 1);
+         if (file.empty() || !fs::exists(file)) return false;
+         // the preview keeps the graph scales it proposes, which a save writes: the print's own
+         // settings, given back so that the figures and the rest of the save are compared
+         const auto scales = std::make_tuple(model::GraphUseGivenScale, model::GraphMaxHours, model::GraphMaxRainfall,
+                                             model::GraphMinLevel, model::GraphMaxLevel, model::GraphMaxDischarge);
+         PreviewAndCancel(ui, m);
+         std::tie(model::GraphUseGivenScale, model::GraphMaxHours, model::GraphMaxRainfall, model::GraphMinLevel,
+                  model::GraphMaxLevel, model::GraphMaxDischarge) = scales;
+         ReadOnCellMenu(ui, m, s, 1, file);
          return true;
        }},
       {"the circular orifices made rectangles and back", SwapShapes(2, 1)},
