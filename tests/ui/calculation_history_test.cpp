@@ -354,11 +354,16 @@ std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> SwapShapes(vb::Integer fr
   };
 }
 
-// The design report previewed as a user asks for it: 印刷内容指定, 設定了, ﾌﾟﾚﾋﾞｭｰ, and 中止 on the
-// preview, which the window shows as it activates.
+// The design report previewed as a user asks for it: 印刷内容指定, its first chapter alone (有, the
+// others 無), 設定了, ﾌﾟﾚﾋﾞｭｰ, and 中止 on the preview, which the window shows as it activates. The
+// chapters chosen are given back.
 void PreviewAndCancel(vb::ScreenDriver& ui, ModelmenuForm& m) {
   int previews = 0;
+  std::array<vb::Integer, 11> chapters{};
+  for (long i = 1; i <= 10; ++i) chapters[i] = model::PrintChapterFlags(i);
   ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) {
+    ui.Click(f.Option13[0]);
+    for (int i = 1; i < 8; ++i) ui.Click(f.Option14[i]);
     ui.Click(f.Command21);
     if (f.Loaded()) ui.Click(f.Command7);
   });
@@ -368,6 +373,7 @@ void PreviewAndCancel(vb::ScreenDriver& ui, ModelmenuForm& m) {
   });
   ui.ChooseMenu(m.mnuFilePrint);
   EXPECT_EQ(previews, 1) << "the preview opens from the print-content screen";
+  for (long i = 1; i <= 10; ++i) model::PrintChapterFlags(i) = chapters[i];
 }
 
 // A TARVO1 pond's file read on its cell's menu (ファイル入力), from which the window computes.
