@@ -481,10 +481,12 @@ FacilityRowEdit InsertDeleteFacility(bool insert, bool remove) {
       for (Integer i = n; i > r; --i) MoveOutletSlot(i - 1, i);
     }
     EmptyOutletSlot(r);
+    InsertHydroOutputItem(r);
     for (Long k = 1; k <= model::kSectionCases; ++k) PondOutletType(s, c, r, k) = 1;
   } else if (remove && r <= n) {
     for (Integer i = r; i < n; ++i) MoveOutletSlot(i + 1, i);
     EmptyOutletSlot(n);
+    RemoveHydroOutputItem(r);
     n = n - 1;
   }
   PondOutletCount(s, c) = n;

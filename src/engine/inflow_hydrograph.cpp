@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/driver_state.h"
+#include "engine/pond_calculation.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -127,6 +128,17 @@ void BuildPondInflowHydrograph() {
       if (dt == 0) throw DriverStop{"計算時間が0です"};
       long end = PondRainWaveform(s, c) == 5 ? n + 1 : vb::CLng(n * tc / dt + 1);
       end += NR;
+      // A design storm's last block may stand at step n + 1 (a central storm of an even count of
+      // blocks): its runoff runs on to the end of its trapezoid, m steps from the block's start,
+      // and the run reaches the zero after it, so that the runoff carries all the rain.
+      const bool designRain = PondRainWaveform(s, c) != 5 && !IsLateralPond(s, c);
+      if (designRain) {
+        long last = 0;
+        for (long i = n + 1; i >= 1 && last == 0; --i)
+          if (At(PondIntensitySeries, s, c, i) > 0) last = i;
+        if (last > 0) end = std::max(end, (last - 1) * NR + m + 1);
+        LengthenPondRun(s, c, end);
+      }
       EnsureSteps(Qc, end);
       EnsureSteps(Qo, end);
       SizeResponse(m);

@@ -67,6 +67,29 @@ void ClearOutletFacilities() {
   for (Integer j = 1; j <= kSpillwaySlot; ++j) EmptyOutletSlot(j);
 }
 
+void InsertHydroOutputItem(Integer r) {
+  vb::Array<Integer, 3>& items = PondHydroOutputItems;
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (r < 1 || !items.Contains(s, c, r)) return;
+  for (long k = items.UBound(3); k > r; --k) items(s, c, k) = items(s, c, k - 1);
+  items(s, c, r) = 0;
+}
+
+void RemoveHydroOutputItem(Integer r) {
+  vb::Array<Integer, 3>& items = PondHydroOutputItems;
+  const Integer s = CurrentStage, c = CurrentColumn;
+  if (r < 1 || !items.Contains(s, c, r)) return;
+  const long last = items.UBound(3);
+  for (long k = r; k < last; ++k) items(s, c, k) = items(s, c, k + 1);
+  items(s, c, last) = 0;
+}
+
+void SetOutletCount(Integer n) {
+  Integer& count = PondOutletCount(CurrentStage, CurrentColumn);
+  for (; count < n; ++count) InsertHydroOutputItem(count + 1);
+  for (; count > n; --count) RemoveHydroOutputItem(count);
+}
+
 bool InsertOutletSlot() {
   const Integer s = CurrentStage, c = CurrentColumn;
   const Integer n = PondOutletCount(s, c);
@@ -76,6 +99,7 @@ bool InsertOutletSlot() {
   PondOutletCount(s, c) = n + 1;
   for (Integer k = n + 1; k > r; --k) MoveOutletSlot(k - 1, k);
   EmptyOutletSlot(r);
+  InsertHydroOutputItem(r);
   return true;
 }
 
@@ -87,6 +111,7 @@ bool DeleteOutletSlot() {
   if (n < 1) return false;
   for (Integer k = r; k < n; ++k) MoveOutletSlot(k + 1, k);
   EmptyOutletSlot(n);
+  RemoveHydroOutputItem(r);
   PondOutletCount(s, c) = n - 1;
   return true;
 }

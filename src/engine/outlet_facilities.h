@@ -20,6 +20,16 @@ bool IsLateralPond();
 bool InsertOutletSlot();
 bool DeleteOutletSlot();
 
+// The current pond's hydrograph-output choices go by the routing's items: the facilities 1 to n,
+// then the spillway (n + 1) and the peak cut (n + 2). A facility inserted at r (or deleted from r)
+// moves the choices of the items from r on with their rows; the new facility's choice is unset,
+// which the calculation and the output screen take as the default of its kind.
+void InsertHydroOutputItem(Integer r);
+void RemoveHydroOutputItem(Integer r);
+// The facility count set to n, facilities added or dropped at the end, the spillway's and the
+// peak cut's choices moving to their new items.
+void SetOutletCount(Integer n);
+
 // Copies slot from to slot to: the sill and every field of every case.
 void MoveOutletSlot(Integer from, Integer to);
 // Empties slot j in every case (sill, name, shape and every value).

@@ -34,6 +34,16 @@ bool PondOutletCaptionText(String& caption);
 // Routes CurrentCase of the current pond through the installed dispatcher.
 void RoutePondCase(Integer mode, Integer captionFlag);
 
+// The steps a run of pond (s, c) of `steps` steps sizes its series to: the run and the spread of
+// its last rain block (a recorded rainfall's rows and duration).
+long RunSeriesSteps(Integer s, Integer c, long steps);
+// The run of pond (s, c) made `steps` steps long where it is shorter (the run's own count, which
+// the next run derives afresh from the pond's data).
+void LengthenPondRun(Integer s, Integer c, Long steps);
+// The routing series (RouteLevelSeries, RouteOutflowItems, ...) cleared and sized as the pond's
+// last run sized them, for its result work file to be read into.
+void SizePondRoutingSeries(Integer s, Integer c);
+
 // Whether the pond's working outlets include kind 0, which the Fuji criterion computes.
 bool PondUsesFujiOutlets(Integer s, Integer c);
 

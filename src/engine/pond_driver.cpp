@@ -201,6 +201,20 @@ void ReDimCleared(vb::Array<double, R>& a, long live, U... uppers) {
   vb::ClearReleased(first + kept, a.Size() - kept);
 }
 
+// The routing series of the pond routed next, sized to `need` steps; returns the outlet items.
+long SizeRoutingSeries(Integer s, Integer c, long need) {
+  const Integer cases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);
+  long items = std::max<long>(PondOutletCount(s, c), 1);
+  if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
+  const long routeCases = std::max<long>(cases, kSectionCases);
+  ReDimCleared(RouteOutflowItems, cases, std::max<long>(items + 5, 16), need, routeCases);
+  ReDimCleared(RouteLevelSeries, cases, need, routeCases);
+  ReDimCleared(RouteAreaSeries, cases, need, routeCases);
+  ReDimCleared(RouteStorageSeries, cases, need, routeCases);
+  ReDimCleared(RouteOutflowSeries, cases, need, routeCases);
+  return items;
+}
+
 void SizeSeries(Integer s, Integer c, long need) {
   for (auto* a : {&PondInflowSeries, &PondEnteredInflowSeries, &PondGivenInflowSeries, &PondGivenHydrograph,
                   &PondCatchmentInfiltration, &PondRainSeries, &PondIntensitySeries, &PondUndelayedOutflow})
@@ -219,14 +233,7 @@ void SizeSeries(Integer s, Integer c, long need) {
     EnsureSteps(*a, std::max<long>(cases, kSectionCases));
   EnsureSteps(PondCaseEndStep, std::max<long>(cases, kSectionCases));
   EnsureSteps(PondPeakTime, std::max<long>(cases, kSectionCases));
-  long items = std::max<long>(PondOutletCount(s, c), 1);
-  if (PondTankKind(s, c) == 2) items = std::max<long>(items, PondTwoTankFacilityCount(s, c, 1));
-  const long routeCases = std::max<long>(cases, kSectionCases);
-  ReDimCleared(RouteOutflowItems, cases, std::max<long>(items + 5, 16), need, routeCases);
-  ReDimCleared(RouteLevelSeries, cases, need, routeCases);
-  ReDimCleared(RouteAreaSeries, cases, need, routeCases);
-  ReDimCleared(RouteStorageSeries, cases, need, routeCases);
-  ReDimCleared(RouteOutflowSeries, cases, need, routeCases);
+  const long items = SizeRoutingSeries(s, c, need);
   // The level-discharge-storage table is the pond's own: a pond routed without one starts from
   // an empty pond, never from the table of the pond before it.
   const Integer tableCases = PondTankKind(s, c) == 2 ? 3 : std::max<Integer>(PondCaseCount(s, c), 1);
@@ -309,16 +316,7 @@ void PrepareRainAndInflow(Integer s, Integer c) {
   NegativeIntensityWarning = 0;
 
   // 8. sizing
-  long need = N + static_cast<long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5001));
-  if (PondRainWaveform(s, c) == 5) {
-    const Single pitch = PondRecordedRainPitch(s, c);
-    if (pitch > 0)
-      need = std::max<long>(need, static_cast<long>(std::floor(Services().computeObservedRainfallDurationMinutes() / pitch + 2)));
-    need = std::max<long>(need, PondRecordedRainRows(s, c));
-  }
-  if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
-    need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
-  SizeSeries(s, c, need);
+  SizeSeries(s, c, RunSeriesSteps(s, c, N));
   // The catchment's infiltration and the inflow's peak step of this pond are this run's alone: a
   // lateral pond fed from its channel writes neither, and the network summary and the evaluation
   // diagram read them.
@@ -417,6 +415,27 @@ void PrepareRainAndInflow(Integer s, Integer c) {
 }
 
 }  // namespace
+
+long RunSeriesSteps(Integer s, Integer c, long steps) {
+  const Single dt = TimeStepMinutes;
+  if (dt == 0) return steps;
+  long need = steps + static_cast<long>(std::floor((PondArrivalTime(s, c) + PondRainStepMinutes(s, c)) / dt + 0.5001));
+  if (PondRainWaveform(s, c) == 5) {
+    const Single pitch = PondRecordedRainPitch(s, c);
+    if (pitch > 0)
+      need = std::max<long>(need, static_cast<long>(std::floor(Services().computeObservedRainfallDurationMinutes() / pitch + 2)));
+    need = std::max<long>(need, PondRecordedRainRows(s, c));
+  }
+  if (PondRainWaveform(s, c) != 5 && PondRainStepMinutes(s, c) != 0)
+    need = std::max<long>(need, static_cast<long>(std::floor(60.0f / PondRainStepMinutes(s, c) * PondRainDurationHours(s, c) + 0.5)) + 2);
+  return need;
+}
+
+void LengthenPondRun(Integer s, Integer c, Long steps) {
+  if (steps > PondStepCount(s, c)) LeaveRunStepCount(s, c, std::min<Long>(steps, 100000));
+}
+
+void SizePondRoutingSeries(Integer s, Integer c) { SizeRoutingSeries(s, c, RunSeriesSteps(s, c, PondStepCount(s, c))); }
 
 bool PondUsesFujiOutlets(Integer s, Integer c) {
   if (PondDesignKind(s, c) == 9) return false;

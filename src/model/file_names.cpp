@@ -135,4 +135,14 @@ void SaveProbabilityRainFolder() {
   WriteLastFolderRecord(kLastFolderRainProb, RainProbFileFolder, RainProbFileName);
 }
 
+void DerivePondFileTitles() {
+  const long stages = StageBound();
+  for (long s = 1; s <= stages && s <= kMaxStages; ++s)
+    for (long c = 1; c <= kMaxPondsPerStage; ++c)
+      if (!PondFileNames(s, c).empty()) {
+        SplitPathIntoFolderAndName(PondFileNames(s, c));
+        PondFileTitles(s, c) = PathTail;
+      }
+}
+
 }  // namespace model

@@ -18,6 +18,9 @@ extern vb::String RainProbFileName;
 // Cuts path after its last folder separator ("/" or "\", or the ":" of a leading drive). A path
 // without one leaves both parts empty.
 void SplitPathIntoFolderAndName(const vb::String& path);
+// Every pond cell's title (the file name the report headings show) from its file's path, as the
+// cells hold them now: a file read into a cell gives its title to the next page drawn.
+void DerivePondFileTitles();
 // Cuts the file name at its last period: PathHead is the path up to and including it, PathTail
 // the extension. Only the file name is searched: a period in a folder name is no extension, so a
 // name without a period leaves both parts empty.

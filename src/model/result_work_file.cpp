@@ -274,6 +274,8 @@ bool SavePondResultWorkFile() {
   return true;
 }
 
+bool PondHasResultWorkFile() { return SetName() && vb::FileExists(PondResultWorkFilePath()); }
+
 void DiscardPondResultWorkFile() {
   if (!SetName()) return;
   const String path = PondResultWorkFilePath();

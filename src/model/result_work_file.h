@@ -44,6 +44,9 @@ bool SavePondResultWorkFile();
 // no file or the file does not match the pond's counts or the arrays.
 bool LoadPondResultWorkFile();
 
+// Whether the current pond has a work file.
+bool PondHasResultWorkFile();
+
 // Deletes the current pond's work file, so that no reader takes results of other inputs for its.
 void DiscardPondResultWorkFile();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pond_calculation.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -162,6 +163,12 @@ bool WritePondGraphCsvFiles(vb::Integer fileChoice) {
     written = WriteCsv(LevelVolumeCsvFileName, LevelVolumeLines(s, c)) && written;
   }
   if (fileChoice == 2 || fileChoice == 3) {
+    // The routing series in memory are those of the pond routed last (in a network, the final
+    // pond): the current pond's own come from its result work file, sized as its run sized them.
+    if (!lateral && PondHasResultWorkFile()) {
+      engine::SizePondRoutingSeries(s, c);
+      LoadPondResultWorkFile();
+    }
     written = WriteCsv(RoutingGraphCsvFileName, lateral ? LateralRoutingLines(s, c) : RoutingLines(s, c)) && written;
   }
   return written;

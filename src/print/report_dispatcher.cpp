@@ -131,15 +131,11 @@ void SetTimeFormatsAndTitles(int& selected) {
   PrintOutputStepFormatWide = StepFormat(pitch, true);
   PrintPitchSteps = TimeStepMinutes > 0 ? vb::CInt(pitch / TimeStepMinutes) : Integer{1};
   selected = 0;
+  DerivePondFileTitles();
   const int stages = static_cast<int>(StageBound());
   for (int s = 1; s <= stages && s <= 10; ++s)
-    for (int c = 1; c <= 10; ++c) {
-      if (!PondFileNames(s, c).empty()) {
-        SplitPathIntoFolderAndName(PondFileNames(s, c));
-        PondFileTitles(s, c) = PathTail;
-      }
-      if (c <= StagePondCount(s) && PrintPondSelected(s, c) == 1) ++selected;
-    }
+    for (int c = 1; c <= StagePondCount(s) && c <= 10; ++c)
+      if (PrintPondSelected(s, c) == 1) ++selected;
 }
 
 void MarkRainAndRiverKinds() {

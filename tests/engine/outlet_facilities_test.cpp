@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "model/tool_record_data.h"
 
@@ -230,6 +233,32 @@ TEST_F(OutletFacilities, InsertAndDeleteStayWithinTheTenSlots) {
   GridCurrentRow = 0;
   EXPECT_FALSE(DeleteOutletSlot());
   EXPECT_EQ(PondOutletCount(1, 1), 0);
+}
+
+// The hydrograph-output choices go by item (the facilities, then the spillway and the peak cut):
+// every way the facilities' rows change moves the choices with their rows; a new facility's is
+// unset (the default of its kind).
+TEST_F(OutletFacilities, OutputChoicesMoveWithTheirRows) {
+  const struct {
+    const char* edit;
+    std::function<void()> run;
+    std::vector<Integer> after;  // items 1 to 5
+  } cases[] = {
+      {"inserted above the second", [] { GridCurrentRow = 2; InsertOutletSlot(); }, {2, 0, 1, 1, 2}},
+      {"the first deleted", [] { GridCurrentRow = 1; DeleteOutletSlot(); }, {1, 1, 2, 0, 0}},
+      {"the count raised to four", [] { SetOutletCount(4); }, {2, 1, 0, 0, 1}},
+      {"the count cut to one", [] { SetOutletCount(1); }, {2, 1, 2, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    // two facilities (not output, output), the spillway output and the peak cut not
+    PondOutletCount(1, 1) = 2;
+    const Integer before[] = {2, 1, 1, 2};
+    for (long k = 1; k <= model::kFacilitySlots; ++k) PondHydroOutputItems(1, 1, k) = k <= 4 ? before[k - 1] : 0;
+    c.run();
+    std::vector<Integer> now;
+    for (long k = 1; k <= 5; ++k) now.push_back(PondHydroOutputItems(1, 1, k));
+    EXPECT_EQ(now, c.after) << c.edit;
+  }
 }
 
 TEST_F(OutletFacilities, InletToolDefaultsFillOnlyEmptyInputs) {

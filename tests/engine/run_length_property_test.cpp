@@ -339,5 +339,63 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
   std::printf("the peaks of %lu of %lu cases compared (the others topped their table or ran at one step)\n", compared, cases);
 }
 
+
+// Generated design storms on a TARVO1 pond whose runoff the rational formula gives, routed at
+// 1, 2, 5 and 10 minutes: the runoff the run routes is the rain on the catchment, f x rain x A
+// (each rainfall block a trapezoid over twice the arrival time, up and down again within the run,
+// the last block of a central storm too), and the rain is the formula's depth for the storm.
+TEST_F(RunLengthProperty, RationalRunoffCarriesAllTheRainAtEveryStep) {
+  const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
+  const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  static const char* const kWaveforms[] = {"", "front", "central", "back"};
+  for (unsigned long k = 0; k < cases; ++k) {
+    static const int kArrivals[] = {10, 20, 30};
+    const int T = kArrivals[pick(0, 2)];
+    const float hours = static_cast<float>(pick(1, 4));
+    const double a = pick(1000, 6000), b = pick(5, 40);
+    const float n = static_cast<float>(pick(50, 100)) / 100;
+    const int waveform = pick(1, 3);
+    for (const float dt : {1.0f, 2.0f, 5.0f, 10.0f}) {
+      std::ostringstream what;
+      what << "seed " << seed << ", case " << k << ": T " << T << ", " << kWaveforms[waveform] << " storm of " << hours
+           << " h, r = " << a << " / (t^" << n << " + " << b << "), dt " << dt;
+      ASSERT_TRUE(ReadPond("body_300.dat", 2, dt, static_cast<float>(T))) << what.str();
+      const int s = 1, c = 1;
+      ASSERT_EQ(InflowFormula, 0) << what.str();
+      IntensityStandard = 0;
+      PondRainDurationHours(s, c) = hours;
+      PondDurationChoice(s, c) = 2;
+      PondRainWaveform(s, c) = waveform;
+      PondMergeTwoFormulas(s, c) = 0;
+      PondMergedFormulaA(s, c) = a;
+      PondMergedFormulaB(s, c) = b;
+      PondExponentNMerged(s, c) = n;
+      PondExponentMMerged(s, c) = 1;
+      PondTiUnitFactor(s, c) = 1;
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      ASSERT_EQ(DataErrorState, 0) << what.str() << ": " << said_;
+      // the rain: the formula's mean intensity over the storm, for its duration
+      double rain = 0;  // mm
+      for (long i = 1; i <= PondRainSeries.UBound(3); ++i) rain += PondRainSeries(s, c, i);
+      const double D = hours * 60;
+      EXPECT_NEAR(rain, a / (std::pow(D, static_cast<double>(n)) + b) * D / 60, 1e-3 * D / T) << what.str();
+      // the runoff over the run, by the trapezoid rule
+      const long steps = PondStepCount(s, c);
+      double runoff = 0, rounding = 0;  // m3
+      for (long t = 2; t <= steps; ++t) {
+        runoff += (PondEnteredInflowSeries(s, c, t) + PondEnteredInflowSeries(s, c, t - 1)) * dt * 30;
+        // each step's runoff is rounded to 1/10000 m3/s
+        if (PondEnteredInflowSeries(s, c, t) != 0) rounding += 0.5e-4 * dt * 60;
+      }
+      const double volume = PondRunoffCoef(s, c) * rain / 1000 * PondCatchmentArea(s, c) * 10000;
+      EXPECT_NEAR(runoff, volume, rounding + 1e-6 * volume) << what.str() << ": the run of " << steps << " steps";
+      EXPECT_EQ(PondEnteredInflowSeries(s, c, steps), 0) << what.str() << ": the run ends before the runoff does";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -459,8 +459,9 @@ const std::vector<Exception> kExceptions = {
      "the legend line of the evaluation diagram stands on the foot of its 18 pt title: a line of its own size"},
     {Fault::Shrunk, "i=[01]", "",
      "the lower limit of a sum (i=0, i=1) stands under its Σ at half the formula's size, as its upper limit does above it"},
-    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*|Qomax(\\([0-9]+\\))?=[0-9.]+\\(m /s\\)", "",
-     "the routing graphs' outlet legend and Qomax lines are 3 mm high and the judgement after them ((OK), (NO), Over) 4 mm, to stand out"},
+    {Fault::Shrunk, "(Case\\([0-9]+\\))?\\([0-9]+段\\).*|Qo(max|sin)(\\([0-9]+\\))?=[0-9.]+\\(m /s\\)", "",
+     "the routing graphs' outlet legend, Qomax and infiltration (Qosin) lines are 3 mm high and the judgement after "
+     "them ((OK), (NO), Over) 4 mm, to stand out"},
     {Fault::Shrunk, "[0-9]+\\.[0-9]{1,3}", "",
      "the routing graphs' axis figures are small beside the frame: one may share its foot with a label inside the frame"},
     {Fault::Crossed, "\\( *[0-9]+\\)|t +[-+]?[0-9.]+|[0-9]+/[0-9]+|-?[0-9]+\\.[0-9]{3}", "",

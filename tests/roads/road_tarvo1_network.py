@@ -9,7 +9,8 @@ started again and the project reopened by that name with the same figures; the f
 walked again with nothing changed, twice, and with the river turned on and off (every pond's
 figures and the saved file the same); the whole design report saved as PDF through the
 print-content screen and the preview window, and its print span cut to 300 minutes and given
-back on the preview; then the infiltration guideline in use, a stage-1 pond's orifice made a
+back on the preview, and the final pond's file read into its cell straight after the preview;
+then the infiltration guideline in use, a stage-1 pond's orifice made a
 circle computed as a circle, and the final pond's river turned on with a typed level, its chain
 walked twice and the river turned off: the circle stays a circle and every pond shows the same
 figures. Last, a pond file with no criteria of its own read on
@@ -783,6 +784,10 @@ def road(binary, work):
             rows = routed_rows(routing_chapter(text, trench["header"]))
             r.check(f"report: {trench['name']}'s routing rows show outflow, level and storage", rows >= 3,
                     f"{rows} rows with a value beside the inflow")
+        # Straight after the preview (中止), the final pond's own file read into its cell on the cell's
+        # menu (ﾌｧｲﾙ入力): the window computes the network, every pond shows what it showed.
+        r.read_on_pond_cell(FINAL["label"], r.pond_path(FINAL))
+        r.same_as_before("a preview, then the final pond's file read into its cell", PONDS, after)
 
         r.phase("report read")
         # The guideline in use and a stage-1 pond with a circular orifice computed as a circle,

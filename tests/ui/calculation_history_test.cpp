@@ -18,25 +18,33 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/app_fixture.h"
 #include "engine/channel_input_checks.h"
+#include "engine/facility_grid.h"
+#include "engine/outlet_facilities.h"
+#include "engine/pond_calculation.h"
 #include "engine/routing_globals.h"
 #include "model/main_window_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body.h"
 #include "model/pond_grid.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_file.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
+#include "model/screen_state.h"
+#include "model/settings_record.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "ui/common/show_screen.h"
 #include "ui/main/modelmenu.h"
+#include "ui/options/zprintout.h"
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "river/kadojoken.h"
@@ -346,6 +354,37 @@ std::function<bool(vb::ScreenDriver&, ModelmenuForm&)> SwapShapes(vb::Integer fr
   };
 }
 
+// The design report previewed as a user asks for it: 印刷内容指定, its first chapter alone (有, the
+// others 無), 設定了, ﾌﾟﾚﾋﾞｭｰ, and 中止 on the preview, which the window shows as it activates. The
+// chapters chosen are given back.
+void PreviewAndCancel(vb::ScreenDriver& ui, ModelmenuForm& m) {
+  int previews = 0;
+  std::array<vb::Integer, 11> chapters{};
+  for (long i = 1; i <= 10; ++i) chapters[i] = model::PrintChapterFlags(i);
+  ui.OnModal<ui::ZprintOutForm>([&](ui::ZprintOutForm& f) {
+    ui.Click(f.Option13[0]);
+    for (int i = 1; i < 8; ++i) ui.Click(f.Option14[i]);
+    ui.Click(f.Command21);
+    if (f.Loaded()) ui.Click(f.Command7);
+  });
+  ui.OnModal<print::KPrinterForm>([&](print::KPrinterForm& k) {
+    ++previews;
+    ui.Click(k.Cancel);
+  });
+  ui.ChooseMenu(m.mnuFilePrint);
+  EXPECT_EQ(previews, 1) << "the preview opens from the print-content screen";
+  for (long i = 1; i <= 10; ++i) model::PrintChapterFlags(i) = chapters[i];
+}
+
+// A TARVO1 pond's file read on its cell's menu (ファイル入力), from which the window computes.
+void ReadOnCellMenu(vb::ScreenDriver& ui, ModelmenuForm& m, long s, long c, const std::string& path) {
+  ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
+    ui.AnswerFile(path);
+    ui.Click(f.Command1);
+  });
+  ui.Click(*m.PondLabel(s, model::PondPositionOfIndex(s, c)));
+}
+
 std::vector<History> Histories() {
   auto compute = Compute;
   return {
@@ -417,6 +456,23 @@ std::vector<History> Histories() {
          compute(ui, m);
          model::TimeStepMinutes = step;
          compute(ui, m);
+         return true;
+       }},
+      {"a preview, then the final pond's file read into its cell",
+       [](vb::ScreenDriver& ui, ModelmenuForm& m) {
+         // the pond cell's file read is TARVO1's; a pond file on disk is read again
+         const long s = model::StageBound();
+         if (model::DesignMode != 2 || !model::PondFileNames.Contains(s, 1)) return false;
+         const std::string file = model::PondFileNames(s, 1);
+         if (file.empty() || !fs::exists(file)) return false;
+         // the preview keeps the graph scales it proposes, which a save writes: the print's own
+         // settings, given back so that the figures and the rest of the save are compared
+         const auto scales = std::make_tuple(model::GraphUseGivenScale, model::GraphMaxHours, model::GraphMaxRainfall,
+                                             model::GraphMinLevel, model::GraphMaxLevel, model::GraphMaxDischarge);
+         PreviewAndCancel(ui, m);
+         std::tie(model::GraphUseGivenScale, model::GraphMaxHours, model::GraphMaxRainfall, model::GraphMinLevel,
+                  model::GraphMaxLevel, model::GraphMaxDischarge) = scales;
+         ReadOnCellMenu(ui, m, s, 1, file);
          return true;
        }},
       {"the circular orifices made rectangles and back", SwapShapes(2, 1)},
@@ -836,6 +892,145 @@ INSTANTIATE_TEST_SUITE_P(Shards, HandOverHistoryTest,
                            return files;
                          }()),
                          ShardName);
+
+// The rows of the outlet grids carry values of their own (a name, a sill, the hydrograph-output
+// choice): a facility inserted or deleted on either grid's 一行追加/一行削除 moves every row's values
+// with its row, and a new facility takes the choice of a new item (an infiltration facility: not
+// handed on). A stage-1 pond of a network is edited and computed; the hydrograph it hands over and
+// the final pond's inflow are checked against the test's own sum of the rows chosen.
+class FacilityRowsHistoryTest : public CalculationHistory {
+ protected:
+  // The test's own record of pond (1, 1)'s rows, first facility first, then the spillway.
+  std::vector<std::string> rows_;
+
+  // Names the rows after themselves and chooses every one but the first facility for the output.
+  void NameRowsAndChoose() {
+    const long n = model::PondOutletCount(1, 1);
+    rows_.clear();
+    for (long j = 1; j <= n; ++j) {
+      rows_.push_back("row " + std::to_string(j));
+      for (long k = 1; k <= model::kSectionCases; ++k) model::PondFacilityName(1, 1, j, k) = rows_.back();
+      model::PondHydroOutputItems(1, 1, j) = j == 1 ? 2 : 1;
+    }
+    rows_.push_back("spillway");
+    model::PondHydroOutputItems(1, 1, n + 1) = 1;
+  }
+
+  // An infiltration facility typed into the new row r of every case, at the sill of the facility
+  // below it.
+  static void TypeInfiltration(long r) {
+    model::PondSillHeight(1, 1, r) = model::PondSillHeight(1, 1, r + 1);
+    for (long k = 1; k <= model::kSectionCases; ++k) {
+      model::PondOutletType(1, 1, r, k) = 3;
+      model::PondFacilityName(1, 1, r, k) = "infiltration";
+      model::PondOutletWidth(1, 1, r, k) = 0.5F;
+      model::PondOutletHeight(1, 1, r, k) = 0.5F;
+      model::PondOutletC2(1, 1, r, k) = 0.05F;
+    }
+  }
+
+  // Pond (1, 1)'s outflow of the rows the test chose (neither the first facility nor the
+  // infiltration facility),
+  // summed as a hydrograph is, from the pond's own routing series.
+  std::vector<double> ChosenOutflow() {
+    const vb::Integer s0 = model::CurrentStage, c0 = model::CurrentColumn;
+    model::CurrentStage = 1;
+    model::CurrentColumn = 1;
+    engine::SizePondRoutingSeries(1, 1);
+    EXPECT_TRUE(model::LoadPondResultWorkFile());
+    const long k = std::max<long>(model::PondAdoptedCase(1, 1), 1);
+    const long steps = model::PondGivenHydrographCount(1, 1);
+    std::vector<double> sum(static_cast<size_t>(steps) + 1, 0.0);
+    const auto round = [](double x) { return std::floor(x * model::RunoffRoundScale + 0.5) / model::RunoffRoundScale; };
+    for (long t = 1; t <= steps; ++t)
+      for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i] != "row 1" && rows_[i] != "infiltration" && model::RouteOutflowItems.Contains(static_cast<long>(i) + 1, t, k))
+          sum[t] = round(sum[t] + model::RouteOutflowItems(static_cast<long>(i) + 1, t, k));
+    model::CurrentStage = s0;
+    model::CurrentColumn = c0;
+    return sum;
+  }
+
+  // The hand-over of pond (1, 1) and the final pond's inflow against the test's own sum.
+  // `flows`: the rows chosen let water out (else the sum is nothing and proves little).
+  void CheckHandOver(const std::string& at, bool flows) {
+    ASSERT_EQ(model::DataErrorState, 0) << at;
+    ASSERT_NE(model::CalcResultsWithdrawn, 1) << at;
+    for (size_t i = 0; i + 1 < rows_.size(); ++i)
+      EXPECT_EQ(model::PondFacilityName(1, 1, static_cast<long>(i) + 1, 1), rows_[i]) << at << ": the names of the rows";
+    const std::vector<double> own = ChosenOutflow();
+    ASSERT_GT(own.size(), 1U) << at;
+    double most = 0;
+    for (size_t t = 1; t < own.size(); ++t) {
+      // the pond's hand-over as it left the pond, before its travel time to the final pond
+      ASSERT_NEAR(engine::PondUndelayedOutflow(1, 1, static_cast<long>(t)), own[t], 1e-4 * static_cast<double>(rows_.size()))
+          << at << ": the hand-over at step " << t;
+      most = std::max(most, own[t]);
+    }
+    if (flows) EXPECT_GT(most, 0) << at;
+    // the final pond: its own runoff and every pond's hand-over after its travel time
+    const float dt = model::TimeStepMinutes;
+    for (long t = 1; t <= model::PondStepCount(2, 1); ++t) {
+      double in = model::PondEnteredInflowSeries(2, 1, t);
+      for (vb::Integer p = 1; p <= model::StagePondCount(1); ++p) {
+        const long u = t - static_cast<long>(std::floor(model::PondDownstreamArrivalMinutes(1, p) / dt));
+        if (u < 1) continue;
+        if (p == 1) in += u < static_cast<long>(own.size()) ? own[u] : 0.0;
+        else if (u <= engine::PondUndelayedCount(1, p)) in += engine::PondUndelayedOutflow(1, p, u);
+      }
+      in -= engine::PondCatchmentInfiltration.Contains(2, 1, t) ? engine::PondCatchmentInfiltration(2, 1, t) : 0.0;
+      ASSERT_NEAR(model::PondInflowSeries(2, 1, t), in, 1e-4 * (static_cast<double>(rows_.size()) + 2))
+          << at << ": the final pond's inflow at step " << t;
+    }
+  }
+};
+
+TEST_P(FacilityRowsHistoryTest, EveryRowKeepsItsValuesThroughAnInsertAndADelete) {
+  const struct {
+    const char* grid;
+    std::function<bool()> insert, remove;
+  } grids[] = {
+      {"the outlet screen", [] { return engine::InsertOutletSlot(); }, [] { return engine::DeleteOutletSlot(); }},
+      {"the infiltration facility screen",
+       [] { return engine::InsertDeleteFacility(true, false) == engine::FacilityRowEdit::Done; },
+       [] { return engine::InsertDeleteFacility(false, true) == engine::FacilityRowEdit::Done; }},
+  };
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  for (const auto& g : grids) {
+    OpenFile(ui, m, GetParam().name);
+    ASSERT_EQ(model::DataErrorState, 0);
+    ASSERT_EQ(model::StageBound(), 2);
+    model::CurrentStage = 1;
+    model::CurrentColumn = 1;
+    NameRowsAndChoose();
+    Compute(ui, m);
+    CheckHandOver(std::string(g.grid) + ", as opened", true);
+    // an infiltration facility inserted above the first facility
+    model::CurrentStage = 1;
+    model::CurrentColumn = 1;
+    model::GridCurrentRow = 1;
+    ASSERT_TRUE(g.insert()) << g.grid;
+    TypeInfiltration(1);
+    rows_.insert(rows_.begin(), "infiltration");
+    // the working copy of the outlets, as the chain's save and the window's read of the file give it
+    model::BuildOutletWorkingCopy();
+    Compute(ui, m);
+    CheckHandOver(std::string(g.grid) + ", an infiltration facility inserted", true);
+    // the first facility, now below the infiltration facility, deleted
+    model::CurrentStage = 1;
+    model::CurrentColumn = 1;
+    model::GridCurrentRow = 2;
+    ASSERT_TRUE(g.remove()) << g.grid;
+    rows_.erase(rows_.begin() + 1);
+    model::BuildOutletWorkingCopy();
+    Compute(ui, m);
+    // the infiltration facility alone may drain the pond below its spillway
+    CheckHandOver(std::string(g.grid) + ", the first facility deleted", false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FacilityRowsHistoryTest, ::testing::Values(DataFile{"project_320.trv", 2}), ShardName);
 
 // A project's single calculations and their summary belong to it: a pond file opened after a
 // project saves what it saves in a fresh program, and the screens show none of the project's.

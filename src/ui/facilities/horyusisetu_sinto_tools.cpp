@@ -42,7 +42,7 @@ void HoryusisetuSintoForm::WireTools() {
   Combo3.Click = [this] {
     if (Combo3.ListIndex() < 0) return;
     const Integer count = static_cast<Integer>(Combo3.ListIndex() + 1);
-    PondOutletCount(S(), C()) = count;
+    engine::SetOutletCount(count);
     VScroll1.SetMax(count + 1);
     VScroll1.SetValue(1);
     OutletScreenCase = 1;

@@ -523,10 +523,14 @@ void ModelmenuForm::FinishActivation() {
   } else if (PrintRequest == 2) {
     PrintPart = 5;
     Option27_Click();
-    if (PrintPreviewMaximized == 1)
+    if (PrintPreviewMaximized == 1) {
       ShowKPrinter();
-    else
+      // The preview closes into this activation, which has done its work: its "nothing changed"
+      // must not silence the window's next return from the input screens.
+      SkipNextRefresh = 0;
+    } else {
       Printerprintm(1);
+    }
   } else if (PrintPart != 5 || OptionsChanged == 1) {
     Printerprintm(1);
     OptionsChanged = 0;

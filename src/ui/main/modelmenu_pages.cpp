@@ -116,12 +116,7 @@ void ModelmenuForm::Printerprintm(Integer ITMD) {
       for (long k = 1; k <= PondCaseCount(cs, cc) && k <= 5; ++k)
         if (PondCaseSelected(cs, cc, k) == 0) PondCaseSelected(cs, cc, k) = 1;
       if (PondCaseCount(cs, cc) == 0) PondCaseSelected(cs, cc, 1) = 1;
-      if (PondFileTitles(std::max<long>(1, StageBound()), 1).empty())
-        for (long s = 1; s <= StageBound(); ++s)
-          for (long c = 1; c <= StagePondCount(s); ++c) {
-            SplitPathIntoFolderAndName(PondFileNames(s, c));
-            PondFileTitles(s, c) = PathTail;
-          }
+      DerivePondFileTitles();
       PrintPageCounter = static_cast<Single>(PrintStartNumber - 1);
       print::PrintRoutingPeakResultsReport(t);
     }

@@ -622,7 +622,7 @@ void HoryusisetuForm::WireCountField() {
   count.room.holds = print::NumberRoom::Holds::Integer;
   count.room.quantity = "放流施設数は";
   count.stored = [this] { return static_cast<vb::Double>(PondOutletCount(S(), C())); };
-  count.store = [this](vb::Double v) { PondOutletCount(S(), C()) = static_cast<Integer>(v); };
+  count.store = [](vb::Double v) { engine::SetOutletCount(static_cast<Integer>(v)); };
   count.rule = [](vb::Double v) {
     return v >= 1 && v <= engine::kOutletFacilityLimit ? vb::String() : vb::String(engine::kOutletCountMessage);
   };

@@ -234,6 +234,8 @@ void ZikeInKeiForm::Command1_Click() {
       LastFolder = PathHead;
       LastFileName = PathTail;
       InputStartMode = 1;
+      // the data changed: no earlier "nothing changed" may skip the window's calculation
+      SkipNextRefresh = 0;
     } else {
       PondFileNames(CurrentStage, CurrentColumn) = previous;
     }

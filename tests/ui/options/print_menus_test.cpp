@@ -8,11 +8,13 @@
 #include "app/screen_table.h"
 #include "app/startup.h"
 #include "model/main_window_state.h"
+#include "model/pond_grid.h"
 #include "model/model_state.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
 #include "model/project_state.h"
 #include "model/report_state.h"
+#include "model/settings_record.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/folders.h"
 #include "print/forms/kprinter.h"
@@ -22,6 +24,7 @@
 #include "ui/options/zprigraph.h"
 #include "ui/options/zprintout.h"
 #include "ui/options/zpriset.h"
+#include "ui/pond/zike_in_kei.h"
 
 using ui::Modelmenu;
 using ui::ModelmenuForm;
@@ -144,6 +147,43 @@ TEST_F(PrintMenusTest, TheResultValuesPageIsDrawnAfterTheWindowChoseAnotherPage)
   ui.Click(m.Option28);
   EXPECT_EQ(model::PrintPart, 6);
   EXPECT_FALSE(m.Printer2.Doc().FindTextContaining("仮定断面ごとの各項目最大値").empty());
+}
+
+// The final pond's result values page heads each pond's block with the file its cell holds now:
+// another pond's file read into a stage-1 cell on the cell's menu (ﾌｧｲﾙ入力) is named over the
+// figures it gives.
+TEST_F(PrintMenusTest, TheResultValuesPageNamesTheFileReadIntoACell) {
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/DATA");
+  for (const char* name : {"project_320.trv", "body_440.dat"})
+    std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/" + name, folder + "/" + name);
+  ui.AnswerFile(folder + "/project_320.trv");
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(model::DataErrorState, 0);
+  ASSERT_EQ(model::CurrentStage, 2);
+  // the heading of the first pond of stage 1 on the page
+  const auto heading = [&] {
+    const auto hits = m.Printer2.Doc().FindTextContaining("1段目①(");
+    return hits.empty() ? std::string("(none)") : vb::Trim(hits.front().op->text);
+  };
+  ui.Click(m.Option28);
+  ASSERT_EQ(model::PrintPart, 6);
+  EXPECT_EQ(heading(), "1段目①(pond11.dat)");
+  ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) {
+    ui.AnswerFile(folder + "/body_440.dat");
+    ui.Click(f.Command1);
+  });
+  ui.Click(*m.PondLabel(1, model::PondPositionOfIndex(1, 1)));
+  ASSERT_EQ(model::PondFileNames(1, 1), folder + "/body_440.dat");
+  EXPECT_TRUE(ui.MessageTexts().empty()) << ui.MessageTexts().front();
+  // the final pond made current again on its cell's menu (戻る), and its result values shown
+  ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) { ui.Click(f.Command4); });
+  ui.Click(*m.PondLabel(2, model::PondPositionOfIndex(2, 1)));
+  ASSERT_EQ(model::CurrentStage, 2);
+  ui.Click(m.Option23);
+  ui.Click(m.Option28);
+  ASSERT_EQ(model::PrintPart, 6);
+  EXPECT_EQ(heading(), "1段目①(body_440.dat)");
 }
 
 TEST_F(PrintMenusTest, ToolPrintOptionsAreNamedEntries) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app_fixture.h"
 #include "app/startup.h"
@@ -11,6 +15,8 @@
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
 #include "model/report_state.h"
+#include "model/result_work_file.h"
+#include "ui/main/modelmenu.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/vb.h"
@@ -149,6 +155,82 @@ TEST_F(ZPriGraphTest, FailedWriteIsSaidAndTheButtonStays) {
   });
   ASSERT_EQ(ui.MessageTexts().size(), 1u);
   EXPECT_NE(ui.MessageTexts()[0].find("ファイルの登録ができません"), std::string::npos);
+}
+
+// Every pond of a computed network exported on the screen (洪水調節計算結果グラフデータ出力) as the
+// current pond: each file holds the pond's own inflow, level and outflow, whichever pond the
+// network routed last.
+class NetworkGraphExportTest : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ResetMainWindowState();
+    app::InstallModelServices();
+    out = scratch_.MakeFolder("Out");
+    data = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data");
+    LevelVolumeCsvFileName.clear();
+    RoutingGraphCsvFileName.clear();
+  }
+  void TearDown() override {
+    LevelVolumeCsvFileName.clear();
+    RoutingGraphCsvFileName.clear();
+    AppTest::TearDown();
+  }
+  // The cells of the file's data rows, as numbers.
+  static std::vector<std::vector<double>> Rows(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::vector<double>> rows;
+    int line = 0;
+    for (std::string l; std::getline(in, l);) {
+      if (++line <= 3) continue;
+      std::vector<double> cells;
+      std::stringstream cells_in(l);
+      for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(std::stod(cell));
+      rows.push_back(cells);
+    }
+    return rows;
+  }
+  std::string out, data;
+  vb::ScreenDriver ui;
+};
+
+TEST_F(NetworkGraphExportTest, EveryPondsFileHoldsItsOwnSeries) {
+  ui::ModelmenuForm& m = ui.Show(ui::Modelmenu);
+  const fs::path copy = fs::path(data) / "project_320.trv";
+  fs::copy_file(std::string(TARVO_TEST_DATA) + "/model/project_320.trv", copy);
+  ui.AnswerFile(copy.string());
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(DataErrorState, 0);
+  ASSERT_EQ(StageBound(), 2);
+  int exported = 0;
+  for (vb::Integer s = 1; s <= 2; ++s)
+    for (vb::Integer c = 1; c <= StagePondCount(s); ++c) {
+      if (PondFileNames(s, c).empty() || PondMaxInflow(s, c) == 0) continue;
+      CurrentStage = s;
+      CurrentColumn = c;
+      const std::string path = out + "/pond" + std::to_string(s) + std::to_string(c) + ".csv";
+      ui.ShowModal<ui::ZPriGraphForm>(ui::ZPriGraph, [&](ui::ZPriGraphForm& f) {
+        ui.AnswerFile(path);
+        ui.Click(f.Command2);
+        ui.Click(f.Command21);
+      });
+      const std::string pond = "pond (" + std::to_string(s) + ", " + std::to_string(c) + ")";
+      const std::vector<std::vector<double>> rows = Rows(path);
+      ASSERT_GE(static_cast<long>(rows.size()), PondStepCount(s, c)) << pond;
+      double level = 0, outflow = 0;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const long t = static_cast<long>(i) + 1;
+        const double inflow = PondInflowSeries.Contains(s, c, t) ? PondInflowSeries(s, c, t) : 0.0;
+        ASSERT_NEAR(rows[i][3], inflow, 5e-5) << pond << ", the inflow at step " << t;
+        level = std::max(level, rows[i][2]);
+        outflow = std::max(outflow, rows[i][4]);
+      }
+      // the pond's own maxima of case 1, which its page and graph show
+      EXPECT_NEAR(level, PondMaxLevel(s, c, 1), 5e-5) << pond << ": the level";
+      EXPECT_NEAR(outflow, PondMaxDischarge(s, c, 1), 5e-5) << pond << ": the outflow";
+      ++exported;
+    }
+  EXPECT_GE(exported, 2) << "a network's ponds";
 }
 
 }  // namespace
