@@ -107,6 +107,10 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
   dir.Put("pond.dat");
   dir.Put("MixedDir/NET.TRV");
   dir.Put("MixedDir/Sub/a.dat");
+  dir.Put("MIX.DAT/inside.dat");  // a folder whose name sorts before the file's
+  dir.Put("Mix.dat");
+  dir.Put("Both.dat/inside.dat");
+  dir.Put("both.DAT");
   struct Case {
     std::string stored, found;  // relative to dir
   };
@@ -117,6 +121,8 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
       {"MixedDir/Net.trv", "MixedDir/NET.TRV"},
       {"mixeddir/net.trv", "mixeddir/net.trv"},  // the folder is not searched: as written
       {"MixedDir/SUB", "MixedDir/SUB"},          // a folder is no file
+      {"mix.dat", "Mix.dat"},                    // only regular files match
+      {"Both.dat", "both.DAT"},                  // a folder as written is passed by too
       {"missing.trv", "missing.trv"},
   };
   for (const auto& c : cases) EXPECT_EQ(vb::FindStoredFile(dir / c.stored), dir / c.found) << c.stored;
