@@ -138,4 +138,25 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
   EXPECT_EQ(missing, "Other.dat");
 }
 
+// Two names are the same file when they name one file on disk, whatever their spelling.
+TEST(IsSameFile, ComparesTheFilesNotTheNames) {
+  ScratchFolder dir;
+  dir.Put("Pond.dat");
+  dir.Put("other.dat");
+  std::filesystem::create_symlink(dir / "Pond.dat", dir / "link.dat");
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {dir / "Pond.dat", dir / "Pond.dat", true},
+      {dir / "Pond.dat", dir / "POND.DAT", true},       // found case-blind
+      {dir / "Pond.dat", dir.Path() + "/./Pond.dat", true},
+      {dir / "Pond.dat", dir / "link.dat", true},
+      {dir / "Pond.dat", dir / "other.dat", false},
+      {dir / "gone.dat", dir / "gone.dat", true},       // no file: the names as texts
+      {dir / "gone.dat", dir / "GONE.DAT", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::IsSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
 }  // namespace
