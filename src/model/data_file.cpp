@@ -669,4 +669,13 @@ bool DataLineEnds(int slot) {
   return whole;
 }
 
+bool OnlyLineEndsRemain(int slot) {
+  Slot& s = OpenSlot(slot, DataFileMode::Input);
+  const std::string& b = s.bytes;
+  for (std::size_t i = s.pos; i < b.size(); ++i) {
+    if (!IsBlank(b[i]) && b[i] != '\r' && b[i] != '\n') return false;
+  }
+  return true;
+}
+
 }  // namespace model

@@ -114,6 +114,9 @@ bool AtEndOfData(int slot);
 // of the file ends a line too).
 bool BeginDataLines(int slot);
 bool DataLineEnds(int slot);
+// True when nothing but blanks and line ends remains: the file ends where its reader's last line
+// does.
+bool OnlyLineEndsRemain(int slot);
 
 // The field forms on their own (also used by tests and by writers of other text files).
 vb::String DataNumberText(vb::Single v);

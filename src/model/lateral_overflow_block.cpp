@@ -48,6 +48,16 @@ void FitSectionTables(long sets, long sections) {
   fit(PondSectionCoordRow3);
 }
 
+// True when every family of channel arrays holds the sets, and the section tables the sections.
+bool ChannelArraysHold(long sets, long sections) {
+  for (long bound : {UpperOrZero(PondChannelSectionForm, 3), UpperOrZero(PondChannelSectionCount, 3),
+                     UpperOrZero(PondChannelSectionName, 3), UpperOrZero(PondCalcSectionName, 3),
+                     UpperOrZero(PondLateralPointCount, 3)}) {
+    if (bound < sets) return false;
+  }
+  return UpperOrZero(PondChannelSectionName, 4) >= sections && UpperOrZero(PondCalcSectionName, 4) >= sections;
+}
+
 }  // namespace
 
 void ApplyLateralBlockDefaults() {
@@ -163,10 +173,12 @@ void ReadLateralOverflowSection() {
   PondChannelInflowMethod(s, c) = InI();
   LineEnd();
   const long channels = PondChannelSetCount(s, c);
-  // Channel sets beyond the dimensioned ones get their arrays (as the import gives them).
-  if (channels > UpperOrZero(PondChannelSectionForm, 3) && channels <= kMaxChannelSets) {
-    DimensionChannelArrays(channels, std::clamp(RoundCount(PondChannelMaxSections(s, c)), 1L, kMaxChannelSections));
-  }
+  // Channel sets and sections beyond the dimensioned ones get their arrays (as the import gives
+  // them), whichever of the arrays an earlier read or a dimensioning since left smaller: the
+  // answer follows from the file alone.
+  const long headSections = std::clamp(RoundCount(PondChannelMaxSections(s, c)), 1L, kMaxChannelSections);
+  if (channels <= kMaxChannelSets && !ChannelArraysHold(channels, headSections))
+    DimensionChannelArrays(channels, headSections);
   Require(Fits(channels, PondChannelSectionForm.UBound(3)) && Fits(channels, PondChannelSectionCount.UBound(3)));
 
   // Step values of the pond.
@@ -245,6 +257,10 @@ void ReadLateralOverflowSection() {
     LineEnd();
     const long format = RoundCount(PondChannelSectionForm(s, c, k));
     const long sections = RoundCount(PondChannelSectionCount(s, c, k));
+    // A set of more sections than the block's head gives has its place too (the arrays keep what
+    // was read into them).
+    if (sections <= kMaxChannelSections && !ChannelArraysHold(channels, sections))
+      DimensionChannelArrays(channels, sections);
     // Checked in every form and whatever the table choice: the writer heads the block with the
     // largest count of all sets.
     Require(LateralCountFits(PondChannelSectionCount(s, c, k),

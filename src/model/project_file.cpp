@@ -19,6 +19,7 @@
 #include "model/pond_grid.h"
 #include "model/pond_move.h"
 #include "model/project_state.h"
+#include "model/record_io.h"
 #include "model/tool_records.h"
 #include "model/ui_hooks.h"
 #include "platform/runtime/folders.h"
@@ -45,12 +46,18 @@ long Stages() { return StageBound(); }
 // A file whose content does not fit the data model: handled like a read error.
 [[noreturn]] void WrongKind() { vb::Raise(vb::ErrSubscript, "file content does not fit"); }
 
-// The header and the stage lines are whole lines: a line cut or too long would shift the bodies.
+// The header, the stage lines and the trailer's lines are whole lines: a line cut or too long
+// would shift the values after it.
 void LineStarts() {
   if (!BeginDataLines(kDataSlot)) WrongKind();
 }
 void LineEnds() {
   if (!DataLineEnds(kDataSlot)) WrongKind();
+}
+// The file ends with the last line its counts give: a line left over means a line before it was
+// read in another's place.
+void FileEnds() {
+  if (!OnlyLineEndsRemain(kDataSlot)) WrongKind();
 }
 
 // A count or index read from the file, checked against what it addresses.
@@ -439,6 +446,7 @@ void ClearCurrentPondFileName() {
 }
 
 void ReadPondLine(long i, long j) {
+  LineStarts();
   PondFacilityType(i, j) = ReadDataField<vb::Integer>(kDataSlot);
   PondFloodName(i, j) = ReadDataField<vb::String>(kDataSlot);
   PondFileNames(i, j) = ReadDataField<vb::String>(kDataSlot);
@@ -447,15 +455,26 @@ void ReadPondLine(long i, long j) {
   SetIfPresent(PondNetworkDischarge, ReadDataField<vb::Double>(kDataSlot), i, j);
   SetIfPresent(PondNetworkInfiltration, ReadDataField<vb::Double>(kDataSlot), i, j);
   PondDownstreamArrivalMinutes(i, j) = ReadDataField<vb::Single>(kDataSlot);
+  LineEnds();
   PondFileNames(i, j) = Relocated(PondFileNames(i, j));
 }
 
 void ReadSummaryLine() {
+  LineStarts();
   ReadDataField(kDataSlot, LastSimpleVolume);
   ReadDataField(kDataSlot, LastArrivalTime);
   ReadDataField(kDataSlot, LastSedimentVolume);
   ReadDataField(kDataSlot, LastInletShape);
   ReadDataField(kDataSlot, LastSpillwayAdoptedNo);
+  LineEnds();
+}
+
+// One whole line of one value.
+template <typename T>
+void ReadValueLine(T& out) {
+  LineStarts();
+  ReadDataField(kDataSlot, out);
+  LineEnds();
 }
 
 // Places the upstream ponds of an old file around the middle position of stage 1.
@@ -521,30 +540,31 @@ void LayStageOutFromTheCentre(long i, long ponds) {
 void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
   const long n = Stages();
   for (long i = 1; i <= n; ++i) {
-    for (long p = 1; p <= 10; ++p) {
-      PondPresent(i, p) = static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 1));
-    }
+    auto valueLine = [](long lower, long upper) {
+      vb::Integer v = 0;
+      ReadValueLine(v);
+      return static_cast<vb::Integer>(Checked(v, lower, upper));
+    };
+    for (long p = 1; p <= 10; ++p) PondPresent(i, p) = valueLine(0, 1);
     const long ponds = PondsOfStage(i);
-    for (long j = 1; j <= ponds; ++j) {
-      PondPositionOfIndex(i, j) =
-          static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 10));
-    }
-    for (long p = 1; p <= 10; ++p) {
-      PondIndexAtPosition(i, p) =
-          static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 10));
-    }
+    for (long j = 1; j <= ponds; ++j) PondPositionOfIndex(i, j) = valueLine(0, 10);
+    for (long p = 1; p <= 10; ++p) PondIndexAtPosition(i, p) = valueLine(0, 10);
     // A layout that does not hold would make the main window's network differ from the ponds the
     // arrays were sized for.
     if (!StageLayoutHolds(i, ponds)) LayStageOutFromTheCentre(i, ponds);
     for (long j = 1; j <= ponds; ++j) {
       ReadPondLine(i, j);
       if (AtLeast(finalVersion, 3.2f)) {
+        LineStarts();
         ReadDataField(kDataSlot, PondHydroFileOutput(i, j));
         ReadDataField(kDataSlot, PondHydroOutputEndMinutes(i, j));
         ReadDataField(kDataSlot, PondAdoptedCase(i, j));
+        LineEnds();
         const long m = Checked(PondOutletCount(i, j), 0, kFacilitySlots - 1);
-        for (long k = 1; k <= m; ++k) ReadDataField(kDataSlot, PondHydroOutputItems(i, j, k));
-        const vb::Integer x = static_cast<vb::Integer>(Checked(ReadDataField<vb::Integer>(kDataSlot), 0, 32767));
+        for (long k = 1; k <= m; ++k) ReadValueLine(PondHydroOutputItems(i, j, k));
+        vb::Integer items = 0;
+        ReadValueLine(items);
+        const vb::Integer x = static_cast<vb::Integer>(Checked(items, 0, 32767));
         // 0 is what the writer gives for two items that were never set: both stay 0.
         vb::Integer first = x, second = x == 0 ? vb::Integer{0} : vb::Integer{2};
         if (x >= 10) {
@@ -560,28 +580,37 @@ void ReadCurrentTrailer(const vb::String& path, vb::Single finalVersion) {
   ReadSummaryLine();
   if (AtLeast(finalVersion, 3.3f)) {
     vb::Single target = 1;
-    ReadSimpleMethodSection(target);
-    ReadArrivalTimeSection(target);
-    ReadOrificeSection(target);
+    // Each section of a tool starts on a line of its own: one that ends inside a line was read
+    // shifted.
+    for (auto* section : {ReadSimpleMethodSection, ReadArrivalTimeSection, ReadOrificeSection}) {
+      LineStarts();
+      section(target);
+    }
+    LineStarts();
     ReadSedimentSection();
-    ReadOverflowStructureSection(target);
-    ReadProbabilityRainSection(target);
-    ReadFormulaMergeInputs(target);
-    ReadFormulaUnitConversionInputs(target);
-    ReadInfiltrationSection(target);
+    for (auto* section : {ReadOverflowStructureSection, ReadProbabilityRainSection, ReadFormulaMergeInputs,
+                          ReadFormulaUnitConversionInputs, ReadInfiltrationSection}) {
+      LineStarts();
+      section(target);
+    }
+    LineStarts();
     ReadDataField(kDataSlot, GraphUseGivenScale);
     ReadDataField(kDataSlot, GraphMaxHours);
     ReadDataField(kDataSlot, GraphMaxRainfall);
     ReadDataField(kDataSlot, GraphMinLevel);
     ReadDataField(kDataSlot, GraphMaxLevel);
     ReadDataField(kDataSlot, GraphMaxDischarge);
+    LineEnds();
   }
-  if (AtLeast(finalVersion, 3.4f)) ReadDataField(kDataSlot, PrintStartNumber);
-  if (AtLeast(finalVersion, 3.51f)) ReadDataField(kDataSlot, PrintFirstNumberedPage);
+  if (AtLeast(finalVersion, 3.4f)) ReadValueLine(PrintStartNumber);
+  if (AtLeast(finalVersion, 3.51f)) ReadValueLine(PrintFirstNumberedPage);
   if (AtLeast(finalVersion, 3.52f)) {
+    LineStarts();
     ReadDataField(kDataSlot, PageNumberStyle);
     ReadDataField(kDataSlot, PageNumberPosition);
+    LineEnds();
   }
+  FileEnds();
   for (vb::Integer* v : {&PrintStartNumber, &PrintFirstNumberedPage, &PageNumberStyle, &PageNumberPosition}) {
     if (*v == 0) *v = 1;
   }
@@ -596,7 +625,9 @@ void ReadTrailer(const vb::String& path, vb::Single v) {
     return;
   }
   if (AtLeast(v, 2.9f)) {
-    const long u = Checked(ReadDataField<vb::Integer>(kDataSlot), 0, kMaxPondsPerStage);
+    vb::Integer upstream = 0;
+    ReadValueLine(upstream);
+    const long u = Checked(upstream, 0, kMaxPondsPerStage);
     BuildOldLayout(u);
     if (u == 0) {
       ReadPondLine(1, 1);
@@ -605,6 +636,7 @@ void ReadTrailer(const vb::String& path, vb::Single v) {
       for (long j = 1; j <= u; ++j) ReadPondLine(1, j);
     }
     ReadSummaryLine();
+    FileEnds();
     return;
   }
   const long u = Checked(LegacyUpstreamPondCount, 0, kMaxPondsPerStage);
@@ -717,17 +749,19 @@ void ShowNotFloodData(const vb::String& path) {
 }  // namespace
 
 void LoadProjectFile(vb::String& path) {
+  const vb::String ending = EndingOf(path);
+  // A stored or typed name may differ in case from the file on disk: the file read is the file
+  // the caller's name, the pond's file name and every later save then stand for.
+  path = vb::FindStoredFile(path);
+  // The reader finds the pond files of a project beside it through the last folder; a refused
+  // file leaves the last name and folder, and their record, as they were.
+  record_io::Rollback lastFile(LastFolder, LastFileName, PreviousDataFileName);
   SplitPathIntoFolderAndName(path);
   LastFolder = PathHead;
   LastFileName = PathTail;
   PreviousDataFileName = path;
-  try {
-    SaveLastFolder();
-  } catch (const vb::RuntimeError&) {
-  }
   CurrentCase = 0;
 
-  const vb::String ending = EndingOf(path);
   if (ending == "CSV" || ending == "rid" || ending == "fut" || ending == "ukn" || ending == "usi") {
     UiMessage("'" + LastFileName + "'は" + kLineBreak + "対象データではありません");
     DataErrorState = 2;
@@ -751,7 +785,7 @@ void LoadProjectFile(vb::String& path) {
   StartFromFreshDataValues(CalcContext == 100 && ReadingOldProjectPonds == 0);
   if (CalcContext != 100) {
     const bool ownFile = PondFileNames.Contains(CurrentStage, CurrentColumn) &&
-                         PondFileNames(CurrentStage, CurrentColumn) == path;
+                         vb::IsSameFile(PondFileNames(CurrentStage, CurrentColumn), path);
     // with the hand-over off, the first stage's hydrographs are the network's, given by their files
     ClearPondRecord(CurrentStage, CurrentColumn, ownFile, AutoHydroOption == 1);
     ClearPondForReading();
@@ -876,6 +910,8 @@ void LoadProjectFile(vb::String& path) {
         return;
       }
       imported = r == PondBodyReadResult::LegacyImported;
+      // A pond file ends with its body's last line.
+      if (!imported) FileEnds();
     } else {
       const long n = Stages();
       for (long i = 1; i <= n; ++i) {
@@ -951,6 +987,12 @@ void LoadProjectFile(vb::String& path) {
       ProjectServices().writeSettingsRecord();
     } catch (const std::exception&) {
     }
+  }
+  lastFile.Keep();
+  // The record only helps the next file dialog: a read goes on without it.
+  try {
+    SaveLastFolder();
+  } catch (const vb::RuntimeError&) {
   }
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/driver_state.h"
 #include "engine/pond_calculation.h"
+#include "model/file_names.h"
 #include "model/hydrograph_file.h"
 #include "model/lateral_overflow_block.h"
 #include "model/model_backup.h"
@@ -21,6 +23,7 @@
 namespace model {
 namespace {
 
+namespace fs = std::filesystem;
 using test::Bytes;
 using test::NotFloodData;
 
@@ -45,15 +48,27 @@ class BadInputTest : public test::ProjectFileTest {
   void Open(const std::string& fixture) {
     BuildNetwork();
     path_ = CopyFixture(fixture);
-    before_ = test::TakeModelDigests();
+    TakeBefore();
     vb::String p = path_;
     LoadProjectFile(p);
     opened_ = p;
   }
+  // What a refused read must leave: the data, and the last file's name, folder and records.
+  void TakeBefore() {
+    before_ = test::TakeModelDigests();
+    LastFolder = "/kept/";
+    LastFileName = "kept.dat";
+    for (const char* record : kFolderRecords) fs::remove(std::string(LastFolderRecordPath(record)));
+  }
   void ExpectUnchanged() {
     EXPECT_EQ(test::ChangedNames(before_, test::TakeModelDigests()), "");
     EXPECT_EQ(settingsWrites_, 0);
+    EXPECT_EQ(LastFolder, "/kept/");
+    EXPECT_EQ(LastFileName, "kept.dat");
+    for (const char* record : kFolderRecords)
+      EXPECT_FALSE(fs::exists(std::string(LastFolderRecordPath(record)))) << record;
   }
+  static constexpr const char* kFolderRecords[] = {kLastFolderTarvo1, kLastFolderTarvo2, kLastFolderPond};
   // Saves the open data, reads the file back and saves it again: both saves must be the same.
   void ExpectSavesAlike() {
     vb::String path = Temp("again.trv");
@@ -125,7 +140,7 @@ TEST_F(BadInputTest, HydrographFileWithAStepNoFieldTakesIsRefused) {
   CopyFixture("hstep.hdg");
   PondFileNames(1, 1) = Temp("hstep.dat");
   CurrentColumn = 1;
-  before_ = test::TakeModelDigests();
+  TakeBefore();
   EXPECT_FALSE(ReadHydrographFile());
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "'" + Temp("hstep.hdg") + "'は､\r\n" + kNotHydrographData);
@@ -179,6 +194,35 @@ TEST_F(BadInputTest, ImportWithTwoChannelSetsSavesAndReadsBack) {
   EXPECT_EQ(PondChannelSectionName(1, 1, 2, 2), "No.2");
 }
 
+// A lateral pond whose second stage-discharge rows stand beyond its block's largest count gets one
+// answer whatever was read before it: the file itself, read again, and its save.
+TEST_F(BadInputTest, ALateralFileGetsTheSameAnswerWhateverWasReadBefore) {
+  DesignMode = 1;
+  LevelPitchOption = 0;  // the setting a save takes the discharge pitch from: a fresh program's
+  Open("lateral_602_read_twice.dat");
+  ASSERT_EQ(DataErrorState, 0) << (messages_.empty() ? "" : messages_.back());
+  const test::ModelDigests first = test::TakeModelDigests();
+  vb::String again = path_;
+  LoadProjectFile(again);
+  ASSERT_EQ(DataErrorState, 0) << "read again: " << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(test::ChangedNames(first, test::TakeModelDigests()), "");
+  // into the pond's cell, as the pond screen reads it, after the pond arrays were dimensioned anew
+  CalcContext = 14;
+  DimensionPondArrays();
+  LoadProjectFile(again);
+  ASSERT_EQ(DataErrorState, 0) << "read into the cell: " << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(PondChannelSetCount(1, 1), 2);
+  CalcContext = 100;
+  vb::String saved = Temp("saved.dat");
+  CalcContext = 0;  // the pond's own file
+  ASSERT_TRUE(SaveProjectFile(saved));
+  EXPECT_EQ(test::FirstDifference(Bytes(path_), Bytes(saved)), "");
+  CalcContext = 100;
+  LoadProjectFile(saved);
+  ASSERT_EQ(DataErrorState, 0) << "its save read: " << (messages_.empty() ? "" : messages_.back());
+  ExpectSavesAlike();
+}
+
 TEST_F(BadInputTest, ImportGivesTheCircularOrificeFlagItsReadValue) {
   DesignMode = 1;
   CircularOrifice = 0;
@@ -210,12 +254,12 @@ TEST_F(BadInputTest, OldLateralKindInModeTarvo2StillSavesAndReadsBack) {
 // field into the wrong value: the reading stops there, whatever value the shifted fields hold.
 // Each case edits one line (numbered from 1) of a file the program saved.
 TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
-  enum class Edit { kRemove, kReplace, kJoinNext };
+  enum class Edit { kRemove, kReplace, kJoinNext, kEmptyLineBefore };
   struct Case {
     const char* what;
     const char* fixture;
     vb::Integer mode;
-    int line;
+    int line;  // from 1; 0 and below count back from the last line (0 is the last)
     Edit edit;
     const char* replacement = "";
   };
@@ -240,6 +284,19 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
       {"facility line joined to its pipe line", "body_602.dat", 2, 22, Edit::kJoinNext},
       {"reserved line removed", "body_602.dat", 2, 74, Edit::kRemove},
       {"project header joined to its stage line", "project_320.trv", 2, 1, Edit::kJoinNext},
+      // The last line of a body and of a trailer is read as the others are: an empty line before
+      // it would be read in its place.
+      {"empty line before a body's last line", "body_602.dat", 2, 0, Edit::kEmptyLineBefore},
+      {"empty line before a body's criteria line", "body_602.dat", 2, -1, Edit::kEmptyLineBefore},
+      {"a body's criteria line cut", "body_602.dat", 2, -1, Edit::kReplace,
+       "1,0,0,1,2,1,2,0,0,1,0,0,0,2,3,0,0,0\r\n0,0,0,2,0,1,0,1,0,0,1,0,0,0,0,0,0,0"},
+      {"empty line before a lateral pond's last line", lateral, 1, 0, Edit::kEmptyLineBefore},
+      {"empty line before a trailer's last line", "project_320.trv", 2, 0, Edit::kEmptyLineBefore},
+      {"empty line before a trailer's pond line", "project_320.trv", 2, -3, Edit::kEmptyLineBefore},
+      {"trailer's last line cut", "project_320.trv", 2, 0, Edit::kReplace, "120.5,30\r\n55.25,2,1"},
+      {"trailer's last line with a field too many", "project_320.trv", 2, 0, Edit::kReplace, "120.5,30,55.25,2,1,0"},
+      {"a line after a pond file's body", "body_602.dat", 2, 0, Edit::kReplace, "5\r\n5"},
+      {"trailer's position lines joined", "project_infiltration_reopen.trv", 1, 117, Edit::kJoinNext},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -250,8 +307,8 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
       lines.push_back(bytes.substr(a, e + 1 - a));
       a = e + 1;
     }
-    const auto at = static_cast<std::size_t>(c.line - 1);
-    ASSERT_LT(at + 1, lines.size());
+    const auto at = static_cast<std::size_t>(c.line > 0 ? c.line - 1 : static_cast<int>(lines.size()) - 1 + c.line);
+    ASSERT_LT(c.edit == Edit::kJoinNext ? at + 1 : at, lines.size());
     switch (c.edit) {
       case Edit::kRemove:
         lines.erase(lines.begin() + static_cast<long>(at));
@@ -263,6 +320,9 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
         lines[at] = lines[at].substr(0, lines[at].size() - 2) + "," + lines[at + 1];
         lines.erase(lines.begin() + static_cast<long>(at + 1));
         break;
+      case Edit::kEmptyLineBefore:
+        lines.insert(lines.begin() + static_cast<long>(at), "\r\n");
+        break;
     }
     std::string damaged;
     for (const std::string& l : lines) damaged += l;
@@ -272,7 +332,7 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
     vb::WriteFileBytes(path_, damaged);
     messages_.clear();
     DataErrorState = 0;
-    before_ = test::TakeModelDigests();
+    TakeBefore();
     vb::String p = path_;
     LoadProjectFile(p);
     EXPECT_EQ(DataErrorState, 1);
@@ -281,12 +341,19 @@ TEST_F(BadInputTest, FileWhoseLinesDoNotFitItsCountsIsRefused) {
   }
 }
 
-// The same as files: a saved lateral pond without its count line, and a project two of whose
-// modified-RRL lines are gone (read shifted, its isochrone count was the half of a row).
+// The same as files: a saved lateral pond without its count line, a project two of whose
+// modified-RRL lines are gone (read shifted, its isochrone count was the half of a row), and a
+// pond with an empty line before its last (read as its print pitch, the pitch itself left over).
 TEST_F(BadInputTest, FilesWithLinesMissingAreRefused) {
-  for (const char* fixture : {"refuse_lateral_count_line.dat", "refuse_rrl_lines_missing.trv"}) {
+  const struct {
+    const char* fixture;
+    vb::Integer mode;
+  } files[] = {{"refuse_lateral_count_line.dat", 1},
+               {"refuse_rrl_lines_missing.trv", 1},
+               {"refuse_body_empty_line_before_last.dat", 2}};
+  for (const auto& [fixture, mode] : files) {
     SCOPED_TRACE(fixture);
-    DesignMode = 1;
+    DesignMode = mode;
     messages_.clear();
     DataErrorState = 0;
     Open(fixture);
@@ -390,7 +457,7 @@ TEST_F(BadInputTest, ProjectCutInItsTrailerLeavesEveryToolRecord) {
     CutOffMultiple = 3;
     messages_.clear();
     DataErrorState = 0;
-    before_ = test::TakeModelDigests();
+    TakeBefore();
     vb::String p = part;
     LoadProjectFile(p);
     if (DataErrorState == 0) continue;  // a cut inside the last number may leave a whole file

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -355,16 +356,31 @@ TEST_F(ProjectFileTest, ReReadingAnAllDataFileKeepsTheNetwork) {
 // for the next stage: a calculation the network then refuses (a step the read gave it that a
 // travel time does not take) hands over nothing of the departed pond. The cell's own file read
 // again, and the given hydrographs of a network without the automatic hand-over, keep theirs.
+// The cell's own file is the file itself, whichever spelling of it the cell keeps.
 TEST_F(ProjectFileTest, APondReadIntoACellTakesTheHandOverOfThePondBeforeAway) {
+  using Spelling = std::string (*)(const std::string& file);
+  const Spelling asRead = [](const std::string& f) { return f; };
+  const Spelling inCapitals = [](const std::string& f) {
+    const std::size_t name = f.rfind('/') + 1;
+    std::string s = f;
+    for (std::size_t i = name; i < s.size(); ++i) s[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    return s;
+  };
+  const Spelling throughItsFolder = [](const std::string& f) {
+    const std::size_t slash = f.rfind('/');
+    return f.substr(0, slash) + "/." + f.substr(slash);
+  };
   struct Case {
     const char* what;
     vb::Integer handOver;  // AutoHydroOption
-    bool ownFile;
+    Spelling ownFile;      // how the cell names the file read; none: the cell held another pond
     bool kept;
   } cases[] = {
-      {"another pond, hand-over computed", 1, false, false},
-      {"its own file again", 1, true, true},
-      {"another pond, hydrographs given", 2, false, true},
+      {"another pond, hand-over computed", 1, nullptr, false},
+      {"its own file again", 1, asRead, true},
+      {"its own file, kept in capitals", 1, inCapitals, true},
+      {"its own file, kept through its folder", 1, throughItsFolder, true},
+      {"another pond, hydrographs given", 2, nullptr, true},
   };
   for (const Case& k : cases) {
     vb::String network = CopyFixture("project_320.trv");
@@ -377,7 +393,7 @@ TEST_F(ProjectFileTest, APondReadIntoACellTakesTheHandOverOfThePondBeforeAway) {
     AutoHydroOption = k.handOver;
     // what the last calculation of the pond in (1, 1) handed over, and the other cell's
     const vb::String file = CopyFixture("body_440.dat");
-    if (k.ownFile) PondFileNames(1, 1) = file;
+    if (k.ownFile) PondFileNames(1, 1) = k.ownFile(file);
     PondGivenHydrographCount(1, 1) = 3;
     PondGivenHydrographCount(1, 2) = 3;
     for (long t = 1; t <= 3; ++t) {

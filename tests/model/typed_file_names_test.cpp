@@ -201,3 +201,46 @@ INSTANTIATE_TEST_SUITE_P(Writers, TypedNameTest, ::testing::ValuesIn(kWriters),
 
 }  // namespace
 }  // namespace model
+
+// A project or pond file typed in another case than its file on disk is read from that file, and
+// the name the reading hands back, which every later save writes, is the file's own: the save
+// replaces the file read instead of leaving it with the old figures beside a new one.
+class ReadByAnotherSpellingTest : public test::ProjectFileTest {};
+
+TEST_F(ReadByAnotherSpellingTest, TheSaveWritesTheFileThatWasRead) {
+  struct Case {
+    const char* what;
+    const char* onDisk;
+    const char* typed;
+    vb::Integer context;  // CalcContext of the save and the read
+  } cases[] = {
+      {"project", "CaseTest.trv", "casetest.trv", 100},
+      {"pond file", "PondB_Upper.dat", "pondb_upper.DAT", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = dir_ / "Case" / c.what;
+    fs::create_directories(folder);
+    BuildNetwork();
+    CalcContext = c.context;
+    CurrentStage = c.context == 100 ? 2 : 1;
+    CurrentColumn = c.context == 100 ? 1 : 2;
+    vb::String saved = (folder / c.onDisk).string();
+    ASSERT_TRUE(SaveProjectFile(saved));
+
+    vb::String path = (folder / c.typed).string();
+    LoadProjectFile(path);
+    ASSERT_EQ(DataErrorState, 0);
+    EXPECT_EQ(path, saved);
+    EXPECT_EQ(LastFileName, c.onDisk);
+    PondTitle(1, 2) = "edited";
+    CurrentStage = c.context == 100 ? 2 : 1;
+    CurrentColumn = c.context == 100 ? 1 : 2;
+    ASSERT_TRUE(SaveProjectFile(path));
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{c.onDisk});
+    PondTitle(1, 2) = "changed";
+    vb::String again = saved;
+    LoadProjectFile(again);
+    EXPECT_EQ(PondTitle(1, 2), "edited");
+  }
+}

@@ -16,6 +16,7 @@
 #include "app/sekkeishurui.h"
 #include "app/startup.h"
 #include "engine/pond_calculation.h"
+#include "model/file_names.h"
 #include "model/main_window_state.h"
 #include "model/pond_body_state.h"
 #include "model/pond_move.h"
@@ -585,6 +586,27 @@ TEST_F(MainWindowTest, OpenSaveAsNewAndExit) {
   ui::ProgramEndHook() = nullptr;
   EXPECT_TRUE(ended);
   EXPECT_FALSE(vb::FileExists(SystemFile("1段目①.$$$")));
+}
+
+// A file the reader refuses does not become the project's file: the next overwrite writes the
+// project's own file, and the refused file keeps its bytes.
+TEST_F(MainWindowTest, ARefusedOpenLeavesTheProjectsName) {
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = Open(ui);
+  const std::string project = OpenTheTestProject(ui, m);
+  ASSERT_EQ(model::ProjectFileName, project);
+  const vb::String lastName = model::LastFileName;
+  const std::string memo = scratch_ / "Documents/Norvan/TARVO-2/Data/memo.trv";
+  const std::string text = "a note, not a project\r\n";
+  scratch_.Put("Documents/Norvan/TARVO-2/Data/memo.trv", text);
+  ui.ClearRecord();
+  ui.AnswerFile(memo);
+  ui.ChooseMenu(m.mnuFileOpen);
+  EXPECT_NE(model::DataErrorState, 0) << "the file is refused";
+  EXPECT_EQ(model::ProjectFileName, project);
+  EXPECT_EQ(model::LastFileName, lastName);
+  ui.ChooseMenu(m.mnuFileSave);
+  EXPECT_EQ(Slurp(memo), text);
 }
 
 TEST_F(MainWindowTest, CancellingTheOpenDialogKeepsTheProject) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace vb {
 
@@ -37,8 +36,31 @@ struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
+bool IsRegularFile(const String& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Bound on a folder scanned for a case-insensitive match.
 constexpr std::size_t kMaxScan = 1000000;
+
+// The entry of folder whose name equals name but for the case of ASCII letters, the first in byte
+// order; only regular files when regularOnly. "" when there is none or the folder cannot be read.
+String CaseBlindEntry(const String& folder, std::string_view name, bool regularOnly) {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  if (!dir) return {};
+  const String base = folder == "/" ? folder : folder + "/";
+  String best;
+  for (std::size_t n = 0; n < kMaxScan; ++n) {
+    const dirent* e = ::readdir(dir.get());
+    if (!e) break;
+    const std::string_view entry = e->d_name;
+    if (entry == "." || entry == ".." || !EqualIgnoringAsciiCase(entry, name)) continue;
+    if (!best.empty() && entry >= best) continue;
+    if (!regularOnly || IsRegularFile(base + String(entry))) best = entry;
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -95,34 +117,34 @@ String FindShippedFile(std::string_view folder, std::string_view relativeName) {
       current = std::move(exact);
       continue;
     }
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(current.c_str()));
-    if (!dir) return {};
-    std::vector<String> matches;
-    for (std::size_t n = 0; n < kMaxScan; ++n) {
-      const dirent* e = ::readdir(dir.get());
-      if (!e) break;
-      const std::string_view name = e->d_name;
-      if (name == "." || name == "..") continue;
-      if (EqualIgnoringAsciiCase(name, element)) matches.emplace_back(name);
-    }
-    if (matches.empty()) return {};
-    current = base + *std::min_element(matches.begin(), matches.end());
+    const String match = CaseBlindEntry(current, element, false);
+    if (match.empty()) return {};
+    current = base + match;
   }
   return current;
 }
 
 String FindStoredFile(std::string_view path) {
   String asWritten(path);
-  struct stat st {};
-  if (asWritten.empty() || asWritten.find('\0') != String::npos || ::stat(asWritten.c_str(), &st) == 0) {
-    return asWritten;
-  }
+  if (asWritten.empty() || asWritten.find('\0') != String::npos || IsRegularFile(asWritten)) return asWritten;
   const String name = LastPathElement(path);
   const String folder = FolderPart(path);
   if (name.empty()) return asWritten;
-  String found = FindShippedFile(folder.empty() ? "." : folder, name);
-  if (found.empty() || ::stat(found.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return asWritten;
-  return folder.empty() ? found.substr(2) : found;  // a bare name stays bare: not "./name"
+  // Only a regular file stands for a stored file name: a folder of the same letters is passed by.
+  const String found = CaseBlindEntry(folder.empty() ? String(".") : folder, name, true);
+  if (found.empty()) return asWritten;
+  if (folder.empty()) return found;  // a bare name stays bare: not "./name"
+  return folder == "/" ? folder + found : folder + "/" + found;
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+  const String fa = FindStoredFile(a), fb = FindStoredFile(b);
+  struct stat sa {}, sb {};
+  if (fa.find('\0') == String::npos && fb.find('\0') == String::npos && ::stat(fa.c_str(), &sa) == 0 &&
+      ::stat(fb.c_str(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  return a == b;
 }
 
 }  // namespace vb

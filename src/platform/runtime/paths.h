@@ -37,8 +37,14 @@ String FindShippedFile(std::string_view folder, std::string_view relativeName);
 
 // The file a stored name (a data file's name kept in another file or in a record) names here: the
 // path as written when it exists, else a normal file of its folder whose name differs only in the
-// case of ASCII letters (files made where case does not count; chosen as FindShippedFile does).
+// case of ASCII letters (files made where case does not count; chosen as FindShippedFile does;
+// a folder never matches).
 // The path as written when there is neither, so that the reader's own "not found" follows.
 String FindStoredFile(std::string_view path);
+
+// True when two names stand for one file on disk (each found as FindStoredFile finds it, and
+// compared by the file itself, so "./a.dat", "A.DAT" and a link to it are the file a.dat); names
+// of files that do not exist are the same only as texts.
+bool IsSameFile(std::string_view a, std::string_view b);
 
 }  // namespace vb

@@ -439,8 +439,12 @@ void ModelmenuForm::Form_Activate() {
     bool calculate = true;
     if (CalcContext == 14) {
       if (PondIsCurrent() && PondFileNames.Contains(CurrentStage, CurrentColumn)) {
-        String file = PondFileNames(CurrentStage, CurrentColumn);
-        if (!file.empty() && FileExists(FindStoredFile(file))) LoadProjectFile(file);
+        // The cell's own file, by the spelling it has on disk: the pond's save writes that file.
+        String file = FindStoredFile(PondFileNames(CurrentStage, CurrentColumn));
+        if (!file.empty() && FileExists(file)) {
+          PondFileNames(CurrentStage, CurrentColumn) = file;
+          LoadProjectFile(file);
+        }
       }
       if (AutoPanelVisible()) AutoDesign->Jmenuno();
       Frame14.SetCaption("池の選択 " + NetworkFileLabel);

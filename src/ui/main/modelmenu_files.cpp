@@ -6,6 +6,7 @@
 #include "model/data_file.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
+#include "model/model_backup.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
@@ -202,7 +203,9 @@ void ModelmenuForm::mnuFileOpen_Click() {
     return;
   }
 
-  // A file was chosen: from here the network is replaced.
+  // A file was chosen: from here the network is replaced, unless the reader refuses the file,
+  // which then leaves the data as they were before the open made ready for it.
+  const ModelBackup before;
   SETBACK();
   Nashing(3, "true");
   ProjectLoaded = 1;
@@ -213,20 +216,26 @@ void ModelmenuForm::mnuFileOpen_Click() {
   for (long s = 1; s <= 10; ++s)
     for (long p = 1; p <= 10; ++p) PondRemovalMark(s, p) = 0;
 
+  // The chosen file names the project only once it is read: a refused file leaves the project's
+  // name (the next overwrite's target), the caption and the last folder as they were.
+  const String previousData = DataFileName, previousProject = ProjectFileName;
   DataFileName = chosen;
-  SplitPathIntoFolderAndName(DataFileName);
-  LastFolder = PathHead;
-  LastFileName = PathTail;
   InputStartMode = 1;
   ReadingOldProjectPonds = 0;
   DataErrorState = 0;
   CurrentStage = 1;
   CurrentColumn = 1;
   StageTimeStepSource(1) = 1;
-  ProjectFileName = DataFileName;
   OptionSetZero();
   OptionNewSet(1);
   LoadProjectFile(DataFileName);
+  if (DataErrorState == 0) {
+    ProjectFileName = DataFileName;
+  } else {
+    if (DataErrorState == 1) before.Restore();  // the project stays open
+    DataFileName = previousData;
+    ProjectFileName = previousProject;
+  }
   if (StageTimeStepSource(CurrentStage >= 1 && CurrentStage <= 10 ? CurrentStage : 1) == 1) {
     ShowTimeStep(TimeStepMinutes);
     LastShownTimeStep = TimeStepMinutes;
@@ -257,6 +266,7 @@ void ModelmenuForm::mnuFileOpen_Click() {
         if (AutoHydroOption == 1 || (AutoHydroOption == 2 && (StageCount == 1 || s == 2))) {
           String file = PondFileNames(s, c);
           LoadProjectFile(file);
+          if (DataErrorState == 0) PondFileNames(s, c) = file;  // the spelling of the file read
         }
         if (StageTimeStepSource(s) == 1) ShowTimeStep(TimeStepMinutes);
       }

@@ -303,6 +303,8 @@ void FileDialogForm::OpenFile() {
         // A refused file does not become the data file.
         DataFileName = previous;
         ShowKindCaption();
+      } else {
+        DataFileName = path;  // the file read, by its name on disk
       }
       SETTEISET();
       break;

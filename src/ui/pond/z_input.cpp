@@ -389,22 +389,18 @@ void ZInputForm::OpenFile() {
   PondDialogStart(folder, name);
   const vb::String chosen = RunDataFileDialog(CommonDialog1, folder + name, "dat", false);
   if (chosen.empty()) return;
-  SetCaption(chosen);
-  const vb::String previousFile = DataFileName;
-  SplitPathIntoFolderAndName(chosen);
-  LastFolder = folder;
-  LastFileName = name;
-  DataFileName = chosen;
-  WindowCaption = InputTitle + "  " + PathTail;
-  SetCaption(WindowCaption);
   DataErrorState = 0;
-  vb::String path = DataFileName;
+  vb::String path = chosen;
   LoadProjectFile(path);
   if (DataErrorState == 0) {
-    // Only a file that was read names the pond's data file.
+    // Only a file that was read names the pond's data file and the caption, by its name on disk;
+    // a refused one leaves both as they were.
+    DataFileName = path;
     PondFileNames(CurrentStage, CurrentColumn) = DataFileName;
+    SplitPathIntoFolderAndName(DataFileName);
+    WindowCaption = InputTitle + "  " + PathTail;
+    SetCaption(WindowCaption);
   } else {
-    DataFileName = previousFile;
     SetCaptionRule();
   }
   Text4.SetText(PondTitle(CurrentStage, CurrentColumn));

@@ -213,24 +213,25 @@ void ZikeInKeiForm::Command1_Click() {
                                                    vb::cdlOFNNoChangeDir | vb::cdlOFNPathMustExist |
                                                        vb::cdlOFNFileMustExist | vb::cdlOFNLongNames));
   if (!chosen.empty()) {
-    // The chosen name is kept as it is spelt: the main window reads the file again by it.
+    // The chosen name is kept as it is spelt (the main window reads the file again by it), or as
+    // the file read is spelt on disk when the case-blind lookup found it.
     const vb::String path = chosen;
     // Only a file that was read becomes the pond's file.
     const vb::String previous = PondFileNames(CurrentStage, CurrentColumn);
     bool read = false;
+    vb::String file = path;
     if (pondCell) {
-      vb::String file = path;
       DataErrorState = 0;
-      LoadProjectFile(file);
+      LoadProjectFile(file);  // the file read, by its name on disk
       read = DataErrorState == 0;
     } else {
       PondFileNames(CurrentStage, CurrentColumn) = path;
       read = ReadHydrographFile();
     }
     if (read) {
-      DataFileName = path;
-      PondFileNames(CurrentStage, CurrentColumn) = path;
-      SplitPathIntoFolderAndName(path);
+      DataFileName = file;
+      PondFileNames(CurrentStage, CurrentColumn) = file;
+      SplitPathIntoFolderAndName(file);
       LastFolder = PathHead;
       LastFileName = PathTail;
       InputStartMode = 1;

@@ -107,6 +107,10 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
   dir.Put("pond.dat");
   dir.Put("MixedDir/NET.TRV");
   dir.Put("MixedDir/Sub/a.dat");
+  dir.Put("MIX.DAT/inside.dat");  // a folder whose name sorts before the file's
+  dir.Put("Mix.dat");
+  dir.Put("Both.dat/inside.dat");
+  dir.Put("both.DAT");
   struct Case {
     std::string stored, found;  // relative to dir
   };
@@ -117,6 +121,8 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
       {"MixedDir/Net.trv", "MixedDir/NET.TRV"},
       {"mixeddir/net.trv", "mixeddir/net.trv"},  // the folder is not searched: as written
       {"MixedDir/SUB", "MixedDir/SUB"},          // a folder is no file
+      {"mix.dat", "Mix.dat"},                    // only regular files match
+      {"Both.dat", "both.DAT"},                  // a folder as written is passed by too
       {"missing.trv", "missing.trv"},
   };
   for (const auto& c : cases) EXPECT_EQ(vb::FindStoredFile(dir / c.stored), dir / c.found) << c.stored;
@@ -130,6 +136,27 @@ TEST(FindStoredFile, TheNameAsWrittenElseACaseBlindFileOfItsFolder) {
   std::filesystem::current_path(before);
   EXPECT_EQ(bare, "pond.dat");
   EXPECT_EQ(missing, "Other.dat");
+}
+
+// Two names are the same file when they name one file on disk, whatever their spelling.
+TEST(IsSameFile, ComparesTheFilesNotTheNames) {
+  ScratchFolder dir;
+  dir.Put("Pond.dat");
+  dir.Put("other.dat");
+  std::filesystem::create_symlink(dir / "Pond.dat", dir / "link.dat");
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {dir / "Pond.dat", dir / "Pond.dat", true},
+      {dir / "Pond.dat", dir / "POND.DAT", true},       // found case-blind
+      {dir / "Pond.dat", dir.Path() + "/./Pond.dat", true},
+      {dir / "Pond.dat", dir / "link.dat", true},
+      {dir / "Pond.dat", dir / "other.dat", false},
+      {dir / "gone.dat", dir / "gone.dat", true},       // no file: the names as texts
+      {dir / "gone.dat", dir / "GONE.DAT", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vb::IsSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "engine/driver_state.h"
 #include "engine/level_volume_table.h"
 #include "lateral_screen_fixture.h"
+#include "model/file_names.h"
 #include "model/intensity_formula.h"
 #include "model/lateral_overflow_block.h"
 #include "model/main_window_state.h"
@@ -24,6 +26,7 @@
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
 #include "model/pond_grid.h"
+#include "model/project_file.h"
 #include "model/project_state.h"
 #include "model/rain_conditions.h"
 #include "model/result_work_file.h"
@@ -489,6 +492,108 @@ TEST_F(Tarvo2RoadTest, TheFirstSaveOfANewRainfallPondIsWhatEveryLaterSaveWrites)
   ui.ChooseMenu(m.mnuFileOpen);
   ASSERT_EQ(PondFileNames(1, 1), file);
   savedAgain("reopened and saved through the chain");
+}
+
+// A pond is open and a file the program refuses is opened by mistake: a plain text, or a damaged
+// pond file. The pond, its name, the window's captions and the last folder stay as they were, so
+// the next 上書き保存 writes the pond's own file and leaves the refused file's bytes alone.
+TEST_F(Tarvo2RoadTest, ARefusedOpenLeavesThePondsNameForTheNextSave) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  const std::string file = folder + "/lateral.dat";
+  vb::ScreenDriver ui;
+  Strings road;
+  ::ui::ModelmenuForm& m = EnterNewPond(ui, file, road);
+  ui.AnswerFile(file);
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(PondFileNames(1, 1), file);
+  ASSERT_EQ(ProjectFileName, file);
+  const Strings pond = FileLines(file);
+  ASSERT_GT(pond.size(), 40u);
+  // what the overwrite writes for the pond
+  ui.ChooseMenu(m.mnuFileSave);
+  const Strings saved = FileLines(file);
+  ASSERT_GT(saved.size(), 40u);
+  Strings damaged = pond;
+  damaged.erase(damaged.begin() + 5);
+  std::string damagedBytes;
+  for (const std::string& line : damaged) damagedBytes += line + "\n";
+
+  struct Case {
+    const char* what;
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"a plain text", "memo.dat", vb::Utf8ToCp932("買い物の覚え書き\r\n牛乳,卵\r\n")},
+      {"a damaged pond file", "damaged.dat", damagedBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string refused = folder + "/" + c.name;
+    {
+      std::ofstream out(refused, std::ios::binary);
+      out << c.bytes;
+    }
+    const std::string frame = m.Frame14.Caption(), label = m.Label35.Caption(), window = m.Caption();
+    const vb::String lastFolder = LastFolder, lastName = LastFileName;
+    ui.ClearRecord();
+    ui.AnswerFile(refused);
+    ui.ChooseMenu(m.mnuFileOpen);
+    EXPECT_FALSE(ui.MessageTexts().empty()) << "the file is refused with a message";
+    EXPECT_EQ(ProjectFileName, file);
+    EXPECT_EQ(PondFileNames(1, 1), file);
+    EXPECT_EQ(m.Frame14.Caption(), frame);
+    EXPECT_EQ(m.Label35.Caption(), label);
+    EXPECT_EQ(m.Caption(), window);
+    EXPECT_EQ(LastFolder, lastFolder);
+    EXPECT_EQ(LastFileName, lastName);
+
+    std::remove(file.c_str());
+    ui.ClearRecord();
+    ui.ChooseMenu(m.mnuFileSave);
+    for (const auto& t : ui.MessageTexts()) ADD_FAILURE() << "message: " << t;
+    std::ifstream back(refused, std::ios::binary);
+    std::stringstream bytes;
+    bytes << back.rdbuf();
+    EXPECT_EQ(bytes.str(), c.bytes) << "the refused file is not written";
+    EXPECT_EQ(Differences(saved, FileLines(file)), "") << "the pond's own file is written";
+  }
+}
+
+// The same lateral file read again in one run, on the pond screen and from the main window, after
+// what the reads before it left: the same answer each time, as a fresh program gives it.
+TEST_F(Tarvo2RoadTest, ALateralFileGetsTheSameAnswerWhenItIsReadAgain) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  const std::string file = folder + "/two_sets.dat";
+  std::filesystem::copy_file(std::string(TARVO_TEST_DATA) + "/model/lateral_602_read_twice.dat", file);
+  vb::ScreenDriver ui;
+  ::ui::ModelmenuForm& m = ui.Show(::ui::Modelmenu);
+  ui.ChooseMenu(m.mnuFileNew);
+  const auto accepted = [&] {
+    for (const auto& t : ui.MessageTexts()) EXPECT_EQ(t.find(kNotFloodData), std::string::npos) << t;
+    EXPECT_EQ(PondChannelSetCount(1, 1), 2);
+    EXPECT_FLOAT_EQ(PondSecondHqRows(1, 1, 2), 7.5f);
+  };
+  const auto onThePondScreen = [&](const char* how) {
+    SCOPED_TRACE(how);
+    ui.ClearRecord();
+    ui.OnModal<::ui::FileDialogForm>([&](::ui::FileDialogForm& f) {
+      ui.AnswerFile(file);
+      Release(ui, f.Command6);
+      EXPECT_EQ(DataFileName, file);
+      f.Unload();
+    });
+    ui.Click(m.Label1[4]);
+    accepted();
+  };
+  onThePondScreen("first");
+  onThePondScreen("again");
+  ui.ClearRecord();
+  ui.AnswerFile(file);
+  ui.ChooseMenu(m.mnuFileOpen);
+  SCOPED_TRACE("from the main window");
+  EXPECT_EQ(PondFileNames(1, 1), file);
+  accepted();
+  onThePondScreen("on the pond screen after the main window");
 }
 
 }  // namespace
