@@ -89,21 +89,35 @@ void ClearRrlBlock(long n) {
   for (auto* a : kQuantities) (*a)(s, c, n) = 0;
 }
 
+Integer LastHeldRrlBlock() {
+  const long s = S(), c = C();
+  for (long r = kCatchmentRows; r >= 1; --r) {
+    bool held = PondRowDivision(s, c, r) != 0 || !PondLandUseName(s, c, r).empty();
+    for (auto* a : kQuantities) held = held || (*a)(s, c, r) != 0;
+    if (held) return static_cast<Integer>(r);
+  }
+  return 0;
+}
+
+// Every block of the table moves, counted or not (a block typed without its class keeps its place
+// beside its neighbours); the count changes when k is one of its blocks or just after them.
 vb::String InsertRrlBlock(long k) {
   Integer& count = PondCatchmentRowCount(S(), C());
-  if (count >= kCatchmentRows) return kRrlBlocksFullMessage;
-  ++count;
-  for (long i = count; i >= k + 1; --i) CopyBlock(i, i - 1);
+  if (count >= kCatchmentRows || LastHeldRrlBlock() >= kCatchmentRows) return kRrlBlocksFullMessage;
+  if (k < 1 || k > kCatchmentRows) return "";
+  if (k <= count + 1) ++count;
+  for (long i = kCatchmentRows; i >= k + 1; --i) CopyBlock(i, i - 1);
   ClearRrlBlock(k);
   return "";
 }
 
 vb::String DeleteRrlBlock(long k) {
   Integer& count = PondCatchmentRowCount(S(), C());
-  if (count <= 0) return kRrlNoBlockMessage;
-  for (long i = k; i <= count - 1; ++i) CopyBlock(i, i + 1);
-  --count;
-  ClearRrlBlock(count + 1);
+  if (count <= 0 && LastHeldRrlBlock() == 0) return kRrlNoBlockMessage;
+  if (k < 1 || k > kCatchmentRows) return "";
+  for (long i = k; i <= kCatchmentRows - 1; ++i) CopyBlock(i, i + 1);
+  if (k <= count) --count;
+  ClearRrlBlock(kCatchmentRows);
   return "";
 }
 

@@ -18,8 +18,12 @@ vb::String RrlTypedClass(vb::Double value, vb::Integer& cls);
 vb::Integer RrlBlockCount();
 // Block n emptied: class 0, land use "", every area and loss 0.
 void ClearRrlBlock(long n);
-// Insertion above block k and deletion of block k over `count` blocks; the count changes by one.
-// The refusal's text (nothing changed) when ten blocks are counted or none is.
+// The last block that holds a class, a land use or any value (0 when none does).
+vb::Integer LastHeldRrlBlock();
+// Insertion above block k and deletion of block k (1 to 10), the blocks below moving, counted or
+// not; the count changes by one when k is one of its blocks (or, inserting, just after them). The
+// refusal's text (nothing changed) when the table is full (ten blocks counted, or the last one
+// holding values) or no block holds anything.
 vb::String InsertRrlBlock(long k);
 vb::String DeleteRrlBlock(long k);
 // Every block value to 0 and the land uses to "" (the count stays).

@@ -1,6 +1,7 @@
 #include "model/catchment_table.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "model/array_access.h"
 #include "model/current_pond.h"
@@ -314,13 +315,30 @@ void TidyGuidelineCatchmentRows() {
   }
 }
 
+bool CatchmentRowHolds(CatchmentRowSet set, long r) {
+  bool holds = false;
+  ForEachMovedField(set, [&](auto& a) {
+    if (a(S(), C(), r) != std::decay_t<decltype(a(S(), C(), r))>{}) holds = true;
+  });
+  return holds;
+}
+
+Integer LastHeldCatchmentRow(CatchmentRowSet set) {
+  for (long r = kCatchmentRows; r >= 1; --r)
+    if (CatchmentRowHolds(set, r)) return static_cast<Integer>(r);
+  return 0;
+}
+
+// Every row of the table moves, counted or not: a row typed below the counted ones keeps its place
+// beside its neighbours. The count follows the Part's rows: a row inside the table or just after it
+// joins the count, one deleted from it leaves it.
 bool InsertCatchmentRow(CatchmentRowSet set, Integer k) {
   const long s = S(), c = C();
   const long n = PondCatchmentRowCount(s, c);
-  if (n >= kCatchmentRows) return false;
-  if (k < 1 || k > n + 1) return false;
-  PondCatchmentRowCount(s, c) = static_cast<Integer>(n + 1);
-  for (long r = n + 1; r >= k + 1; --r)
+  if (n >= kCatchmentRows || CatchmentRowHolds(set, kCatchmentRows)) return false;
+  if (k < 1 || k > kCatchmentRows) return false;
+  if (k <= n + 1) PondCatchmentRowCount(s, c) = static_cast<Integer>(n + 1);
+  for (long r = kCatchmentRows; r >= k + 1; --r)
     ForEachMovedField(set, [&](auto& a) { a(s, c, r) = a(s, c, r - 1); });
   ClearMovedFields(set, k);
   return true;
@@ -329,10 +347,10 @@ bool InsertCatchmentRow(CatchmentRowSet set, Integer k) {
 void DeleteCatchmentRow(CatchmentRowSet set, Integer k) {
   const long s = S(), c = C();
   const long n = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
-  if (n < 1 || k < 1 || k > n) return;
-  for (long r = k; r <= n - 1; ++r) ForEachMovedField(set, [&](auto& a) { a(s, c, r) = a(s, c, r + 1); });
-  PondCatchmentRowCount(s, c) = static_cast<Integer>(n - 1);
-  ClearMovedFields(set, n);
+  if (k < 1 || k > kCatchmentRows) return;
+  for (long r = k; r <= kCatchmentRows - 1; ++r) ForEachMovedField(set, [&](auto& a) { a(s, c, r) = a(s, c, r + 1); });
+  if (k <= n) PondCatchmentRowCount(s, c) = static_cast<Integer>(n - 1);
+  ClearMovedFields(set, kCatchmentRows);
 }
 
 void ConvertRowInfiltrationForLayout(Integer fromKind, Integer toKind) {

@@ -34,9 +34,16 @@ void TidyGuidelineCatchmentRows();
 // The row fields that insertion and deletion move: the plain screen's by its infiltration layout
 // (PondInfilTableChoice), the guideline screen's by its entry mode.
 enum class CatchmentRowSet { Plain, Guideline };
-// Inserts an empty row above row k (1 to the row count + 1); false when the table is full.
+// Whether row r holds any of the fields that insertion and deletion move.
+bool CatchmentRowHolds(CatchmentRowSet set, long r);
+// The last row that holds any of them (0 when none does).
+vb::Integer LastHeldCatchmentRow(CatchmentRowSet set);
+// Inserts an empty row above row k (1 to 10), the rows below moving down, counted or not; the
+// count grows when k is at most one past it. False when the table is full (10 rows counted, or
+// the last row holds values).
 bool InsertCatchmentRow(CatchmentRowSet set, vb::Integer k);
-// Deletes row k (1 to the row count); the former last row is emptied.
+// Deletes row k (1 to 10), the rows below moving up and the last row emptied; the count drops when
+// k is one of its rows.
 void DeleteCatchmentRow(CatchmentRowSet set, vb::Integer k);
 
 // Layout switch of the plain screen: the row's infiltration is kept in the unit of the layout in

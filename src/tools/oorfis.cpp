@@ -369,6 +369,7 @@ bool OorfisForm::Oorfiskeisan() {
     Label19[0].SetCaption(FormatNumberPadded(OrificeArea, kResultMask));
     Label19[2].SetCaption(FormatNumberPadded(OrificeHeight, kResultMask));
     if (OrificeShape == 1) Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
+    KeepAccepted();
     return true;
   }
   // A refused or incomplete case has no section: none of an earlier case stays beside its inputs.
@@ -383,6 +384,37 @@ bool OorfisForm::ResultCurrent() {
     Refresh();
   }
   return CalcExecuted == 1;
+}
+
+void OorfisForm::KeepAccepted() {
+  accepted_ = {OrificeShape,     OrificeRatioHeight, OrificeRatioWidth,  OrificeAllowableQ,
+               OrificeC1,        OrificeSillHeight,  OrificeHwl,         OrificeAreaFirstUnrounded,
+               OrificeAreaFirst, OrificeHeightFirst, OrificeWidthFirst,  OrificeAreaUnrounded,
+               OrificeArea,      OrificeHeight,      OrificeWidth,       CalcExecuted};
+}
+
+bool OorfisForm::WithdrawRefused() {
+  // Incomplete inputs are no refusal: they are kept as typed, with nothing computed from them.
+  if (CalcExecuted == 1 || lastStop_ == OrificeStop::None || lastStop_ == OrificeStop::Incomplete) return false;
+  const Accepted& a = accepted_;
+  OrificeShape = a.shape;
+  OrificeRatioHeight = a.ratioHeight;
+  OrificeRatioWidth = a.ratioWidth;
+  OrificeAllowableQ = a.allowableQ;
+  OrificeC1 = a.c1;
+  OrificeSillHeight = a.sill;
+  OrificeHwl = a.hwl;
+  OrificeAreaFirstUnrounded = a.areaFirstUnrounded;
+  OrificeAreaFirst = a.areaFirst;
+  OrificeHeightFirst = a.heightFirst;
+  OrificeWidthFirst = a.widthFirst;
+  OrificeAreaUnrounded = a.areaUnrounded;
+  OrificeArea = a.area;
+  OrificeHeight = a.height;
+  OrificeWidth = a.width;
+  CalcExecuted = a.executed;
+  lastStop_ = OrificeStop::None;
+  return true;
 }
 
 bool OorfisForm::Printable() const {
@@ -455,6 +487,7 @@ void OorfisForm::Form_Load() {
   Label19[0].SetCaption(FormatNumberPadded(OrificeArea, kResultMask));
   Label19[1].SetCaption(FormatNumberPadded(OrificeWidth, kResultMask));
   Label19[2].SetCaption(FormatNumberPadded(OrificeHeight, kResultMask));
+  KeepAccepted();
 }
 
 void OorfisForm::Form_Activate() {
@@ -470,7 +503,8 @@ void OorfisForm::ReturnToFacilityScreen() {
 void OorfisForm::LeaveWithoutSaving() {
   if (FacilityMode()) {
     // The outlet screen shows the size only when it follows the inputs shown here.
-    const bool current = ResultCurrent();
+    bool current = ResultCurrent();
+    if (WithdrawRefused()) current = CalcExecuted == 1;
     if (DesignMode == 1) SkipNextRefresh = 1;
     Unload();
     if (!current) ToolCallerCode = 0;
@@ -478,15 +512,22 @@ void OorfisForm::LeaveWithoutSaving() {
     return;
   }
   ResultCurrent();
+  WithdrawRefused();
   SkipResultPreview = 0;
   LeavingByButton = -1;
   Unload();
 }
 
 void OorfisForm::SaveAndLeave() {
-  const bool current = ResultCurrent();
-  // A calculation that refused the inputs with its message keeps the screen: nothing stale leaves.
-  if (!current && lastStop_ != OrificeStop::Incomplete) return;
+  bool current = ResultCurrent();
+  const bool leaving = Command21.Caption() != "印刷";
+  if (!current && lastStop_ != OrificeStop::Incomplete) {
+    // A refused calculation prints nothing and saves nothing of the refused inputs; the exits leave
+    // with the inputs it last accepted, after its message said why.
+    if (!leaving) return;
+    WithdrawRefused();
+    current = CalcExecuted == 1;
+  }
   try {
     Single own = 0;
     WriteOrificeSection(own);

@@ -105,8 +105,23 @@ class OorfisForm : public UsualNamesPrintPanelForm {
 
   // Measures the label texts, so that each unit superscript stands over the gap its caption leaves.
 
+  // The inputs with the results they gave, as loaded or as last computed without a refusal: an
+  // exit after a refused calculation goes back to them, so that no refused input leaves the screen
+  // and the screen never holds the user back.
+  struct Accepted {
+    vb::Integer shape = 0;
+    vb::Double ratioHeight = 0, ratioWidth = 0, allowableQ = 0, c1 = 0, sill = 0, hwl = 0;
+    vb::Double areaFirstUnrounded = 0, areaFirst = 0, heightFirst = 0, widthFirst = 0;
+    vb::Double areaUnrounded = 0, area = 0, height = 0, width = 0;
+    vb::Integer executed = 0;
+  };
+  void KeepAccepted();
+  // After a refused calculation, the accepted inputs and results again; false when there was none.
+  bool WithdrawRefused();
+
   print::PrintSettingsPanel panel_;
   calc::OrificeStop lastStop_ = calc::OrificeStop::None;
+  Accepted accepted_;
 };
 inline vb::FormRef<OorfisForm> Oorfis;
 

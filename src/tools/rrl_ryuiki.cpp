@@ -384,7 +384,9 @@ void RrlRyuikiForm::Mdisp(Single mode) {
   using namespace model;
   const long s = S(), c = C();
   if (mode == 2) PondCatchmentRowCount(s, c) = RrlBlockCount();
-  const long rows = std::clamp<long>(PondCatchmentRowCount(s, c), 0, kCatchmentRows);
+  // Blocks typed below the counted ones are shown too: what a block holds is on the screen.
+  const long rows =
+      std::clamp<long>(std::max<long>(PondCatchmentRowCount(s, c), calc::LastHeldRrlBlock()), 0, kCatchmentRows);
   for (long col = 1; col <= 13; ++col)
     for (long n = 1; n <= rows; ++n) fa.SetTextMatrix(n - 1, col, CellText(col, n));
   if (mode != 1) return;
@@ -499,11 +501,11 @@ void RrlRyuikiForm::EnterMove() {
 void RrlRyuikiForm::InsertDelete(Integer insertFlag, Integer deleteFlag) {
   using namespace model;
   StoreOpenEdit();
-  if (GridCurrentRow <= PondCatchmentRowCount(S(), C())) {
-    if (GridCurrentRow == 0) GridCurrentRow = 1;
+  if (const Integer k = ui::CatchmentCommandRow(); k != 0) {
+    GridCurrentRow = k;
     String refused;
-    if (insertFlag == 1) refused = InsertRrlBlock(GridCurrentRow);
-    if (deleteFlag == 1) refused = DeleteRrlBlock(GridCurrentRow);
+    if (insertFlag == 1) refused = InsertRrlBlock(k);
+    if (deleteFlag == 1) refused = DeleteRrlBlock(k);
     if (!refused.empty())
       ui::RefuseInput(refused);
     else

@@ -79,6 +79,14 @@ void ClearPoint(long n) {
   for (Long col = 1; col <= kLastEntered; ++col) SetEntered(n, col, 0);
 }
 
+// The last point that holds any entered value (0 when none does).
+long LastHeldPoint() {
+  for (long n = kInfilTestPoints; n >= 1; --n)
+    for (Long col = 1; col <= kLastEntered; ++col)
+      if (EnteredValue(n, col) != 0) return n;
+  return 0;
+}
+
 void NoPointMessage() {
   vb::Beep();
   vb::MsgBox("測点データは\r\n最低１個は入力のこと");
@@ -228,7 +236,8 @@ void SsintokeisuForm::ShowEntered(long n) {
 
 void SsintokeisuForm::Sdisp(vb::Single mode) {
   if (mode != 1) CountInfiltrationTestPoints();
-  const long count = std::clamp<long>(InfilTestPointCount, 0, kInfilTestPoints);
+  // Points typed in part past the counted ones are shown too: what a point holds is on the screen.
+  const long count = std::clamp<long>(std::max<long>(InfilTestPointCount, LastHeldPoint()), 0, kInfilTestPoints);
   for (long n = 1; n <= count; ++n) ShowEntered(n);
   if (mode != 1) return;
   Ssintokeisukeisan();
@@ -283,23 +292,25 @@ void SsintokeisuForm::InsertDelete(Integer insert, Integer remove) {
   CommitOpenEdit();
   long k = GridCurrentRow;
   long n = InfilTestPointCount;
-  if (k <= n) {
+  // Any point of the grid, counted or not: the points held past the count (typed in part) move
+  // with the others.
+  const long last = std::max(n, LastHeldPoint());
+  if (k <= kInfilTestPoints) {
     if (k <= 0) k = 1;
     if (insert == 1) {
-      if (n >= kInfilTestPoints) {
+      if (n >= kInfilTestPoints || last >= kInfilTestPoints) {
         vb::Beep();
         vb::MsgBox("測点は50点までです\r\n行を追加できません");
         fa.SetFocus();
         return;
       }
-      ++n;
-      for (long p = n; p >= k + 1; --p) CopyPoint(p, p - 1);
+      for (long p = last + 1; p >= k + 1; --p) CopyPoint(p, p - 1);
       ClearPoint(k);
-      InfilTestPointCount = static_cast<Integer>(n);
-    } else if (remove == 1 && n > 0) {
-      for (long p = k; p <= n - 1; ++p) CopyPoint(p, p + 1);
-      ClearPoint(n);
-      InfilTestPointCount = static_cast<Integer>(n - 1);
+      if (k <= n) InfilTestPointCount = static_cast<Integer>(n + 1);
+    } else if (remove == 1 && last > 0) {
+      for (long p = k; p <= last - 1; ++p) CopyPoint(p, p + 1);
+      if (k <= last) ClearPoint(last);
+      if (k <= n) InfilTestPointCount = static_cast<Integer>(n - 1);
     }
     Sdisp(1);
   }

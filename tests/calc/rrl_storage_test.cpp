@@ -351,6 +351,19 @@ TEST_F(RrlBlocks, InsertAndDeleteKeepTheTenBlocks) {
   EXPECT_EQ(calc::InsertRrlBlock(1), calc::kRrlBlocksFullMessage);
   EXPECT_EQ(PondCatchmentRowCount(1, 1), 10);
   EXPECT_EQ(PondRowArea(1, 1, 1), 0);
+  // Blocks the count does not reach move like the others: a block typed without its class.
+  PondCatchmentRowCount(1, 1) = 0;
+  EXPECT_EQ(calc::DeleteRrlBlock(1), "");
+  EXPECT_EQ(PondCatchmentRowCount(1, 1), 0);
+  EXPECT_EQ(PondRowArea(1, 1, 1), 2);
+  EXPECT_EQ(PondRowArea(1, 1, 2), 3);
+  EXPECT_EQ(calc::LastHeldRrlBlock(), 2);
+  PondLandUseName(1, 1, 10) = "Z";
+  PondCatchmentRowCount(1, 1) = 2;
+  EXPECT_EQ(calc::InsertRrlBlock(1), calc::kRrlBlocksFullMessage);
+  EXPECT_EQ(PondRowArea(1, 1, 1), 2);
+  calc::ClearRrlBlocks();
+  PondLandUseName(1, 1, 10).clear();
   PondCatchmentRowCount(1, 1) = 0;
   EXPECT_EQ(calc::DeleteRrlBlock(1), calc::kRrlNoBlockMessage);
   EXPECT_EQ(PondCatchmentRowCount(1, 1), 0);

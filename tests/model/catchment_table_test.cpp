@@ -222,10 +222,23 @@ TEST_F(CatchmentTableTest, InsertAndDeleteMoveTheRowsOfTheLayout) {
   PondCatchmentRowCount(1, 1) = 10;
   EXPECT_FALSE(InsertCatchmentRow(CatchmentRowSet::Plain, 1));
   EXPECT_EQ(PondCatchmentRowCount(1, 1), 10);
+  // The rows past the count move with the others: a row typed but not counted keeps its place
+  // beside its neighbours.
   PondCatchmentRowCount(1, 1) = 1;
   DeleteCatchmentRow(CatchmentRowSet::Plain, 1);
   EXPECT_EQ(PondCatchmentRowCount(1, 1), 0);
-  EXPECT_EQ(PondRowArea(1, 1, 1), 0);
+  EXPECT_EQ(PondRowArea(1, 1, 1), 2);
+  EXPECT_EQ(PondRowArea(1, 1, 2), 3);
+  EXPECT_EQ(PondRowArea(1, 1, 3), 0);
+  DeleteCatchmentRow(CatchmentRowSet::Plain, 2);  // past the count: it stays
+  EXPECT_EQ(PondCatchmentRowCount(1, 1), 0);
+  EXPECT_EQ(PondRowArea(1, 1, 2), 0);
+  EXPECT_EQ(LastHeldCatchmentRow(CatchmentRowSet::Plain), 1);
+  // A table whose last row holds a value has no room, whatever the count.
+  PondLandUseName(1, 1, 10) = "Z";
+  EXPECT_FALSE(InsertCatchmentRow(CatchmentRowSet::Plain, 1));
+  EXPECT_EQ(PondRowArea(1, 1, 1), 2);
+  EXPECT_EQ(LastHeldCatchmentRow(CatchmentRowSet::Plain), 10);
 }
 
 TEST_F(CatchmentTableTest, GuidelineRowsMoveTheirEntryModeFields) {

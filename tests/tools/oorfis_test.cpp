@@ -81,6 +81,15 @@ class OorfisTest : public pondtest::PondScreenTest {
     Enter(ui, f.Text3, "1.2");
     Enter(ui, f.Text4, "0.6");
   }
+  // The inputs of the worked example (HHL 2, HL 0.5, Qc 1.2, C1 0.6) with a square opening.
+  static void SquareOfTheWorkedExample() {
+    OrificeHwl = 2;
+    OrificeSillHeight = 0.5;
+    OrificeAllowableQ = 1.2;
+    OrificeC1 = 0.6;
+    OrificeShape = 1;
+    OrificeRatioHeight = OrificeRatioWidth = 1;
+  }
   // The pond under the outlet screen: one orifice at 10 m with C1 0.6, the spillway at 12 m.
   static void PondWithOneOrifice() {
     FujiOutletCriterion = 0;
@@ -189,11 +198,6 @@ TEST_F(OorfisTest, WorkedExamplesOnTheScreen) {
     EXPECT_EQ(OrificeArea, 0);
     EXPECT_EQ(OrificeHeight, 0);
     EXPECT_EQ(OrificeWidth, 0);
-    // A shallow result is not handed on: "ﾒﾆｭｰ" says so again and stays.
-    ui.ClearRecord();
-    ui.Click(f.Command21);
-    EXPECT_TRUE(f.Loaded());
-    EXPECT_EQ(ui.MessageTexts().size(), 1u);
     Enter(ui, f.Text1, "2");
     Enter(ui, f.Text2, "0.5");
     Enter(ui, f.Text3, "1.2");
@@ -406,16 +410,79 @@ TEST_F(OorfisTest, FacilityModeBackWithoutSaving) {
   EXPECT_FALSE(widthShown);
 }
 
+// A case the calculation refuses (too shallow) is said once by the exit, which then leaves with the
+// inputs and the results last accepted: none of the refused inputs is saved or handed on. "印刷"
+// prints nothing of it and stays.
+TEST_F(OorfisTest, AnExitAfterARefusedCalculationLeavesWithTheAcceptedInputs) {
+  const struct {
+    const char* name;
+    bool facility;
+    vb::Integer print, maximized;
+    bool command21, saves, leaves;
+  } cases[] = {
+      {"menu, no printing: ﾒﾆｭｰ", false, 2, 2, true, true, true},
+      {"menu, printing on the small preview: ﾒﾆｭｰ", false, 1, 2, true, true, true},
+      {"menu, printing on the large preview: ﾒﾆｭｰ", false, 1, 1, false, false, true},
+      {"menu, printing on the large preview: 印刷", false, 1, 1, true, false, false},
+      {"facility, printing on the small preview: 戻る", true, 1, 2, true, true, true},
+      {"facility, no printing: 戻る", true, 2, 2, false, false, true},
+  };
+  const auto [area, side] = Square(1.5, 1.2, 0.6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(SystemFile("Orifis.$dt"));
+    PondWithOneOrifice();
+    ToolCallerCode = c.facility ? 4 : 0;
+    PrintRequested = c.print;
+    PrintPreviewMaximized = c.maximized;
+    SquareOfTheWorkedExample();
+    CalcExecuted = 0;
+    vb::ScreenDriver ui;
+    int facilityShown = 0;
+    std::string height;
+    ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& h) {
+      ++facilityShown;
+      height = h.Label34.Caption();
+      h.Unload();
+    });
+    const Strings opened = Open(ui, [&](OorfisForm& f) {
+      ASSERT_EQ(T(f.Label19[0]), vb::Trim(FormatNumberPadded(area, "##0.000")));
+      Enter(ui, f.Text2, "1.9");
+      ui.ClearRecord();
+      vb::CommandButton& exit = c.command21 ? f.Command21 : f.Command20;
+      ASSERT_TRUE(exit.Visible());
+      ui.Click(exit);
+      ASSERT_EQ(ui.MessageTexts().size(), 1u);
+      EXPECT_EQ(ui.MessageTexts()[0].substr(0, 9), "湛水深");
+      EXPECT_EQ(f.Loaded(), !c.leaves);
+      if (f.Loaded()) {
+        // Still the refused case: nothing of the earlier one is shown beside it.
+        EXPECT_DOUBLE_EQ(OrificeSillHeight, 1.9);
+        EXPECT_EQ(T(f.Label19[0]), "");
+        Enter(ui, f.Text2, "0.5");
+      }
+    });
+    // Only the stay of "印刷" prints, once its case computes.
+    EXPECT_EQ(opened, c.leaves ? Strings{} : Strings{"KPrinter"});
+    EXPECT_DOUBLE_EQ(OrificeSillHeight, 0.5);
+    EXPECT_DOUBLE_EQ(OrificeArea, area);
+    EXPECT_DOUBLE_EQ(OrificeHeight, side);
+    EXPECT_EQ(CalcExecuted, 1);
+    if (c.saves) {
+      EXPECT_EQ(RecordText(), "1,1,1,1.2,.6,.5,2\r\n");
+    } else if (c.leaves) {
+      EXPECT_FALSE(std::filesystem::exists(SystemFile("Orifis.$dt")));
+    }
+    EXPECT_EQ(facilityShown, c.facility ? 1 : 0);
+    if (c.facility) EXPECT_EQ(height, FormatNumberPadded(side, "#0.000") + "縦");
+  }
+}
+
 // Menu mode with the large preview: "印刷" saves, shows the preview and stays; "ﾒﾆｭｰ" leaves.
 TEST_F(OorfisTest, MenuModePrintStaysOpen) {
   PrintPreviewMaximized = 1;
   PrintRequested = 1;
-  OrificeHwl = 2;
-  OrificeSillHeight = 0.5;
-  OrificeAllowableQ = 1.2;
-  OrificeC1 = 0.6;
-  OrificeShape = 1;
-  OrificeRatioHeight = OrificeRatioWidth = 1;
+  SquareOfTheWorkedExample();
   vb::ScreenDriver ui;
   const Strings opened = Open(ui, [&](OorfisForm& f) {
     ui.Click(f.Command21);

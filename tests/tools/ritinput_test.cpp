@@ -198,6 +198,31 @@ TEST_F(RitInputTest, EnterRhythmThroughCountsDurationsDatesAndAmounts) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// The unit option rewrites the grid's heading only: a duration typed and left open over its cell
+// is stored when the grid takes the focus again.
+TEST_F(RitInputTest, ADurationLeftOpenSurvivesTheUnitOption) {
+  vb::ScreenDriver ui;
+  Open(ui, [&](RitInputForm& f) {
+    ui.Retype(f.Text1, "3");
+    ui.Press(vb::vbKeyReturn);
+    Edit(ui, f.fa, 1, 1, "10");
+    Edit(ui, f.fa, 2, 1, "20");
+    Edit(ui, f.fa, 3, 1, "30");
+    ASSERT_EQ(f.fa.Row(), 1);
+    ui.Type(f.fa, "1");
+    ui.Type("5");
+    ASSERT_TRUE(f.Text.Visible());
+    ui.Click(f.Option2);
+    EXPECT_EQ(f.fa.TextMatrix(0, 1), "継続時間(時間)");
+    ui.Focus(f.fa);
+    EXPECT_FALSE(f.Text.Visible());
+    EXPECT_EQ(RainProbDurations(1), 15);
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 1)), "15");
+    EXPECT_EQ(RainProbDurations(2), 20);
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+}
+
 TEST_F(RitInputTest, CountsOutOfRangeAreRefused) {
   const char* kAtLeastOne = "継続時間数は\r\n少なくとも1以上の数値を入力のこと";
   const char* kTooMany = "継続時間数は\r\n30以下の数値を入力のこと";

@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
+#include "calc/rrl_catchment.h"
 #include "model/arrival_formula_state.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
@@ -232,7 +233,16 @@ TEST_F(RrlRyuikiTest, RowCommandsMoveBlocksAndRefuseBeyondTheTable) {
     ui.Click(f.Command8);
     EXPECT_EQ(ui.MessageTexts(), Strings{"流域は10行までです\r\nこれ以上行を追加できません"});
     EXPECT_EQ(PondCatchmentRowCount(1, 1), 10);
+    // Blocks the count does not reach are deleted like any other; an empty table has none.
     PondCatchmentRowCount(1, 1) = 0;
+    GridCurrentRow = 2;
+    ui.Click(f.Command9);
+    EXPECT_EQ(PondRowArea(1, 1, 2), 3);
+    EXPECT_EQ(PondRowArea(1, 1, 3), 0);
+    EXPECT_EQ(PondCatchmentRowCount(1, 1), 0);
+    EXPECT_EQ(f.fa.TextMatrix(1, 2), "宅地3");
+    EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
+    calc::ClearRrlBlocks();
     GridCurrentRow = 0;
     ui.Click(f.Command9);
     EXPECT_EQ(ui.MessageTexts().back(), "削除する流域がありません");

@@ -146,6 +146,34 @@ TEST_F(SsintokeisuTest, InsertAndDeletePoints) {
   });
 }
 
+// A point typed in part past the counted ones is a row of the grid too: the row commands move and
+// delete it, and it stays shown.
+TEST_F(SsintokeisuTest, APointTypedInPartPastTheCountMovesAndIsDeleted) {
+  Point(1, 707, 10, 1000, 15);
+  Point(2, 707, 10, 2000, 15);
+  Point(3, 600, 8, 0, 15);  // no discharge yet
+  InfilTestPointCount = 2;
+  vb::ScreenDriver ui;
+  Open(ui, [&](SsintokeisuForm& f) {
+    EXPECT_EQ(Cell(f, 4, 1), "600");
+    ClickCell(ui, f, 4, 1);
+    ui.Click(f.Command8);
+    EXPECT_EQ(InfilTestBottomArea(3), 0);
+    EXPECT_DOUBLE_EQ(InfilTestBottomArea(4), 600);
+    EXPECT_DOUBLE_EQ(InfilTestDepth(4), 8);
+    EXPECT_EQ(Cell(f, 5, 1), "600");
+    EXPECT_EQ(InfilTestPointCount, 2);
+    ClickCell(ui, f, 5, 1);
+    ui.Click(f.Command9);
+    EXPECT_EQ(InfilTestBottomArea(4), 0);
+    EXPECT_EQ(InfilTestDepth(4), 0);
+    EXPECT_EQ(Cell(f, 5, 1), "");
+    EXPECT_EQ(InfilTestPointCount, 2);
+    EXPECT_DOUBLE_EQ(InfilTestQ(2), 2000);
+  });
+  EXPECT_TRUE(ui.MessageTexts().empty());
+}
+
 TEST_F(SsintokeisuTest, FiftyFirstPointIsRefused) {
   for (long n = 1; n <= kInfilTestPoints; ++n) Point(n, 707, 10, 100, 15);
   InfilTestPointCount = 50;

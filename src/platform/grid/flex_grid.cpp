@@ -208,6 +208,7 @@ FlexGrid::FlexGrid(Container& container, const String& name)
       view_(static_cast<detail::FlexGridView*>(Widget())),
       editorFilter_(std::make_unique<detail::FlexGridEditorFilter>(this)) {
   view_->grid = this;
+  cellRewrites_.assign(static_cast<std::size_t>(Rows() * Cols()), 0);
   Watch(view_->viewport());
   QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, view_, [this](int v) {
     if (syncingBars_) return;
@@ -409,15 +410,24 @@ void FlexGrid::ClampAfterResize() {
 }
 
 void FlexGrid::SetRows(Long rows) {
-  if (rows != Rows()) ++rewrites_;
+  const Long before = Rows();
+  if (rows != before) ++rewrites_;
   cells_.SetRows(rows);
+  // The rows above stay where they were; the rows added are new.
+  cellRewrites_.resize(static_cast<std::size_t>(Rows() * Cols()), 0);
+  if (Rows() > before) StampRowsFrom(before);
   ClampAfterResize();
   Changed();
 }
 
 void FlexGrid::SetCols(Long cols) {
-  if (cols != Cols()) ++rewrites_;
+  const bool changed = cols != Cols();
+  if (changed) ++rewrites_;
   cells_.SetCols(cols);
+  if (changed || cellRewrites_.size() != static_cast<std::size_t>(Rows() * Cols())) {
+    cellRewrites_.assign(static_cast<std::size_t>(Rows() * Cols()), 0);
+    StampRowsFrom(0);
+  }
   ClampAfterResize();
   Changed();
 }
@@ -483,16 +493,27 @@ void FlexGrid::SetScrollBars(Integer setting) {
 void FlexGrid::SetTextMatrix(Long row, Long col, std::string_view text) {
   cells_.SetText(row, col, text);
   ++rewrites_;
+  StampCell(row, col);
   Changed();
 }
 
 void FlexGrid::SetTextArray(Long index, std::string_view text) {
   cells_.SetTextAt(index, text);
   ++rewrites_;
+  StampCell(index / Cols(), index % Cols());
   Changed();
 }
 
 String FlexGrid::Text() const { return cells_.Text(row_, col_); }
+
+std::uint64_t FlexGrid::CellRewrite(Long row, Long col) const {
+  cells_.CheckCell(row, col);
+  return cellRewrites_[static_cast<std::size_t>(row * Cols() + col)];
+}
+
+void FlexGrid::StampRowsFrom(Long row) {
+  std::fill(cellRewrites_.begin() + std::max<Long>(row, 0) * Cols(), cellRewrites_.end(), rewrites_);
+}
 
 CellRange FlexGrid::SelectionRange() const {
   return CellRange{std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_), std::max(col_, colSel_)};
@@ -512,8 +533,11 @@ void FlexGrid::ForEachTarget(Fn fn) {
 }
 
 void FlexGrid::SetText(std::string_view text) {
-  ForEachTarget([&](Long r, Long c) { cells_.SetText(r, c, text); });
   ++rewrites_;
+  ForEachTarget([&](Long r, Long c) {
+    cells_.SetText(r, c, text);
+    StampCell(r, c);
+  });
 }
 
 String FlexGrid::Clip() const {
@@ -538,7 +562,10 @@ void FlexGrid::SetClip(std::string_view text) {
   std::size_t i = 0;
   String field;
   auto put = [&] {
-    if (r <= s.row2 && c <= s.col2) cells_.SetText(r, c, field);
+    if (r <= s.row2 && c <= s.col2) {
+      cells_.SetText(r, c, field);
+      StampCell(r, c);
+    }
     field.clear();
   };
   while (i <= text.size()) {
@@ -568,6 +595,7 @@ void FlexGrid::Clear() {
   if (editing_) CloseEditor(true);
   cells_.Clear();
   ++rewrites_;
+  StampRowsFrom(0);
   Changed();
 }
 
@@ -576,6 +604,8 @@ void FlexGrid::AddItem(std::string_view item, Long index) {
   if (at < FixedRows() && index >= 0) Raise(ErrIllegalCall, "Cannot insert a row among the fixed rows");
   cells_.InsertRow(at);
   ++rewrites_;
+  cellRewrites_.insert(cellRewrites_.begin() + at * Cols(), static_cast<std::size_t>(Cols()), 0);
+  StampRowsFrom(at);
   Long c = 0;
   std::size_t start = 0;
   while (start <= item.size() && c < Cols()) {
@@ -598,6 +628,8 @@ void FlexGrid::RemoveItem(Long index) {
   if (editing_) CloseEditor(true);
   cells_.RemoveRow(index);
   ++rewrites_;
+  cellRewrites_.erase(cellRewrites_.begin() + index * Cols(), cellRewrites_.begin() + (index + 1) * Cols());
+  StampRowsFrom(index);
   if (row_ > index) --row_;
   if (rowSel_ > index) --rowSel_;
   ClampAfterResize();
@@ -871,6 +903,7 @@ void FlexGrid::ApplyCellProperty(CellProperty p, const CellRange& g, Long value,
         case flexcpText:
           cells_.SetText(r, c, text);
           ++rewrites_;
+          StampCell(r, c);
           break;
         case flexcpAlignment: cells_.SetAlignment(r, c, value); break;
         case flexcpBackColor: cells_.SetBackColor(r, c, value == 0 ? -1 : value); break;

@@ -107,9 +107,13 @@ class FlexGrid : public Control {
   void AddItem(std::string_view item, Long index = -1);
   void RemoveItem(Long index);
   // Raised by every rewrite of the rows or the cell texts by code (a text set, even to the text a
-  // cell has, a row added or removed, Rows or Cols changed, Clear), not by the grid's own editor:
-  // an edit held outside the grid belongs to its cell only while this stays as it was.
+  // cell has, a row added or removed, Rows or Cols changed, Clear), not by the grid's own editor.
   std::uint64_t Rewrites() const { return rewrites_; }
+  // The Rewrites() count at which code last wrote this cell's text, or added, removed, moved or
+  // cleared its row (every cell when Cols or Clear changed them all). An edit held outside the grid
+  // belongs to its cell while this stays at or below the count it was opened at: writes of other
+  // cells, the headings included, leave it its own.
+  std::uint64_t CellRewrite(Long row, Long col) const;
 
   // ---- current cell and selection ----
   Long Row() const { return row_; }
@@ -317,6 +321,11 @@ class FlexGrid : public Control {
   bool inLeaveCell_ = false;
   bool dragging_ = false;
   std::uint64_t rewrites_ = 0;
+  // Per cell (row * Cols + col), the rewrite that last touched it; kept the grid's size.
+  std::vector<std::uint64_t> cellRewrites_;
+  void StampCell(Long row, Long col) { cellRewrites_[static_cast<std::size_t>(row * Cols() + col)] = rewrites_; }
+  // Every cell of the rows from `row` down.
+  void StampRowsFrom(Long row);
 
   // Layout cache (pixels), rebuilt when the cells' layout generation moves on.
   mutable std::uint64_t layoutSeen_ = ~0ull;

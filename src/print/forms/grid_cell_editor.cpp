@@ -11,7 +11,7 @@ namespace print {
 
 namespace {
 
-// The cell an open editor was opened over, and how many rewrites the grid had seen then.
+// The cell an open editor was opened over, and the grid's rewrite count then.
 struct OpenedCell {
   const vb::FlexGrid* grid = nullptr;
   vb::Long row = 0, col = 0;
@@ -37,14 +37,16 @@ bool TakesDefaultWhenEmpty(const vb::FlexGrid& grid, const vb::TextBox& editor) 
   return wiring && wiring->defaultWhenEmpty && wiring->defaultWhenEmpty(grid.Row(), grid.Col());
 }
 
-// An edit belongs to its cell: when the program rewrote the grid under the editor (rows inserted
-// or deleted, values cleared, a file read), the text typed there is no longer the cell's, even
-// where the row that moved under it shows the same text.
+// An edit belongs to its cell: when the program rewrote that cell or moved, added or cleared its
+// row (rows inserted or deleted, values cleared, a file read), the text typed there is no longer
+// the cell's, even where the row that moved under it shows the same text. Writes elsewhere in the
+// grid (a heading, a total, another row) leave the edit its cell.
 bool StillOverItsCell(const vb::FlexGrid& grid, const vb::TextBox& editor) {
   const auto it = OpenedCells().find(&editor);
   if (it == OpenedCells().end()) return true;
   const OpenedCell& c = it->second;
-  return c.grid == &grid && c.row == grid.Row() && c.col == grid.Col() && c.rewrites == grid.Rewrites();
+  return c.grid == &grid && c.row == grid.Row() && c.col == grid.Col() && c.row < grid.Rows() &&
+         c.col < grid.Cols() && grid.CellRewrite(c.row, c.col) <= c.rewrites;
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ vb::Long GridCellIndex(const vb::FlexGrid& grid, vb::Long row, vb::Long col);
 // The grid side: when the editor is visible, hides it and copies its text into the current cell
 // (a number opened and left as it was keeps the cell's value, which the text shows rounded, and an
 // empty cell left empty keeps its value unless the screen gives it a default; when the program
-// rewrote the grid while the editor was open, as a row insert or delete does, every cell keeps
-// its own text). Returns whether it stored.
+// rewrote the edited cell or moved its row while the editor was open, as a row insert or delete
+// does, every cell keeps its own text). Returns whether it stored.
 bool StoreGridCellEditor(vb::FlexGrid& grid, vb::TextBox& editor);
 
 struct GridCellEditing {

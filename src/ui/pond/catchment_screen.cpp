@@ -1,5 +1,7 @@
 #include "ui/pond/catchment_screen.h"
 
+#include <string>
+
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
 
@@ -8,6 +10,19 @@ namespace ui {
 void RefuseCatchmentEntry(const vb::String& message) {
   vb::Ebel();
   vb::MsgBox(message, vb::vbOKOnly);
+}
+
+vb::String UncountedRowMessage(long r) {
+  const long s = CurrentPondStage(), c = CurrentPondColumn();
+  if (r < 1 || r > model::kCatchmentRows || r <= model::PondCatchmentRowCount(s, c)) return {};
+  if (!(model::PondRowArea(s, c, r) > 0) || !(model::PondRowRunoffCoef(s, c, r) > 0)) return {};
+  const vb::String row = std::to_string(r) + "行目";
+  if (!(model::PondRowDivision(s, c, r) > 0))
+    return row + "は流域区分が未入力のため計に含まれません\r\n流域区分は1か2を入力のこと";
+  // The count stops at the first row that is not complete.
+  const long gap = model::PondCatchmentRowCount(s, c) + 1;
+  return row + "は" + std::to_string(gap) + "行目が未完成のため計に含まれません\r\n" + std::to_string(gap) +
+         "行目の流域区分､面積､流出係数を入力のこと";
 }
 
 void ShowPeakCutNote() {

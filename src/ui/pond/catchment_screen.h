@@ -44,6 +44,18 @@ struct CatchmentVariant {
   const char* arrivalNote = "";  // Label5
 };
 
+// The catchment row a row command acts on: the cursor's row (GridCurrentRow; 0, the grid not used
+// yet, stands for row 1) whenever it is a row of the table, counted or not; 0 otherwise.
+inline vb::Integer CatchmentCommandRow() {
+  const vb::Integer k = model::GridCurrentRow == 0 ? vb::Integer{1} : model::GridCurrentRow;
+  return k >= 1 && k <= model::kCatchmentRows ? k : vb::Integer{0};
+}
+
+// Why the totals leave out catchment row r of the plain screen although it has its area and runoff
+// coefficient: it has no class, or a row above it is not complete. "" when the row is counted or
+// holds no area and coefficient.
+vb::String UncountedRowMessage(long r);
+
 // Shows a refusal: beep and an OK box with the program's title.
 void RefuseCatchmentEntry(const vb::String& message);
 inline constexpr const char* kCatchmentClassMessage = calc::kRrlClassMessage;

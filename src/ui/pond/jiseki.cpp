@@ -1,5 +1,6 @@
 #include "ui/pond/jiseki.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -388,7 +389,8 @@ void JisekiForm::jkeisan() {
 }
 
 void JisekiForm::Jdisp() {
-  const long rows = rec_.Rows();
+  // Rows pasted before the period was given are shown too: what a row holds is on the screen.
+  const long rows = std::max<long>(rec_.Rows(), LastHeldRow());
   for (Long r = 1; r <= 1000; ++r) {
     const bool in = r <= rows;
     fa.SetTextMatrix(r, 1, in ? rec_.RowDate(r) : "");

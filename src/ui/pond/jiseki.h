@@ -99,6 +99,7 @@ class JisekiForm : public vb::Form, public ui::FootButtonsWithEditMenu {
   void ShowEarlier(vb::Long row, vb::Long col);
   vb::Long editRow_ = -1, editCol_ = -1;
   vb::String shownAtEdit_;
+  long LastHeldRow() const;
   void InsertDelete(bool insert);
   void ClearValues();
   void WireGrid();

@@ -174,25 +174,35 @@ bool JisekiForm::StoreCell(Long row, Long col) {
   return false;
 }
 
+// The last row that holds a date, a time or a rainfall (0 when none does).
+long JisekiForm::LastHeldRow() const {
+  for (long r = kLastRow; r >= 1; --r)
+    if (!rec_.RowDate(r).empty() || !rec_.RowTime(r).empty() || rec_.Rain(r) != 0) return r;
+  return 0;
+}
+
+// The row under the cursor, whenever it is a row of the grid: the series' rows and the rows held
+// past them (a paste before the period was given) move together.
 void JisekiForm::InsertDelete(bool insert) {
   const long k = std::max<long>(1, GridCurrentRow);
   long n = rec_.Rows();
-  if (k <= n) {
+  const long last = std::max(n, LastHeldRow());
+  if (k <= kLastRow) {
     if (insert) {
       // Row 1001 does not exist: the insertion is refused rather than losing the last row.
-      if (n >= kLastRow) {
+      if (n >= kLastRow || last >= kLastRow) {
         vb::Beep();
         vb::MsgBox("実績降雨は1000行までです" "\r\n" "行を追加できません");
         fa.SetFocus();
         return;
       }
-      ++n;
-      for (long r = n; r >= k + 1; --r) CopyRow(r, r - 1);
+      if (k <= n) ++n;
+      for (long r = last + 1; r >= k + 1; --r) CopyRow(r, r - 1);
       ClearRow(k);
     } else {
-      for (long r = k; r <= n - 1; ++r) CopyRow(r, r + 1);
-      --n;
-      ClearRow(n + 1);
+      for (long r = k; r <= last - 1; ++r) CopyRow(r, r + 1);
+      if (k <= n) --n;
+      if (k <= last) ClearRow(last);
     }
     rec_.Rows() = static_cast<Integer>(n);
     if (PeriodComplete())

@@ -471,7 +471,9 @@ void ModelinputForm::Mdisp(Single& mode) {
   using namespace model;
   const long s = S(), c = C();
   if (mode == 2) PondCatchmentRowCount(s, c) = LeadingCompleteRows();
-  const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
+  // Rows typed below the counted ones are shown too: what a row holds is on the screen.
+  const long rows = std::min<long>(std::max<long>(PondCatchmentRowCount(s, c), LastHeldCatchmentRow(CatchmentRowSet::Plain)),
+                                   kCatchmentRows);
   // The totals clear the facility values of the direct-runoff rows: the cells show them cleared.
   if (mode == 1) teikeisan();
   for (long col = 1; col < fa.Cols(); ++col)
@@ -628,6 +630,10 @@ bool ModelinputForm::StoreCell(Long gridRow, Long col) {
   const bool taken = col < 1 || col > 13 || StoreColumn(col, row, fa.TextMatrix(gridRow, col), true);
   PondCatchmentRowCount(S(), C()) = LeadingCompleteRows();
   teikeisan();
+  // A row with its area and coefficient that the totals leave out says why, when a cell that decides
+  // it was stored.
+  if (taken && (col == 1 || col == 3 || col == 4))
+    if (const String why = UncountedRowMessage(row); !why.empty()) vb::MsgBox(why);
   // A direct-runoff row holds no facility values: the totals cleared them, its cells show that.
   if (PondRowDivision(S(), C(), row) == 2)
     for (Long c = 5; c < fa.Cols() && c <= 13; ++c) ShowCell(gridRow, c);
@@ -650,19 +656,15 @@ void ModelinputForm::EnterMove() {
 void ModelinputForm::InsertDelete(Integer& insertFlag, Integer& deleteFlag) {
   using namespace model;
   StoreOpenEdit();
-  const Integer n = PondCatchmentRowCount(S(), C());
-  if (GridCurrentRow <= n || GridCurrentRow == 0) {
-    if (GridCurrentRow == 0) GridCurrentRow = 1;
+  if (const Integer k = CatchmentCommandRow(); k != 0) {
+    GridCurrentRow = k;
     bool changed = false;
     if (insertFlag == 1) {
-      if (n >= kCatchmentRows) {
-        RefuseCatchmentEntry(kFullTableMessage);
-      } else {
-        changed = InsertCatchmentRow(CatchmentRowSet::Plain, GridCurrentRow);
-      }
+      changed = InsertCatchmentRow(CatchmentRowSet::Plain, k);
+      if (!changed) RefuseCatchmentEntry(kFullTableMessage);
     }
-    if (deleteFlag == 1 && n >= 1) {
-      DeleteCatchmentRow(CatchmentRowSet::Plain, GridCurrentRow);
+    if (deleteFlag == 1) {
+      DeleteCatchmentRow(CatchmentRowSet::Plain, k);
       changed = true;
     }
     if (changed) {

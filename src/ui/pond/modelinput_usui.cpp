@@ -384,13 +384,18 @@ void ModelinputUsuiForm::Mdisp(Single& kind) {
   const long s = S(), c = C();
   if (kind == 2) PondCatchmentRowCount(s, c) = LeadingCompleteRows();
   if (kind == 1) Midashi();
-  const long rows = std::min<long>(PondCatchmentRowCount(s, c), kCatchmentRows);
+  // Rows typed below the counted ones are shown too: what a row holds is on the screen.
+  auto shown = [&] {
+    return std::min<long>(std::max<long>(PondCatchmentRowCount(s, c), LastHeldCatchmentRow(CatchmentRowSet::Guideline)),
+                          kCatchmentRows);
+  };
+  const long rows = shown();
   for (Long col = 1; col < fa.Cols(); ++col)
     for (long r = 1; r <= rows; ++r) fa.SetTextMatrix(r + kFixedRows - 1, col, CellText(r, col));
   if (kind != 1) return;
   ShowConditionFields(*this, kVariant);
   teikeisan();
-  for (long r = PondCatchmentRowCount(s, c) + 1; r <= kCatchmentRows; ++r)
+  for (long r = shown() + 1; r <= kCatchmentRows; ++r)
     for (Long col = 1; col < fa.Cols(); ++col) fa.SetTextMatrix(r + kFixedRows - 1, col, "");
 }
 
@@ -516,16 +521,10 @@ void ModelinputUsuiForm::Command21_Click() {
 void ModelinputUsuiForm::InsertDelete(Integer& insertFlag, Integer& deleteFlag) {
   using namespace model;
   fa.FinishEditing(true);
-  const Integer n = PondCatchmentRowCount(S(), C());
-  if (GridCurrentRow <= n) {
-    if (GridCurrentRow == 0) GridCurrentRow = 1;
-    if (insertFlag == 1) {
-      if (n >= kCatchmentRows)
-        RefuseCatchmentEntry(kFullTableMessage);
-      else
-        InsertCatchmentRow(CatchmentRowSet::Guideline, GridCurrentRow);
-    }
-    if (deleteFlag == 1 && n >= 1) DeleteCatchmentRow(CatchmentRowSet::Guideline, GridCurrentRow);
+  if (const Integer k = CatchmentCommandRow(); k != 0) {
+    GridCurrentRow = k;
+    if (insertFlag == 1 && !InsertCatchmentRow(CatchmentRowSet::Guideline, k)) RefuseCatchmentEntry(kFullTableMessage);
+    if (deleteFlag == 1) DeleteCatchmentRow(CatchmentRowSet::Guideline, k);
     Single full = 1;
     Mdisp(full);
   }

@@ -146,6 +146,15 @@ TEST(GridCellEditor, EnterOnTheLastColumnGoesToTheNextRow) {
 // An edit left open while the program rewrites the grid (a row command, a clear, a file read) is
 // dropped, also where the row that comes under the editor shows the text the edited cell showed:
 // every data cell of the column holds 10, and 12 is typed without Enter over row 2.
+// Every row holding 10, and "12" typed over row 2 and left open.
+bool OpenOverRowTwoOfTens(ScreenDriver& ui, EditorForm& f) {
+  for (Long r = 1; r < 5; ++r) f.fa.SetTextMatrix(r, 1, "10");
+  if (!ui.Focus(f.fa)) return false;
+  ui.Run([&] { f.fa.Select(2, 1); });
+  ui.Type("12");
+  return f.Text1.Visible();
+}
+
 TEST(GridCellEditor, AnEditLeftOpenOverARewrittenGridStoresNothing) {
   // Row 2 taken out by a row command as the screens do it: the rows below move up.
   auto shiftUp = [](FlexGrid& g) {
@@ -188,36 +197,64 @@ TEST(GridCellEditor, AnEditLeftOpenOverARewrittenGridStoresNothing) {
          g.SetRowSel(2);
        },
        "10"},
+      {"its own cell written with the text it had", [](FlexGrid& g) { g.SetTextMatrix(2, 1, "10"); }, "10"},
+      {"a row inserted above", [](FlexGrid& g) { g.AddItem("\t10", 1); }, "10"},
+      {"a row removed above", [](FlexGrid& g) { g.RemoveItem(1); }, "10"},
+      {"the columns changed", [](FlexGrid& g) { g.SetCols(5); }, "10"},
+      {"the grid cut to the row above", [](FlexGrid& g) { g.SetRows(2); }, "10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenDriver ui;
     EditorForm& f = ui.Show(Editor);
-    for (Long r = 1; r < 5; ++r) f.fa.SetTextMatrix(r, 1, "10");
-    ASSERT_TRUE(ui.Focus(f.fa));
-    ui.Run([&] { f.fa.Select(2, 1); });
-    ui.Type("12");
-    ASSERT_TRUE(f.Text1.Visible());
+    ASSERT_TRUE(OpenOverRowTwoOfTens(ui, f));
     ui.Run([&] { c.rewrite(f.fa); });
     ui.Focus(f.fa);
     EXPECT_FALSE(f.Text1.Visible());
-    EXPECT_EQ(f.fa.TextMatrix(2, 1), c.row2);
+    if (f.fa.Rows() > 2) EXPECT_EQ(f.fa.TextMatrix(2, 1), c.row2);
     EXPECT_TRUE(f.stored.empty());
   }
-  // Formats, the current cell and the scroll position are no rewrite: the edit lands.
-  ScreenDriver ui;
-  EditorForm& f = ui.Show(Editor);
-  ASSERT_TRUE(ui.Focus(f.fa));
-  ui.Run([&] { f.fa.Select(2, 1); });
-  ui.Type("12");
-  ui.Run([&] {
-    f.fa.Cell(flexcpBackColor, 1, 1, 4, 3) = QBColor(14);
-    f.fa.SetColWidth(2, 1200);
-    f.fa.SetTopRow(1);
-  });
-  ui.Focus(f.fa);
-  EXPECT_EQ(f.fa.TextMatrix(2, 1), "12");
-  EXPECT_EQ(f.stored, (std::vector<std::string>{"2,1=12"}));
+}
+
+// The program writing anything but the edited cell and its row's place leaves the edit its cell:
+// a heading changed by an option, a total, another column of the row, rows below it.
+TEST(GridCellEditor, AnEditLeftOpenLandsWhereTheProgramWroteOtherCells) {
+  const struct {
+    const char* name;
+    std::function<void(FlexGrid&)> write;
+  } cases[] = {
+      {"formats, the current cell and the scroll position",
+       [](FlexGrid& g) {
+         g.Cell(flexcpBackColor, 1, 1, 4, 3) = QBColor(14);
+         g.SetColWidth(2, 1200);
+         g.SetTopRow(1);
+       }},
+      {"its heading", [](FlexGrid& g) { g.SetTextMatrix(0, 1, "水位(m)"); }},
+      {"every heading through the flat array",
+       [](FlexGrid& g) {
+         for (Long c = 0; c < g.Cols(); ++c) g.SetTextArray(print::GridCellIndex(g, 0, c), "見出し");
+       }},
+      {"the row numbers", [](FlexGrid& g) {
+         for (Long r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, 0, std::to_string(r));
+       }},
+      {"another column of its row", [](FlexGrid& g) { g.Cell(flexcpText, 2, 3) = "99"; }},
+      {"the row below", [](FlexGrid& g) { g.SetTextMatrix(3, 1, "11"); }},
+      {"a row removed below", [](FlexGrid& g) { g.RemoveItem(3); }},
+      {"a row added at the end", [](FlexGrid& g) { g.AddItem("\t7"); }},
+      {"the grid grown", [](FlexGrid& g) { g.SetRows(8); }},
+      {"the grid cut below it", [](FlexGrid& g) { g.SetRows(3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenDriver ui;
+    EditorForm& f = ui.Show(Editor);
+    ASSERT_TRUE(OpenOverRowTwoOfTens(ui, f));
+    ui.Run([&] { c.write(f.fa); });
+    ui.Focus(f.fa);
+    EXPECT_FALSE(f.Text1.Visible());
+    EXPECT_EQ(f.fa.TextMatrix(2, 1), "12");
+    EXPECT_EQ(f.stored, (std::vector<std::string>{"2,1=12"}));
+  }
 }
 
 // A screen that must know which event committed, and may refuse the value.

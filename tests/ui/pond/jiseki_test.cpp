@@ -348,6 +348,38 @@ TEST_F(JisekiTest, RowInsertionAndDeletion) {
   }
 }
 
+// Before the period is given, rows pasted into the grid are shown, and the row commands act on the
+// cursor's row as on any row of the grid.
+TEST_F(JisekiTest, RowCommandsBeforeThePeriodIsGiven) {
+  Period("", "", "", "", 10);
+  vb::ScreenDriver ui;
+  Open(ui, [&](JisekiForm& f) {
+    ASSERT_EQ(model::PondRecordedRainRows(1, 1), 0);
+    vb::Clipboard.SetText("1\r\n2\r\n3\r\n");
+    f.fa.Select(1, 3);
+    Menu(ui, f, "貼り付け(&P)");
+    EXPECT_EQ(Rain(1, 4), (std::vector<double>{1, 2, 3, 0}));
+    EXPECT_EQ(f.fa.TextMatrix(3, 3), "   3.000");
+    auto releaseOn = [&](long row) {
+      vb::Single x = 0, y = 0;
+      f.fa.CellMiddle(row, 3, x, y);
+      ui.MouseDown(f.fa, vb::vbLeftButton, 0, x, y);
+      ui.MouseUp(f.fa, vb::vbLeftButton, 0, x, y);
+    };
+    releaseOn(2);
+    ui.Click(f.Command9);
+    EXPECT_EQ(Rain(1, 3), (std::vector<double>{1, 3, 0}));
+    EXPECT_EQ(f.fa.TextMatrix(2, 3), "   3.000");
+    EXPECT_EQ(f.fa.TextMatrix(3, 3), "");
+    releaseOn(1);
+    ui.Click(f.Command8);
+    EXPECT_EQ(Rain(1, 4), (std::vector<double>{0, 1, 3, 0}));
+    EXPECT_EQ(f.fa.TextMatrix(2, 3), "   1.000");
+    EXPECT_EQ(model::PondRecordedRainRows(1, 1), 0);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  });
+}
+
 TEST_F(JisekiTest, InsertRefusedAtTheRowLimit) {
   Period("2010.07.01", "00:00", "2010.07.07", "22:30", 10);  // 1000 rows
   vb::ScreenDriver ui;

@@ -553,6 +553,92 @@ TEST_F(ModelinputTest, RowsAreInsertedAndDeletedAtTheCursorRow) {
   });
 }
 
+// A row with its area and runoff coefficient that the totals leave out says why, once the cell that
+// decides it is stored; a complete row below the counted ones says which row stops the count.
+TEST_F(ModelinputTest, ARowTheTotalsCannotCountSaysWhy) {
+  const struct {
+    const char* name;
+    long row;          // grid row typed: name, area, coefficient, and the class unless 0
+    const char* cls;   // "" leaves the class cell untouched
+    Strings said;
+    const char* total;
+  } cases[] = {
+      {"no class", 1, "", {"2行目は流域区分が未入力のため計に含まれません\r\n流域区分は1か2を入力のこと"}, "1.0000"},
+      {"below a row not filled in", 2, "1",
+       {"3行目は2行目が未完成のため計に含まれません\r\n2行目の流域区分､面積､流出係数を入力のこと"}, "1.0000"},
+      {"counted", 1, "1", {}, "1.7000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Row(1, 1, 1.0, 0.5f, "A");
+    for (long r = 2; r <= 10; ++r) Row(r, 0, 0, 0, "");
+    model::PondCatchmentRowCount(1, 1) = 1;
+    vb::ScreenDriver ui;
+    Open(ui, [&](ModelinputForm& f) {
+      ui.ClearRecord();
+      if (*c.cls) Edit(ui, f, c.row, 1, c.cls);
+      Edit(ui, f, c.row, 2, "B");
+      Edit(ui, f, c.row, 3, "0.7");
+      Edit(ui, f, c.row, 4, "0.5");
+      EXPECT_EQ(ui.MessageTexts(), c.said);
+      EXPECT_EQ(vb::Trim(f.Label6[2].Caption()), c.total);
+      EXPECT_EQ(f.fa.TextMatrix(c.row, 2), "B");
+    });
+  }
+}
+
+// The row commands act on the cursor's row whenever it is a row of the grid, counted or not: rows
+// typed without a class are deleted and moved like any other.
+TEST_F(ModelinputTest, RowCommandsActOnRowsTheTotalsDoNotCount) {
+  for (long r = 1; r <= 10; ++r) Row(r, 0, 0, 0, "");
+  model::PondCatchmentRowCount(1, 1) = 0;
+  vb::ScreenDriver ui;
+  Open(ui, [&](ModelinputForm& f) {
+    const char* names[] = {"A", "B", "C"};
+    for (long r = 0; r < 3; ++r) {
+      Edit(ui, f, r, 2, names[r]);
+      Edit(ui, f, r, 3, std::to_string(r + 1));
+      Edit(ui, f, r, 4, "0.5");
+    }
+    // The screen gives the first row its class; the rows below have none.
+    ASSERT_EQ(model::PondCatchmentRowCount(1, 1), 1);
+    EXPECT_EQ(ui.MessageTexts().size(), 2u);
+    EXPECT_EQ(vb::Trim(f.Label6[2].Caption()), "1.0000");
+    ReleaseMouseOn(ui, f, 1, 2);
+    ui.Click(f.Command9);
+    EXPECT_EQ(model::PondLandUseName(1, 1, 2), "C");
+    EXPECT_EQ(model::PondRowArea(1, 1, 2), 3);
+    EXPECT_EQ(model::PondLandUseName(1, 1, 3), "");
+    EXPECT_EQ(f.fa.TextMatrix(1, 2), "C");
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 3)), "3.0000");
+    EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
+    ui.Click(f.Command9);  // the same row again
+    EXPECT_EQ(model::PondLandUseName(1, 1, 2), "");
+    EXPECT_EQ(model::PondRowArea(1, 1, 2), 0);
+    EXPECT_EQ(f.fa.TextMatrix(1, 2), "");
+    EXPECT_EQ(f.fa.TextMatrix(0, 2), "A");
+    ReleaseMouseOn(ui, f, 0, 2);
+    ui.Click(f.Command8);
+    EXPECT_EQ(model::PondLandUseName(1, 1, 1), "");
+    EXPECT_EQ(model::PondLandUseName(1, 1, 2), "A");
+    EXPECT_EQ(f.fa.TextMatrix(1, 2), "A");
+    EXPECT_EQ(f.fa.TextMatrix(0, 2), "");
+    EXPECT_EQ(model::PondCatchmentRowCount(1, 1), 2);
+    EXPECT_TRUE(f.fa.HasFocus());
+  });
+  // A row typed in the last row fills the table: nothing is pushed off it.
+  for (long r = 1; r <= 10; ++r) Row(r, 0, 0, 0, "");
+  model::PondCatchmentRowCount(1, 1) = 0;
+  Open(ui, [&](ModelinputForm& f) {
+    Edit(ui, f, 9, 2, "Z");
+    ReleaseMouseOn(ui, f, 2, 2);
+    ui.ClearRecord();
+    ui.Click(f.Command8);
+    EXPECT_EQ(ui.MessageTexts(), Strings{"流域は10行までです\r\nこれ以上行を追加できません"});
+    EXPECT_EQ(model::PondLandUseName(1, 1, 10), "Z");
+  });
+}
+
 TEST_F(ModelinputTest, ClearingKeepsTheRowCountAndTheNextScreenRecomputes) {
   Row(1, 1, 1.0, 0.5f);
   Row(2, 1, 1.0, 0.5f);
