@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/factor_text.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
 #include "model/project_state.h"
@@ -235,7 +236,9 @@ bool SimpleFormulaIntensity(double ti, double& ri) {
 SimpleStop FindSimpleStorageMaximum() {
   if (!StorageInputsValid()) return SimpleStop::Silent;
   SimpleNoMaximum = 0;
-  const double fa = static_cast<double>(SimpleRunoffCoef) * SimpleArea;
+  // f·A from f as typed, so that rc and C = f·A/6 are the figures the sheet's printed factors give
+  // (0.7 and 5.85 give C 0.6825, 0.683, where the Single's 0.699999988 gave 0.682).
+  const double fa = FactorValue(SimpleRunoffCoef) * SimpleArea;
   switch (SimpleCalcType) {
     case 1:
     case 2:
@@ -255,7 +258,10 @@ SimpleStop FindSimpleStorageMaximum() {
     default: break;
   }
   SimpleDurationTiUnits = SimpleDurationMinutes / SimpleTiUnitFactor;
-  if (SimpleRecalcRc == 2 && SimpleRcEntered != 1) SimpleRc = static_cast<Single>(360.0 * SimpleAllowableDischarge / fa);
+  // rc from Qc as typed too: 0.62, 0.7 and 5.85 give 54.50549, where the Singles' binary errors
+  // gave 54.50550, shown 54.506.
+  if (SimpleRecalcRc == 2 && SimpleRcEntered != 1)
+    SimpleRc = static_cast<Single>(360 * FactorValue(SimpleAllowableDischarge) / fa);
   if (SimpleIntensityStandard < 0 || SimpleIntensityStandard > 2) return SimpleStop::None;
   if (SimpleZ != 0) SimpleCutIntensity = static_cast<Single>(SimpleRound3(SimpleRc / SimpleZ + SimpleFc));
   SimpleVolumeFactor = static_cast<Single>(SimpleRound3(fa / 6));

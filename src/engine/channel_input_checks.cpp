@@ -145,7 +145,10 @@ void WithdrawUnneededInsertedSection(long at, Double weirEnd) {
   Inserted().held = false;
 }
 
-vb::String Padded(Double v) { return FormatNumberPadded(v, "##0.000"); }
+template <typename T>
+vb::String Padded(T v) {
+  return FormatNumberPadded(v, "##0.000");
+}
 
 ChannelCheckResult Fail(const vb::String& message, bool beep = true, ChannelFocus focus = ChannelFocus::Stay) {
   return {false, message, beep, focus};

@@ -48,6 +48,8 @@ vb::String MaskWithDecimals(const vb::String& mask, int decimals) {
   return mask.substr(0, last + 1) + added + mask.substr(last + 1);
 }
 
+vb::Double FactorValue(vb::Single value) { return std::isfinite(value) ? vb::Val(vb::NumText(value)) : value; }
+
 int FactorDecimals(vb::Single value) { return DecimalsHeld(value, 7); }
 int FactorDecimals(vb::Double value) { return DecimalsHeld(value, 15); }
 
@@ -60,14 +62,34 @@ vb::String FactorText(vb::Double value, const vb::String& mask) {
 }
 
 vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values) {
-  int decimals = 0;
-  for (const vb::Double v : values) decimals = std::max(decimals, FactorDecimals(v));
+  const std::size_t first = mask.find_first_of("0#"), last = mask.find_last_of("0#");
+  if (first == vb::String::npos) return mask;
+  const std::size_t point = mask.find('.', first);
+  const bool hasPoint = point != vb::String::npos && point < last;
+  int has = 0, zeros = 0;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (hasPoint && i > point) has += mask[i] == '0' || mask[i] == '#';
+    else zeros += mask[i] == '0';
+  }
+  int finest = 0, integer = std::max(zeros, 1);
+  for (const vb::Double v : values) {
+    finest = std::max(finest, FactorDecimals(v));
+    const double whole = std::floor(std::fabs(v));
+    const int digits = whole >= 1 && std::isfinite(whole) ? static_cast<int>(std::floor(std::log10(whole))) + 1 : 1;
+    integer = std::max(integer, digits + (v < 0 ? 1 : 0));
+  }
+  // The decimals the column's width holds beside its widest whole part and the point: a value
+  // with more (2.5/3) is rounded there rather than widening every cell of the column.
+  const int room = static_cast<int>(last - first + 1) - integer - 1;
+  const int decimals = std::max(has, std::min(finest, room));
   vb::String wider = MaskWithDecimals(mask, decimals);
   // The column keeps its width: the decimals take the places of leading optional digits, which a
   // padded text fills with blanks, so that its cells print at the table's size.
   std::size_t added = wider.size() - mask.size(), lead = 0;
-  while (added > 0 && lead + 1 < wider.size() && wider[lead] == '#' && wider[lead + 1] == '#') ++lead, --added;
-  return wider.substr(lead);
+  while (added > 0 && first + lead + 1 < wider.size() && wider[first + lead] == '#' &&
+         (wider[first + lead + 1] == '#' || wider[first + lead + 1] == '0'))
+    ++lead, --added;
+  return wider.erase(first, lead);
 }
 
 vb::String FactorTextPadded(vb::Single value, const vb::String& mask) {

@@ -17,13 +17,19 @@ vb::String FactorTextPadded(vb::Single value, const vb::String& mask);
 vb::String FactorTextPadded(vb::Double value, const vb::String& mask);
 
 // The mask of a column whose rows add up to its total: the decimals of its finest value, so that
-// each row and the total show the digits they hold, aligned, in the column's width where its
-// leading optional digits leave room.
+// each row and the total show the digits they hold, aligned, in the column's width; at most the
+// decimals that width holds beside the widest whole part (a third of 2.5 prints 0.8333333 under
+// "####0.000", never fewer decimals than the mask's own).
 vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values);
 
 // The mask with at least `decimals` decimal places, those it lacks added as "0" after its last
 // digit place.
 vb::String MaskWithDecimals(const vb::String& mask, int decimals);
+// The number a Single's seven digits give (0.62, not 0.620000004768): the value as it was typed
+// and as FactorText prints it, for a result computed from typed factors.
+vb::Double FactorValue(vb::Single value);
+inline vb::Double FactorValue(vb::Double value) { return value; }
+
 // The decimals a value holds at its type's precision, its trailing zeros dropped (1.15 → 2).
 int FactorDecimals(vb::Single value);
 int FactorDecimals(vb::Double value);

@@ -18,8 +18,14 @@ namespace {
 
 String Area(double m2) { return vb::Format(m2 / 10000, "##0.0000"); }
 String Coef(vb::Single f) { return vb::Format(f, "   0.000"); }
-String Flow(double q) { return vb::Format(q, "###0.000"); }
-String Volume(double v) { return vb::Format(v, "#####0.000"); }
+template <typename T>
+String Flow(T q) {
+  return vb::Format(q, "###0.000");
+}
+template <typename T>
+String Volume(T v) {
+  return vb::Format(v, "#####0.000");
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/arrival_results.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_settings.h"
 #include "model/print_state.h"
@@ -54,18 +55,31 @@ void Headings(Member m) {
 
 long Columns(Member m) { return m == Member::Uniform ? 4 : 6; }
 
+long Reaches() { return std::max<long>(0, std::min<long>(ArrivalReachCount, kArrivalReaches)); }
+
+// A typed column of the reaches with the decimals its finest reach holds in its width, so that
+// each row gives its t2 from its printed L and V (a velocity of 0.6665 printed 0.67 beside 51.3).
+vb::String ReachColumnMask(const vb::Array<vb::Double, 1>& values, const char* mask,
+                           std::vector<vb::Double> more = {}) {
+  for (long i = 1; i <= Reaches(); ++i) more.push_back(Get(values, i));
+  return model::FactorColumnMask(mask, more);
+}
+vb::String LengthMask() { return ReachColumnMask(ArrivalReachLength, "####0.00", {ArrivalTotalLength}); }
+
 void ReachCells(Member m, long row, long i) {
   auto cell = [row](long col, const vb::String& text) { PrintTableCells(row, col) = text; };
   cell(1, FormatNumberPadded(static_cast<double>(i), "#0"));
-  cell(2, FormatNumberPadded(Get(ArrivalReachLength, i), "####0.00"));
+  cell(2, FormatNumberPadded(Get(ArrivalReachLength, i), LengthMask()));
   const vb::String time = FormatNumberPadded(Get(ArrivalReachTime, i), "##0.0");
+  const vb::String height =
+      FormatNumberPadded(Get(ArrivalReachHeight, i), ReachColumnMask(ArrivalReachHeight, "##0.00"));
   switch (m) {
     case Member::Uniform:
-      cell(3, FormatNumberPadded(Get(ArrivalReachVelocity, i), "##0.00"));
+      cell(3, FormatNumberPadded(Get(ArrivalReachVelocity, i), ReachColumnMask(ArrivalReachVelocity, "##0.00")));
       cell(4, time);
       break;
     case Member::Kraven: {
-      cell(3, FormatNumberPadded(Get(ArrivalReachHeight, i), "##0.00"));
+      cell(3, height);
       // A flat or rising reach has no reciprocal slope to show.
       const double slope = Get(ArrivalReachSlope, i);
       cell(4, slope > 0 ? "1/" + FormatNumberPadded(1 / slope, "###0") : vb::String());
@@ -74,7 +88,7 @@ void ReachCells(Member m, long row, long i) {
       break;
     }
     case Member::Rziha: {
-      cell(3, FormatNumberPadded(Get(ArrivalReachHeight, i), "##0.00"));
+      cell(3, height);
       cell(4, FormatNumberPadded(Get(ArrivalReachSlope, i), "0.0000"));
       const vb::Integer kind = Get(ArrivalReachBasinKind, i);
       cell(5, kind == 1 ? "自然流域　" : kind == 2 ? "都市化流域" : "");
@@ -88,7 +102,7 @@ void ReachCells(Member m, long row, long i) {
 // returns the line below the table's last page of blocks.
 vb::Single ReachTable(ReportTarget& t, Member m) {
   const long margin = m == Member::Uniform ? 3 : 2;
-  const long n = std::max<long>(0, std::min<long>(ArrivalReachCount, kArrivalReaches));
+  const long n = Reaches();
   ClearPageTable();
   long block = 0, across = 1, rows = 0;
   vb::Single closing = PrintCurrentLine;
@@ -102,7 +116,7 @@ vb::Single ReachTable(ReportTarget& t, Member m) {
       ReachCells(m, row, i);
     } else {
       PrintTableCells(row, 1) = "計";
-      PrintTableCells(row, 2) = FormatNumberPadded(ArrivalTotalLength, "####0.00");
+      PrintTableCells(row, 2) = FormatNumberPadded(ArrivalTotalLength, LengthMask());
       PrintTableCells(row, Columns(m)) = FormatNumberPadded(ArrivalFlowMinutes, "##0.0");
     }
     if (i != n + 1 && rows + baseLine + margin < PrintLinesPerPage) continue;

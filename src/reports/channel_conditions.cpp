@@ -28,7 +28,10 @@ namespace {
 
 constexpr long kCoordinateWidth = 88;
 
-vb::String Fmt(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String Fmt(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 vb::String PadTo(const vb::String& text, long width) {
   const long d = width - vb::AnsiByteLength(text);

@@ -94,8 +94,10 @@ double SectionWidth(const Section& a) {
   return a.b + a.hl * a.dl + a.hr * a.dr;
 }
 
-vb::String Len(double v) { return vb::Format(v, "###0.000"); }
-vb::String SlopeText(double v) { return "1:" + vb::Format(v, "##0.0##"); }
+// The figures of a section are the Singles its grid holds: each label shows its Single, as the grid
+// does (a slope of 0.6665 labels 1:0.667, not the 1:0.666 of the Single read as a double).
+vb::String Len(double v) { return vb::Format(static_cast<vb::Single>(v), "###0.000"); }
+vb::String SlopeText(double v) { return "1:" + vb::Format(static_cast<vb::Single>(v), "##0.0##"); }
 
 // The labels of the drawings of one series (on one page) keep clear of each other's lines and
 // labels: on a narrow or low section the entered dimensions are far larger than the strokes.
@@ -175,8 +177,8 @@ void SlopeLabel(double xa, double ya, double xb, double yb, const vb::String& te
 // The bed level, slope and roughness, one under the other, from the top-left corner.
 void BedValues(double x, double y, double bed, const Section& a, int kind) {
   std::vector<vb::String> lines = {"河床敷高=" + Len(bed)};
-  if (kind != 3) lines.push_back("河床勾配 1/" + vb::Format(a.slope, "###0.0"));
-  lines.push_back("粗度係数=" + vb::Format(a.n, "0.0000"));
+  if (kind != 3) lines.push_back("河床勾配 1/" + vb::Format(static_cast<vb::Single>(a.slope), "###0.0"));
+  lines.push_back("粗度係数=" + vb::Format(static_cast<vb::Single>(a.n), "0.0000"));
   double w = 0, h = 0;
   for (const auto& l : lines) {
     const Extent e = Measure(l);

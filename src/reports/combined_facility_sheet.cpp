@@ -178,10 +178,16 @@ void Conditions(const Kind& k) {
   if (k.storage()) {
     cell(c, 1) = "貯留可能容量";
     cell(c, 2) = "Vci(m3)";
-    const String mask = ColumnMask("#########0", SimpleComboStorage, SimpleComboSum);
+    // The column adds up to its printed total; Vcr drops the fraction of a cubic metre, and says so
+    // under a total that has one.
+    double volumes = 0;
+    for (int i = 1; i <= n; ++i) volumes += reports::Get(SimpleComboStorage, i);
+    const String mask = ColumnMask("#########0", SimpleComboStorage, volumes);
     for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboStorage, i), mask);
-    cell(c, n + 3) = Padded(SimpleComboSum, mask);
-    cell(c, n + 4) = k.kind == 1 ? "(Vc)" : "(Vcr)";
+    cell(c, n + 3) = Padded(volumes, mask);
+    const String name = k.kind == 1 ? "Vc" : "Vcr";
+    const bool whole = Plain(volumes, mask) == Plain(SimpleComboSum, mask);
+    cell(c, n + 4) = "(" + name + (whole ? String() : "=" + Plain(SimpleComboSum, "#########0")) + ")";
     ++c;
   }
   if (k.infiltration()) {
@@ -194,7 +200,11 @@ void Conditions(const Kind& k) {
     ++c;
     cell(c, 1) = " 浸透強度 ";
     cell(c, 2) = "rci(mm/hr)";
-    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboIntensity, i), "###0.000");
+    // rci with the digits its width holds, so that each row's Si･rci is its printed Si times it.
+    std::vector<vb::Double> intensities;
+    for (int i = 1; i <= n; ++i) intensities.push_back(reports::Get(SimpleComboIntensity, i));
+    const String rci = model::FactorColumnMask("###0.000", intensities);
+    for (int i = 1; i <= n; ++i) cell(c, i + 2) = Padded(reports::Get(SimpleComboIntensity, i), rci);
     ++c;
     cell(c, 1) = "   Si･rci    ";
     const String rm = ColumnMask("######0.000", SimpleComboIntensityArea, SimpleInfilQTotal);

@@ -53,8 +53,8 @@ vb::String OutflowFacilityName(const vb::String& mark, const vb::String& userNam
   return mark + CenterTextToHeaderWidth(name, width);
 }
 
-vb::String OutflowSectionText(int kind, double bl, double dl, double d, double m, bool crest) {
-  const double dd = CurrentCircularOrifice() == 1 ? d : bl;
+vb::String OutflowSectionText(int kind, vb::Single bl, vb::Single dl, vb::Single d, vb::Single m, bool crest) {
+  const vb::Single dd = CurrentCircularOrifice() == 1 ? d : bl;
   if (!crest) {
     if (kind == 0 || kind == 1) return "ﾛ" + FormatNumberPadded(bl, "0.000") + "*" + FormatNumberPadded(dl, "0.000 ");
     if (kind == 2) return "o" + FormatNumberPadded(dd, "0.000");

@@ -343,7 +343,7 @@ void Calculations(ReportTarget& t, const SheetValues& v) {
 
 void Spillway(ReportTarget& t, const SheetValues& v) {
   const String qp = Plain(SimpleRoot1, "###0.00"), qs = Plain(SimpleRoot2, "###0.00");
-  const String h2 = Plain(SimpleOverflowDepth, "#0.000");
+  const String h2 = model::FactorText(SimpleOverflowDepth, "#0.000");
   reports::ReserveLines(t, 7, -2);
   Advance(2);
   Line("2. 放流施設の計算");
@@ -370,8 +370,8 @@ void Spillway(ReportTarget& t, const SheetValues& v) {
   Advance(2);
   Fraction(t, PrintLeftX, Space(1) + "　=", "2", "15");
   PrintRootFormula(t, PrintGraphWidth, LineY(), "×0.6×" + h2 + "×", "２×9.8×" + h2, "", 4.0f, 1);
-  TextAtEnd("×(３×" + Plain(SimpleSpillwayBottomWidth, "#0.000") + "＋２×" + Plain(SimpleSpillwayTopWidth, "#0.000") +
-            ")");
+  TextAtEnd("×(３×" + model::FactorText(SimpleSpillwayBottomWidth, "#0.000") + "＋２×" +
+            model::FactorText(SimpleSpillwayTopWidth, "#0.000") + ")");
   const bool enough = SimpleRoot2 >= SimpleRoot1;
   Advance(2);
   RichLine(Space(1) + "　　= " + qs + " (m3/s)　" + (enough ? "≧" : "＜") + " " + qp + " (m3/s)  " +
@@ -383,14 +383,14 @@ void Spillway(ReportTarget& t, const SheetValues& v) {
   const struct {
     String text;
     bool rich;
-  } legend[] = {{"ｆ１:開発後の流出係数 f1=" + Padded(SimpleRunoffCoefAfter, "0.000"), false},
+  } legend[] = {{"ｆ１:開発後の流出係数 f1=" + model::FactorTextPadded(SimpleRunoffCoefAfter, "0.000"), false},
                 {"ｒ３:1/100確率降雨強度(mm/h)　ｒ３=" + Padded(calc::RegionalResults.r[2], "##0"), false},
                 {" Ａ':調整池流入面積(ha)", false},
                 {"　Ｑ:計画放流量(m3/s)", true},
                 {"　α:越流係数 α=0.6", false},
-                {"ｈ２:縮流前の越流水深(m) ｈ２=" + Padded(SimpleOverflowDepth, "#0.000"), false},
-                {"Ｂ０:水通長(底幅 m) Ｂ０=" + Padded(SimpleSpillwayBottomWidth, "#0.000"), false},
-                {"Ｂ１:水通長(上幅 m) Ｂ１=" + Padded(SimpleSpillwayTopWidth, "#0.000"), false},
+                {"ｈ２:縮流前の越流水深(m) ｈ２=" + model::FactorTextPadded(SimpleOverflowDepth, "#0.000"), false},
+                {"Ｂ０:水通長(底幅 m) Ｂ０=" + model::FactorTextPadded(SimpleSpillwayBottomWidth, "#0.000"), false},
+                {"Ｂ１:水通長(上幅 m) Ｂ１=" + model::FactorTextPadded(SimpleSpillwayTopWidth, "#0.000"), false},
                 {"　ｇ:重力の加速度(9.8m/s**2)", true}};
   for (const auto& l : legend) {
     Advance(1);

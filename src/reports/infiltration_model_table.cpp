@@ -30,7 +30,10 @@ namespace {
 using namespace model;
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
-vb::String F(double v, const char* mask) { return FormatNumberPadded(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return FormatNumberPadded(v, mask);
+}
 
 struct Pond {
   int s, c, rows, mode, model;

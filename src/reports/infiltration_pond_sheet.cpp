@@ -24,7 +24,7 @@ void PrintInfiltrationPondSheet(print::ReportTarget& t, vb::Integer layout, vb::
                                 vb::Single& size, vb::Integer f) {
   const int s = CurrentStage, c = CurrentColumn;
   const bool sheet = layout == 1;
-  const auto F = [](double v, const char* mask) { return vb::Format(v, mask); };
+  const auto F = [](auto v, const char* mask) { return vb::Format(v, mask); };
   SheetExtraHeadOption = sheet && f >= 1 ? Get(PondCalcOutletExtraHead, s, c, f, 1) : 1;
   const bool filled = x != 0;
   if (!filled) {

@@ -45,7 +45,7 @@ void PrintInfiltrationScaleNoRoutingReport(ReportTarget& t) {
   }
   const int n = std::clamp<int>(InfilScaleDistrictCount, 0, kInfilScaleDistricts);
   if (PrintTableLastRow < n + 3) DimensionPageTable(static_cast<vb::Integer>(n + 3));
-  const auto q = [](double v) { return FormatNumberPadded(v, "####0.000"); };
+  const auto q = [](auto v) { return FormatNumberPadded(v, "####0.000"); };
   for (int i = 1; i <= n; ++i) {
     const int row = i + 2;
     const vb::String name = Get(InfilScaleDistrictName, i);

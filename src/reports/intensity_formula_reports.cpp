@@ -26,9 +26,18 @@ namespace {
 using namespace model;
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
-vb::String P(double v, const char* mask) { return FormatNumberPadded(v, mask); }
-vb::String P(double v, const vb::String& mask) { return FormatNumberPadded(v, mask); }
-vb::String F(double v, const vb::String& mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String P(T v, const char* mask) {
+  return FormatNumberPadded(v, mask);
+}
+template <typename T>
+vb::String P(T v, const vb::String& mask) {
+  return FormatNumberPadded(v, mask);
+}
+template <typename T>
+vb::String F(T v, const vb::String& mask) {
+  return vb::Format(v, mask);
+}
 double At(const std::vector<double>& v, int i) { return i >= 1 && i <= static_cast<int>(v.size()) ? v[i - 1] : 0; }
 
 void Text(const vb::String& text, vb::Single height = 4) {

@@ -23,7 +23,10 @@ using namespace model;
 
 namespace {
 
-vb::String F(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 struct Row {
   double width;

@@ -123,7 +123,7 @@ void PrintLateralOverflowResults(ReportTarget& t) {
   const long w2 = vb::AnsiByteLength(kHeadings[1]), w3 = vb::AnsiByteLength(kHeadings[2]) - 1;
   const bool outlets = Get(PondHasOutlets, s, c) == 1;
   const double qc = Get(PondAllowableDischarge, s, c), hwl = Get(PondChannelHwl, s, c);
-  auto q = [](double v) { return vb::Format(v, DischargeFormat); };
+  auto q = [](auto v) { return vb::Format(v, DischargeFormat); };
   int row = 1;
   auto add = [&](const vb::String& item, const vb::String& value, const vb::String& allowable = "", const vb::String& remark = "") {
     ++row;

@@ -245,7 +245,7 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
 
   const vb::String levelMask = reports::PrintedLevelMask(9);
   const int n = Get(PondOutletCount, s, c);
-  auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
+  auto q = [](auto v) { return FormatNumberPadded(v, DischargeFormat); };
   auto at = [s, c](const auto& a, long i) { return Get(a, s, c, static_cast<int>(i)); };
   std::vector<reports::TimeColumn> cols;
   cols.push_back({" Ｎo  ", "", [](long) { return vb::String(); }});
@@ -277,7 +277,7 @@ void PrintChannelLevelTimeSeries(ReportTarget& t) {
   if (CurrentStage == StageCount || PrintStagePassCount == 1) PrintPendingChapter = 7;
   reports::TimeTableHeading(". 計算時間ごとの各河道断面水位H(m)--(ｱﾝﾀﾞｰﾗｲﾝは最大水位)", PrintStepFormatWide, PrintOutputStepFormatWide, false);
   const vb::Single size = PrintOrientation == 2 ? 3.5f : reports::Scaled(2.8f, 2.7f);
-  auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
+  auto q = [](auto v) { return FormatNumberPadded(v, DischargeFormat); };
   auto at = [s, c](const auto& a, long i) { return Get(a, s, c, static_cast<int>(i)); };
   std::vector<vb::String> more;
   std::vector<reports::TimeColumn> cols;

@@ -19,7 +19,10 @@ using namespace model;
 
 namespace {
 
-vb::String F(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 struct Bottom {
   bool filled;

@@ -119,7 +119,8 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
   // Rows at 5 mm: the page holds its lines, not more rows of small characters; the page table is
   // sized for the tallest block.
   if (PrintTableLastRow < PrintLinesPerPage + 4) DimensionPageTable(static_cast<vb::Integer>(PrintLinesPerPage + 4));
-  auto f = [](double v, const char* mask) { return vb::Format(v, mask); };
+  // A Single keeps its seven digits, as the section grid shows it.
+  auto f = [](auto v, const char* mask) { return vb::Format(v, mask); };
   auto at = [](const auto& a, int i) { return reports::Get(a, i); };
   std::vector<reports::Column> input = {
       {" No ", "", [](int i) { return vb::Format(static_cast<double>(i), "##0 "); }},
@@ -169,7 +170,7 @@ void PrintNonUniformFlowReport(ReportTarget& t) {
   reports::Line("２．計算結果");
   PrintCurrentLine += 1;
   PrintTableFontSize = portrait ? 3.8f : 4.0f;
-  auto p = [](double v, const char* mask) { return FormatNumberPadded(v, mask); };
+  auto p = [](auto v, const char* mask) { return FormatNumberPadded(v, mask); };
   std::vector<reports::Column> results = {
       {" N o ", "", [=](int i) { return p(i, "##0"); }},
       {" 累加距離 ", "DX(m)", [=](int i) { return p(at(NonUniformDistance, i), "##0.000"); }},

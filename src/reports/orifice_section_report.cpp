@@ -25,7 +25,10 @@ constexpr Single kSize = 4;
 
 using print::LineY;
 
-String Plain(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+String Plain(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 // An input in the formulas: the digits it holds, so that each line gives its area from them.
 String Factor(double v, const char* mask) { return model::FactorText(v, mask); }
 String Qc() { return Factor(OrificeAllowableQ, "##0.000"); }

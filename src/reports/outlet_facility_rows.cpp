@@ -23,7 +23,10 @@ using namespace model;
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
 vb::String F(double x, const char* mask) { return FormatNumberPadded(x, mask); }
-vb::String P(double x, const char* mask) { return vb::Format(x, mask); }
+template <typename T>
+vb::String P(T x, const char* mask) {
+  return vb::Format(x, mask);
+}
 // A facility's dimension or coefficient, a factor of its discharge: the digits it holds.
 vb::String F(vb::Single x, const char* mask) { return model::FactorTextPadded(x, mask); }
 vb::String P(vb::Single x, const char* mask) { return model::FactorText(x, mask); }

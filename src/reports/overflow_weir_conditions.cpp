@@ -19,7 +19,10 @@ using namespace model;
 
 namespace {
 
-vb::String Fmt(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String Fmt(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 void ThreeColumnHeadings(const char* a, const char* b, const char* c, const char* unitB, const char* unitC) {
   PrintTableCells(1, 1) = a;

@@ -135,8 +135,8 @@ void PutHeadings(const CaseColumns& m, int s, int c) {
 
 // The values of one case on one row (the case number cell aside).
 void PutCaseValues(const CaseColumns& m, int row, int s, int c, int k) {
-  auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
-  auto h = [](double v) { return FormatNumberPadded(v, PrintedLevelFormat()); };
+  auto q = [](auto v) { return FormatNumberPadded(v, DischargeFormat); };
+  auto h = [](auto v) { return FormatNumberPadded(v, PrintedLevelFormat()); };
   if (m.twoTank) {
     Put(m, row, 0, q(Get(PondMaxInflow, s, c)));
     Put(m, row, 1, q(Get(PondMaxDischarge, s, c, 1)));
@@ -322,7 +322,7 @@ int PrintPeakCaseTable(print::ReportTarget&, vb::Single xOffset, int voidFlag) {
 
 int PrintPeakItemTable(print::ReportTarget&, vb::Single xOffset) {
   const int s = CurrentStage, c = CurrentColumn;
-  auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
+  auto q = [](auto v) { return FormatNumberPadded(v, DischargeFormat); };
   const double inflow = PeakInflowShown(s, c);
   const vb::String flowUnit = "(m3/s)";
   Cell(1, 1) = "      項　　　目      ";

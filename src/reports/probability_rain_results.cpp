@@ -45,7 +45,10 @@ float Rainfall(int method, int d, int t) {
 
 // "+" or "-" and the absolute value.
 String Signed(double v, const char* mask) { return String(v >= 0 ? "+" : "-") + vb::Format(std::fabs(v), mask); }
-String Plain(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+String Plain(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 bool AllMethods() { return RainProbMethod == 1; }
 

@@ -24,7 +24,10 @@ using namespace model;
 
 namespace {
 
-vb::String F(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 // What the sheet resolves at its start and its formula block works on.
 struct Masu {

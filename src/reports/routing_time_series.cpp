@@ -264,7 +264,7 @@ void PrintFloodRoutingTimeSeriesReport(ReportTarget& t) {
   const vb::String levelMask = reports::PrintedLevelMask(11);
   const int mix = Get(PondOutletMix, s, c);
   const bool area = Get(PondHvInputMethod, s, c) == 1;
-  auto q = [](double v) { return FormatNumberPadded(v, DischargeFormat); };
+  auto q = [](auto v) { return FormatNumberPadded(v, DischargeFormat); };
 
   struct Column {
     vb::String name, unit;

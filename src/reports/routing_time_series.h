@@ -31,7 +31,7 @@ vb::String PrintedLevelFormat();
 // behind the file-output mark.
 vb::String OutflowFacilityName(const vb::String& mark, const vb::String& userName, int kind, int i);
 // Row-3 section of a facility (crest false) or of a spillway or tank crest.
-vb::String OutflowSectionText(int kind, double bl, double dl, double d, double m, bool crest);
+vb::String OutflowSectionText(int kind, vb::Single bl, vb::Single dl, vb::Single d, vb::Single m, bool crest);
 // The pond hands its outflow total to the hydrograph file (not the middle pond of a later stage in
 // combined use with file output off).
 bool HasFileTotalColumn(int s, int c);

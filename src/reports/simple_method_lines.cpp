@@ -1,6 +1,10 @@
 #include "reports/simple_method_lines.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/driver_state.h"
+#include "model/factor_text.h"
 #include "model/number_format.h"
 #include "model/print_state.h"
 #include "model/simple_sheet_values.h"
@@ -42,13 +46,18 @@ void RootFraction(print::ReportTarget& t, vb::Single x, vb::Single y, const vb::
 void TextAtEnd(const vb::String& text, vb::Single size) { TextAt(PrintGraphWidth, LineY(), text, size); }
 void RichAtEnd(const vb::String& text) { RichAt(PrintGraphWidth, LineY(), text); }
 
-vb::String Plain(double value, std::string_view mask) { return vb::Format(value, mask); }
-vb::String Padded(double value, const vb::String& mask) { return FormatNumberPadded(value, mask); }
-
 vb::String FacilityUnitsAndCounts(long i) {
-  return Padded(SimpleRowMasuQ(i), "###0.000 ") + Padded(SimpleRowMasuCount(i), "####0 ") +
-         Padded(SimpleRowTrenchQ(i), "###0.000 ") + Padded(SimpleRowTrenchLength(i), "####0 ") +
-         Padded(SimpleRowPavingQ(i), "###0.000 ") + Padded(SimpleRowPavingArea(i), "####0 ");
+  // Each of the six columns with the decimals its finest row holds in its width, so that a row's
+  // Q×N is its printed Q times its printed N (a Q of 0.6665 printed 0.667 beside its 96.643).
+  const long n = std::clamp<long>(SimpleCombinedRows, 0, kSimpleRows);
+  const auto column = [n, i](const vb::Array<vb::Double, 1>& rows, const char* mask) {
+    std::vector<vb::Double> values;
+    for (long r = 1; r <= n; ++r) values.push_back(rows(r));
+    return Padded(rows(i), model::FactorColumnMask(mask, values));
+  };
+  return column(SimpleRowMasuQ, "###0.000 ") + column(SimpleRowMasuCount, "####0 ") +
+         column(SimpleRowTrenchQ, "###0.000 ") + column(SimpleRowTrenchLength, "####0 ") +
+         column(SimpleRowPavingQ, "###0.000 ") + column(SimpleRowPavingArea, "####0 ");
 }
 vb::String FacilityInfiltrations(double masu, double trench, double paving, double total) {
   return Padded(masu, "#####0.000 ") + Padded(trench, "#####0.000 ") + Padded(paving, "#####0.000 ") +

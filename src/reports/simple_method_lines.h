@@ -4,6 +4,8 @@
 // alike (the unit word of ti, an exponent n/m).
 #include <string_view>
 
+#include "model/number_format.h"
+#include "platform/runtime/vb.h"
 #include "platform/runtime/vb_types.h"
 #include "print/print_text.h"
 #include "print/report_chapters.h"
@@ -34,9 +36,16 @@ void RootFraction(print::ReportTarget& t, vb::Single x, vb::Single y, const vb::
 void TextAtEnd(const vb::String& text, vb::Single size = 4.0f);
 void RichAtEnd(const vb::String& text);
 
-// The number formatted with the mask alone, and padded to the mask's width.
-vb::String Plain(double value, std::string_view mask);
-vb::String Padded(double value, const vb::String& mask);
+// The number formatted with the mask alone, and padded to the mask's width. A Single keeps its
+// seven digits (0.6665 rounds to 0.667, as its box shows it), a Double its own.
+template <typename T>
+vb::String Plain(T value, std::string_view mask) {
+  return vb::Format(value, mask);
+}
+template <typename T>
+vb::String Padded(T value, const vb::String& mask) {
+  return model::FormatNumberPadded(value, mask);
+}
 
 // A facility row's unit infiltrations and quantities (inlets, trenches, paving), and the Q×N of
 // the three kinds with their sum, as the facility tables print them.

@@ -40,15 +40,8 @@ vb::Integer SheetCalcType = 1;
 vb::Integer LegendLine = 0;
 
 String Sp(int n) { return vb::Space(n); }
-// Singles keep their own decimal form, as the fields they came from show them.
-template <typename T>
-String Plain(T v, std::string_view mask) {
-  return vb::Format(v, mask);
-}
-template <typename T>
-String Padded(T v, const String& mask) {
-  return FormatNumberPadded(v, mask);
-}
+using reports::simple::Padded;
+using reports::simple::Plain;
 
 void Text(Single dx, const String& text) { PrintTextAt(PrintLeftX + dx, LineY(), 0, text, 0, 4, 0); }
 void Rich(Single dx, const String& text) { PrintRichTextAt(PrintLeftX + dx, LineY(), 0, text, 0, 4, 0); }
@@ -326,7 +319,7 @@ void Legend() {
   if (!FcApplies()) return;
   const double areaHa = SheetCalcType == 5 ? SimpleComboAreaTotal : SimpleComboAreaTotal / 10000;
   const String parts[][2] = {
-      {"Ai :個々の浸透施設の集水面積(ha)  ", "Ai=" + Plain(areaHa, "##0.000")},
+      {"Ai :個々の浸透施設の集水面積(ha)  ", "Ai=" + FactorText(areaHa, "##0.000")},
       {"Fc :池の流域面積に対する平均浸透", "強度(mm/hr)  Fc=rcc･Σ(Ai)／A"},
       {"rcc:浸透施設への総集水面積に対する平均", "浸透強度(mm/hr)  rcc=Σ(rc･Ai)／Σ(Ai)"},
       {"rc :Ai内の浸透施設の単位面積当り計画浸", "透強度(mm/hr)  rc=fc･L／10000／Ai"},

@@ -59,7 +59,10 @@ void Note(const String& text, Single indent) {
   print::PrintWrappedNote(note, indent);
 }
 
-String Fmt(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+String Fmt(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 // The three-bar layout as the report uses it: `over` above the bar, `before` and the root of
 // `radicand` below it, `after` behind the root.

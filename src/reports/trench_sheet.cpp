@@ -21,7 +21,10 @@ using namespace model;
 
 namespace {
 
-vb::String F(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 void TrenchArrows(vb::Single x, vb::Single y, vb::Single b, vb::Single k, bool bottom, bool right, bool left) {
   if (bottom)

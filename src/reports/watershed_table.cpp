@@ -33,7 +33,10 @@ namespace {
 using namespace model;
 
 vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
-vb::String F(double v, const char* mask) { return FormatNumberPadded(v, mask); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return FormatNumberPadded(v, mask);
+}
 
 struct Pond {
   int s, c, rows, mode;
@@ -145,7 +148,10 @@ vb::String InSlots(const std::vector<vb::String>& texts, const std::vector<int>&
   return out;
 }
 
-vb::String P(double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+vb::String P(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 struct SlotTable {
   vb::String title, names, units;

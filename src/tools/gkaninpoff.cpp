@@ -64,12 +64,6 @@ MixedVolumeInput CurrentMixedVolumeInput() {
   return in;
 }
 
-namespace {
-
-vb::String Shown(double value, const char* mask) { return FormatNumberPadded(value, mask); }
-
-}  // namespace
-
 bool MixedIntensityStaysPositive() {
   const double a = SimpleRainA, b = SimpleRainB;
   const double k = static_cast<double>(SimpleExponentN) / static_cast<double>(SimpleExponentM);
@@ -370,27 +364,27 @@ void GkaninpoffForm::ShowResults(const MixedVolumeResult& r) {
   Label50.SetVisible(false);
   Label51.SetVisible(false);
   if (r.pondNeeded == 0) return;
-  Label42.SetCaption(Shown(r.zoneFlow, "####0.000"));
-  Label37.SetCaption(Shown(r.infilDischarge, "####0.000"));
-  Label38.SetCaption(Shown(r.infilZoneOutflow, "####0.000"));
-  Label43.SetCaption(Shown(r.directZoneOutflow, "####0.000"));
-  Label44.SetCaption(Shown(r.districtOutflow, "####0.000"));
-  Label46.SetCaption(Shown(SimpleAllowableDischarge, "###0.0000"));
-  Label18.SetCaption(Shown(r.districtOutflow, "#####0.000"));
-  Label21.SetCaption(Shown(r.districtOutflowNoFacility, "#####0.000"));
+  Label42.SetCaption(FormatNumberPadded(r.zoneFlow, "####0.000"));
+  Label37.SetCaption(FormatNumberPadded(r.infilDischarge, "####0.000"));
+  Label38.SetCaption(FormatNumberPadded(r.infilZoneOutflow, "####0.000"));
+  Label43.SetCaption(FormatNumberPadded(r.directZoneOutflow, "####0.000"));
+  Label44.SetCaption(FormatNumberPadded(r.districtOutflow, "####0.000"));
+  Label46.SetCaption(FormatNumberPadded(SimpleAllowableDischarge, "###0.0000"));
+  Label18.SetCaption(FormatNumberPadded(r.districtOutflow, "#####0.000"));
+  Label21.SetCaption(FormatNumberPadded(r.districtOutflowNoFacility, "#####0.000"));
   Label50.SetVisible(r.pondNeeded == 1);
   Label51.SetVisible(r.pondNeeded == 2);
   if (r.pondNeeded == 2) {
     // No pond: the volumes of an earlier run would mislead.
-    for (vb::Label* l : {&Label32, &Label33, &Label20, &Label23}) l->SetCaption(Shown(0, "#####0.000"));
+    for (vb::Label* l : {&Label32, &Label33, &Label20, &Label23}) l->SetCaption(FormatNumberPadded(0, "#####0.000"));
     return;
   }
   if (!r.volumesWritten) return;
   const char* volumeMask = "#####0.000";
-  Label32.SetCaption(Shown(r.volume1, volumeMask));
-  Label33.SetCaption(Shown(r.volume2, volumeMask));
-  Label20.SetCaption(Shown(r.maxVi, volumeMask));
-  Label23.SetCaption(Shown(r.volume[2][0], volumeMask));
+  Label32.SetCaption(FormatNumberPadded(r.volume1, volumeMask));
+  Label33.SetCaption(FormatNumberPadded(r.volume2, volumeMask));
+  Label20.SetCaption(FormatNumberPadded(r.maxVi, volumeMask));
+  Label23.SetCaption(FormatNumberPadded(r.volume[2][0], volumeMask));
 }
 
 void GkaninpoffForm::Calculate() {

@@ -48,7 +48,6 @@ namespace {
 constexpr const char* kK1Mask = "##0.000";
 constexpr const char* kLengthMask = "#####0.000";
 
-vb::String Shown(double v, const char* mask) { return FormatNumberPadded(v, mask); }
 
 // A y typed in its field stays the K2 of a result that leaves the screen.
 bool TypedYInForce() {
@@ -216,8 +215,8 @@ bool SsintoryoForm::Edited(const vb::TextBox& box) const {
 // ---- displays ----
 
 void SsintoryoForm::ShowK1(bool cylinder) {
-  (cylinder ? Label46 : Label44).SetCaption(Shown(InfilK1Computed, kK1Mask));
-  Label51.SetCaption(Shown(InfilK1, kK1Mask));
+  (cylinder ? Label46 : Label44).SetCaption(FormatNumberPadded(InfilK1Computed, kK1Mask));
+  Label51.SetCaption(FormatNumberPadded(InfilK1, kK1Mask));
 }
 
 void SsintoryoForm::ShowCloggingFields() {
@@ -232,22 +231,22 @@ void SsintoryoForm::ShowCloggingFields() {
 
 void SsintoryoForm::ShowTypedK2() {
   Put(Text18, InfilK2Entered, "0.00");
-  Label49.SetCaption(Shown(InfilK2, "###0.00"));
+  Label49.SetCaption(FormatNumberPadded(InfilK2, "###0.00"));
   Label47.SetCaption("");
   Label48.SetCaption("");
   ShowCloggingFields();
 }
 
 void SsintoryoForm::ShowComputedY() {
-  Label47.SetCaption(Shown(InfilCloggingX, "###0.00"));
-  Label48.SetCaption(Shown(InfilCloggingIndex, "#####0.000"));
+  Label47.SetCaption(FormatNumberPadded(InfilCloggingX, "###0.00"));
+  Label48.SetCaption(FormatNumberPadded(InfilCloggingIndex, "#####0.000"));
   Put(Text4, InfilTrenchWidthCm, "###0.00");
-  Label49.SetCaption(Shown(InfilK2, "###0.00"));
+  Label49.SetCaption(FormatNumberPadded(InfilK2, "###0.00"));
 }
 
 void SsintoryoForm::ShowQD() {
-  Label33.SetCaption(Shown(InfilDesignQLh, "#######0.000"));
-  Label34.SetCaption(Shown(InfilDesignQ, "###0.0000000"));
+  Label33.SetCaption(FormatNumberPadded(InfilDesignQLh, "#######0.000"));
+  Label34.SetCaption(FormatNumberPadded(InfilDesignQ, "###0.0000000"));
 }
 
 // ---- the calculation ----
@@ -454,7 +453,7 @@ void SsintoryoForm::Form_Load() {
   if (InfilSafetyFactor == 0) InfilSafetyFactor = 1.0f;
   if (InfilTestType == 2) InfilK1 = 1;
   const char* section = InfilA15Mode == 2 ? "１" : "２";
-  Label29.SetCaption(Shown(InfilA15, "##0.000"));
+  Label29.SetCaption(FormatNumberPadded(InfilA15, "##0.000"));
   const bool cylinderTest = InfilTestType == 1;
   Label1[1].SetCaption(InfiltrationTestName(cylinderTest));
   Label2.SetCaption(vb::String(section) + (cylinderTest ? "．円筒型施設による設計浸透量ＱD(ι/hr)の計算"
@@ -478,7 +477,7 @@ void SsintoryoForm::Form_Load() {
     Put(Text18, InfilK2Entered, "0.00");
     Label47.SetCaption("");
     Label48.SetCaption("");
-    Label49.SetCaption(Shown(InfilK2, "###0.00"));
+    Label49.SetCaption(FormatNumberPadded(InfilK2, "###0.00"));
   } else {
     Text18.SetText("");
     shown_[&Text18] = "";

@@ -1,5 +1,8 @@
 #include "tools/tkadoya.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/forms/common_icon.h"
 #include "platform/forms/wendle_lib.h"
 #include "model/arrival_formula_state.h"
@@ -53,7 +56,7 @@ TkadoyaForm::TkadoyaForm()
   Frame30.SetCaption("降雨強度式の選択");
   Frame30.Move(240, 600, 10920, 1000);
   const char* standards[3] = {"一般基準r=", "長野県基準r=", "近畿地方整備局基準r="};
-  const char* denominators[3] = {"ti   + b", "(ti+ b)", "(  ti + b)"};
+  const char* denominators[3] = {"ti", "(ti+ b)", "(  ti + b)"};
   vb::OptionButton* options[3] = {&Option30, &Option31, &Option32};
   const vb::Single optionLeft[3] = {120, 3600, 7080}, optionWidth[3] = {1500, 1700, 2500};
   // Where the exponent stands after the denominator's start, and the root over ti (Kinki).
@@ -77,6 +80,18 @@ TkadoyaForm::TkadoyaForm()
     e.SetFontSize(7);
     e.SetBackStyle(0);
     e.Move(x + 40 + exponentAt[i], 570, 380, 200);
+    if (i == 0) {
+      // ti^(n/m) + b: the exponent after the width "ti" takes, and "+ b" after the exponent's, so
+      // that the raised part stands clear of the sign whatever the font's widths.
+      d.SetAutoSize(true);
+      e.SetAutoSize(true);
+      e.SetLeft(d.Left() + d.Width() + 15);
+      vb::Label& tail = Label31.Load(3, Frame30);
+      tail.SetBackStyle(0);
+      tail.SetAutoSize(true);
+      tail.SetCaption("+ b");
+      tail.Move(e.Left() + e.Width() + 30, 600);
+    }
   }
   const vb::Single kinki = optionLeft[2] + optionWidth[2] + 60 + 40;
   Line31.SetPoints(kinki + 110, 630, kinki + 330, 630);
@@ -118,11 +133,13 @@ TkadoyaForm::TkadoyaForm()
   Line1.SetPoints(6720, 2320, 7920, 2320);
   // The denominator starts where the exponent offsets of the standards expect its ti.
   Label11.SetBackStyle(0);
-  Label11.Move(6760, 2380, 1200, 300);
+  Label11.SetAutoSize(true);
+  Label11.Move(6760, 2380);
   Label26.SetCaption("n/m");
   Label26.SetFontSize(7);
   Label26.SetBackStyle(0);
-  Label26.Move(Label8.Left() + 1080, 2350, 380, 200);
+  Label26.SetAutoSize(true);
+  Label26.Move(Label8.Left() + 1080, 2350);
   vb::Label* constLabels[4] = {&Label45, &Label46, &Label47, &Label48};
   vb::TextBox* constFields[4] = {&Text5, &Text6, &Text7, &Text8};
   const char* constCaptions[4] = {"a=", "b=", "n=", "m="};
@@ -186,11 +203,22 @@ void TkadoyaForm::WireFields() {
 }
 
 void TkadoyaForm::ShowStandard(int standard) {
-  static const char* const denominators[3] = {"ti       + b", "(ti + b)", "(√ti + b)"};
+  static const char* const denominators[3] = {"ti", "(ti + b)", "(√ti + b)"};
   static const vb::Single offsets[3] = {1080, 1520, 1640};
   StoreArrivalInput(ArrivalKadoyaIntensityStandard, static_cast<vb::Integer>(standard));
   Label11.SetCaption(denominators[standard]);
   Label26.SetLeft(Label8.Left() + offsets[standard]);
+  if (standard != 0) return;
+  // ti^(n/m) + b: as many blanks after "ti" as the raised n/m takes, measured in the label's font,
+  // so that the exponent stands clear of the sign whatever the font's widths.
+  const vb::Single ti = Label11.Width();
+  Label11.SetCaption("ti+ b");
+  const vb::Single tight = Label11.Width();
+  Label11.SetCaption("ti" + vb::Space(10) + "+ b");
+  const vb::Single blank = std::max<vb::Single>((Label11.Width() - tight) / 10, 1);
+  const long blanks = static_cast<long>(std::ceil((Label26.Width() + 60) / blank));
+  Label11.SetCaption("ti" + vb::Space(blanks) + "+ b");
+  Label26.SetLeft(Label11.Left() + ti + 15);
 }
 
 void TkadoyaForm::ShowUnit() {
@@ -200,7 +228,7 @@ void TkadoyaForm::ShowUnit() {
   Label24.SetCaption(minutes ? "(分)" : "(時間)");
 }
 
-void TkadoyaForm::ShowC() { ShowArrivalField(Text1, ArrivalKadoyaC, "###0"); }
+void TkadoyaForm::ShowC() { ShowArrivalField(Text1, ArrivalKadoyaC, "###0", print::NumberRoom::Holds::Single); }
 
 void TkadoyaForm::WireOptions() {
   // A typed C shows its field; the weighted one hides it.

@@ -35,6 +35,17 @@ TEST(FactorText, AFactorShowsTheDigitsItHolds) {
   for (const DoubleCase& c : doubles) EXPECT_EQ(FactorText(c.value, c.mask), c.text) << c.value << " " << c.mask;
 }
 
+// A Single goes into a computation as the number its digits give, a Double as it is.
+TEST(FactorText, AFactorsValueIsTheNumberItsDigitsGive) {
+  const struct {
+    float single;
+    double value;
+  } cases[] = {{0.62f, 0.62},     {0.7f, 0.7},   {1.15f, 1.15},         {0.6665f, 0.6665},
+               {-2.25f, -2.25},   {0, 0},        {123456.7f, 123456.7}};
+  for (const auto& c : cases) EXPECT_EQ(model::FactorValue(c.single), c.value) << c.single;
+  EXPECT_EQ(model::FactorValue(0.620000004768371582), 0.620000004768371582);
+}
+
 TEST(FactorText, TheMaskGetsTheDecimalsItLacks) {
   EXPECT_EQ(MaskWithDecimals("0.0", 2), "0.00");
   EXPECT_EQ(MaskWithDecimals("#######0", 1), "#######0.0");
@@ -46,7 +57,8 @@ TEST(FactorText, TheMaskGetsTheDecimalsItLacks) {
 }
 
 // A table's column takes the decimals of its finest value in the width it had, so that its cells
-// keep the table's size: the decimals replace leading optional digits while there are any.
+// keep the table's size: the decimals replace leading optional digits, as many as the width holds
+// beside the widest whole part (a narrow mask rounds a finer value, as it did before).
 TEST(FactorText, AColumnKeepsItsWidth) {
   const struct {
     const char* mask;
@@ -55,8 +67,12 @@ TEST(FactorText, AColumnKeepsItsWidth) {
   } cases[] = {{"#########0", {412.5, 0, 187.5, 600}, "#######0.0"},
                {"#########0", {500.0005, 0, 500}, "####0.0000"},
                {"##0.000", {0.0125, 0.1}, "#0.0000"},
-               {"#0", {1.125}, "#0.000"},
-               {"####0.000", {1.5, 2}, "####0.000"}};
+               {"#0", {1.125}, "#0"},
+               {"####0.000", {1.5, 2}, "####0.000"},
+               {"####0.000", {0.5, 2.5 / 3, 3}, "0.0000000"},
+               {"####0.000", {2.5 / 3, 1234.5}, "###0.0000"},
+               {"##0.000", {-0.0125}, "#0.0000"},
+               {"#########0", {1234.5, 0, 350.25, 1584}, "######0.00"}};
   for (const auto& c : cases) {
     const std::vector<vb::Double> values(c.values.begin(), c.values.end());
     EXPECT_EQ(model::FactorColumnMask(c.mask, values), c.want) << c.mask;

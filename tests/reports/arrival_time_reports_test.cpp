@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/arrival_results.h"
 #include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "derivation_lines.h"
 #include "report_test_support.h"
@@ -167,6 +171,41 @@ TEST_F(ArrivalTimeReportTest, DerivationsMultiplyOutWithFinerFactors) {
     target.EndDoc();
     reporttest::ExpectDerivationsMultiplyOut(target, 1);
   }
+}
+
+// A velocity typed finer than its column (2050 m at 0.6665 m/s, t2 = 2050/(60×0.6665) = 51.3):
+// the reach table prints the velocity as it was used, 0.6665 where 0.67 gave 51.0, and each row's
+// t2 follows from its printed L and V; the lengths likewise with their total.
+TEST_F(ArrivalTimeReportTest, UniformReachesGiveTheirTimeFromThePage) {
+  Reaches(1, 2, 2050, 0.6665, 0, 10);
+  ArrivalReachLength(2) = 1000.125;
+  ASSERT_TRUE(calc::ComputeReachArrival(1).Completed());
+  print::PrintArrivalTimeUniformVelocityReport(target);
+  // The numbers printed on a row from its length on, left to right.
+  const auto row = [this](const std::string& length) {
+    std::vector<std::pair<double, double>> cells;
+    const auto ops = target.OpsOfKind(0, pagemodel::OpKind::Text);
+    for (const auto* head : ops) {
+      if (vb::Trim(head->text) != length) continue;
+      for (const auto* op : ops)
+        if (std::fabs(op->points[0].y - head->points[0].y) < 0.1 && op->points[0].x >= head->points[0].x)
+          cells.push_back({op->points[0].x, std::stod(op->text)});
+      break;
+    }
+    std::sort(cells.begin(), cells.end());
+    std::vector<double> numbers;
+    for (const auto& c : cells) numbers.push_back(c.second);
+    return numbers;
+  };
+  const std::vector<double> one = row("2050.000"), two = row("1000.125");
+  ASSERT_EQ(one.size(), 3u);
+  ASSERT_EQ(two.size(), 3u);
+  for (const auto& r : {one, two}) EXPECT_NEAR(r[0] / (60 * r[1]), r[2], 0.05 + 1e-9);
+  EXPECT_TRUE(HasPart("0.6665"));
+  EXPECT_FALSE(HasPart("0.67"));
+  EXPECT_EQ(one[2], 51.3);
+  EXPECT_TRUE(HasPart("3050.125"));
+  EXPECT_NEAR(one[0] + two[0], 3050.125, 1e-9);
 }
 
 // Areas and coefficients finer than the Kadoya sheet's masks: the printed CA1, CA2, F1 and F2 give

@@ -16,6 +16,7 @@
 #include "model/simple_method_results.h"
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
+#include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
 #include "calc/combined_facility_reduction.h"
 #include "derivation_lines.h"
@@ -95,6 +96,21 @@ void InfiltrationOnly() {
   SimpleComboReduction = 1020;
   SimpleComboVolume = 3980;
   SimpleComboVolumeRounded = 3980;
+}
+
+// The worked example with three facilities whose volumes have fractions and whose first rci has
+// more digits than its column's mask: Si 2.05, 0.6665, 0.5; Vci 1234.5, 0, 350.25; Qcsi 0.0345,
+// 0.0235, 0.
+void VolumesWithFractions() {
+  WorkedExample();
+  SimpleCombinedRows = 3;
+  SimpleFacilityNames(3) = "浸透ます";
+  const double si[] = {2.05, 0.6665, 0.5}, vci[] = {1234.5, 0, 350.25}, qcsi[] = {0.0345, 0.0235, 0};
+  for (int i = 1; i <= 3; ++i) {
+    SimpleComboArea(i) = si[i - 1];
+    SimpleComboStorage(i) = vci[i - 1];
+    SimpleComboInfil(i) = qcsi[i - 1];
+  }
 }
 
 class CombinedFacilitySheetTest : public reporttest::ChapterTest {
@@ -337,6 +353,40 @@ TEST_F(CombinedFacilitySheetTest, InfiltrationAreaAndTableAsHeld) {
   }
 }
 
+// Volumes with fractions and a row whose rci has more digits than its column showed (Si 2.05,
+// Qcsi 0.0345: rci 6.0585, printed 6.059 beside its Si･rci 12.420, where 2.0500 × 6.059 gives
+// 12.421): the Vci column adds up to the sum it prints, Vcr says that it drops the fraction, and
+// each row's Si･rci is its printed Si times its printed rci.
+TEST_F(CombinedFacilitySheetTest, VolumesWithFractionsAndRowsOfTheirPrintedIntensity) {
+  VolumesWithFractions();
+  ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
+  ASSERT_EQ(SimpleComboSum, 1584);
+  Print();
+  EXPECT_EQ(vb::Trim(Cell(4, 6)), "1584.75");
+  EXPECT_EQ(Cell(4, 7), "(Vcr=1584)");
+  EXPECT_TRUE(HasPart("Vcr=ΣVi=1,584"));
+  for (int column : {3, 4, 5, 7}) {
+    SCOPED_TRACE(column);
+    EXPECT_NEAR(CellNumber(column, 3) + CellNumber(column, 4) + CellNumber(column, 5), CellNumber(column, 6), 1e-9);
+  }
+  for (int row = 3; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    const auto product = reporttest::NumbersOf(Cell(7, row));
+    ASSERT_EQ(product.size(), 1u);
+    const reporttest::Derivation d{Cell(3, row) + "×" + Cell(6, row), CellNumber(3, row) * CellNumber(6, row),
+                                   product[0].first, std::pow(10.0, -product[0].second), 0};
+    EXPECT_TRUE(reporttest::GivesItsResult(d)) << d.text << " gives " << d.computed << " beside " << Cell(7, row);
+  }
+  reporttest::ExpectDerivationsMultiplyOut(target, 3);
+  // Whole volumes keep the plain label.
+  SimpleComboStorage(1) = 1234;
+  SimpleComboStorage(3) = 350;
+  ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
+  target.StartDoc();
+  Print();
+  EXPECT_EQ(Cell(4, 7), "(Vcr)");
+}
+
 TEST(CombinedFacilitySheetReview, SavedAsPng) {
   WorkedExample();
   reporttest::SaveChapterForReview("combined_facility_sheet", [](pagemodel::PrintTarget& t) {
@@ -344,6 +394,12 @@ TEST(CombinedFacilitySheetReview, SavedAsPng) {
     print::PrintCombinedFacilityReductionReport(t);
   });
   reporttest::SaveLandscapeChapterForReview("combined_facility_sheet", [](pagemodel::PrintTarget& t) {
+    PrintSectionNumber = 1;
+    print::PrintCombinedFacilityReductionReport(t);
+  });
+  VolumesWithFractions();
+  ASSERT_TRUE(calc::RunCombinedFacilityReduction().HasTotals());
+  reporttest::SaveChapterForReview("combined_facility_sheet_fractions", [](pagemodel::PrintTarget& t) {
     PrintSectionNumber = 1;
     print::PrintCombinedFacilityReductionReport(t);
   });

@@ -440,4 +440,30 @@ inline void ExpectDerivationsMultiplyOut(const pagemodel::RecordingTarget& targe
   ExpectDerivationsMultiplyOut(PageTexts(target), least);
 }
 
+// The numbers of a text left to right, each with its decimals ("  0.6665   145" gives 0.6665
+// with 4 and 145 with 0).
+inline std::vector<std::pair<double, int>> NumbersOf(const std::string& text) {
+  std::vector<std::pair<double, int>> out;
+  for (size_t i = 0; i < text.size();) {
+    double v = 0;
+    int decimals = 0;
+    if (std::isdigit(static_cast<unsigned char>(text[i])) && derivation_detail::Number(text, i, v, decimals))
+      out.push_back({v, decimals});
+    else
+      ++i;
+  }
+  return out;
+}
+
+// A table row of factors in pairs ("Q N Q N ...") beside the row of their products: each product
+// printed is its pair's printed factors multiplied out, to its last digit.
+inline void ExpectPairProductsMultiplyOut(const std::string& pairs, const std::string& products) {
+  const auto f = NumbersOf(pairs), p = NumbersOf(products);
+  ASSERT_GE(p.size() * 2, f.size()) << pairs << " | " << products;
+  for (size_t k = 0; k + 1 < f.size(); k += 2) {
+    Derivation d{pairs, f[k].first * f[k + 1].first, p[k / 2].first, std::pow(10.0, -p[k / 2].second), 0};
+    EXPECT_TRUE(GivesItsResult(d)) << pairs << " | " << products << "\n  pair " << k / 2 << " gives " << d.computed;
+  }
+}
+
 }  // namespace reporttest

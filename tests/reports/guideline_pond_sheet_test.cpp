@@ -259,7 +259,11 @@ TEST_F(GuidelinePondSheetTest, DerivationsMultiplyOutWithFinerFactors) {
   Recalculate();
   Print();
   reporttest::ExpectDerivationsMultiplyOut(target, 2);
-
+  // The spillway's legend names f1, h2 and B0 with the digits its lines multiply.
+  EXPECT_TRUE(HasPart("ｆ１:開発後の流出係数 f1=0.6665"));
+  EXPECT_FALSE(HasPart("f1=0.666 "));
+  EXPECT_TRUE(HasPart("ｈ２= 0.350"));
+  EXPECT_TRUE(HasPart("Ｂ０= 3.150"));
 }
 
 TEST(GuidelinePondSheetReview, SavedAsPng) {

@@ -13,6 +13,7 @@
 #include "model/simple_mixed_results.h"
 #include "model/tool_record_data.h"
 #include "print/report_chapters.h"
+#include "reports/simple_method_lines.h"
 #include "calc/simple_mixed_areas.h"
 #include "calc/simple_mixed_publish.h"
 #include "derivation_lines.h"
@@ -402,6 +403,23 @@ TEST_F(MixedAreaReportTest, DerivationsMultiplyOutWithFinerFactors) {
   run.in.rainB = 41.15;
   Print();
   reporttest::ExpectDerivationsMultiplyOut(target, 2);
+}
+
+// A masu Q typed finer than the zone table's column (0.6665 m3/hr for 145 masu): the row prints it
+// as held, so that its Qi×Ni is the product of the printed factors (0.667 × 145 gave 96.715
+// beside the 96.643 printed).
+TEST_F(MixedAreaReportTest, ZoneRowsGiveTheirInfiltrationsFromThePage) {
+  run.rows[0].masuQ = 0.6665;
+  run.rows[0].masuCount = 145;
+  Print();
+  EXPECT_TRUE(HasPart("96.643"));
+  for (long i : {1, 2}) {
+    SCOPED_TRACE(i);
+    const std::string units = reports::simple::FacilityUnitsAndCounts(i);
+    EXPECT_TRUE(HasPart(vb::Trim(units))) << units;
+    reporttest::ExpectPairProductsMultiplyOut(units, reports::simple::FacilityInfiltrations(i));
+  }
+  EXPECT_TRUE(HasPart("0.6665   145"));
 }
 
 TEST(MixedAreaReportReview, Pages) {

@@ -80,6 +80,17 @@ TEST_F(NonUniformReportTest, CompoundColumnsAndLongTablesStayInside) {
   reporttest::ExpectInsidePages(target);
 }
 
+// A side slope typed finer than the grid shows (DL 0.6665, a Single): the input table and the
+// drawings of the end sections print it as the grid does, 0.667, not the 0.666 of the Single read
+// as a double.
+TEST_F(NonUniformReportTest, InputTableShowsTheSinglesAsTheGridDoes) {
+  SetUpReach(3, 1);
+  for (int i = 1; i <= 3; ++i) NonUniformSlopeDL(i) = 0.6665f;
+  print::PrintNonUniformFlowReport(target);
+  EXPECT_GE(target.FindTextContaining("0.667").size(), 3u);
+  EXPECT_TRUE(target.FindTextContaining("0.666").empty());
+}
+
 TEST(NonUniformReportPage, SavedForReview) {
   reporttest::SaveChapterForReview("nonuniform_flow", [](pagemodel::PrintTarget& target) {
     SetUpReach(40, 2);

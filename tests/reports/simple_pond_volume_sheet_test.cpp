@@ -3,7 +3,9 @@
 // exact values).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
 #include "print/report_chapters.h"
+#include "reports/simple_method_lines.h"
 #include "derivation_lines.h"
 #include "report_test_support.h"
 #include "calc/combined_facility_reduction.h"
@@ -76,13 +79,15 @@ void Storage(int kind = 1, double b = 10, int standard = 0, int unit = 1) {
 
 // Type 5 with two facility rows: rc 1.2345 on 0.5 ha (rc·Ai 0.617) and 0.7655 on 2.5 ha, so that
 // Σ(rc·Ai) 1.0 and ΣAi 3.0 give rcc 0.333.
-// The 2.5 ha are shared as typed areas of three decimals, the last row taking what is left.
-void TypeFiveRows(int rows = 2) {
+// The 2.5 ha are shared as typed areas of three decimals, the last row taking what is left, or
+// (`equal`) in equal shares of 2.5/(rows − 1), which have no end to their decimals.
+void TypeFiveRows(int rows = 2, bool equal = false) {
   SimpleCombinedRows = static_cast<vb::Integer>(rows);
-  const double share = std::round(2.5 / (rows - 1) * 1000) / 1000;
+  const double share = equal ? 2.5 / (rows - 1) : std::round(2.5 / (rows - 1) * 1000) / 1000;
+  const double last = equal ? share : std::round((2.5 - share * (rows - 2)) * 1000) / 1000;
   for (int i = 1; i <= rows; ++i) {
     SimpleFacilityNames(i) = "浸透ﾄﾚﾝﾁ" + std::to_string(i);
-    SimpleComboArea(i) = i == 1 ? 0.5 : i < rows ? share : std::round((2.5 - share * (rows - 2)) * 1000) / 1000;
+    SimpleComboArea(i) = i == 1 ? 0.5 : i < rows ? share : last;
     SimpleComboStorage(i) = 1.5;
     SimpleComboInfil(i) = 100;
     SimpleComboIntensity(i) = i == 1 ? 1.2345 : 0.7655 * 2.5 / SimpleComboArea(i) / (rows - 1);
@@ -90,6 +95,32 @@ void TypeFiveRows(int rows = 2) {
   SimpleComboAreaTotal = 3.0;
   SimpleComboInfilTotal = 100.0 * rows;
   SimpleComboSum = 1.0;
+}
+
+// Type 5 facility rows as typed (Ai ha, fc, L m), totalled as the facility screen totals them.
+void TypedFacilityRows(std::initializer_list<std::array<double, 3>> rows) {
+  SimpleCombinedRows = static_cast<vb::Integer>(rows.size());
+  int i = 0;
+  for (const auto& r : rows) {
+    ++i;
+    SimpleFacilityNames(i) = "浸透ﾄﾚﾝﾁ" + std::to_string(i);
+    SimpleComboArea(i) = r[0];
+    SimpleComboStorage(i) = r[1];
+    SimpleComboInfil(i) = r[2];
+  }
+  calc::TotalInfiltrationFacilities();
+}
+
+// A type 5 pond as a user types it: A 5.85 ha, f 0.7, ri = 4650/(ti^(3/4) + 33), T 240 min,
+// Qc 0.62 m3/s, Z 2; facilities 1.15 ha 165×210 and 0.6665 ha 85×14.5.
+void TypedTypeFivePond() {
+  Inputs(5, 33);
+  SimpleArea = 5.85;
+  SimpleRunoffCoef = 0.7f;
+  SimpleRainA = 4650;
+  SimpleDurationMinutes = 240;
+  SimpleAllowableDischarge = 0.62f;
+  TypedFacilityRows({{1.15, 165, 210}, {0.6665, 85, 14.5}});
 }
 
 // Type 3 on-site: rows of masu, trench and paving; row 2 has no unit infiltration.
@@ -472,15 +503,7 @@ TEST_F(PondVolumeSheetTest, OnSiteInfiltrationRows) {
 // and the Ai and L columns add up to their printed totals.
 TEST_F(PondVolumeSheetTest, TypeFiveRowsGiveTheirIntensityFromThePage) {
   Storage(5, 10);
-  SimpleCombinedRows = 2;
-  const double ai[] = {0.6665, 1.2345}, fc[] = {363.3345, 120.5}, length[] = {1000.5, 250.25};
-  for (int i = 1; i <= 2; ++i) {
-    SimpleFacilityNames(i) = "浸透ﾄﾚﾝﾁ" + std::to_string(i);
-    SimpleComboArea(i) = ai[i - 1];
-    SimpleComboStorage(i) = fc[i - 1];
-    SimpleComboInfil(i) = length[i - 1];
-  }
-  calc::TotalInfiltrationFacilities();
+  TypedFacilityRows({{0.6665, 363.3345, 1000.5}, {1.2345, 120.5, 250.25}});
   Print();
   // The numbers printed on the line of a text that starts with `first`, left to right.
   const auto row = [this](const std::string& first) {
@@ -513,6 +536,72 @@ TEST_F(PondVolumeSheetTest, TypeFiveRowsGiveTheirIntensityFromThePage) {
   for (const auto& r : {one, two}) EXPECT_NEAR(r[1] * r[2] / 10000 / r[0], r[3], 0.0005 + 1e-9);
   EXPECT_NEAR(one[0] + two[0], total[0], 1e-9);
   EXPECT_NEAR(one[2] + two[2], total[1], 1e-9);
+}
+
+// The figures a user types for a type 5 pond (A 5.85 ha, f 0.7, ri = 4650/(ti^(3/4) + 33), T 240
+// min, Qc 0.62 m3/s, Z 2; facilities 1.15 ha 165×210 and 0.6665 ha 85×14.5) through the volume
+// calculation: rc is the figure its printed factors give (54.505, where the Singles' binary
+// errors made 54.50550, printed 54.506 on the rc and the Vi lines), and every line multiplies out.
+TEST_F(PondVolumeSheetTest, TypedFiguresOfATypeFivePondMultiplyOut) {
+  for (int land : {0, 1}) {
+    SCOPED_TRACE(land);
+    if (land) Landscape();
+    TypedTypeFivePond();
+    Compute();
+    Print();
+    EXPECT_TRUE(Has(" = 54.505 (mm/hr)"));
+    EXPECT_TRUE(HasPart("54.505"));
+    EXPECT_FALSE(HasPart("54.506"));
+    reporttest::ExpectDerivationsMultiplyOut(target, 4);
+  }
+}
+
+// Areas of 2.5/3 ha: the area column takes the decimals its width holds (0.8333333 under
+// "####0.000"), not the fifteen of the value, so that its cells print at the table's size.
+TEST_F(PondVolumeSheetTest, EndlessDecimalsOfAColumnStopAtItsWidth) {
+  Inputs(5, -1);
+  TypeFiveRows(4, true);
+  Compute();
+  Print();
+  EXPECT_EQ(Count("0.8333333"), 3);
+  EXPECT_FALSE(HasPart("0.83333333"));
+  EXPECT_TRUE(Has("Σ(Ai)=3.0000000"));
+  EXPECT_TRUE(Has("0.5000000"));
+  reporttest::ExpectInsidePages(target);
+}
+
+// Unit infiltrations and quantities typed finer than their columns (a masu Q of 0.6665 m3/hr for
+// 145 masu, a trench of 50.5 m): each row prints them as held, so that its Qi×Ni is the product of
+// the printed factors (0.667 × 145 gave 96.715 beside the 96.643 printed), in both orientations.
+TEST_F(PondVolumeSheetTest, OnSiteRowsGiveTheirInfiltrationsFromThePage) {
+  for (int land : {0, 1}) {
+    SCOPED_TRACE(land);
+    if (land) Landscape();
+    Inputs(3, -1);
+    SimpleOnSite = 1;
+    TypeThreeRows();
+    SimpleRowMasuQ(1) = 0.6665;
+    SimpleRowMasuCount(1) = 145;
+    SimpleRowTrenchLength(3) = 50.5;
+    for (int i : {1, 3}) {
+      SimpleRowMasuInfil(i) = SimpleRowMasuQ(i) * SimpleRowMasuCount(i);
+      SimpleRowTrenchInfil(i) = SimpleRowTrenchQ(i) * SimpleRowTrenchLength(i);
+      SimpleRowInfilTotal(i) = SimpleRowMasuInfil(i) + SimpleRowTrenchInfil(i) + SimpleRowPavingInfil(i);
+    }
+    DrainageData();
+    Compute();
+    Print();
+    EXPECT_TRUE(HasPart("96.643"));
+    for (int i : {1, 3}) {
+      SCOPED_TRACE(i);
+      const std::string units = reports::simple::FacilityUnitsAndCounts(i);
+      EXPECT_TRUE(HasPart(vb::Trim(units))) << units;
+      EXPECT_TRUE(HasPart(vb::Trim(reports::simple::FacilityInfiltrations(i))));
+      reporttest::ExpectPairProductsMultiplyOut(units, reports::simple::FacilityInfiltrations(i));
+    }
+    EXPECT_TRUE(HasPart("0.6665   145"));
+    reporttest::ExpectInsidePages(target);
+  }
 }
 
 TEST_F(PondVolumeSheetTest, DrainageTimeOfAnOnSitePond) {
@@ -653,10 +742,12 @@ TEST(PondVolumeSheetReview, FirstPagesSaved) {
     const char* stem;
     int kind, standard, unit;
     double b;
+    bool equalShares = false;  // type 5: areas of 2.5/3
   } cases[] = {
       {"simple_pond_volume_alone", 10, 0, 1, -1},
       {"simple_pond_volume_hours_root_form", 1, 2, 2, 3},
       {"simple_pond_volume_infiltration_facilities", 5, 0, 1, -1},
+      {"simple_pond_volume_infiltration_thirds", 5, 0, 1, -1, true},
       {"simple_pond_volume_onsite_rows", 3, 0, 1, 10},
   };
   for (const Case& c : cases) {
@@ -664,7 +755,7 @@ TEST(PondVolumeSheetReview, FirstPagesSaved) {
       Inputs(c.kind == 10 ? 1 : c.kind, c.b, c.standard, c.unit);
       if (c.kind == 10 || c.kind == 3) SimpleOnSite = 1;
       if (c.kind == 3) TypeThreeRows(20);
-      if (c.kind == 5) TypeFiveRows(4);
+      if (c.kind == 5) TypeFiveRows(4, c.equalShares);
       DrainageData();
       Compute();
       print::PrintSimpleMethodPondVolumeReport(t);
@@ -673,6 +764,11 @@ TEST(PondVolumeSheetReview, FirstPagesSaved) {
     reporttest::SaveChapterForReview(c.stem, draw);
     reporttest::SaveLandscapeChapterForReview(c.stem, draw);
   }
+  reporttest::SaveChapterForReview("simple_pond_volume_typed_type_five", [](pagemodel::PrintTarget& t) {
+    TypedTypeFivePond();
+    Compute();
+    print::PrintSimpleMethodPondVolumeReport(t);
+  });
 }
 
 // Inputs finer than their masks (A 1.15 ha, f 0.6665, Qc 0.35 m3/s): every printed line still

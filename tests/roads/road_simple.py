@@ -38,8 +38,9 @@ class Storage:
         self.qc = qc
 
     def cut_and_factor(self):
-        fa = f32(self.coef) * self.area
-        rc = f32(self.rc) if self.rc is not None else f32(360.0 * f32(self.qc) / fa)
+        # f·A and rc from f, A and Qc as typed (the digits the sheet prints), rc kept as a Single
+        fa = self.coef * self.area
+        rc = f32(self.rc) if self.rc is not None else f32(360.0 * self.qc / fa)
         return f32(round3(rc / self.z + self.fc)), f32(round3(fa / 6))
 
     def volume_at(self, t):
@@ -168,7 +169,7 @@ def switched_off_rc(p, s, pdf):
     p.click("Gatomenu", "Command20")
     p.form("Gkaninp")
     s.rc = None
-    rc = f32(360.0 * f32(s.qc) / (f32(s.coef) * s.area))
+    rc = f32(360.0 * s.qc / (s.coef * s.area))
     changed = 100
     volume = s.volume_at(changed)
     p.click("Gkaninp", "Option6")             # rc値変更 なし

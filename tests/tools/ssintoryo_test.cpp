@@ -8,6 +8,7 @@
 
 #include "model/number_format.h"
 #include "tools/infiltration_fixture.h"
+#include "tools/ssintoshurui.h"
 
 namespace {
 
@@ -51,6 +52,23 @@ TEST_F(SsintoryoTest, WorkedExampleOnLoad) {
   });
   EXPECT_TRUE(ui.MessageTexts().empty());
   EXPECT_EQ(CalcExecuted, 0);
+}
+
+// An a15 typed finer than its box (0.6665, a Single) shows one text on both screens that show it:
+// the test-kind screen's box and this screen's factor label round it half away from zero, 0.667
+// (the label showed the Single read as a double, 0.666).
+TEST_F(SsintoryoTest, ATypedA15ShowsAsItsBoxShowsIt) {
+  WorkedExample();
+  InfilA15Mode = 2;
+  InfilA15 = 0.6665f;
+  vb::ScreenDriver ui;
+  Record(ui);
+  ui.ShowModal<tools::SsintoshuruiForm>(tools::Ssintoshurui, [&](tools::SsintoshuruiForm& f) {
+    EXPECT_EQ(T(f.Text1), "0.667");
+    if (f.Loaded()) f.Unload();
+  });
+  Open(ui, [&](SsintoryoForm& f) { EXPECT_EQ(T(f.Label29), "0.667"); });
+  EXPECT_EQ(InfilA15, 0.6665f);
 }
 
 TEST_F(SsintoryoTest, LoadDefaultsAndTheirMessages) {

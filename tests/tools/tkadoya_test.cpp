@@ -79,6 +79,30 @@ TEST_F(TkadoyaTest, WorkedExampleOnActivation) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// The general standard's ti^(n/m) + b, in the choice of standards and in the constants' formula:
+// the raised n/m stands after "ti" and clear of "+ b" in the fonts of the display.
+TEST_F(TkadoyaTest, GeneralFormulaRaisesItsExponentClearOfThePlus) {
+  arrivaltest::KadoyaExample(0, 1);
+  vb::ScreenDriver ui;
+  Open(ui, [&](TkadoyaForm& f) {
+    ui.Click(f.Option30);
+    const vb::Label &ti = f.Label31[0], &exponent = f.Label32[0], &tail = f.Label31[3];
+    EXPECT_EQ(ti.Caption(), "ti");
+    EXPECT_EQ(tail.Caption(), "+ b");
+    EXPECT_GE(exponent.Left(), ti.Left() + ti.Width());
+    EXPECT_LE(exponent.Left() + exponent.Width(), tail.Left());
+    EXPECT_LE(tail.Left() + tail.Width(), f.Line30[0].X2());
+    // The constants' formula: as many blanks after "ti" as the exponent takes.
+    const std::string caption = f.Label11.Caption();
+    ASSERT_EQ(caption.rfind("ti ", 0), 0u) << caption;
+    ASSERT_EQ(caption.find_first_not_of(' ', 2), caption.size() - 3) << caption;
+    EXPECT_EQ(caption.substr(caption.size() - 3), "+ b");
+    EXPECT_GT(f.Label26.Left(), f.Label11.Left());
+    EXPECT_LT(f.Label26.Left() + f.Label26.Width(), f.Label11.Left() + f.Label11.Width());
+    vb::ScreenDriver::SaveScreenshot(f, "tkadoya_general");
+  });
+}
+
 TEST_F(TkadoyaTest, OneSubAreaTakesItsOwnC) {
   struct Case {
     double ca1, ca2;

@@ -29,7 +29,10 @@ constexpr Long kResultFrameWidth = 4560;
 Integer AutoCalcStarted = 1;
 Integer AutoCalcResultUnsaved = 0;
 
-String Plain(Double v, const char* mask) { return vb::Format(v, mask); }
+template <typename T>
+String Plain(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 bool InGrid(Integer s, Integer c) { return s >= 1 && c >= 1 && s <= StageBound() && c <= MaxColumns; }
 

@@ -8,7 +8,10 @@ namespace ui {
 
 class ModelmenuForm;
 
-inline vb::String PaddedNumber(vb::Double value, const vb::String& mask) { return model::FormatNumberPadded(value, mask); }
+template <typename T>
+inline vb::String PaddedNumber(T value, const vb::String& mask) {
+  return model::FormatNumberPadded(value, mask);
+}
 inline void RightAlign(vb::TextBox& box) { print::RightAlignTextBox(box); }
 // A pond is current (stage and column both above 0); and it lies inside the per-pond arrays.
 bool PondIsCurrent();
