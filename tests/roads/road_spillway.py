@@ -226,11 +226,15 @@ def road(binary, work):
         menu = next(n for n in ("Command20", "Command21") if p.control("Oorfis", n, enabled=False).text == "ﾒﾆｭｰ")
         p.click("Oorfis", menu)
         p.answer(None, contains="浅いため計算できません")  # leaving computes the inputs shown once more
+        # Leaving withdraws the refused depth: the menu shows the section last accepted, whose
+        # inputs are the ones kept.
         p.form("ZSonotaKeisan")
-        wait_label(p, "ZSonotaKeisan", "Label11[2]", "", "the menu's summary of the refused section")
+        side = 0.643
+        wait_label(p, "ZSonotaKeisan", "Label11[2]", f"縦{side:.2f}･横{side:.2f}",
+                   "the menu's summary of the accepted section after the refused one")
         pic = p.settled()
-        if pic.forms["ZSonotaKeisan"].pages.get("Printer2", (0, 0, []))[2]:
-            raise RoadFailure("the menu's preview keeps the section of the case before the refused one")
+        if not pic.forms["ZSonotaKeisan"].pages.get("Printer2", (0, 0, []))[2]:
+            raise RoadFailure("the menu's preview lost the accepted section")
         p.screenshot("menu-refused")
         passing_through(p)
     finally:
