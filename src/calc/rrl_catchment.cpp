@@ -164,6 +164,12 @@ vb::String CheckRrlBlocks(long& row) {
   return "";
 }
 
+vb::String RrlBlockIdentityMessage(long r) {
+  const Integer cls = PondRowDivision(S(), C(), r);
+  if (cls != 1 && cls != 2) return kRrlClassMessage;
+  return Identity(cls, r);
+}
+
 vb::String CheckRrlStep() {
   const vb::Single dt = TimeStepMinutes, t = PondArrivalTime(S(), C());
   if (!(dt > 0)) return kRrlStepPositiveMessage;

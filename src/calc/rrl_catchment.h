@@ -36,6 +36,9 @@ void ZeroRrlCatchmentTotals();
 // count, the clean-up of the rows not counted and the identities of each counted block. "" when
 // they pass, else the refusal's text; row is the block that failed.
 vb::String CheckRrlBlocks(long& row);
+// The identities of counted block r of the current pond, read only: "" when they hold, else the
+// refusal's text (also for a class other than 1 or 2).
+vb::String RrlBlockIdentityMessage(long r);
 // The time step and arrival time rules of the Next button.
 vb::String CheckRrlStep();
 

@@ -101,8 +101,7 @@ Single ApplyRrlS2RowCount() {
   return count;
 }
 
-vb::String ComputeRrlStorageTable() {
-  const long s = S(), c = C();
+vb::String BuildRrlStorageRows(long s, long c, std::vector<RrlTableRow>& out) {
   const Single k = PondRrlStorageK(s, c), n = PondRrlStorageN(s, c), s1max = PondRrlFullPipeStorage(s, c);
   std::vector<Row> rows(kRrlGridRows + 1);
   for (long i = 1; i <= kRrlGridRows; ++i) {
@@ -125,10 +124,20 @@ vb::String ComputeRrlStorageTable() {
   }
   SortByQ(rows);
   Interpolate(rows);
-  const long count = static_cast<long>(rows.size()) - 1;
+  out.clear();
+  for (size_t i = 1; i < rows.size(); ++i) out.push_back({rows[i].q, rows[i].s1, rows[i].s2});
+  return "";
+}
+
+vb::String ComputeRrlStorageTable() {
+  const long s = S(), c = C();
+  std::vector<RrlTableRow> rows;
+  const vb::String refused = BuildRrlStorageRows(s, c, rows);
+  if (!refused.empty()) return refused;
+  const long count = static_cast<long>(rows.size());
   PondRrlSqRowCount(s, c) = static_cast<Single>(count);
   for (long i = 1; i <= kRrlTableRows; ++i) {
-    const Row r = i <= count ? rows[i] : Row{};
+    const RrlTableRow r = i <= count ? rows[static_cast<size_t>(i - 1)] : RrlTableRow{};
     PondRrlSqTableQ(s, c, i) = r.q;
     PondRrlSqTableS(s, c, i, 1) = r.s1;
     PondRrlSqTableS(s, c, i, 2) = r.s2;

@@ -2,6 +2,8 @@
 // The storage–runoff conditions of a pond of the modified RRL method (CurrentStage, CurrentColumn):
 // the computed table (Q, S1, S2, S) from K, N, S1max and the user's S2 table, the row count of the
 // user's table and the isochrone bands derived from the arrival time and the time step.
+#include <vector>
+
 #include "platform/runtime/vb_types.h"
 
 namespace calc {
@@ -19,6 +21,13 @@ vb::Single RrlPipeStorage(vb::Single q, vb::Single k, vb::Single n, vb::Single s
 // The highest row of the S2 table whose Q and S2 are both above 0 (0 when none); stored into
 // PondRrlS2RowCount.
 vb::Single ApplyRrlS2RowCount();
+
+struct RrlTableRow {
+  vb::Single q = 0, s1 = 0, s2 = 0;
+};
+// The computed table of pond (s, c) from its K, N, S1max and S2 table, in ascending Q, without
+// storing it. "" when done, else the refusal's text.
+vb::String BuildRrlStorageRows(long s, long c, std::vector<RrlTableRow>& rows);
 
 // Computes PondRrlSqRowCount, PondRrlSqTableQ and PondRrlSqTableS. "" when done; the refusal's
 // text, table unchanged, when more user rows lie off the 5 mm/hr grid than the table holds.

@@ -6,6 +6,7 @@
 
 #include "engine/driver_state.h"
 #include "engine/pond_calculation.h"
+#include "engine/rrl_runoff.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -167,22 +168,23 @@ void BuildPondInflowHydrograph() {
                      PondUnitHydroSeries, &Qo);
       break;
     case 2: {
+      // the modified RRL method: a discharge from the blocks' effective rain, the isochrone
+      // bands and the storage correction, over every step of the run
       if (dt == 0) throw DriverStop{"計算時間が0です"};
-      const long end = vb::CLng(n * tc / dt + 1);
-      EnsureSteps(Qc, end);
-      EnsureSteps(Qo, end);
-      SizeResponse(m);
-      for (long i = 1; i <= n; ++i) {
-        const double P = dt * PondIntensitySeries(s, c, i) / 60;
-        Trapezoid(P, tc, dr, t1, t2, m);
-        for (long j = 1; j <= m; ++j) {
-          const long k = (i - 1) * NR + j;
-          if (k > end) break;
-          Qc(s, c, k) = Qc(s, c, k) + RunoffResponseWork(j);
-          Qo(s, c, k) = Qc(s, c, k);
-        }
+      const long points = std::max<long>(PondStepCount(s, c), 1);
+      // every rainfall step of the hyetograph, its last (n + 1) included as the rational formula takes it
+      std::vector<double> rain(static_cast<size_t>(std::max<long>((n + 1) * std::max<long>(NR, 1), 0)), 0.0);
+      for (size_t m = 0; m < rain.size(); ++m)
+        rain[m] = At(PondIntensitySeries, s, c, static_cast<long>(m) / std::max<long>(NR, 1) + 1) * dt / 60;
+      std::vector<double> runoff;
+      const String refused = RrlDischarge(s, c, rain, dt, points, runoff);
+      if (!refused.empty()) throw DriverStop{refused};
+      EnsureSteps(Qc, points);
+      EnsureSteps(Qo, points);
+      for (long k = 1; k <= points; ++k) {
+        Qo(s, c, k) = runoff[static_cast<size_t>(k - 1)];
+        Qc(s, c, k) = RoundR(Qo(s, c, k));
       }
-      for (long k = 1; k <= end; ++k) Qc(s, c, k) = RoundR(Qc(s, c, k));
       break;
     }
     default: break;

@@ -25,6 +25,7 @@
 #include "print/forms/screen_diagrams.h"
 #include "print/rrl_sq_curve.h"
 #include "calc/rrl_storage.h"
+#include "engine/rrl_runoff.h"
 #include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
 #include "ui/pond/grid_clipboard_menu.h"
@@ -439,6 +440,14 @@ void RrlSyuseiForm::Command21_Click() {
   for (int field : {1, 2, 3})
     if (FieldRefused(field, true)) return;
   ApplyRrlS2RowCount();
+  // Bands that do not cover the blocks or a table that does not rise give no runoff: the
+  // calculation would refuse them too.
+  engine::RrlCatchment inputs;
+  const String refused = engine::ReadRrlCatchment(S(), C(), inputs);
+  if (!refused.empty()) {
+    ui::RefuseInput(refused);
+    return;
+  }
   const Integer type = CurrentFacilityType;
   if (type != 1 && type != 5)
     ui::LeaveForward(*this, GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");

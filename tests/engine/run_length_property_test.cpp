@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../model/project_test_support.h"
+#include "calc/rrl_catchment.h"
 #include "engine/driver_state.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
@@ -101,6 +102,43 @@ struct Figures {
   std::string said;
 };
 
+// One indirect block of the fixtures' 3.75 ha, the area of their isochrone bands, with every kind
+// of part: impervious direct and depression storage (DI 2 mm), pervious direct (fc 10 mm/h) and
+// depression storage (Dp 5 mm, fc 5 mm/h): the test knows every part it computes by hand.
+struct RrlPart {
+  double area, loss, fc;
+};
+const RrlPart kRrlParts[] = {{1.5, 0, 0}, {0.75, 2, 0}, {1.0, 0, 10}, {0.5, 5, 5}};
+
+// The relative difference of the modified RRL runoff's peaks at two steps, the longer dt: the
+// time–area curve is cut at the step and the rain held over a step, an error that grows with it.
+double RrlPeakTolerance(double dt) { return 0.006 * dt; }
+
+void GiveRrlCatchment(double scale = 1) {
+  const int s = 1, c = 1;
+  for (long r = 1; r <= kCatchmentRows; ++r) {
+    PondRowDivision(s, c, r) = 0;
+    PondRowArea(s, c, r) = 0;
+  }
+  PondRowDivision(s, c, 1) = 1;
+  PondRowArea(s, c, 1) = 3.75 * scale;
+  PondRowMasuInfil(s, c, 1) = 2.25 * scale;
+  PondRowTrenchInfil(s, c, 1) = kRrlParts[0].area * scale;
+  PondRowPavingInfil(s, c, 1) = kRrlParts[1].area * scale;
+  PondRowInfilTotal(s, c, 1) = kRrlParts[1].loss;
+  PondRowMasuCount(s, c, 1) = 1.5 * scale;
+  PondRowTrenchLength(s, c, 1) = kRrlParts[2].area * scale;
+  PondRowPavingArea(s, c, 1) = kRrlParts[2].fc;
+  PondRowMasuUnitInfil(s, c, 1) = kRrlParts[3].area * scale;
+  PondRowTrenchUnitInfil(s, c, 1) = kRrlParts[3].loss;
+  PondRowPavingUnitInfil(s, c, 1) = kRrlParts[3].fc;
+  PondCatchmentRowCount(s, c) = 1;
+  for (long i = 1; i <= std::lround(PondRrlIsochroneCount(s, c)); ++i)
+    PondRrlIsochroneArea(s, c, i) = static_cast<vb::Single>(PondRrlIsochroneArea(s, c, i) * scale);
+  // as the RRL catchment screen leaves it: none of the catchment table's totals or infiltration
+  calc::ZeroRrlCatchmentTotals();
+}
+
 class RunLengthProperty : public model::test::ProjectFileTest {
  protected:
   void SetUp() override {
@@ -138,6 +176,7 @@ class RunLengthProperty : public model::test::ProjectFileTest {
   // The lateral fixture given the case's flood: an entered flood has no rain duration.
   bool ReadLateral(const LateralCase& lc, float dt) {
     if (!ReadPond(lc.fixture, 1, dt, static_cast<float>(lc.pitch))) return false;
+    GiveRrlCatchment();
     const int s = 1, c = 1;
     PondHasOutlets(s, c) = lc.outlets ? 1 : 2;
     if (lc.rain) {
@@ -229,10 +268,12 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
     const std::string what = (k == 0 ? "the drained pond" : "seed " + std::to_string(seed) + ", case " + std::to_string(k)) +
                              ": " + lc.Describe();
     // Both steps hold the entered values' times: the same peak, and the same flood in the pond
-    // within the routing's error at either step. Not so for the catchment's rain: the fixtures
-    // build its runoff by the modified RRL method, whose series is the rain depth of one step
-    // (dt x intensity / 60, in mm), so its peak follows the step by design.
-    if (lc.rain) continue;
+    // within the routing's error at either step. The catchment's rain is the fixtures' modified
+    // RRL runoff, whose peak two steps share within the error of cutting its bands at the step.
+    if (lc.rain) {
+      EXPECT_NEAR(f[0].qimax, f[1].qimax, RrlPeakTolerance(std::max(lc.dt[0], lc.dt[1])) * std::max(f[0].qimax, f[1].qimax)) << what;
+      continue;
+    }
     EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
     if (lc.dt[0] > 10 || lc.dt[1] > 10) continue;
     // a level over the few cubic metres of a pond's bottom says little
@@ -242,39 +283,96 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
   }
 }
 
-// The fixtures' rain-driven peaks by hand: the modified RRL series peaks at the rain depth of one
-// step of the heaviest rainfall block, dt x Imax / 60.
-TEST_F(RunLengthProperty, RainDepthPeakFollowsTheStep) {
+// The fixtures' modified RRL runoff at every step: a discharge whose volume, once the run has
+// ended, is the effective rain over the catchment computed here by hand, and whose peak is the same
+// at any step within the error of cutting the time–area curve and the storage at the step.
+TEST_F(RunLengthProperty, RrlDischargeKeepsItsVolumeAndPeakAtEveryStep) {
   struct Case {
     const char* fixture;
     vb::Integer mode;
-    float T, dt;
+    std::vector<float> steps;
   };
-  for (const Case& k : {Case{"pond_602.dat", 2, 60, 15}, Case{"pond_602.dat", 2, 60, 6},
-                        Case{"lateral_602_table.dat", 1, 40, 10}, Case{"lateral_602_table.dat", 1, 40, 4}}) {
-    const std::string what = std::string(k.fixture) + ", T " + std::to_string(k.T) + ", dt " + std::to_string(k.dt);
-    ASSERT_TRUE(ReadPond(k.fixture, k.mode, k.dt, k.T)) << what;
-    const int s = 1, c = 1;
-    if (k.mode == 1) PondChannelInflowMethod(s, c) = 1;
-    ASSERT_EQ(InflowFormula, 2) << what;
+  for (const Case& k : {Case{"pond_602.dat", 2, {1, 2, 5, 6, 10, 15}}, Case{"lateral_602_table.dat", 1, {1, 2, 5, 10}}}) {
+    double fine = 0;
+    for (float dt : k.steps) {
+      const std::string what = std::string(k.fixture) + ", dt " + std::to_string(dt);
+      ASSERT_TRUE(ReadPond(k.fixture, k.mode, dt, 30)) << what;
+      const int s = 1, c = 1;
+      if (k.mode == 1) PondChannelInflowMethod(s, c) = 1;
+      GiveRrlCatchment();
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      ASSERT_EQ(DataErrorState, 0) << what << ": " << said_;
+      const auto& inflow = k.mode == 1 ? PondChannelInflowSeries : PondInflowSeries;
+      const long end = k.mode == 1 ? PondCaseEndStep(s, c, 1) : PondStepCount(s, c);
+      double volume = 0, most = 0;
+      for (long t = 2; t <= end; ++t) volume += (inflow(s, c, t) + inflow(s, c, t - 1)) * dt * 60 / 2;
+      for (long t = 1; t <= end; ++t) most = std::max(most, inflow(s, c, t));
+      // each part: its rain above its infiltration, less its initial loss, over its area
+      const double dr = PondRainStepMinutes(s, c);
+      double rain = 0, effective = 0, imax = 0;
+      for (long i = 1; i <= RainStepCount + 1; ++i) {
+        rain += PondIntensitySeries(s, c, i) * dr / 60;
+        imax = std::max(imax, PondIntensitySeries(s, c, i));
+      }
+      for (const RrlPart& p : kRrlParts) {
+        double excess = 0;
+        for (long i = 1; i <= RainStepCount + 1; ++i) excess += std::max(PondIntensitySeries(s, c, i) - p.fc, 0.0) * dr / 60;
+        effective += std::max(excess - p.loss, 0.0) * p.area * 10;  // mm · ha = 10 m³
+      }
+      ASSERT_GT(effective, 0) << what;
+      EXPECT_LT(effective, rain * 3.75 * 10) << what;
+      EXPECT_NEAR(volume, effective, 1e-4 * effective) << what;
+      EXPECT_NEAR(PondMaxInflow(s, c), most, 1e-4) << what;
+      // no catchment sends more than the heaviest rain over all of it
+      EXPECT_LT(most, imax * 3.75 / 360) << what;
+      if (dt == k.steps.front()) fine = most;
+      else EXPECT_NEAR(most, fine, RrlPeakTolerance(dt) * fine) << what << ": the peak against " << fine << " at 1 minute";
+      std::printf("%s: Qimax %.4f, inflow volume %.0f m3 (rain %.1f mm, %.0f m3 effective), over the weir %.4f, Hmax %.4f, Vmax %.0f, Qomax %.4f\n",
+                  what.c_str(), PondMaxInflow(s, c), volume, rain, effective,
+                  k.mode == 1 ? PondSideWeirMaxOverflow(s, c) : 0.0, PondMaxLevel(s, c, 1), PondMaxVolume(s, c, 1),
+                  PondMaxDischarge(s, c, 1));
+    }
+  }
+}
+
+// A catchment that gives no runoff is refused by the calculation, which computes nothing from it.
+TEST_F(RunLengthProperty, RrlCatchmentThatGivesNoRunoffIsRefused) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    const char* says;
+  } cases[] = {
+      {"a block whose parts do not make its area", [] {
+         GiveRrlCatchment();
+         PondRowPavingInfil(1, 1, 1) += 0.1; }, "不浸透域の面積＝直接流出域面積＋凹地貯留域面積"},
+      {"bands of 3.75 ha over blocks of 4 ha", [] {
+         GiveRrlCatchment();
+         PondRowArea(1, 1, 1) = 4;
+         PondRowMasuCount(1, 1, 1) += 0.25;
+         PondRowTrenchLength(1, 1, 1) += 0.25; }, "等到達時間帯面積の合計(3.750ha)"},
+      {"a surface storage that falls", [] {
+         GiveRrlCatchment();
+         PondRrlS2TableQ(1, 1, 1) = 10; PondRrlS2TableS2(1, 1, 1) = 5;
+         PondRrlS2TableQ(1, 1, 2) = 20; PondRrlS2TableS2(1, 1, 2) = 1;
+         PondRrlS2RowCount(1, 1) = 2; }, "増えるように"},
+  };
+  for (const Case& k : cases) {
+    ASSERT_TRUE(ReadPond("pond_602.dat", 2, 10, 30)) << k.what;
+    k.change();
     said_.clear();
     engine::RunModelCalculationFromMenu(1);
-    ASSERT_EQ(DataErrorState, 0) << what << ": " << said_;
-    double imax = 0;
-    for (long i = 1; i <= RainStepCount; ++i) imax = std::max(imax, PondIntensitySeries(s, c, i));
-    ASSERT_GT(imax, 0) << what;
-    double most = 0;
-    for (long t = 1; t <= PondInflowSeries.UBound(3); ++t) most = std::max(most, PondInflowSeries(s, c, t));
-    EXPECT_NEAR(most, k.dt * imax / 60, 1e-3) << what;
+    EXPECT_NE(DataErrorState, 0) << k.what;
+    EXPECT_NE(said_.find(k.says), std::string::npos) << k.what << ": " << said_;
+    EXPECT_EQ(PondMaxInflow(1, 1), 0) << k.what;
   }
 }
 
 // Generated TARVO1 ponds fed by their catchment's rain, without a side weir, each routed at two
 // steps that hold the arrival time: the run covers the rain and its arrival, its peak is the
 // largest inflow it routes.
-// pond_602.dat builds its runoff by the modified RRL method, whose series is the rain depth of one
-// step (dt x intensity / 60, in mm), not a discharge: its peak is proportional to the step, and it
-// is the peak per minute of step that two steps share.
+// pond_602.dat builds its runoff by the modified RRL method: two steps share its peak within the
+// error of cutting its bands at the step.
 TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
   const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
   const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
@@ -299,6 +397,9 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
     for (int i = 0; i < 2; ++i) {
       const float dt = dts[i];
       ASSERT_TRUE(ReadPond("pond_602.dat", 2, dt, static_cast<float>(T))) << what.str();
+      // a catchment twenty times the fixture's: its runoff fills the pond beyond what the pond's
+      // infiltration takes, so that the run lasts while the flood passes
+      GiveRrlCatchment(20);
       const int s = 1, c = 1;
       PondRainDurationHours(s, c) = hours;
       PondDurationChoice(s, c) = 2;
@@ -332,9 +433,8 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
     // a run ended at the top of the table may stop before its peak
     if (topped[0] || topped[1] || dts[0] == dts[1]) continue;
     ++compared;
-    const double perMinute[2] = {f[0].qimax / dts[0], f[1].qimax / dts[1]};
-    EXPECT_NEAR(perMinute[0], perMinute[1], 1e-3 * std::max(perMinute[0], perMinute[1]))
-        << what.str() << ": Qimax " << f[0].qimax << " and " << f[1].qimax;
+    EXPECT_NEAR(f[0].qimax, f[1].qimax, RrlPeakTolerance(std::max(dts[0], dts[1])) * std::max(f[0].qimax, f[1].qimax))
+        << what.str();
   }
   std::printf("the peaks of %lu of %lu cases compared (the others topped their table or ran at one step)\n", compared, cases);
 }
@@ -399,3 +499,4 @@ TEST_F(RunLengthProperty, RationalRunoffCarriesAllTheRainAtEveryStep) {
 
 }  // namespace
 }  // namespace enginetest
+

@@ -5,7 +5,9 @@ catchment blocks (an identity first broken, then mended), the rainfall, the stor
 conditions with their surface-storage table and isochrone areas, and the save. The saved pond file
 must hold the typed values and the storage-runoff table the road computes itself from K, N, S1max
 and the S2 points; after 前画面 and a new K the table saved again follows; 前画面 then walks the
-chain back to the design-type screen, and the main window computes the pond."""
+chain back to the design-type screen, and the main window computes the pond: its Qi must be the
+peak of the block's runoff that the road computes itself from the typed rainfall, block, bands and
+table (effective rain, isochrone bands, storage correction)."""
 import math
 import os
 import struct
@@ -72,6 +74,79 @@ def storage_table(k, n, s1max, points):
             s2 = sa + m * (q - qa)
         out.append((q, a, s2, a + s2))
     return out
+
+
+RAIN_HOURS, RAIN_A, RAIN_B = 1, 5000.0, 40.0   # r = a / (t + b), t in minutes, central waveform
+
+
+def hyetograph(hours, dr):
+    """Intensities (mm/hr) of the rainfall steps of dr minutes: the formula's step values
+    n·r(n) − (n−1)·r(n−1) (r to 1e-5, n·r to 0.001), the first at step NS // 2 + 1 and the
+    others right and left of it in turn; NS + 1 steps."""
+    ns = math.floor(60 / dr * hours + 0.5)
+    values, before = [], 0.0
+    for i in range(1, ns + 1):
+        r = math.floor(RAIN_A / (i * dr + RAIN_B) * 100000 + 0.5) / 100000
+        total = math.floor(i * r * 1000 + 0.5) / 1000
+        values.append(max(total - before, 0.0))
+        before = total
+    out = [0.0] * (ns + 2)
+    p = ns // 2 + 1
+    out[p] = values[0]
+    left, right = p - 1, p + 1
+    for g in range(2, ns + 1):
+        v = values[g - 1] if values[g - 1] > 0 else values[g - 2]
+        if g % 2 == 0:
+            out[right] = v
+            right += 1
+        else:
+            out[left] = v
+            left -= 1
+    return out[1:]
+
+
+def rrl_peak(table, dt, dr, points=400):
+    """The largest discharge (m3/s) of the block's modified RRL runoff: each part's rain above its
+    infiltration fills its initial loss first; the bands deliver it one step later each; the storage
+    correction solves the continuity on S(q), straight between the table's rows."""
+    _, _, total, _, imp_direct, imp_dep, di, _, per_direct, fc_direct, per_dep, dp, fc_dep = BLOCK
+    parts = [(imp_direct, 0, 0), (imp_dep, di, 0), (per_direct, 0, fc_direct), (per_dep, dp, fc_dep)]
+    per_step = round(dr / dt)
+    rain = [i * dt / 60 for i in hyetograph(RAIN_HOURS, dr) for _ in range(per_step)]
+    effective = [0.0] * len(rain)
+    for area, loss, fc in parts:
+        left = loss
+        for m, r in enumerate(rain):
+            e = max(r - fc * dt / 60, 0.0)
+            held = min(e, left)
+            left -= held
+            effective[m] += (e - held) * area
+    inflow = [0.0] * points       # mm/hr over the catchment at k·dt
+    for k in range(1, points):
+        inflow[k] = sum(effective[k - i] / total * 60 / dt * a / total
+                        for i, a in enumerate(BAND_AREAS, start=1) if 0 <= k - i < len(effective))
+    qs = [r[0] for r in table]
+    ss = [f32(r[1] + r[2]) for r in table]
+    h = dt / 120
+
+    def storage(q):
+        for j in range(1, len(qs)):
+            if q <= qs[j]:
+                return ss[j - 1] + (ss[j] - ss[j - 1]) * (q - qs[j - 1]) / (qs[j] - qs[j - 1])
+        return ss[-1] + (ss[-1] - ss[-2]) / (qs[-1] - qs[-2]) * (q - qs[-1])
+    q, most = 0.0, 0.0
+    for k in range(1, points):
+        rhs = storage(q) + h * (inflow[k - 1] + inflow[k] - q)
+        lo, hi = 0.0, 1000.0
+        for _ in range(200):      # S(q) + h·q rises: bisection finds its one root
+            mid = (lo + hi) / 2
+            if storage(mid) + h * mid < rhs:
+                lo = mid
+            else:
+                hi = mid
+        q = (lo + hi) / 2
+        most = max(most, q * total / 360)
+    return most
 
 
 def read_pond_file(path):
@@ -313,8 +388,11 @@ def road(binary, work):
             qi = [t.strip() for t in texts if t.strip().startswith("Qi=")]
             return qi if qi and "rrl-k05.dat" in " ".join(texts) else None
         qi = p.wait("the main window's runoff diagram of the pond", computed, 30)
-        if not numbers(qi[0][3:].split("(")[0]) or numbers(qi[0][3:].split("(")[0])[0] <= 0:
-            raise RoadFailure(f"the main window shows {qi}")
+        # the pond's inflow at its peak, rounded to the series' 0.0001 m3/s, against the road's own
+        want = math.floor(rrl_peak(storage_table(0.5, N, S1MAX, S2_POINTS), STEP, ARRIVAL) * 10000 + 0.5) / 10000
+        got = numbers(qi[0][3:].split("(")[0])
+        if not got or abs(got[0] - want) > 0.00011:
+            raise RoadFailure(f"the main window shows {qi}, the road computes Qi = {want:.4f}")
         p.screenshot("main-window")
         if not p.running():
             raise RoadFailure("the program ended")

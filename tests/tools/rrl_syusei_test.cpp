@@ -58,6 +58,16 @@ class RrlSyuseiTest : public apptest::AppTest {
     if (text.size() > 1) ui.Type(text.substr(1));
     ui.Press(vb::vbKeyReturn);
   }
+  // A direct block of 3 ha and its six bands of 0.5 ha, which the runoff can be computed from.
+  static void Catchment() {
+    PondRowDivision(1, 1, 1) = 2;
+    PondRowArea(1, 1, 1) = 3;
+    PondRowMasuInfil(1, 1, 1) = PondRowTrenchInfil(1, 1, 1) = 2;
+    PondRowMasuCount(1, 1, 1) = PondRowTrenchLength(1, 1, 1) = 1;
+    PondRowPavingArea(1, 1, 1) = 10;
+    PondCatchmentRowCount(1, 1) = 1;
+    for (long i = 1; i <= 6; ++i) PondRrlIsochroneArea(1, 1, i) = 0.5f;
+  }
   static void Popup(vb::ScreenDriver& ui, vb::FlexGrid& g, const char* item) {
     ui.ChoosePopup(item);
     ui.RightClick(g);
@@ -285,6 +295,7 @@ TEST_F(RrlSyuseiTest, RoadsOnward) {
       {"Command20", 2, 1, 14, 5, "jiseki", -1},       {"Command20", 2, 1, 14, 0, "Kouujoken", -1},
       {"Command1", 2, 1, 14, 0, "ZInput", -1},        {"Command1", 2, 1, 0, 0, "FileDialog", -1},
   };
+  Catchment();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.next);
     CurrentFacilityType = c.facility;
@@ -306,6 +317,38 @@ TEST_F(RrlSyuseiTest, RoadsOnward) {
     EXPECT_EQ(LeavingByButton, c.leaving);
     // Next counts the S2 table.
     EXPECT_EQ(PondRrlS2RowCount(1, 1), std::string(c.button) == "Command21" ? 3 : 0);
+  }
+}
+
+// Next refuses bands that do not cover the blocks and a table that falls: the runoff cannot be
+// computed from them. The screen stays, its values as typed.
+TEST_F(RrlSyuseiTest, NextRefusesWhatGivesNoRunoff) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    const char* says;
+  } cases[] = {
+      {"bands of 2.5 ha over a block of 3 ha", [] { PondRrlIsochroneArea(1, 1, 6) = 0; },
+       "等到達時間帯面積の合計(2.500ha)が\r\n流域の全面積(3.000ha)と等しくなるように入力"},
+      {"a surface storage that falls", [] {
+         PondRrlS2TableQ(1, 1, 1) = 10; PondRrlS2TableS2(1, 1, 1) = 5;
+         PondRrlS2TableQ(1, 1, 2) = 20; PondRrlS2TableS2(1, 1, 2) = 1; },
+       "S～Qカーブの貯留高Sが流出高Qとともに\r\n増えるように地表面貯留S2を入力のこと"},
+      {"bands without a block", [] { PondRowArea(1, 1, 1) = 0; },
+       "等到達時間帯面積の合計(3.000ha)が\r\n流域の全面積(0.000ha)と等しくなるように入力"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Catchment();
+    for (long r = 1; r <= 2; ++r) PondRrlS2TableQ(1, 1, r) = PondRrlS2TableS2(1, 1, r) = 0;
+    c.change();
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](RrlSyuseiForm& f) {
+                ui.Click(f.Command21);
+                EXPECT_TRUE(f.Loaded());
+                EXPECT_EQ(ui.MessageTexts(), Strings{c.says});
+              }),
+              "");
   }
 }
 

@@ -857,9 +857,20 @@ TEST_P(HandOverHistoryTest, ThePondHandsOverItsOwnHydrographAfterEveryOtherPond)
   // An old body with a step of its own gives the network that step (the project's open left the
   // first stage to supply it): body_300_step7.dat's 7 becomes its arrival time 30, which the
   // travel time 10 to the pond downstream does not take, and the network refuses to compute.
+  // A file of the modified RRL method gives the network that method: the network's own pond
+  // downstream, a body older than the method's data, has no blocks the method can compute (its
+  // rows' fields are another table's), and the network refuses it after pond (1, 1) has computed
+  // and handed its hydrograph over.
+  const bool rrl = model::InflowFormula == 2;
   const bool refusedRun = fresh.parts.count("refused") != 0;
-  EXPECT_EQ(refusedRun, file == "body_300_step7.dat") << file;
-  EXPECT_EQ(fresh.parts.at("hand-over of (1, 1)").empty(), refusedRun)
+  EXPECT_EQ(refusedRun, file == "body_300_step7.dat" || rrl) << file;
+  if (rrl && refusedRun) {
+    const std::vector<std::string>& said = fresh.parts.at("refused");
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                            [](const std::string& m) { return m.find("全体面積＝不浸透域面積＋浸透域面積") != std::string::npos; }))
+        << file << ": the network refused for another reason";
+  }
+  EXPECT_EQ(fresh.parts.at("hand-over of (1, 1)").empty(), refusedRun && !rrl)
       << file << (refusedRun ? " hands over the hydrograph of the pond before it" : " hands over nothing");
   // read again, as the window reads the pond's own file on the return from its screens
   ASSERT_TRUE(ReadIntoFirstPond(ui, file, step));

@@ -121,7 +121,7 @@ def body(v, *, tag=True, kind=1, wave=1, rows=None, rec=None, outlets=None, case
                 L.append(line("2", "2", "0", "0", q("津"), q(place2), "0", "0", "0", "0"))
             if infil_rows:
                 for i in range(len(cat_rows)):
-                    L.append(line(i + 1, q("宅地%d" % i), *(["1"] * 10), "0", "0", "0", "0", "0"))
+                    L.append(line(i + 1, q("宅地%d" % i), *rrl_block(i, cat_rows[i][0], v), "0", "0", "0", "0", "0"))
                     if ge(v, "3.53"):
                         L.append(line("1", *(["0"] * 9)))
     if v is None or float(v) < 3.1:
@@ -225,6 +225,19 @@ def lateral_block(method="2", has_outlets="1", to_channel="1", fmt="1", points=2
             L.append(line(str(10 + n), str(n * 5)))
         L.append(line("11.5"))
     return L
+
+
+# The block values of the catchment rows, in the row line's order: pervious depression area, Dp,
+# its fc, pervious area, its direct area, its fc, impervious area, its direct area, its depression
+# area, DI. A body from 4.51 on carries the criteria line that makes it a pond of the modified RRL
+# method: its two default rows are blocks the method computes, an indirect block of 1.5 ha and a
+# direct block of 2.25 ha, the 3.75 ha of the bands. Older bodies and other rows keep placeholders.
+def rrl_block(i, area, v):
+    if ge(v, "4.51") and (i, area) == (0, "1.5"):
+        return [".25", "5", "5", ".5", ".25", "10", "1", ".75", ".25", "2"]
+    if ge(v, "4.51") and (i, area) == (1, "2.25"):
+        return ["0", "0", "0", ".75", ".75", "10", "1.5", "1.5", "0", "0"]
+    return ["1"] * 10
 
 
 def rrl_rows_body():
