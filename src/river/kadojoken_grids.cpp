@@ -49,37 +49,48 @@ long LevelPlaces() { return PondRiverLevel.IsDimensioned() ? PondRiverLevel.UBou
 
 void TableFull(const char* what) { ui::RefuseInput(vb::String(what) + "\r\n行を追加できません"); }
 
-// The stored rows behind a grid: their count, how many there may be, the refusal when full, and how
-// a row is copied to another place or emptied.
+// The stored rows behind a grid: their count, how many there may be, the refusal when full, how
+// a row is copied to another place or emptied, and whether it holds a value.
 struct RowList {
   Single& (*count)();
   long capacity;
   const char* full;
   std::function<void(long to, long from)> copy;
   std::function<void(long row)> clear;
+  std::function<bool(long row)> holds;
 };
 
-// An empty row put in at the cursor row (insert 1), or the cursor row taken out (remove 1); a
-// cursor below the rows changes nothing. False when the list is full, after the refusal.
+long LastHeldRow(const RowList& list) {
+  for (long r = list.capacity; r >= 1; --r)
+    if (list.holds(r)) return r;
+  return 0;
+}
+
+// An empty row put in at the cursor row (insert 1), or the cursor row taken out (remove 1), for
+// any row of the list: rows held past the count (values the count rule leaves out) move with the
+// others. False when the list is full, after the refusal.
 bool InsertOrRemoveRow(const RowList& list, Integer& cursorRow, Integer insert, Integer remove) {
   long r = cursorRow;
   long n = std::lround(list.count());
-  if (r > n) return true;
+  if (r > list.capacity) return true;
   if (r == 0) r = cursorRow = 1;
+  const long last = std::max(n, LastHeldRow(list));
   if (insert == 1) {
-    if (n >= list.capacity) {
+    if (n >= list.capacity || last >= list.capacity) {
       TableFull(list.full);
       return false;
     }
-    ++n;
-    for (long i = n; i >= r + 1; --i) list.copy(i, i - 1);
+    for (long i = last + 1; i >= r + 1; --i) list.copy(i, i - 1);
     list.clear(r);
-    GridValuesEdited = 1;
-  } else if (remove == 1 && n >= 1) {
-    for (long i = r; i <= n - 1; ++i) list.copy(i, i + 1);
-    --n;
-    list.clear(n + 1);
-    GridValuesEdited = 1;
+    if (r <= n) ++n;
+    if (r <= last) GridValuesEdited = 1;
+  } else if (remove == 1 && last >= 1) {
+    for (long i = r; i <= last - 1; ++i) list.copy(i, i + 1);
+    if (r <= last) {
+      list.clear(last);
+      GridValuesEdited = 1;
+    }
+    if (r <= n) --n;
   }
   list.count() = static_cast<Single>(n);
   return true;
@@ -199,7 +210,8 @@ bool KadojokenForm::CommitPoint(Long row, Long col) {
 void KadojokenForm::InsertDelete(Integer insert, Integer remove) {
   const RowList levels{[]() -> Single& { return PondRiverLevelCount(S(), C()); },
                        std::min<long>(riverLevelStepCount_, LevelPlaces()), "河川水位は計算時刻の数までです",
-                       [](long to, long from) { Level(to) = Level(from); }, [](long row) { Level(row) = 0; }};
+                       [](long to, long from) { Level(to) = Level(from); }, [](long row) { Level(row) = 0; },
+                       [](long row) { return Level(row) != 0; }};
   if (InsertOrRemoveRow(levels, riverGridCursorRow_, insert, remove)) ShowLevels();
   fb.SetFocus();
 }
@@ -211,16 +223,19 @@ void KadojokenForm::InsertDelete2(Integer insert, Integer remove) {
                          PointX(to) = PointX(from);
                          PointY(to) = PointY(from);
                        },
-                       [](long row) { PointX(row) = PointY(row) = 0; }};
+                       [](long row) { PointX(row) = PointY(row) = 0; },
+                       [](long row) { return PointX(row) != 0 || PointY(row) != 0; }};
   if (!InsertOrRemoveRow(points, riverGridCursorRow_, insert, remove)) {
     fc.SetFocus();
     return;
   }
   const long n = std::lround(PondChannelPointCount(S(), C(), 1, 1));
+  // A point held past the count is shown too.
   for (Long row = 1; row <= kChannelPoints; ++row) {
+    const bool shown = row <= n || points.holds(row);
     for (Long col = 1; col <= 2; ++col)
-      fc.SetTextMatrix(row, col, row <= n ? FormatNumberPadded(col == 1 ? PointX(row) : PointY(row), kPointMask)
-                                          : vb::String());
+      fc.SetTextMatrix(row, col, shown ? FormatNumberPadded(col == 1 ? PointX(row) : PointY(row), kPointMask)
+                                       : vb::String());
   }
   fc.SetFocus();
 }

@@ -182,28 +182,35 @@ void ArrivalReachGrid::ClearReach(long reach) {
   for (Long col = 1; col <= LastCol(); ++col) SetValue(reach, col, 0);
 }
 
+long ArrivalReachGrid::LastHeldReach() const {
+  for (long reach = kArrivalReaches; reach >= 1; --reach)
+    for (Long col = 1; col <= LastCol(); ++col)
+      if (Value(reach, col) != 0) return reach;
+  return 0;
+}
+
 void ArrivalReachGrid::InsertDelete(Integer insert, Integer remove) {
   CommitOpenEdit();
   long k = GridCurrentRow;
   long n = ArrivalReachCount;
-  if (n >= k) {
+  // Any reach of the grid, counted or not: reaches typed in part past the count move with the others.
+  const long last = std::max(n, LastHeldReach());
+  if (k <= kArrivalReaches) {
     if (k <= 0) k = GridCurrentRow = 1;
     if (insert == 1) {
-      if (n >= kArrivalReaches) {
+      if (n >= kArrivalReaches || last >= kArrivalReaches) {
         vb::Beep();
         vb::MsgBox("区間は50までです\r\n行を追加できません");
         p_.grid->SetFocus();
         return;
       }
-      ++n;
-      for (long j = n; j >= k + 1; --j) MoveRow(j, j - 1);
+      for (long j = last + 1; j >= k + 1; --j) MoveRow(j, j - 1);
       ClearReach(k);
-      ArrivalReachCount = static_cast<Integer>(n);
-    } else if (remove == 1 && n >= 1) {
-      for (long j = k; j <= n - 1; ++j) MoveRow(j, j + 1);
-      --n;
-      ArrivalReachCount = static_cast<Integer>(n);
-      ClearReach(n + 1);
+      if (k <= n) ArrivalReachCount = static_cast<Integer>(n + 1);
+    } else if (remove == 1 && last >= 1) {
+      for (long j = k; j <= last - 1; ++j) MoveRow(j, j + 1);
+      if (k <= last) ClearReach(last);
+      if (k <= n) ArrivalReachCount = static_cast<Integer>(n - 1);
     }
     if (p_.changed) p_.changed();
     p_.display(1);
@@ -216,7 +223,7 @@ void ArrivalReachGrid::ClearValues() {
   vb::FlexGrid& g = *p_.grid;
   for (Long r = 0; r <= kLastRow; ++r)
     for (Long col = 0; col <= LastCol(); ++col) g.SetTextMatrix(r, col, "");
-  const long n = std::clamp<long>(ArrivalReachCount, 0, kArrivalReaches);
+  const long n = std::clamp<long>(std::max<long>(ArrivalReachCount, LastHeldReach()), 0, kArrivalReaches);
   for (long i = 1; i <= n; ++i) ClearReach(i);
   if (p_.changed) p_.changed();
   g.SetCol(1);

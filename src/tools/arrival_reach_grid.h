@@ -44,6 +44,8 @@ class ArrivalReachGrid {
   vb::Long LastCol() const { return p_.basinKinds ? 3 : 2; }
   vb::Integer Method() const;
   double Value(long reach, vb::Long col) const;
+  // The last reach that holds any value (0 when none does).
+  long LastHeldReach() const;
   void SetValue(long reach, vb::Long col, double v);
   vb::String Shown(long reach, vb::Long col) const;
   // What a cell of the column takes, and the refusal of a text in it ("" when taken, into v).

@@ -288,6 +288,20 @@ void FacilityGrid::BlankRowsFrom(long rows) {
     for (Long col = 1; col < grid_.Cols(); ++col) grid_.SetTextMatrix(r, col, "");
 }
 
+bool FacilityGrid::RowHolds(long row) const {
+  for (const FacilityGridColumn& c : kind_.columns)
+    if ((c.numbers && (*c.numbers)(row) != 0) || (c.singles && (*c.singles)(row) != 0) ||
+        (c.zones && (*c.zones)(row) != 0))
+      return true;
+  return false;
+}
+
+long FacilityGrid::LastHeldRow() const {
+  for (long row = kRows; row >= 1; --row)
+    if (RowHolds(row)) return row;
+  return 0;
+}
+
 void FacilityGrid::ClearRow(long row) {
   for (const FacilityGridColumn& c : kind_.columns) {
     if (c.names) (*c.names)(row) = "";
@@ -382,7 +396,7 @@ void FacilityGrid::EnterMove() {
 
 void FacilityGrid::ClearValues() {
   CommitOpenEdit();
-  const long rows = std::clamp<long>(model::SimpleCombinedRows, 0, kRows);
+  const long rows = std::clamp<long>(std::max<long>(model::SimpleCombinedRows, LastHeldRow()), 0, kRows);
   for (long n = 1; n <= rows; ++n) ClearRow(n);
   SetUp(std::vector<Long>(widths_));
   model::SimpleCombinedRows = static_cast<Integer>(kind_.countRows());
@@ -406,23 +420,26 @@ bool FacilityGrid::CommitOpenEdit() {
 void FacilityGrid::InsertDelete(Integer insertFlag, Integer deleteFlag) {
   using model::SimpleCombinedRows;
   CommitOpenEdit();
-  if (GridCurrentRow <= SimpleCombinedRows) {
+  // Any row of the grid, counted or not: rows typed in part past the count move with the others.
+  if (GridCurrentRow <= kRows) {
     if (GridCurrentRow <= 0) GridCurrentRow = 1;
     const long at = GridCurrentRow;
+    const long n = SimpleCombinedRows;
+    const long last = std::max(n, LastHeldRow());
     if (insertFlag == 1) {
-      if (SimpleCombinedRows >= kRows) {
+      if (n >= kRows || last >= kRows) {
         ui::RefuseInput(kFacilityRowsFullMessage);
         grid_.SetFocus();
         return;
       }
-      ++SimpleCombinedRows;
-      for (long k = SimpleCombinedRows; k >= at + 1; --k) MoveRow(k, k - 1);
+      for (long k = last + 1; k >= at + 1; --k) MoveRow(k, k - 1);
       ClearRow(at);
+      if (at <= n) ++SimpleCombinedRows;
     }
-    if (deleteFlag == 1 && SimpleCombinedRows > 0) {
-      for (long k = at; k <= SimpleCombinedRows - 1; ++k) MoveRow(k, k + 1);
-      ClearRow(SimpleCombinedRows);
-      --SimpleCombinedRows;
+    if (deleteFlag == 1 && last > 0) {
+      for (long k = at; k <= last - 1; ++k) MoveRow(k, k + 1);
+      if (at <= last) ClearRow(last);
+      if (at <= n) --SimpleCombinedRows;
     }
     if (hooks_.redisplay) hooks_.redisplay(1);
   }

@@ -73,6 +73,9 @@ class FacilityGrid {
   void ShowRows(long rows);
   // Blanks the grid rows from `rows` on (the table rows behind the last one in use).
   void BlankRowsFrom(long rows);
+  // Whether a row holds any number or zone (names aside), and the last row that does (0: none).
+  bool RowHolds(long row) const;
+  long LastHeldRow() const;
   // Empties the table rows first..20 (names "", numbers 0).
   void ClearRows(long first);
 

@@ -375,6 +375,51 @@ TEST_F(KadojokenTest, PointRowsMoveWithBothCoordinates) {
   EXPECT_TRUE(ui.MessageTexts().empty());
 }
 
+// Point 4 lies left of and below the datum (-1, -0.5), which the count rule (a coordinate above 0)
+// leaves out; the row commands still act on it and move it with the others.
+TEST_F(KadojokenTest, PointRowCommandsActOnAPointPastTheCount) {
+  struct Case {
+    const char* what;
+    bool insert;
+    long cursorRow;
+    std::vector<std::array<float, 2>> points;  // points 1 to 5 after the command
+    float count;
+  };
+  const Case cases[] = {
+      {"delete the uncounted point", false, 4, {{1, 3}, {2, 4}, {5, 6}, {0, 0}, {0, 0}}, 3},
+      {"insert at the uncounted point", true, 4, {{1, 3}, {2, 4}, {5, 6}, {0, 0}, {-1, -0.5f}}, 3},
+      {"delete a counted point above it", false, 1, {{2, 4}, {5, 6}, {-1, -0.5f}, {0, 0}, {0, 0}}, 2},
+      {"insert among the counted points", true, 2, {{1, 3}, {0, 0}, {2, 4}, {5, 6}, {-1, -0.5f}}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Computed();
+    PondChannelSectionType(1, 1, 1, 1) = 3;
+    for (long r = 1; r <= 50; ++r) PondChannelPointX(1, 1, 1, 1, r) = PondChannelPointY(1, 1, 1, 1, r) = 0;
+    PondChannelPointCount(1, 1, 1, 1) = 0;
+    vb::ScreenDriver ui;
+    Open(ui, [&](KadojokenForm& f) {
+      const float pts[4][2] = {{1, 3}, {2, 4}, {5, 6}, {-1, -0.5f}};
+      for (long i = 0; i < 4; ++i) {
+        EditCell(ui, f.fc, f.Text18, i + 1, 1, vb::Str(pts[i][0]));
+        EditCell(ui, f.fc, f.Text18, i + 1, 2, vb::Str(pts[i][1]));
+      }
+      ASSERT_EQ(PondChannelPointCount(1, 1, 1, 1), 3);
+      ClickCell(ui, f.fc, c.cursorRow, 1);
+      ui.Click(c.insert ? f.Command11 : f.Command12);
+      EXPECT_EQ(PondChannelPointCount(1, 1, 1, 1), c.count);
+      for (long r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(PondChannelPointX(1, 1, 1, 1, r), c.points[r - 1][0]);
+        EXPECT_EQ(PondChannelPointY(1, 1, 1, 1, r), c.points[r - 1][1]);
+        // The point below the datum is still shown where it went.
+        if (c.points[r - 1][0] == -1) EXPECT_EQ(vb::Trim(f.fc.TextMatrix(r, 2)), "-0.500");
+      }
+    });
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  }
+}
+
 TEST_F(KadojokenTest, NextBranches) {
   vb::ScreenDriver ui;
   // No effect: the river is cleared, the chain goes on to the save screen with outlet defaults.

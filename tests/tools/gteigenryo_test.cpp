@@ -181,6 +181,35 @@ TEST_F(GteigenryoTest, InsertDeleteAndTwentyRows) {
   });
 }
 
+// Row 3 is typed with its infiltration only, which the table does not count; the row commands
+// still act on it and move it with the others.
+TEST_F(GteigenryoTest, RowCommandsActOnARowTheTableDoesNotCount) {
+  struct Case {
+    const char* what;
+    long cursorRow;                // 1-based; 一行削除
+    std::vector<double> infil;     // rows 1 to 3 after it
+    vb::Integer count;
+  };
+  const Case cases[] = {
+      {"the uncounted row", 3, {0.05, 0.02, 0}, 2},
+      {"a counted row above it", 1, {0.02, 0.01, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    combotest::WorkedExample();
+    vb::ScreenDriver ui;
+    Open(ui, [&](GteigenryoForm& f) {
+      Edit(ui, f, 2, 4, "0.01");
+      ASSERT_EQ(SimpleCombinedRows, 2);
+      f.fa.Select(c.cursorRow - 1, 1);
+      ui.MouseUp(f.fa, vb::vbLeftButton, 0, 0, 0);
+      ui.Click(f.Command9);
+      EXPECT_EQ(SimpleCombinedRows, c.count);
+      for (long n = 1; n <= 3; ++n) EXPECT_NEAR(SimpleComboInfil(n), c.infil[n - 1], 1e-9) << n;
+    });
+  }
+}
+
 TEST_F(GteigenryoTest, ClipboardCutCopyPasteRecompute) {
   vb::ScreenDriver ui;
   Open(ui, [&](GteigenryoForm& f) {

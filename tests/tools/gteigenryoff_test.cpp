@@ -177,6 +177,46 @@ TEST_F(GteigenryoffTest, ClearingAndRowEditsRecomputeTheTotals) {
   });
 }
 
+// Row 3 is typed without its coefficient, so the totals count rows 1 and 2 only; the row commands
+// still act on it and move it with the others (it shows blank past the count, as on opening).
+TEST_F(GteigenryoffTest, RowCommandsActOnARowTheTotalsDoNotCount) {
+  struct Case {
+    const char* what;
+    bool insert;
+    long cursorRow;   // 1-based
+    long partialRow;  // where the typed area lands (0: deleted)
+    long count;
+  };
+  const Case cases[] = {
+      {"delete the uncounted row", false, 3, 0, 2},
+      {"insert at the uncounted row", true, 3, 4, 2},
+      {"delete a counted row above it", false, 1, 2, 1},
+      {"insert above every row", true, 1, 4, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearSubAreas();
+    Row(1, 1, 3000, 0.9f, 0.5, 10);
+    Row(2, 2, 7000, 0.5f);
+    vb::ScreenDriver ui;
+    Open(ui, [&](GteigenryoffForm& f) {
+      Edit(ui, f, 2, 1, "2");
+      Edit(ui, f, 2, 3, "500");
+      ASSERT_EQ(SimpleCombinedRows, 2);
+      f.fa.Select(c.cursorRow - 1, 1);
+      ui.MouseUp(f.fa, vb::vbLeftButton, 0, 0, 0);
+      ui.Click(c.insert ? f.Command8 : f.Command9);
+      EXPECT_EQ(SimpleCombinedRows, c.count);
+      long at = 0;
+      for (long n = 1; n <= kSimpleRows; ++n)
+        if (SimpleComboArea(n) == 500) at = n;
+      EXPECT_EQ(at, c.partialRow);
+      if (at != 0) EXPECT_EQ(SimpleRowZone(at), 2);
+    });
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  }
+}
+
 // A zone other than 0, 1 or 2, a coefficient outside 0 to 1 or no number is refused with a word
 // and the value before stays.
 TEST_F(GteigenryoffTest, NumbersBeyondTheCellTypeAreRefused) {

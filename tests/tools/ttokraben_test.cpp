@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/dialogs/clipboard.h"
 #include "tools/arrival_time_fixture.h"
@@ -337,7 +338,9 @@ TEST_F(TtokrabenTest, GridEditingInsertDeleteAndClear) {
     EXPECT_EQ(f.fa.TextMatrix(2, 1), "    0.00");
     EditCell(ui, f, 2, 1, "99", vb::vbKeyEscape);
     EXPECT_DOUBLE_EQ(ArrivalReachLength(3), 0);
-    // Five complete reaches, insert above reach 2.
+    // Five complete reaches, insert above reach 2 (reach 50, typed above, emptied: a reach held
+    // there leaves no room to insert).
+    Reach(50, 0, 0);
     for (long n = 1; n <= 5; ++n) Reach(n, 100 * n, 1);
     ArrivalReachCount = 5;
     f.Timedisp2(1);
@@ -371,6 +374,45 @@ TEST_F(TtokrabenTest, GridEditingInsertDeleteAndClear) {
     EXPECT_EQ(f.fa.Row(), 0);
     EXPECT_EQ(f.fa.Col(), 1);
   });
+}
+
+// Reach 4 is typed without its velocity, so the count is 3; the row commands still act on it and
+// move it with the others.
+TEST_F(TtokrabenTest, RowCommandsActOnAReachPastTheCount) {
+  struct Case {
+    const char* what;
+    bool insert;
+    vb::Integer cursor;
+    std::vector<double> lengths;  // reaches 1 to 5 after the command
+    vb::Integer count;
+  };
+  const Case cases[] = {
+      {"delete the uncounted reach", false, 4, {100, 200, 300, 0, 0}, 3},
+      {"insert at the uncounted reach", true, 4, {100, 200, 300, 0, 80}, 3},
+      {"delete a counted reach above it", false, 1, {200, 300, 80, 0, 0}, 2},
+      {"insert among the counted reaches", true, 2, {100, 0, 200, 300, 80}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (long n = 1; n <= kArrivalReaches; ++n) Reach(n, 0, 0);
+    for (long n = 1; n <= 3; ++n) Reach(n, 100 * n, 1);
+    ArrivalReachCount = 3;
+    vb::ScreenDriver ui;
+    Open(ui, [&](TtokrabenForm& f) {
+      EditCell(ui, f, 3, 1, "80");
+      ASSERT_EQ(ArrivalReachCount, 3);
+      GridCurrentRow = c.cursor;
+      ui.Click(c.insert ? f.Command8 : f.Command9);
+      EXPECT_EQ(ArrivalReachCount, c.count);
+      std::vector<double> lengths;
+      for (long n = 1; n <= 5; ++n) lengths.push_back(ArrivalReachLength(n));
+      EXPECT_EQ(lengths, c.lengths);
+      // The typed reach is still shown where it went.
+      for (long n = 1; n <= 5; ++n)
+        if (c.lengths[n - 1] == 80) EXPECT_EQ(Cell(f, n - 1, 1), "80.00");
+      EXPECT_EQ(ArrivalReachLength(6), 0);
+    });
+  }
 }
 
 TEST_F(TtokrabenTest, ClipboardCopyCutAndPaste) {

@@ -237,9 +237,10 @@ void HydoGamenInputForm::InsertDelete(Integer insert, Integer remove) {
     ++count;
     for (long i = count; i >= k + 1; --i) PondGivenHydrograph(1, c, i) = PondGivenHydrograph(1, c, i - 1);
     PondGivenHydrograph(1, c, k) = 0;
-  } else if (remove == 1) {
+  } else if (remove == 1 && k <= count) {
+    // A step past the series is empty: deleting it leaves the series whole.
     for (long i = k; i <= count - 1; ++i) PondGivenHydrograph(1, c, i) = PondGivenHydrograph(1, c, i + 1);
-    if (count > 0) --count;
+    --count;
     if (count + 1 <= bound) PondGivenHydrograph(1, c, count + 1) = 0;
   }
   DataEditState = 1;

@@ -342,9 +342,12 @@ void Tarvo2IryuryoForm::InsertDelete(Integer insert, Integer remove) {
       RefuseInput("削除する行がありません");
       return;
     }
-    for (Long k = at; k < count; ++k) Flow(k) = Flow(k + 1);
-    --count;
-    Flow(count + 1) = 0;
+    // A step past the series is empty: deleting it leaves the series whole.
+    if (at <= count) {
+      for (Long k = at; k < count; ++k) Flow(k) = Flow(k + 1);
+      --count;
+      Flow(count + 1) = 0;
+    }
   }
   DataEditedFlag = 1;
   ShowFlows(bound - 1, true);

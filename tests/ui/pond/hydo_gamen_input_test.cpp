@@ -171,6 +171,24 @@ TEST_F(HydoGamenInputTest, RowsAreInsertedAndDeletedAtTheCursorWithinTheSeries) 
   EXPECT_EQ(ui.MessageTexts()[0], "流量データは400個までです\r\n行を追加できません");
 }
 
+TEST_F(HydoGamenInputTest, DeletingAStepPastTheSeriesKeepsItWhole) {
+  // Cursor rows past the five values: just after the last one, and further down.
+  for (long row : {5L, 9L}) {
+    SCOPED_TRACE(row);
+    vb::ScreenDriver ui;
+    Values({0, 1, 2, 3, 4});
+    Open(ui, [&](HydoGamenInputForm& f) {
+      f.fa.Select(row, 2);
+      ui.MouseUp(f.fa, vb::vbLeftButton, 0, 10, 10);
+      ui.Click(f.Command12);
+      EXPECT_EQ(Count(), 5);
+      EXPECT_EQ(Value(5), 4);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(4, 2)), "4.0000");
+    });
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  }
+}
+
 TEST_F(HydoGamenInputTest, AShorterFileLeavesNoTail) {
   vb::ScreenDriver ui;
   Values({0, 1, 2, 3, 4, 5});

@@ -335,6 +335,23 @@ TEST_F(Tarvo2IryuryoTest, DeleteWithNothingAndInsertAtTheBoundAreRefused) {
   EXPECT_EQ(ui.MessageTexts(), (Strings{"削除する行がありません", "これ以上行を追加できません"}));
 }
 
+TEST_F(Tarvo2IryuryoTest, DeletingAStepPastTheSeriesKeepsItWhole) {
+  // Cursor steps past the four flows: just after the last one, and further down.
+  for (vb::Integer step : {5, 10}) {
+    SCOPED_TRACE(step);
+    Given({0, 1, 2, 3});
+    vb::ScreenDriver ui;
+    Open(ui, [&](Tarvo2IryuryoForm& f) {
+      f.CursorStep = step;
+      ui.Click(f.Command12);
+      EXPECT_EQ(PondChannelInflowCount(1, 1), 4);
+      EXPECT_DOUBLE_EQ(Flow(4), 3);
+      EXPECT_EQ(vb::Trim(f.fa.TextMatrix(3, 2)), "3.000");
+    });
+    EXPECT_TRUE(ui.MessageTexts().empty());
+  }
+}
+
 TEST_F(Tarvo2IryuryoTest, PasteOfFourHundredLinesGrowsTheTable) {
   Given({0, 1});
   std::string text;
