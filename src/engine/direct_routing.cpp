@@ -67,13 +67,6 @@ struct LevelTable {
   }
 };
 
-// The last step up to N whose inflow is not 0; 0 when there is none.
-long LastStepWithInflow(int s, int c, long N) {
-  for (long t = std::min<long>(N, PondInflowSeries.UBound(3)); t >= 1; --t)
-    if (PondInflowSeries(s, c, t) != 0) return t;
-  return 0;
-}
-
 // The number of digit d's first trial above the predicted level, the trials starting at base: only
 // where the search starts, so an estimate within a trial either way serves.
 int FirstTrialAbove(double predicted, double base, int d) {
@@ -245,7 +238,8 @@ void DirectBody(const ProgressCallback& progress) {
   InfiltrationModelState infil;
   const bool levelAlone = DischargesOfLevelAlone(ctx);
   const bool levelFallsWithTrial = tab.StorageLevelRisesWithVolume() && FacilityDischargesRiseWithLevel(ctx);
-  const long lastInflow = RouteForPeaksOnly ? LastStepWithInflow(s, c, N) : N;
+  const long lastWater = LastStepWithInflow(s, c, N);
+  const long lastInflow = RouteForPeaksOnly ? lastWater : N;
   // A routing for its peaks alone ends where they can no longer change (PeaksSettled).
   const bool peaksOnly = RouteForPeaksOnly && !infilPond && !ctx.river && levelFallsWithTrial && !singleEval;
   double trialStep[7];
@@ -646,7 +640,7 @@ void DirectBody(const ProgressCallback& progress) {
     const double Lr = Round6(level);
     if (progress) progress(ProgressPercent(t, N));
     bool stop = false;
-    if ((waveform != 5 || t >= RainRunoffEndStep) &&
+    if ((waveform != 5 || t >= RainRunoffEndStep) && t > lastWater &&
         (static_cast<float>(RoutePitchMinutes * t) > RainEndMinutes || waveform == 5)) {
       // the pond's river counts only while the data consider the river level
       const bool riverEffect = ctx.river;
@@ -713,6 +707,12 @@ void DirectBody(const ProgressCallback& progress) {
 }
 
 }  // namespace
+
+long LastStepWithInflow(int s, int c, long N) {
+  for (long t = std::min<long>(N, PondInflowSeries.UBound(3)); t >= 1; --t)
+    if (PondInflowSeries(s, c, t) != 0) return t;
+  return 0;
+}
 
 void RouteSinglePondDirect(const ProgressCallback& progress) {
   Guarded([&] { DirectBody(progress); });

@@ -103,7 +103,9 @@ void ComputeCatchmentInfiltrationTotals() {
 void InfiltrationFacilityStep(long t, int n, double* items, double prevStorage, double& storage, double& level,
                               InfiltrationModelState& st) {
   const int s = CurrentStage, c = CurrentColumn;
-  ComputeCatchmentInfiltrationTotals();
+  // Under the modified RRL method the catchment rows hold the runoff's blocks (areas and losses),
+  // not infiltration facilities: the facility's totals stay as the catchment screen left them.
+  if (InflowFormula != 2) ComputeCatchmentInfiltrationTotals();
   for (int i = 1; i <= n + 5; ++i) items[i] = 0;
   const double drs = DischargeRoundScale;
   auto rd = [drs](double x) { return std::floor(x * drs + 0.5001) / drs; };

@@ -18,6 +18,10 @@ void RouteTwoTankPond(const ProgressCallback& progress);
 // levels in RouteLevelSeries(i, 1) and (i, 2); merged 1 while the tanks are joined.
 void ComputeTwoTankOutletDischargesPerStep(Long i, Integer t, Integer merged);
 
+// The last step up to N whose inflow to pond (s, c) is not 0; 0 when there is none. A pond
+// drained after the rain ends its run only past it: the runoff's recession still arrives.
+long LastStepWithInflow(int s, int c, long N);
+
 // Builds the level-discharge-storage table of the current pond and case.
 void BuildLevelDischargeStorageTable();
 

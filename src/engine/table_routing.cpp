@@ -17,6 +17,7 @@ struct TableRouting {
   // Pond and case.
   int s = 1, c = 1, k = 1, n = 0;
   long N = 0;
+  long lastWater = 0;  // the last step with inflow
   double dt = 0, step = 0, rainEnd = 0, rrs = 10000, drs = 10000;
   double Ho = 0, S1 = 0, bottom = 0;
   std::vector<OutletRecord> fac;
@@ -427,6 +428,9 @@ void TableBody(const ProgressCallback& progress) {
   R.caseCountNonzero = PondCaseCount(s, c) != 0;
   R.I.assign(N + 1, 0);
   for (long t = 1; t <= N; ++t) R.I[t] = PondInflowSeries(s, c, t);
+  R.lastWater = LastStepWithInflow(s, c, N);
+  // a pond in use alone routes no inflow past the rain's runoff (C2)
+  if (PondCombinedUse(s, c) == 2) R.lastWater = std::min<long>(R.lastWater, RainRunoffEndStep);
   R.O.assign(N + 1, 0);
   R.H.assign(N + 1, 0);
   R.A.assign(N + 1, 0);
@@ -762,7 +766,8 @@ void TableBody(const ProgressCallback& progress) {
     // C6: progress and end test.
     if (progress) progress(ProgressPercent(t, N));
     if (R.waveform == 5 && t < RainRunoffEndStep) continue;
-    if (R.waveform == 5 || static_cast<float>(t * R.step) > R.rainEnd) {
+    // a pond drained after the rain still routes the inflow that arrives later
+    if (t > R.lastWater && (R.waveform == 5 || static_cast<float>(t * R.step) > R.rainEnd)) {
       const double h = Round3(R.H[t]);
       // the pond's river counts only while the data consider the river level
       const bool stop = R.river ? (R.I[t] == 0 && h <= endLevel) : h <= endLevel;

@@ -549,6 +549,7 @@ void TwoTankBody(const ProgressCallback& progress) {
   Require(PondCaseEndStep, "PondCaseEndStep", s, c, 2);
 
   // 1. Preparation.
+  const long lastWater = LastStepWithInflow(s, c, N);
   const double drs = T.drs;
   auto rdb = [drs](double x) { return std::floor(x * drs + 0.5001) / drs; };
   long nPeak = 1;
@@ -653,7 +654,7 @@ void TwoTankBody(const ProgressCallback& progress) {
     for (int t = 1; t <= 2; ++t)
       T.Results(t, i, comp, k2, maxL[t], maxA[t], maxV[t], maxQ[t], qohor[t], maxInf[t]);
     if (progress) progress(ProgressPercent(i, N));
-    if ((waveform != 5 || i >= RainRunoffEndStep) &&
+    if ((waveform != 5 || i >= RainRunoffEndStep) && i > lastWater &&
         (static_cast<float>(i * RoutePitchMinutes) > RainEndMinutes || waveform == 5)) {
       const int F1 = n1, F2 = n2;
       if (T.H[1][i] <= Hb1 && T.H[2][i] <= Hb2) {

@@ -139,6 +139,19 @@ void GiveRrlCatchment(double scale = 1) {
   calc::ZeroRrlCatchmentTotals();
 }
 
+// The effective rain over the catchment of GiveRrlCatchment (m³), from the pond's hyetograph: each
+// part's rain above its infiltration, less its initial loss, over its area.
+double RrlEffectiveVolume(int s, int c) {
+  const double dr = PondRainStepMinutes(s, c);
+  double effective = 0;
+  for (const RrlPart& p : kRrlParts) {
+    double excess = 0;
+    for (long i = 1; i <= RainStepCount + 1; ++i) excess += std::max(PondIntensitySeries(s, c, i) - p.fc, 0.0) * dr / 60;
+    effective += std::max(excess - p.loss, 0.0) * p.area * 10;  // mm · ha = 10 m³
+  }
+  return effective;
+}
+
 class RunLengthProperty : public model::test::ProjectFileTest {
  protected:
   void SetUp() override {
@@ -308,18 +321,13 @@ TEST_F(RunLengthProperty, RrlDischargeKeepsItsVolumeAndPeakAtEveryStep) {
       double volume = 0, most = 0;
       for (long t = 2; t <= end; ++t) volume += (inflow(s, c, t) + inflow(s, c, t - 1)) * dt * 60 / 2;
       for (long t = 1; t <= end; ++t) most = std::max(most, inflow(s, c, t));
-      // each part: its rain above its infiltration, less its initial loss, over its area
       const double dr = PondRainStepMinutes(s, c);
-      double rain = 0, effective = 0, imax = 0;
+      double rain = 0, imax = 0;
       for (long i = 1; i <= RainStepCount + 1; ++i) {
         rain += PondIntensitySeries(s, c, i) * dr / 60;
         imax = std::max(imax, PondIntensitySeries(s, c, i));
       }
-      for (const RrlPart& p : kRrlParts) {
-        double excess = 0;
-        for (long i = 1; i <= RainStepCount + 1; ++i) excess += std::max(PondIntensitySeries(s, c, i) - p.fc, 0.0) * dr / 60;
-        effective += std::max(excess - p.loss, 0.0) * p.area * 10;  // mm · ha = 10 m³
-      }
+      const double effective = RrlEffectiveVolume(s, c);
       ASSERT_GT(effective, 0) << what;
       EXPECT_LT(effective, rain * 3.75 * 10) << what;
       EXPECT_NEAR(volume, effective, 1e-4 * effective) << what;
@@ -332,6 +340,99 @@ TEST_F(RunLengthProperty, RrlDischargeKeepsItsVolumeAndPeakAtEveryStep) {
                   what.c_str(), PondMaxInflow(s, c), volume, rain, effective,
                   k.mode == 1 ? PondSideWeirMaxOverflow(s, c) : 0.0, PondMaxLevel(s, c, 1), PondMaxVolume(s, c, 1),
                   PondMaxDischarge(s, c, 1));
+    }
+  }
+}
+
+// A pond whose outlets take its whole inflow is empty once the rain has ended, while the modified
+// RRL runoff's recession (the bands' lag and the storage correction) still arrives: the run goes on
+// until that inflow has passed, so that it routes the whole effective rain. The rational formula's
+// runoff, which arrives over the arrival time after the rain, is held to the same.
+TEST_F(RunLengthProperty, DrainedPondRoutesTheInflowThatArrivesAfterTheRain) {
+  struct Case {
+    const char* fixture;
+    float dt;
+    bool rrl;
+    float shrink;  // the catchment area times this: a runoff the outlets pass without storing it
+  } cases[] = {
+      {"pond_602.dat", 1, true, 1}, {"pond_602.dat", 2, true, 1},   {"pond_602.dat", 5, true, 1},
+      {"pond_602.dat", 10, true, 1}, {"pond_602.dat", 15, true, 1}, {"body_300.dat", 1, false, 1},
+      {"body_300.dat", 5, false, 1}, {"body_300.dat", 10, false, 1}, {"body_300.dat", 1, false, 0.01f},
+      {"body_300.dat", 5, false, 0.01f}, {"body_300.dat", 10, false, 0.01f},
+  };
+  for (const Case& k : cases) {
+    const std::string what = std::string(k.fixture) + ", dt " + std::to_string(k.dt) + ", catchment " + std::to_string(k.shrink) + "x";
+    ASSERT_TRUE(ReadPond(k.fixture, 2, k.dt, 30)) << what;
+    const int s = 1, c = 1;
+    if (k.rrl) GiveRrlCatchment();
+    // a storm of an hour, whose runoff goes on for the arrival time after it
+    PondRainDurationHours(s, c) = 1;
+    PondDurationChoice(s, c) = 2;
+    PondCatchmentArea(s, c) *= k.shrink;
+    said_.clear();
+    engine::RunModelCalculationFromMenu(1);
+    ASSERT_EQ(DataErrorState, 0) << what << ": " << said_;
+    const long end = PondCaseEndStep(s, c, 1);
+    const long last = engine::LastStepWithInflow(s, c, PondStepCount(s, c));
+    ASSERT_GT(last, 0) << what;
+    EXPECT_GT(end, last) << what << ": the run ends at step " << end << ", the inflow at " << last;
+    double routed = 0, whole = 0;
+    const double h = k.dt * 60 / 2.0;
+    for (long t = 2; t <= PondStepCount(s, c); ++t) {
+      const double v = (PondInflowSeries(s, c, t) + PondInflowSeries(s, c, t - 1)) * h;
+      whole += v;
+      if (t <= end) routed += v;
+    }
+    EXPECT_NEAR(routed, whole, 1e-9 * whole) << what;
+    if (k.rrl) EXPECT_NEAR(routed, RrlEffectiveVolume(s, c), 1e-4 * routed) << what;
+    std::printf("%s: the run ends at step %ld, the inflow at %ld; routed %.1f of %.1f m3, Hmax %.4f, Qomax %.4f\n",
+                what.c_str(), end, last, routed, whole, PondMaxLevel(s, c, 1), PondMaxDischarge(s, c, 1));
+  }
+}
+
+// An infiltration-facility pond under the guideline computed by the modified RRL method: its
+// catchment rows hold the blocks' areas and losses, which no calculation writes. Computed twice,
+// the blocks are as entered and the figures those of the first run.
+TEST_F(RunLengthProperty, RrlInfiltrationPondLeavesItsBlocksAsEntered) {
+  const int s = 1, c = 1;
+  for (const vb::Integer model : {1, 2, 3}) {
+    const std::string what = "model " + std::to_string(model);
+    ASSERT_TRUE(ReadPond("pond_602.dat", 2, 5, 30)) << what;
+    GiveRrlCatchment();
+    GuidelineInfiltration = 2;
+    PondFacilityType(s, c) = 1;
+    PondDesignKind(s, c) = 9;
+    PondCaseCount(s, c) = 0;
+    PondInfilOutflowModel(s, c) = model;
+    for (const vb::Integer table : {1, 2}) {
+      PondInfilTableChoice(s, c) = table;
+      const std::string at = what + ", table " + std::to_string(table);
+      auto rows = [&] {
+        std::vector<double> v;
+        for (auto* a : {&PondRowArea, &PondRowMasuInfil, &PondRowTrenchInfil, &PondRowPavingInfil, &PondRowInfilTotal,
+                        &PondRowMasuCount, &PondRowTrenchLength, &PondRowPavingArea, &PondRowMasuUnitInfil,
+                        &PondRowTrenchUnitInfil, &PondRowPavingUnitInfil})
+          v.push_back((*a)(s, c, 1));
+        for (auto* a : {&PondCatchmentArea, &PondTreatedArea, &PondDirectArea, &PondInfiltrationRate}) v.push_back((*a)(s, c));
+        v.push_back(PondRunoffCoef(s, c));
+        return v;
+      };
+      const std::vector<double> entered = rows();
+      double first[4] = {};
+      for (int run = 0; run < 2; ++run) {
+        said_.clear();
+        DataErrorState = 0;
+        engine::RunModelCalculationFromMenu(1);
+        ASSERT_EQ(DataErrorState, 0) << at << ": " << said_;
+        EXPECT_EQ(rows(), entered) << at << ", run " << run + 1;
+        const double figures[4] = {PondMaxInflow(s, c), PondMaxDischarge(s, c, 1), PondMaxInfiltration(s, c, 1),
+                                   static_cast<double>(PondCaseEndStep(s, c, 1))};
+        for (int i = 0; i < 4; ++i) {
+          if (run == 0) first[i] = figures[i];
+          else EXPECT_EQ(figures[i], first[i]) << at << ", figure " << i;
+        }
+      }
+      EXPECT_GT(first[0], 0) << at << ": the blocks give a runoff";
     }
   }
 }
