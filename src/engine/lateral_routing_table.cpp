@@ -47,6 +47,7 @@ void Body(const ProgressCallback& progress) {
         lateral::FirstStep(run);
       } else {
         lateral::ChannelStep(run, t);
+        lateral::ChannelMaxima(run, t);
         Single& level = PondLevelSeries(s, c, t);
         if (RouteStorageSeries(t, k) > 0 && run.outlets) {
           // Decimal search of the pond level: the highest trial whose storage level is not below it.
@@ -97,6 +98,11 @@ void Body(const ProgressCallback& progress) {
         } else {
           PondMaxVolume(s, c, 1) = std::max(PondMaxVolume(s, c, 1), RouteStorageSeries(t, 1));
           PondMaxArea(s, c, 1) = std::max(PondMaxArea(s, c, 1), RouteAreaSeries(t, k));
+          // A pond its return emptied after the flood meets the drained pond's end test.
+          if (lateral::EmptiedAfterFlood(run, t) && lateral::AtEndLevel(run, level, 1000)) {
+            CutOffMark = "E";
+            ended = true;
+          }
         }
       }
       if (ended) break;
