@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "../model/project_test_support.h"
 #include "engine/driver_state.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
 #include "engine/routing.h"
 #include "model/pond_arrays.h"
 #include "model/settings_record.h"
+#include "lateral_run_support.h"
 #include "one_pond_setup.h"
 
 namespace enginetest {
@@ -32,38 +32,6 @@ unsigned long EnvOr(const char* name, unsigned long fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
 }
-
-// One generated lateral pond: an entered channel inflow at a pitch, or the catchment's rain.
-struct LateralCase {
-  const char* fixture = "lateral_602_table.dat";
-  int pitch = 30;              // T: the flood arrival time and the inflow's pitch (min)
-  std::vector<double> inflow;  // at 0, T, 2T, ... (m3/s); the first is 0
-  bool rain = false;           // the channel inflow is the catchment's runoff instead
-  float rainHours = 2;
-  bool outlets = true;
-  float dt[2] = {10, 10};  // two steps that divide T
-  std::string Describe() const {
-    std::ostringstream o;
-    o << fixture << ", T " << pitch << ", dt " << dt[0] << " and " << dt[1] << (outlets ? ", outlets" : ", no outlets");
-    if (rain) o << ", rain of " << rainHours << " h";
-    else for (double q : inflow) o << ' ' << q;
-    return o.str();
-  }
-  // The entered inflow at minute m: its values at their times, straight between, 0 after the last.
-  double At(double m) const {
-    const long i = static_cast<long>(std::floor(m / pitch));
-    auto v = [&](long k) { return k >= 0 && k < static_cast<long>(inflow.size()) ? inflow[k] : 0.0; };
-    return v(i) + (v(i + 1) - v(i)) * (m - i * pitch) / pitch;
-  }
-  // The minute after which the flood has passed: the last non-zero value, or the rain's end.
-  double FloodEnd() const {
-    if (rain) return rainHours * 60;
-    double end = 0;
-    for (size_t i = 0; i < inflow.size(); ++i)
-      if (inflow[i] > 0) end = static_cast<double>(i) * pitch;
-    return end;
-  }
-};
 
 LateralCase Generate(std::mt19937& rng) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -95,67 +63,8 @@ LateralCase Generate(std::mt19937& rng) {
   return lc;
 }
 
-struct Figures {
-  long end = 0;  // the steps routed
-  double qimax = 0, qomax = 0, overflow = 0, hmax = 0, vmax = 0;
-  std::string said;
-};
-
-class RunLengthProperty : public model::test::ProjectFileTest {
+class RunLengthProperty : public LateralRunFixture {
  protected:
-  void SetUp() override {
-    ProjectFileTest::SetUp();
-    engine::ResetServices();
-    Controls() = engine::CalcControls{};
-    Controls().message = [this](const std::string& text, engine::MessageButtons) {
-      said_ += text + " | ";
-      return true;
-    };
-  }
-  void TearDown() override {
-    Controls() = engine::CalcControls{};
-    ProjectFileTest::TearDown();
-  }
-
-  // A fixture read as the pond file of a network of one pond, to be computed at the step; as the
-  // screens leave a typed pond, it has no step count of its own.
-  bool ReadPond(const char* fixture, vb::Integer mode, float dt, float arrival) {
-    ResetPondGrid();
-    DimensionOnePond(mode, false);
-    CalcContext = mode == 1 ? 12 : 11;
-    TimeStepMinutes = 10;
-    CutOffMultiple = static_cast<vb::Integer>(mode == 1 ? 2 : 1);
-    vb::String path = CopyFixture(fixture);
-    LoadProjectFile(path);
-    if (DataErrorState != 0) return false;
-    PondFileNames(1, 1) = path;
-    TimeStepMinutes = dt;
-    PondArrivalTime(1, 1) = arrival;
-    PondStepCount(1, 1) = 0;
-    return true;
-  }
-
-  // The lateral fixture given the case's flood: an entered flood has no rain duration.
-  bool ReadLateral(const LateralCase& lc, float dt) {
-    if (!ReadPond(lc.fixture, 1, dt, static_cast<float>(lc.pitch))) return false;
-    const int s = 1, c = 1;
-    PondHasOutlets(s, c) = lc.outlets ? 1 : 2;
-    if (lc.rain) {
-      PondChannelInflowMethod(s, c) = 1;
-      PondRainDurationHours(s, c) = lc.rainHours;
-      return true;
-    }
-    PondChannelInflowMethod(s, c) = 2;
-    PondRainDurationHours(s, c) = 0;
-    PondChannelInflowPitch(s, c) = static_cast<vb::Integer>(lc.pitch);
-    PondChannelInflowCount(s, c) = static_cast<vb::Integer>(lc.inflow.size());
-    if (PondEnteredInflowSeries.UBound(3) < static_cast<long>(lc.inflow.size()))
-      PondEnteredInflowSeries.ReDimPreserve(static_cast<long>(lc.inflow.size()));
-    for (long i = 1; i <= PondEnteredInflowSeries.UBound(3); ++i)
-      PondEnteredInflowSeries(s, c, i) = i <= static_cast<long>(lc.inflow.size()) ? lc.inflow[i - 1] : 0.0;
-    return true;
-  }
-
   // Computes the pond as the main window does and checks what holds of any run; the figures.
   Figures RunAndCheck(const LateralCase& lc, float dt) {
     said_.clear();
@@ -203,8 +112,6 @@ class RunLengthProperty : public model::test::ProjectFileTest {
       EXPECT_NEAR(over, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
     return f;
   }
-
-  std::string said_;
 };
 
 // Generated lateral ponds, each routed at two steps that hold its inflow's pitch.
