@@ -28,14 +28,14 @@ namespace {
 using namespace model;
 using engine::Controls;
 
-struct Flood {
+struct StepFlood {
   const char* fixture;
   int pitch;  // T: the arrival time and the entered values' pitch (min)
   bool outlets;
   std::vector<double> inflow;  // at 0, T, 2T, ... (m3/s), 0 after the last
 };
 
-struct Figures {
+struct StepFigures {
   long end = 0;  // steps routed
   double overflow = 0, hmax = 0, vmax = 0, qomax = 0;
   int nonConverged = 0;
@@ -59,7 +59,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
 
   // The fixture as the pond of a network of one, given the flood as entered values, computed at dt
   // as the main window computes it.
-  bool Route(const Flood& f, float dt) {
+  bool Route(const StepFlood& f, float dt) {
     ResetPondGrid();
     DimensionOnePond(1, false);
     CalcContext = 12;
@@ -89,9 +89,9 @@ class LateralStepCases : public model::test::ProjectFileTest {
     return DataErrorState == 0;
   }
 
-  static Figures Read() {
+  static StepFigures Read() {
     const int s = 1, c = 1;
-    Figures g;
+    StepFigures g;
     g.end = PondCaseEndStep(s, c, 1) > 0 ? PondCaseEndStep(s, c, 1) : PondStepCount(s, c);
     g.overflow = PondSideWeirMaxOverflow(s, c);
     g.hmax = PondMaxLevel(s, c, 1);
@@ -102,7 +102,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
   }
 
   // What every step of the run just computed must hold; the first step that breaks each rule.
-  static void CheckSteps(const Flood& f, float dt, const std::string& at) {
+  static void CheckSteps(const StepFlood& f, float dt, const std::string& at) {
     const int s = 1, c = 1;
     const long end = Read().end;
     const int n = PondOutletCount(s, c);
@@ -130,10 +130,10 @@ class LateralStepCases : public model::test::ProjectFileTest {
   std::string said_;
 };
 
-const Flood kIrregular = {"lateral_602_irregular.dat", 20, false,
+const StepFlood kIrregular = {"lateral_602_irregular.dat", 20, false,
                           {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}};
-const Flood kQuickFall = {"lateral_602_table.dat", 10, false, {0, 5.8, 11.6, 17.4, 23.2, 29}};
-const Flood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
+const StepFlood kQuickFall = {"lateral_602_table.dat", 10, false, {0, 5.8, 11.6, 17.4, 23.2, 29}};
+const StepFlood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
 
 // Ponds without outlets: every step within the table, both balances closed, no return beyond what
 // the pond holds; a step the weir law has no solution for says so; at a step that the flood's pitch
@@ -141,7 +141,7 @@ const Flood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
 TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
   struct Case {
     const char* what;
-    const Flood* flood;
+    const StepFlood* flood;
     float dt;
     bool likeOneMinute;  // Vmax and Hmax within 5 % of the run at 1 minute
     int unsolved;        // some step has no solution and is counted: 1, none: 0, either: -1
@@ -161,7 +161,7 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
     o << k.what << " (" << k.flood->fixture << ", T " << k.flood->pitch << ", dt " << k.dt << ")";
     const std::string at = o.str();
     ASSERT_TRUE(Route(*k.flood, k.dt)) << at << ": " << said_;
-    const Figures g = Read();
+    const StepFigures g = Read();
     if (print)
       std::printf("%s: max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n", at.c_str(), g.overflow,
                   g.hmax, g.vmax, g.qomax, g.end, g.nonConverged);
@@ -169,7 +169,7 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
     if (k.unsolved >= 0) EXPECT_EQ(g.nonConverged > 0, k.unsolved == 1) << at << ": " << g.nonConverged << " steps without a solution";
     if (k.likeOneMinute) {
       ASSERT_TRUE(Route(*k.flood, 1)) << at << " at 1 minute: " << said_;
-      const Figures fine = Read();
+      const StepFigures fine = Read();
       EXPECT_NEAR(g.vmax, fine.vmax, 0.05 * fine.vmax) << at << ": Vmax against the run at 1 minute";
       EXPECT_NEAR(g.hmax, fine.hmax, 0.05 * (fine.hmax - PondRouteLevel(1, 1, 1))) << at << ": Hmax against the run at 1 minute";
     }
@@ -182,7 +182,7 @@ TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
   for (const float dt : {5.0f, 10.0f}) {
     const std::string at = "lateral_602_table.dat, T 20, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(kEmptied, dt)) << at << ": " << said_;
-    const Figures g = Read();
+    const StepFigures g = Read();
     EXPECT_DOUBLE_EQ((g.end - 1) * dt, 90) << at << ": the run's end";
     CheckSteps(kEmptied, dt, at);
   }
