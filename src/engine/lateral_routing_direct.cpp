@@ -73,7 +73,10 @@ void SearchPondLevel(const lateral::Run& run, long t, long& row) {
   if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
     level = static_cast<Single>(top + 0.0000001);
     const long topRow = PondTopLevelRow(s, c);
-    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3)) RouteStorageSeries(t, k) = PondRouteVolume(s, c, topRow);
+    // The pond spills what the top does not hold; a storage the balance left below the top's
+    // volume stands, as raising it would make the water the step's return gives the river.
+    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3))
+      RouteStorageSeries(t, k) = std::min(RouteStorageSeries(t, k), PondRouteVolume(s, c, topRow));
   }
 }
 
@@ -111,6 +114,7 @@ void Body(const ProgressCallback& progress) {
     PondStepsPerInflowPitch(s, c) = 1;
   }
   LateralNonConvergedCount = 0;
+  LateralMostStepTrials = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;
   run.steps = PondStepCount(s, c);

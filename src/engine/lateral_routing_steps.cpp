@@ -36,7 +36,10 @@ struct OverflowTrial {
   double residual = 0;  // x + weir - Qi: 0 at the step's solution
 };
 
+long stepTrials = 0;  // evaluations of the weir's reach profile in the step being solved
+
 OverflowTrial TryBelow(long t, double x) {
+  ++stepTrials;
   const int s = CurrentStage, c = CurrentColumn;
   const double Qi = PondChannelInflowSeries(s, c, t);
   OverflowTrial r;
@@ -78,20 +81,27 @@ bool OwnSearch(long t, double tolerance, OverflowTrial& r) {
   }
 }
 
+// Trials the sign-change search may take in all, its widening and its halving together: about 15
+// widen the bracket over the largest range a step allows and about 25 halve it to the tolerance.
+constexpr int kSignSearchTrials = 64;
+
 // A sign change of the residual within [lo, hi], widened from start: neg and pos, whose residuals
-// are below and above 0, or false with the farthest trial in neg when the limit came first. A trial
-// within the tolerance ends the search in neg with true.
-bool FindBracket(long t, double start, double lo, double hi, double tolerance, OverflowTrial& neg, OverflowTrial& pos) {
+// are below and above 0, or false with the farthest trial in neg when the limit or the budget of
+// trials came first. A trial within the tolerance ends the search in neg with true.
+bool FindBracket(long t, double start, double lo, double hi, double tolerance, int& budget, OverflowTrial& neg,
+                 OverflowTrial& pos) {
   const double Qi = PondChannelInflowSeries(CurrentStage, CurrentColumn, t);
   OverflowTrial same = TryBelow(t, std::clamp(start, lo, hi));
+  --budget;
   neg = pos = same;
   if (std::fabs(same.residual) <= tolerance) return true;
   const bool down = same.residual > 0;
   const double from = same.below;
   double step = std::max(tolerance, 0.01 * std::max(Qi, 1.0));
-  for (int i = 0; i < 60; ++i, step *= 2) {
+  for (int i = 0; i < 60 && budget > 0; ++i, step *= 2) {
     const double x = down ? std::max(lo, from - step) : std::min(hi, from + step);
     const OverflowTrial next = TryBelow(t, x);
+    --budget;
     if (std::fabs(next.residual) <= tolerance) {
       neg = pos = next;
       return true;
@@ -138,13 +148,18 @@ OverflowStep SolveOverflowStep(long t) {
     out.converged = converged;
     return out;
   };
+  stepTrials = 0;
+  struct Tally {  // the step's evaluations of the profile, however it ends
+    ~Tally() { LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials); }
+  } tally;
   OverflowTrial neg, pos;
   if (OwnSearch(t, tolerance, neg) && neg.below >= lo && neg.below <= hi) return take(neg, true, true);
-  if (!FindBracket(t, Qi - q0, lo, hi, tolerance, neg, pos)) {
+  int budget = kSignSearchTrials;
+  if (!FindBracket(t, Qi - q0, lo, hi, tolerance, budget, neg, pos)) {
     // at the return's limit the pond gives what it holds; at the table's top there is no solution
     return take(neg, false, neg.below == hi && neg.residual < 0);
   }
-  for (int i = 0; i < 200 && pos.below - neg.below > tolerance * 0.5; ++i) {
+  for (; budget > 0 && pos.below - neg.below > tolerance * 0.5; --budget) {
     const OverflowTrial mid = TryBelow(t, (neg.below + pos.below) / 2);
     (mid.residual < 0 ? neg : pos) = mid;
     if (std::fabs(mid.residual) <= tolerance) return take(mid, true, true);

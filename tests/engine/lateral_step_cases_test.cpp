@@ -134,6 +134,11 @@ const StepFlood kIrregular = {"lateral_602_irregular.dat", 20, false,
                           {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}};
 const StepFlood kQuickFall = {"lateral_602_table.dat", 10, false, {0, 5.8, 11.6, 17.4, 23.2, 29}};
 const StepFlood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
+// A flood over the channel's and the pond's tables, and the same halved: at a step of 1 minute most
+// of their steps have no solution, as the weir law jumps over its root.
+const StepFlood kOvertopping = {"lateral_602_table.dat", 30, true, {0, 6, 18, 35, 52, 61, 58, 47, 34, 22, 12, 5, 0}};
+const StepFlood kOvertoppingHalved = {"lateral_602_table.dat", 30, true,
+                                      {0, 3, 9, 17.5, 26, 30.5, 29, 23.5, 17, 11, 6, 2.5, 0}};
 
 // Ponds without outlets: every step within the table, both balances closed, no return beyond what
 // the pond holds; a step the weir law has no solution for says so; at a step that the flood's pitch
@@ -185,6 +190,33 @@ TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
     const StepFigures g = Read();
     EXPECT_DOUBLE_EQ((g.end - 1) * dt, 90) << at << ": the run's end";
     CheckSteps(kEmptied, dt, at);
+  }
+}
+
+// A step without a solution costs no more evaluations of the river's profile than one with: the
+// search for it is bounded, so that a run whose steps fail at every minute of a long flood ends soon.
+TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
+  // The routing's own search halves its bracket of 0 to 10000 m3/s to the tolerance in about 25
+  // trials; the sign-change search after it takes at most 64, and the step's levels one more.
+  const long bound = 90;
+  struct Case {
+    const char* what;
+    const StepFlood* flood;
+  } const cases[] = {
+      {"a flood over the tables", &kOvertopping},
+      {"the same flood halved", &kOvertoppingHalved},
+  };
+  for (const Case& k : cases) {
+    const std::string at = std::string(k.what) + " (T 30, outlets, dt 1)";
+    ASSERT_TRUE(Route(*k.flood, 1)) << at << ": " << said_;
+    const StepFigures g = Read();
+    if (std::getenv("TARVO_LATERAL_FIGURES") != nullptr)
+      std::printf("%s: most trials %ld, max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n",
+                  at.c_str(), static_cast<long>(engine::LateralMostStepTrials), g.overflow, g.hmax, g.vmax, g.qomax, g.end,
+                  g.nonConverged);
+    EXPECT_GE(g.end, static_cast<long>(k.flood->inflow.size() - 1) * k.flood->pitch) << at << ": the run covers its flood";
+    EXPECT_GT(engine::LateralMostStepTrials, 0) << at << ": the weir's profile was evaluated";
+    EXPECT_LE(engine::LateralMostStepTrials, bound) << at << ": evaluations of the profile in one step";
   }
 }
 
