@@ -362,9 +362,10 @@ void ChannelStep(const Run& run, long t) {
     const OverflowStep step = SolveOverflowStep(t);
     if (!step.converged) ++LateralNonConvergedCount;
     const double below = step.below;
-    // Without inflow a flow below the weir within the tolerance of none is none; a larger one is
-    // what the pond gives back over the weir and flows on down the river.
-    const bool none = Qi(t) == 0 && std::fabs(below) <= step.tolerance;
+    // Without inflow a flow below the weir within the tolerance of none is none, and so is one
+    // whose return over the weir rounds to none; a larger one is what the pond gives back over the
+    // weir and flows on down the river.
+    const bool none = Qi(t) == 0 && (std::fabs(below) <= step.tolerance || RoundScale(step.over, DischargeRoundScale) == 0);
     if (none && below != 0) {
       // the levels of the step are those of the empty channel, not of the last trial's trickle
       section1 = 0;

@@ -194,7 +194,8 @@ TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
 }
 
 // A step without a solution costs no more evaluations of the river's profile than one with: the
-// search for it is bounded, so that a run whose steps fail at every minute of a long flood ends soon.
+// search for it is bounded. The pond the flood fills to its table's top drains by its return and its
+// outlets once the flood has passed, and its run ends there rather than at the run's step count.
 TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
   // The routing's own search halves its bracket of 0 to 10000 m3/s to the tolerance in about 25
   // trials; the sign-change search after it takes at most 64, and the step's levels one more.
@@ -215,6 +216,7 @@ TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
                   at.c_str(), static_cast<long>(engine::LateralMostStepTrials), g.overflow, g.hmax, g.vmax, g.qomax, g.end,
                   g.nonConverged);
     EXPECT_GE(g.end, static_cast<long>(k.flood->inflow.size() - 1) * k.flood->pitch) << at << ": the run covers its flood";
+    EXPECT_LT(g.end, PondStepCount(1, 1)) << at << ": the run ends once the flood has passed";
     EXPECT_GT(engine::LateralMostStepTrials, 0) << at << ": the weir's profile was evaluated";
     EXPECT_LE(engine::LateralMostStepTrials, bound) << at << ": evaluations of the profile in one step";
   }
