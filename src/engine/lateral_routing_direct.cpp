@@ -73,8 +73,34 @@ void SearchPondLevel(const lateral::Run& run, long t, long& row) {
   if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
     level = static_cast<Single>(top + 0.0000001);
     const long topRow = PondTopLevelRow(s, c);
-    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3)) RouteStorageSeries(t, k) = PondRouteVolume(s, c, topRow);
+    // The pond spills what the top does not hold; a storage the balance left below the top's
+    // volume stands, as raising it would make the water the step's return gives the river.
+    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3))
+      RouteStorageSeries(t, k) = std::min(RouteStorageSeries(t, k), PondRouteVolume(s, c, topRow));
   }
+}
+
+// The pond's return at step t keeps what the next step's balance draws on the pond at least, its
+// return and its outlets' discharge over the next half step: V(t) + (q(t) - O(t)) dt / 2 >= 0.
+// What the return gives up stays in the pond (less flows on below the weir), and the storage is
+// taken before it is held to 0, so that the balance closes.
+void HoldReturnToStorage(const lateral::Run& run, long t, long& row) {
+  const int s = run.s, c = run.c, k = run.k, n = run.n;
+  Double& q1 = PondOverflowSeries(s, c, t);
+  if (q1 >= 0 || static_cast<Single>(PondRouteTopLevel(s, c)) <= PondLevelSeries(s, c, t)) return;
+  const double h = TimeStepMinutes * 30;
+  const double V0 = RouteStorageSeries(t - 1, k), q0 = PondOverflowSeries(s, c, t - 1);
+  const double O0 = RouteOutflowItems(n + 2, t - 1, k), O1 = RouteOutflowItems(n + 2, t, k);
+  // as the level search's balance
+  const bool fresh = std::floor(V0 * 1000 + 0.5001) / 1000 == 0;
+  const double V = fresh ? (q1 - O1) * h : (q0 + q1 - O0 - O1) * h + V0;
+  const double missing = -(V + (q1 - O1) * h);
+  if (!(missing > 0)) return;
+  const double dq = std::min(-q1, missing / (2 * h));
+  q1 += dq;
+  PondChannelOutflowSeries(s, c, t) -= dq;
+  RouteStorageSeries(t, k) = std::max(0.0, V + dq * h);
+  LevelFromStorage(run, t, row);
 }
 
 void Body(const ProgressCallback& progress) {
@@ -88,6 +114,7 @@ void Body(const ProgressCallback& progress) {
     PondStepsPerInflowPitch(s, c) = 1;
   }
   LateralNonConvergedCount = 0;
+  LateralMostStepTrials = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;
   run.steps = PondStepCount(s, c);
@@ -132,11 +159,16 @@ void Body(const ProgressCallback& progress) {
       }
       lateral::ChannelStep(run, t);
       Single& level = PondLevelSeries(s, c, t);
+      const bool search = RouteStorageSeries(t, k) > 0 && run.outlets;
+      long row = 2;
+      if (search) {
+        SearchPondLevel(run, t, row);
+        HoldReturnToStorage(run, t, row);
+      }
+      lateral::ChannelMaxima(run, t);
       const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
       const double q = PondOverflowSeries(s, c, t);
-      if (RouteStorageSeries(t, k) > 0 && run.outlets) {
-        long row = 2;
-        SearchPondLevel(run, t, row);
+      if (search) {
         auto item = [&](int j) { return RouteOutflowItems(j, t, k); };
         PondMaxVolume(s, c, k) = std::max(PondMaxVolume(s, c, k), RouteStorageSeries(t, k));
         PondLateralMaxOutflow(s, c, k) = std::max(PondLateralMaxOutflow(s, c, k), item(n + 5));
@@ -168,6 +200,12 @@ void Body(const ProgressCallback& progress) {
       } else {
         PondMaxVolume(s, c, 1) = std::max(PondMaxVolume(s, c, 1), RouteStorageSeries(t, 1));
         if (PondHvInputMethod(s, c) == 1) PondMaxArea(s, c, 1) = std::max(PondMaxArea(s, c, 1), RouteAreaSeries(t, k));
+        // A pond its return emptied after the flood meets the drained pond's end test.
+        if (lateral::EmptiedAfterFlood(run, t) && lateral::AtEndLevel(run, level, 1e6)) {
+          CutOffMark = "E";
+          ended = true;
+          break;
+        }
       }
       if (progress) progress(lateral::Percent(t, run.endStep));
       if (level >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = level;

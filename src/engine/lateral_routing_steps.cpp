@@ -25,7 +25,152 @@ void Fit3(VbArray<T, 3>& a, long steps) {
   else if (a.UBound(3) < steps) a.ReDimPreserve(steps);
 }
 
+
+// One trial of the flow x below the weir at step t: the start section's level for x, the pond's
+// storage and level for the overflow that continuity leaves, and the overflow the weir law gives
+// along the reach between them. The step's levels are those of the last trial.
+struct OverflowTrial {
+  double below = 0;     // x
+  double storage = 0;   // V(t-1) + (q(t-1) + Qi - x) dt / 2, not yet held to 0
+  double weir = 0;      // the weir law's overflow
+  double residual = 0;  // x + weir - Qi: 0 at the step's solution
+};
+
+long stepTrials = 0;  // evaluations of the weir's reach profile in the step being solved
+
+OverflowTrial TryBelow(long t, double x) {
+  ++stepTrials;
+  const int s = CurrentStage, c = CurrentColumn;
+  const double Qi = PondChannelInflowSeries(s, c, t);
+  OverflowTrial r;
+  r.below = x;
+  PondCalcSectionDischarge(s, c, 1) = x;
+  ComputeStartSectionLevel(t);
+  double over = Qi - x;
+  r.storage = (PondOverflowSeries(s, c, t - 1) + over) * 0.5 * TimeStepMinutes * 60 + RouteStorageSeries(t - 1, 1);
+  LateralPondLevelFromVolume(std::max(0.0, r.storage), t);
+  ComputeWeirReachProfile(t, LateralVelocityFactor, over);
+  r.weir = over;
+  r.residual = x + over - Qi;
+  return r;
+}
+
+// The routing's own search from the last step's flow below the weir: halving between bounds
+// that start at 0 and 10000, hastened by the flow the trial's overflow implies. Whether it reached
+// the tolerance; r is its last trial.
+bool OwnSearch(long t, double tolerance, OverflowTrial& r) {
+  const int s = CurrentStage, c = CurrentColumn;
+  const double Qi = PondChannelInflowSeries(s, c, t);
+  double upper = 10000, lower = 0;
+  r = TryBelow(t, PondChannelOutflowSeries(s, c, t - 1));
+  for (;;) {
+    const double implied = Qi - r.weir, d = r.below - implied;
+    if (std::fabs(d) <= tolerance) return true;
+    if (!(upper - lower > tolerance * 0.5) || ++LateralIterationCount > 200) return false;
+    double mid;
+    if (d > 0) {
+      upper = r.below;
+      mid = (r.below + lower) / 2;
+      mid = mid < implied ? implied : mid;
+    } else {
+      lower = r.below;
+      mid = (r.below + upper) / 2;
+      mid = mid >= implied ? implied : mid;
+    }
+    r = TryBelow(t, mid);
+  }
+}
+
+// Trials the sign-change search may take in all, its widening and its halving together: about 15
+// widen the bracket over the largest range a step allows and about 25 halve it to the tolerance.
+constexpr int kSignSearchTrials = 64;
+
+// A sign change of the residual within [lo, hi], widened from start: neg and pos, whose residuals
+// are below and above 0, or false with the farthest trial in neg when the limit or the budget of
+// trials came first. A trial within the tolerance ends the search in neg with true.
+bool FindBracket(long t, double start, double lo, double hi, double tolerance, int& budget, OverflowTrial& neg,
+                 OverflowTrial& pos) {
+  const double Qi = PondChannelInflowSeries(CurrentStage, CurrentColumn, t);
+  OverflowTrial same = TryBelow(t, std::clamp(start, lo, hi));
+  --budget;
+  neg = pos = same;
+  if (std::fabs(same.residual) <= tolerance) return true;
+  const bool down = same.residual > 0;
+  const double from = same.below;
+  double step = std::max(tolerance, 0.01 * std::max(Qi, 1.0));
+  for (int i = 0; i < 60 && budget > 0; ++i, step *= 2) {
+    const double x = down ? std::max(lo, from - step) : std::min(hi, from + step);
+    const OverflowTrial next = TryBelow(t, x);
+    --budget;
+    if (std::fabs(next.residual) <= tolerance) {
+      neg = pos = next;
+      return true;
+    }
+    if ((next.residual > 0) != down) {
+      neg = down ? next : same;
+      pos = down ? same : next;
+      return true;
+    }
+    same = next;
+    if (x == lo || x == hi) break;
+  }
+  neg = pos = same;
+  return false;
+}
+
 }  // namespace
+
+// The overflow of step t solves the step's equations in the flow x below the weir:
+//   river  q = Qi(t) - x                           continuity past the weir
+//   pond   V = V(t-1) + (q(t-1) + q) dt / 2        storage; the level from the pond's table
+//   weir   q = W(the river's profile for x, the pond's level)
+// that is r(x) = x + W - Qi(t) = 0 within the flow tolerance, with x where the pond stays within
+// its table and keeps the return the next step's balance draws (V + q dt / 2 >= 0). The routing's
+// own search stands where it reaches such a root; else a sign change of r is found from the flow
+// the last step's overflow leaves and halved. A step at a limit, or whose r jumps over 0 by more
+// than the profile's grain, is not converged: its q is then what continuity leaves.
+OverflowStep SolveOverflowStep(long t) {
+  const int s = CurrentStage, c = CurrentColumn;
+  const double Qi = PondChannelInflowSeries(s, c, t);
+  const double h = 0.5 * TimeStepMinutes * 60, q0 = PondOverflowSeries(s, c, t - 1), V0 = RouteStorageSeries(t - 1, 1);
+  OverflowStep out;
+  out.tolerance = LateralFlowTolerance * Qi;
+  if (!(out.tolerance > 0)) out.tolerance = LateralFlowTolerance;
+  const double tolerance = out.tolerance;
+  // x at which the pond stands at its table's top, and the largest that keeps the return held
+  const double full = q0 + Qi - (PondRouteVolume(s, c, PondHqvRowCount(s, c)) - V0) / h;
+  const double lo = std::max(0.0, full), hi = std::max({lo, Qi, Qi + (q0 + V0 / h) / 2});
+  // solved: the weir law's overflow; else what continuity leaves
+  auto take = [&](const OverflowTrial& r, bool solved, bool converged) {
+    out.below = r.below;
+    out.over = solved ? r.weir : Qi - r.below;
+    out.storage = std::max(0.0, r.storage);
+    out.converged = converged;
+    return out;
+  };
+  stepTrials = 0;
+  struct Tally {  // the step's evaluations of the profile, however it ends
+    ~Tally() { LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials); }
+  } tally;
+  OverflowTrial neg, pos;
+  if (OwnSearch(t, tolerance, neg) && neg.below >= lo && neg.below <= hi) return take(neg, true, true);
+  int budget = kSignSearchTrials;
+  if (!FindBracket(t, Qi - q0, lo, hi, tolerance, budget, neg, pos)) {
+    // at the return's limit the pond gives what it holds; at the table's top there is no solution
+    return take(neg, false, neg.below == hi && neg.residual < 0);
+  }
+  for (; budget > 0 && pos.below - neg.below > tolerance * 0.5; --budget) {
+    const OverflowTrial mid = TryBelow(t, (neg.below + pos.below) / 2);
+    (mid.residual < 0 ? neg : pos) = mid;
+    if (std::fabs(mid.residual) <= tolerance) return take(mid, true, true);
+  }
+  if (std::fabs(neg.residual) <= tolerance) return take(neg, true, true);
+  // The profile's single-precision levels and its sections' changes of regime make r jump by a
+  // little where the bracket closes; a jump of more than a hundredth of the river's flow is none.
+  const bool grain = pos.below - neg.below <= tolerance * 0.5 &&
+                     std::max(-neg.residual, pos.residual) <= 0.01 * std::max(Qi, 1.0);
+  return take(TryBelow(t, -neg.residual <= pos.residual ? neg.below : pos.below), false, grain);
+}
 
 Run CurrentPondRun() {
   Run run;
@@ -214,67 +359,35 @@ void ChannelStep(const Run& run, long t) {
     RouteStorageSeries(t, 1) = RouteStorageSeries(t - 1, 1);
     RouteAreaSeries(t, 1) = RouteAreaSeries(t - 1, 1);
   } else {
-    double upper = 10000, lower = 0;
-    double tolerance = LateralFlowTolerance * Qi(t);
-    if (!(tolerance > 0)) tolerance = LateralFlowTolerance;
-    const double half = tolerance * 0.5;
-    double trial = Qo(t - 1);
-    double computed = 0, storage = 0;
-    bool converged = false;
-    for (;;) {
-      section1 = trial;
-      ComputeStartSectionLevel(t);
-      double overflowNow = Qi(t) - trial;
-      storage = std::max(0.0, (q(t - 1) + overflowNow) * 0.5 * TimeStepMinutes * 60 + RouteStorageSeries(t - 1, 1));
-      LateralPondLevelFromVolume(storage, t);
-      ComputeWeirReachProfile(t, LateralVelocityFactor, overflowNow);
-      computed = overflowNow;
-      const double implied = Qi(t) - computed;
-      if (std::fabs(trial - implied) <= tolerance) {
-        converged = true;
-        break;
-      }
-      if (!(upper - lower > half)) break;
-      if (++LateralIterationCount > 200) {
-        ++LateralNonConvergedCount;
-        converged = true;
-        break;
-      }
-      const double d = trial - implied;
-      if (d == 0) {
-        converged = true;
-        break;
-      }
-      if (d > 0) {
-        upper = trial;
-        const double mid = (trial + lower) / 2;
-        trial = mid < implied ? implied : mid;
-      } else {
-        lower = trial;
-        const double mid = (trial + upper) / 2;
-        trial = mid >= implied ? implied : mid;
-      }
-    }
-    // Without inflow a flow below the weir within the tolerance of none is none; a larger one is
-    // what the pond gives back over the weir and flows on down the river.
-    const bool none = Qi(t) == 0 && std::fabs(trial) <= tolerance;
-    if (none && trial != 0) {
+    const OverflowStep step = SolveOverflowStep(t);
+    if (!step.converged) ++LateralNonConvergedCount;
+    const double below = step.below;
+    // Without inflow a flow below the weir within the tolerance of none is none, and so is one
+    // whose return over the weir rounds to none; a larger one is what the pond gives back over the
+    // weir and flows on down the river.
+    const bool none = Qi(t) == 0 && (std::fabs(below) <= step.tolerance || RoundScale(step.over, DischargeRoundScale) == 0);
+    if (none && below != 0) {
       // the levels of the step are those of the empty channel, not of the last trial's trickle
       section1 = 0;
       ComputeStartSectionLevel(t);
       double ignored = 0;
       ComputeWeirReachProfile(t, LateralVelocityFactor, ignored);
     }
-    Qo(t) = none ? 0 : trial;
-    q(t) = converged ? computed : Qi(t) - trial;
-    RouteStorageSeries(t, 1) = storage;
-    q(t) = RoundScale(q(t), DischargeRoundScale);
+    Qo(t) = none ? 0 : below;
+    q(t) = RoundScale(step.over, DischargeRoundScale);
+    RouteStorageSeries(t, 1) = step.storage;
     PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
     if (LateralOverflowState == 1) LateralOverflowState = 2;
   }
-  if (Qi(t) >= PondMaxInflow(s, c)) PondMaxInflow(s, c) = Qi(t);
-  if (Qo(t) >= PondMaxDischarge(s, c, 1)) PondMaxDischarge(s, c, 1) = Qo(t);
-  if (q(t) >= PondSideWeirMaxOverflow(s, c)) PondSideWeirMaxOverflow(s, c) = q(t);
+}
+
+void ChannelMaxima(const Run& run, long t) {
+  const int s = run.s, c = run.c;
+  const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
+  const double q = PondOverflowSeries(s, c, t);
+  if (Qi >= PondMaxInflow(s, c)) PondMaxInflow(s, c) = Qi;
+  if (Qo >= PondMaxDischarge(s, c, 1)) PondMaxDischarge(s, c, 1) = Qo;
+  if (q >= PondSideWeirMaxOverflow(s, c)) PondSideWeirMaxOverflow(s, c) = q;
   if (PondRiverLevelSeries(s, c, t) >= PondRiverMaxLevel(s, c)) PondRiverMaxLevel(s, c) = PondRiverLevelSeries(s, c, t);
 }
 
@@ -321,6 +434,11 @@ bool AfterRain(const Run& run, long t) {
   const bool recorded = PondRainWaveform(run.s, run.c) == 5;
   if (recorded && t < RainRunoffEndStep) return false;
   return recorded || RoutePitchMinutes * t > RainEndMinutes;
+}
+
+bool EmptiedAfterFlood(const Run& run, long t) {
+  return run.outlets && RouteStorageSeries(t, run.k) == 0 && PondMaxVolume(run.s, run.c, run.k) > 0 &&
+         PondOverflowSeries(run.s, run.c, t) == 0 && AfterRain(run, t);
 }
 
 int Percent(long t, long end) {

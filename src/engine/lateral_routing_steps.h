@@ -16,6 +16,17 @@ struct Run {
   double endLevel = 0;     // level of the end test
 };
 
+// The solution of one step's overflow (see SolveOverflowStep).
+struct OverflowStep {
+  double below = 0;      // the flow below the weir
+  double over = 0;       // the overflow into the pond (negative: the pond's return)
+  double storage = 0;    // the pond's storage for that overflow, before its outlets
+  double tolerance = 0;  // the flow tolerance of the step
+  bool converged = false;
+};
+// The overflow of step t > 1; the step's levels stand as solved.
+OverflowStep SolveOverflowStep(long t);
+
 // The run of the current pond: its place, design kind and outlets.
 Run CurrentPondRun();
 // Re-dimensions the result series; false (after the message) when memory does not suffice.
@@ -28,9 +39,10 @@ void SetInitialState(Run& run, bool direct);
 void SetUpPond(Run& run, bool direct);
 // Step 1: the channel at its bed.
 void FirstStep(const Run& run);
-// Channel and weir of step t > 1: the overflow iteration (or the step without overflow) and the
-// channel maxima.
+// Channel and weir of step t > 1: the overflow iteration, or the step without overflow.
 void ChannelStep(const Run& run, long t);
+// The channel's maxima with step t.
+void ChannelMaxima(const Run& run, long t);
 // Levels, areas and storages after the end step cleared; the section maxima over the results.
 void FinishRun(const Run& run, long end);
 // The weir remark of the run.
@@ -39,6 +51,9 @@ void SetWeirRemark(const Run& run);
 bool AtEndLevel(const Run& run, double level, double scale);
 // Whether the end tests may run at step t (after the rain, and after an entered flood).
 bool AfterRain(const Run& run, long t);
+// Whether a pond with outlets that held water stands empty at step t, without overflow, after the
+// flood: the end tests of a drained pond then apply as well.
+bool EmptiedAfterFlood(const Run& run, long t);
 // Percentage of step t of the end step, halves to even.
 int Percent(long t, long end);
 

@@ -22,6 +22,7 @@ void Body(const ProgressCallback& progress) {
   PrepareLateralOverflowRun();
   const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   LateralNonConvergedCount = 0;
+  LateralMostStepTrials = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;
   run.steps = PondStepCount(s, c);
@@ -47,6 +48,7 @@ void Body(const ProgressCallback& progress) {
         lateral::FirstStep(run);
       } else {
         lateral::ChannelStep(run, t);
+        lateral::ChannelMaxima(run, t);
         Single& level = PondLevelSeries(s, c, t);
         if (RouteStorageSeries(t, k) > 0 && run.outlets) {
           // Decimal search of the pond level: the highest trial whose storage level is not below it.
@@ -97,6 +99,11 @@ void Body(const ProgressCallback& progress) {
         } else {
           PondMaxVolume(s, c, 1) = std::max(PondMaxVolume(s, c, 1), RouteStorageSeries(t, 1));
           PondMaxArea(s, c, 1) = std::max(PondMaxArea(s, c, 1), RouteAreaSeries(t, k));
+          // A pond its return emptied after the flood meets the drained pond's end test.
+          if (lateral::EmptiedAfterFlood(run, t) && lateral::AtEndLevel(run, level, 1000)) {
+            CutOffMark = "E";
+            ended = true;
+          }
         }
       }
       if (ended) break;

@@ -19,6 +19,7 @@ Integer LateralNonConvergedCount = 0;
 Long LateralSupercriticalCount = 0;
 Single LateralMaxFroude = 0;
 Integer LateralIterationCount = 0;
+Long LateralMostStepTrials = 0;
 Integer LateralOverflowState = 0;
 Integer LateralCurrentChannel = 1;
 String SideWeirCrestRemark;

@@ -43,6 +43,7 @@ extern Integer LateralNonConvergedCount;
 extern Long LateralSupercriticalCount;
 extern Single LateralMaxFroude;
 extern Integer LateralIterationCount;
+extern Long LateralMostStepTrials;    // most evaluations of the weir's reach profile in one step of the run
 extern Integer LateralOverflowState;   // 0 not started, 1 starting at this step, 2 running
 extern Integer LateralCurrentChannel;  // always 1
 extern String SideWeirCrestRemark;

@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "../model/project_test_support.h"
-#include "calc/rrl_catchment.h"
 #include "engine/driver_state.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
 #include "engine/routing.h"
 #include "model/pond_arrays.h"
 #include "model/settings_record.h"
+#include "lateral_run_support.h"
 #include "one_pond_setup.h"
 
 namespace enginetest {
@@ -33,38 +32,6 @@ unsigned long EnvOr(const char* name, unsigned long fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
 }
-
-// One generated lateral pond: an entered channel inflow at a pitch, or the catchment's rain.
-struct LateralCase {
-  const char* fixture = "lateral_602_table.dat";
-  int pitch = 30;              // T: the flood arrival time and the inflow's pitch (min)
-  std::vector<double> inflow;  // at 0, T, 2T, ... (m3/s); the first is 0
-  bool rain = false;           // the channel inflow is the catchment's runoff instead
-  float rainHours = 2;
-  bool outlets = true;
-  float dt[2] = {10, 10};  // two steps that divide T
-  std::string Describe() const {
-    std::ostringstream o;
-    o << fixture << ", T " << pitch << ", dt " << dt[0] << " and " << dt[1] << (outlets ? ", outlets" : ", no outlets");
-    if (rain) o << ", rain of " << rainHours << " h";
-    else for (double q : inflow) o << ' ' << q;
-    return o.str();
-  }
-  // The entered inflow at minute m: its values at their times, straight between, 0 after the last.
-  double At(double m) const {
-    const long i = static_cast<long>(std::floor(m / pitch));
-    auto v = [&](long k) { return k >= 0 && k < static_cast<long>(inflow.size()) ? inflow[k] : 0.0; };
-    return v(i) + (v(i + 1) - v(i)) * (m - i * pitch) / pitch;
-  }
-  // The minute after which the flood has passed: the last non-zero value, or the rain's end.
-  double FloodEnd() const {
-    if (rain) return rainHours * 60;
-    double end = 0;
-    for (size_t i = 0; i < inflow.size(); ++i)
-      if (inflow[i] > 0) end = static_cast<double>(i) * pitch;
-    return end;
-  }
-};
 
 LateralCase Generate(std::mt19937& rng) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -96,118 +63,8 @@ LateralCase Generate(std::mt19937& rng) {
   return lc;
 }
 
-struct Figures {
-  long end = 0;  // the steps routed
-  double qimax = 0, qomax = 0, overflow = 0, hmax = 0, vmax = 0;
-  std::string said;
-};
-
-// One indirect block of the fixtures' 3.75 ha, the area of their isochrone bands, with every kind
-// of part: impervious direct and depression storage (DI 2 mm), pervious direct (fc 10 mm/h) and
-// depression storage (Dp 5 mm, fc 5 mm/h): the test knows every part it computes by hand.
-struct RrlPart {
-  double area, loss, fc;
-};
-const RrlPart kRrlParts[] = {{1.5, 0, 0}, {0.75, 2, 0}, {1.0, 0, 10}, {0.5, 5, 5}};
-
-// The relative difference of the modified RRL runoff's peaks at two steps, the longer dt: the
-// time–area curve is cut at the step and the rain held over a step, an error that grows with it.
-double RrlPeakTolerance(double dt) { return 0.006 * dt; }
-
-void GiveRrlCatchment(double scale = 1) {
-  const int s = 1, c = 1;
-  for (long r = 1; r <= kCatchmentRows; ++r) {
-    PondRowDivision(s, c, r) = 0;
-    PondRowArea(s, c, r) = 0;
-  }
-  PondRowDivision(s, c, 1) = 1;
-  PondRowArea(s, c, 1) = 3.75 * scale;
-  PondRowMasuInfil(s, c, 1) = 2.25 * scale;
-  PondRowTrenchInfil(s, c, 1) = kRrlParts[0].area * scale;
-  PondRowPavingInfil(s, c, 1) = kRrlParts[1].area * scale;
-  PondRowInfilTotal(s, c, 1) = kRrlParts[1].loss;
-  PondRowMasuCount(s, c, 1) = 1.5 * scale;
-  PondRowTrenchLength(s, c, 1) = kRrlParts[2].area * scale;
-  PondRowPavingArea(s, c, 1) = kRrlParts[2].fc;
-  PondRowMasuUnitInfil(s, c, 1) = kRrlParts[3].area * scale;
-  PondRowTrenchUnitInfil(s, c, 1) = kRrlParts[3].loss;
-  PondRowPavingUnitInfil(s, c, 1) = kRrlParts[3].fc;
-  PondCatchmentRowCount(s, c) = 1;
-  for (long i = 1; i <= std::lround(PondRrlIsochroneCount(s, c)); ++i)
-    PondRrlIsochroneArea(s, c, i) = static_cast<vb::Single>(PondRrlIsochroneArea(s, c, i) * scale);
-  // as the RRL catchment screen leaves it: none of the catchment table's totals or infiltration
-  calc::ZeroRrlCatchmentTotals();
-}
-
-// The effective rain over the catchment of GiveRrlCatchment (m³), from the pond's hyetograph: each
-// part's rain above its infiltration, less its initial loss, over its area.
-double RrlEffectiveVolume(int s, int c) {
-  const double dr = PondRainStepMinutes(s, c);
-  double effective = 0;
-  for (const RrlPart& p : kRrlParts) {
-    double excess = 0;
-    for (long i = 1; i <= RainStepCount + 1; ++i) excess += std::max(PondIntensitySeries(s, c, i) - p.fc, 0.0) * dr / 60;
-    effective += std::max(excess - p.loss, 0.0) * p.area * 10;  // mm · ha = 10 m³
-  }
-  return effective;
-}
-
-class RunLengthProperty : public model::test::ProjectFileTest {
+class RunLengthProperty : public LateralRunFixture {
  protected:
-  void SetUp() override {
-    ProjectFileTest::SetUp();
-    engine::ResetServices();
-    Controls() = engine::CalcControls{};
-    Controls().message = [this](const std::string& text, engine::MessageButtons) {
-      said_ += text + " | ";
-      return true;
-    };
-  }
-  void TearDown() override {
-    Controls() = engine::CalcControls{};
-    ProjectFileTest::TearDown();
-  }
-
-  // A fixture read as the pond file of a network of one pond, to be computed at the step; as the
-  // screens leave a typed pond, it has no step count of its own.
-  bool ReadPond(const char* fixture, vb::Integer mode, float dt, float arrival) {
-    ResetPondGrid();
-    DimensionOnePond(mode, false);
-    CalcContext = mode == 1 ? 12 : 11;
-    TimeStepMinutes = 10;
-    CutOffMultiple = static_cast<vb::Integer>(mode == 1 ? 2 : 1);
-    vb::String path = CopyFixture(fixture);
-    LoadProjectFile(path);
-    if (DataErrorState != 0) return false;
-    PondFileNames(1, 1) = path;
-    TimeStepMinutes = dt;
-    PondArrivalTime(1, 1) = arrival;
-    PondStepCount(1, 1) = 0;
-    return true;
-  }
-
-  // The lateral fixture given the case's flood: an entered flood has no rain duration.
-  bool ReadLateral(const LateralCase& lc, float dt) {
-    if (!ReadPond(lc.fixture, 1, dt, static_cast<float>(lc.pitch))) return false;
-    GiveRrlCatchment();
-    const int s = 1, c = 1;
-    PondHasOutlets(s, c) = lc.outlets ? 1 : 2;
-    if (lc.rain) {
-      PondChannelInflowMethod(s, c) = 1;
-      PondRainDurationHours(s, c) = lc.rainHours;
-      return true;
-    }
-    PondChannelInflowMethod(s, c) = 2;
-    PondRainDurationHours(s, c) = 0;
-    PondChannelInflowPitch(s, c) = static_cast<vb::Integer>(lc.pitch);
-    PondChannelInflowCount(s, c) = static_cast<vb::Integer>(lc.inflow.size());
-    if (PondEnteredInflowSeries.UBound(3) < static_cast<long>(lc.inflow.size()))
-      PondEnteredInflowSeries.ReDimPreserve(static_cast<long>(lc.inflow.size()));
-    for (long i = 1; i <= PondEnteredInflowSeries.UBound(3); ++i)
-      PondEnteredInflowSeries(s, c, i) = i <= static_cast<long>(lc.inflow.size()) ? lc.inflow[i - 1] : 0.0;
-    return true;
-  }
-
   // Computes the pond as the main window does and checks what holds of any run; the figures.
   Figures RunAndCheck(const LateralCase& lc, float dt) {
     said_.clear();
@@ -255,8 +112,6 @@ class RunLengthProperty : public model::test::ProjectFileTest {
       EXPECT_NEAR(over, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
     return f;
   }
-
-  std::string said_;
 };
 
 // Generated lateral ponds, each routed at two steps that hold its inflow's pitch.

@@ -1,0 +1,201 @@
+#include "lateral_reference_routing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/channel_profile.h"
+#include "engine/lateral_channel_tables.h"
+#include "engine/lateral_outlets.h"
+#include "engine/lateral_state.h"
+#include "model/pond_arrays.h"
+
+namespace enginetest {
+
+using namespace model;
+using namespace engine;
+
+namespace reference_routing {
+
+constexpr int s = 1, c = 1;
+constexpr long kStep = 2;  // the program's step whose cells the evaluations use
+
+// The pond's level for a storage, straight between the rows of its table; beyond the top row the
+// last row's slope goes on (and the caller is told).
+double LevelOf(double V, bool& above) {
+  const long rows = PondHqvRowCount(s, c);
+  above = false;
+  for (long i = 2; i <= rows; ++i)
+    if (PondRouteVolume(s, c, i) >= V && PondRouteVolume(s, c, i) > PondRouteVolume(s, c, i - 1))
+      return PondRouteLevel(s, c, i - 1) + (PondRouteLevel(s, c, i) - PondRouteLevel(s, c, i - 1)) *
+                                               (V - PondRouteVolume(s, c, i - 1)) /
+                                               (PondRouteVolume(s, c, i) - PondRouteVolume(s, c, i - 1));
+  above = true;
+  const double dV = PondRouteVolume(s, c, rows) - PondRouteVolume(s, c, rows - 1);
+  const double dH = PondRouteLevel(s, c, rows) - PondRouteLevel(s, c, rows - 1);
+  return PondRouteLevel(s, c, rows) + (dV > 0 ? dH / dV * (V - PondRouteVolume(s, c, rows)) : 0.0);
+}
+
+struct Exchange {
+  double q = 0, below = 0, river = 0;  // over the weir, past it, the river's level at the start section
+};
+
+// Narrows a bracket lo < hi with g(lo) > 0 > g(hi) by regula falsi with the Illinois halving,
+// every fourth trial a bisection; the trial of smallest |g| in x and g.
+template <typename F>
+void Refine(const F& residual, double lo, double glo, double hi, double ghi, double tolerance, double& x, double& g) {
+  x = lo, g = glo;
+  if (std::fabs(ghi) < std::fabs(g)) x = hi, g = ghi;
+  int side = 0;
+  for (int i = 0; i < 100 && std::fabs(g) > tolerance && hi - lo > 1e-9 * std::max(std::fabs(hi), 1.0); ++i) {
+    const double t = (i % 4 == 3) ? (lo + hi) / 2 : (lo * ghi - hi * glo) / (ghi - glo);
+    const double gt = residual(t);
+    if (std::fabs(gt) < std::fabs(g)) x = t, g = gt;
+    if (gt > 0) {
+      lo = t, glo = gt;
+      if (side == -1) ghi /= 2;
+      side = -1;
+    } else {
+      hi = t, ghi = gt;
+      if (side == 1) glo /= 2;
+      side = 1;
+    }
+  }
+}
+
+// The river's continuity past the weir, Qi = below + q(below, pond level), solved for the flow
+// below from the last sub-step's. q grows with the river's level, so the residual falls as the
+// flow below grows, and it is not negative at no flow below (the weir can only give water back
+// then). Where the profile jumps (a section turning supercritical takes its critical level) the
+// residual may change sign without a solution: such an evaluation is counted as unsolved.
+Exchange Solve(double Qi, float H, double guess, long& unsolved) {
+  auto residual = [&](double below) { return Qi - below - WeirOverflowAt(below, H, kStep); };
+  // the profile's levels are found to 0.1 mm, which moves the overflow by a few litres a second
+  const double tolerance = 1e-6 * std::max(Qi, 1.0), accept = 0.01 + 1e-3 * Qi;
+  double x = std::max(0.0, guess), g = residual(x);
+  if (std::fabs(g) > tolerance) {
+    // a bracket by steps that double from the guess
+    double lo = x, glo = g, hi = x, ghi = g;
+    double d = std::max(0.01 * std::max(Qi, 1.0), 1e-3);
+    if (g > 0) {
+      for (int i = 0; i < 60 && ghi > 0; ++i, d *= 2) {
+        lo = hi, glo = ghi;
+        hi += d, ghi = residual(hi);
+      }
+    } else {
+      for (int i = 0; i < 60 && glo < 0 && lo > 0; ++i, d *= 2) {
+        hi = lo, ghi = glo;
+        lo = std::max(0.0, lo - d), glo = residual(lo);
+      }
+    }
+    if (glo > 0 && ghi <= 0) Refine(residual, lo, glo, hi, ghi, tolerance, x, g);
+  }
+  if (std::fabs(g) > accept) ++unsolved;
+  Exchange e;
+  e.below = x;
+  e.q = WeirOverflowAt(x, H, kStep);
+  e.river = PondSectionLevelSeries(s, c, kStep, 1);
+  return e;
+}
+
+// The outlets' discharge at the pond level against the river's; a pond without water lets out
+// none more than flows in.
+double Outflow(double H, double river, double V, double q) {
+  const int n = PondOutletCount(s, c);
+  PondLevelSeries(s, c, kStep) = static_cast<Single>(H);
+  PondRiverLevelSeries(s, c, kStep) = static_cast<Single>(river);
+  // a storage above empty, so that the outlets' own rule for an empty pond stays out of it
+  RouteStorageSeries(kStep - 1, 1) = std::max(V, 1.0);
+  PondOverflowSeries(s, c, kStep - 1) = q;
+  PondOverflowSeries(s, c, kStep) = q;
+  for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, kStep, 1) = 0;
+  ComputeLateralPondOutletDischarge(kStep, 1);
+  const double O = RouteOutflowItems(n + 2, kStep, 1);
+  return V > 0 ? O : std::min(O, std::max(q, 0.0));
+}
+
+// A flap gate on the weir holds the river back until the overflow-start table gives, for the
+// river's flow, a level that reaches the gate's tilting level; once tilted it stays down.
+bool GateDown(double Qi) {
+  if (PondSecondHqChoice(s, c) != 1) return true;
+  const long rows = LateralCount(PondSecondHqRows(s, c, 1));
+  for (long i = 2; i <= rows; ++i) {
+    const double q0 = PondSecondHqDischarge(s, c, 1, i - 1), q1 = PondSecondHqDischarge(s, c, 1, i);
+    if (q1 > Qi || i == rows) {
+      if (q1 == q0) return false;
+      const double h0 = PondSecondHqLevel(s, c, 1, i - 1), h1 = PondSecondHqLevel(s, c, 1, i);
+      return h0 + (h1 - h0) * (Qi - q0) / (q1 - q0) >= PondTiltGateLevel(s, c, 1);
+    }
+  }
+  return false;
+}
+
+}  // namespace reference_routing
+
+double WeirOverflowAt(double below, float pondLevel, long t) {
+  PondLevelSeries(1, 1, t) = pondLevel;
+  PondCalcSectionDischarge(1, 1, 1) = below;
+  ComputeStartSectionLevel(t);
+  double total = 0;
+  ComputeWeirReachProfile(t, LateralVelocityFactor, total);
+  return total;
+}
+
+double ReferenceFlood::QChangeOver(double minutes) const {
+  const size_t w = static_cast<size_t>(std::ceil(minutes / h));
+  double most = 0;
+  for (size_t i = 0; i < q.size(); ++i) {
+    double lo = q[i], hi = q[i];
+    for (size_t j = i; j < q.size() && j <= i + w; ++j) lo = std::min(lo, q[j]), hi = std::max(hi, q[j]);
+    most = std::max(most, hi - lo);
+  }
+  return most;
+}
+
+ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow, double endMinute, double h,
+                                     bool outlets) {
+  ReferenceFlood r;
+  r.h = h;
+  bool above = false;
+  double V = 0, guess = 0;
+  r.hmax = reference_routing::LevelOf(0, above);
+  // dV/dt = q - O at a storage, the exchange's flow below kept as the next solve's guess
+  auto rate = [&](double minute, double storage, reference_routing::Exchange& e) {
+    bool top = false;
+    const double H = reference_routing::LevelOf(std::max(storage, 0.0), top);
+    r.topped = r.topped || top;
+    const double Qi = inflow(minute);
+    r.gate = r.gate || reference_routing::GateDown(Qi);
+    if (!r.gate) {
+      e = reference_routing::Exchange{0, Qi, 0};
+      return 0.0;
+    }
+    e = reference_routing::Solve(Qi, static_cast<float>(H), guess, r.unsolved);
+    guess = e.below;
+    const double O = outlets ? reference_routing::Outflow(H, e.river, storage, e.q) : 0.0;
+    return e.q - O;
+  };
+  const long n = static_cast<long>(std::ceil(endMinute / h));
+  reference_routing::Exchange e;
+  for (long i = 0; i < n; ++i) {
+    const double m = i * h;
+    const double f1 = rate(m, V, e);
+    r.q.push_back(e.q);
+    r.qmax = std::max(r.qmax, e.q);
+    r.qmin = std::min(r.qmin, e.q);
+    const double predicted = V + f1 * h * 60;
+    const double f2 = rate(m + h, std::max(predicted, 0.0), e);
+    double next = V + (f1 + f2) / 2 * h * 60;
+    if (next < 0) {
+      r.clipped += -next;
+      next = 0;
+    }
+    V = next;
+    r.vmax = std::max(r.vmax, V);
+    r.hmax = std::max(r.hmax, reference_routing::LevelOf(V, above));
+    r.topped = r.topped || above;
+    ++r.substeps;
+  }
+  return r;
+}
+
+}  // namespace enginetest

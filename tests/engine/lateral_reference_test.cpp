@@ -1,0 +1,99 @@
+// Lateral ponds computed as the main window computes them, at the steps a user may choose,
+// against the same pond routed apart from the engine's routing (lateral_reference_routing.h):
+// the peaks of the pond level, its storage and the overflow agree within what a step may
+// misplace (PeaksWithin), and every step of the program's run closes both balances.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "lateral_reference_routing.h"
+#include "lateral_run_support.h"
+
+namespace enginetest {
+namespace {
+
+using namespace model;
+
+// The sub-step of the reference (min): a fiftieth of the default step, and a small part of the
+// pond's own time scale (its area over the change of the weir's overflow with its level, a minute
+// or more for these ponds), which Heun's rule follows stably.
+constexpr double kSubstep = 0.2;
+constexpr float kSteps[] = {1, 2, 5, 10, 20, 30};
+
+class LateralReference : public LateralRunFixture {
+ protected:
+  // The case at each of the steps that divide its pitch, against the reference. A run that says it
+  // converged at every step holds the reference's peaks; where the weir's equations have states
+  // without a solution (the reference met one), a run may instead say it did not converge.
+  void Compare(const LateralCase& lc, const std::string& what) {
+    std::vector<std::pair<float, Figures>> runs;
+    for (float dt : kSteps) {
+      if (lc.pitch % static_cast<int>(dt) != 0) continue;
+      ASSERT_TRUE(ReadLateral(lc, dt)) << what;
+      runs.emplace_back(dt, RunAndCheck(lc, dt));
+    }
+    ASSERT_FALSE(runs.empty()) << what;
+    // the program's last run left the pond prepared; its flood has passed once the inflow is none
+    const ReferenceFlood ref =
+        RouteLateralReference([&](double m) { return lc.At(m); }, lc.FloodEnd() + lc.pitch, kSubstep, lc.outlets);
+    EXPECT_LT(ref.clipped, 1.0) << what << ": the reference's sub-steps took more than the pond held";
+    std::printf("%s\n  reference: Hmax %.3f, Vmax %.0f, qmax %.4f, qmin %.4f, unsolved %ld of %ld%s\n", what.c_str(),
+                ref.hmax, ref.vmax, ref.qmax, ref.qmin, ref.unsolved, 2 * ref.substeps, ref.topped ? ", at the table's top" : "");
+    for (const auto& [dt, f] : runs) {
+      const PeakTolerance tol = PeaksWithin(dt, ref.vmax, ref.qmax, ref.QChangeOver(dt), DepthPerVolumeAt(ref.hmax));
+      std::printf("  dt %2.0f: Hmax %.3f (%.3f), Vmax %.0f (%.0f), qmax %.4f (%.4f), steps %ld, not converged %ld\n", dt,
+                  f.hmax, tol.level, f.vmax, tol.volume, f.overflow, tol.overflow, f.end, f.notConverged);
+      const std::string at = what + ", routed at " + std::to_string(dt) + " min";
+      const bool agree = std::fabs(f.hmax - ref.hmax) <= tol.level && std::fabs(f.vmax - ref.vmax) <= tol.volume &&
+                         std::fabs(f.overflow - ref.qmax) <= tol.overflow;
+      if (ref.unsolved > 0 && f.notConverged > 0) continue;
+      EXPECT_EQ(f.notConverged, 0) << at << ": steps not converged where the reference solved every state";
+      EXPECT_TRUE(agree) << at << ": Hmax " << f.hmax << " for " << ref.hmax << " (within " << tol.level << "), Vmax "
+                         << f.vmax << " for " << ref.vmax << " (within " << tol.volume << "), the largest overflow "
+                         << f.overflow << " for " << ref.qmax << " (within " << tol.overflow << ")";
+    }
+  }
+};
+
+// Ponds where a step left the weir's equations: an overflow iteration that stopped short (a
+// level above the table's top, the whole river over the weir), a return over the weir greater
+// than the river brought down.
+struct StepCase {
+  const char* name;
+  const char* fixture;
+  bool outlets;
+  int pitch;
+  std::vector<double> inflow;
+};
+
+std::vector<StepCase> StepCases() {
+  return {
+      {"OverflowStoppedShort", "lateral_602_irregular.dat", false, 20,
+       {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}},
+      {"ReturnAboveTheFlood", "lateral_602_table.dat", false, 10, {0, 5.8, 11.6, 17.4, 23.2, 29}},
+  };
+}
+
+void PrintTo(const StepCase& k, std::ostream* os) { *os << k.name; }
+
+class StepCaseReference : public LateralReference, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepCaseReference, PeaksAgreeWithTheReference) {
+  const StepCase& k = GetParam();
+  LateralCase lc;
+  lc.fixture = k.fixture;
+  lc.outlets = k.outlets;
+  lc.pitch = k.pitch;
+  lc.inflow = k.inflow;
+  Compare(lc, std::string(k.name) + ": " + lc.Describe());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, StepCaseReference, ::testing::ValuesIn(StepCases()),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,226 @@
+// Floods through the lateral fixtures at the steps a user picks, each routing step held to the water
+// it moves: the pond stays within its table, both balances close at every step, the pond's return
+// never takes more than it holds, a step without a solution says so, the pond's peak does not
+// depend on the step, and a pond emptied after its flood ends its run.
+// TARVO_LATERAL_FIGURES=1 prints each case's figures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/project_test_support.h"
+#include "engine/driver_state.h"
+#include "engine/lateral_state.h"
+#include "engine/pond_calculation.h"
+#include "engine/routing.h"
+#include "model/pond_arrays.h"
+#include "model/settings_record.h"
+#include "one_pond_setup.h"
+
+namespace enginetest {
+namespace {
+
+using namespace model;
+using engine::Controls;
+
+struct StepFlood {
+  const char* fixture;
+  int pitch;  // T: the arrival time and the entered values' pitch (min)
+  bool outlets;
+  std::vector<double> inflow;  // at 0, T, 2T, ... (m3/s), 0 after the last
+};
+
+struct StepFigures {
+  long end = 0;  // steps routed
+  double overflow = 0, hmax = 0, vmax = 0, qomax = 0;
+  int nonConverged = 0;
+};
+
+class LateralStepCases : public model::test::ProjectFileTest {
+ protected:
+  void SetUp() override {
+    ProjectFileTest::SetUp();
+    engine::ResetServices();
+    Controls() = engine::CalcControls{};
+    Controls().message = [this](const std::string& text, engine::MessageButtons) {
+      said_ += text + " | ";
+      return true;
+    };
+  }
+  void TearDown() override {
+    Controls() = engine::CalcControls{};
+    ProjectFileTest::TearDown();
+  }
+
+  // The fixture as the pond of a network of one, given the flood as entered values, computed at dt
+  // as the main window computes it.
+  bool Route(const StepFlood& f, float dt) {
+    ResetPondGrid();
+    DimensionOnePond(1, false);
+    CalcContext = 12;
+    TimeStepMinutes = 10;
+    CutOffMultiple = 2;
+    StorageTableOption = 1;  // the settings' exact discharge at every step, whatever a test before set
+    vb::String path = CopyFixture(f.fixture);
+    LoadProjectFile(path);
+    if (DataErrorState != 0) return false;
+    const int s = 1, c = 1;
+    PondFileNames(s, c) = path;
+    TimeStepMinutes = dt;
+    PondArrivalTime(s, c) = static_cast<float>(f.pitch);
+    PondStepCount(s, c) = 0;
+    PondHasOutlets(s, c) = f.outlets ? 1 : 2;
+    PondChannelInflowMethod(s, c) = 2;
+    PondRainDurationHours(s, c) = 0;
+    PondChannelInflowPitch(s, c) = static_cast<vb::Integer>(f.pitch);
+    PondChannelInflowCount(s, c) = static_cast<vb::Integer>(f.inflow.size());
+    if (PondEnteredInflowSeries.UBound(3) < static_cast<long>(f.inflow.size()))
+      PondEnteredInflowSeries.ReDimPreserve(static_cast<long>(f.inflow.size()));
+    for (long i = 1; i <= PondEnteredInflowSeries.UBound(3); ++i)
+      PondEnteredInflowSeries(s, c, i) = i <= static_cast<long>(f.inflow.size()) ? f.inflow[i - 1] : 0.0;
+    said_.clear();
+    DataErrorState = 0;
+    engine::RunModelCalculationFromMenu(1);
+    return DataErrorState == 0;
+  }
+
+  static StepFigures Read() {
+    const int s = 1, c = 1;
+    StepFigures g;
+    g.end = PondCaseEndStep(s, c, 1) > 0 ? PondCaseEndStep(s, c, 1) : PondStepCount(s, c);
+    g.overflow = PondSideWeirMaxOverflow(s, c);
+    g.hmax = PondMaxLevel(s, c, 1);
+    g.vmax = PondMaxVolume(s, c, 1);
+    g.qomax = PondMaxDischarge(s, c, 1);
+    g.nonConverged = engine::LateralNonConvergedCount;
+    return g;
+  }
+
+  // What every step of the run just computed must hold; the first step that breaks each rule.
+  static void CheckSteps(const StepFlood& f, float dt, const std::string& at) {
+    const int s = 1, c = 1;
+    const long end = Read().end;
+    const int n = PondOutletCount(s, c);
+    const long rows = PondHqvRowCount(s, c);
+    const double topLevel = PondRouteLevel(s, c, rows), topVolume = PondRouteVolume(s, c, rows);
+    const double h = dt * 60 / 2.0;
+    const double rounding = 1 / DischargeRoundScale;
+    auto Qi = [&](long t) { return PondChannelInflowSeries(s, c, t); };
+    auto Qo = [&](long t) { return PondChannelOutflowSeries(s, c, t); };
+    auto q = [&](long t) { return PondOverflowSeries(s, c, t); };
+    auto V = [&](long t) { return RouteStorageSeries(t, 1); };
+    auto O = [&](long t) { return f.outlets ? RouteOutflowItems(n + 2, t, 1) : 0.0; };
+    // the step's flow tolerance, twice for a step without inflow whose trickle below counts as none
+    auto slack = [&](long t) { return 2 * engine::LateralFlowTolerance * std::max(Qi(t), 1.0) + rounding; };
+    for (long t = 2; t <= end; ++t) {
+      const std::string step = at + ", step " + std::to_string(t);
+      ASSERT_LE(PondLevelSeries(s, c, t), topLevel + 1e-4) << step << ": the pond stands above its table";
+      ASSERT_LE(V(t), topVolume + 0.01) << step << ": the pond holds more than its table";
+      ASSERT_NEAR(Qi(t), Qo(t) + q(t), slack(t)) << step << ": the river's balance";
+      const double over = (q(t - 1) + q(t)) * h, out = (O(t - 1) + O(t)) * h;
+      ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(t - 1) + slack(t)) * h + 0.01) << step << ": the pond's balance";
+    }
+  }
+
+  std::string said_;
+};
+
+const StepFlood kIrregular = {"lateral_602_irregular.dat", 20, false,
+                          {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}};
+const StepFlood kQuickFall = {"lateral_602_table.dat", 10, false, {0, 5.8, 11.6, 17.4, 23.2, 29}};
+const StepFlood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
+// A flood over the channel's and the pond's tables, and the same halved: at a step of 1 minute most
+// of their steps have no solution, as the weir law jumps over its root.
+const StepFlood kOvertopping = {"lateral_602_table.dat", 30, true, {0, 6, 18, 35, 52, 61, 58, 47, 34, 22, 12, 5, 0}};
+const StepFlood kOvertoppingHalved = {"lateral_602_table.dat", 30, true,
+                                      {0, 3, 9, 17.5, 26, 30.5, 29, 23.5, 17, 11, 6, 2.5, 0}};
+
+// Ponds without outlets: every step within the table, both balances closed, no return beyond what
+// the pond holds; a step the weir law has no solution for says so; at a step that the flood's pitch
+// allows, the pond's peak is that of the run at 1 minute.
+TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
+  struct Case {
+    const char* what;
+    const StepFlood* flood;
+    float dt;
+    bool likeOneMinute;  // Vmax and Hmax within 5 % of the run at 1 minute
+    int unsolved;        // some step has no solution and is counted: 1, none: 0, either: -1
+  };
+  // A step of 10 minutes routes a 20-minute pitch within a few per cent: the steps of 5, 4, 2 and
+  // 1 minutes agree within 1 %. At 20 minutes the river at its peak overfills the pond's table,
+  // whose top holds it: such steps have no solution. The quickly falling flood's peak step has a
+  // weir law that jumps over its solution.
+  const Case cases[] = {
+      {"a pond the river reaches at its peak", &kIrregular, 10, true, -1},
+      {"a pond the river reaches at its peak", &kIrregular, 20, false, 1},
+      {"a flood that falls within a step", &kQuickFall, 10, false, 1},
+  };
+  const bool print = std::getenv("TARVO_LATERAL_FIGURES") != nullptr;
+  for (const Case& k : cases) {
+    std::ostringstream o;
+    o << k.what << " (" << k.flood->fixture << ", T " << k.flood->pitch << ", dt " << k.dt << ")";
+    const std::string at = o.str();
+    ASSERT_TRUE(Route(*k.flood, k.dt)) << at << ": " << said_;
+    const StepFigures g = Read();
+    if (print)
+      std::printf("%s: max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n", at.c_str(), g.overflow,
+                  g.hmax, g.vmax, g.qomax, g.end, g.nonConverged);
+    CheckSteps(*k.flood, k.dt, at);
+    if (k.unsolved >= 0) EXPECT_EQ(g.nonConverged > 0, k.unsolved == 1) << at << ": " << g.nonConverged << " steps without a solution";
+    if (k.likeOneMinute) {
+      ASSERT_TRUE(Route(*k.flood, 1)) << at << " at 1 minute: " << said_;
+      const StepFigures fine = Read();
+      EXPECT_NEAR(g.vmax, fine.vmax, 0.05 * fine.vmax) << at << ": Vmax against the run at 1 minute";
+      EXPECT_NEAR(g.hmax, fine.hmax, 0.05 * (fine.hmax - PondRouteLevel(1, 1, 1))) << at << ": Hmax against the run at 1 minute";
+    }
+  }
+}
+
+// A pond with outlets that its return empties once the flood has passed ends its run there, at
+// the steps at which it stands empty from 90 minutes on; its steps hold their water as well.
+TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
+  for (const float dt : {5.0f, 10.0f}) {
+    const std::string at = "lateral_602_table.dat, T 20, dt " + std::to_string(dt);
+    ASSERT_TRUE(Route(kEmptied, dt)) << at << ": " << said_;
+    const StepFigures g = Read();
+    EXPECT_DOUBLE_EQ((g.end - 1) * dt, 90) << at << ": the run's end";
+    CheckSteps(kEmptied, dt, at);
+  }
+}
+
+// A step without a solution costs no more evaluations of the river's profile than one with: the
+// search for it is bounded. The pond the flood fills to its table's top drains by its return and its
+// outlets once the flood has passed, and its run ends there rather than at the run's step count.
+TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
+  // The routing's own search halves its bracket of 0 to 10000 m3/s to the tolerance in about 25
+  // trials; the sign-change search after it takes at most 64, and the step's levels one more.
+  const long bound = 90;
+  struct Case {
+    const char* what;
+    const StepFlood* flood;
+  } const cases[] = {
+      {"a flood over the tables", &kOvertopping},
+      {"the same flood halved", &kOvertoppingHalved},
+  };
+  for (const Case& k : cases) {
+    const std::string at = std::string(k.what) + " (T 30, outlets, dt 1)";
+    ASSERT_TRUE(Route(*k.flood, 1)) << at << ": " << said_;
+    const StepFigures g = Read();
+    if (std::getenv("TARVO_LATERAL_FIGURES") != nullptr)
+      std::printf("%s: most trials %ld, max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n",
+                  at.c_str(), static_cast<long>(engine::LateralMostStepTrials), g.overflow, g.hmax, g.vmax, g.qomax, g.end,
+                  g.nonConverged);
+    EXPECT_GE(g.end, static_cast<long>(k.flood->inflow.size() - 1) * k.flood->pitch) << at << ": the run covers its flood";
+    EXPECT_LT(g.end, PondStepCount(1, 1)) << at << ": the run ends once the flood has passed";
+    EXPECT_GT(engine::LateralMostStepTrials, 0) << at << ": the weir's profile was evaluated";
+    EXPECT_LE(engine::LateralMostStepTrials, bound) << at << ": evaluations of the profile in one step";
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
