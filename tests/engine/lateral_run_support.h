@@ -203,8 +203,9 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     return true;
   }
 
-  // Computes the pond as the main window does and checks what holds of any run; the figures.
-  Figures RunAndCheck(const LateralCase& lc, float dt) {
+  // Computes the pond as the main window does and checks that the run was computed, covers its
+  // flood and peaks at the largest inflow it routes; the figures, and the run's description in at.
+  Figures ComputeAndCheckRun(const LateralCase& lc, float dt, std::string& at) {
     using namespace model;
     said_.clear();
     DataErrorState = 0;
@@ -219,7 +220,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     f.vmax = PondMaxVolume(s, c, 1);
     f.notConverged = engine::LateralNonConvergedCount;
     f.said = said_;
-    const std::string at = lc.Describe() + ", routed at " + std::to_string(dt) + " min";
+    at = lc.Describe() + ", routed at " + std::to_string(dt) + " min";
     EXPECT_EQ(DataErrorState, 0) << at << ": " << said_;
     if (DataErrorState != 0) return f;
     // the run reaches past the flood
@@ -229,7 +230,14 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     for (long t = 1; t <= f.end; ++t)
       most = std::max(most, lc.rain ? PondChannelInflowSeries(s, c, t) : lc.At((t - 1) * dt));
     EXPECT_NEAR(f.qimax, most, 1e-4) << at;
-    CheckBalancesAtEveryStep(lc, dt, f.end, at);
+    return f;
+  }
+
+  // What holds of any run, and both balances at every step; the figures.
+  Figures RunAndCheck(const LateralCase& lc, float dt) {
+    std::string at;
+    const Figures f = ComputeAndCheckRun(lc, dt, at);
+    if (model::DataErrorState == 0) CheckBalancesAtEveryStep(lc, dt, f.end, at);
     return f;
   }
 

@@ -65,30 +65,12 @@ LateralCase Generate(std::mt19937& rng) {
 
 class RunLengthProperty : public LateralRunFixture {
  protected:
-  // Computes the pond as the main window does and checks what holds of any run; the figures.
+  // What holds of any run, and the water balance over the run; the figures.
   Figures RunAndCheck(const LateralCase& lc, float dt) {
-    said_.clear();
-    DataErrorState = 0;
-    engine::RunModelCalculationFromMenu(1);
-    Figures f;
-    const int s = 1, c = 1;
-    f.end = PondCaseEndStep(s, c, 1);
-    f.qimax = PondMaxInflow(s, c);
-    f.qomax = PondMaxDischarge(s, c, 1);
-    f.overflow = PondSideWeirMaxOverflow(s, c);
-    f.hmax = PondMaxLevel(s, c, 1);
-    f.vmax = PondMaxVolume(s, c, 1);
-    f.said = said_;
-    const std::string at = lc.Describe() + ", routed at " + std::to_string(dt) + " min";
-    EXPECT_EQ(DataErrorState, 0) << at << ": " << said_;
+    std::string at;
+    const Figures f = ComputeAndCheckRun(lc, dt, at);
     if (DataErrorState != 0) return f;
-    // the run reaches past the flood
-    EXPECT_GT((f.end - 1) * dt, lc.FloodEnd()) << at << ": the run ends at " << (f.end - 1) * dt << " min";
-    // the peak is the largest inflow at the run's steps
-    double most = 0;
-    for (long t = 1; t <= f.end; ++t)
-      most = std::max(most, lc.rain ? PondChannelInflowSeries(s, c, t) : lc.At((t - 1) * dt));
-    EXPECT_NEAR(f.qimax, most, 1e-4) << at;
+    const int s = 1, c = 1;
     // the water balance: what comes down the river leaves it below the weir or over the weir, and
     // what goes over the weir is held in the pond or let out by its outlets
     const int n = PondOutletCount(s, c);
