@@ -36,6 +36,106 @@ double FrictionSlope(double n, double Q, double A, double R) {
   return n * n * Q * Q / (A * A * std::pow(R, 4.0 / 3.0));
 }
 
+// The level a section takes from its trials' result found. The balance g(z) = z - balance(z) of
+// a section can have several roots: a pond above the crest pouring over the weir balances it near
+// the bed or metres above the bank with the channel above the weir flowing upstream, and the
+// halving of the trials reached one or another, or a jump between them, as the flow below changed.
+// Only levels at which the section's flow goes downstream (flows(), after the evaluation; the
+// flow grows with the level, as the overflow does) can be the channel's: from the lowest of them,
+// z0, up. The section takes the level where g rises through 0 nearest below the higher of found,
+// start (the level of the section below at the same depth) and z0, or, where g is below 0 there,
+// nearest above it within kReach; found stands where it is such a level. Where g is above 0 down to
+// z0 the section stands at z0: the channel above it carries nothing and all the flow below comes
+// over the weir. The cells are left at the level returned.
+enum class Balance { kFound, kRoot, kStill, kNone };
+template <typename Evaluate, typename Flows>
+Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flows, double flowsBelow, double start,
+                      double bottom) {
+  const Single found = level, tolerance = LateralLevelTolerance;
+  const Single foundBalance = LateralBalanceLevel;
+  const bool foundFlows = flows();
+  auto g = [&](double z) { return static_cast<double>(static_cast<Single>(z)) - evaluate(static_cast<Single>(z)); };
+  auto flowsAt = [&](double z) { return evaluate(static_cast<Single>(z)), flows(); };
+  const bool balanced = static_cast<Single>(std::fabs(found - foundBalance)) <= tolerance && foundFlows;
+  constexpr double kScan = 0.05;   // the grid on which the balance's sign is looked at (m)
+  constexpr double kReach = 5.0;   // how far above the section below a level is looked for (m)
+  auto keepFound = [&] {
+    evaluate(found);
+    LateralBalanceLevel = foundBalance;
+    level = found;
+    return Balance::kFound;
+  };
+  auto settle = [&](double z, Balance how) {
+    level = static_cast<Single>(z);
+    evaluate(level);
+    return how;
+  };
+  // above a channel that already flows upstream no level is the channel's: the section below's
+  // level carried up, with the weir law's overflow there
+  if (flowsBelow < 0) return settle(start, Balance::kNone);
+  // z0 and whether any level flows
+  double z0 = bottom + 0.001;
+  const bool flowsFromBed = flowsAt(z0);
+  if (!flowsFromBed) {
+    double lo = z0, hi = std::max<double>(start, z0);
+    for (double step = kScan; !flowsAt(hi); step *= 2) {
+      lo = hi;
+      hi += step;
+      if (hi - start > kReach) return settle(start, Balance::kNone);
+    }
+    // to the last digit of a level: near the pond's level the weir law grows as the root of the
+    // levels' difference, and a level tolerance would leave the overflow uncertain by metres of weir
+    for (int i = 0; i < 60; ++i) {
+      const Single mid = static_cast<Single>((lo + hi) / 2);
+      if (mid == static_cast<Single>(lo) || mid == static_cast<Single>(hi)) break;
+      (flowsAt(mid) ? hi : lo) = mid;
+    }
+    z0 = static_cast<Single>(hi);
+  }
+  // found leads the search only where it balances near the section below
+  const double near = std::max<double>(start, z0);
+  const double top = balanced && found <= near + kReach ? std::max<double>(found, near) : near;
+  double lo = 0, hi = 0;
+  bool bracket = false;
+  const double gTop = top == found && balanced ? 0 : g(top);
+  if (gTop < 0) {
+    lo = top;
+    for (double step = kScan; !bracket && lo - top < kReach; step *= 2) {
+      hi = lo + step;
+      if (g(hi) >= 0) bracket = true;
+      else lo = hi;
+    }
+    // no level balances (a reach too steep for the flow to stay subcritical): found, or top where
+    // found lies outside, and the caller's critical level
+    if (!bracket) return found >= z0 && found <= near + kReach ? keepFound() : settle(top, Balance::kFound);
+  } else {
+    // down to found where found balances, else to z0
+    const double floor = balanced ? std::max<double>(found, z0) : z0;
+    double last = top;
+    for (double z = top - kScan; z > floor && !bracket; last = z, z -= kScan)
+      if (g(z) < 0) lo = z, hi = last, bracket = true;
+    if (!bracket && floor > z0) return keepFound();
+    if (!bracket && g(z0) < 0) lo = z0, hi = last, bracket = true;
+    if (!bracket) return flowsFromBed ? keepFound() : settle(z0, Balance::kStill);
+  }
+  // halved to the last digit of a level, as z0
+  Single z = static_cast<Single>(hi);
+  for (int i = 0; i < 60; ++i) {
+    const Single mid = static_cast<Single>((lo + hi) / 2);
+    if (mid == static_cast<Single>(lo) || mid == static_cast<Single>(hi)) break;
+    const double d = g(mid);
+    if (d == 0) {
+      z = mid;
+      break;
+    }
+    (d < 0 ? lo : hi) = mid;
+    z = static_cast<Single>(hi);
+  }
+  evaluate(z);
+  level = z;
+  return Balance::kRoot;
+}
+
 }  // namespace
 
 void ComputeSectionPropertiesByShape(Long k) {
@@ -111,14 +211,16 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       return;
     }
     const double Ak1 = *below.A, Qk1 = *below.Q;
-    const double factor1 = below.crest >= *below.Z ? 0.0 : (*below.q < 0 ? 2.0 : -1.0);
+    // The lateral flow's momentum enters wherever water crosses the weir, also where a pond above
+    // the crest pours into a channel below it.
+    const double factor1 = *below.q < 0 ? 2.0 : -1.0;
     const double E1 = *below.Z + dx * friction(below.roughness, Qk1, Ak1, *below.R) / 2 +
                       3 * a * dx * factor1 * Qk1 * std::fabs(*below.q) / (4 * Ak1 * Ak1);
     const double S1 = Qk1 * Qk1 / (Ak1 * Ak1 * Ak1);
     const Cells here = cellsOf(k);
     const double tableBottom = format == 1 ? here.bed : PondSectionCoordRow1(s, c, ch, k, 1);
     double lower = tableBottom;
-    const Single bedK = here.bed, crestK = here.crest, roughnessK = here.roughness;
+    const Single bedK = here.bed, roughnessK = here.roughness;
     const Single qk1 = *below.q;
     Single& qk = *here.q;
     Double& Qk = *here.Q;
@@ -127,6 +229,25 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single& Pk = *here.P;
     Single& Tk = *here.T;
     const SideWeirSite weir = SideWeirSiteAt(k, t);
+    // The section's cells at a trial level; its balance level (LateralBalanceLevel kept where the
+    // section is dry).
+    auto evaluate = [&](Single level) {
+      LateralChannelLevel = level;
+      ComputeSideWeirOverflowAt(weir, level, qk);
+      Qk = Qk1 + (qk1 + qk) * dx / 2;
+      if (format == 1) SectionPropertiesByShape(k, bedK, Ak, Rk, Pk, Tk);
+      else SectionProperties(format, k);
+      if (Ak != 0) {
+        const double A2 = Ak, Q2 = Qk;
+        const double factor = qk < 0 ? 2.0 : -1.0;
+        // The velocity-head change between the sections enters as in the energy equation.
+        const double z = E1 + a / 2 * (A2 - Ak1) * (Q2 * Q2 / (A2 * A2 * A2) + S1) +
+                         dx * friction(roughnessK, Q2, A2, Rk) / 2 +
+                         3 * a * dx * factor * Q2 * std::fabs(qk) / (4 * A2 * A2);
+        if (std::fabs(z) <= 1.70141e38) LateralBalanceLevel = static_cast<Single>(z);
+      }
+      return LateralBalanceLevel;
+    };
     for (;;) {
       if (format == 1) {
         if (trial <= bedK) {
@@ -137,21 +258,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       } else if (trial <= tableBottom) {
         trial = static_cast<Single>(tableBottom + 0.1);
       }
-      LateralChannelLevel = trial;
-      ComputeSideWeirOverflowAt(weir, trial, qk);
-      Qk = Qk1 + (qk1 + qk) * dx / 2;
-      if (format == 1) SectionPropertiesByShape(k, bedK, Ak, Rk, Pk, Tk);
-      else SectionProperties(format, k);
-      if (Ak != 0) {
-        const double A2 = Ak, Q2 = Qk;
-        const double factor = crestK >= trial ? 0.0 : (qk < 0 ? 2.0 : -1.0);
-        // The velocity-head change between the sections enters as in the energy equation.
-        const double z = E1 + a / 2 * (A2 - Ak1) * (Q2 * Q2 / (A2 * A2 * A2) + S1) +
-                         dx * friction(roughnessK, Q2, A2, Rk) / 2 +
-                         3 * a * dx * factor * Q2 * std::fabs(qk) / (4 * A2 * A2);
-        if (std::fabs(z) <= 1.70141e38) LateralBalanceLevel = static_cast<Single>(z);
-      }
-      const Single zb = LateralBalanceLevel;
+      const Single zb = evaluate(trial);
       if (k == w) {
         trial = *below.Z;
         break;
@@ -172,11 +279,16 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         trial = m < zb ? zb : m;
       }
     }
+    Balance balance = Balance::kFound;
+    if (k != w)
+      balance = RisingBalance(trial, evaluate, [&] { return Qk >= 0; }, Qk1,
+                              *below.Z + std::max(0.0f, bedK - below.bed), tableBottom);
     Single& Zk = *here.Z;
     Zk = trial;
     // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves
     // the trial wherever the bracket ended; the section then flows at its critical level.
-    const bool unbalanced = k != w && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
+    const bool settled = balance == Balance::kNone || balance == Balance::kStill;
+    const bool unbalanced = k != w && !settled && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
     if (std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit) {
       // The start section stands at the bed of the weir's downstream end: the reach is dry.

@@ -29,7 +29,8 @@ void ComputeSideWeirOverflowAt(const SideWeirSite& site, Single Z, Single& resul
   const Double Hw = site.Hw;
   const Single hw = static_cast<Single>(Hw);
   const Single Hp = site.Hp;
-  if (hw == Z || (hw >= Z && hw >= Hp)) {
+  // A pond above the crest pours over it into a channel at the crest as into one just below it.
+  if (hw >= Z && hw >= Hp) {
     result = 0;
     return;
   }

@@ -15,11 +15,14 @@ Single gMu = 0;  // coefficient of the last evaluation, kept where the weir has 
 }
 
 void LoadSideWeirCoefficientSet(int choice) {
+  // The incomplete form -a r + b meets the complete form (1) and the submerged one (2.6 r sqrt(1 - r))
+  // at each set's limits; set 2's a is 0.2, with which it does (0.02 made the overflow jump by 8 %
+  // and 15 % there).
   struct Set {
     float ratio, base, slope, alpha, beta, complete, submerged;
   };
   static const Set sets[] = {{2.6f, 0.31f, 0.23f, 0.03f, 1.018f, 0.6f, 0.7f},
-                             {2.6f, 0.29f, 0.32f, 0.02f, 1.09f, 0.45f, 0.8f},
+                             {2.6f, 0.29f, 0.32f, 0.2f, 1.09f, 0.45f, 0.8f},
                              {2.6f, 0.28f, 0.37f, 0.124f, 1.032f, 0.25f, 0.8f},
                              {2.6f, 0.35f, 0.0f, 0.0f, 0.0f, static_cast<float>(2.0 / 3.0), static_cast<float>(2.0 / 3.0)}};
   if (choice < 1 || choice > 4) return;
@@ -42,9 +45,15 @@ double SideWeirRegimeDischarge(double h1, double h2, double headDifference, floa
     return static_cast<double>(mu);
   };
   if (!(r > SideWeirCompleteLimit && allRegimes)) return coefficient() * h1 * std::sqrt(19.6 * h1);
-  if (r > SideWeirSubmergedLimit)
-    return static_cast<double>(SideWeirMuRatio) * c0 * h2 * std::sqrt(19.6 * std::fabs(headDifference));
   const double m = coefficient();
+  // The submerged coefficient is a multiple of the complete one, h1 / W term included, so that the
+  // submerged form meets the incomplete one at their limit: on c0 alone the overflow jumped there
+  // by the factor mu / c0, up to twice, and a level between the two sides had no overflow to give.
+  if (r > SideWeirSubmergedLimit) {
+    // (a set without the h1 / W term keeps c0 also for a weir without height)
+    const double submerged = static_cast<double>(SideWeirMuRatio) * (c1 == 0 ? c0 : m);
+    return submerged * h2 * std::sqrt(19.6 * std::fabs(headDifference));
+  }
   const double alpha = static_cast<float>(-SideWeirAlphaRatio * m);
   const double beta = static_cast<float>(SideWeirBetaRatio * m);
   return (alpha * h2 / h1 + beta) * h1 * std::sqrt(19.6 * h1);

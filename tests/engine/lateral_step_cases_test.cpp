@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../model/project_test_support.h"
@@ -152,13 +153,12 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
     int unsolved;        // some step has no solution and is counted: 1, none: 0, either: -1
   };
   // A step of 10 minutes routes a 20-minute pitch within a few per cent: the steps of 5, 4, 2 and
-  // 1 minutes agree within 1 %. At 20 minutes the river at its peak overfills the pond's table,
-  // whose top holds it: such steps have no solution. The quickly falling flood's peak step has a
-  // weir law that jumps over its solution.
+  // 1 minutes agree within 1 %. The weir's profile follows the flow below the weir without jumps,
+  // so that the steps at 20 minutes and the quickly falling flood's peak step have their solution.
   const Case cases[] = {
       {"a pond the river reaches at its peak", &kIrregular, 10, true, -1},
-      {"a pond the river reaches at its peak", &kIrregular, 20, false, 1},
-      {"a flood that falls within a step", &kQuickFall, 10, false, 1},
+      {"a pond the river reaches at its peak", &kIrregular, 20, false, 0},
+      {"a flood that falls within a step", &kQuickFall, 10, false, 0},
   };
   const bool print = std::getenv("TARVO_LATERAL_FIGURES") != nullptr;
   for (const Case& k : cases) {
@@ -182,13 +182,15 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
 }
 
 // A pond with outlets that its return empties once the flood has passed ends its run there, at
-// the steps at which it stands empty from 90 minutes on; its steps hold their water as well.
+// the steps at which it stands empty (from 85 minutes on at 5, from 90 at 10); its steps hold
+// their water as well.
 TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
-  for (const float dt : {5.0f, 10.0f}) {
+  for (const auto& [dt, end] : {std::pair{5.0f, 85.0}, std::pair{10.0f, 90.0}}) {
     const std::string at = "lateral_602_table.dat, T 20, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(kEmptied, dt)) << at << ": " << said_;
     const StepFigures g = Read();
-    EXPECT_DOUBLE_EQ((g.end - 1) * dt, 90) << at << ": the run's end";
+    EXPECT_DOUBLE_EQ((g.end - 1) * dt, end) << at << ": the run's end";
+    EXPECT_NEAR(RouteStorageSeries(g.end, 1), 0, 1e-6) << at << ": the pond at the run's end";
     CheckSteps(kEmptied, dt, at);
   }
 }

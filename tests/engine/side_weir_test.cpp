@@ -42,15 +42,17 @@ TEST_F(SideWeir, RegimesOfTheStandardFormulas) {
       {1, 11.5f, 11.32f,
        (static_cast<float>(-0.03f * static_cast<float>(mu1)) * 0.64 + static_cast<float>(1.018f * static_cast<float>(mu1))) *
            0.5 * std::sqrt(19.6 * 0.5)},
-      // h2/h1 = 0.8: submerged with mu' = 2.6 x 0.31.
-      {1, 11.5f, 11.4f, 2.6f * 0.31f * 0.4 * std::sqrt(19.6 * 0.1)},
+      // h2/h1 = 0.8: submerged with mu' = 2.6 mu, the h1 / W term included.
+      {1, 11.5f, 11.4f, 2.6f * static_cast<float>(mu1) * 0.4 * std::sqrt(19.6 * 0.1)},
       // Choice 4 has no incomplete regime: above 2/3 submerged with mu' = 0.91.
       {4, 11.5f, 11.35f, 2.6f * 0.35f * 0.35 * std::sqrt(19.6 * 0.15)},
       {4, 11.5f, 11.3f, 0.35 * 0.5 * std::sqrt(19.6 * 0.5)},
       // Reverse flow, channel below the crest: complete from the pond.
       {1, 10.8f, 11.5f, -complete(mu1, 0.5)},
-      // No overflow: channel at the crest; both at the same level; both at or below the crest.
-      {1, 11.0f, 11.6f, 0}, {1, 11.4f, 11.4f, 0}, {1, 10.9f, 11.0f, 0}};
+      // A pond above the crest pours into a channel at the crest as into one below it.
+      {1, 11.0f, 11.6f, -complete(0.31 + 0.23 * 0.6, 0.6)},
+      // No overflow: both at the same level; both at or below the crest.
+      {1, 11.4f, 11.4f, 0}, {1, 10.9f, 11.0f, 0}};
   for (const Case& c : cases) {
     PondSideWeirCoefChoice(1, 1) = static_cast<Integer>(c.choice);
     LoadSideWeirCoefficientSet(c.choice);
@@ -59,6 +61,23 @@ TEST_F(SideWeir, RegimesOfTheStandardFormulas) {
   PondSideWeirCoefChoice(1, 1) = 1;
   LoadSideWeirCoefficientSet(1);
   EXPECT_NEAR(Overflow(11.5f, 11.2f), 0.6652, 0.0001);
+}
+
+// Each coefficient set's regimes meet at their limits: a channel level a fiftieth of a millimetre either side of
+// a limit gives the same overflow within a few tenths of a per cent, at a low and a high weir.
+TEST_F(SideWeir, RegimesMeetAtTheirLimits) {
+  for (int choice = 1; choice <= 4; ++choice) {
+    PondSideWeirCoefChoice(1, 1) = static_cast<Integer>(choice);
+    LoadSideWeirCoefficientSet(choice);
+    for (float bed : {10.0f, 10.8f})  // weir heights of 1 m and 0.2 m, h1 / W up to 2.5
+      for (float limit : {SideWeirCompleteLimit, SideWeirSubmergedLimit}) {
+        PondCalcSectionBedLevel(1, 1, 1, 2) = bed;
+        const float pond = 11.3f;  // h2 = 0.3: h1 = h2 / limit at the limit
+        const float channel = 11.0f + 0.3f / limit;
+        const double below = Overflow(channel - 2e-5f, pond), above = Overflow(channel + 2e-5f, pond);
+        EXPECT_NEAR(below, above, 0.004 * above) << "choice " << choice << ", limit " << limit << ", bed " << bed;
+      }
+  }
 }
 
 TEST_F(SideWeir, PondTableStartingAtTheCrestOverflowsCompletely) {

@@ -229,8 +229,8 @@ TEST(TrapezoidWeir, RegimesOfChoiceOne) {
   const double alpha = static_cast<float>(-0.03f * static_cast<float>(mu));
   const double beta = static_cast<float>(1.018f * static_cast<float>(mu));
   EXPECT_NEAR(q, (alpha * 0.65 / 1 + beta) * std::sqrt(19.6), 1e-5);
-  ASSERT_TRUE(TrapezoidWeirDischarge(11, 10.75f, 8, 10, 1, 1, 0, q));  // submerged
-  EXPECT_NEAR(q, 2.6 * 0.31 * 0.75 * std::sqrt(19.6 * 0.25), 1e-5);
+  ASSERT_TRUE(TrapezoidWeirDischarge(11, 10.75f, 8, 10, 1, 1, 0, q));  // submerged, 2.6 mu with mu's h1 / W term
+  EXPECT_NEAR(q, 2.6 * static_cast<float>(mu) * 0.75 * std::sqrt(19.6 * 0.25), 1e-5);
   ASSERT_TRUE(TrapezoidWeirDischarge(11, 10.5f, 8, 10, 1, 1, 0, q));  // complete
   EXPECT_NEAR(q, mu * std::sqrt(19.6), 1e-5);
   // With the routing table's first level at the crest everything is complete overflow.
