@@ -335,14 +335,19 @@ TEST_F(RunLengthProperty, RrlCatchmentThatGivesNoRunoffIsRefused) {
          PondRrlS2TableQ(1, 1, 2) = 20; PondRrlS2TableS2(1, 1, 2) = 1;
          PondRrlS2RowCount(1, 1) = 2; }, "増えるように"},
   };
-  for (const Case& k : cases) {
-    ASSERT_TRUE(ReadPond("pond_602.dat", 2, 10, 30)) << k.what;
-    k.change();
-    said_.clear();
-    engine::RunModelCalculationFromMenu(1);
-    EXPECT_NE(DataErrorState, 0) << k.what;
-    EXPECT_NE(said_.find(k.says), std::string::npos) << k.what << ": " << said_;
-    EXPECT_EQ(PondMaxInflow(1, 1), 0) << k.what;
+  // the TARVO1 pond and the TARVO2 pond whose river takes the catchment's runoff
+  for (const vb::Integer mode : {2, 1}) {
+    for (const Case& k : cases) {
+      const std::string what = std::string(k.what) + (mode == 1 ? ", lateral" : "");
+      ASSERT_TRUE(ReadPond(mode == 1 ? "lateral_602_table.dat" : "pond_602.dat", mode, 10, 30)) << what;
+      if (mode == 1) PondChannelInflowMethod(1, 1) = 1;
+      k.change();
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      EXPECT_NE(DataErrorState, 0) << what;
+      EXPECT_NE(said_.find(k.says), std::string::npos) << what << ": " << said_;
+      EXPECT_EQ(PondMaxInflow(1, 1), 0) << what;
+    }
   }
 }
 

@@ -3,7 +3,8 @@
 method, typed by a new user through the whole chain: the method on the start screen, the design
 kind, the RRL catchment block, the channel inflow from the rainfall, the rainfall, the RRL
 conditions (K, N, S1max, the surface-storage points and the isochrone bands), the side weir, the
-channel, the outlets, the level-area table and the save. The main window computes the pond.
+channel, the outlets, the level-area table and the save; bands short of the block are refused at
+the conditions screen's 次画面 on the way. The main window computes the pond.
 
 The road computes the river's inflow itself (road_rrl.py's routine: the design hyetograph, the
 block's effective rain, the bands and the storage correction on the table it derives from K, N,
@@ -110,6 +111,14 @@ class Road(lateral.Road):
             self.cell(f, "fb", r, 2, a)
         self.fields(f, (("Text1", K), ("Text2", N), ("Text3", S1MAX)))
         p.click(f, "Command7")
+        # the last band left out: bands short of the block give no runoff and are refused here
+        self.cell(f, "fb", 6, 2, 0)
+        p.click(f, "Command21")
+        box = p.answer(timeout=10)
+        p.form(f)
+        self.check("等到達時間帯面積の合計" in box, "bands short of the block are refused at 次画面",
+                   f"the box says {box!r}")
+        self.cell(f, "fb", 6, 2, BAND_AREAS[5])
         p.screenshot("rrl-conditions")
         self.next_screen(f, "Command21", "Tarvo2Isekijoken")
         self.enter_weir_to_save(case, first=True, check_slips=False)
