@@ -190,14 +190,16 @@ MergeOutcome MergePondFormulas(const RainfallRecord& r) {
 RainNextScreen RoadAfterRainfall() {
   if (CurrentFacilityType == 1 || CurrentFacilityType == 5) {
     ClearLevelTables();
-    if (InflowFormula == 2) return LateralFacility() ? RainNextScreen::Tarvo2Isekijoken : RainNextScreen::RRLsyusei;
+    if (InflowFormula == 2) return RainNextScreen::RRLsyusei;
     ClearRrlConditions();
     if (CalcContext != 14) return RainNextScreen::None;
     ClearOutlets();
     return RainNextScreen::Fileout;
   }
-  if (LateralFacility()) return RainNextScreen::Tarvo2Isekijoken;
+  // A lateral pond's river takes the catchment's runoff: under the modified RRL method that runoff
+  // needs the conditions screen's bands and table before the side weir.
   if (InflowFormula == 2) return RainNextScreen::RRLsyusei;
+  if (LateralFacility()) return RainNextScreen::Tarvo2Isekijoken;
   ClearRrlConditions();
   if (GuidelineInfiltration == 1) return RainNextScreen::Horyusisetu;
   if (PondTankKind(S(), C()) == 1) return RainNextScreen::HoryusisetuSinto;
@@ -211,12 +213,9 @@ RainNextScreen RoadAfterRecordedRainfall() {
     ClearRrlConditions();
     return CalcContext == 14 ? RainNextScreen::Fileout : RainNextScreen::None;
   }
-  if (LateralFacility()) {
-    ClearRrlConditions();
-    return RainNextScreen::Tarvo2Isekijoken;
-  }
   if (InflowFormula == 2) return RainNextScreen::RRLsyusei;
   ClearRrlConditions();
+  if (LateralFacility()) return RainNextScreen::Tarvo2Isekijoken;
   if (GuidelineInfiltration == 1) return RainNextScreen::Horyusisetu;
   if (PondTankKind(S(), C()) == 1) return RainNextScreen::HoryusisetuSinto;
   // A two-tank pond under the guideline has no outlet screen: it is saved rather than dropped.

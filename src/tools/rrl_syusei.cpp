@@ -25,6 +25,7 @@
 #include "print/forms/screen_diagrams.h"
 #include "print/rrl_sq_curve.h"
 #include "calc/rrl_storage.h"
+#include "engine/outlet_facilities.h"
 #include "engine/rrl_runoff.h"
 #include "tools/formula_tool_screen.h"
 #include "tools/simple_facility_grid.h"
@@ -449,7 +450,9 @@ void RrlSyuseiForm::Command21_Click() {
     return;
   }
   const Integer type = CurrentFacilityType;
-  if (type != 1 && type != 5)
+  if (engine::IsLateralPond())
+    ui::LeaveForward(*this, "Tarvo2Isekijoken");
+  else if (type != 1 && type != 5)
     ui::LeaveForward(*this, GuidelineInfiltration == 1 ? "horyusisetu" : "horyusisetuSinto");
   else
     ui::LeaveForward(*this, CalcContext == 14 ? "fileout" : "");

@@ -48,6 +48,18 @@ inline void OnePond() {
   model::CurrentColumn = 1;
 }
 
+// The modified RRL catchment of pond (1, 1) that the runoff can be computed from: a direct block
+// of 3 ha (impervious 2, pervious 1 with fc 10 mm/h) and its six bands of 0.5 ha.
+inline void RrlDirectCatchment() {
+  model::PondRowDivision(1, 1, 1) = 2;
+  model::PondRowArea(1, 1, 1) = 3;
+  model::PondRowMasuInfil(1, 1, 1) = model::PondRowTrenchInfil(1, 1, 1) = 2;
+  model::PondRowMasuCount(1, 1, 1) = model::PondRowTrenchLength(1, 1, 1) = 1;
+  model::PondRowPavingArea(1, 1, 1) = 10;
+  model::PondCatchmentRowCount(1, 1) = 1;
+  for (long i = 1; i <= 6; ++i) model::PondRrlIsochroneArea(1, 1, i) = 0.5f;
+}
+
 // The current pond's design storm: a central peak over 24 hours from one intensity formula
 // (a 6000, b 30, n 3, m 4) of `years` years' return.
 inline void CentralPeakStorm(vb::Integer years) {

@@ -18,6 +18,7 @@
 #include "engine/pond_calculation.h"
 #include "engine/routing.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body_state.h"
 #include "model/settings_record.h"
 #include "lateral_run_support.h"
 #include "one_pond_setup.h"
@@ -227,6 +228,45 @@ TEST_F(RunLengthProperty, DrainedPondRoutesTheInflowThatArrivesAfterTheRain) {
   }
 }
 
+// A lateral pond's river under the modified RRL method, with a storage of a long recession: the
+// pond fills over its weir, its outlets drain it after the rain, and the runoff still arrives below
+// the crest for hours. Both routings go on until that inflow has passed, so that the river takes
+// the whole effective rain (to the series' rounding of 0.0001 m³/s, which the long tail adds up).
+TEST_F(RunLengthProperty, LateralRunRoutesTheRrlRecession) {
+  const vb::Integer kept = StorageTableOption;
+  for (const vb::Integer routing : {1, 2}) {
+    for (const float dt : {5.0f, 10.0f}) {
+      const std::string what = "dt " + std::to_string(dt) + (routing == 1 ? ", direct" : ", table");
+      ASSERT_TRUE(ReadPond("lateral_602_table.dat", 1, dt, 30)) << what;
+      StorageTableOption = routing;
+      const int s = 1, c = 1;
+      GiveRrlCatchment(60);
+      PondChannelInflowMethod(s, c) = 1;
+      PondHasOutlets(s, c) = 1;
+      PondRainDurationHours(s, c) = 1;
+      PondDurationChoice(s, c) = 2;
+      PondRrlStorageK(s, c) = 6;
+      PondRrlFullPipeStorage(s, c) = 60;
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      ASSERT_EQ(DataErrorState, 0) << what << ": " << said_;
+      const long end = PondCaseEndStep(s, c, 1);
+      const long last = engine::LastStepWithInflow(s, c, PondStepCount(s, c));
+      ASSERT_GT(PondMaxVolume(s, c, 1), 0) << what << ": the pond fills";
+      // the recession outlasts the rain and the arrival time by far
+      ASSERT_GT((last - 1) * dt, 4 * (60 + 30)) << what;
+      EXPECT_GT(end, last) << what << ": the run ends at step " << end << ", the inflow at " << last;
+      double volume = 0;
+      for (long t = 2; t <= end; ++t)
+        volume += (PondChannelInflowSeries(s, c, t) + PondChannelInflowSeries(s, c, t - 1)) * dt * 60 / 2;
+      EXPECT_NEAR(volume, RrlEffectiveVolume(s, c) * 60, 1e-4 * volume) << what;
+      std::printf("%s: the run ends at step %ld, the inflow at %ld; the river took %.1f m3 of %.1f effective, Vmax %.0f\n",
+                  what.c_str(), end, last, volume, RrlEffectiveVolume(s, c) * 60, PondMaxVolume(s, c, 1));
+    }
+  }
+  StorageTableOption = kept;
+}
+
 // An infiltration-facility pond under the guideline computed by the modified RRL method: its
 // catchment rows hold the blocks' areas and losses, which no calculation writes. Computed twice,
 // the blocks are as entered and the figures those of the first run.
@@ -295,14 +335,19 @@ TEST_F(RunLengthProperty, RrlCatchmentThatGivesNoRunoffIsRefused) {
          PondRrlS2TableQ(1, 1, 2) = 20; PondRrlS2TableS2(1, 1, 2) = 1;
          PondRrlS2RowCount(1, 1) = 2; }, "増えるように"},
   };
-  for (const Case& k : cases) {
-    ASSERT_TRUE(ReadPond("pond_602.dat", 2, 10, 30)) << k.what;
-    k.change();
-    said_.clear();
-    engine::RunModelCalculationFromMenu(1);
-    EXPECT_NE(DataErrorState, 0) << k.what;
-    EXPECT_NE(said_.find(k.says), std::string::npos) << k.what << ": " << said_;
-    EXPECT_EQ(PondMaxInflow(1, 1), 0) << k.what;
+  // the TARVO1 pond and the TARVO2 pond whose river takes the catchment's runoff
+  for (const vb::Integer mode : {2, 1}) {
+    for (const Case& k : cases) {
+      const std::string what = std::string(k.what) + (mode == 1 ? ", lateral" : "");
+      ASSERT_TRUE(ReadPond(mode == 1 ? "lateral_602_table.dat" : "pond_602.dat", mode, 10, 30)) << what;
+      if (mode == 1) PondChannelInflowMethod(1, 1) = 1;
+      k.change();
+      said_.clear();
+      engine::RunModelCalculationFromMenu(1);
+      EXPECT_NE(DataErrorState, 0) << what;
+      EXPECT_NE(said_.find(k.says), std::string::npos) << what << ": " << said_;
+      EXPECT_EQ(PondMaxInflow(1, 1), 0) << what;
+    }
   }
 }
 
@@ -337,7 +382,7 @@ TEST_F(RunLengthProperty, PondRunsCoverTheirRainAtEitherStep) {
       ASSERT_TRUE(ReadPond("pond_602.dat", 2, dt, static_cast<float>(T))) << what.str();
       // a catchment twenty times the fixture's: its runoff fills the pond beyond what the pond's
       // infiltration takes, so that the run lasts while the flood passes
-      GiveRrlCatchment(20);
+      GiveRrlCatchment(60);
       const int s = 1, c = 1;
       PondRainDurationHours(s, c) = hours;
       PondDurationChoice(s, c) = 2;

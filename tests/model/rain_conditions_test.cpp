@@ -218,8 +218,9 @@ TEST_F(RainConditionsTest, Roads) {
       {2, 0, 2, 1, 1, 1, 0, RainNextScreen::Horyusisetu},       {2, 0, 2, 1, 2, 1, 0, RainNextScreen::HoryusisetuSinto},
       {2, 0, 2, 1, 2, 2, 0, RainNextScreen::Fileout},           {2, 2, 2, 1, 1, 1, 0, RainNextScreen::RRLsyusei},
       {2, 0, 1, 11, 1, 1, 0, RainNextScreen::Tarvo2Isekijoken}, {1, 0, 2, 9, 1, 1, 14, RainNextScreen::Fileout},
-      {5, 0, 2, 10, 1, 1, 0, RainNextScreen::None},             {1, 2, 1, 12, 1, 1, 14, RainNextScreen::Tarvo2Isekijoken},
+      {5, 0, 2, 10, 1, 1, 0, RainNextScreen::None},             {1, 2, 1, 12, 1, 1, 14, RainNextScreen::RRLsyusei},
       {1, 2, 2, 9, 1, 1, 14, RainNextScreen::RRLsyusei},
+      {2, 2, 1, 11, 1, 1, 0, RainNextScreen::RRLsyusei},          {3, 2, 1, 12, 1, 1, 14, RainNextScreen::RRLsyusei},
   };
   for (const auto& c : cases) {
     DesignPond();

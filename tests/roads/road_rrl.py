@@ -79,14 +79,14 @@ def storage_table(k, n, s1max, points):
 RAIN_HOURS, RAIN_A, RAIN_B = 1, 5000.0, 40.0   # r = a / (t + b), t in minutes, central waveform
 
 
-def hyetograph(hours, dr):
+def hyetograph(hours, dr, a=RAIN_A, b=RAIN_B):
     """Intensities (mm/hr) of the rainfall steps of dr minutes: the formula's step values
     n·r(n) − (n−1)·r(n−1) (r to 1e-5, n·r to 0.001), the first at step NS // 2 + 1 and the
     others right and left of it in turn; NS + 1 steps."""
     ns = math.floor(60 / dr * hours + 0.5)
     values, before = [], 0.0
     for i in range(1, ns + 1):
-        r = math.floor(RAIN_A / (i * dr + RAIN_B) * 100000 + 0.5) / 100000
+        r = math.floor(a / (i * dr + b) * 100000 + 0.5) / 100000
         total = math.floor(i * r * 1000 + 0.5) / 1000
         values.append(max(total - before, 0.0))
         before = total
@@ -105,14 +105,13 @@ def hyetograph(hours, dr):
     return out[1:]
 
 
-def rrl_peak(table, dt, dr, points=400):
-    """The largest discharge (m3/s) of the block's modified RRL runoff: each part's rain above its
-    infiltration fills its initial loss first; the bands deliver it one step later each; the storage
-    correction solves the continuity on S(q), straight between the table's rows."""
-    _, _, total, _, imp_direct, imp_dep, di, _, per_direct, fc_direct, per_dep, dp, fc_dep = BLOCK
+def effective_rain(block, dt, dr, hours, formula=(RAIN_A, RAIN_B)):
+    """Σ rₑ·a (mm·ha) of each calculation step: each part's rain above its infiltration fills its
+    initial loss first, the rest runs off."""
+    _, _, total, _, imp_direct, imp_dep, di, _, per_direct, fc_direct, per_dep, dp, fc_dep = block
     parts = [(imp_direct, 0, 0), (imp_dep, di, 0), (per_direct, 0, fc_direct), (per_dep, dp, fc_dep)]
     per_step = round(dr / dt)
-    rain = [i * dt / 60 for i in hyetograph(RAIN_HOURS, dr) for _ in range(per_step)]
+    rain = [i * dt / 60 for i in hyetograph(hours, dr, *formula) for _ in range(per_step)]
     effective = [0.0] * len(rain)
     for area, loss, fc in parts:
         left = loss
@@ -121,10 +120,19 @@ def rrl_peak(table, dt, dr, points=400):
             held = min(e, left)
             left -= held
             effective[m] += (e - held) * area
+    return effective
+
+
+def rrl_series(table, dt, dr, block=BLOCK, bands=BAND_AREAS, hours=RAIN_HOURS, points=400, formula=(RAIN_A, RAIN_B)):
+    """The block's modified RRL runoff (m3/s) at the points k·dt, k = 0 .. points − 1: the bands
+    deliver the effective rain one step later each; the storage correction solves the continuity
+    on S(q), straight between the table's rows."""
+    total = block[2]
+    effective = effective_rain(block, dt, dr, hours, formula)
     inflow = [0.0] * points       # mm/hr over the catchment at k·dt
     for k in range(1, points):
         inflow[k] = sum(effective[k - i] / total * 60 / dt * a / total
-                        for i, a in enumerate(BAND_AREAS, start=1) if 0 <= k - i < len(effective))
+                        for i, a in enumerate(bands, start=1) if 0 <= k - i < len(effective))
     qs = [r[0] for r in table]
     ss = [f32(r[1] + r[2]) for r in table]
     h = dt / 120
@@ -134,7 +142,7 @@ def rrl_peak(table, dt, dr, points=400):
             if q <= qs[j]:
                 return ss[j - 1] + (ss[j] - ss[j - 1]) * (q - qs[j - 1]) / (qs[j] - qs[j - 1])
         return ss[-1] + (ss[-1] - ss[-2]) / (qs[-1] - qs[-2]) * (q - qs[-1])
-    q, most = 0.0, 0.0
+    q, out = 0.0, [0.0]
     for k in range(1, points):
         rhs = storage(q) + h * (inflow[k - 1] + inflow[k] - q)
         lo, hi = 0.0, 1000.0
@@ -145,8 +153,13 @@ def rrl_peak(table, dt, dr, points=400):
             else:
                 hi = mid
         q = (lo + hi) / 2
-        most = max(most, q * total / 360)
-    return most
+        out.append(q * total / 360)
+    return out
+
+
+def rrl_peak(table, dt, dr, points=400):
+    """The largest discharge (m3/s) of the block's modified RRL runoff."""
+    return max(rrl_series(table, dt, dr, points=points))
 
 
 def read_pond_file(path):

@@ -11,7 +11,6 @@ The checks are collected as on the TARVO2 road (road_tarvo2_lateral.py, whose wa
 this road takes); the road fails when any check failed.
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,17 +27,6 @@ class Road(lateral.Road):
     def __init__(self, binary, work):
         super().__init__(binary, work)
         self.pond_file = os.path.join(self.p.data_folder, "DATA", "r2late.dat")
-
-    def routing_rows(self, text):
-        """The routing table's rows of the report: (minute, Qi, Qo, Σq)."""
-        i = text.find("横越流式調節池の洪水調節計算結果")
-        j = text.find("計算時間ごとの各河道断面水位")
-        rows = []
-        for ln in text[i:j].splitlines() if i >= 0 else []:
-            f = ln.split()
-            if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
-                rows.append((int(f[1]),) + tuple(float(x.replace(",", "")) for x in (f[2], f[3], f[6])))
-        return rows
 
     def check_table(self, case, when):
         """The report's routing table against the road's routing of the whole flood."""

@@ -217,11 +217,7 @@ class Road:
         if first and rain:
             p.click("Tarvo2Iryuryo", "Option1")
             self.next_screen("Tarvo2Iryuryo", "Command21", "Kouujoken")
-            p.click("Kouujoken", "Option2")   # central storm
-            p.enter_field("Kouujoken", "Text2", rain["hours"])
-            for box, key in (("Text10", "a"), ("Text11", "b"), ("Text12", "n"), ("Text13", "m")):
-                p.enter_field("Kouujoken", box, rain[key])
-            p.screenshot("rain")
+            self.type_rain(rain)
             self.next_screen("Kouujoken", "Command21", "Tarvo2Isekijoken")
         elif first:
             p.click("Tarvo2Iryuryo", "Option2")
@@ -248,6 +244,34 @@ class Road:
                        f"the field shows {shown!r}")
         if not (first and rain):
             self.next_screen("Tarvo2Iryuryo", "Command21", "Tarvo2Isekijoken")
+        self.enter_weir_to_save(case, first, check_slips, start_flow, at_weir, at_channel, at_levels)
+
+    def type_rain(self, rain):
+        """The rainfall screen: a central storm of the duration and the formula's a, b, n, m."""
+        p = self.p
+        p.click("Kouujoken", "Option2")
+        p.enter_field("Kouujoken", "Text2", rain["hours"])
+        for box, key in (("Text10", "a"), ("Text11", "b"), ("Text12", "n"), ("Text13", "m")):
+            p.enter_field("Kouujoken", box, rain[key])
+        p.screenshot("rain")
+
+    @staticmethod
+    def routing_rows(text):
+        """The routing table's rows of the report: (minute, Qi, Qo, Σq)."""
+        i = text.find("横越流式調節池の洪水調節計算結果")
+        j = text.find("計算時間ごとの各河道断面水位")
+        rows = []
+        for ln in text[i:j].splitlines() if i >= 0 else []:
+            f = ln.split()
+            if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
+                rows.append((int(f[1]),) + tuple(float(x.replace(",", "")) for x in (f[2], f[3], f[6])))
+        return rows
+
+    def enter_weir_to_save(self, case, first, check_slips=True, start_flow=None, at_weir=None, at_channel=None,
+                           at_levels=None):
+        """The chain from the side-weir screen on: side weir, channel, outlets, level-area-volume,
+        the save, and ﾒﾆｭｰ on the save screen."""
+        p = self.p
         if first:
             p.enter_field("Tarvo2Isekijoken", "Text1", case.weir_length)
             p.click("Tarvo2Isekijoken", "Option2")

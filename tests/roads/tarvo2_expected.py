@@ -159,12 +159,17 @@ def profile(case, q_below, z1, pond, geo):
     return total, z
 
 
-def route(case, steps=None):
-    """Routes the flood; returns a dict of the peaks and the series (1-based lists)."""
+def route(case, steps=None, series=None):
+    """Routes the flood, or the river's inflow at every step when `series` gives it (m3/s at
+    0, Δt, 2Δt, ...); returns a dict of the peaks and the series (1-based lists)."""
     dt = case.step_min
-    n_in = (len(case.inflow) - 1) * (case.arrival_min // dt) + 1
-    steps = steps or n_in + 6
-    qi = channel_inflow(case, steps)
+    if series is None:
+        n_in = (len(case.inflow) - 1) * (case.arrival_min // dt) + 1
+        steps = steps or n_in + 6
+        qi = channel_inflow(case, steps)
+    else:
+        steps = steps or len(series)
+        qi = [0.0] + [series[i] if i < len(series) else 0.0 for i in range(steps)]
     geo = sections(case)
     bed0 = geo[1][0]
     qo = [0.0] * (steps + 1)

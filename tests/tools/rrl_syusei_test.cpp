@@ -59,15 +59,7 @@ class RrlSyuseiTest : public apptest::AppTest {
     ui.Press(vb::vbKeyReturn);
   }
   // A direct block of 3 ha and its six bands of 0.5 ha, which the runoff can be computed from.
-  static void Catchment() {
-    PondRowDivision(1, 1, 1) = 2;
-    PondRowArea(1, 1, 1) = 3;
-    PondRowMasuInfil(1, 1, 1) = PondRowTrenchInfil(1, 1, 1) = 2;
-    PondRowMasuCount(1, 1, 1) = PondRowTrenchLength(1, 1, 1) = 1;
-    PondRowPavingArea(1, 1, 1) = 10;
-    PondCatchmentRowCount(1, 1) = 1;
-    for (long i = 1; i <= 6; ++i) PondRrlIsochroneArea(1, 1, i) = 0.5f;
-  }
+  static void Catchment() { apptest::RrlDirectCatchment(); }
   static void Popup(vb::ScreenDriver& ui, vb::FlexGrid& g, const char* item) {
     ui.ChoosePopup(item);
     ui.RightClick(g);
@@ -318,6 +310,17 @@ TEST_F(RrlSyuseiTest, RoadsOnward) {
     // Next counts the S2 table.
     EXPECT_EQ(PondRrlS2RowCount(1, 1), std::string(c.button) == "Command21" ? 3 : 0);
   }
+  // A lateral pond of mode TARVO2 goes on to its side weir.
+  ui::StubbedScreens().insert("Tarvo2Isekijoken");
+  DesignMode = 1;
+  for (const vb::Integer kind : {11, 12}) {
+    PondDesignKind(1, 1) = kind;
+    CurrentFacilityType = kind == 11 ? 2 : 3;
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](RrlSyuseiForm& f) { ui.Click(f.Command21); }), "Tarvo2Isekijoken") << kind;
+    EXPECT_EQ(LeavingByButton, 0);
+  }
+  DesignMode = 2;
 }
 
 // Next refuses bands that do not cover the blocks and a table that falls: the runoff cannot be

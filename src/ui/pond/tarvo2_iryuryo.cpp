@@ -212,7 +212,10 @@ Tarvo2IryuryoForm::Tarvo2IryuryoForm() : vb::Form("Tarvo2Iryuryo") {
 
   Command21.Click = [this] { Next(); };
   Command20.Click = [this] {
-    LeaveScreen(*this, GuidelineInfiltration == 1 ? "Modelinput" : GuidelineInfiltration == 2 ? "ModelinputUsui" : "");
+    LeaveScreen(*this, InflowFormula == 2             ? "RRLryuiki"
+                       : GuidelineInfiltration == 1 ? "Modelinput"
+                       : GuidelineInfiltration == 2 ? "ModelinputUsui"
+                                                    : "");
   };
   Command3.Click = [this] { LeaveScreen(*this, StartScreenName()); };
   Command4.Click = [this] {

@@ -189,6 +189,8 @@ Tarvo2IsekijokenForm::Tarvo2IsekijokenForm() : vb::Form("Tarvo2Isekijoken") {
     vb::String previous;  // none: the main window comes back
     if (PondDesignKind(S(), C()) == 13)
       previous = "Sekkeishurui";
+    else if (PondChannelInflowMethod(S(), C()) == 1 && InflowFormula == 2)
+      previous = "RRLsyusei";
     else if (PondChannelInflowMethod(S(), C()) == 1)
       previous = PondRainWaveform(S(), C()) == 5 ? "jiseki" : "Kouujoken";
     else if (PondChannelInflowMethod(S(), C()) == 2 || PondChannelInflowMethod(S(), C()) == 3)

@@ -152,7 +152,8 @@ TEST_F(JisekiTest, Roads) {
     const char* next;
   } cases[] = {{2, 2, 2, 1, 1, 1, 0, "RRLsyusei"},  {2, 0, 1, 11, 1, 1, 0, "Tarvo2Isekijoken"},
                {2, 0, 2, 1, 2, 1, 0, "horyusisetuSinto"}, {2, 0, 2, 1, 2, 2, 0, "fileout"},
-               {1, 0, 2, 9, 1, 1, 14, "fileout"},      {5, 0, 2, 10, 1, 1, 0, ""}};
+               {1, 0, 2, 9, 1, 1, 14, "fileout"},      {5, 0, 2, 10, 1, 1, 0, ""},
+               {2, 2, 1, 11, 1, 1, 0, "RRLsyusei"}};
   for (const auto& c : cases) {
     model::CurrentFacilityType = c.facility;
     model::InflowFormula = c.inflow;

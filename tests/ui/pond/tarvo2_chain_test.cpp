@@ -14,6 +14,7 @@
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_body_state.h"
+#include "model/pond_grid.h"
 #include "model/shell_state.h"
 #include "ui/pond/horyusisetu.h"
 #include "ui/pond/kouujoken.h"
@@ -21,6 +22,9 @@
 #include "ui/pond/tarvo2_ikadojoken.h"
 #include "ui/pond/tarvo2_iryuryo.h"
 #include "ui/pond/tarvo2_isekijoken.h"
+#include "tools/rrl_ryuiki.h"
+#include "tools/rrl_syusei.h"
+#include "ui/common/show_screen.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ class Tarvo2ChainTest : public catchmenttest::CatchmentScreenTest<::ui::Modelinp
   }
   void TearDown() override {
     DesignMode = 2;
+    InflowFormula = 0;
     LateralPondSide = 0;
     CatchmentScreenTest::TearDown();
   }
@@ -94,6 +99,58 @@ TEST_F(Tarvo2ChainTest, CatchmentToOutletsThroughTheLateralOverflowScreens) {
   EXPECT_FLOAT_EQ(PondChannelSectionExtra(1, 1, 1, 2), 500);  // the weir follows the bed slope
   EXPECT_EQ(LateralPondSide, 1);
   EXPECT_EQ(SkipNextRefresh, 1);
+}
+
+// Under the modified RRL method the river takes the catchment's runoff, which needs the blocks,
+// the bands and the storage–runoff table: the chain passes the RRL screens on to the side weir and
+// back, and keeps K, N and S1max as entered.
+TEST_F(Tarvo2ChainTest, ModifiedRrlPondPassesTheRrlScreensBothWays) {
+  InflowFormula = 2;
+  apptest::RrlDirectCatchment();
+  PondRrlStorageK(1, 1) = 0.6f;
+  PondRrlStorageN(1, 1) = 0.65f;
+  PondRrlFullPipeStorage(1, 1) = 8;
+  ui::StubbedScreens().insert("Sekkeishurui");
+  std::vector<std::string> road;
+  bool back = false;
+  vb::ScreenDriver ui;
+  const auto walk = [&](const char* name) {
+    return [&, name](auto& f) {
+      road.push_back(name);
+      ui.Click(back ? f.Command20 : f.Command21);
+      if (f.Loaded()) {
+        ADD_FAILURE() << name << " kept its pond: " << testing::PrintToString(ui.MessageTexts());
+        ui.Click(f.Command4);
+      }
+    };
+  };
+  ui.OnModal<tools::RrlRyuikiForm>(walk("RRLryuiki"));
+  ui.OnModal<::ui::Tarvo2IryuryoForm>(walk("Tarvo2Iryuryo"));
+  ui.OnModal<::ui::KouujokenForm>([&](::ui::KouujokenForm& f) {
+    road.push_back("Kouujoken");
+    ui.Click(back ? f.Command20 : f.Command21);
+    if (f.Loaded()) ui.Click(f.Command21);
+  });
+  ui.OnModal<tools::RrlSyuseiForm>(walk("RRLsyusei"));
+  ui.OnModal<::ui::Tarvo2IsekijokenForm>(walk("Tarvo2Isekijoken"));
+  ui.OnModal<::ui::Tarvo2IkadojokenForm>(walk("Tarvo2Ikadojoken"));
+  ui.OnModal<::ui::HoryusisetuForm>([&](::ui::HoryusisetuForm& f) {
+    road.push_back("horyusisetu");
+    back = true;
+    ui.Click(f.Command20);
+  });
+  ui.OnModal<ui::ScreenStubForm>([&](ui::ScreenStubForm& s) {
+    road.push_back(ui::LastScreenName);
+    ui.Click(s.Command1);
+  });
+  ui.ShowModal<tools::RrlRyuikiForm>(tools::RRLryuiki, walk("RRLryuiki"));
+  EXPECT_EQ(road, (std::vector<std::string>{"RRLryuiki", "Tarvo2Iryuryo", "Kouujoken", "RRLsyusei", "Tarvo2Isekijoken",
+                                            "Tarvo2Ikadojoken", "horyusisetu", "Tarvo2Ikadojoken", "Tarvo2Isekijoken",
+                                            "RRLsyusei", "Kouujoken", "Tarvo2Iryuryo", "RRLryuiki", "Sekkeishurui"}));
+  EXPECT_FLOAT_EQ(PondRrlStorageK(1, 1), 0.6f);
+  EXPECT_FLOAT_EQ(PondRrlStorageN(1, 1), 0.65f);
+  EXPECT_FLOAT_EQ(PondRrlFullPipeStorage(1, 1), 8);
+  EXPECT_GT(PondRrlSqRowCount(1, 1), 0) << "the conditions screen computes the table";
 }
 
 }  // namespace
