@@ -16,6 +16,32 @@ using namespace model;
 namespace {
 
 double RoundR(double x) { return std::floor(x * RunoffRoundScale + 0.5) / RunoffRoundScale; }
+
+// A slow catchment's storage outlasts the run's count: the run goes on until its recession has run
+// off, to the zero after its last rounded discharge, so that the pond takes all of the effective
+// rain. The count only grows; a longer run the method refuses keeps the first one.
+long RunOffTheRecession(long s, long c, const std::vector<double>& rain, double dt, long points,
+                        std::vector<double>& runoff) {
+  const long first = points;
+  auto stillFlowing = [&] { return !runoff.empty() && RoundR(runoff.back()) != 0; };
+  while (stillFlowing() && points < 100000) {
+    std::vector<double> longer;
+    const long more = std::min<long>(points * 2, 100000);
+    if (!RrlDischarge(s, c, rain, dt, more, longer).empty()) break;
+    runoff.swap(longer);
+    points = more;
+  }
+  if (points == first) return points;
+  long last = points;
+  while (last > first && RoundR(runoff[static_cast<size_t>(last - 1)]) == 0) --last;
+  points = std::min<long>(std::max(first, last + 1), points);
+  runoff.resize(static_cast<size_t>(points));
+  LengthenPondRun(s, c, points);
+  // a lateral pond's river takes the catchment's runoff over its own count of steps
+  if (IsLateralPond(s, c) && PondLateralStepCount.Contains(s, c))
+    PondLateralStepCount(s, c) = std::max<vb::Long>(PondLateralStepCount(s, c), points);
+  return points;
+}
 double RoundD(double x) { return std::floor(x * DischargeRoundScale + 0.5) / DischargeRoundScale; }
 
 // Ordinates of the triangular unit hydrograph, read every 10 minutes.
@@ -171,7 +197,7 @@ void BuildPondInflowHydrograph() {
       // the modified RRL method: a discharge from the blocks' effective rain, the isochrone
       // bands and the storage correction, over every step of the run
       if (dt == 0) throw DriverStop{"計算時間が0です"};
-      const long points = std::max<long>(PondStepCount(s, c), 1);
+      long points = std::max<long>(PondStepCount(s, c), 1);
       // every rainfall step of the hyetograph, its last (n + 1) included as the rational formula takes it
       std::vector<double> rain(static_cast<size_t>(std::max<long>((n + 1) * std::max<long>(NR, 1), 0)), 0.0);
       for (size_t m = 0; m < rain.size(); ++m)
@@ -179,6 +205,7 @@ void BuildPondInflowHydrograph() {
       std::vector<double> runoff;
       const String refused = RrlDischarge(s, c, rain, dt, points, runoff);
       if (!refused.empty()) throw DriverStop{refused};
+      points = RunOffTheRecession(s, c, rain, dt, points, runoff);
       EnsureSteps(Qc, points);
       EnsureSteps(Qo, points);
       for (long k = 1; k <= points; ++k) {

@@ -432,7 +432,10 @@ long RunSeriesSteps(Integer s, Integer c, long steps) {
 }
 
 void LengthenPondRun(Integer s, Integer c, Long steps) {
-  if (steps > PondStepCount(s, c)) LeaveRunStepCount(s, c, std::min<Long>(steps, 100000));
+  if (steps <= PondStepCount(s, c)) return;
+  LeaveRunStepCount(s, c, std::min<Long>(steps, 100000));
+  // the series were sized for the shorter run, before anything was routed; their values are kept
+  SizeSeries(s, c, RunSeriesSteps(s, c, PondStepCount(s, c)));
 }
 
 void SizePondRoutingSeries(Integer s, Integer c) { SizeRoutingSeries(s, c, RunSeriesSteps(s, c, PondStepCount(s, c))); }

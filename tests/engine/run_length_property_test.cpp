@@ -229,20 +229,23 @@ TEST_F(RunLengthProperty, DrainedPondRoutesTheInflowThatArrivesAfterTheRain) {
 }
 
 // A lateral pond's river under the modified RRL method, with a storage of a long recession: the
-// pond fills over its weir, its outlets drain it after the rain, and the runoff still arrives below
-// the crest for hours. Both routings go on until that inflow has passed, so that the river takes
-// the whole effective rain (to the series' rounding of 0.0001 m³/s, which the long tail adds up).
+// pond fills over its weir, its outlets (if it has any) drain it after the rain, and the runoff
+// still arrives below the crest for hours, beyond the count of steps the pond's file gives. Both
+// routings go on until that inflow has passed, so that the river takes the whole effective rain (to
+// the series' rounding of 0.0001 m³/s, which the long tail adds up).
 TEST_F(RunLengthProperty, LateralRunRoutesTheRrlRecession) {
   const vb::Integer kept = StorageTableOption;
+  for (const vb::Integer outlets : {1, 2})
   for (const vb::Integer routing : {1, 2}) {
     for (const float dt : {5.0f, 10.0f}) {
-      const std::string what = "dt " + std::to_string(dt) + (routing == 1 ? ", direct" : ", table");
+      const std::string what = "dt " + std::to_string(dt) + (routing == 1 ? ", direct" : ", table") +
+                               (outlets == 1 ? ", outlets" : ", no outlets");
       ASSERT_TRUE(ReadPond("lateral_602_table.dat", 1, dt, 30)) << what;
       StorageTableOption = routing;
       const int s = 1, c = 1;
       GiveRrlCatchment(60);
       PondChannelInflowMethod(s, c) = 1;
-      PondHasOutlets(s, c) = 1;
+      PondHasOutlets(s, c) = outlets;
       PondRainDurationHours(s, c) = 1;
       PondDurationChoice(s, c) = 2;
       PondRrlStorageK(s, c) = 6;
