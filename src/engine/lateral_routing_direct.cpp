@@ -136,13 +136,7 @@ void Body(const ProgressCallback& progress) {
     lateral::SetInitialState(run, true);
     lateral::SetUpPond(run, true);
     const int n = run.n;
-    double m = 0;
-    for (long j = 1; j <= run.endStep; ++j) {
-      if (m < PondChannelInflowSeries(s, c, j)) {
-        m = std::nearbyint(PondChannelInflowSeries(s, c, j));
-        gPeakStep = j;
-      }
-    }
+    gPeakStep = lateral::InflowPeakStep(run, gPeakStep);
     long t = 1;
     bool ended = false;
     for (; t <= run.endStep; ++t) {
@@ -187,11 +181,7 @@ void Body(const ProgressCallback& progress) {
           PondMaxArea(s, c, k) = std::max(PondMaxArea(s, c, k), RouteAreaSeries(t, k));
         }
         if (lateral::AfterRain(run, t)) {
-          const bool still = Qi == 0 && t > gPeakStep && Qo == 0 && q == 0 &&
-                             PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) &&
-                             level == PondLevelSeries(s, c, t - 1) &&
-                             RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1);
-          if (still || (q == 0 && lateral::AtEndLevel(run, level, 1e6))) {
+          if (lateral::StandsStill(run, t, gPeakStep) || (q == 0 && lateral::AtEndLevel(run, level, 1e6))) {
             CutOffMark = "E";
             ended = true;
             break;
@@ -216,9 +206,7 @@ void Body(const ProgressCallback& progress) {
       }
       if (level >= Hc)
         SideWeirCrestRemark = "堰敷高をOver(堰敷高=" + vb::Format(static_cast<double>(Hc), "###0.000") + "m)";
-      if (PondHasOutlets(s, c) == 2 && Qi == 0 && t > gPeakStep && Qo == 0 && q == 0 &&
-          PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) && level == PondLevelSeries(s, c, t - 1) &&
-          RouteStorageSeries(t, 1) > 0 && RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1)) {
+      if (PondHasOutlets(s, c) == 2 && RouteStorageSeries(t, 1) > 0 && lateral::StandsStill(run, t, gPeakStep)) {
         CutOffMark = "E";
         ended = true;
         break;

@@ -441,6 +441,26 @@ bool EmptiedAfterFlood(const Run& run, long t) {
          PondOverflowSeries(run.s, run.c, t) == 0 && AfterRain(run, t);
 }
 
+long InflowPeakStep(const Run& run, long none) {
+  double m = 0;
+  long peak = none;
+  for (long j = 1; j <= run.endStep; ++j) {
+    if (m < PondChannelInflowSeries(run.s, run.c, j)) {
+      m = std::nearbyint(PondChannelInflowSeries(run.s, run.c, j));
+      peak = j;
+    }
+  }
+  return peak;
+}
+
+bool StandsStill(const Run& run, long t, long peakStep) {
+  const int s = run.s, c = run.c;
+  return PondChannelInflowSeries(s, c, t) == 0 && t > peakStep && PondChannelOutflowSeries(s, c, t) == 0 &&
+         PondOverflowSeries(s, c, t) == 0 && PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) &&
+         PondLevelSeries(s, c, t) == PondLevelSeries(s, c, t - 1) &&
+         RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1);
+}
+
 int Percent(long t, long end) {
   if (end <= 0) return 100;
   const double v = std::nearbyint(static_cast<double>(t) / end * 100);

@@ -54,6 +54,13 @@ bool AfterRain(const Run& run, long t);
 // Whether a pond with outlets that held water stands empty at step t, without overflow, after the
 // flood: the end tests of a drained pond then apply as well.
 bool EmptiedAfterFlood(const Run& run, long t);
+// The step of the river's largest inflow over the run (nearest m³/s, the first of equals);
+// `none` when no step has inflow.
+long InflowPeakStep(const Run& run, long none);
+// Whether the pond and its river stand still at step t after the inflow's peak: no inflow, no
+// flow below the weir or over it, and the river's level, the pond's level and its storage as at
+// step t - 1. A step repeats its inputs then, so nothing changes any more: the run has ended.
+bool StandsStill(const Run& run, long t, long peakStep);
 // Percentage of step t of the end step, halves to even.
 int Percent(long t, long end);
 

@@ -41,6 +41,7 @@ void Body(const ProgressCallback& progress) {
     lateral::SetInitialState(run, false);
     lateral::SetUpPond(run, false);
     const int n = run.n;
+    const long peakStep = lateral::InflowPeakStep(run, 0);
     long t = 1;
     bool ended = false;
     for (; t <= run.endStep; ++t) {
@@ -92,7 +93,9 @@ void Body(const ProgressCallback& progress) {
             PondMaxArea(s, c, k) = std::max(PondMaxArea(s, c, k), RouteAreaSeries(t, k));
           }
           if (progress) progress(lateral::Percent(t, run.endStep));
-          if (lateral::AfterRain(run, t) && PondOverflowSeries(s, c, t) == 0 && lateral::AtEndLevel(run, level, 1000)) {
+          // A pond that stands still (what it holds below its outlets' reach) has ended as well.
+          if (lateral::AfterRain(run, t) && PondOverflowSeries(s, c, t) == 0 &&
+              (lateral::AtEndLevel(run, level, 1000) || lateral::StandsStill(run, t, peakStep))) {
             CutOffMark = "E";
             ended = true;
           }

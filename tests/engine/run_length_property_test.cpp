@@ -233,11 +233,14 @@ TEST_F(RunLengthProperty, DrainedPondRoutesTheInflowThatArrivesAfterTheRain) {
 // still arrives below the crest for hours, beyond the count of steps the pond's file gives. Both
 // routings go on until that inflow has passed, so that the river takes the whole effective rain (to
 // the series' rounding of 0.0001 m³/s, which the long tail adds up).
+// The two routings of one pond also end alike: once the pond stands still nothing changes any
+// more, and neither goes on for days of steps after it.
 TEST_F(RunLengthProperty, LateralRunRoutesTheRrlRecession) {
   const vb::Integer kept = StorageTableOption;
   for (const vb::Integer outlets : {1, 2})
-  for (const vb::Integer routing : {1, 2}) {
-    for (const float dt : {5.0f, 10.0f}) {
+  for (const float dt : {5.0f, 10.0f}) {
+    long ends[3] = {};
+    for (const vb::Integer routing : {1, 2}) {
       const std::string what = "dt " + std::to_string(dt) + (routing == 1 ? ", direct" : ", table") +
                                (outlets == 1 ? ", outlets" : ", no outlets");
       ASSERT_TRUE(ReadPond("lateral_602_table.dat", 1, dt, 30)) << what;
@@ -265,7 +268,11 @@ TEST_F(RunLengthProperty, LateralRunRoutesTheRrlRecession) {
       EXPECT_NEAR(volume, RrlEffectiveVolume(s, c) * 60, 1e-4 * volume) << what;
       std::printf("%s: the run ends at step %ld, the inflow at %ld; the river took %.1f m3 of %.1f effective, Vmax %.0f\n",
                   what.c_str(), end, last, volume, RrlEffectiveVolume(s, c) * 60, PondMaxVolume(s, c, 1));
+      ends[routing] = end;
     }
+    EXPECT_LE(std::abs(ends[1] - ends[2]), 2) << "dt " << dt << (outlets == 1 ? ", outlets" : ", no outlets")
+                                              << ": the direct routing ends at step " << ends[1] << ", the table's at "
+                                              << ends[2];
   }
   StorageTableOption = kept;
 }
