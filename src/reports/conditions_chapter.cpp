@@ -23,6 +23,7 @@
 #include "reports/conditions_chapter.h"
 #include "reports/design_sheets.h"
 #include "reports/report_common.h"
+#include "reports/rrl_catchment_report.h"
 
 namespace reports {
 
@@ -86,7 +87,10 @@ void PrintCatchmentTable(print::ReportTarget& t, int s, int c, vb::Integer count
   CurrentStage = static_cast<vb::Integer>(s), CurrentColumn = static_cast<vb::Integer>(c);
   vb::Integer stage = static_cast<vb::Integer>(s);
   const vb::Integer type = Get(PondFacilityType, s, c);
-  if (GuidelineInfiltration == 2 && (type == 1 || type == 3))
+  // The RRL screens' blocks hold parts and losses, not the catchment table's facilities.
+  if (InflowFormula == 2)
+    PrintRrlCatchmentTables(t);
+  else if (GuidelineInfiltration == 2 && (type == 1 || type == 3))
     PrintInfiltrationModelTable(t, count, stage, TallestBlock);
   else
     PrintWatershedInfiltrationTable(t, count, stage, TallestBlock);

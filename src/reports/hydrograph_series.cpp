@@ -24,6 +24,7 @@
 #include "reports/peak_window.h"
 #include "reports/report_common.h"
 #include "reports/routing_time_series.h"
+#include "reports/rrl_catchment_report.h"
 
 namespace reports {
 
@@ -145,7 +146,9 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
     } else {
       put(2, " 時　刻 ", "(分)");
       put(3, " 雨　量 ", "R(mm)");
-      put(4, formula == 0 ? "降雨強度 " : " { }の計 ", formula == 0 ? "Ri(mm/hr)" : "");
+      // the modified RRL method takes its rain from the same hyetograph as the rational formula
+      const bool intensity = formula == 0 || formula == 2;
+      put(4, intensity ? "降雨強度 " : " { }の計 ", intensity ? "Ri(mm/hr)" : "");
       put(5, " 流 出 量 ", "Qo(m3/s)");
     }
     // Appended flows stand after the braced sum and the runoff.
@@ -192,7 +195,7 @@ void PrintPondTimeSeriesTable(print::ReportTarget& t, bool riverColumn, long rec
     if (rainRow) {
       const double rain = recorded && !patterns ? Get(PondRecordedRain, s, c, static_cast<int>(k)) : Get(PondRainSeries, s, c, static_cast<int>(k));
       PrintTableCells(row, h + 1) = FormatNumberPadded(static_cast<double>(static_cast<float>(rain)), "##0.000");
-      if (formula == 0) {
+      if (formula == 0 || (formula == 2 && !recorded)) {
         const double in = Get(PondIntensitySeries, s, c, static_cast<int>(recorded ? step : k));
         PrintTableCells(row, h + 2) = FormatNumberPadded(static_cast<double>(static_cast<float>(in)), "##0.000");
       }
@@ -362,7 +365,7 @@ void PrintRainfallRunoffHydrographTable(ReportTarget& t) {
   vb::String heading = vb::Space(2) + "○基本ハイドロ及び流量等 ";
   if (DesignMode != 1 && AnyPondRainDiffers == 0) {
     heading += reports::HydroPondName(s0, c0);
-    if (Get(PondCatchmentArea, s0, c0) == 0) {
+    if (reports::PondRunoffArea(s0, c0) == 0) {
       line(PrintLeftX, heading);
       PrintCurrentLine += 1;
       heading = vb::Space(4) + "本池は流域なし､他池の流域の条件";

@@ -28,6 +28,7 @@
 #include "reports/peak_window.h"
 #include "reports/report_common.h"
 #include "reports/routing_time_series.h"
+#include "reports/rrl_catchment_report.h"
 
 namespace reports {
 
@@ -186,6 +187,12 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
         PrintTableCells(3, 7) = "360    ";
         PrintTableCells(4, 7) = "河川(m3/s)";
       }
+    } else if (!river && formula == 2) {
+      // R = Δt/60･In, the fraction laid out as the rational formula's
+      PrintTableCells(1, 6) = "   Δt         ";
+      PrintTableCells(2, 6) = "R=     ･In    ";
+      PrintTableCells(3, 6) = "60     ";
+      PrintTableCells(4, 6) = "(mm)";
     } else if (river && formula != 1) {
       PrintTableCells(1, 6) = vb::Space(12);  // the river's runoff under an empty heading
     } else {
@@ -214,7 +221,7 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
     const double in = nr - previous;
     previous = nr;
     const int row = blocks.NextRow() + 4;
-    if (formula == 0 || formula == 1 || river) {
+    if (formula == 0 || formula == 1 || formula == 2 || river) {
       PrintTableCells(row, 1) = FormatNumberPadded(n, "#,##0");
       PrintTableCells(row, 2) = FormatNumberPadded(n * step, "###0");
       PrintTableCells(row, 3) = FormatNumberPadded(r, "####0.0000");
@@ -230,6 +237,9 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
         if (withRiver) {
           PrintTableCells(row, 7) = FormatNumberPadded(round(Get(PondRiverMeanCoefficient, s, c) * in * Get(PondRiverTotalArea, s, c) / 360), DischargeFormat);
         }
+      } else if (formula == 2) {
+        // the rain of the step that the RRL blocks take their losses from
+        PrintTableCells(row, 6) = FormatNumberPadded(std::floor(step * in / 60 * 1000 + 0.5) / 1000, "####0.000");
       } else {
         PrintTableCells(row, 6) = FormatNumberPadded(std::floor(Get(PondArrivalTime, s, c) * in / 60 * 1000 + 0.5) / 1000, "####0.000");
       }
@@ -240,7 +250,8 @@ void PrintDesignRainTable(print::ReportTarget& t, int s, int c, bool riverColumn
   PrintCurrentLine += 4 + blocks.LastRows();
   if (river || !InfiltrationOnly(s, c)) {
     PrintCurrentLine += 1;
-    Line(PrintTableLeft, "InとQを対象波形に並べ替えたものが次頁のRiとQoである。");
+    Line(PrintTableLeft, !river && formula == 2 ? "Inを対象波形に並べ替えたものが次頁のRiで､Qoはその雨から修正ＲＲＬ法で求めた流出量である。"
+                                      : "InとQを対象波形に並べ替えたものが次頁のRiとQoである。");
   }
 }
 
@@ -310,7 +321,7 @@ void PrintRecordedRainTable(print::ReportTarget& t, int s, int c, bool river) {
 
 void PrintBaseHydrographTable(print::ReportTarget& t, bool riverColumn, bool river) {
   const int s = CurrentStage, c = CurrentColumn;
-  if (!river && Get(PondCatchmentArea, s, c) == 0 && AnyPondRainDiffers == 1) {
+  if (!river && PondRunoffArea(s, c) == 0 && AnyPondRainDiffers == 1) {
     PrintCurrentLine += 2;
     Line(PrintLeftX, vb::Space(6) + "流域なし");
   } else if ((river ? Get(PondRiverRainWaveform, s, c) : Get(PondRainWaveform, s, c)) == 5) {

@@ -19,6 +19,7 @@
 #include "reports/conditions_chapter.h"
 #include "reports/design_sheets.h"
 #include "reports/report_common.h"
+#include "reports/rrl_catchment_report.h"
 
 namespace reports {
 
@@ -279,7 +280,7 @@ void PrintRainfallConditions(print::ReportTarget& t) {
   if (Get(PondIntensityFormulaCount, s, c) == 1) ReserveLines(t, 15, -1);
   // Two formulas, merged or averaged, need the room of two formulas kept apart.
   else if (Get(PondIntensityFormulaCount, s, c) == 2) ReserveLines(t, 23, -1);
-  const bool noCatchment = Get(PondCatchmentArea, s, c) == 0;
+  const bool noCatchment = PondRunoffArea(s, c) == 0;
   if (noCatchment && AnyPondRainDiffers == 1) {
     PrintCurrentLine += 2;
     ConditionsLine(vb::Space(2) + "(2)降雨条件", 4);
@@ -316,6 +317,8 @@ void PrintRainfallConditions(print::ReportTarget& t) {
       ConditionsLine(indent + "三角形単位図法", 4);
       PrintCurrentLine += 1;
       print::PrintInflowFormula(t, static_cast<vb::Single>(2 * vb::AnsiByteLength(indent)));
+    } else if (InflowFormula == 2) {
+      PrintRrlInflowFormula(indent);
     }
   }
   if (AnyRiverOwnRain == 1) PrintRainfallConditionSheet(t);

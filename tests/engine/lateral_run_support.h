@@ -135,7 +135,7 @@ inline void GiveRrlCatchment(double scale = 1) {
 // part's rain above its infiltration, less its initial loss, over its area.
 inline double RrlEffectiveVolume(int s, int c) {
   using namespace model;
-  const double dr = PondRainStepMinutes(s, c);
+  const double dr = engine::PondRainStepMinutes(s, c);
   double effective = 0;
   for (const RrlPart& p : kRrlParts) {
     double excess = 0;
@@ -261,7 +261,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
         ADD_FAILURE() << at << ": the river's balance at step " << t << ": in " << Qi << ", below " << Qo << ", over "
                       << q;
       // the weir's overflow at the step's levels, the step's own section levels kept
-      std::vector<Single> levels(static_cast<size_t>(sections) + 1);
+      std::vector<vb::Single> levels(static_cast<size_t>(sections) + 1);
       for (long j = 1; j <= sections; ++j) levels[static_cast<size_t>(j)] = PondSectionLevelSeries(s, c, t, j);
       const double weir = WeirOverflowAt(Qo, PondLevelSeries(s, c, t), t);
       for (long j = 1; j <= sections; ++j) PondSectionLevelSeries(s, c, t, j) = levels[static_cast<size_t>(j)];
