@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ namespace {
 
 using namespace model;
 
-// The sub-step of the reference (min): a fiftieth of the default step, and a small part of the
-// pond's own time scale (its area over the change of the weir's overflow with its level, a minute
-// or more for these ponds), which Heun's rule follows stably.
+// The sub-step of the reference (min): a fiftieth of the default step, and under the pond's own
+// time scale (its area over the weir's discharge per metre of head, a few minutes for these
+// ponds), so that halving it moves no peak by a tenth of the tolerances below.
 constexpr double kSubstep = 0.2;
 constexpr float kSteps[] = {1, 2, 5, 10, 20, 30};
 
@@ -61,7 +62,7 @@ class LateralReference : public LateralRunFixture {
 
 // Ponds where a step left the weir's equations: an overflow iteration that stopped short (a
 // level above the table's top, the whole river over the weir), a return over the weir greater
-// than the river brought down.
+// than the pond held or running uphill, and a pond emptied by its return.
 struct StepCase {
   const char* name;
   const char* fixture;
@@ -71,10 +72,16 @@ struct StepCase {
 };
 
 std::vector<StepCase> StepCases() {
+  const std::vector<double> wave = {0, 6, 18, 35, 52, 61, 58, 47, 34, 22, 12, 5, 0};
+  std::vector<double> half;
+  for (double q : wave) half.push_back(q / 2);
   return {
       {"OverflowStoppedShort", "lateral_602_irregular.dat", false, 20,
        {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}},
       {"ReturnAboveTheFlood", "lateral_602_table.dat", false, 10, {0, 5.8, 11.6, 17.4, 23.2, 29}},
+      {"ReturnThatSwings", "lateral_602_table.dat", true, 30, wave},
+      {"ReturnThatSwingsHalfTheFlood", "lateral_602_table.dat", true, 30, half},
+      {"PondEmptiedByItsReturn", "lateral_602_table.dat", true, 20, {0, 10, 20, 30}},
   };
 }
 
@@ -94,6 +101,21 @@ TEST_P(StepCaseReference, PeaksAgreeWithTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, StepCaseReference, ::testing::ValuesIn(StepCases()),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// The property test's generated floods (its entered ones: a catchment's runoff follows the step
+// by design), one to a shard.
+class GeneratedReference : public LateralReference, public ::testing::WithParamInterface<int> {};
+constexpr int kReferenceShards = 6;
+
+TEST_P(GeneratedReference, PeaksAgreeWithTheReference) {
+  std::seed_seq seq{20261229u, static_cast<unsigned>(GetParam())};
+  std::mt19937 rng(seq);
+  LateralCase lc = GenerateLateralCase(rng);
+  while (lc.rain) lc = GenerateLateralCase(rng);
+  Compare(lc, "shard " + std::to_string(GetParam()) + ": " + lc.Describe());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedReference, ::testing::Range(0, kReferenceShards));
 
 }  // namespace
 }  // namespace enginetest

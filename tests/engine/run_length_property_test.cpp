@@ -29,41 +29,6 @@ namespace {
 using namespace model;
 using engine::Controls;
 
-unsigned long EnvOr(const char* name, unsigned long fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
-}
-
-LateralCase Generate(std::mt19937& rng) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  LateralCase lc;
-  lc.fixture = pick(0, 1) ? "lateral_602_table.dat" : "lateral_602_irregular.dat";
-  static const int kPitches[] = {5, 10, 15, 20, 30, 40, 60};
-  lc.pitch = kPitches[pick(0, 6)];
-  lc.outlets = pick(0, 3) != 0;
-  lc.rain = pick(0, 4) == 0;
-  lc.rainHours = static_cast<float>(pick(1, 4));
-  const int n = pick(3, 40);
-  // a rise to the peak and a recession, the peak early or late, the flood perhaps starting late
-  const int start = pick(0, 2) == 0 ? pick(1, std::max(1, n / 3)) : 0;
-  const int peak = pick(0, 1) ? start + pick(1, std::max(1, (n - start) / 3)) : n - 1 - pick(0, std::max(0, (n - start) / 4));
-  const double top = pick(5, 30);
-  const double last = pick(0, 2) == 0 ? 0.0 : pick(1, 5) * 0.5;
-  lc.inflow.assign(n, 0.0);
-  for (int i = start + 1; i < n; ++i) {
-    const double v = i <= peak ? top * (i - start) / std::max(1, peak - start)
-                               : last + (top - last) * (n - 1 - i) / std::max(1, n - 1 - peak);
-    lc.inflow[i] = std::round(std::max(v, 0.0) * 100) / 100;
-  }
-  std::vector<int> steps;
-  for (int d = 1; d <= 30; ++d)
-    if (lc.pitch % d == 0) steps.push_back(d);
-  // the longer steps the more often: a run at 1 minute is long
-  lc.dt[0] = static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)]);
-  lc.dt[1] = static_cast<float>(steps[pick(0, static_cast<int>(steps.size()) - 1)]);
-  return lc;
-}
-
 class RunLengthProperty : public LateralRunFixture {
  protected:
   // What holds of any run, and the water balance over the run; the figures.
@@ -77,13 +42,15 @@ class RunLengthProperty : public LateralRunFixture {
     const int n = PondOutletCount(s, c);
     // Each step closes to the routing's flow tolerance and the overflow's rounding, which a long
     // run adds up.
-    double in = 0, below = 0, over = 0, out = 0, slack = 0;
+    double in = 0, below = 0, over = 0, into = 0, out = 0, slack = 0;
     const double h = dt * 60 / 2.0;
     for (long t = 2; t <= f.end; ++t) {
       in += (PondChannelInflowSeries(s, c, t) + PondChannelInflowSeries(s, c, t - 1)) * h;
       below += (PondChannelOutflowSeries(s, c, t) + PondChannelOutflowSeries(s, c, t - 1)) * h;
       over += (PondOverflowSeries(s, c, t) + PondOverflowSeries(s, c, t - 1)) * h;
-      if (lc.outlets) out += (RouteOutflowItems(n + 2, t, 1) + RouteOutflowItems(n + 2, t - 1, 1)) * h;
+      // what fills the pond as the routing takes it (the end's over the whole step at an end-point step)
+      into += (PondOverflowSeries(s, c, t) + engine::LateralStepStartOverflow(s, c, t)) * h;
+      if (lc.outlets) out += (RouteOutflowItems(n + 2, t, 1) + engine::LateralStepStartOutflow(n, t, 1)) * h;
       slack += (engine::LateralFlowTolerance * std::max(PondChannelInflowSeries(s, c, t), 1.0) + 1e-4) * 2 * h;
     }
     const double stored = RouteStorageSeries(f.end, 1) - RouteStorageSeries(1, 1);
@@ -92,7 +59,7 @@ class RunLengthProperty : public LateralRunFixture {
     // over the weir can outrun what the pond holds, which the pond's balance would show.
     const bool topped = f.hmax >= PondRouteTopLevel(s, c) - 1e-3;
     if (!topped && dt <= 10)
-      EXPECT_NEAR(over, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
+      EXPECT_NEAR(into, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
     return f;
   }
 };
@@ -110,7 +77,7 @@ TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
   drained.dt[0] = 30;
   drained.dt[1] = 6;
   for (unsigned long k = 0; k <= cases; ++k) {
-    const LateralCase lc = k == 0 ? drained : Generate(rng);
+    const LateralCase lc = k == 0 ? drained : GenerateLateralCase(rng);
     Figures f[2];
     for (int i = 0; i < 2; ++i) {
       ASSERT_TRUE(ReadLateral(lc, lc.dt[i])) << lc.Describe();
