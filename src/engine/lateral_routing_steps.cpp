@@ -78,7 +78,12 @@ OverflowTrial TryBelow(const Run& run, long t, double x, bool endPoint) {
     r.overdrawn = after < -kDrawnBeyond;
     r.searched = true;
   } else {
-    if (run.outlets) ClearStepOutflow(run, t);  // an earlier trial's level search left them
+    if (run.outlets) {
+      // the trapezoid still lets out the last step's outflow over the first half of the step
+      const double drawn = RouteOutflowItems(run.n + 2, t - 1, run.k) * 0.5 * TimeStepMinutes * 60;
+      if (!endPoint) r.overdrawn = r.storage - drawn < -kDrawnBeyond;
+      ClearStepOutflow(run, t);  // an earlier trial's level search left them
+    }
     LateralPondLevelFromVolume(std::max(0.0, r.storage), t);
   }
   ComputeWeirReachProfile(t, LateralVelocityFactor, over);

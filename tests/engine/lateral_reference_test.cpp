@@ -43,7 +43,8 @@ class LateralReference : public LateralRunFixture {
         RouteLateralReference([&](double m) { return lc.At(m); }, lc.FloodEnd() + lc.pitch, kSubstep, lc.outlets);
     EXPECT_LT(ref.clipped, 1.0) << what << ": the reference's sub-steps took more than the pond held";
     std::printf("%s\n  reference: Hmax %.3f, Vmax %.0f, qmax %.4f, qmin %.4f, unsolved %ld of %ld%s\n", what.c_str(),
-                ref.hmax, ref.vmax, ref.qmax, ref.qmin, ref.unsolved, 2 * ref.substeps, ref.topped ? ", at the table's top" : "");
+                ref.hmax, ref.vmax, ref.qmax, ref.qmin, ref.unsolved, 2 * ref.substeps,
+                ref.topped ? (", at the table's top, spilled " + std::to_string(std::lround(ref.spilled)) + " m3").c_str() : "");
     for (const auto& [dt, f] : runs) {
       const PeakTolerance tol = PeaksWithin(dt, ref.vmax, ref.qmax, ref.QChangeOver(dt), DepthPerVolumeAt(ref.hmax));
       std::printf("  dt %2.0f: Hmax %.3f (%.3f), Vmax %.0f (%.0f), qmax %.4f (%.4f), steps %ld, not converged %ld\n", dt,
