@@ -223,18 +223,28 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
 }
 
 // A pond with outlets that its return and its outlets drain once the flood has passed ends its
-// run there: the flood has fallen to none at 80 minutes, and the pond stands still (what is left
-// lies below the weir's crest and the outlets' sills) within two pitches of it, not weeks later;
-// its steps hold their water as well.
-TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
+// run when it stands still, not weeks later: its weir's crest and its outlets' sills stand at
+// 10.500, so what is left lies below them, the same at either step, and nothing above them is
+// left. Its steps hold their water as well.
+TEST_F(LateralStepCases, PondDrainedAfterItsFloodEndsItsRun) {
+  double left[2] = {};
+  int i = 0;
   for (const float dt : {5.0f, 10.0f}) {
     const std::string at = "lateral_602_table.dat, T 20, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(kEmptied, dt)) << at << ": " << said_;
     const StepFigures g = Read();
-    EXPECT_GE((g.end - 1) * dt, 80) << at << ": the run's end";
-    EXPECT_LE((g.end - 1) * dt, 120) << at << ": the run's end";
+    EXPECT_EQ(CutOffMark, "E") << at << ": the run ended by its end test";
+    EXPECT_GE((g.end - 1) * dt, 80) << at << ": the run's end is after the flood";
+    EXPECT_LT(g.end * 10, PondStepCount(1, 1)) << at << ": the run ends at step " << g.end << " of " << PondStepCount(1, 1);
+    const double level = PondLevelSeries(1, 1, g.end);
+    EXPECT_GE(level, 10.5) << at << ": the pond at the run's end";
+    EXPECT_LE(level, 10.501) << at << ": the pond at the run's end";
+    left[i++] = RouteStorageSeries(g.end, 1);
+    std::printf("%s: ends at %.0f min (step %ld of %ld), level %.4f, holding %.1f m3\n", at.c_str(), (g.end - 1) * dt, g.end,
+                static_cast<long>(PondStepCount(1, 1)), level, left[i - 1]);
     CheckSteps(kEmptied, dt, at);
   }
+  EXPECT_NEAR(left[0], left[1], 0.01 * left[1]) << "what the pond holds at the run's end, at 5 and 10 minutes";
 }
 
 // A step without a solution costs no more evaluations of the river's profile than one with: the
