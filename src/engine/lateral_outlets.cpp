@@ -109,7 +109,7 @@ void ComputeLateralPondOutletDischarge(Long t, Integer caseNo) {
   const bool fuji = FujiOutletCriterion == 1;
   const OutletPondRecord pond = LoadOutletPondRecord(caseNo);
   auto item = [&](int j, Long step) -> Double& { return RouteOutflowItems(j, step, caseNo); };
-  const Double I0 = PondOverflowSeries(s, c, t - 1), I1 = PondOverflowSeries(s, c, t);
+  const Double I0 = LateralStepStartOverflow(s, c, t), I1 = PondOverflowSeries(s, c, t);
   const Double V0 = RouteStorageSeries(t - 1, caseNo);
 
   auto store = [&](int f, int type, double q) {
@@ -168,7 +168,7 @@ void ComputeLateralPondOutletDischarge(Long t, Integer caseNo) {
       if (L >= static_cast<Single>(Lfull)) {
         double others = 0;
         for (int j = 1; j <= n; ++j) others += item(j, t);
-        Q = CheckedDiv(V0 - Vtop, 30.0 * TimeStepMinutes) + I0 + I1 - item(n + 2, t - 1) - others;
+        Q = CheckedDiv(V0 - Vtop, 30.0 * TimeStepMinutes) + I0 + I1 - LateralStepStartOutflow(n, t, caseNo) - others;
         if (Q < 0) Q = 0;
       }
     };

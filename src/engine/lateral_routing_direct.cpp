@@ -16,18 +16,21 @@ namespace {
 
 long gPeakStep = 0;  // kept from the previous run when no step has inflow
 
+// The row of the routing table whose volume first exceeds the storage of step t (the top row
+// beyond it).
+long RowOfStorage(const lateral::Run& run, long t) {
+  const long rows = PondHqvRowCount(run.s, run.c);
+  const double V = RouteStorageSeries(t, run.k);
+  for (long i = 2; i <= rows; ++i)
+    if (PondRouteVolume(run.s, run.c, i) > V) return i;
+  return rows;
+}
+
 // Level of the storage of step t in the routing table; row receives the row used.
 void LevelFromStorage(const lateral::Run& run, long t, long& row) {
   const int s = run.s, c = run.c;
-  const long rows = PondHqvRowCount(s, c);
   const double V = RouteStorageSeries(t, run.k);
-  long r = rows;
-  for (long i = 2; i <= rows; ++i) {
-    if (PondRouteVolume(s, c, i) > V) {
-      r = i;
-      break;
-    }
-  }
+  const long r = RowOfStorage(run, t);
   row = r;
   const double v0 = PondRouteVolume(s, c, r - 1), v1 = PondRouteVolume(s, c, r);
   double level = PondLevelSeries(s, c, t - 1);
@@ -38,13 +41,31 @@ void LevelFromStorage(const lateral::Run& run, long t, long& row) {
   PondLevelSeries(s, c, t) = static_cast<Single>(std::floor(level * 1e6 + 0.5) / 1e6);
 }
 
-// Direct search of the pond level of step t to 0.000001 m.
-void SearchPondLevel(const lateral::Run& run, long t, long& row) {
+// The routing table's storage at a level, straight between its rows.
+double VolumeAtLevel(const lateral::Run& run, double level) {
+  const int s = run.s, c = run.c;
+  const long rows = PondHqvRowCount(s, c);
+  for (long i = 2; i <= rows; ++i) {
+    const double h0 = PondRouteLevel(s, c, i - 1), h1 = PondRouteLevel(s, c, i);
+    if (h1 >= level && h1 > h0)
+      return PondRouteVolume(s, c, i - 1) + (PondRouteVolume(s, c, i) - PondRouteVolume(s, c, i - 1)) * (level - h0) / (h1 - h0);
+  }
+  return PondRouteVolume(s, c, rows);
+}
+
+// Direct search of the pond level of step t to 0.000001 m; the storage the balance leaves at that
+// level, before it is held to 0. A pond that reaches its top holds the table's storage there:
+// what its balance leaves above it spills over the spillway, and the level is the table's for the
+// storage held, never above the top.
+double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   const int s = run.s, c = run.c, k = run.k, n = run.n;
   Single& level = PondLevelSeries(s, c, t);
   auto item = [&](int j, long step) -> Double& { return RouteOutflowItems(j, step, k); };
-  const double q0 = PondOverflowSeries(s, c, t - 1), q1 = PondOverflowSeries(s, c, t);
+  const double q0 = LateralStepStartOverflow(s, c, t), q1 = PondOverflowSeries(s, c, t);
   const double V0 = RouteStorageSeries(t - 1, k);
+  // an empty pond's balance leaves out the last step's flows; an end-point step's takes its own
+  const bool fresh = std::floor(V0 * 1000 + 0.5001) / 1000 == 0 && LateralStepStart(t) != t;
+  double balance = 0;
   double best = std::floor(PondSectionSillHeight(s, c, 1, k));
   for (int digit = 0; digit <= 6; ++digit) {
     const double inc = std::pow(10.0, -digit);
@@ -56,10 +77,11 @@ void SearchPondLevel(const lateral::Run& run, long t, long& row) {
       best = level;
       for (int j = 1; j <= n + 5; ++j) item(j, t) = 0;
       ComputeLateralPondOutletDischarge(t, k);
-      const double O1 = item(n + 2, t), O0 = item(n + 2, t - 1);
+      const double O1 = item(n + 2, t), O0 = LateralStepStartOutflow(n, t, k);
       double V;
-      if (std::floor(V0 * 1000 + 0.5001) / 1000 == 0) V = (q1 - O1) * TimeStepMinutes * 30;
+      if (fresh) V = (q1 - O1) * TimeStepMinutes * 30;
       else V = (q0 + q1 - O0 - O1) * TimeStepMinutes * 30 + V0;
+      balance = V;
       RouteStorageSeries(t, k) = std::max(0.0, V);
       LevelFromStorage(run, t, row);
       if (level < best) {
@@ -71,40 +93,29 @@ void SearchPondLevel(const lateral::Run& run, long t, long& row) {
   level = static_cast<Single>(std::floor(level * 1e6 + 0.5001) / 1e6);
   const double top = PondRouteTopLevel(s, c);
   if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
-    level = static_cast<Single>(top + 0.0000001);
-    const long topRow = PondTopLevelRow(s, c);
-    // The pond spills what the top does not hold; a storage the balance left below the top's
-    // volume stands, as raising it would make the water the step's return gives the river.
-    if (topRow >= 1 && topRow <= PondRouteVolume.UBound(3))
-      RouteStorageSeries(t, k) = std::min(RouteStorageSeries(t, k), PondRouteVolume(s, c, topRow));
+    Double& V = RouteStorageSeries(t, k);
+    const double full = VolumeAtLevel(run, top);
+    if (V > full) {
+      const double spill = (V - full) / (TimeStepMinutes * 30);
+      for (int j : {n + 1, n + 2, n + 5}) item(j, t) += spill;
+      V = full;
+      balance = full;
+    }
+    LevelFromStorage(run, t, row);
+    level = std::min(level, static_cast<Single>(top));
   }
+  return balance;
 }
 
-// The pond's return at step t keeps what the next step's balance draws on the pond at least, its
-// return and its outlets' discharge over the next half step: V(t) + (q(t) - O(t)) dt / 2 >= 0.
-// What the return gives up stays in the pond (less flows on below the weir), and the storage is
-// taken before it is held to 0, so that the balance closes.
-void HoldReturnToStorage(const lateral::Run& run, long t, long& row) {
-  const int s = run.s, c = run.c, k = run.k, n = run.n;
-  Double& q1 = PondOverflowSeries(s, c, t);
-  if (q1 >= 0 || static_cast<Single>(PondRouteTopLevel(s, c)) <= PondLevelSeries(s, c, t)) return;
-  const double h = TimeStepMinutes * 30;
-  const double V0 = RouteStorageSeries(t - 1, k), q0 = PondOverflowSeries(s, c, t - 1);
-  const double O0 = RouteOutflowItems(n + 2, t - 1, k), O1 = RouteOutflowItems(n + 2, t, k);
-  // as the level search's balance
-  const bool fresh = std::floor(V0 * 1000 + 0.5001) / 1000 == 0;
-  const double V = fresh ? (q1 - O1) * h : (q0 + q1 - O0 - O1) * h + V0;
-  const double missing = -(V + (q1 - O1) * h);
-  if (!(missing > 0)) return;
-  const double dq = std::min(-q1, missing / (2 * h));
-  q1 += dq;
-  PondChannelOutflowSeries(s, c, t) -= dq;
-  RouteStorageSeries(t, k) = std::max(0.0, V + dq * h);
-  LevelFromStorage(run, t, row);
+// The level search as the step's solve calls it at each trial overflow.
+double PondLevelOfOverflow(const lateral::Run& run, long t) {
+  long row = 2;
+  return SearchPondLevel(run, t, row);
 }
 
 void Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
+  run.levelSearch = PondLevelOfOverflow;
   const int s = run.s, c = run.c;
   SideWeirCrestRemark = "";
   PrepareLateralOverflowRun();
@@ -151,13 +162,13 @@ void Body(const ProgressCallback& progress) {
         }
         continue;
       }
-      lateral::ChannelStep(run, t);
+      const bool solved = lateral::ChannelStep(run, t);
       Single& level = PondLevelSeries(s, c, t);
-      const bool search = RouteStorageSeries(t, k) > 0 && run.outlets;
+      const bool search = solved || (RouteStorageSeries(t, k) > 0 && run.outlets);
       long row = 2;
       if (search) {
-        SearchPondLevel(run, t, row);
-        HoldReturnToStorage(run, t, row);
+        if (solved) row = RowOfStorage(run, t);
+        else SearchPondLevel(run, t, row);
       }
       lateral::ChannelMaxima(run, t);
       const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);

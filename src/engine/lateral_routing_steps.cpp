@@ -31,24 +31,61 @@ void Fit3(VbArray<T, 3>& a, long steps) {
 // along the reach between them. The step's levels are those of the last trial.
 struct OverflowTrial {
   double below = 0;     // x
-  double storage = 0;   // V(t-1) + (q(t-1) + Qi - x) dt / 2, not yet held to 0
+  double storage = 0;   // V(t-1) + (qs + Qi - x) dt / 2, before the outlets and not yet held to 0
   double weir = 0;      // the weir law's overflow
   double residual = 0;  // x + weir - Qi: 0 at the step's solution
+  bool above = false;      // the pond's balance after its outlets holds more than its table's top
+  bool overdrawn = false;  // the outlets drew more than the pond held
+  bool searched = false;   // the outlets' level search set the pond's level, storage and discharge
 };
 
-long stepTrials = 0;  // evaluations of the weir's reach profile in the step being solved
+// Storage a balance may leave below empty as rounding (m3), held to 0 without notice.
+constexpr double kDrawnBeyond = 0.01;
 
-OverflowTrial TryBelow(long t, double x) {
+long stepTrials = 0;  // evaluations of the weir's reach profile in the step being solved
+double lastBelow = 0;  // the flow below of the step's last trial, and whether it was an end-point one
+bool lastEndPoint = false;
+
+// The outlets' discharge of step t as a step without their level search leaves it: none.
+void ClearStepOutflow(const Run& run, long t) {
+  for (int j = 1; j <= run.n + 5; ++j) RouteOutflowItems(j, t, run.k) = 0;
+  RouteOutflowSeries(t, run.k) = 0;
+  if (run.k == 1)
+    for (int j = 1; j <= 3; ++j) PondRoutedOutflow(run.s, run.c, j, t) = 0;
+}
+
+// endPoint: the step's overflow stands for the whole step in the pond's balance (q(t-1) is
+// replaced by q). A pond with outlets takes its level from their level search at the trial's
+// overflow and the river's level: the outlets' discharge at the step's end.
+OverflowTrial TryBelow(const Run& run, long t, double x, bool endPoint) {
   ++stepTrials;
-  const int s = CurrentStage, c = CurrentColumn;
+  lastBelow = x;
+  lastEndPoint = endPoint;
+  const int s = run.s, c = run.c;
   const double Qi = PondChannelInflowSeries(s, c, t);
   OverflowTrial r;
   r.below = x;
   PondCalcSectionDischarge(s, c, 1) = x;
   ComputeStartSectionLevel(t);
   double over = Qi - x;
-  r.storage = (PondOverflowSeries(s, c, t - 1) + over) * 0.5 * TimeStepMinutes * 60 + RouteStorageSeries(t - 1, 1);
-  LateralPondLevelFromVolume(std::max(0.0, r.storage), t);
+  const double start = endPoint ? over : PondOverflowSeries(s, c, t - 1);
+  r.storage = (start + over) * 0.5 * TimeStepMinutes * 60 + RouteStorageSeries(t - 1, 1);
+  if (run.outlets && run.levelSearch && r.storage > 0) {
+    PondOverflowSeries(s, c, t) = over;
+    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    const double after = run.levelSearch(run, t);
+    r.above = after > PondRouteVolume(s, c, PondHqvRowCount(s, c));
+    r.overdrawn = after < -kDrawnBeyond;
+    r.searched = true;
+  } else {
+    if (run.outlets) {
+      // the trapezoid still lets out the last step's outflow over the first half of the step
+      const double drawn = RouteOutflowItems(run.n + 2, t - 1, run.k) * 0.5 * TimeStepMinutes * 60;
+      if (!endPoint) r.overdrawn = r.storage - drawn < -kDrawnBeyond;
+      ClearStepOutflow(run, t);  // an earlier trial's level search left them
+    }
+    LateralPondLevelFromVolume(std::max(0.0, r.storage), t);
+  }
   ComputeWeirReachProfile(t, LateralVelocityFactor, over);
   r.weir = over;
   r.residual = x + over - Qi;
@@ -58,11 +95,11 @@ OverflowTrial TryBelow(long t, double x) {
 // The routing's own search from the last step's flow below the weir: halving between bounds
 // that start at 0 and 10000, hastened by the flow the trial's overflow implies. Whether it reached
 // the tolerance; r is its last trial.
-bool OwnSearch(long t, double tolerance, OverflowTrial& r) {
-  const int s = CurrentStage, c = CurrentColumn;
+bool OwnSearch(const Run& run, long t, double tolerance, OverflowTrial& r) {
+  const int s = run.s, c = run.c;
   const double Qi = PondChannelInflowSeries(s, c, t);
   double upper = 10000, lower = 0;
-  r = TryBelow(t, PondChannelOutflowSeries(s, c, t - 1));
+  r = TryBelow(run, t, PondChannelOutflowSeries(s, c, t - 1), false);
   for (;;) {
     const double implied = Qi - r.weir, d = r.below - implied;
     if (std::fabs(d) <= tolerance) return true;
@@ -77,7 +114,7 @@ bool OwnSearch(long t, double tolerance, OverflowTrial& r) {
       mid = (r.below + upper) / 2;
       mid = mid >= implied ? implied : mid;
     }
-    r = TryBelow(t, mid);
+    r = TryBelow(run, t, mid, false);
   }
 }
 
@@ -86,22 +123,25 @@ bool OwnSearch(long t, double tolerance, OverflowTrial& r) {
 constexpr int kSignSearchTrials = 64;
 
 // A sign change of the residual within [lo, hi], widened from start: neg and pos, whose residuals
-// are below and above 0, or false with the farthest trial in neg when the limit or the budget of
-// trials came first. A trial within the tolerance ends the search in neg with true.
-bool FindBracket(long t, double start, double lo, double hi, double tolerance, int& budget, OverflowTrial& neg,
-                 OverflowTrial& pos) {
-  const double Qi = PondChannelInflowSeries(CurrentStage, CurrentColumn, t);
-  OverflowTrial same = TryBelow(t, std::clamp(start, lo, hi));
+// are below and above 0, or false with the farthest trial in neg when the limit, a trial that
+// overfills the pond or the budget of trials came first. A trial within the tolerance ends the
+// search in neg with true.
+bool FindBracket(const Run& run, long t, bool endPoint, double start, double lo, double hi, double tolerance,
+                 int& budget, OverflowTrial& neg, OverflowTrial& pos) {
+  const double Qi = PondChannelInflowSeries(run.s, run.c, t);
+  OverflowTrial same = TryBelow(run, t, std::clamp(start, lo, hi), endPoint);
   --budget;
   neg = pos = same;
+  if (same.above) return false;
   if (std::fabs(same.residual) <= tolerance) return true;
   const bool down = same.residual > 0;
   const double from = same.below;
   double step = std::max(tolerance, 0.01 * std::max(Qi, 1.0));
   for (int i = 0; i < 60 && budget > 0; ++i, step *= 2) {
     const double x = down ? std::max(lo, from - step) : std::min(hi, from + step);
-    const OverflowTrial next = TryBelow(t, x);
+    const OverflowTrial next = TryBelow(run, t, x, endPoint);
     --budget;
+    if (next.above) break;
     if (std::fabs(next.residual) <= tolerance) {
       neg = pos = next;
       return true;
@@ -118,58 +158,125 @@ bool FindBracket(long t, double start, double lo, double hi, double tolerance, i
   return false;
 }
 
-}  // namespace
-
-// The overflow of step t solves the step's equations in the flow x below the weir:
-//   river  q = Qi(t) - x                           continuity past the weir
-//   pond   V = V(t-1) + (q(t-1) + q) dt / 2        storage; the level from the pond's table
-//   weir   q = W(the river's profile for x, the pond's level)
-// that is r(x) = x + W - Qi(t) = 0 within the flow tolerance, with x where the pond stays within
-// its table and keeps the return the next step's balance draws (V + q dt / 2 >= 0). The routing's
-// own search stands where it reaches such a root; else a sign change of r is found from the flow
-// the last step's overflow leaves and halved. A step at a limit, or whose r jumps over 0 by more
-// than the profile's grain, is not converged: its q is then what continuity leaves.
-OverflowStep SolveOverflowStep(long t) {
-  const int s = CurrentStage, c = CurrentColumn;
+// The step's equations solved in x, the pond's balance the trapezoid of both ends' overflow or
+// (endPoint) the end's overflow over the whole step. The routing's own search comes first for the
+// trapezoid. The step's levels are those of the trial it takes.
+OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
+  const int s = run.s, c = run.c;
   const double Qi = PondChannelInflowSeries(s, c, t);
   const double h = 0.5 * TimeStepMinutes * 60, q0 = PondOverflowSeries(s, c, t - 1), V0 = RouteStorageSeries(t - 1, 1);
   OverflowStep out;
   out.tolerance = LateralFlowTolerance * Qi;
   if (!(out.tolerance > 0)) out.tolerance = LateralFlowTolerance;
   const double tolerance = out.tolerance;
-  // x at which the pond stands at its table's top, and the largest that keeps the return held
-  const double full = q0 + Qi - (PondRouteVolume(s, c, PondHqvRowCount(s, c)) - V0) / h;
-  const double lo = std::max(0.0, full), hi = std::max({lo, Qi, Qi + (q0 + V0 / h) / 2});
+  // x at which the pond before its outlets stands at its table's top (outlets may let it take
+  // more: their level search says when it overfills), and the largest x that keeps the return held
+  const double Vtop = PondRouteVolume(s, c, PondHqvRowCount(s, c));
+  const double full = endPoint ? Qi - (Vtop - V0) / (2 * h) : q0 + Qi - (Vtop - V0) / h;
+  double lo = run.outlets ? 0.0 : std::max(0.0, full);
+  const double hold = endPoint ? Qi + V0 / (2 * h) : Qi + (q0 + V0 / h) / 2;
+  const double hi = std::max({lo, Qi, hold});
   // solved: the weir law's overflow; else what continuity leaves
-  auto take = [&](const OverflowTrial& r, bool solved, bool converged) {
+  auto take = [&](OverflowTrial r, bool solved, bool converged) {
+    if (r.below != lastBelow || endPoint != lastEndPoint) r = TryBelow(run, t, r.below, endPoint);
     out.below = r.below;
     out.over = solved ? r.weir : Qi - r.below;
     out.storage = std::max(0.0, r.storage);
-    out.converged = converged;
+    out.converged = converged && !r.above;
+    out.searched = r.searched;
+    // a trapezoid that draws more than the pond holds leaves no storage to take
+    out.held = !endPoint && (r.storage < -kDrawnBeyond || r.overdrawn);
     return out;
   };
-  stepTrials = 0;
-  struct Tally {  // the step's evaluations of the profile, however it ends
-    ~Tally() { LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials); }
-  } tally;
+  // Without inflow the profile passes nothing at no flow below, whatever the pond: x = 0 is no
+  // root where the least flow below already carries a return.
+  const double least = std::max(tolerance, 1e-3);
+  auto returnsAtLeast = [&] {
+    return Qi <= tolerance && hi > least && TryBelow(run, t, least, endPoint).residual < -tolerance;
+  };
   OverflowTrial neg, pos;
-  if (OwnSearch(t, tolerance, neg) && neg.below >= lo && neg.below <= hi) return take(neg, true, true);
-  int budget = kSignSearchTrials;
-  if (!FindBracket(t, Qi - q0, lo, hi, tolerance, budget, neg, pos)) {
+  if (!endPoint && OwnSearch(run, t, tolerance, neg) && neg.below >= lo && neg.below <= hi && !neg.above) {
+    if (neg.below != 0 || !returnsAtLeast()) return take(neg, true, true);
+    lo = least;
+  } else if (lo < least && returnsAtLeast()) {
+    lo = least;
+  }
+  if (!FindBracket(run, t, endPoint, Qi - q0, lo, hi, tolerance, budget, neg, pos)) {
     // at the return's limit the pond gives what it holds; at the table's top there is no solution
-    return take(neg, false, neg.below == hi && neg.residual < 0);
+    const bool held = neg.below == hi && neg.residual < 0;
+    take(neg, false, held);
+    out.held = out.held || held;
+    return out;
   }
   for (; budget > 0 && pos.below - neg.below > tolerance * 0.5; --budget) {
-    const OverflowTrial mid = TryBelow(t, (neg.below + pos.below) / 2);
-    (mid.residual < 0 ? neg : pos) = mid;
-    if (std::fabs(mid.residual) <= tolerance) return take(mid, true, true);
+    const OverflowTrial mid = TryBelow(run, t, (neg.below + pos.below) / 2, endPoint);
+    // a trial that overfills the pond lets too little below the weir
+    (mid.residual < 0 || mid.above ? neg : pos) = mid;
+    if (std::fabs(mid.residual) <= tolerance && !mid.above) return take(mid, true, true);
   }
   if (std::fabs(neg.residual) <= tolerance) return take(neg, true, true);
   // The profile's single-precision levels and its sections' changes of regime make r jump by a
   // little where the bracket closes; a jump of more than a hundredth of the river's flow is none.
   const bool grain = pos.below - neg.below <= tolerance * 0.5 &&
                      std::max(-neg.residual, pos.residual) <= 0.01 * std::max(Qi, 1.0);
-  return take(TryBelow(t, -neg.residual <= pos.residual ? neg.below : pos.below), false, grain);
+  return take(-neg.residual <= pos.residual ? neg : pos, false, grain);
+}
+
+// Whether the trapezoid carried the pond past the river within the step: the step's overflow
+// volume moved the pond one way, the end's overflow says the pond stands past the river that
+// way, and the weir at the step's end river with the pond still at its start level would pass
+// water that same way (so that the river did not pass the pond by its own fall or rise).
+bool CarriedPastRiver(const Run& run, long t, const OverflowStep& step) {
+  const int s = run.s, c = run.c;
+  const double tolerance = step.tolerance, q = step.over, net = PondOverflowSeries(s, c, t - 1) + q;
+  const bool rose = q < -tolerance && net > tolerance, fell = q > tolerance && net < -tolerance;
+  if (!rose && !fell) return false;
+  ++stepTrials;
+  lastBelow = -1;  // the step's levels are this evaluation's now
+  PondLevelSeries(s, c, t) = PondLevelSeries(s, c, t - 1);
+  PondCalcSectionDischarge(s, c, 1) = step.below;
+  ComputeStartSectionLevel(t);
+  double w = 0;
+  ComputeWeirReachProfile(t, LateralVelocityFactor, w);
+  return rose ? w > tolerance : w < -tolerance;
+}
+
+}  // namespace
+
+// The overflow of step t solves the step's equations in the flow x below the weir:
+//   river  q = Qi(t) - x                                   continuity past the weir
+//   pond   V = V(t-1) + (qs + q) dt / 2 - (Os + O) dt / 2  storage; the level H from the pond's
+//          table, the outlets' discharge O at H and the river's level (their level search)
+//   weir   q = W(the river's profile for x, H)
+// that is r(x) = x + W - Qi(t) = 0 within the flow tolerance. The balance starts from the last
+// step's overflow and outflow (qs = q(t-1), Os = O(t-1): the trapezoid), with x where the pond
+// stays within its table and keeps what the next step draws (V + q dt / 2 >= 0). The routing's own
+// search stands where it reaches such a root; else a sign change of r is found and halved. A step
+// at a limit, or whose r jumps over 0 by more than the profile's grain, is not converged: its q is
+// then what continuity leaves.
+// The trapezoid cannot stand where it carries the pond past the river (water uphill), holds the
+// return at what the pond holds, draws more than the pond holds, or has no root: such a step
+// starts from its own end (qs = q, Os = O, marked in LateralEndPointStep), a balance that cannot
+// cross and empties the pond no further than V >= 0.
+OverflowStep SolveOverflowStep(const Run& run, long t) {
+  stepTrials = 0;
+  struct Tally {  // the step's evaluations of the profile, however it ends
+    ~Tally() { LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials); }
+  } tally;
+  LateralEndPointStep[static_cast<size_t>(t)] = 0;
+  int budget = kSignSearchTrials;
+  const OverflowStep step = SolveStep(run, t, false, budget);
+  if (step.converged && !step.held && !CarriedPastRiver(run, t, step)) {
+    if (lastBelow != step.below || lastEndPoint) TryBelow(run, t, step.below, false);
+    return step;
+  }
+  LateralEndPointStep[static_cast<size_t>(t)] = 1;
+  const OverflowStep end = SolveStep(run, t, true, budget);
+  if (end.converged || step.converged) return end;
+  // neither balance has a solution: the trapezoid's step stands, not converged
+  LateralEndPointStep[static_cast<size_t>(t)] = 0;
+  TryBelow(run, t, step.below, false);
+  return step;
 }
 
 Run CurrentPondRun() {
@@ -337,7 +444,7 @@ void FirstStep(const Run& run) {
   for (long j = 1; j <= n; ++j) PondSectionLevelSeries(s, c, 1, j) = PondCalcSectionBedLevel(s, c, run.k, j);
 }
 
-void ChannelStep(const Run& run, long t) {
+bool ChannelStep(const Run& run, long t) {
   const int s = run.s, c = run.c;
   auto Qi = [&](long i) -> Double& { return PondChannelInflowSeries(s, c, i); };
   auto Qo = [&](long i) -> Double& { return PondChannelOutflowSeries(s, c, i); };
@@ -358,8 +465,10 @@ void ChannelStep(const Run& run, long t) {
     PondLevelSeries(s, c, t) = PondLevelSeries(s, c, t - 1);
     RouteStorageSeries(t, 1) = RouteStorageSeries(t - 1, 1);
     RouteAreaSeries(t, 1) = RouteAreaSeries(t - 1, 1);
-  } else {
-    const OverflowStep step = SolveOverflowStep(t);
+    return false;
+  }
+  {
+    const OverflowStep step = SolveOverflowStep(run, t);
     if (!step.converged) ++LateralNonConvergedCount;
     const double below = step.below;
     // Without inflow a flow below the weir within the tolerance of none is none, and so is one
@@ -375,9 +484,13 @@ void ChannelStep(const Run& run, long t) {
     }
     Qo(t) = none ? 0 : below;
     q(t) = RoundScale(step.over, DischargeRoundScale);
-    RouteStorageSeries(t, 1) = step.storage;
     PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
     if (LateralOverflowState == 1) LateralOverflowState = 2;
+    // The outlets' level search at the solution stands: the weir was solved at its level. Once the
+    // river's levels are those of the empty channel, the outlets see another river.
+    const bool searched = step.searched && !(none && below != 0);
+    if (!searched) RouteStorageSeries(t, 1) = step.storage;
+    return searched;
   }
 }
 

@@ -14,6 +14,10 @@ struct Run {
   long endStep = 0;        // last step of the time loop
   long arrival = 1;        // calculation steps per entered inflow value
   double endLevel = 0;     // level of the end test
+  // The outlets' level search of the routing: the level, storage and outlets' discharge of step t
+  // for the overflow q(t) and the river's level; the storage the balance leaves, before it is
+  // held to 0 (and, where no spillway takes the rest, to the table's top).
+  double (*levelSearch)(const Run& run, long t) = nullptr;
 };
 
 // The solution of one step's overflow (see SolveOverflowStep).
@@ -23,9 +27,11 @@ struct OverflowStep {
   double storage = 0;    // the pond's storage for that overflow, before its outlets
   double tolerance = 0;  // the flow tolerance of the step
   bool converged = false;
+  bool searched = false;  // the outlets' level search set the pond's level, storage and discharge
+  bool held = false;      // the return is held at what the pond holds, not the weir's
 };
 // The overflow of step t > 1; the step's levels stand as solved.
-OverflowStep SolveOverflowStep(long t);
+OverflowStep SolveOverflowStep(const Run& run, long t);
 
 // The run of the current pond: its place, design kind and outlets.
 Run CurrentPondRun();
@@ -39,8 +45,9 @@ void SetInitialState(Run& run, bool direct);
 void SetUpPond(Run& run, bool direct);
 // Step 1: the channel at its bed.
 void FirstStep(const Run& run);
-// Channel and weir of step t > 1: the overflow iteration, or the step without overflow.
-void ChannelStep(const Run& run, long t);
+// Channel and weir of step t > 1: the overflow iteration, or the step without overflow. True when
+// the outlets' level search at the step's solution set the pond's level, storage and discharge.
+bool ChannelStep(const Run& run, long t);
 // The channel's maxima with step t.
 void ChannelMaxima(const Run& run, long t);
 // Levels, areas and storages after the end step cleared; the section maxima over the results.

@@ -16,8 +16,39 @@ void ClearItems(long t, int k, int n) {
   for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, t, k) = 0;
 }
 
+// Decimal search of the pond level of step t for the overflow q(t): the highest trial whose
+// storage level is not below it, and the outlets' discharge and storage there; the storage the
+// balance leaves, before it is held to 0.
+double SearchTableLevel(const lateral::Run& run, long t) {
+  const int s = run.s, c = run.c, k = run.k, n = run.n;
+  Single& level = PondLevelSeries(s, c, t);
+  double start = std::floor(PondSectionSillHeight(s, c, 1, k));
+  for (int digit = 0; digit <= 4; ++digit) {
+    const double inc = std::pow(10.0, -digit);
+    double trial = start;
+    for (int i = 0; i < 10; ++i) {
+      trial += inc;
+      level = static_cast<Single>(trial);
+      start = level;
+      ClearItems(t, k, n);
+      EvaluateLateralTableOutflow(t, k);
+      LateralTableLevelFromStorage(t, k);
+      if (level < start) {
+        start = trial - inc;
+        break;
+      }
+    }
+  }
+  level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
+  ClearItems(t, k, n);
+  EvaluateLateralTableOutflow(t, k);
+  return (LateralStepStartOverflow(s, c, t) + PondOverflowSeries(s, c, t) - RouteOutflowSeries(LateralStepStart(t), k) -
+          RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
+}
+
 void Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
+  run.levelSearch = SearchTableLevel;
   const int s = run.s, c = run.c;
   PrepareLateralOverflowRun();
   const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
@@ -48,31 +79,11 @@ void Body(const ProgressCallback& progress) {
       if (t == 1) {
         lateral::FirstStep(run);
       } else {
-        lateral::ChannelStep(run, t);
+        const bool solved = lateral::ChannelStep(run, t);
         lateral::ChannelMaxima(run, t);
         Single& level = PondLevelSeries(s, c, t);
-        if (RouteStorageSeries(t, k) > 0 && run.outlets) {
-          // Decimal search of the pond level: the highest trial whose storage level is not below it.
-          double start = std::floor(PondSectionSillHeight(s, c, 1, k));
-          for (int digit = 0; digit <= 4; ++digit) {
-            const double inc = std::pow(10.0, -digit);
-            double trial = start;
-            for (int i = 0; i < 10; ++i) {
-              trial += inc;
-              level = static_cast<Single>(trial);
-              start = level;
-              ClearItems(t, k, n);
-              EvaluateLateralTableOutflow(t, k);
-              LateralTableLevelFromStorage(t, k);
-              if (level < start) {
-                start = trial - inc;
-                break;
-              }
-            }
-          }
-          level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
-          ClearItems(t, k, n);
-          EvaluateLateralTableOutflow(t, k);
+        if (solved || (RouteStorageSeries(t, k) > 0 && run.outlets)) {
+          if (!solved) SearchTableLevel(run, t);
           PondMaxVolume(s, c, k) = std::max(PondMaxVolume(s, c, k), RouteStorageSeries(t, k));
           PondLateralMaxOutflow(s, c, k) = std::max(PondLateralMaxOutflow(s, c, k), RouteOutflowItems(n + 5, t, k));
           PondChannelMaxFlow(s, c, k) =

@@ -33,6 +33,7 @@ Double LateralCrestVolume = 0, LateralCrestArea = 0;
 Double LateralDownstreamLength = 0;
 Single LateralStartPitch = 0;
 Single LateralVelocityFactor = 0;
+std::vector<char> LateralEndPointStep;
 
 void ClearLateralCalcState() {
   model::LateralPondSide = 0;
@@ -73,6 +74,7 @@ void EnsureLateralSeries(long steps, long sections) {
   PondRiverLevelSeries.ReDim(S, C, n);
   PondLevelSeries.ReDim(S, C, n);
   PondSectionLevelSeries.ReDim(S, C, n, sections < 1 ? 1 : sections);
+  LateralEndPointStep.assign(static_cast<size_t>(n) + 1, 0);
   EnsureRouteSeries(n, 5);
   if (!RouteOutflowItems.IsDimensioned() || RouteOutflowItems.UBound(1) < kFacilitySlots + 5 ||
       RouteOutflowItems.UBound(2) < n || RouteOutflowItems.UBound(3) < 5)
@@ -81,5 +83,14 @@ void EnsureLateralSeries(long steps, long sections) {
       PondRoutedOutflow.UBound(4) < n)
     PondRoutedOutflow.ReDim(S, C, 3, n);
 }
+
+Long LateralStepStart(Long t) {
+  const bool end = t >= 1 && static_cast<size_t>(t) < LateralEndPointStep.size() && LateralEndPointStep[static_cast<size_t>(t)];
+  return end ? t : t - 1;
+}
+
+double LateralStepStartOverflow(Integer s, Integer c, Long t) { return model::PondOverflowSeries(s, c, LateralStepStart(t)); }
+
+double LateralStepStartOutflow(Integer n, Long t, Integer k) { return RouteOutflowItems(n + 2, LateralStepStart(t), k); }
 
 }  // namespace engine

@@ -74,4 +74,17 @@ long LateralCount(Single v);
 // Storage, area, level and outflow series of the current pond grown to steps (case 1).
 void EnsureLateralSeries(long steps, long sections);
 
+// Steps of the run whose pond balance takes the overflow and outflow at the step's end for the
+// whole step instead of the trapezoid of both ends, which would carry the pond past the river or
+// draw more than it holds within the step (1-based by step; 1 for such a step).
+extern std::vector<char> LateralEndPointStep;
+// The step from whose values the pond's balance of step t starts: t - 1, or t at an end-point step.
+Long LateralStepStart(Long t);
+// The overflow from which the pond's balance of step t starts: that of step t - 1, or at an
+// end-point step its own. The step's overflow volume is (this + q(t)) dt / 2.
+double LateralStepStartOverflow(Integer s, Integer c, Long t);
+// The same for the outflow of the n outlets of case k: the step's outflow volume is
+// (this + O(t)) dt / 2.
+double LateralStepStartOutflow(Integer n, Long t, Integer k);
+
 }  // namespace engine

@@ -42,7 +42,7 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
   const int n = PondOutletCount(s, c);
   const Single Hp = PondLevelSeries(s, c, t), Hr = PondRiverLevelSeries(s, c, t);
   const double s1 = PondSectionSillHeight(s, c, 1, k);
-  const Double q1 = PondOverflowSeries(s, c, t), q0 = PondOverflowSeries(s, c, t - 1);
+  const Double q1 = PondOverflowSeries(s, c, t), q0 = LateralStepStartOverflow(s, c, t);
   auto item = [&](int j, Long step) -> Double& { return RouteOutflowItems(j, step, k); };
   const int set = (FujiOutletCriterion == 1 && RoutePitchMinutes * (t - 1) > RainEndMinutes) ? 2 : 1;
   const bool emptyStorage = std::floor(RouteStorageSeries(t, k) * 1000) / 1000 == 0;
@@ -98,7 +98,7 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
     PondRoutedOutflow(s, c, 2, t) = item(n + 4, t);
     PondRoutedOutflow(s, c, 3, t) = item(n + 5, t);
   }
-  const double V = (q0 + q1 - RouteOutflowSeries(t - 1, k) - RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 +
+  const double V = (q0 + q1 - RouteOutflowSeries(LateralStepStart(t), k) - RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 +
                    RouteStorageSeries(t - 1, k);
   RouteStorageSeries(t, k) = std::max(0.0, V);
 }

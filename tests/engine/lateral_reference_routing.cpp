@@ -19,6 +19,19 @@ namespace reference_routing {
 constexpr int s = 1, c = 1;
 constexpr long kStep = 2;  // the program's step whose cells the evaluations use
 
+// The storage at the pond's top: the top of its entered table or its spillway's sill where it has
+// outlets, else the last row of its routing table. A pond there spills what it cannot hold.
+double TopVolume(bool outlets) {
+  const long rows = PondHqvRowCount(s, c);
+  const double top = outlets ? PondRouteTopLevel(s, c) : PondRouteLevel(s, c, rows);
+  for (long i = 2; i <= rows; ++i) {
+    const double h0 = PondRouteLevel(s, c, i - 1), h1 = PondRouteLevel(s, c, i);
+    if (h1 >= top && h1 > h0)
+      return PondRouteVolume(s, c, i - 1) + (PondRouteVolume(s, c, i) - PondRouteVolume(s, c, i - 1)) * (top - h0) / (h1 - h0);
+  }
+  return PondRouteVolume(s, c, rows);
+}
+
 // The pond's level for a storage, straight between the rows of its table; beyond the top row the
 // last row's slope goes on (and the caller is told).
 double LevelOf(double V, bool& above) {
@@ -175,6 +188,7 @@ ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow
     return e.q - O;
   };
   const long n = static_cast<long>(std::ceil(endMinute / h));
+  const double full = reference_routing::TopVolume(outlets);
   reference_routing::Exchange e;
   for (long i = 0; i < n; ++i) {
     const double m = i * h;
@@ -182,12 +196,18 @@ ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow
     r.q.push_back(e.q);
     r.qmax = std::max(r.qmax, e.q);
     r.qmin = std::min(r.qmin, e.q);
-    const double predicted = V + f1 * h * 60;
+    // a pond at its table's top holds no more: the rest leaves over its spillway
+    const double predicted = std::min(V + f1 * h * 60, full);
     const double f2 = rate(m + h, std::max(predicted, 0.0), e);
     double next = V + (f1 + f2) / 2 * h * 60;
     if (next < 0) {
       r.clipped += -next;
       next = 0;
+    }
+    if (next >= full) {
+      r.spilled += next - full;
+      r.topped = true;
+      next = full;
     }
     V = next;
     r.vmax = std::max(r.vmax, V);

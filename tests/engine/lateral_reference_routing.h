@@ -14,6 +14,7 @@ struct ReferenceFlood {
   double hmax = 0, vmax = 0, qmax = 0;  // peaks of the pond level, its storage and the overflow
   double qmin = 0;                      // the largest return over the weir (negative)
   double clipped = 0;                   // storage a sub-step would have taken below empty (m3)
+  double spilled = 0;                   // storage above the table's top, let over the spillway (m3)
   bool topped = false;                  // the pond reached the top of its table
   bool gate = false;                    // the weir's flap gate is down (or it has none)
   long substeps = 0;

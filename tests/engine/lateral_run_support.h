@@ -2,11 +2,13 @@
 // Lateral ponds read from a fixture of each mode, given a flood and computed as the main window
 // computes them, with what holds of any run checked at every step: the run covers its flood, its
 // peak is the largest inflow it routes, the river's and the pond's balances close at each step and
-// the overflow is what the weir passes at the step's levels.
+// the overflow is what the weir passes at the step's levels. The generator of such floods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,11 @@
 #include "one_pond_setup.h"
 
 namespace enginetest {
+
+inline unsigned long EnvOr(const char* name, unsigned long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
+}
 
 // One lateral pond: an entered channel inflow at a pitch, or the catchment's rain.
 struct LateralCase {
@@ -55,6 +62,63 @@ struct LateralCase {
     return end;
   }
 };
+
+inline LateralCase GenerateLateralCase(std::mt19937& rng) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  LateralCase lc;
+  lc.fixture = pick(0, 1) ? "lateral_602_table.dat" : "lateral_602_irregular.dat";
+  static const int kPitches[] = {5, 10, 15, 20, 30, 40, 60};
+  lc.pitch = kPitches[pick(0, 6)];
+  lc.outlets = pick(0, 3) != 0;
+  lc.rain = pick(0, 4) == 0;
+  lc.rainHours = static_cast<float>(pick(1, 4));
+  const int n = pick(3, 40);
+  // a rise to the peak and a recession, the peak early or late, the flood perhaps starting late
+  const int start = pick(0, 2) == 0 ? pick(1, std::max(1, n / 3)) : 0;
+  const int peak = pick(0, 1) ? start + pick(1, std::max(1, (n - start) / 3)) : n - 1 - pick(0, std::max(0, (n - start) / 4));
+  const double top = pick(5, 30);
+  const double last = pick(0, 2) == 0 ? 0.0 : pick(1, 5) * 0.5;
+  lc.inflow.assign(n, 0.0);
+  for (int i = start + 1; i < n; ++i) {
+    const double v = i <= peak ? top * (i - start) / std::max(1, peak - start)
+                               : last + (top - last) * (n - 1 - i) / std::max(1, n - 1 - peak);
+    lc.inflow[i] = std::round(std::max(v, 0.0) * 100) / 100;
+  }
+  std::vector<int> steps;
+  for (int d = 1; d <= 30; ++d)
+    if (lc.pitch % d == 0) steps.push_back(d);
+  // the longer steps the more often: a run at 1 minute is long
+  lc.dt[0] = static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)]);
+  lc.dt[1] = static_cast<float>(steps[pick(0, static_cast<int>(steps.size()) - 1)]);
+  return lc;
+}
+
+// The weir's overflow at step t for a flow below it and a pond level, the step's own section
+// levels kept.
+inline double WeirAtStep(long t, double below, float pondLevel) {
+  using namespace model;
+  const long sections = engine::LateralCount(PondChannelSectionCountCopy(1, 1, 1));
+  std::vector<vb::Single> levels(static_cast<size_t>(sections) + 1);
+  for (long j = 1; j <= sections; ++j) levels[static_cast<size_t>(j)] = PondSectionLevelSeries(1, 1, t, j);
+  const vb::Single pond = PondLevelSeries(1, 1, t);
+  const double weir = WeirOverflowAt(below, pondLevel, t);
+  for (long j = 1; j <= sections; ++j) PondSectionLevelSeries(1, 1, t, j) = levels[static_cast<size_t>(j)];
+  PondLevelSeries(1, 1, t) = pond;
+  return weir;
+}
+
+// Whether the pond's own exchange over step t carried it past the river's level: the step's
+// overflow volume moved it one way and its end's overflow says it stands past the river that way,
+// while the weir at the step's end river with the pond still at its start level passes water that
+// same way (had the river fallen or risen past the pond by itself, it would not).
+inline bool CarriedPastRiver(long t, double tolerance) {
+  using namespace model;
+  const double q = PondOverflowSeries(1, 1, t), net = q + engine::LateralStepStartOverflow(1, 1, t);
+  const bool rose = q < -tolerance && net > tolerance, fell = q > tolerance && net < -tolerance;
+  if (!rose && !fell) return false;
+  const double w = WeirAtStep(t, PondChannelOutflowSeries(1, 1, t), PondLevelSeries(1, 1, t - 1));
+  return rose ? w > tolerance : w < -tolerance;
+}
 
 struct Figures {
   long end = 0;  // the steps routed
@@ -250,8 +314,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     const int s = 1, c = 1, n = PondOutletCount(s, c);
     const double unit = 1.0 / DischargeRoundScale;
     const double h = dt * 60 / 2.0;
-    const long sections = engine::LateralCount(PondChannelSectionCountCopy(s, c, 1));
-    int riverFaults = 0, weirFaults = 0, pondFaults = 0;
+    int riverFaults = 0, weirFaults = 0, pondFaults = 0, uphillFaults = 0;
     const bool converged = engine::LateralNonConvergedCount == 0;
     for (long t = 2; t <= end; ++t) {
       const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
@@ -260,11 +323,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
       if (std::fabs(Qi - Qo - q) > flowTolerance && ++riverFaults <= 3)
         ADD_FAILURE() << at << ": the river's balance at step " << t << ": in " << Qi << ", below " << Qo << ", over "
                       << q;
-      // the weir's overflow at the step's levels, the step's own section levels kept
-      std::vector<vb::Single> levels(static_cast<size_t>(sections) + 1);
-      for (long j = 1; j <= sections; ++j) levels[static_cast<size_t>(j)] = PondSectionLevelSeries(s, c, t, j);
-      const double weir = WeirOverflowAt(Qo, PondLevelSeries(s, c, t), t);
-      for (long j = 1; j <= sections; ++j) PondSectionLevelSeries(s, c, t, j) = levels[static_cast<size_t>(j)];
+      const double weir = WeirAtStep(t, Qo, PondLevelSeries(s, c, t));
       // The profile's single-precision levels and its sections' changes of regime make the overflow
       // jump by up to a hundredth of the river's flow where the solve closes; a run that says a
       // step found no solution (and so is unfit) has no weir law to hold at that step.
@@ -272,18 +331,26 @@ class LateralRunFixture : public model::test::ProjectFileTest {
       if (converged && std::fabs(weir - q) > grain && ++weirFaults <= 3)
         ADD_FAILURE() << at << ": the weir at step " << t << " passes " << weir << " for the river's " << Qo
                       << " below it and the pond at " << PondLevelSeries(s, c, t) << ", the step " << q;
-      const double out = lc.outlets ? (RouteOutflowItems(n + 2, t, 1) + RouteOutflowItems(n + 2, t - 1, 1)) * h : 0;
-      const double over = (PondOverflowSeries(s, c, t) + PondOverflowSeries(s, c, t - 1)) * h;
+      if (converged && CarriedPastRiver(t, flowTolerance) && ++uphillFaults <= 3)
+        ADD_FAILURE() << at << ": at step " << t << " the pond passed the river's level by its own exchange: over "
+                      << q << " at the end, the pond from " << PondLevelSeries(s, c, t - 1) << " to "
+                      << PondLevelSeries(s, c, t);
+      const double out = lc.outlets ? (RouteOutflowItems(n + 2, t, 1) + engine::LateralStepStartOutflow(n, t, 1)) * h : 0;
+      // the step's volumes as the routing takes them: the trapezoid of both ends, or the end's over
+      // the whole step where the trapezoid would carry the pond past the river or draw more than it
+      // holds
+      const double over = (PondOverflowSeries(s, c, t) + engine::LateralStepStartOverflow(s, c, t)) * h;
       const double stored = RouteStorageSeries(t, 1) - RouteStorageSeries(t - 1, 1);
       // each end's overflow may stand its solve's tolerance and rounding from what filled the pond
-      const double before = engine::LateralFlowTolerance * std::max(PondChannelInflowSeries(s, c, t - 1), 1.0) + unit;
+      const long start = engine::LateralStepStart(t);
+      const double before = engine::LateralFlowTolerance * std::max(PondChannelInflowSeries(s, c, start), 1.0) + unit;
       if (std::fabs(over - out - stored) > (flowTolerance + before + 2 * unit) * h + 0.01 && ++pondFaults <= 3)
         ADD_FAILURE() << at << ": the pond's balance at step " << t << ": over " << over << " m3, out " << out
                       << " m3, stored " << stored << " m3 (storage " << RouteStorageSeries(t, 1) << ")";
     }
-    EXPECT_EQ(riverFaults + weirFaults + pondFaults, 0)
-        << at << ": steps whose river's balance, weir or pond's balance fail: " << riverFaults << ", " << weirFaults
-        << ", " << pondFaults << " of " << end;
+    EXPECT_EQ(riverFaults + weirFaults + pondFaults + uphillFaults, 0)
+        << at << ": steps whose river's balance, weir, pond's balance or level order fail: " << riverFaults << ", "
+        << weirFaults << ", " << pondFaults << ", " << uphillFaults << " of " << end;
   }
 
   std::string said_;

@@ -19,6 +19,7 @@
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
 #include "engine/routing.h"
+#include "lateral_run_support.h"
 #include "model/pond_arrays.h"
 #include "model/settings_record.h"
 #include "one_pond_setup.h"
@@ -102,6 +103,17 @@ class LateralStepCases : public model::test::ProjectFileTest {
     return g;
   }
 
+  // The level of a storage in the pond's routing table, straight between its rows.
+  static double LevelOfStorage(double V) {
+    const int s = 1, c = 1;
+    const long rows = PondHqvRowCount(s, c);
+    for (long i = 2; i <= rows; ++i) {
+      const double v0 = PondRouteVolume(s, c, i - 1), v1 = PondRouteVolume(s, c, i);
+      if (v1 >= V && v1 > v0) return PondRouteLevel(s, c, i - 1) + (PondRouteLevel(s, c, i) - PondRouteLevel(s, c, i - 1)) * (V - v0) / (v1 - v0);
+    }
+    return PondRouteLevel(s, c, rows);
+  }
+
   // What every step of the run just computed must hold; the first step that breaks each rule.
   static void CheckSteps(const StepFlood& f, float dt, const std::string& at) {
     const int s = 1, c = 1;
@@ -118,13 +130,26 @@ class LateralStepCases : public model::test::ProjectFileTest {
     auto O = [&](long t) { return f.outlets ? RouteOutflowItems(n + 2, t, 1) : 0.0; };
     // the step's flow tolerance, twice for a step without inflow whose trickle below counts as none
     auto slack = [&](long t) { return 2 * engine::LateralFlowTolerance * std::max(Qi(t), 1.0) + rounding; };
+    // a run that says a step has no solution has no weir law to hold there (see CheckBalancesAtEveryStep)
+    const bool converged = engine::LateralNonConvergedCount == 0;
     for (long t = 2; t <= end; ++t) {
       const std::string step = at + ", step " + std::to_string(t);
       ASSERT_LE(PondLevelSeries(s, c, t), topLevel + 1e-4) << step << ": the pond stands above its table";
       ASSERT_LE(V(t), topVolume + 0.01) << step << ": the pond holds more than its table";
+      if (f.outlets) ASSERT_LE(PondLevelSeries(s, c, t), PondRouteTopLevel(s, c) + 1e-4) << step << ": the pond stands above its top";
+      ASSERT_NEAR(PondLevelSeries(s, c, t), LevelOfStorage(V(t)), 2e-3) << step << ": the level is not the table's for the storage " << V(t);
       ASSERT_NEAR(Qi(t), Qo(t) + q(t), slack(t)) << step << ": the river's balance";
-      const double over = (q(t - 1) + q(t)) * h, out = (O(t - 1) + O(t)) * h;
-      ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(t - 1) + slack(t)) * h + 0.01) << step << ": the pond's balance";
+      // the step's volumes as the routing takes them (the end's over the whole step where the
+      // trapezoid would carry the pond past the river or draw more than it holds)
+      const double over = (engine::LateralStepStartOverflow(s, c, t) + q(t)) * h;
+      const double out = f.outlets ? (engine::LateralStepStartOutflow(n, t, 1) + O(t)) * h : 0.0;
+      const long start = engine::LateralStepStart(t);
+      ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(start) + slack(t)) * h + 0.01) << step << ": the pond's balance";
+      if (converged)
+        ASSERT_NEAR(WeirAtStep(t, Qo(t), PondLevelSeries(s, c, t)), q(t), 0.01 * std::max(Qi(t), 1.0) + rounding)
+            << step << ": the weir's overflow at the step's river and pond levels";
+      if (converged)
+        ASSERT_FALSE(CarriedPastRiver(t, slack(t))) << step << ": the pond passed the river's level by its own exchange";
     }
   }
 
@@ -135,15 +160,27 @@ const StepFlood kIrregular = {"lateral_602_irregular.dat", 20, false,
                           {0, 21, 19.67, 18.33, 17, 15.67, 14.33, 13, 11.67, 10.33, 9, 7.67, 6.33, 5, 3.67, 2.33, 1}};
 const StepFlood kQuickFall = {"lateral_602_table.dat", 10, false, {0, 5.8, 11.6, 17.4, 23.2, 29}};
 const StepFlood kEmptied = {"lateral_602_table.dat", 20, true, {0, 10, 20, 30}};
+// A river that stays high while its pond fills: at a long step the trapezoid of the step's ends
+// would lift the pond past the river, which then runs back over the weir.
+const StepFlood kSteady = {"lateral_602_irregular.dat", 30, false, {0, 15, 15, 15, 15, 15, 15, 0}};
+// A pond with outlets that the flood fills to its top.
+const StepFlood kTopped = {"lateral_602_irregular.dat", 30, true, {0, 9.33, 18.67, 28, 24.75, 21.5, 18.25, 15, 11.75, 8.5, 5.25, 2}};
+// Ponds with outlets whose level the outlets lower within the step.
+const StepFlood kLateRise = {"lateral_602_irregular.dat", 40, true, {0, 0, 0, 0, 2.75, 5.5, 8.25, 11, 13.75, 16.5, 19.25, 22, 11.5, 1}};
+const StepFlood kLongRise = {"lateral_602_irregular.dat", 60, true,
+                             {0,     0.96,  1.93,  2.89,  3.85,  4.81,  5.78,  6.74,  7.7,   8.67,  9.63,  10.59, 11.56, 12.52, 13.48,
+                              14.44, 15.41, 16.37, 17.33, 18.3,  19.26, 20.22, 21.19, 22.15, 23.11, 24.07, 25.04, 26,    13,    0}};
 // A flood over the channel's and the pond's tables, and the same halved: at a step of 1 minute most
 // of their steps have no solution, as the weir law jumps over its root.
 const StepFlood kOvertopping = {"lateral_602_table.dat", 30, true, {0, 6, 18, 35, 52, 61, 58, 47, 34, 22, 12, 5, 0}};
 const StepFlood kOvertoppingHalved = {"lateral_602_table.dat", 30, true,
                                       {0, 3, 9, 17.5, 26, 30.5, 29, 23.5, 17, 11, 6, 2.5, 0}};
 
-// Ponds without outlets: every step within the table, both balances closed, no return beyond what
-// the pond holds; a step the weir law has no solution for says so; at a step that the flood's pitch
-// allows, the pond's peak is that of the run at 1 minute.
+// Every step within the table at the table's level for its storage, both balances closed, no
+// return beyond what the pond holds; in a run whose every step has a solution, the overflow is the
+// weir's at the step's recorded levels (for a pond with outlets, those after its outlets) and no
+// step's exchange carries the pond past the river; a step the weir law has no solution for says so;
+// at a step that the flood's pitch allows, the pond's peak is that of the run at 1 minute.
 TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
   struct Case {
     const char* what;
@@ -157,8 +194,12 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
   // so that the steps at 20 minutes and the quickly falling flood's peak step have their solution.
   const Case cases[] = {
       {"a pond the river reaches at its peak", &kIrregular, 10, true, -1},
-      {"a pond the river reaches at its peak", &kIrregular, 20, false, 0},
-      {"a flood that falls within a step", &kQuickFall, 10, false, 0},
+      {"a pond the river reaches at its peak", &kIrregular, 20, false, -1},
+      {"a flood that falls within a step", &kQuickFall, 10, false, -1},
+      {"a river that stays high at a long step", &kSteady, 30, false, 0},
+      {"a pond whose outlets lower it within the step", &kLateRise, 10, false, 0},
+      {"a pond whose outlets lower it near its top", &kLongRise, 10, false, 0},
+      {"a pond with outlets the flood fills to its top", &kTopped, 10, false, -1},
   };
   const bool print = std::getenv("TARVO_LATERAL_FIGURES") != nullptr;
   for (const Case& k : cases) {
@@ -181,18 +222,29 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
   }
 }
 
-// A pond with outlets that its return empties once the flood has passed ends its run there, at
-// the steps at which it stands empty (from 85 minutes on at 5, from 90 at 10); its steps hold
-// their water as well.
-TEST_F(LateralStepCases, PondEmptiedAfterItsFloodEndsItsRun) {
-  for (const auto& [dt, end] : {std::pair{5.0f, 85.0}, std::pair{10.0f, 90.0}}) {
+// A pond with outlets that its return and its outlets drain once the flood has passed ends its
+// run when it stands still, not weeks later: its weir's crest and its outlets' sills stand at
+// 10.500, so what is left lies below them, the same at either step, and nothing above them is
+// left. Its steps hold their water as well.
+TEST_F(LateralStepCases, PondDrainedAfterItsFloodEndsItsRun) {
+  double left[2] = {};
+  int i = 0;
+  for (const float dt : {5.0f, 10.0f}) {
     const std::string at = "lateral_602_table.dat, T 20, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(kEmptied, dt)) << at << ": " << said_;
     const StepFigures g = Read();
-    EXPECT_DOUBLE_EQ((g.end - 1) * dt, end) << at << ": the run's end";
-    EXPECT_NEAR(RouteStorageSeries(g.end, 1), 0, 1e-6) << at << ": the pond at the run's end";
+    EXPECT_EQ(CutOffMark, "E") << at << ": the run ended by its end test";
+    EXPECT_GE((g.end - 1) * dt, 80) << at << ": the run's end is after the flood";
+    EXPECT_LT(g.end * 10, PondStepCount(1, 1)) << at << ": the run ends at step " << g.end << " of " << PondStepCount(1, 1);
+    const double level = PondLevelSeries(1, 1, g.end);
+    EXPECT_GE(level, 10.5) << at << ": the pond at the run's end";
+    EXPECT_LE(level, 10.501) << at << ": the pond at the run's end";
+    left[i++] = RouteStorageSeries(g.end, 1);
+    std::printf("%s: ends at %.0f min (step %ld of %ld), level %.4f, holding %.1f m3\n", at.c_str(), (g.end - 1) * dt, g.end,
+                static_cast<long>(PondStepCount(1, 1)), level, left[i - 1]);
     CheckSteps(kEmptied, dt, at);
   }
+  EXPECT_NEAR(left[0], left[1], 0.01 * left[1]) << "what the pond holds at the run's end, at 5 and 10 minutes";
 }
 
 // A step without a solution costs no more evaluations of the river's profile than one with: the

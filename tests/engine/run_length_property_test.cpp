@@ -1,13 +1,15 @@
 // Properties of a whole routing run over generated ponds: the run covers its flood, its peak is the
-// largest inflow it routes, its water balance closes and two steps that hold the inflow's pitch
-// give the same flood. Ponds are read from a fixture of each mode and given generated floods.
-// TARVO_PROPERTY_SEED and TARVO_PROPERTY_CASES override the seed and the case count.
+// largest inflow it routes, its balances close at every step and two steps that hold the inflow's
+// pitch give the same flood. Ponds are read from a fixture of each mode and given generated floods.
+// The lateral ponds run at three seeds, a shard of cases to a test; TARVO_PROPERTY_SEED and
+// TARVO_PROPERTY_CASES give the TARVO1 ponds' seed and case count and another seed's lateral cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -29,108 +31,98 @@ namespace {
 using namespace model;
 using engine::Controls;
 
-unsigned long EnvOr(const char* name, unsigned long fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::strtoul(v, nullptr, 10) : fallback;
-}
-
-LateralCase Generate(std::mt19937& rng) {
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  LateralCase lc;
-  lc.fixture = pick(0, 1) ? "lateral_602_table.dat" : "lateral_602_irregular.dat";
-  static const int kPitches[] = {5, 10, 15, 20, 30, 40, 60};
-  lc.pitch = kPitches[pick(0, 6)];
-  lc.outlets = pick(0, 3) != 0;
-  lc.rain = pick(0, 4) == 0;
-  lc.rainHours = static_cast<float>(pick(1, 4));
-  const int n = pick(3, 40);
-  // a rise to the peak and a recession, the peak early or late, the flood perhaps starting late
-  const int start = pick(0, 2) == 0 ? pick(1, std::max(1, n / 3)) : 0;
-  const int peak = pick(0, 1) ? start + pick(1, std::max(1, (n - start) / 3)) : n - 1 - pick(0, std::max(0, (n - start) / 4));
-  const double top = pick(5, 30);
-  const double last = pick(0, 2) == 0 ? 0.0 : pick(1, 5) * 0.5;
-  lc.inflow.assign(n, 0.0);
-  for (int i = start + 1; i < n; ++i) {
-    const double v = i <= peak ? top * (i - start) / std::max(1, peak - start)
-                               : last + (top - last) * (n - 1 - i) / std::max(1, n - 1 - peak);
-    lc.inflow[i] = std::round(std::max(v, 0.0) * 100) / 100;
-  }
-  std::vector<int> steps;
-  for (int d = 1; d <= 30; ++d)
-    if (lc.pitch % d == 0) steps.push_back(d);
-  // the longer steps the more often: a run at 1 minute is long
-  lc.dt[0] = static_cast<float>(steps[pick(static_cast<int>(steps.size()) / 2, static_cast<int>(steps.size()) - 1)]);
-  lc.dt[1] = static_cast<float>(steps[pick(0, static_cast<int>(steps.size()) - 1)]);
-  return lc;
-}
-
 class RunLengthProperty : public LateralRunFixture {
  protected:
-  // What holds of any run, and the water balance over the run; the figures.
-  Figures RunAndCheck(const LateralCase& lc, float dt) {
-    std::string at;
-    const Figures f = ComputeAndCheckRun(lc, dt, at);
-    if (DataErrorState != 0) return f;
-    const int s = 1, c = 1;
-    // the water balance: what comes down the river leaves it below the weir or over the weir, and
-    // what goes over the weir is held in the pond or let out by its outlets
-    const int n = PondOutletCount(s, c);
-    // Each step closes to the routing's flow tolerance and the overflow's rounding, which a long
-    // run adds up.
-    double in = 0, below = 0, over = 0, out = 0, slack = 0;
-    const double h = dt * 60 / 2.0;
-    for (long t = 2; t <= f.end; ++t) {
-      in += (PondChannelInflowSeries(s, c, t) + PondChannelInflowSeries(s, c, t - 1)) * h;
-      below += (PondChannelOutflowSeries(s, c, t) + PondChannelOutflowSeries(s, c, t - 1)) * h;
-      over += (PondOverflowSeries(s, c, t) + PondOverflowSeries(s, c, t - 1)) * h;
-      if (lc.outlets) out += (RouteOutflowItems(n + 2, t, 1) + RouteOutflowItems(n + 2, t - 1, 1)) * h;
-      slack += (engine::LateralFlowTolerance * std::max(PondChannelInflowSeries(s, c, t), 1.0) + 1e-4) * 2 * h;
+  // Routes the case at its two steps and compares them: both steps hold the entered values'
+  // times, so the same peak inflow, and the same flood in the pond within what the coarser step
+  // may misplace (PeaksWithin). The catchment's rain is the fixtures' modified RRL runoff, whose
+  // peak two steps share within the error of cutting its bands at the step.
+  void RouteAtTwoSteps(const LateralCase& lc, const std::string& what) {
+    Figures f[2];
+    std::vector<double> q[2];
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(ReadLateral(lc, lc.dt[i])) << what;
+      f[i] = RunAndCheck(lc, lc.dt[i]);
+      for (long t = 1; t <= f[i].end; ++t) q[i].push_back(PondOverflowSeries(1, 1, t));
     }
-    const double stored = RouteStorageSeries(f.end, 1) - RouteStorageSeries(1, 1);
-    EXPECT_NEAR(in, below + over, slack + 0.001 * in) << at << ": the river's balance";
-    // Water over the pond's top leaves the series; at a step of more than 10 minutes the return
-    // over the weir can outrun what the pond holds, which the pond's balance would show.
-    const bool topped = f.hmax >= PondRouteTopLevel(s, c) - 1e-3;
-    if (!topped && dt <= 10)
-      EXPECT_NEAR(over, out + stored, slack + 0.01 * std::max(f.vmax, 100.0)) << at << ": the pond's balance";
-    return f;
+    if (lc.rain) {
+      EXPECT_NEAR(f[0].qimax, f[1].qimax, RrlPeakTolerance(std::max(lc.dt[0], lc.dt[1])) * std::max(f[0].qimax, f[1].qimax)) << what;
+      return;
+    }
+    EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
+    const int fine = lc.dt[0] <= lc.dt[1] ? 0 : 1, coarse = 1 - fine;
+    // the finer run's overflow change within one coarse step
+    double change = 0;
+    const size_t w = static_cast<size_t>(std::lround(lc.dt[coarse] / lc.dt[fine]));
+    for (size_t i = 0; i < q[fine].size(); ++i)
+      for (size_t j = i; j < q[fine].size() && j <= i + w; ++j) change = std::max(change, std::fabs(q[fine][j] - q[fine][i]));
+    const double qmax = std::max(f[0].overflow, f[1].overflow);
+    const PeakTolerance tol = PeaksWithin(lc.dt[coarse], std::max(f[0].vmax, f[1].vmax), qmax, change,
+                                          DepthPerVolumeAt(std::max(f[0].hmax, f[1].hmax)));
+    EXPECT_NEAR(f[0].hmax, f[1].hmax, tol.level) << what << ": Hmax";
+    EXPECT_NEAR(f[0].vmax, f[1].vmax, tol.volume) << what << ": Vmax";
+    EXPECT_NEAR(f[0].overflow, f[1].overflow, tol.overflow) << what << ": the largest overflow";
   }
 };
 
+// A shard of one seed's generated lateral ponds: each case drawn from the seed and its number.
+struct Shard {
+  unsigned long seed;
+  unsigned long first, count;
+};
+void PrintTo(const Shard& shard, std::ostream* os) {
+  *os << "seed " << shard.seed << ", cases " << shard.first << " to " << shard.first + shard.count - 1;
+}
+constexpr unsigned long kSeeds[] = {20261229, 7, 4242};
+constexpr unsigned long kCasesPerSeed = 60, kCasesPerShard = 15;
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> all;
+  for (unsigned long seed : kSeeds)
+    for (unsigned long first = 0; first < kCasesPerSeed; first += kCasesPerShard) all.push_back({seed, first, kCasesPerShard});
+  return all;
+}
+
+LateralCase CaseOf(unsigned long seed, unsigned long k) {
+  std::seed_seq seq{static_cast<unsigned>(seed), static_cast<unsigned>(k)};
+  std::mt19937 rng(seq);
+  return GenerateLateralCase(rng);
+}
+
+class LateralRunProperty : public RunLengthProperty, public ::testing::WithParamInterface<Shard> {};
+
+// Generated lateral ponds, each routed at two steps that hold its inflow's pitch.
+TEST_P(LateralRunProperty, RunsCoverTheirFloodCloseTheirBalancesAndAgreeAtTwoSteps) {
+  const Shard& shard = GetParam();
+  for (unsigned long k = shard.first; k < shard.first + shard.count; ++k) {
+    const LateralCase lc = CaseOf(shard.seed, k);
+    RouteAtTwoSteps(lc, "seed " + std::to_string(shard.seed) + ", case " + std::to_string(k) + ": " + lc.Describe());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, LateralRunProperty, ::testing::ValuesIn(Shards()),
+                         [](const ::testing::TestParamInfo<Shard>& info) {
+                           return "seed" + std::to_string(info.param.seed) + "_cases" + std::to_string(info.param.first) +
+                                  "to" + std::to_string(info.param.first + info.param.count - 1);
+                         });
+
 // Generated lateral ponds, each routed at two steps that hold its inflow's pitch.
 TEST_F(RunLengthProperty, LateralRunsCoverTheirFloodAndAgreeAtTwoSteps) {
-  const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 20261229);
-  const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
-  std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
-  // Before the generated ponds, a pond whose outlets drain it at the coarse step while the flood's
-  // recession still runs on below the crest.
+  // A pond whose outlets drain it at the coarse step while the flood's recession still runs on
+  // below the crest.
   LateralCase drained;
   drained.fixture = "lateral_602_irregular.dat";
   drained.inflow = {0, 2.2, 4.4, 6.6, 8.8, 11, 9.9, 8.8, 7.7, 6.6, 5.5, 4.4, 3.3, 2.2, 1.1, 0};
   drained.dt[0] = 30;
   drained.dt[1] = 6;
-  for (unsigned long k = 0; k <= cases; ++k) {
-    const LateralCase lc = k == 0 ? drained : Generate(rng);
-    Figures f[2];
-    for (int i = 0; i < 2; ++i) {
-      ASSERT_TRUE(ReadLateral(lc, lc.dt[i])) << lc.Describe();
-      f[i] = RunAndCheck(lc, lc.dt[i]);
-    }
-    const std::string what = (k == 0 ? "the drained pond" : "seed " + std::to_string(seed) + ", case " + std::to_string(k)) +
-                             ": " + lc.Describe();
-    // Both steps hold the entered values' times: the same peak, and the same flood in the pond
-    // within the routing's error at either step. The catchment's rain is the fixtures' modified
-    // RRL runoff, whose peak two steps share within the error of cutting its bands at the step.
-    if (lc.rain) {
-      EXPECT_NEAR(f[0].qimax, f[1].qimax, RrlPeakTolerance(std::max(lc.dt[0], lc.dt[1])) * std::max(f[0].qimax, f[1].qimax)) << what;
-      continue;
-    }
-    EXPECT_NEAR(f[0].qimax, f[1].qimax, 1e-4) << what;
-    if (lc.dt[0] > 10 || lc.dt[1] > 10) continue;
-    // a level over the few cubic metres of a pond's bottom says little
-    const double depth = PondRouteTopLevel(1, 1) - PondRouteLevel(1, 1, 1);
-    if (std::max(f[0].vmax, f[1].vmax) >= 100) EXPECT_NEAR(f[0].hmax, f[1].hmax, 0.05 * depth) << what << ": Hmax";
-    EXPECT_NEAR(f[0].vmax, f[1].vmax, 0.1 * std::max({f[0].vmax, f[1].vmax, 100.0})) << what << ": Vmax";
+  RouteAtTwoSteps(drained, "the drained pond: " + drained.Describe());
+  // another seed's cases when asked for
+  const unsigned long seed = EnvOr("TARVO_PROPERTY_SEED", 0);
+  if (seed == 0) return;
+  const unsigned long cases = EnvOr("TARVO_PROPERTY_CASES", 8);
+  for (unsigned long k = 0; k < cases; ++k) {
+    const LateralCase lc = CaseOf(seed, k);
+    RouteAtTwoSteps(lc, "seed " + std::to_string(seed) + ", case " + std::to_string(k) + ": " + lc.Describe());
   }
 }
 
