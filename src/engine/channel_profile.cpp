@@ -73,6 +73,12 @@ Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flow
   // above a channel that already flows upstream no level is the channel's: the section below's
   // level carried up, with the weir law's overflow there
   if (flowsBelow < 0) return settle(start, Balance::kNone);
+  // The channel's flow rises with its level (the overflow does), so the levels that flow lie above
+  // one z0: a balanced trial that flows, at or above the section below and within reach of it, is
+  // the level the search below would keep, without looking for z0. So is one within a step of the
+  // scan below the section below's level: the river's depth falls that little upstream on a
+  // sloping bed, and a root the scan found there lies within the trials' tolerance of it.
+  if (balanced && found >= start - kScan && found <= start + kReach) return keepFound();
   // z0 and whether any level flows
   double z0 = bottom + 0.001;
   const bool flowsFromBed = flowsAt(z0);
