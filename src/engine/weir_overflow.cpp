@@ -61,7 +61,8 @@ double SideWeirRegimeDischarge(double h1, double h2, double headDifference, floa
 
 bool TrapezoidWeirDischarge(float hA, float hB, float hb, float hc, float length, int choice, float firstRouteLevel,
                             double& out) {
-  if (hA == hc || (hA < hc && hB <= hc)) {
+  // A pond above the crest pours back over it into a tank at the crest as into one just below it.
+  if (hA <= hc && hB <= hc) {
     out = 0;
     return true;
   }

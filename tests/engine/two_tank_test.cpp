@@ -243,12 +243,30 @@ TEST(TrapezoidWeir, RegimesOfChoiceOne) {
 
 TEST(TrapezoidWeir, NoFlowCases) {
   double q = 7;
-  ASSERT_TRUE(TrapezoidWeirDischarge(10, 12, 8, 10, 1, 1, 0, q));  // the tank at the crest
-  EXPECT_EQ(q, 0);
   ASSERT_TRUE(TrapezoidWeirDischarge(9, 10, 8, 10, 1, 1, 0, q));
+  EXPECT_EQ(q, 0);
+  ASSERT_TRUE(TrapezoidWeirDischarge(10, 10, 8, 10, 1, 1, 0, q));
   EXPECT_EQ(q, 0);
   ASSERT_TRUE(TrapezoidWeirDischarge(11, 11, 8, 10, 1, 1, 0, q));
   EXPECT_EQ(q, 0);
+}
+
+// The law is continuous at the crest: a tank at the crest takes the pond's reverse flow as one a millimetre
+// below or above it does, and the tank's overflow into a pond at the crest fades out continuously too.
+TEST(TrapezoidWeir, ContinuousAtTheCrest) {
+  const double mu = 0.31 + 0.23 * 1.0 / 2.0;
+  const double back = -2 * mu * std::sqrt(19.6);  // the pond 1 m over the crest, complete, 2 m of crest
+  for (float tank : {9.999f, 10.0f, 10.001f}) {
+    double q = 7;
+    ASSERT_TRUE(TrapezoidWeirDischarge(tank, 11, 8, 10, 2, 1, 0, q));
+    EXPECT_NEAR(q, back, 0.002 * std::fabs(back)) << tank;
+  }
+  double at = 7, near = 7;
+  ASSERT_TRUE(TrapezoidWeirDischarge(10, 10, 8, 10, 2, 1, 0, at));
+  ASSERT_TRUE(TrapezoidWeirDischarge(10.001f, 10, 8, 10, 2, 1, 0, near));
+  EXPECT_EQ(at, 0);
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, 2 * 0.5 * 0.001 * std::sqrt(19.6 * 0.001));
 }
 
 TEST(TrapezoidWeir, ChoiceFourAtTwoThirdsIsComplete) {
