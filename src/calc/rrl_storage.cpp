@@ -146,10 +146,28 @@ vb::String ComputeRrlStorageTable() {
   return "";
 }
 
+namespace {
+// The bands are the arrival time's, derived at a step of their own (their first band's time).
+bool BandsOfArrivalTime(long s, long c) {
+  const Single step = PondRrlIsochroneTime(s, c, 1);
+  if (!(step > 0) || PondRrlIsochroneCount(s, c) != PondArrivalTime(s, c) / step) return false;
+  const long bands = RoundCount(PondRrlIsochroneCount(s, c));
+  if (bands < 1 || bands > kRrlBandRows) return false;
+  Single time = 0;
+  for (long i = 1; i <= bands; ++i) {
+    time += step;
+    if (PondRrlIsochroneTime(s, c, i) != time) return false;
+  }
+  return true;
+}
+}  // namespace
+
 vb::String DeriveRrlIsochroneBands() {
   const long s = S(), c = C();
   const Single dt = TimeStepMinutes;
   if (!(dt > 0)) return kRrlNoStepMessage;
+  // Entered bands are a time-area curve the run samples at its own step: another step keeps them.
+  if (BandsOfArrivalTime(s, c)) return "";
   const Single quotient = PondArrivalTime(s, c) / dt;
   const long bands = RoundCount(quotient);
   if (bands > kRrlBandRows) return kRrlTooManyBandsMessage;

@@ -33,9 +33,10 @@ vb::String BuildRrlStorageRows(long s, long c, std::vector<RrlTableRow>& rows);
 // text, table unchanged, when more user rows lie off the 5 mm/hr grid than the table holds.
 vb::String ComputeRrlStorageTable();
 
-// Sets the band count to PondArrivalTime / TimeStepMinutes and the band times to i · Δt. "" when
-// done; the refusal's text, bands unchanged, when Δt is not above 0 or the bands would not fit the
-// grid.
+// Sets the band count to PondArrivalTime / TimeStepMinutes and the band times to i · Δt, unless
+// the bands already are the arrival time's at a step of their own (entered at another Δt), which
+// stay as they are. "" when done; the refusal's text, bands unchanged, when Δt is not above 0 or
+// the bands would not fit the grid.
 vb::String DeriveRrlIsochroneBands();
 
 // Clipboard text with its lone LF line ends made CR LF (text from programs that end lines so).

@@ -167,12 +167,33 @@ TEST_F(RrlPond, IsochroneBandsByArrivalTimeAndStep) {
   ASSERT_EQ(calc::DeriveRrlIsochroneBands(), "");
   EXPECT_EQ(PondRrlIsochroneCount(1, 1), 6);
   for (long i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(PondRrlIsochroneTime(1, 1, i), 5.0f * i);
-  // A longer step keeps the areas at their band numbers.
+  // The bands entered are the curve: another step keeps them, whether it divides t or not.
+  for (float step : {10.0f, 2.0f, 7.0f}) {
+    TimeStepMinutes = step;
+    ASSERT_EQ(calc::DeriveRrlIsochroneBands(), "");
+    EXPECT_EQ(PondRrlIsochroneCount(1, 1), 6) << step;
+    for (long i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(PondRrlIsochroneTime(1, 1, i), 5.0f * i) << step;
+  }
+  // A changed arrival time derives them again at the step, the areas at their band numbers; so do
+  // bands that are not the arrival time's at a step of their own.
+  PondArrivalTime(1, 1) = 32;
   TimeStepMinutes = 10;
   calc::DeriveRrlIsochroneBands();
-  EXPECT_EQ(PondRrlIsochroneCount(1, 1), 3);
+  EXPECT_FLOAT_EQ(PondRrlIsochroneCount(1, 1), 3.2f);
   EXPECT_FLOAT_EQ(PondRrlIsochroneTime(1, 1, 2), 20);
   EXPECT_FLOAT_EQ(PondRrlIsochroneArea(1, 1, 2), 1.5f);
+  PondArrivalTime(1, 1) = 30;
+  calc::DeriveRrlIsochroneBands();
+  EXPECT_EQ(PondRrlIsochroneCount(1, 1), 3);
+  PondRrlIsochroneTime(1, 1, 2) = 25;
+  TimeStepMinutes = 5;
+  calc::DeriveRrlIsochroneBands();
+  EXPECT_EQ(PondRrlIsochroneCount(1, 1), 6);
+  EXPECT_FLOAT_EQ(PondRrlIsochroneTime(1, 1, 2), 10);
+  TimeStepMinutes = 10;
+  PondRrlIsochroneCount(1, 1) = 0;
+  calc::DeriveRrlIsochroneBands();
+  EXPECT_EQ(PondRrlIsochroneCount(1, 1), 3);
   // No step, or more bands than the grid holds: refused, bands as they were.
   for (auto [t, dt, message] : {std::tuple{30.0f, 0.0f, calc::kRrlNoStepMessage},
                                 std::tuple{500.0f, 10.0f, calc::kRrlTooManyBandsMessage}}) {

@@ -7,7 +7,11 @@ must hold the typed values and the storage-runoff table the road computes itself
 and the S2 points; after 前画面 and a new K the table saved again follows; 前画面 then walks the
 chain back to the design-type screen, and the main window computes the pond: its Qi must be the
 peak of the block's runoff that the road computes itself from the typed rainfall, block, bands and
-table (effective rain, isochrone bands, storage correction)."""
+table (effective rain, isochrone bands, storage correction). Then Δt 2 is typed on the main window
+and the pond's chain walked again with nothing typed: the conditions screen shows the bands as
+entered (six of 5 min), the save keeps them, and the main window's Qi is the road's own runoff of
+the entered time-area curve sampled at 2 min (the bands were once re-timed to 2 min there, the
+curve squeezed from 30 into 12 min)."""
 import math
 import os
 import struct
@@ -155,6 +159,15 @@ def rrl_series(table, dt, dr, block=BLOCK, bands=BAND_AREAS, hours=RAIN_HOURS, p
         q = (lo + hi) / 2
         out.append(q * total / 360)
     return out
+
+
+def bands_at(areas, width, dt):
+    """The areas of bands of `width` minutes, a time-area curve straight within each band, as the
+    areas arriving in each step of dt."""
+    def arrived(t):
+        return sum(a * min(max(t - i * width, 0.0), width) / width for i, a in enumerate(areas))
+    count = math.ceil(len(areas) * width / dt - 1e-9)
+    return [arrived(j * dt) - arrived((j - 1) * dt) for j in range(1, count + 1)]
 
 
 def rrl_peak(table, dt, dr, points=400):
@@ -339,6 +352,54 @@ def save(p, path):
     p.form("fileout")
 
 
+def main_window_qi(p, file_name):
+    """The main window's Qi of the pond once it has computed the pond's file."""
+    def computed(pic):
+        f = pic.forms.get("Modelmenu")
+        page = f.pages.get("Printer2") if f and f.active else None
+        texts = page[2] if page else []
+        qi = [t.strip() for t in texts if t.strip().startswith("Qi=")]
+        return qi if qi and file_name in " ".join(texts) else None
+    return p.wait("the main window's runoff diagram of the pond", computed, 30)
+
+
+def walk_at_another_step(p, files, step):
+    """Δt typed on the main window, then the pond's chain walked with nothing typed and saved: the
+    bands stay as entered on the screen, in the file and in the main window's figures."""
+    p.enter_field("Modelmenu", "Text2", step)
+    p.control("Modelmenu", "Label1[4]")
+    label = p.picture().forms["Modelmenu"].controls["Label1[4]"]
+    p.click_at(*label.centre)
+    p.form("ZikeInKei")
+    p.click("ZikeInKei", "Command3")
+    for form in ("ZInput", "Sekkeishurui", "RRLryuiki", "Kouujoken"):
+        p.form(form)
+        p.click(form, "Command21")
+    f = "RRLsyusei"
+    p.form(f)
+    times = [p.cell(f, "fb", r, 1)[1].strip() for r in range(1, 8)]
+    areas = [numbers(p.cell(f, "fb", r, 2)[1]) for r in range(1, 7)]
+    p.screenshot(f"rrl-conditions-dt{step}")
+    if times != [str(STEP * r) for r in range(1, 7)] + [""] or areas != [[a] for a in BAND_AREAS]:
+        raise RoadFailure(f"at Δt {step} the conditions screen shows the bands {times} with {areas}")
+    p.click(f, "Command21")
+    path = os.path.join(files, f"rrl-dt{step}.dat")
+    save(p, path)
+    check_saved(path, 0.5)
+    p.click("fileout", "Command21")
+    p.form("ZikeInKei")
+    p.click("ZikeInKei", "Command4")
+    qi = main_window_qi(p, os.path.basename(path))
+    table = storage_table(0.5, N, S1MAX, S2_POINTS)
+    curve = bands_at(BAND_AREAS, STEP, step)
+    want = math.floor(max(rrl_series(table, step, ARRIVAL, bands=curve, points=400 * STEP // step)) * 10000 + 0.5) / 10000
+    got = numbers(qi[0][3:].split("(")[0])
+    print(f"Δt {step}, the chain walked: the main window's {qi[0]}, the road's own Qi = {want:.4f}", flush=True)
+    if not got or abs(got[0] - want) > 0.00011:
+        raise RoadFailure(f"at Δt {step} the main window shows {qi}, the road computes Qi = {want:.4f}")
+    p.screenshot(f"main-window-dt{step}")
+
+
 def check_saved(path, k):
     s2, table, bands = saved_rrl(path, k, N, S1MAX)
     problems = []
@@ -394,19 +455,14 @@ def road(binary, work):
         p.form("ZikeInKei")
         p.click("ZikeInKei", "Command4")
 
-        def computed(pic):
-            f = pic.forms.get("Modelmenu")
-            page = f.pages.get("Printer2") if f and f.active else None
-            texts = page[2] if page else []
-            qi = [t.strip() for t in texts if t.strip().startswith("Qi=")]
-            return qi if qi and "rrl-k05.dat" in " ".join(texts) else None
-        qi = p.wait("the main window's runoff diagram of the pond", computed, 30)
+        qi = main_window_qi(p, "rrl-k05.dat")
         # the pond's inflow at its peak, rounded to the series' 0.0001 m3/s, against the road's own
         want = math.floor(rrl_peak(storage_table(0.5, N, S1MAX, S2_POINTS), STEP, ARRIVAL) * 10000 + 0.5) / 10000
         got = numbers(qi[0][3:].split("(")[0])
         if not got or abs(got[0] - want) > 0.00011:
             raise RoadFailure(f"the main window shows {qi}, the road computes Qi = {want:.4f}")
         p.screenshot("main-window")
+        walk_at_another_step(p, files, 2)
         if not p.running():
             raise RoadFailure("the program ended")
     finally:

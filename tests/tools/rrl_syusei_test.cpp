@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
 #include "app/screen_table.h"
+#include "engine/rrl_runoff.h"
+#include "model/data_file.h"
+#include "model/pond_body.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -363,6 +369,83 @@ TEST_F(RrlSyuseiTest, BandsThatCannotBeDerivedAreRefusedAndKept) {
   Open(ui, [&](RrlSyuseiForm& f) { EXPECT_EQ(vb::Trim(f.fb.TextMatrix(3, 1)), "30"); });
   EXPECT_EQ(ui.MessageTexts(), Strings{"計算時間ピッチ(Δt)が0のため\r\n等到達時間帯を求められません"});
   EXPECT_EQ(PondRrlIsochroneCount(1, 1), 3);
+}
+
+// Bands entered at Δt 5 are the time-area curve at every other step: the screen opened again at
+// another Δt shows them, 次画面 takes them, the pond's file keeps them, and the runoff computed from
+// the file read back at that Δt is the runoff of the curve as entered, in both modes. (The screen
+// used to derive them again at its opening: at Δt 2 twenty bands of 2 min held the six areas on
+// 2 ... 12 min, the curve squeezed; at Δt 10 three bands held the first three areas and 次画面
+// refused their sum.)
+TEST_F(RrlSyuseiTest, BandsEnteredAtOneStepStayThroughAWalkASaveAndAReadAtAnother) {
+  const char* areas[] = {"0.2", "0.4", "0.8", "0.9", "0.5", "0.2"};
+  struct Case {
+    vb::Integer mode, kind, facility;
+    const char* next;
+    vb::Single step;
+  } cases[] = {{2, 9, 2, "horyusisetu", 2}, {2, 9, 2, "horyusisetu", 10}, {1, 11, 2, "Tarvo2Isekijoken", 10},
+               {1, 11, 2, "Tarvo2Isekijoken", 2}};
+  ui::StubbedScreens().insert("Tarvo2Isekijoken");
+  const std::string path = (std::filesystem::path(DataFolder) / ("bands_" + std::to_string(::getpid()) + ".dat")).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " at Δt " + std::to_string(c.step));
+    DesignMode = c.mode;  // a TARVO2 program dimensions the lateral arrays too
+    apptest::OnePond();
+    PondDesignKind(1, 1) = c.kind;
+    CurrentFacilityType = c.facility;
+    TimeStepMinutes = 5;
+    PondArrivalTime(1, 1) = 30;
+    Catchment();
+    vb::ScreenDriver ui;
+    EXPECT_EQ(Open(ui, [&](RrlSyuseiForm& f) {
+                for (long r = 1; r <= 6; ++r) Edit(ui, f.fb, r, 2, areas[r - 1]);
+                ui.Click(f.Command21);
+              }),
+              c.next);
+    ASSERT_TRUE(ui.MessageTexts().empty()) << ui.MessageTexts().front();
+    // The runoff of the curve entered, sampled at the new step, from a rain of an hour.
+    const double dt = c.step;
+    std::vector<double> rain;
+    for (double t = dt; t <= 60; t += dt) rain.push_back(dt * (t <= 30 ? t : 60 - t) / 30);
+    const long points = static_cast<long>(150 / dt);
+    std::vector<double> entered;
+    ASSERT_EQ(engine::RrlDischarge(1, 1, rain, dt, points, entered), "");
+
+    // Δt changed on the main window; the chain walked with nothing typed, saved, read back.
+    TimeStepMinutes = c.step;
+    EXPECT_EQ(Open(ui, [&](RrlSyuseiForm& f) {
+                for (long r = 1; r <= 6; ++r) {
+                  EXPECT_EQ(vb::Trim(f.fb.TextMatrix(r, 1)), std::to_string(5 * r));
+                  EXPECT_EQ(vb::Trim(f.fb.TextMatrix(r, 2)), std::string(areas[r - 1]) + "00");
+                }
+                EXPECT_EQ(f.fb.TextMatrix(7, 1), "");
+                ui.Click(f.Command21);
+              }),
+              c.next);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    OpenDataFile(kDataSlot, path, DataFileMode::Output);
+    WritePondBody();
+    CloseDataFile(kDataSlot);
+    apptest::OnePond();
+    OpenDataFile(kDataSlot, path, DataFileMode::Input);
+    const PondBodyReadResult read = ReadPondBody(PondBodyReadFrame{path, "全データ", false});
+    AbandonDataFile(kDataSlot);
+    ASSERT_EQ(read, PondBodyReadResult::Read);
+    EXPECT_EQ(PondRrlIsochroneCount(1, 1), 6);
+    for (long r = 1; r <= 6; ++r) EXPECT_EQ(PondRrlIsochroneTime(1, 1, r), 5.0f * r);
+    // and opened once more after the read: the same bands, which 次画面 takes
+    EXPECT_EQ(Open(ui, [&](RrlSyuseiForm& f) {
+                EXPECT_EQ(vb::Trim(f.fb.TextMatrix(6, 1)), "30");
+                ui.Click(f.Command21);
+              }),
+              c.next);
+    EXPECT_TRUE(ui.MessageTexts().empty());
+    std::vector<double> computed;
+    ASSERT_EQ(engine::RrlDischarge(1, 1, rain, dt, points, computed), "");
+    EXPECT_EQ(computed, entered);
+  }
+  std::filesystem::remove(path);
+  DesignMode = 2;
 }
 
 }  // namespace
