@@ -267,8 +267,10 @@ SimpleStop FindSimpleStorageMaximum() {
   SimpleVolumeFactor = static_cast<Single>(SimpleRound3(fa / 6));
   if (SimpleIntensityStandard != 0) return SearchMaximum(StorageVolumeAt);
 
-  const double x = Exponent(), a = SimpleRainA, b = SimpleRainB, c = SimpleCutIntensity;
-  SimpleQuadA = c;
+  // k as printed (27.866, not its Single's 27.8659992), so that the quadratic's printed
+  // coefficients are those of its printed factors.
+  const double x = Exponent(), a = SimpleRainA, b = SimpleRainB, c = FactorValue(SimpleCutIntensity);
+  SimpleQuadA = SimpleCutIntensity;
   SimpleQuadB = SimpleRound3(2 * c * b + (x - 1) * a);
   SimpleQuadC = SimpleRound3((c * b - a) * b);
   const SimpleStop noMaximum =

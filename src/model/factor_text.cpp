@@ -30,6 +30,16 @@ int DecimalsHeld(double value, int significant) {
   return std::max(0, static_cast<int>(digits.size()) - 1 - exponent);
 }
 
+// The decimals of a typed figure, which a column prints in full: a Single's seven digits, or a
+// number of at most seven significant digits; -1 for a computed value of more (2.5/3).
+int FigureDecimals(double value) {
+  if (!(std::fabs(value) > 0) || !std::isfinite(value)) return 0;
+  if (static_cast<double>(static_cast<float>(value)) == value) return DecimalsHeld(value, 7);
+  const int decimals = DecimalsHeld(value, 15);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  return decimals + exponent + 1 <= 7 ? decimals : -1;
+}
+
 }  // namespace
 
 vb::String MaskWithDecimals(const vb::String& mask, int decimals) {
@@ -71,23 +81,29 @@ vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double
     if (hasPoint && i > point) has += mask[i] == '0' || mask[i] == '#';
     else zeros += mask[i] == '0';
   }
-  int finest = 0, integer = std::max(zeros, 1);
+  int finest = 0, figure = 0, integer = std::max(zeros, 1);
   for (const vb::Double v : values) {
     finest = std::max(finest, FactorDecimals(v));
+    figure = std::max(figure, FigureDecimals(v));
     const double whole = std::floor(std::fabs(v));
     const int digits = whole >= 1 && std::isfinite(whole) ? static_cast<int>(std::floor(std::log10(whole))) + 1 : 1;
     integer = std::max(integer, digits + (v < 0 ? 1 : 0));
   }
-  // The decimals the column's width holds beside its widest whole part and the point: a value
-  // with more (2.5/3) is rounded there rather than widening every cell of the column.
+  // The decimals the column's width holds beside its widest whole part and the point: a computed
+  // value with more (2.5/3) is rounded there rather than widening every cell of the column; a typed
+  // figure keeps all its digits (a trench of 1234.5 m beside its 617.250 = 0.500 × 1234.5), the
+  // column widened for them.
   const int room = static_cast<int>(last - first + 1) - integer - 1;
-  const int decimals = std::max(has, std::min(finest, room));
+  const int decimals = std::max({has, figure, std::min(finest, room)});
   vb::String wider = MaskWithDecimals(mask, decimals);
-  // The column keeps its width: the decimals take the places of leading optional digits, which a
-  // padded text fills with blanks, so that its cells print at the table's size.
+  // Else the column keeps its width: the decimals take the places of leading optional digits,
+  // which a padded text fills with blanks, so that its cells print at the table's size, as far as
+  // the widest whole part leaves them.
+  const int places = static_cast<int>(wider.find_last_of("0#") - first + 1);
+  const int need = integer + (decimals > 0 ? decimals + 1 : 0);
   std::size_t added = wider.size() - mask.size(), lead = 0;
-  while (added > 0 && first + lead + 1 < wider.size() && wider[first + lead] == '#' &&
-         (wider[first + lead + 1] == '#' || wider[first + lead + 1] == '0'))
+  while (added > 0 && places - static_cast<int>(lead) > need && first + lead + 1 < wider.size() &&
+         wider[first + lead] == '#' && (wider[first + lead + 1] == '#' || wider[first + lead + 1] == '0'))
     ++lead, --added;
   return wider.erase(first, lead);
 }

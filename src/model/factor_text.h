@@ -19,7 +19,8 @@ vb::String FactorTextPadded(vb::Double value, const vb::String& mask);
 // The mask of a column whose rows add up to its total: the decimals of its finest value, so that
 // each row and the total show the digits they hold, aligned, in the column's width; at most the
 // decimals that width holds beside the widest whole part (a third of 2.5 prints 0.8333333 under
-// "####0.000", never fewer decimals than the mask's own).
+// "####0.000", never fewer decimals than the mask's own). A typed figure's digits (a Single's, or
+// at most seven significant ones) are never dropped: the column is widened for them.
 vb::String FactorColumnMask(const vb::String& mask, const std::vector<vb::Double>& values);
 
 // The mask with at least `decimals` decimal places, those it lacks added as "0" after its last

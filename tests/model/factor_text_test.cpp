@@ -58,7 +58,8 @@ TEST(FactorText, TheMaskGetsTheDecimalsItLacks) {
 
 // A table's column takes the decimals of its finest value in the width it had, so that its cells
 // keep the table's size: the decimals replace leading optional digits, as many as the width holds
-// beside the widest whole part (a narrow mask rounds a finer value, as it did before).
+// beside the widest whole part; a narrow mask rounds a finer computed value (2.5/3), but a typed
+// figure's digits widen the column (1234.5 printed 1235 beside its 617.250 = 0.500 × 1234.5).
 TEST(FactorText, AColumnKeepsItsWidth) {
   const struct {
     const char* mask;
@@ -67,7 +68,11 @@ TEST(FactorText, AColumnKeepsItsWidth) {
   } cases[] = {{"#########0", {412.5, 0, 187.5, 600}, "#######0.0"},
                {"#########0", {500.0005, 0, 500}, "####0.0000"},
                {"##0.000", {0.0125, 0.1}, "#0.0000"},
-               {"#0", {1.125}, "#0"},
+               {"#0", {1.125}, "0.000"},
+               {"####0 ", {1234.5}, "###0.0 "},
+               {"####0 ", {1234.5, 12, 350.25f}, "###0.00 "},
+               {"####0 ", {12345.5}, "####0.0 "},
+               {"###0.0", {2.5 / 3}, "0.0000"},
                {"####0.000", {1.5, 2}, "####0.000"},
                {"####0.000", {0.5, 2.5 / 3, 3}, "0.0000000"},
                {"####0.000", {2.5 / 3, 1234.5}, "###0.0000"},

@@ -411,6 +411,7 @@ TEST_F(MixedAreaReportTest, DerivationsMultiplyOutWithFinerFactors) {
 TEST_F(MixedAreaReportTest, ZoneRowsGiveTheirInfiltrationsFromThePage) {
   run.rows[0].masuQ = 0.6665;
   run.rows[0].masuCount = 145;
+  run.rows[0].trenchLength = 1234.5;  // filling its column's whole part: printed 1235 beside 617.250
   Print();
   EXPECT_TRUE(HasPart("96.643"));
   for (long i : {1, 2}) {

@@ -552,6 +552,9 @@ TEST_F(PondVolumeSheetTest, TypedFiguresOfATypeFivePondMultiplyOut) {
     EXPECT_TRUE(Has(" = 54.505 (mm/hr)"));
     EXPECT_TRUE(HasPart("54.505"));
     EXPECT_FALSE(HasPart("54.506"));
+    // the quadratic's constant k·b² - a·b from the printed k: 27.866·33² - 4650·33
+    EXPECT_TRUE(HasPart(" -27.866)"));
+    EXPECT_TRUE(HasPart("-123,103.926 = 0")) << "its Single's 27.8659992 gave -123,103.927";
     reporttest::ExpectDerivationsMultiplyOut(target, 4);
   }
 }
@@ -582,7 +585,7 @@ TEST_F(PondVolumeSheetTest, OnSiteRowsGiveTheirInfiltrationsFromThePage) {
     TypeThreeRows();
     SimpleRowMasuQ(1) = 0.6665;
     SimpleRowMasuCount(1) = 145;
-    SimpleRowTrenchLength(3) = 50.5;
+    SimpleRowTrenchLength(3) = land ? 1234.5 : 50.5;  // 1234.5 filling its column printed 1235
     for (int i : {1, 3}) {
       SimpleRowMasuInfil(i) = SimpleRowMasuQ(i) * SimpleRowMasuCount(i);
       SimpleRowTrenchInfil(i) = SimpleRowTrenchQ(i) * SimpleRowTrenchLength(i);
