@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/facility_input_check.h"
 #include "engine/routing_globals.h"
 #include "model/tool_record_data.h"
 #include "platform/runtime/vb.h"
@@ -47,6 +48,11 @@ void MoveOutletSlot(Integer from, Integer to) {
   ForEachCaseField([&](auto& a) {
     for (Long k = 1; k <= kSectionCases; ++k) a(s, c, to, k) = a(s, c, from, k);
   });
+  // A name the program gave by the row follows the row (a typed one stays with its facility).
+  const std::string given = DefaultFacilityName(from, from);
+  for (Long k = 1; k <= kSectionCases; ++k)
+    if (from != kSpillwaySlot && to != kSpillwaySlot && PondFacilityName(s, c, to, k) == given)
+      PondFacilityName(s, c, to, k) = DefaultFacilityName(to, to);
 }
 
 bool IsLateralPond() {
@@ -326,7 +332,7 @@ void SetDefaultFacilityNames(Integer k) {
   const Integer s = CurrentStage, c = CurrentColumn;
   const Integer n = std::min<Integer>(PondOutletCount(s, c), kOutletFacilityLimit);
   for (Integer j = 1; j <= n; ++j) {
-    if (PondFacilityName(s, c, j, k).empty()) PondFacilityName(s, c, j, k) = "施設-" + std::to_string(j);
+    if (PondFacilityName(s, c, j, k).empty()) PondFacilityName(s, c, j, k) = DefaultFacilityName(j, j);
   }
   if (PondFacilityName(s, c, kSpillwaySlot, k).empty()) PondFacilityName(s, c, kSpillwaySlot, k) = "洪水吐";
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/facility_grid.h"
 #include "engine_fixture.h"
 #include "model/tool_record_data.h"
 
@@ -219,6 +221,38 @@ TEST_F(OutletFacilities, InsertAndDeleteMoveEveryFieldOfEveryCase) {
   EXPECT_EQ(PondFacilityName(1, 1, 2, 3), "B");
   EXPECT_EQ(PondFacilityName(1, 1, 3, 3), "");
   EXPECT_EQ(PondOutletPipeLength(1, 1, 3, 5), 0);
+}
+
+// A name the program gave by the row ("施設-1") follows its row through an insert or a delete by
+// either grid, so that no two facilities share one; a typed name stays with its facility. (The
+// orifice moved to row 2 kept "施設-1" beside a trench inserted above it, given "施設-1" too.)
+TEST_F(OutletFacilities, GivenNamesFollowTheirRows) {
+  for (bool facilityGrid : {false, true}) {
+    SCOPED_TRACE(facilityGrid ? "infiltration grid" : "outlet grid");
+    const auto edit = [facilityGrid](bool insert) {
+      if (facilityGrid) ASSERT_EQ(InsertDeleteFacility(insert, !insert), FacilityRowEdit::Done);
+      else ASSERT_TRUE(insert ? InsertOutletSlot() : DeleteOutletSlot());
+    };
+    PondOutletCount(1, 1) = 2;
+    for (Integer j : {1, 2, 3})
+      for (Long k = 1; k <= 2; ++k) PondFacilityName(1, 1, j, k) = "";
+    PondFacilityName(1, 1, 2, 2) = "放流管";
+    SetDefaultFacilityNames(1);
+    SetDefaultFacilityNames(2);
+    GridCurrentRow = 1;
+    edit(true);
+    SetDefaultFacilityNames(1);
+    SetDefaultFacilityNames(2);
+    const std::vector<std::vector<std::string>> inserted = {{"施設-1", "施設-2", "施設-3"}, {"施設-1", "施設-2", "放流管"}};
+    for (Long k = 1; k <= 2; ++k)
+      for (Integer j : {1, 2, 3}) EXPECT_EQ(PondFacilityName(1, 1, j, k), inserted[k - 1][j - 1]) << j << " " << k;
+    GridCurrentRow = 1;
+    edit(false);
+    EXPECT_EQ(PondFacilityName(1, 1, 1, 1), "施設-1");
+    EXPECT_EQ(PondFacilityName(1, 1, 2, 1), "施設-2");
+    EXPECT_EQ(PondFacilityName(1, 1, 2, 2), "放流管");
+    EXPECT_EQ(PondFacilityName(1, 1, 11, 1), "洪水吐");
+  }
 }
 
 TEST_F(OutletFacilities, InsertAndDeleteStayWithinTheTenSlots) {
