@@ -5,6 +5,7 @@
 
 #include "model/array_access.h"
 #include "model/current_pond.h"
+#include "model/number_format.h"
 #include "model/pond_clearing.h"
 #include "model/pond_grid.h"
 #include "model/screen_state.h"
@@ -17,6 +18,8 @@ using namespace current_pond;
 using vb::Double;
 using vb::Integer;
 using vb::Single;
+
+vb::String CatchmentClassText(Integer cls) { return cls == 0 ? vb::String() : FormatNumberPadded(cls, "0"); }
 
 namespace {
 

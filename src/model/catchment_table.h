@@ -19,6 +19,9 @@ void CatchmentTotals();
 // AreaTotalsValid.
 void GuidelineCatchmentTotals();
 
+// A row's class as its grid cell shows it: a class of 0 is none entered, shown empty.
+vb::String CatchmentClassText(vb::Integer cls);
+
 // The number of leading rows whose area, runoff coefficient and class are all above 0.
 vb::Integer LeadingCompleteRows();
 // The last row whose area, runoff coefficient and class are all above 0 (0 when none).

@@ -88,7 +88,7 @@ String QuantityText(long col, long n) {
 }
 
 String CellText(long col, long n) {
-  if (col == 1) return FormatNumberPadded(model::PondRowDivision(S(), C(), n), "0");
+  if (col == 1) return model::CatchmentClassText(model::PondRowDivision(S(), C(), n));
   if (col == 2) return model::PondLandUseName(S(), C(), n);
   return QuantityText(col, n);
 }

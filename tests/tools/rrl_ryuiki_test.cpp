@@ -216,7 +216,7 @@ TEST_F(RrlRyuikiTest, RowCommandsMoveBlocksAndRefuseBeyondTheTable) {
     EXPECT_EQ(PondRowArea(1, 1, 2), 0);
     EXPECT_EQ(PondRowArea(1, 1, 3), 2);
     EXPECT_EQ(PondRowArea(1, 1, 4), 3);
-    EXPECT_EQ(f.fa.TextMatrix(1, 1), "0");
+    EXPECT_EQ(f.fa.TextMatrix(1, 1), "");  // an inserted row has no class: its cell stays empty
     GridCurrentRow = 1;
     ui.Click(f.Command9);
     EXPECT_EQ(PondCatchmentRowCount(1, 1), 3);

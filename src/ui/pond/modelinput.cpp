@@ -42,7 +42,7 @@ String CellText(long r, long col) {
   const long s = S(), c = C();
   const bool unit = UnitLayout();
   switch (col) {
-    case 1: return FormatNumberPadded(PondRowDivision(s, c, r), "0");
+    case 1: return CatchmentClassText(PondRowDivision(s, c, r));
     case 2: return PondLandUseName(s, c, r);
     case 3: return FormatNumberPadded(PondRowArea(s, c, r), AreaFormat);
     case 4: return FormatNumberPadded(PondRowRunoffCoef(s, c, r), "0.000");

@@ -611,6 +611,8 @@ TEST_F(ModelinputTest, RowCommandsActOnRowsTheTotalsDoNotCount) {
     EXPECT_EQ(model::PondLandUseName(1, 1, 3), "");
     EXPECT_EQ(f.fa.TextMatrix(1, 2), "C");
     EXPECT_EQ(vb::Trim(f.fa.TextMatrix(1, 3)), "3.0000");
+    EXPECT_EQ(f.fa.TextMatrix(1, 1), "") << "C's class, not entered, moved up empty (it showed 0)";
+    EXPECT_EQ(vb::Trim(f.fa.TextMatrix(0, 1)), "1");
     EXPECT_EQ(f.fa.TextMatrix(2, 2), "");
     ui.Click(f.Command9);  // the same row again
     EXPECT_EQ(model::PondLandUseName(1, 1, 2), "");
