@@ -1,30 +1,13 @@
 // The sheet of a cylindrical infiltration masu: an oblique view of the masu body in its cylinder
 // of stone (layout 1) or a section and plan (layout 2), the specific-infiltration formulas by
 // diameter range and position, and β.
-#include "model/infiltration_tables.h"
-#include "model/model_state.h"
-#include "model/pond_arrays.h"
-#include "model/pond_grid.h"
-#include "model/print_state.h"
-#include "platform/runtime/vb.h"
-#include "print/dimension_marks.h"
-#include "print/print_primitives.h"
-#include "print/print_text.h"
 #include "reports/facility_sheet_parts.h"
-#include "reports/facility_sheets.h"
-#include "reports/infiltration_texts.h"
-#include "reports/report_common.h"
 
 namespace reports {
 
 using namespace model;
 
 namespace {
-
-template <typename T>
-vb::String F(T v, const char* mask) {
-  return vb::Format(v, mask);
-}
 
 struct Cylinder {
   bool sheet, filled;
@@ -152,19 +135,19 @@ void ObliqueView(const Cylinder& c, int s, int cc) {
   print::PrintCircleArc(c.Px(18), c.Py(30.25f), 0.3f * k, 0, 0, PrintPenWidth, 0, 0);
   print::PrintCircleArc(c.Px(19.5f), c.Py(30.25f), 0.3f * k, 0, 0, PrintPenWidth, 0, 0);
   const int f = c.f;
-  SheetLabel(c.Px(32), c.Py(6), c.filled ? "ます個数N=" + F(Get(PondPrintOutletLength, s, cc, f, 1), "#####0") : vb::String("円筒ますの個数N"), T, colour);
+  SheetLabel(c.Px(32), c.Py(6), c.filled ? "ます個数N=" + SheetFigure(Get(PondPrintOutletLength, s, cc, f, 1), "#####0") : vb::String("円筒ますの個数N"), T, colour);
   line(28, 8, 31, 8);
-  SheetLabel(c.Px(32), c.Py(9), c.filled ? "敷高HL=" + F(Get(PondReportSillHeight, s, cc, f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"), T,
+  SheetLabel(c.Px(32), c.Py(9), c.filled ? "敷高HL=" + SheetFigure(Get(PondReportSillHeight, s, cc, f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"), T,
              colour);
   SheetVerticalDimension(2, c.Px(4), c.Py(8), c.Px(4), c.Py(28),
-                         c.filled ? "D=" + F(Get(PondPrintOutletHeight, s, cc, f, 1), "#0.000") + "(m)" : vb::String("  D(m)≦2"), 1, 1, T,
+                         c.filled ? "D=" + SheetFigure(Get(PondPrintOutletHeight, s, cc, f, 1), "#0.000") + "(m)" : vb::String("  D(m)≦2"), 1, 1, T,
                          colour);
-  print::PrintDimensionLine(1, c.Px(10), c.Py(37), c.Px(27), c.Py(37), c.filled ? "直径R=" + F(c.r, "###0.000") + "(m)" : vb::String("  R(m)≦10"),
+  print::PrintDimensionLine(1, c.Px(10), c.Py(37), c.Px(27), c.Py(37), c.filled ? "直径R=" + SheetFigure(c.r, "###0.000") + "(m)" : vb::String("  R(m)≦10"),
                             1, 1, T, colour);
-  SheetLabel(c.Px(28), c.Py(12), c.filled ? "空隙率=" + F(Get(PondPrintOutletSlope, s, cc, f, 1), "##0.0") + "(%)" : vb::String("空隙率(%)"), T,
+  SheetLabel(c.Px(28), c.Py(12), c.filled ? "空隙率=" + SheetFigure(Get(PondPrintOutletSlope, s, cc, f, 1), "##0.0") + "(%)" : vb::String("空隙率(%)"), T,
              colour);
   SheetLabel(c.Px(25), c.Py(33),
-             c.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + F(Get(PondPrintOutletC2, s, cc, f, 1), "#0.0###") + "(m/hr)"
+             c.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + SheetFigure(Get(PondPrintOutletC2, s, cc, f, 1), "#0.0###") + "(m/hr)"
                       : vb::String("土壌の飽和透水係数ko(Qt/Kt)(m/hr)"),
              T, colour);
   SheetLabel(c.Px(2), c.Py(3), c.filled ? c.name : vb::String("側面･底面浸透､底面浸透､側面浸透の別"), T, colour);
@@ -174,7 +157,7 @@ void ObliqueView(const Cylinder& c, int s, int cc) {
 
 void SectionAndPlan(print::ReportTarget& t, const Cylinder& c) {
   const vb::Single k = c.k, T = c.size;
-  const auto v = [](const vb::Array<vb::Single, 2>& a) { return F(Get(a, 2, 1), "#0.000"); };
+  const auto v = [](const vb::Array<vb::Single, 2>& a) { return SheetFigure(Get(a, 2, 1), "#0.000"); };
   const auto thick = [&](vb::Single a1, vb::Single b1, vb::Single a2, vb::Single b2) {
     print::PrintLine(c.Px(a1), c.Py(b1), c.Px(a2), c.Py(b2), ThickPenWidth, 0, 0);
   };
@@ -199,7 +182,7 @@ void SectionAndPlan(print::ReportTarget& t, const Cylinder& c) {
         print::PrintCircleArc(c.Px(sx + dir * o.first), c.Py(sy + down * o.second), 0.7f * k, 0, 0, PrintPenWidth, 0, 0);
     }
   print::PrintLine(c.Px(2), c.Py(20), c.Px(-3), c.Py(38), PrintPenWidth, 0, 0);
-  SheetLabel(c.Px(-3), c.Py(41), "砕石空隙率=" + F(Get(UnitInfilVoidRatio, 2, 1), "#0.0") + "(%)", T, 0);
+  SheetLabel(c.Px(-3), c.Py(41), "砕石空隙率=" + SheetFigure(Get(UnitInfilVoidRatio, 2, 1), "#0.0") + "(%)", T, 0);
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 10; ++j) print::PrintCircleArc(c.Px(0.5f * j), c.Py(30 + 0.5f * i), 0.1f * k, 0, 0, PrintPenWidth, 0, 0);
   SheetLabel(c.Px(5), c.Py(33), "フィルター層", T, 0);
@@ -243,7 +226,7 @@ void PrintCylindricalMasuSheet(print::ReportTarget& t, vb::Integer layout, vb::S
   c.x = x, c.y = y, c.size = size;
 
   if (c.sheet) {
-    SheetLabel(x, y, c.filled ? F(f, "0") + "段目 浸透円筒ます(敷高=施設上面になるように自動セット)" : vb::String("浸透円筒ますの入力項目(適用範囲：設計水頭≦2m)"),
+    SheetLabel(x, y, c.filled ? SheetFigure(f, "0") + "段目 浸透円筒ます(敷高=施設上面になるように自動セット)" : vb::String("浸透円筒ますの入力項目(適用範囲：設計水頭≦2m)"),
                size, c.filled ? 0 : 9);
     ObliqueView(c, s, cc);
   } else {

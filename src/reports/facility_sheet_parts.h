@@ -1,9 +1,28 @@
 #pragma once
 // Pieces the infiltration facility sheets draw alike: stones, infiltration arrows, labels in the
-// sheet's colour and the formula lines placed at y = origin + n·K.
+// sheet's colour and the formula lines placed at y = origin + n·K; with what every sheet draws
+// from (the facility tables, the print state, the drawing and text primitives).
+#include "model/infiltration_tables.h"
+#include "model/model_state.h"
+#include "model/pond_arrays.h"
+#include "model/pond_grid.h"
+#include "model/print_state.h"
+#include "platform/runtime/vb.h"
 #include "platform/runtime/vb_types.h"
+#include "print/dimension_marks.h"
+#include "print/print_primitives.h"
+#include "print/print_text.h"
+#include "reports/facility_sheets.h"
+#include "reports/infiltration_texts.h"
+#include "reports/report_common.h"
 
 namespace reports {
+
+// A sheet's figure through its mask, unpadded.
+template <typename T>
+vb::String SheetFigure(T v, const char* mask) {
+  return vb::Format(v, mask);
+}
 
 // A heap of stones: row i (from 1) holds first − (i − 1) circles of `radius`, `dx` apart along
 // the row and `dy` between rows, growing from (x0, y0) in the directions sx and sy (±1).

@@ -3,30 +3,13 @@
 // bracket the facility's own, the notes and β.
 #include <array>
 
-#include "model/infiltration_tables.h"
-#include "model/model_state.h"
-#include "model/pond_arrays.h"
-#include "model/pond_grid.h"
-#include "model/print_state.h"
-#include "platform/runtime/vb.h"
-#include "print/dimension_marks.h"
-#include "print/print_primitives.h"
-#include "print/print_text.h"
 #include "reports/facility_sheet_parts.h"
-#include "reports/facility_sheets.h"
-#include "reports/infiltration_texts.h"
-#include "reports/report_common.h"
 
 namespace reports {
 
 using namespace model;
 
 namespace {
-
-template <typename T>
-vb::String F(T v, const char* mask) {
-  return vb::Format(v, mask);
-}
 
 struct Row {
   double width;
@@ -77,7 +60,7 @@ void FormulaRows(Large& g, bool bottom) {
     g.Line(g.X0 - g.indent * g.s, first);
     PrintGraphWidth = g.X0 - g.indent * g.s + vb::AnsiByteLength(first) + g.offset * g.h / 4;
     const vb::String tail = "×" + g.letter + (bottom ? r.tailB : r.tailA) +
-                            (g.filled ? "×" + F(g.l, "0.000") + "×" + g.coef : vb::String("×L×Cw×Cm")) + g.divisor;
+                            (g.filled ? "×" + SheetFigure(g.l, "0.000") + "×" + g.coef : vb::String("×L×Cw×Cm")) + g.divisor;
     PrintText = tail;
     print::PrintTextAt(PrintGraphWidth, g.LineY(), 0, PrintText, 0, g.h, 0);
   }
@@ -193,27 +176,27 @@ void Items(const Large& g, int s, int c) {
   const bool bottomBody = g.p == 2 && (g.filled || !g.sheet);
   const vb::Single h = g.h;
   SheetVerticalDimension(2, g.Px(-5), g.Py(bottomBody ? 1.5f : 2.5f), g.Px(-5), g.Py(bottomBody ? 9.0f : 8.5f),
-                         g.filled ? "D=" + F(g.d, "#0.000") + "(m)" : vb::String("D(m)≦5"), 1, 1, h, colour);
+                         g.filled ? "D=" + SheetFigure(g.d, "#0.000") + "(m)" : vb::String("D(m)≦5"), 1, 1, h, colour);
   const char* mask = g.sheet ? "###0.000" : "#0.000";
   print::PrintDimensionLine(1, g.Px(!g.sheet && g.p == 2 ? -2.0f : -2.5f), g.Py(10), g.Px(12), g.Py(10),
-                            g.filled ? "W=" + F(g.w, mask) + "(m)" : vb::String("5≦W(m)≦50"), 2, 1, h, colour);
+                            g.filled ? "W=" + SheetFigure(g.w, mask) + "(m)" : vb::String("5≦W(m)≦50"), 2, 1, h, colour);
   const vb::Single e = bottomBody ? 24 : 25, gy = bottomBody ? 6.0f : 5.5f;
   print::PrintLine(g.Px(e), g.Py(gy - 0.5f), g.Px(e), g.Py(gy + 0.5f), PrintPenWidth, 0, 0);
   PrintTextVertical = 2;
-  print::PrintDimensionLine(1, g.Px(12), g.Py(10), g.Px(e), g.Py(gy), g.filled ? "L=" + F(g.l, mask) + "(m)" : vb::String("5≦L(m)≦250"), 2, 1,
+  print::PrintDimensionLine(1, g.Px(12), g.Py(10), g.Px(e), g.Py(gy), g.filled ? "L=" + SheetFigure(g.l, mask) + "(m)" : vb::String("5≦L(m)≦250"), 2, 1,
                             h, colour);
   PrintTextVertical = 0;
   const double ratio = g.sheet ? Get(PondPrintOutletSlope, s, c, g.f, 1) : Get(UnitInfilVoidRatio, g.f, g.p);
-  SheetLabel(g.Px(15), g.Py(15), g.filled ? "空隙率" + F(ratio, g.sheet ? "##0.0" : "#0.0") + "(%)" : vb::String("空隙率(%)"), h, colour);
+  SheetLabel(g.Px(15), g.Py(15), g.filled ? "空隙率" + SheetFigure(ratio, g.sheet ? "##0.0" : "#0.0") + "(%)" : vb::String("空隙率(%)"), h, colour);
   if (!g.sheet) return;
   SheetLabel(g.Px(15), g.Py(17),
-             g.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + F(Get(PondPrintOutletC2, s, c, g.f, 1), "#0.0###") + "(m/hr)"
+             g.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + SheetFigure(Get(PondPrintOutletC2, s, c, g.f, 1), "#0.0###") + "(m/hr)"
                       : vb::String("土壌の飽和透水係数ko(Qt/Kt)(m/hr)"),
              h, colour);
   SheetLabel(g.X0 + 2 * g.s, g.y0 + 3 * g.s, g.filled ? g.name : vb::String("側面･底面浸透，底面浸透，側面浸透の別"), h, colour);
   const vb::Single a = g.filled && g.p == 2 ? 23 : 26, b = -2;
   print::PrintLine(g.Px(a), g.Py(b), g.Px(a + 2), g.Py(b), PrintPenWidth, 0, 0);
-  SheetLabel(g.Px(a + 3), g.Py(b + 1), g.filled ? "敷高HL=" + F(Get(PondReportSillHeight, s, c, g.f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"),
+  SheetLabel(g.Px(a + 3), g.Py(b + 1), g.filled ? "敷高HL=" + SheetFigure(Get(PondReportSillHeight, s, c, g.f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"),
              h, colour);
 }
 
@@ -248,7 +231,7 @@ void PrintLargeInfiltrationFacilitySheet(print::ReportTarget& t, vb::Integer lay
   SheetSectionBottom = g.Y0;
 
   if (g.sheet)
-    SheetLabel(g.x0, g.y0, g.filled ? "No1-" + F(f, "0") + "段目 大型貯留浸透施設(敷高=施設上面になるように自動セット)"
+    SheetLabel(g.x0, g.y0, g.filled ? "No1-" + SheetFigure(f, "0") + "段目 大型貯留浸透施設(敷高=施設上面になるように自動セット)"
                                     : vb::String("大型貯留浸透施設の入力項目(適用範囲：設計水頭≦5m)"),
                g.h, g.filled ? 0 : 9);
   Pictogram(g);

@@ -2,27 +2,13 @@
 // the masu standing on a filter layer in section and plan, and the Qo formulas by size range.
 #include <cmath>
 
-#include "model/infiltration_tables.h"
-#include "model/print_state.h"
-#include "platform/runtime/vb.h"
-#include "print/dimension_marks.h"
-#include "print/print_primitives.h"
-#include "print/print_text.h"
 #include "reports/facility_sheet_parts.h"
-#include "reports/facility_sheets.h"
-#include "reports/infiltration_texts.h"
-#include "reports/report_common.h"
 
 namespace reports {
 
 using namespace model;
 
 namespace {
-
-template <typename T>
-vb::String F(T v, const char* mask) {
-  return vb::Format(v, mask);
-}
 
 struct Bottom {
   bool filled;
@@ -32,7 +18,7 @@ struct Bottom {
   vb::Single Px(vb::Single a) const { return x + a * k; }
   vb::Single Py(vb::Single b) const { return y + b * k; }
   vb::String Coef() const {
-    return filled ? "×" + F(Get(UnitInfilGroundwaterCoef, f, p), "0.000") + "×" + F(Get(UnitInfilCloggingCoef, f, p), "0.000")
+    return filled ? "×" + SheetFigure(Get(UnitInfilGroundwaterCoef, f, p), "0.000") + "×" + SheetFigure(Get(UnitInfilCloggingCoef, f, p), "0.000")
                   : vb::String("×Cw×Cm");
   }
   // A row at (X + a·K, line n), n advancing by `advance` after it.
@@ -57,7 +43,7 @@ void Section(print::ReportTarget& t, const Bottom& b, double depth) {
   for (const vb::Single wall : {3.0f, 4.0f, 21.0f, 22.0f}) print::PrintLine(b.Px(wall), b.Py(-5), b.Px(wall), b.Py(26), ThickPenWidth, 0, 0);
   print::PrintLine(b.Px(4), b.Py(0), b.Px(21), b.Py(0), PrintPenWidth, 0, 0);
   print::PrintWaterLevelMark(&t, b.Px(12), b.Py(0), " ");
-  SheetVerticalDimension(2, b.Px(28), b.Py(0), b.Px(28), b.Py(30), "D=" + F(depth, "#0.000") + "(m)", 2, 1, b.size, 0);
+  SheetVerticalDimension(2, b.Px(28), b.Py(0), b.Px(28), b.Py(30), "D=" + SheetFigure(depth, "#0.000") + "(m)", 2, 1, b.size, 0);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 3; ++j) {
       const vb::Single cy = b.Py(30 - 0.75f - 1.5f * (i - 1)), in = 0.9f + 1.5f * (j - 1);
@@ -98,8 +84,8 @@ void PrintRectangularMasuBottomSheet(print::ReportTarget& t, vb::Integer layout,
   b.x = x + 35 * k;
   print::PrintRectangleOutline(b.Px(0), b.Py(0), b.Px(25), b.Py(25), ThickPenWidth, 0, 0);
   print::PrintCircleArc(b.Px(12.5f), b.Py(12.5f), 8, 0, 0, ThickPenWidth, 0, 0);
-  SheetVerticalDimension(2, b.Px(28), b.Py(0), b.Px(28), b.Py(25), "L=" + F(l, "#0.000") + "(m)", 2, 1, size, 0);
-  print::PrintDimensionLine(1, b.Px(0), b.Py(30), b.Px(25), b.Py(30), "W=" + F(w, "#0.000") + "(m)", 2, 1, size, 0);
+  SheetVerticalDimension(2, b.Px(28), b.Py(0), b.Px(28), b.Py(25), "L=" + SheetFigure(l, "#0.000") + "(m)", 2, 1, size, 0);
+  print::PrintDimensionLine(1, b.Px(0), b.Py(30), b.Px(25), b.Py(30), "W=" + SheetFigure(w, "#0.000") + "(m)", 2, 1, size, 0);
   SheetSectionRight = b.Px(25);
   SheetSectionBottom = b.Py(25);
   b.x = x;
@@ -145,7 +131,7 @@ void PrintCylindricalMasuBottomSheet(print::ReportTarget& t, vb::Integer layout,
   Bottom b{filled, k, x, y, size, f, position};
   const double d = Get(UnitInfilDepth, 2, 2), r = Get(UnitInfilWidth, 2, 2);
   Section(t, b, d);
-  const vb::String diameter = "R=" + F(r, "#0.000") + "(m)";
+  const vb::String diameter = "R=" + SheetFigure(r, "#0.000") + "(m)";
   print::PrintDimensionLine(1, b.Px(0), b.Py(-8), b.Px(25), b.Py(-8), diameter, 2, 1, size, 0);
   SheetLabel(b.Px(5), b.Py(33), "フィルター層", 3, 0);
   b.x = x + 35 * k;

@@ -4,30 +4,13 @@
 // one, α and β, and the worked calculation the routing left.
 #include <cmath>
 
-#include "model/infiltration_tables.h"
-#include "model/model_state.h"
-#include "model/pond_arrays.h"
-#include "model/pond_grid.h"
-#include "model/print_state.h"
-#include "platform/runtime/vb.h"
-#include "print/dimension_marks.h"
-#include "print/print_primitives.h"
-#include "print/print_text.h"
 #include "reports/facility_sheet_parts.h"
-#include "reports/facility_sheets.h"
-#include "reports/infiltration_texts.h"
-#include "reports/report_common.h"
 
 namespace reports {
 
 using namespace model;
 
 namespace {
-
-template <typename T>
-vb::String F(T v, const char* mask) {
-  return vb::Format(v, mask);
-}
 
 // What the sheet resolves at its start and its formula block works on.
 struct Masu {
@@ -192,25 +175,25 @@ void ObliqueView(Masu& m, int s, int c) {
   SheetStones(px(18.25f), py(26.25f), 3, 4, 1.5f * k, 1.5f * k, 0.3f * k, -1, -1);
   SheetStones(px(39.1f), py(7.75f), 5, 7, 1.5f * k, 1.5f * k, 0.3f * k, -1, 1);
   const int f = m.f;
-  SheetLabel(px(0), py(8), m.filled ? "ます個数N=" + F(Get(PondPrintOutletLength, s, c, f, 1), "#####0") : vb::String("矩形ますの個数N"), T, colour);
-  SheetVerticalDimension(2, px(0), py(12), px(0), py(27), m.filled ? "D=" + F(m.d, "#0.000") + "(m)" : vb::String("  D(m)≦2"), 1, 1, T,
+  SheetLabel(px(0), py(8), m.filled ? "ます個数N=" + SheetFigure(Get(PondPrintOutletLength, s, c, f, 1), "#####0") : vb::String("矩形ますの個数N"), T, colour);
+  SheetVerticalDimension(2, px(0), py(12), px(0), py(27), m.filled ? "D=" + SheetFigure(m.d, "#0.000") + "(m)" : vb::String("  D(m)≦2"), 1, 1, T,
                          colour);
   print::PrintLine(px(41), py(2), px(43), py(2), PrintPenWidth, 0, 0);
-  SheetLabel(px(44), py(3), m.filled ? "敷高HL=" + F(Get(PondReportSillHeight, s, c, f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"), T,
+  SheetLabel(px(44), py(3), m.filled ? "敷高HL=" + SheetFigure(Get(PondReportSillHeight, s, c, f, 1), "###0.000") + "(m)" : vb::String("敷高(HL)"), T,
              colour);
-  print::PrintDimensionLine(1, px(7), py(34), px(22), py(34), m.filled ? "W=" + F(m.w, "###0.000") + "(m)" : vb::String("W(m)"), 1, 1, T,
+  print::PrintDimensionLine(1, px(7), py(34), px(22), py(34), m.filled ? "W=" + SheetFigure(m.w, "###0.000") + "(m)" : vb::String("W(m)"), 1, 1, T,
                             colour);
   if (!m.filled) SheetLabel(px(-4), py(37), "正方形ます(W≦80m),矩形ます(W≦4m)", T, 0);
   print::PrintLine(px(40), py(23), px(40), py(25), PrintPenWidth, 0, 0);
   PrintTextVertical = 2;
-  print::PrintDimensionLine(1, px(22), py(34), px(40), py(24), m.filled ? "L=" + F(m.l, "###0.000") + "(m)" : vb::String("L(m)"), 2, 1, T,
+  print::PrintDimensionLine(1, px(22), py(34), px(40), py(24), m.filled ? "L=" + SheetFigure(m.l, "###0.000") + "(m)" : vb::String("L(m)"), 2, 1, T,
                             colour);
   PrintTextVertical = 0;
   if (!m.filled) SheetLabel(px(33), py(34), "正方形ます(L≦80m),矩形ます(L≦200m)", T, 0);
-  SheetLabel(px(27), py(17), m.filled ? "空隙率=" + F(Get(PondPrintOutletSlope, s, c, f, 1), "##0.0") + "(%)" : vb::String("空隙率(%)"), T,
+  SheetLabel(px(27), py(17), m.filled ? "空隙率=" + SheetFigure(Get(PondPrintOutletSlope, s, c, f, 1), "##0.0") + "(%)" : vb::String("空隙率(%)"), T,
              colour);
   SheetLabel(px(24), py(39),
-             m.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + F(Get(PondPrintOutletC2, s, c, f, 1), "#0.0###") + "(m/hr)"
+             m.filled ? "土壌の飽和透水係数ko(Qt/Kt)=" + SheetFigure(Get(PondPrintOutletC2, s, c, f, 1), "#0.0###") + "(m/hr)"
                       : vb::String("土壌の飽和透水係数ko(Qt/Kt)(m/hr)"),
              T, colour);
   if (m.filled) SheetLabel(px(2), py(3), m.name, T, colour);
@@ -222,7 +205,7 @@ void ObliqueView(Masu& m, int s, int c) {
 void SectionAndPlan(Masu& m) {
   vb::Single X = m.x;
   const vb::Single Y = m.y, k = m.k, T = m.size;
-  const auto F3 = [](const vb::Array<vb::Single, 2>& a) { return F(Get(a, 3, 1), "#0.000"); };
+  const auto F3 = [](const vb::Array<vb::Single, 2>& a) { return SheetFigure(Get(a, 3, 1), "#0.000"); };
   const vb::String diameter = F3(UnitInfilPipeDiameter) + "(m)";
   vb::Single R = X + 25 * k, B = Y + 30 * k;
   print::PrintLine(X - 5 * k, Y - 5 * k, R + 5 * k, Y - 5 * k, PrintPenWidth, 0, 0);
@@ -244,7 +227,7 @@ void SectionAndPlan(Masu& m) {
   SheetStones(R - 0.9f * k, Y + 0.75f * k, 2, 2, 1.5f * k, 1.5f * k, 0.7f * k, -1, 1);
   SheetStones(R - 0.9f * k, B - 0.75f * k, 2, 2, 1.5f * k, 1.5f * k, 0.7f * k, -1, -1);
   print::PrintLine(X + 2 * k, Y + 20 * k, X - 3 * k, B + 8 * k, PrintPenWidth, 0, 0);
-  SheetLabel(X - 3 * k, B + 11 * k, "砕石空隙率=" + F(Get(UnitInfilVoidRatio, 3, 1), "#0.0") + "(%)", T, 0);
+  SheetLabel(X - 3 * k, B + 11 * k, "砕石空隙率=" + SheetFigure(Get(UnitInfilVoidRatio, 3, 1), "#0.0") + "(%)", T, 0);
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 10; ++j) print::PrintCircleArc(X + 0.5f * j * k, B + 0.5f * i * k, 0.1f * k, 0, 0, PrintPenWidth, 0, 0);
   SheetLabel(X + 5 * k, B + 3 * k, "フィルター層", T, 0);
@@ -310,7 +293,7 @@ void PrintRectangularMasuSheet(print::ReportTarget& t, vb::Integer layout, vb::S
   const bool square = SheetThousandth(m.w) == SheetThousandth(m.l);
 
   if (m.sheet) {
-    SheetLabel(x, y, m.filled ? "No1-" + F(f, "0") + "段目 浸透矩形ます(敷高=施設上面になるように自動セット)"
+    SheetLabel(x, y, m.filled ? "No1-" + SheetFigure(f, "0") + "段目 浸透矩形ます(敷高=施設上面になるように自動セット)"
                               : vb::String("浸透矩形ますの入力項目(適用範囲：設計水頭≦2m)"),
                size, m.filled ? 0 : 9);
     ObliqueView(m, s, c);
