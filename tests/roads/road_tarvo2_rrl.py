@@ -13,7 +13,10 @@ S1max and the S2 points) and routes it past the side weir with its own routing
 the river's inflow at every row of the report's routing table, the table's inflow volume against
 the effective rain over the block (computed apart from the series), the table reaching past the
 inflow's last step, and Σqmax, Hmax and Vmax of the values page and the PDF; then Δt 10 typed on
-the main window, whose figures change at once to the road's own at that step.
+the main window, whose figures change at once to the road's own at that step; then the pond's chain
+walked at Δt 10 with nothing typed: the conditions screen shows the six bands of 5 min as entered
+(it once showed three of 10 min holding the first three areas and refused their sum at 次画面), the
+save keeps them, and the figures stay the road's own at Δt 10.
 
 The checks are collected as on the TARVO2 road (road_tarvo2_lateral.py, whose way of typing the
 side weir and what follows it this road takes); the road fails when any check failed.
@@ -123,6 +126,32 @@ class Road(lateral.Road):
         self.next_screen(f, "Command21", "Tarvo2Isekijoken")
         self.enter_weir_to_save(case, first=True, check_slips=False)
 
+    def walk_at_step(self, case, step):
+        """The pond's chain walked with nothing typed at the main window's step: the bands as
+        entered on the conditions screen, taken by its 次画面 and kept by the save."""
+        p = self.p
+        p.click("Modelmenu", "Label1[4]")
+        p.form("FileDialog")
+        for form, nxt in (("FileDialog", "Sekkeishurui"), ("Sekkeishurui", "RRLryuiki"),
+                          ("RRLryuiki", "Tarvo2Iryuryo"), ("Tarvo2Iryuryo", "Kouujoken"), ("Kouujoken", "RRLsyusei")):
+            self.next_screen(form, "Command21", nxt)
+        f = "RRLsyusei"
+        times = [p.cell(f, "fb", r, 1)[1].strip() for r in range(1, 8)]
+        areas = [rrl.numbers(p.cell(f, "fb", r, 2)[1]) for r in range(1, 7)]
+        p.screenshot(f"rrl-conditions-dt{step}")
+        self.check(times == [str(STEP * r) for r in range(1, 7)] + [""] and areas == [[a] for a in BAND_AREAS],
+                   f"at Δt {step} the conditions screen shows the bands as entered",
+                   f"the bands show {times} with {areas}")
+        self.next_screen(f, "Command21", "Tarvo2Isekijoken")
+        self.enter_weir_to_save(case, first=False, check_slips=False)
+        try:
+            _, _, bands = rrl.saved_rrl(self.pond_file, K, N, S1MAX)
+        except roadlib.RoadFailure as e:
+            bands = str(e)
+        want = [(float(STEP * i), a) for i, a in enumerate(BAND_AREAS, start=1)]
+        self.check(isinstance(bands, list) and [(round(a, 3), round(b, 3)) for a, b in bands] == want,
+                   f"the pond saved at Δt {step} keeps the bands as entered", f"saved {bands}")
+
     def saved_constants(self):
         """K, N and S1max as the save wrote them: the record the TARVO1 road reads too."""
         try:
@@ -209,6 +238,14 @@ class Road(lateral.Road):
         self.near(self.figure(texts, "Σqmax"), want10["peak_overflow"], "Δt 10: the peak overflow Σqmax")
         self.near(self.figure(texts, "Ｈmax"), want10["max_level"], "Δt 10: Ｈmax", base=case.pond_bottom)
         self.near(self.figure(texts, "Ｖmax"), want10["max_volume"], "Δt 10: Ｖmax")
+        self.walk_at_step(at10, 10)
+        texts = self.values_page(60)
+        qi10 = self.figure(texts, "Ｑimax")
+        self.check(qi10 is not None and abs(qi10 - max(series10)) <= 0.00011,
+                   "Δt 10, the chain walked: Qimax is the road's RRL peak of the bands as entered",
+                   f"shown {qi10}, the road computes {max(series10):.4f}")
+        self.near(self.figure(texts, "Σqmax"), want10["peak_overflow"], "Δt 10, the chain walked: Σqmax")
+        self.near(self.figure(texts, "Ｖmax"), want10["max_volume"], "Δt 10, the chain walked: Ｖmax")
         p.screenshot("end")
         self.menu("x")
         p.answer_until_exit("いいえ")
