@@ -29,11 +29,7 @@ namespace {
 
 using namespace model;
 
-vb::String& Cell(int row, int col) { return PrintTableCells(row, col); }
-template <typename T>
-vb::String F(T v, const char* mask) {
-  return FormatNumberPadded(v, mask);
-}
+using namespace catchment_table;
 
 struct Pond {
   int s, c, rows, mode, model;

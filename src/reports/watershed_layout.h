@@ -3,9 +3,21 @@
 // the pond title over a table and the look-ahead to the next pond's table.
 #include <functional>
 
+#include "model/number_format.h"
+#include "model/print_state.h"
 #include "platform/runtime/vb_types.h"
 
 namespace reports {
+
+// What the tables' builders write with: a cell of the table being built, and a figure padded to
+// its mask as the cells show it.
+namespace catchment_table {
+inline vb::String& Cell(int row, int col) { return model::PrintTableCells(row, col); }
+template <typename T>
+vb::String F(T v, const char* mask) {
+  return model::FormatNumberPadded(v, mask);
+}
+}  // namespace catchment_table
 
 // Position of the current table in its row of side-by-side tables, 0 for the first.
 extern vb::Integer PrintNarrowTableIndex;
