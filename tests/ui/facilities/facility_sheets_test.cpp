@@ -284,6 +284,10 @@ TEST_F(FacilitySheets, InsertionAndDeletionButtons) {
     EXPECT_EQ(f.Combo3.Text(), " 4");
     EXPECT_EQ(f.VScroll1.Max(), 5);
     EXPECT_EQ(f.fa.TextMatrix(4, 2), "施設-2");  // the blank facility got its default name
+    // and the given names below follow their rows (the one moved down kept 施設-2 beside it)
+    EXPECT_EQ(f.fa.TextMatrix(3, 2), "施設-1");
+    EXPECT_EQ(f.fa.TextMatrix(5, 2), "施設-3");
+    EXPECT_EQ(f.fa.TextMatrix(6, 2), "施設-4");
     EXPECT_EQ(PondOutletType(1, 1, 2, 2), 1);
     EXPECT_EQ(PondOutletExtraHead(1, 1, 3, 2), 1);
     EXPECT_EQ(f.fa.TextMatrix(7, 3), "矩形堰(洪水吐のみ)");
