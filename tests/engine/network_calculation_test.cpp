@@ -248,6 +248,44 @@ TEST_F(NetworkTest, TheInfiltrationOfAFacilityAtAnyRowAndSillIsNotHandedOn) {
   EXPECT_EQ(checked, 27);
 }
 
+// A pond whose trench lies first among its outlets stands at every step at the level of its
+// storage, as the same pond without the trench does, and its storage changes by its inflow less
+// its outflow: the outflow a step cannot deliver is trimmed by what the step's start holds alone.
+TEST_F(NetworkTest, ATrenchPondStandsAtTheLevelOfItsStorageAtEveryStep) {
+  for (bool trench : {false, true})
+    for (float dt : {10.0f, 5.0f, 1.0f}) {
+      SCOPED_TRACE(std::string(trench ? "with" : "without") + " the trench at Δt " + std::to_string(dt));
+      RouteTrenchPond(dt, trench);
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+      const int n = PondOutletCount(1, 1);
+      const long end = PondCaseEndStep(1, 1, 1);
+      ASSERT_GT(end * dt, 200);
+      // a unit of the rounded outflow moves the storage by 30 Δt · 10^-4 m³
+      const double dV = 30 * dt * 1e-4;
+      int emptied = 0;
+      for (long t = 2; t <= end; ++t) {
+        const double H = RouteLevelSeries(t, 1), V = RouteStorageSeries(t, 1), V1 = RouteStorageSeries(t - 1, 1);
+        ASSERT_GE(V, 0) << t;
+        const double own = trench ? TrenchPondLevel(V) : V / 700;
+        EXPECT_NEAR(H, own, dV / (trench ? TrenchPondArea(H) : 700.0) + 2e-6) << "the level at step " << t << " of " << V << " m³";
+        // a drained pond's last step is reset to empty
+        if (t == end && end < PondStepCount(1, 1)) continue;
+        // an empty pond's step counts its end alone
+        const double I = (V1 == 0 ? 0 : PondInflowSeries(1, 1, t - 1)) + PondInflowSeries(1, 1, t);
+        const double O = (V1 == 0 ? 0 : RouteOutflowItems(n + 2, t - 1, 1)) + RouteOutflowItems(n + 2, t, 1);
+        const double balance = V1 + (I - O) * 30 * dt;
+        // the trapezoid cannot let out a pond's last water where the outflow at the step's start
+        // alone takes more than it holds: the step ends empty
+        if (V == 0 && balance < 0) {
+          ++emptied;
+          continue;
+        }
+        EXPECT_NEAR(V, balance, 1e-6) << "the balance of step " << t;
+      }
+      EXPECT_LE(emptied, 1);
+    }
+}
+
 // With the river's effect considered, a pond that comes to rest with a film of water no outlet
 // passes ends as it does without the river, unless the river stands above its start level.
 TEST_F(NetworkTest, ARiverPondEndsWhenNothingMovesAnyMore) {
