@@ -68,6 +68,13 @@ ItemSteps StepsOfItem(long item, long k) {
   return r;
 }
 
+// The item a choice of the hydrograph output belongs to is the entered row: the routing orders a
+// case's outlets by their sills, each choice stays with its facility whatever that order.
+Integer ItemRow(Integer s, Integer c, Integer item, Integer k, bool twoTank) {
+  if (twoTank) return item;
+  return RowOfRoutedItem(s, c, item, k);
+}
+
 void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTank) {
   const Integer n = twoTank ? PondTwoTankFacilityCount(s, c, 1) : PondOutletCount(s, c);
   const Integer cases = twoTank ? PondTwoTankCaseCount(s, c) : PondCaseCount(s, c);
@@ -111,8 +118,9 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
         if (twoTank) {
           if (PondCalcTwoTankFacilityKind.Contains(s, c, k, adopted))
             type = PondCalcTwoTankFacilityKind(s, c, k, adopted);
-        } else if (PondCalcOutletType.Contains(s, c, k, adopted)) {
-          type = PondCalcOutletType(s, c, k, adopted);
+        } else {
+          const Integer w = RoutedItemOfRow(s, c, k, adopted);
+          if (PondCalcOutletType.Contains(s, c, w, adopted)) type = PondCalcOutletType(s, c, w, adopted);
         }
         PondHydroOutputItems(s, c, k) = DefaultItemFlag(type, PondHydroOutputItems(s, c, k));
       }
@@ -152,7 +160,8 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
       std::vector<ItemSteps> summed;
       for (Integer item = 1; item <= n + 1; ++item) {
         if (twoTank && item == n) continue;  // the last counted row feeds the regulating pond
-        if (PondHydroOutputItems.Contains(s, c, item) && PondHydroOutputItems(s, c, item) == 1)
+        const Integer row = ItemRow(s, c, item, static_cast<Integer>(k), twoTank);
+        if (PondHydroOutputItems.Contains(s, c, row) && PondHydroOutputItems(s, c, row) == 1)
           summed.push_back(StepsOfItem(item, k));
       }
       const ItemSteps total = StepsOfItem(static_cast<long>(n) + 3, k);
@@ -215,6 +224,20 @@ void Write(Integer fromCalc, Integer writeFile, Integer s, Integer c, bool twoTa
 }
 
 }  // namespace
+
+Integer RowOfRoutedItem(Integer s, Integer c, Integer item, Integer k) {
+  const Integer n = PondOutletCount.Contains(s, c) ? PondOutletCount(s, c) : 0;
+  if (item < 1 || item > n + 1 || !PondCalcOutletRow.Contains(s, c, item, k)) return item;
+  const Integer row = PondCalcOutletRow(s, c, item, k);
+  return row >= 1 && row <= n + 1 ? row : item;
+}
+
+Integer RoutedItemOfRow(Integer s, Integer c, Integer row, Integer k) {
+  const Integer n = PondOutletCount.Contains(s, c) ? PondOutletCount(s, c) : 0;
+  for (Integer item = 1; item <= n + 1; ++item)
+    if (RowOfRoutedItem(s, c, item, k) == row) return item;
+  return row;
+}
 
 String DefaultHydrographFileName(const String& dataFileName) {
   if (dataFileName.empty()) return String();

@@ -462,11 +462,12 @@ void TrimUndeliverableOutflow(const StepContext& ctx, const StepInputs& in, doub
   if (v1r == 0) {
     E = O2 - i2;
   } else {
-    const double pc = ctx.kumamotoStorage ? i2 - (in.V2 - in.V1) / (60 * ctx.dt)
-                                          : i1 + i2 - in.O1 - (in.V2 - in.V1) / (30 * ctx.dt);
-    E = pc >= O2 ? pc - O2 : 0;
+    // the most the step can let out and keep its storage: what it held and what flows in (of
+    // the step's start alone, so that the outflow still rises with the trial level)
+    const double most = ctx.kumamotoStorage ? i2 + in.V1 / (60 * ctx.dt) : i1 + i2 - in.O1 + in.V1 / (30 * ctx.dt);
+    E = O2 > most ? O2 - most : 0;
   }
-  if (i2 < O2 && E > 0) {
+  if (E > 0) {
     for (int k = n; k >= 1; --k) {
       double nv, used;
       if (static_cast<float>(items[k]) > E) {

@@ -39,6 +39,7 @@ void SwapOutlets(Integer s, Integer c, Integer k, Integer a, Integer b) {
   swap(PondCalcOutletExtraHead(s, c, a, k), PondCalcOutletExtraHead(s, c, b, k));
   swap(PondCalcTrenchStorage(s, c, a, k), PondCalcTrenchStorage(s, c, b, k));
   swap(PondCalcOutletSecondLevel(s, c, a, k), PondCalcOutletSecondLevel(s, c, b, k));
+  swap(PondCalcOutletRow(s, c, a, k), PondCalcOutletRow(s, c, b, k));
 }
 
 // Quicksort of slots 1 to n by key with an explicit stack of index pairs.
@@ -290,6 +291,7 @@ void PreparePondLevelTables() {
     PondPrintFacilityName(s, c, i, k) = PondCalcFacilityName(s, c, i, k);
   }
 
+  for (Integer i = 1; i <= n + 1 && i <= kFacilitySlots; ++i) PondCalcOutletRow(s, c, i, k) = i;
   bool any = false;
   for (Integer i = 1; i <= n + 1 && i <= kFacilitySlots; ++i)
     if (IsFacility(PondCalcOutletType(s, c, i, k))) any = true;

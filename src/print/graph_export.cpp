@@ -1,10 +1,12 @@
 #include "print/graph_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/pond_calculation.h"
+#include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
 #include "model/pond_arrays.h"
@@ -88,6 +90,22 @@ std::vector<String> LevelVolumeLines(int s, int c) {
   return lines;
 }
 
+// The rain that fell over the step ending at row i's time, in mm per step as the header says:
+// the hyetograph's blocks last its rain step, which may be longer than the calculation's.
+double RainOverStep(int s, int c, long i) {
+  if (i <= 1) return 0;
+  const double dt = TimeStepMinutes;
+  const double R = At(engine::PondRainStepMinutes, s, c);
+  if (R <= 0 || R == dt) return At(PondRainSeries, s, c, i - 1);
+  const double from = dt * (i - 2), to = dt * (i - 1);
+  double depth = 0;
+  for (long b = static_cast<long>(std::floor(from / R)) + 1; (b - 1) * R < to; ++b) {
+    const double overlap = std::min(to, b * R) - std::max(from, (b - 1) * R);
+    if (overlap > 0) depth += At(PondRainSeries, s, c, b) * overlap / R;
+  }
+  return depth;
+}
+
 std::vector<String> RoutingLines(int s, int c) {
   const Integer mix = PondOutletMix(s, c);
   const bool split = mix == 1 || mix == 2 || mix == 5;
@@ -100,21 +118,23 @@ std::vector<String> RoutingLines(int s, int c) {
     lines.push_back("継続時間,雨量,水位,流入量,流出量計,貯留量");
     lines.emplace_back("(min),(mm/").append(step).append("min),(m),(m3/s),(m3/s),(m3)");
   }
-  vb::Array<Double, 1> levels, volumes;
-  InterpolationTable(s, c, levels, volumes);
   const long n = PondOutletCount(s, c);
-  const long steps = RouteLevelSeries.IsDimensioned() ? RouteLevelSeries.UBound(1) : 0;
+  long steps = RouteLevelSeries.IsDimensioned() ? RouteLevelSeries.UBound(1) : 0;
+  // the run's steps, as the report prints them: past its end the series hold no state of the pond
+  const long end = static_cast<long>(At(PondCaseEndStep, s, c, 1L));
+  if (At(PondCaseCount, s, c) > 0 && end >= 1 && end < steps) steps = end;
   for (long i = 1; i <= steps; ++i) {
     const double level = At(RouteLevelSeries, i, 1);
     std::vector<String> cells = {Cell4(RoundTo(TimeStepMinutes * (i - 1), 4)),
-                                 Cell4(i == 1 ? 0.0 : RoundTo(At(PondRainSeries, s, c, i - 1), 4)),
+                                 Cell4(RoundTo(RainOverStep(s, c, i), 4)),
                                  Cell4(RoundTo(level, 6)), Cell4(RoundByScale(At(PondInflowSeries, s, c, i))),
                                  Cell4(RoundByScale(At(RouteOutflowItems, n + 2, i, 1)))};
     if (split) {
       cells.push_back(Cell4(RoundByScale(At(RouteOutflowItems, n + 4, i, 1))));
       cells.push_back(Cell4(RoundByScale(At(RouteOutflowItems, n + 5, i, 1))));
     }
-    cells.push_back(Cell4(InterpolateXYTable(level, levels, volumes)));
+    // the storage the routing balanced, which the report prints beside the same level
+    cells.push_back(Cell4(RoundTo(At(RouteStorageSeries, i, 1), 4)));
     lines.push_back(Join(cells));
   }
   return lines;

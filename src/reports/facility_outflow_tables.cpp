@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/outflow_hydrograph.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/number_format.h"
@@ -193,7 +194,10 @@ void PrintFacilityOutflowTimeSeriesReport(ReportTarget& t) {
   auto item = [&](int it) {
     return [it, k](long j) { return FormatNumberPadded(Get(RouteOutflowItems, it, static_cast<int>(j), k), DischargeFormat); };
   };
-  auto mark = [&](int it) { return Get(PondHydroOutputItems, s, c, it) == 1 ? vb::String("%U") : vb::String(); };
+  // a column's mark is the choice of the facility the column's item came from
+  auto mark = [&](int it) {
+    return Get(PondHydroOutputItems, s, c, engine::RowOfRoutedItem(s, c, it, k)) == 1 ? vb::String("%U") : vb::String();
+  };
   auto size = [&](int slot, bool crest) {
     return reports::OutflowSectionText(Get(PondCalcOutletType, s, c, slot, k), Get(PondCalcOutletWidth, s, c, slot, k),
                                        Get(PondCalcOutletHeight, s, c, slot, k), Get(PondCalcOrificeDiameter, s, c, slot, k),

@@ -10,6 +10,7 @@
 #include "engine/pond_calculation.h"
 #include "engine/routing_globals.h"
 #include "model/pond_arrays.h"
+#include "model/pond_body.h"
 #include "engine/one_pond_setup.h"
 #include "model/pond_grid.h"
 
@@ -96,6 +97,37 @@ class DriverTest : public ::testing::Test {
     SetPondOutlet(s, c, 1, 1, 10.0, 0.3f, 0.3f, 0.6, 1.6f);
     SetPondOutlet(s, c, 11, 8, 12.0, 5.0f, 1.0f, 0.6, 1.8f);
   }
+
+  // A pond of 700 m² with vertical walls from level 0, an orifice 0.3 × 0.3 m at 0 and a weir at
+  // 1.5 m; with the trench, an infiltration trench 0.5 m wide, 0.4 m deep and 12 m long under the
+  // floor (porosity 0.35, 0.0015 m³/s a metre) in the first row: 0.84 m³ of voids below level 0.
+  // A 2-hour storm of 20-min blocks over 3 ha, routed at Δt through the calculation command.
+  void RouteTrenchPond(float dt, bool trench) {
+    SetUpGrid({1});
+    TimeStepMinutes = dt;
+    CutOffMultiple = 1;
+    StraightWalledPond(1, 1, 20, 3);
+    PondRainDurationHours(1, 1) = 2;
+    PondBottomLevel(1, 1) = 0;
+    PondWorkLevel(1, 1, 1) = 0;
+    PondWorkArea(1, 1, 1) = 700;
+    PondWorkLevel(1, 1, 2) = 2;
+    PondWorkArea(1, 1, 2) = 700;
+    const int orifice = trench ? 2 : 1;
+    PondOutletCount(1, 1) = orifice;
+    if (trench) {
+      SetPondOutlet(1, 1, 1, 5, 0.0, 0.5f, 0.4f, 0.0015, 0.0f);
+      PondOutletLength(1, 1, 1, 1) = 12;
+      PondOutletSlope(1, 1, 1, 1) = 0.35f;
+    }
+    SetPondOutlet(1, 1, orifice, 1, 0.0, 0.3f, 0.3f, 0.6, 1.6f);
+    SetPondOutlet(1, 1, 11, 8, 1.5, 5.0f, 1.0f, 0.6, 1.8f);
+    BuildOutletWorkingCopy();
+    RunModelCalculationFromMenu(1);
+  }
+  // The level of storage V in that pond, and the storage a level's height takes there (m³/m).
+  static double TrenchPondLevel(double V) { return V < 0.84 ? -0.4 + V / 2.1 : (V - 0.84) / 700; }
+  static double TrenchPondArea(double H) { return H < 0 ? 2.1 : 700.0; }
 
   void TearDown() override {
     Controls() = CalcControls{};

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "driver_fixture.h"
+#include "engine/facility_grid.h"
+#include "engine/outlet_facilities.h"
 #include "engine/routing_globals.h"
+#include "model/pond_body.h"
 #include "platform/runtime/text_file.h"
 
 namespace enginetest {
@@ -22,6 +25,12 @@ class NetworkTest : public DriverTest {
   }
 
   void Pond(int s, int c, float arrival = 10, double area = 2) { StraightWalledPond(s, c, arrival, area); }
+  // The final pond of a network: its own half hectare, and the upstream ponds' outflows.
+  void FinalPond(int s) {
+    Pond(s, 1, 10, 0.5);
+    PondPositionOfIndex(s, 1) = 5;
+    PondCombinedUse(s, 1) = 1;
+  }
   void SetOutlet(int s, int c, int slot, int type, double sill, float w, float h, double c1, float c2) {
     SetPondOutlet(s, c, slot, type, sill, w, h, c1, c2);
   }
@@ -114,9 +123,7 @@ TEST_F(NetworkTest, TwoStagesHandOverTheDelayedOutflow) {
   TimeStepMinutes = 1;
   Pond(1, 1);
   Pond(1, 2, 10, 1.5);
-  Pond(2, 1, 10, 0.5);
-  PondPositionOfIndex(2, 1) = 5;
-  PondCombinedUse(2, 1) = 1;
+  FinalPond(2);
   PondDownstreamArrivalMinutes(1, 1) = 10;
   PondDownstreamArrivalMinutes(1, 2) = 5;
   RunModelCalculationFromMenu(1);
@@ -170,6 +177,113 @@ TEST_F(NetworkTest, InfiltrationFacilityPond) {
   // the trench is not handed over as discharge
   EXPECT_EQ(PondHydroOutputItems(1, 1, 1), 2);
   EXPECT_EQ(PondHydroOutputItems(1, 1, 2), 1);
+}
+
+// A facility's hydrograph-output choice stays with the facility however its rows and sills are
+// ordered: the pond below receives the pond above's orifices and spillway, never its trench's
+// infiltration, after a trench is inserted at any row with its bottom at any place among the
+// orifices' sills, after its sill moves past them and after a row above or below it is deleted.
+TEST_F(NetworkTest, TheInfiltrationOfAFacilityAtAnyRowAndSillIsNotHandedOn) {
+  // the trench's bottom below both orifices, between them, above both
+  const double trenchSills[3] = {9.4, 10.7, 11.05};  // 0.4 m deep, the pond rising to 10.77 m
+  int checked = 0;
+  for (int row = 1; row <= 3; ++row)
+    for (int order = 0; order < 3; ++order) {
+      SetUpGrid({1, 1});
+      TimeStepMinutes = 1;
+      Pond(1, 1, 10, 3);
+      FinalPond(2);
+      PondDownstreamArrivalMinutes(1, 1) = 0;
+      PondOutletCount(1, 1) = 2;
+      SetOutlet(1, 1, 2, 1, 10.6, 0.2f, 0.2f, 0.6, 1.6f);
+      CurrentStage = 1;
+      CurrentColumn = 1;
+      BuildOutletWorkingCopy();
+      RunModelCalculationFromMenu(1);  // the orifices' and the spillway's choices set by this run
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+      int trench = row;
+      auto setSill = [&](int o) {
+        PondSillHeight(1, 1, trench) = trenchSills[o];
+      };
+      auto check = [&](const std::string& what) {
+        SCOPED_TRACE("trench at row " + std::to_string(trench) + " " + what);
+        CurrentStage = 1;
+        CurrentColumn = 1;
+        BuildOutletWorkingCopy();
+        messages.clear();
+        RunModelCalculationFromMenu(1);
+        ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+        const int n = PondOutletCount(1, 1);
+        for (int r = 1; r <= n + 1; ++r)
+          EXPECT_EQ(PondHydroOutputItems(1, 1, r), r == trench ? 2 : 1) << "row " << r;
+        double infiltrated = 0;
+        for (long t = 1; t <= PondStepCount(1, 1); ++t) infiltrated += PondRoutedOutflow(1, 1, 2, t);
+        EXPECT_GT(infiltrated * 60, 10.0) << "the trench infiltrates (m³), the pond up to " << PondMaxLevel(1, 1, 1);
+        // each item is rounded on its own before it is added (three items at most)
+        for (long t = 1; t <= PondStepCount(2, 1); ++t) {
+          const double handed = t <= PondStepCount(1, 1) ? PondRoutedOutflow(1, 1, 3, t) : 0.0;
+          ASSERT_NEAR(PondGivenInflowSeries(1, 1, t), handed, 2e-4) << t;
+          ASSERT_NEAR(PondInflowSeries(2, 1, t), PondEnteredInflowSeries(2, 1, t) + handed, 2.5e-4) << t;
+        }
+        ++checked;
+      };
+      // the trench inserted at its row, as the outlet screen inserts one
+      GridCurrentRow = row;
+      ASSERT_EQ(InsertDeleteFacility(true, false), FacilityRowEdit::Done);
+      SetOutlet(1, 1, row, 5, trenchSills[order], 0.5f, 0.4f, 0.0015, 0.0f);
+      PondOutletLength(1, 1, row, 1) = 200;
+      PondOutletSlope(1, 1, row, 1) = 0.35f;
+      setSill(order);
+      check("inserted, its bottom at order " + std::to_string(order));
+      // its sill moved past an orifice's
+      setSill((order + 1) % 3);
+      check("moved to order " + std::to_string((order + 1) % 3));
+      // a row above it deleted, or the row below it
+      const int deleted = trench > 1 ? trench - 1 : trench + 1;
+      GridCurrentRow = deleted;
+      ASSERT_EQ(InsertDeleteFacility(false, true), FacilityRowEdit::Done);
+      if (deleted < trench) --trench;
+      check("after row " + std::to_string(deleted) + " was deleted");
+    }
+  EXPECT_EQ(checked, 27);
+}
+
+// A pond whose trench lies first among its outlets stands at every step at the level of its
+// storage, as the same pond without the trench does, and its storage changes by its inflow less
+// its outflow: the outflow a step cannot deliver is trimmed by what the step's start holds alone.
+TEST_F(NetworkTest, ATrenchPondStandsAtTheLevelOfItsStorageAtEveryStep) {
+  for (bool trench : {false, true})
+    for (float dt : {10.0f, 5.0f, 1.0f}) {
+      SCOPED_TRACE(std::string(trench ? "with" : "without") + " the trench at Δt " + std::to_string(dt));
+      RouteTrenchPond(dt, trench);
+      ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+      const int n = PondOutletCount(1, 1);
+      const long end = PondCaseEndStep(1, 1, 1);
+      ASSERT_GT(end * dt, 200);
+      // a unit of the rounded outflow moves the storage by 30 Δt · 10^-4 m³
+      const double dV = 30 * dt * 1e-4;
+      int emptied = 0;
+      for (long t = 2; t <= end; ++t) {
+        const double H = RouteLevelSeries(t, 1), V = RouteStorageSeries(t, 1), V1 = RouteStorageSeries(t - 1, 1);
+        ASSERT_GE(V, 0) << t;
+        const double own = trench ? TrenchPondLevel(V) : V / 700;
+        EXPECT_NEAR(H, own, dV / (trench ? TrenchPondArea(H) : 700.0) + 2e-6) << "the level at step " << t << " of " << V << " m³";
+        // a drained pond's last step is reset to empty
+        if (t == end && end < PondStepCount(1, 1)) continue;
+        // an empty pond's step counts its end alone
+        const double I = (V1 == 0 ? 0 : PondInflowSeries(1, 1, t - 1)) + PondInflowSeries(1, 1, t);
+        const double O = (V1 == 0 ? 0 : RouteOutflowItems(n + 2, t - 1, 1)) + RouteOutflowItems(n + 2, t, 1);
+        const double balance = V1 + (I - O) * 30 * dt;
+        // the trapezoid cannot let out a pond's last water where the outflow at the step's start
+        // alone takes more than it holds: the step ends empty
+        if (V == 0 && balance < 0) {
+          ++emptied;
+          continue;
+        }
+        EXPECT_NEAR(V, balance, 1e-6) << "the balance of step " << t;
+      }
+      EXPECT_LE(emptied, 1);
+    }
 }
 
 // With the river's effect considered, a pond that comes to rest with a film of water no outlet

@@ -16,8 +16,8 @@ void SetGrid(int stages, int columns, int designMode, int river, int inflowFormu
 }
 
 TEST(PondArrays, ListHoldsEveryArrayOfTheGroups) {
-  // 9 + 80 + 43 + 87 + 36 + 41 + 74 + 92, section by section
-  EXPECT_EQ(PondArrayCount(), 462);
+  // 9 + 80 + 43 + 88 + 36 + 41 + 74 + 92, section by section
+  EXPECT_EQ(PondArrayCount(), 463);
 }
 
 TEST(PondArrays, BoundsFollowStageCountAndMaxColumns) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../engine/driver_fixture.h"
+#include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -90,7 +94,9 @@ TEST_F(GraphExportTest, LevelVolumeFileUnderItsNameAsGiven) {
   EXPECT_FALSE(fs::exists(dir / "Out" / "Pond1_kozuigraph.csv"));
 }
 
-TEST_F(GraphExportTest, RoutingFileRowsAndInterpolatedStorage) {
+TEST_F(GraphExportTest, RoutingFileRowsAndTheRoutedStorage) {
+  RouteStorageSeries.ReDim(3, 1);
+  RouteStorageSeries(2, 1) = 62.5;
   RoutingGraphCsvFileName = (dir / "Out" / "p_kozuigraph.csv").string();
   print::WritePondGraphCsvFiles(2);
   const auto lines = Lines(dir / "Out" / "p_kozuigraph.csv");
@@ -167,6 +173,108 @@ TEST_F(GraphExportTest, LateralOverflowPondSeries) {
   EXPECT_EQ(lines[2], "(min),(m),(m),(m3/s),(m3/s),(m3/s),(m3)");
   EXPECT_EQ(lines[4], "      10.000,      12.346,      10.500,       5.500,       4.250,       1.250,      50.0000");
   DesignMode = 2;
+}
+
+// The routing graph file of a pond routed through the calculation command, read back as numbers.
+class RoutedGraphFileTest : public enginetest::DriverTest {
+ protected:
+  void TearDown() override {
+    GraphExportActive = 0;
+    RoutingGraphCsvFileName.clear();
+    DriverTest::TearDown();
+  }
+  void Route(float dt, bool trench) {
+    engine::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+    RouteTrenchPond(dt, trench);
+    ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+    const fs::path path = fs::temp_directory_path() / ("routed_graph_" + std::to_string(::getpid()) + ".csv");
+    RoutingGraphCsvFileName = path.string();
+    GraphExportActive = 1;
+    ASSERT_TRUE(print::WritePondGraphCsvFiles(2));
+    lines = vb::ReadCp932Lines(path.string());
+    fs::remove(path);
+    rows.clear();
+    for (size_t i = 3; i < lines.size(); ++i) {
+      std::vector<double> cells;
+      std::stringstream in(lines[i]);
+      for (std::string cell; std::getline(in, cell, ',');) cells.push_back(std::stod(cell));
+      rows.push_back(cells);
+    }
+  }
+  std::vector<std::string> lines;
+  std::vector<std::vector<double>> rows;  // time, rain, level, inflow, outflow, [infiltration, discharge,] storage
+};
+
+// The rain of each row is what fell over its step, in mm per step: the file's rain adds up to the
+// storm, and each 20-min block stands over its own 20 minutes, where the report draws it.
+TEST_F(RoutedGraphFileTest, TheRainOfEveryRowFellOverItsStep) {
+  // the storm of 5000 / (t + 40) mm/h over 2 hours, and its 20-min blocks as depth increments
+  const double storm = 5000.0 / (120 + 40) * 2;
+  std::vector<double> increments;
+  for (int k = 1; k <= 6; ++k)
+    increments.push_back(5000.0 / (20 * k + 40) * k / 3 - 5000.0 / (20 * (k - 1) + 40) * (k - 1) / 3);
+  std::sort(increments.begin(), increments.end());
+  for (float dt : {10.0f, 5.0f, 1.0f}) {
+    SCOPED_TRACE(dt);
+    Route(dt, false);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "(min),(mm/" + vb::NumText(dt) + "min),(m),(m3/s),(m3/s),(m3)");
+    std::vector<double> blocks(6, 0.0);
+    double total = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::vector<double>& row = rows[i];
+      ASSERT_NEAR(row[0], static_cast<double>(i) * dt, 1e-9);
+      total += row[1];
+      if (row[1] == 0) continue;
+      // the rain of a row fell in the minutes before its time
+      const int b = static_cast<int>(std::ceil(row[0] / 20 - 1e-9));
+      ASSERT_TRUE(b >= 1 && b <= 6) << "rain at " << row[0] << " min";
+      blocks[static_cast<size_t>(b - 1)] += row[1];
+      // and is the block's depth in its share of the block
+      EXPECT_NEAR(row[1], PondRainSeries(1, 1, b) * dt / 20, 0.5e-4) << row[0];
+    }
+    EXPECT_NEAR(total, storm, 6 * 0.5e-3 + rows.size() * 0.5e-4);
+    std::vector<double> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(sorted[k], increments[k], 0.5e-3 + 20 / dt * 0.5e-4) << k;
+  }
+}
+
+// A trench pond's every row stands at the level of its storage (700 m² above the floor, the
+// trench's 0.84 m³ of voids in the 0.4 m below it) and its storage changes by its inflow less its
+// outflow, row by row; the file ends with the run, which the report prints.
+TEST_F(RoutedGraphFileTest, ATrenchPondsRowsStandAtTheLevelOfTheirStorage) {
+  for (float dt : {10.0f, 5.0f, 1.0f}) {
+    SCOPED_TRACE(dt);
+    Route(dt, true);
+    ASSERT_EQ(PondCaseTrenchStorage(1, 1, 1), 0.84f);
+    ASSERT_EQ(lines[1], "継続時間,雨量,水位,流入量,流出量計,浸透量,放流量,貯留量");
+    ASSERT_EQ(static_cast<long>(rows.size()), PondCaseEndStep(1, 1, 1));
+    // a unit of the rounded outflow moves the storage by 30 Δt · 10^-4 m³; the file prints 4 decimals
+    const double dV = 30 * 60.0 * dt / 60 * 1e-4 + 0.5e-4;
+    int emptied = 0, risen = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::vector<double>& row = rows[i];
+      const double H = row[2], V = row[7];
+      ASSERT_GE(V, 0) << row[0];
+      ASSERT_NEAR(V, RouteStorageSeries(static_cast<long>(i) + 1, 1), 0.5e-4) << row[0];
+      if (H > 0.01) ++risen;
+      EXPECT_NEAR(H, TrenchPondLevel(V), 0.5e-4 + dV / TrenchPondArea(H) + 1e-6) << "the level at " << row[0] << " min of " << V << " m³";
+      if (i == 0) continue;
+      const std::vector<double>& before = rows[i - 1];
+      const double held = before[7] + (before[3] + row[3]) / 2 * 60 * dt;
+      const double out = (before[4] + row[4]) / 2 * 60 * dt;
+      // the trapezoid cannot let out the pond's last water where the outflow at the step's start
+      // alone takes more than it holds: the step ends empty
+      if (V == 0 && held < out) {
+        ++emptied;
+        continue;
+      }
+      EXPECT_NEAR(V, held - out, 4 * 0.5e-4 * 30 * dt + 1e-4) << "the balance at " << row[0] << " min";
+    }
+    EXPECT_GT(risen, 10);
+    EXPECT_LE(emptied, 1) << "the pond runs empty once";
+  }
 }
 
 TEST(InterpolateXYTable, BracketsFromIndexZero) {

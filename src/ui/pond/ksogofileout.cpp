@@ -258,8 +258,10 @@ bool HydroOutputForm::PeakCutItem() const {
 
 Integer HydroOutputForm::ItemType(Integer item) const {
   const long adopted = std::max<Integer>(At(PondAdoptedCase, S(), C()), 1);
-  return twoTank_ ? At(PondCalcTwoTankFacilityKind, S(), C(), static_cast<long>(item), adopted)
-                  : At(PondCalcOutletType, S(), C(), static_cast<long>(item), adopted);
+  if (twoTank_) return At(PondCalcTwoTankFacilityKind, S(), C(), static_cast<long>(item), adopted);
+  // the items are the entered rows: the type of the outlet the routing made of each
+  const long routed = engine::RoutedItemOfRow(S(), C(), item, static_cast<Integer>(adopted));
+  return At(PondCalcOutletType, S(), C(), routed, adopted);
 }
 
 Single HydroOutputForm::ReferenceTime(Integer adoptedCase) const {

@@ -190,6 +190,13 @@ class NetworkGraphExportTest : public apptest::AppTest {
     }
     return rows;
   }
+  static std::string Line(const std::string& path, int number) {
+    std::ifstream in(path, std::ios::binary);
+    std::string l;
+    for (int i = 0; i < number && std::getline(in, l);) ++i;
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    return vb::Cp932ToUtf8(l);
+  }
   std::string out, data;
   vb::ScreenDriver ui;
 };
@@ -216,15 +223,25 @@ TEST_F(NetworkGraphExportTest, EveryPondsFileHoldsItsOwnSeries) {
       });
       const std::string pond = "pond (" + std::to_string(s) + ", " + std::to_string(c) + ")";
       const std::vector<std::vector<double>> rows = Rows(path);
-      ASSERT_GE(static_cast<long>(rows.size()), PondStepCount(s, c)) << pond;
-      double level = 0, outflow = 0;
+      // the run's steps, as the report prints them, and the whole inflow within them
+      ASSERT_EQ(static_cast<long>(rows.size()), PondCaseEndStep(s, c, 1)) << pond;
+      for (long t = static_cast<long>(rows.size()) + 1; t <= PondStepCount(s, c); ++t)
+        ASSERT_EQ(PondInflowSeries.Contains(s, c, t) ? PondInflowSeries(s, c, t) : 0.0, 0.0) << pond << " " << t;
+      EXPECT_EQ(Line(path, 3), "(min),(mm/" + vb::NumText(TimeStepMinutes) + "min),(m),(m3/s),(m3/s),(m3)") << pond;
+      double level = 0, outflow = 0, rain = 0, storm = 0;
       for (size_t i = 0; i < rows.size(); ++i) {
         const long t = static_cast<long>(i) + 1;
         const double inflow = PondInflowSeries.Contains(s, c, t) ? PondInflowSeries(s, c, t) : 0.0;
         ASSERT_NEAR(rows[i][3], inflow, 5e-5) << pond << ", the inflow at step " << t;
+        // the storage the routing balanced beside the level, which the report prints
+        ASSERT_NEAR(rows[i][5], RouteStorageSeries(t, 1), 5e-5) << pond << ", the storage at step " << t;
         level = std::max(level, rows[i][2]);
         outflow = std::max(outflow, rows[i][4]);
+        rain += rows[i][1];
       }
+      for (long b = 1; b <= PondRainSeries.UBound(3); ++b) storm += PondRainSeries(s, c, b);
+      EXPECT_GT(storm, 10) << pond;
+      EXPECT_NEAR(rain, storm, rows.size() * 0.5e-4) << pond << ": the rain of the file is the storm";
       // the pond's own maxima of case 1, which its page and graph show
       EXPECT_NEAR(level, PondMaxLevel(s, c, 1), 5e-5) << pond << ": the level";
       EXPECT_NEAR(outflow, PondMaxDischarge(s, c, 1), 5e-5) << pond << ": the outflow";

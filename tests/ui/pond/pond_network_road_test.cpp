@@ -3,6 +3,8 @@
 // opened again.
 #include <algorithm>
 
+#include "engine/driver_state.h"
+#include "engine/routing_globals.h"
 #include "pond_road_fixture.h"
 
 namespace {
@@ -99,6 +101,59 @@ TEST_F(PondNetworkRoadTest, AnEditedOrificeIsComputedAtOnce) {
 
   SaveAndReopen(ui, m);
   ExpectSame(after, PeaksOf(1, 1), "reopened");
+}
+
+// A trench added as the upstream pond's second facility on its outlet screen, its sill above the
+// orifice's and its bottom below it (the routing takes it first): the final pond receives the
+// orifice's and the spillway's water, never the trench's infiltration.
+TEST_F(PondNetworkRoadTest, ATrenchAddedOnTheOutletScreenIsNotHandedOn) {
+  const std::string folder = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Ponds");
+  const std::string upstream = folder + "/trench.dat";
+  vb::ScreenDriver ui;
+  ui::ModelmenuForm& m = NewNetwork(ui, {1, 1});
+  ScriptNewPond(ui, upstream, PondEntry{"上流池", 3});
+  ui.Click(m.Label1[4]);
+  ScriptNewPond(ui, folder + "/final.dat", PondEntry{"最終池"});
+  ui.Click(m.Label2[4]);
+  ASSERT_EQ(model::PondHydroOutputItems(1, 1, 1), 1) << "the orifice, set by the run";
+
+  // the upstream chain again, a second facility on the outlet screen
+  ScriptEditOutlets(ui, upstream, [](vb::ScreenDriver& ui, ui::HoryusisetuForm& f) {
+    ui.Focus(f.Text3);
+    ui.Retype(f.Text3, "2");
+    ui.Press(f.Text3, vb::vbKeyReturn);
+    ASSERT_EQ(model::PondOutletCount(1, 1), 2);
+    // a trench 1 m wide, 0.4 m deep and 100 m long (porosity 0.4, 0.002 m³/s a metre) typed into
+    // the grid's second row: its sill 10.2 m, its bottom 9.8 m
+    const std::pair<long, const char*> cells[] = {{1, "10.2"}, {3, "5"},    {4, "1"},  {5, "0.4"},
+                                                  {6, "0.002"}, {8, "100"}, {9, "0.4"}};
+    for (const auto& [col, text] : cells) {
+      f.fa.Select(1, col);
+      ui.Focus(f.fa);
+      ui.Type(f.fa, std::string(text).substr(0, 1));
+      if (std::string(text).size() > 1) ui.Type(std::string(text).substr(1));
+      ui.Press(vb::vbKeyReturn);
+    }
+    ASSERT_EQ(model::PondOutletType(1, 1, 2, 1), 5);
+    ASSERT_DOUBLE_EQ(model::PondSillHeight(1, 1, 2), 10.2);
+    ASSERT_FLOAT_EQ(model::PondOutletLength(1, 1, 2, 1), 100);
+  });
+  ui.Click(m.Label1[4]);
+  ui.Click(m.Label2[4]);
+  ASSERT_EQ(model::DataErrorState, 0);
+  EXPECT_EQ(model::PondHydroOutputItems(1, 1, 1), 1) << "the orifice";
+  EXPECT_EQ(model::PondHydroOutputItems(1, 1, 2), 2) << "the trench";
+  EXPECT_EQ(model::PondHydroOutputItems(1, 1, 3), 1) << "the spillway";
+  // the upstream pond's discharge (its outflow less the trench) is what the final pond receives
+  double infiltrated = 0, handed = 0, discharged = 0;
+  for (long t = 1; t <= model::PondStepCount(1, 1); ++t) {
+    infiltrated += engine::PondRoutedOutflow(1, 1, 2, t);
+    discharged += engine::PondRoutedOutflow(1, 1, 3, t);
+    ASSERT_NEAR(engine::PondUndelayedOutflow(1, 1, t), engine::PondRoutedOutflow(1, 1, 3, t), 1.5e-4) << t;
+  }
+  for (long t = 1; t <= model::PondStepCount(2, 1); ++t) handed += model::StageGivenInflowTotal(1, t);
+  EXPECT_GT(infiltrated * 60, 100) << "m³ the trench took";
+  EXPECT_NEAR(handed, discharged, model::PondStepCount(1, 1) * 1.5e-4);
 }
 
 // The automatic design from the main window's panel on a pond entered through its chain: the

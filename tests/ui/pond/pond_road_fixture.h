@@ -138,8 +138,19 @@ class PondRoadTest : public apptest::AppTest {
   }
 
   // The scripts of a walk through the chain of a pond that has its file: every screen moved on
-  // from as it shows the pond, the outlet screen with a new orifice width.
+  // from as it shows the pond, the outlet screen with a new orifice width (or another edit).
   static void ScriptEditOrifice(vb::ScreenDriver& ui, const std::string& file, float width,
+                                std::function<void(ui::ZikeInKeiForm&)> menu = {}) {
+    ScriptEditOutlets(
+        ui, file,
+        [width](vb::ScreenDriver&, ui::HoryusisetuForm&) {
+          model::PondOutletWidth(model::CurrentStage, model::CurrentColumn, 1, 1) = width;
+        },
+        std::move(menu));
+  }
+  // The same walk with `edit` run on the outlet screen before it moves on.
+  static void ScriptEditOutlets(vb::ScreenDriver& ui, const std::string& file,
+                                std::function<void(vb::ScreenDriver&, ui::HoryusisetuForm&)> edit,
                                 std::function<void(ui::ZikeInKeiForm&)> menu = {}) {
     ui.OnModal<ui::ZInputForm>([&ui](ui::ZInputForm& f) { ui.Click(f.Command21); });
     ui.OnModal<app::SekkeishuruiForm>([&ui](app::SekkeishuruiForm& f) { ui.Click(f.Command21); });
@@ -148,8 +159,8 @@ class PondRoadTest : public apptest::AppTest {
       ui.Click(f.Command21);
       if (f.Loaded()) ui.Click(f.Command21);
     });
-    ui.OnModal<ui::HoryusisetuForm>([&ui, width](ui::HoryusisetuForm& f) {
-      model::PondOutletWidth(model::CurrentStage, model::CurrentColumn, 1, 1) = width;
+    ui.OnModal<ui::HoryusisetuForm>([&ui, edit](ui::HoryusisetuForm& f) {
+      edit(ui, f);
       ui.Click(f.Command21);
     });
     ui.OnModal<ui::HfvForm>([&ui](ui::HfvForm& f) { ui.Click(f.Command21); });
