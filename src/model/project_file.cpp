@@ -441,10 +441,6 @@ vb::String Relocated(const vb::String& name) {
   return LastFolder + file;
 }
 
-void ClearCurrentPondFileName() {
-  SetIfPresent(PondFileNames, vb::String(), CurrentStage, CurrentColumn);
-}
-
 void ReadPondLine(long i, long j) {
   LineStarts();
   PondFacilityType(i, j) = ReadDataField<vb::Integer>(kDataSlot);
@@ -836,8 +832,6 @@ void LoadProjectFile(vb::String& path) {
       AbandonDataFile(kDataSlot);
       UiMessage("厳密解法のデータではありません");
       refuse(2);
-      path.clear();
-      ClearCurrentPondFileName();
       return;
     }
     if (h2 == kAllData && CalcContext == 11) {
@@ -845,8 +839,6 @@ void LoadProjectFile(vb::String& path) {
       AbandonDataFile(kDataSlot);
       UiMessage("全データファイル'.trv'のデータは読み込めません");
       refuse(1);
-      path.clear();
-      ClearCurrentPondFileName();
       return;
     }
     if (h2 == kAllData && CalcContext == 100) {
