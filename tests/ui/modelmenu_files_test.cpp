@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "model/model_digest.h"
 #include "model/project_state.h"
 #include "platform/forms/vbforms.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/modelmenu.h"
 #include "ui/pond/file_dialog.h"
+#include "ui/pond/fileout.h"
 #include "ui/pond/z_input.h"
 #include "ui/pond/zike_in_kei.h"
 
@@ -257,5 +260,149 @@ std::vector<RefusalCase> RefusalCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedOpenTest, ::testing::ValuesIn(RefusalCases()), ShardName);
+
+// ---- a save writes the file that was read ----
+
+enum class SaveCommand { Overwrite, SaveAs, PondOverwrite, PondSaveAs, SaveScreen };
+
+struct NameCase {
+  const char* name;
+  int mode;  // DesignMode
+  std::vector<std::pair<std::string, std::string>> files;  // on disk: its name, the fixture; the first is opened
+  SaveCommand command;   // the save dialogs take the name they show
+  const char* pond;      // the pond saved by the pond commands and the save screen: its file
+  const char* written;   // the file the save writes, as it is spelt on disk
+  const char* added;     // the one file the save adds to the folder (the file written), or ""
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+std::set<std::string> Listing(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+class SavedNameTest : public AppTest, public ::testing::WithParamInterface<NameCase> {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    app::InstallModelServices();
+    UseRealScreens({"fileout"});
+    ResetMainWindowState();
+    model::ProjectSaved = 0;
+    model::DesignMode = GetParam().mode;
+    data_ = scratch_.MakeFolder("Documents/Norvan/TARVO-2/Data");
+  }
+  void TearDown() override {
+    model::DesignMode = 2;
+    AppTest::TearDown();
+  }
+  // Makes the pond whose file is `file` the current pond, as a click on it does, its screen left
+  // as it came.
+  void ChoosePond(vb::ScreenDriver& ui, ModelmenuForm& m, const std::string& file) {
+    for (long s = 1; s <= model::StageBound(); ++s)
+      for (vb::Integer c = 1; c <= model::StagePondCount(s); ++c) {
+        if (vb::LastPathElement(model::PondFileNames(s, c)) != file) continue;
+        ui.OnModal<ui::ZikeInKeiForm>([&](ui::ZikeInKeiForm& f) { ui.Click(f.Command4); });
+        ui.OnModal<ui::FileDialogForm>([&](ui::FileDialogForm& f) { ui.Click(f.Command20); });
+        ui.Click(*m.PondLabel(s, model::PondPositionOfIndex(s, c)));
+        ASSERT_EQ(vb::LastPathElement(model::PondFileNames(model::CurrentStage, model::CurrentColumn)), file);
+        return;
+      }
+    FAIL() << "no pond has the file " << file;
+  }
+  std::string data_;
+};
+
+// Names stored or chosen in other letters' case than the files on disk: the names shown are the
+// files' own, and each save writes the file that was read, adding no second file beside it.
+TEST_P(SavedNameTest, WritesTheFileThatWasReadUnderItsNameOnDisk) {
+  const NameCase& c = GetParam();
+  for (const auto& [name, fixture] : c.files) Put(fs::path(data_) / name, Fixture(fixture));
+  vb::ScreenDriver ui;
+  ModelmenuForm& m = ui.Show(Modelmenu);
+  ui.AnswerFile((fs::path(data_) / c.files.front().first).string());
+  ui.ChooseMenu(m.mnuFileOpen);
+  ASSERT_EQ(model::DataErrorState, 0);
+  // every name the window holds and shows is a file on disk, spelt as it is there
+  EXPECT_TRUE(fs::exists(model::ProjectFileName.c_str())) << model::ProjectFileName;
+  for (long s = 1; s <= model::StageBound(); ++s)
+    for (vb::Integer j = 1; j <= model::StagePondCount(s); ++j) {
+      const std::string file = model::PondFileNames(s, j);
+      EXPECT_TRUE(fs::exists(file)) << file;
+      EXPECT_NE(m.Printer2.Doc().Log().find("\"" + vb::LastPathElement(file)), std::string::npos) << file << " on the page";
+    }
+  if (*c.pond) ChoosePond(ui, m, c.pond);
+
+  const std::set<std::string> before = Listing(data_);
+  const fs::path written = fs::path(data_) / c.written;
+  if (!*c.added) Put(written, "stale\r\n");
+  ui.AcceptShownFile();
+  switch (c.command) {
+    case SaveCommand::Overwrite: ui.ChooseMenu(m.mnuFileSave); break;
+    case SaveCommand::SaveAs: ui.ChooseMenu(m.mnuFileSaveAs); break;
+    case SaveCommand::PondOverwrite: ui.ChooseMenu(m.mnuFileSaveOnly); break;
+    case SaveCommand::PondSaveAs: ui.ChooseMenu(m.mnuFileSaveAsOnly); break;
+    case SaveCommand::SaveScreen:
+      // the input chain's last screen, ファイル保存
+      model::CalcGroupKind = 1;
+      model::CalcContext = 14;
+      ui.ShowModal<ui::FileoutForm>(ui::Fileout, [&](ui::FileoutForm& f) {
+        Release(ui, f.Command6);
+        EXPECT_TRUE(f.FileSaved());
+        f.Unload();
+      });
+      break;
+  }
+  std::set<std::string> expected = before;
+  if (*c.added) expected.insert(c.added);
+  EXPECT_EQ(Listing(data_), expected);
+  const std::string bytes = Slurp(written);
+  EXPECT_NE(bytes, "stale\r\n") << c.written << " is written";
+  // a project names its ponds' files as they are spelt on disk
+  if (fs::path(c.written).extension() == ".trv")
+    for (const auto& [name, fixture] : c.files)
+      if (name != c.files.front().first) EXPECT_NE(bytes.find(name), std::string::npos) << name;
+  EXPECT_TRUE(ui.MessageTexts().empty()) << ui.MessageTexts().front();
+}
+
+// A pond file whose name on disk ends in other letters than "dat", and one whose ending is "dat".
+std::vector<std::pair<std::string, std::string>> Lateral(const char* name) { return {{name, "lateral_602.dat"}}; }
+std::vector<std::pair<std::string, std::string>> Pond(const char* name) { return {{name, "pond_602.dat"}}; }
+// The project's pond lines name pond11.dat, pond12.dat and final.dat; the folder holds them in other
+// letters' case.
+const std::vector<std::pair<std::string, std::string>> kNetwork = {{"Net3.trv", "project_320.trv"},
+                                                                   {"Pond11.DAT", "pond_602.dat"},
+                                                                   {"POND12.dat", "pond_602.dat"},
+                                                                   {"Final.Dat", "pond_602.dat"}};
+
+const NameCase kNameCases[] = {
+    {"Tarvo2OverwriteOfXDAT", 1, Lateral("LAT602.DAT"), SaveCommand::Overwrite, "", "LAT602.DAT", ""},
+    {"Tarvo2OverwriteOfxdat", 1, Lateral("lat602.dat"), SaveCommand::Overwrite, "", "lat602.dat", ""},
+    {"Tarvo2OverwriteOfXDat", 1, Lateral("Lat602.Dat"), SaveCommand::Overwrite, "", "Lat602.Dat", ""},
+    // a file of another ending is overwritten as the pond file of its name there is
+    {"Tarvo2OverwriteOfAnotherEnding", 1, {{"Lat602.t2d", "lateral_602.dat"}, {"LAT602.DAT", "lateral_602.dat"}},
+     SaveCommand::Overwrite, "", "LAT602.DAT", ""},
+    {"Tarvo2SaveAsOfAnotherEndingTheNameShown", 1, {{"Lat602.t2d", "lateral_602.dat"}, {"LAT602.DAT", "lateral_602.dat"}},
+     SaveCommand::SaveAs, "", "LAT602.DAT", ""},
+    {"Tarvo2SaveAsTheNameShown", 1, Lateral("LAT602.DAT"), SaveCommand::SaveAs, "", "LAT602.DAT", ""},
+    {"Tarvo2SaveScreenTheNameShown", 1, Lateral("Lat602.Dat"), SaveCommand::SaveScreen, "Lat602.Dat", "Lat602.Dat",
+     ""},
+    {"Tarvo1PondOverwrite", 2, Pond("POND.DAT"), SaveCommand::PondOverwrite, "", "POND.DAT", ""},
+    {"Tarvo1PondSaveAsTheNameShown", 2, Pond("Pond.Dat"), SaveCommand::PondSaveAs, "", "Pond.Dat", ""},
+    {"Tarvo1PondSaveScreenTheNameShown", 2, Pond("POND.DAT"), SaveCommand::SaveScreen, "POND.DAT", "POND.DAT", ""},
+    // a pond file opened as a project is overwritten as a project of its name
+    {"Tarvo1PondOpenedAsAProjectOverwrite", 2, Pond("POND.DAT"), SaveCommand::Overwrite, "", "POND.trv", "POND.trv"},
+    {"Tarvo1ProjectOverwrite", 2, kNetwork, SaveCommand::Overwrite, "", "Net3.trv", ""},
+    {"Tarvo1ProjectSaveAsTheNameShown", 2, kNetwork, SaveCommand::SaveAs, "", "Net3.trv", ""},
+    {"Tarvo1ProjectPondOverwrite", 2, kNetwork, SaveCommand::PondOverwrite, "Pond11.DAT", "Pond11.DAT", ""},
+    {"Tarvo1ProjectPondSaveAsTheNameShown", 2, kNetwork, SaveCommand::PondSaveAs, "POND12.dat", "POND12.dat", ""},
+    {"Tarvo1ProjectFinalPondOverwrite", 2, kNetwork, SaveCommand::PondOverwrite, "Final.Dat", "Final.Dat", ""},
+    {"Tarvo1ProjectSaveScreenTheNameShown", 2, kNetwork, SaveCommand::SaveScreen, "Final.Dat", "Final.Dat", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, SavedNameTest, ::testing::ValuesIn(kNameCases),
+                         [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -394,8 +394,10 @@ void ModelmenuForm::mnuFileSave_Click() {
     SplitPathIntoFolderAndName(ProjectFileName);
     String tail = PathTail;
     const auto dot = tail.rfind('.');
-    tail = (dot == String::npos ? tail : tail.substr(0, dot)) + ".dat";
-    ProjectFileName = PathHead + tail;
+    // An ending "dat" in other letters is the file read (LAT602.DAT), not a file to put beside it;
+    // a name given the ending is the file of that name in the folder, whatever the case of its letters.
+    if (dot == String::npos || vb::LCase(tail.substr(dot + 1)) != "dat")
+      ProjectFileName = FindStoredFile(PathHead + (dot == String::npos ? tail : tail.substr(0, dot)) + ".dat");
   }
   if (ProjectFileName.empty() || pondFileOpened) {
     mnuFileSaveAs_Click();
@@ -436,7 +438,11 @@ bool ModelmenuForm::ProjectSaveAs() {
   const bool setHere = AskAutoResultsOnSave();
   PointerAll(vbHourglass);
   const String ext = DesignMode == 1 ? "dat" : AutoHydroOption == 1 ? "trv" : "trm";
-  if (DesignMode == 1 && !ProjectFileName.empty()) ForceFileExtension(ProjectFileName, ext);
+  if (DesignMode == 1 && !ProjectFileName.empty()) {
+    // The name the dialog offers: the file read, or with the ending the file of that name on disk.
+    ForceFileExtension(ProjectFileName, ext);
+    ProjectFileName = FindStoredFile(ProjectFileName);
+  }
   const Integer s0 = CurrentStage, c0 = CurrentColumn;
   CalcContext = 100;
   bool written = false;
