@@ -495,12 +495,7 @@ class Road(roadlib.Checks):
         p = self.p
         p.key("alt+f")
         p.key("o")
-
-        def asked(pic):
-            if any(w.buttons and not w.edits for w in pic.windows):
-                return "box"
-            return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
-        while p.wait("the question to save or the dialog 開く", asked) == "box":
+        while p.wait("the question to save or the dialog 開く", open_asked) == "box":
             p.answer("いいえ")
         self.dialog("開く", path)
         self.main_window()
@@ -523,15 +518,10 @@ class Road(roadlib.Checks):
         p = self.p
         p.key("alt+f")
         p.key("o")
-
-        def asked(pic):
-            if any(w.buttons and not w.edits for w in pic.windows):
-                return "box"
-            return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
-        first = p.wait("the dialog 開く", asked)
+        first = p.wait("the dialog 開く", open_asked)
         if first == "box":
             self.check(f"{what}: 開く asks nothing before its dialog", False, p.answer(None))
-            p.wait("the dialog 開く", asked)
+            p.wait("the dialog 開く", open_asked)
         self.dialog("開く", path)
         p.message(contains="データではありません")
         p.screenshot(f"refused-{os.path.basename(path)}")
@@ -734,6 +724,13 @@ def same_names(path):
     """The names in the file's folder that differ from its own at most in case, sorted."""
     folder, name = os.path.split(path)
     return sorted(n for n in os.listdir(folder) if n.lower() == name.lower())
+
+
+def open_asked(pic):
+    """What ﾌｧｲﾙ → 開く shows first: a question ("box") or its dialog ("dialog")."""
+    if any(w.buttons and not w.edits for w in pic.windows):
+        return "box"
+    return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
 
 
 def first_difference(a, b):
