@@ -8,6 +8,7 @@
 #include "engine/driver_state.h"
 #include "model/data_file.h"
 #include "model/file_names.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/vb.h"
 
 namespace engine {
@@ -242,9 +243,10 @@ Integer RoutedItemOfRow(Integer s, Integer c, Integer row, Integer k) {
 String DefaultHydrographFileName(const String& dataFileName) {
   if (dataFileName.empty()) return String();
   SplitPathAtExtension(dataFileName);
-  // A name without an extension keeps its folder: never a bare "hdg" in the working folder.
-  if (PathHead.empty()) return dataFileName + ".hdg";
-  return PathHead + "hdg";
+  // A name without an extension keeps its folder: never a bare "hdg" in the working folder. The
+  // hydrograph the folder already holds under the name in other letters' case is the one written.
+  if (PathHead.empty()) return vb::FindStoredFile(dataFileName + ".hdg");
+  return vb::FindStoredFile(PathHead + "hdg");
 }
 
 void WriteOutflowHydrographFile(Integer fromCalc, Integer writeFile, Integer stage, Integer column) {

@@ -436,14 +436,9 @@ vb::String ExtensionOf(const vb::String& path) {
   return hasDot ? ext : vb::String();
 }
 
-vb::String Relocated(const vb::String& name) {
-  const vb::String file = vb::LastPathElement(name);
-  return LastFolder + file;
-}
-
-void ClearCurrentPondFileName() {
-  SetIfPresent(PondFileNames, vb::String(), CurrentStage, CurrentColumn);
-}
+// A pond's file as a project names it, in the project's folder. The project may spell it in other
+// letters' case than the folder does: the file there is the one the pages show and the saves write.
+vb::String Relocated(const vb::String& name) { return vb::FindStoredFile(LastFolder + vb::LastPathElement(name)); }
 
 void ReadPondLine(long i, long j) {
   LineStarts();
@@ -653,7 +648,7 @@ void ReadTrailer(const vb::String& path, vb::Single v) {
     if (AutoHydroOption == 1) {
       const vb::String head = PathHead, tail = PathTail;
       SplitPathAtExtension(name);
-      name = PathHead.empty() ? name + ".dat" : PathHead + "dat";
+      name = vb::FindStoredFile(PathHead.empty() ? name + ".dat" : PathHead + "dat");
       PathHead = head;
       PathTail = tail;
     }
@@ -836,8 +831,6 @@ void LoadProjectFile(vb::String& path) {
       AbandonDataFile(kDataSlot);
       UiMessage("厳密解法のデータではありません");
       refuse(2);
-      path.clear();
-      ClearCurrentPondFileName();
       return;
     }
     if (h2 == kAllData && CalcContext == 11) {
@@ -845,8 +838,6 @@ void LoadProjectFile(vb::String& path) {
       AbandonDataFile(kDataSlot);
       UiMessage("全データファイル'.trv'のデータは読み込めません");
       refuse(1);
-      path.clear();
-      ClearCurrentPondFileName();
       return;
     }
     if (h2 == kAllData && CalcContext == 100) {
@@ -956,8 +947,9 @@ void LoadProjectFile(vb::String& path) {
   CurrentStage = restoreStage;
   CurrentColumn = restoreColumn;
   if (imported) {
-    // The imported file is saved as a pond file: its own name with the ending "dat".
-    path = PathWithDatEnding(path);
+    // The imported file is saved as a pond file: its own name with the ending "dat" (the file of
+    // that name in any letters' case).
+    path = vb::FindStoredFile(PathWithDatEnding(path));
   }
   const vb::Single v = PondDataVersion.Contains(restoreStage, restoreColumn)
                            ? PondDataVersion(restoreStage, restoreColumn)

@@ -122,6 +122,9 @@ TEST_F(OutflowTest, FileNameWithoutPeriodAndFileContent) {
   ss << in.rdbuf();
   const std::string text = ss.str();
   EXPECT_EQ(text.substr(0, text.find("\r\n")), vb::Utf8ToCp932("\"洪水\",3,10"));
+  // the pond's hydrograph is the file there, in whatever case the pond's name is spelt
+  for (const char* pond : {"POND.DAT", "pond.dat", "Pond"})
+    EXPECT_EQ(DefaultHydrographFileName((dir / "Sub" / pond).string()), (dir / "Sub" / "POND.HDG").string()) << pond;
   std::filesystem::remove_all(dir);
 }
 

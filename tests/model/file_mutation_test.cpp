@@ -220,9 +220,7 @@ class FileMutationTest : public test::ProjectFileTest {
     const test::ModelSnapshot before;
     if (!r.read(path)) {
       const std::string changed = before.Changed();
-      // A file of the other method clears the current pond's file name on purpose.
-      const bool clearsName = !messages_.empty() && (messages_.back() == "厳密解法のデータではありません");
-      if (!changed.empty() && !(clearsName && changed == "PondFileNames")) return "refused, but changed " + changed;
+      if (!changed.empty()) return "refused, but changed " + changed;
       if (settingsWrites_ != 0) return "refused, but wrote the settings";
       if (r.refusalHasMessage && messages_.empty() && DataErrorState != 2) return "refused without a message";
       return std::nullopt;

@@ -584,7 +584,6 @@ struct ProjectRefusal {
   const char* message;    // "" for the not-flood-data message of the path; nullptr for none
   bool byFileName;        // message names the file name rather than the path
   int state;
-  bool pathEmptied;
 };
 
 class ProjectRefusalTest : public ProjectFileTest, public ::testing::WithParamInterface<ProjectRefusal> {};
@@ -611,8 +610,9 @@ TEST_P(ProjectRefusalTest, IsRefusedWithItsMessageAndLeavesTheData) {
                                            : std::string(r.message));
     EXPECT_EQ(messages_[0], expected);
   }
-  EXPECT_EQ(path, r.pathEmptied ? "" : given);
-  // The data in memory are as they were.
+  EXPECT_EQ(path, given);
+  // The data in memory are as they were, the current pond's file name too.
+  EXPECT_EQ(PondFileNames(1, 2), Temp("p12.dat"));
   EXPECT_EQ(StageCount, 2.0f);
   EXPECT_EQ(MaxColumns, 2);
   EXPECT_EQ(PondTitle(1, 2), "池1");
@@ -626,26 +626,26 @@ TEST_P(ProjectRefusalTest, IsRefusedWithItsMessageAndLeavesTheData) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectRefusalTest,
     ::testing::Values(
-        ProjectRefusal{"table.CSV", false, 100, "対象データではありません", true, 2, false},
-        ProjectRefusal{"x.rid", false, 100, "対象データではありません", true, 2, false},
-        ProjectRefusal{"x.fut", false, 14, "対象データではありません", true, 2, false},
-        ProjectRefusal{"x.ukn", false, 100, "対象データではありません", true, 2, false},
-        ProjectRefusal{"x.usi", false, 100, "対象データではありません", true, 2, false},
+        ProjectRefusal{"table.CSV", false, 100, "対象データではありません", true, 2},
+        ProjectRefusal{"x.rid", false, 100, "対象データではありません", true, 2},
+        ProjectRefusal{"x.fut", false, 14, "対象データではありません", true, 2},
+        ProjectRefusal{"x.ukn", false, 100, "対象データではありません", true, 2},
+        ProjectRefusal{"x.usi", false, 100, "対象データではありません", true, 2},
         // Lower-case csv passes the ending test and is refused by its content.
-        ProjectRefusal{"table.csv", true, 100, "厳密解法のデータではありません", false, 2, true},
-        ProjectRefusal{"missing.trv", false, 100, "", false, 1, false},
-        ProjectRefusal{"project_zero.trv", true, 100, "厳密解法のデータではありません", false, 2, true},
-        ProjectRefusal{"project_320.trv", true, 11, "全データファイル'.trv'のデータは読み込めません", false, 1, true},
-        ProjectRefusal{"project_700.trv", true, 100, "上位バージョンのデータは計算できません", false, 2, false},
-        ProjectRefusal{"project_tag.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_stages_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_columns_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_count_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_position_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_300_over.trv", true, 100, "", false, 1, false},
-        ProjectRefusal{"project_short.trv", true, 100, "", false, 1, false},
+        ProjectRefusal{"table.csv", true, 100, "厳密解法のデータではありません", false, 2},
+        ProjectRefusal{"missing.trv", false, 100, "", false, 1},
+        ProjectRefusal{"project_zero.trv", true, 100, "厳密解法のデータではありません", false, 2},
+        ProjectRefusal{"project_320.trv", true, 11, "全データファイル'.trv'のデータは読み込めません", false, 1},
+        ProjectRefusal{"project_700.trv", true, 100, "上位バージョンのデータは計算できません", false, 2},
+        ProjectRefusal{"project_tag.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_stages_over.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_columns_over.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_count_over.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_position_over.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_300_over.trv", true, 100, "", false, 1},
+        ProjectRefusal{"project_short.trv", true, 100, "", false, 1},
         // A rain duration of 16,000,001 h: more steps than any step array holds.
-        ProjectRefusal{"project_duration_16000001h.trv", true, 100, "", false, 1, false}));
+        ProjectRefusal{"project_duration_16000001h.trv", true, 100, "", false, 1}));
 
 TEST_F(ProjectFileTest, HydrographFileGivenAsData) {
   const vb::String path = Temp("flood.hdg");

@@ -5,7 +5,9 @@ design kind, catchment, rainfall, outlets, level-area-volume, save, back to the 
 the result values page of every pond against the road's own rational formula and level-pool
 routing; an orifice width changed in one pond's chain; the project saved as CaseTest.trv (the
 pond files too carry capitals, and each file is on disk under the name typed), the program ended,
-started again and the project reopened by that name with the same figures; the final pond's chain
+started again and the project reopened by that name with the same figures; a text file and a
+damaged pond file opened and refused, the network still shown and the project overwritten with the
+bytes it had; the final pond's chain
 walked again with nothing changed, twice, and with the river turned on and off (every pond's
 figures and the saved file the same); the whole design report saved as PDF through the
 print-content screen and the preview window, and its print span cut to 300 minutes and given
@@ -493,12 +495,7 @@ class Road(roadlib.Checks):
         p = self.p
         p.key("alt+f")
         p.key("o")
-
-        def asked(pic):
-            if any(w.buttons and not w.edits for w in pic.windows):
-                return "box"
-            return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
-        while p.wait("the question to save or the dialog 開く", asked) == "box":
+        while p.wait("the question to save or the dialog 開く", open_asked) == "box":
             p.answer("いいえ")
         self.dialog("開く", path)
         self.main_window()
@@ -514,6 +511,63 @@ class Road(roadlib.Checks):
         p.fill_file_dialog(path)
         self.main_window()
         p.control("Modelmenu", "Command1", timeout=120)
+
+    def refused_open(self, what, path):
+        """ﾌｧｲﾙ → 開く → a file the program refuses: nothing is asked before the dialog, the refusal
+        is the one box after it, and the main window comes back. Returns the refusal's text."""
+        p = self.p
+        p.key("alt+f")
+        p.key("o")
+        first = p.wait("the dialog 開く", open_asked)
+        if first == "box":
+            self.check(f"{what}: 開く asks nothing before its dialog", False, p.answer(None))
+            p.wait("the dialog 開く", open_asked)
+        self.dialog("開く", path)
+        p.message(contains="データではありません")
+        p.screenshot(f"refused-{os.path.basename(path)}")
+        text = p.answer(None, contains="データではありません")
+        self.check(f"{what}: the refusal is the only box", p.no_message(), p.on_screen())
+        self.main_window()
+        return text
+
+    def refused_opens(self, project):
+        """The computed network open: a text file and the final pond's file with one line removed,
+        both refused, then 上書き保存. The window shows the network throughout, and the project file
+        is written again with the bytes it had."""
+        p = self.p
+        memo = os.path.join(self.data, "memo.txt")
+        with open(memo, "wb") as fh:
+            fh.write("打合せのメモ\r\n計算のデータではない\r\n".encode("cp932"))
+        with open(self.pond_path(FINAL), "rb") as fh:
+            lines = fh.read().split(b"\r\n")
+        damaged = os.path.join(self.data, "damaged.dat")
+        with open(damaged, "wb") as fh:
+            fh.write(b"\r\n".join(lines[:4] + lines[5:]))
+        with open(project, "rb") as fh:
+            kept = fh.read()
+        before = self.figures(PONDS, FINAL)
+        caption = p.control("Modelmenu", "Frame14", enabled=False).text
+        self.check("the window names the project", PROJECT in caption, f"its caption is {caption!r}")
+        for what, path in (("a text file", memo), ("a damaged pond file", damaged)):
+            text = self.refused_open(what, path)
+            self.check(f"{what} is refused", bool(text))
+            self.same_as_before(f"{what} refused", PONDS, before)
+            now = p.control("Modelmenu", "Frame14", enabled=False).text
+            self.check(f"{what} refused: the window still names the project", now == caption,
+                       f"its caption is {now!r}, was {caption!r}")
+        written = os.stat(project).st_mtime_ns, os.stat(project).st_ino
+        p.key("alt+f")
+        p.key("s")
+        p.wait("the project saved again",
+               lambda pic: (os.stat(project).st_mtime_ns, os.stat(project).st_ino) != written)
+        self.main_window()
+        with open(project, "rb") as fh:
+            again = fh.read()
+        p.screenshot("refused-then-saved")
+        print(f"  {PROJECT}: {len(kept)} bytes before the refusals, {len(again)} after 上書き保存", flush=True)
+        self.check(f"上書き保存 after the refusals writes {PROJECT} as it was ({len(kept)} bytes)", again == kept,
+                   f"{len(again)} bytes now; " + first_difference(again, kept))
+        self.same_as_before("saved after the refusals", PONDS, before)
 
     # ---- the design report as PDF ----
     def report_pdf(self, path, every_pond=False):
@@ -672,6 +726,13 @@ def same_names(path):
     return sorted(n for n in os.listdir(folder) if n.lower() == name.lower())
 
 
+def open_asked(pic):
+    """What ﾌｧｲﾙ → 開く shows first: a question ("box") or its dialog ("dialog")."""
+    if any(w.buttons and not w.edits for w in pic.windows):
+        return "box"
+    return "dialog" if any(w.edits and w.active and w.title == "開く" for w in pic.windows) else None
+
+
 def first_difference(a, b):
     """The first line in which two files differ, for a failure's detail."""
     la, lb = a.split(b"\r\n"), b.split(b"\r\n")
@@ -752,6 +813,8 @@ def road(binary, work):
         r.same_as_before(f"reopened by the name typed, {PROJECT}", PONDS, saved)
 
         r.phase("reopened results read")
+        r.refused_opens(project)
+        r.phase("refused files read")
         # The final pond's chain walked with nothing changed, twice, and with the data's river
         # turned on and off again: every pond shows what it showed, and the second walk saves the
         # bytes the first saved. (The first walk saves the tank kind a reading gives a new pond, 1

@@ -101,8 +101,16 @@ void CommonDialog::Run(bool save) {
   const bool mustExist = !save && (Flags & cdlOFNFileMustExist);
   QString chosen;
   if (ui.Scripted()) {
-    QString p = Q(ui.NextFile().value_or(String{}));
-    if (!p.isEmpty() && QFileInfo(p).isRelative() && !InitDir.empty()) p = QDir(Q(InitDir)).filePath(p);
+    const String queued = ui.NextFile().value_or(String{});
+    QString p = Q(queued);
+    if (queued == UiService::kShownFileName) {
+      // the name shown, in the folder the dialog starts in
+      const QString name = Q(LastPathElement(ToNativePath(FileName)));
+      const QString folder = StartFolder(FileName, InitDir);
+      p = name.isEmpty() || folder.isEmpty() ? name : QDir(folder).filePath(name);
+    } else if (!p.isEmpty() && QFileInfo(p).isRelative() && !InitDir.empty()) {
+      p = QDir(Q(InitDir)).filePath(p);
+    }
     p = WithDefaultExt(p, DefaultExt);
     if (!p.isEmpty() && mustExist && !QFileInfo::exists(p)) {
       m.choice = S(p);

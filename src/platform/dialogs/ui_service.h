@@ -42,6 +42,8 @@ class UiService {
   void QueueAnswer(Integer answer) { answers_.push_back(answer); }
   // Paths for file dialogs, in order; "" cancels. A scripted dialog with none left is cancelled.
   void QueueFile(const String& path) { files_.push_back(path); }
+  // Stands in the queue for the name the dialog shows when it opens, taken as it is.
+  static inline const String kShownFileName{"\x01(the name shown)"};
   // Popup menu choices: an item's caption without "&" or its name; "" dismisses.
   void QueuePopupChoice(const String& item) { popups_.push_back(item); }
 

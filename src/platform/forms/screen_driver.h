@@ -107,6 +107,8 @@ class ScreenDriver {
   void AnswerNo() { Answer(vbNo); }
   void AnswerFile(const String& path) { UiService::Instance().QueueFile(path); }
   void CancelFile() { UiService::Instance().QueueFile({}); }
+  // The next file dialog is answered with the name it shows, as a user who only presses Enter.
+  void AcceptShownFile() { UiService::Instance().QueueFile(UiService::kShownFileName); }
   void ChoosePopup(const String& item) { UiService::Instance().QueuePopupChoice(item); }
   void DismissPopup() { UiService::Instance().QueuePopupChoice({}); }
 

@@ -113,8 +113,9 @@ void DumpControl(std::ostringstream& os, Control& c) {
     kind = "grid";
   } else if (dynamic_cast<PrinterControl*>(&c)) {
     kind = "printer";
-  } else if (dynamic_cast<Frame*>(&c)) {
+  } else if (auto* fr = dynamic_cast<Frame*>(&c)) {
     kind = "frame";
+    text = fr->Caption();
   }
   os << "ctl " << id << ' ' << kind << ' ' << Rect(shown ? ScreenRect(w) : QRect()) << " en="
      << (c.EffectivelyEnabled() ? 1 : 0) << " vis=" << (shown ? 1 : 0) << extra << ' ' << Quoted(text) << "\n";

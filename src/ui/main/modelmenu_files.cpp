@@ -1,6 +1,8 @@
 // The project commands of the main window: open, save, save as, pond save, new, close, and the
 // clearing of all data that new, open and close share.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/driver_state.h"
 #include "model/data_file.h"
@@ -12,6 +14,7 @@
 #include "model/pond_body_state.h"
 #include "model/pond_clearing.h"
 #include "model/pond_grid.h"
+#include "model/record_io.h"
 #include "model/project_file.h"
 #include "model/project_state.h"
 #include "model/result_work_file.h"
@@ -67,6 +70,38 @@ String RunDialog(CommonDialog& d, bool save) {
     return {};
   }
   return d.FileName;
+}
+
+// The pond files an old project names, read into its network; the step field is to show the step
+// of a pond that gives the network's. Ends at the first file refused (DataErrorState set).
+void ReadOldProjectPonds(std::optional<Single>& shownStep) {
+  ReadingOldProjectPonds = 1;
+  MaxColumns = 0;
+  for (long s = 1; s <= StageBound(); ++s) MaxColumns = std::max(MaxColumns, StagePondCount(s));
+  DimensionPondArrays();
+  for (long s = 1; s <= StageBound(); ++s) {
+    CurrentStage = static_cast<Integer>(s);
+    for (Integer c = 1; c <= StagePondCount(s); ++c) {
+      CurrentColumn = c;
+      if (PondFileNames(s, c).empty()) continue;
+      CurrentCase = 0;
+      model::CalcExecuted = 0;
+      PondAutoCalcState(s, c) = 1;
+      PondAutoCalcMenuFlags(s, c, 1) = 1;
+      for (int f = 2; f <= 4; ++f) PondAutoCalcMenuFlags(s, c, f) = 0;
+      AutoCalcActive = 0;
+      model::HydroFloodName.clear();
+      if (c <= 12) LateralFloodName(c).clear();
+      StageTimeStepSource(s) = (PondPositionOfIndex(s, c) == 5 && s > 1) ? 1 : 0;
+      if (AutoHydroOption == 1 || (AutoHydroOption == 2 && (StageCount == 1 || s == 2))) {
+        String file = PondFileNames(s, c);
+        LoadProjectFile(file);
+        if (DataErrorState != 0) return;
+        PondFileNames(s, c) = file;  // the spelling of the file read
+      }
+      if (StageTimeStepSource(s) == 1) shownStep = TimeStepMinutes;
+    }
+  }
 }
 
 }  // namespace
@@ -203,11 +238,20 @@ void ModelmenuForm::mnuFileOpen_Click() {
     return;
   }
 
-  // A file was chosen: from here the network is replaced, unless the reader refuses the file,
-  // which then leaves the data as they were before the open made ready for it.
+  // A file was chosen. Until it and the pond files an old project names are read, the window shows
+  // nothing new: a refused file (or a declined hand-over) puts back the data, the names the next
+  // save writes, the last folder and everything the open set for the reading, and the window
+  // stays as it was.
   const ModelBackup before;
+  std::array<Integer, kSettingsFieldCount> settings{};
+  for (std::size_t k = 0; k < settings.size(); ++k) settings[k] = *SettingsFields()[k];
+  record_io::Rollback kept(ProjectLoaded, CalcContext, ProjectSaved, CalcGroupKind, CalcGroupSubKind, PondRemovalMark,
+                           DataFileName, ProjectFileName, InputStartMode, ReadingOldProjectPonds, CurrentCase,
+                           model::CalcExecuted, AutoCalcActive, model::HydroFloodName, AutoHydroOptionChanged,
+                           NetworkFileLabel, DisplayedDataVersion, DischargeRoundScale, DischargeFormat,
+                           AreaRoundScale, AreaFormat, AreaFormatWide, FormulaBRoundScale, FormulaBFormat,
+                           LevelFormat, VolumeRoundScale);
   SETBACK();
-  Nashing(3, "true");
   ProjectLoaded = 1;
   CalcContext = 100;
   ProjectSaved = 0;
@@ -216,9 +260,6 @@ void ModelmenuForm::mnuFileOpen_Click() {
   for (long s = 1; s <= 10; ++s)
     for (long p = 1; p <= 10; ++p) PondRemovalMark(s, p) = 0;
 
-  // The chosen file names the project only once it is read: a refused file leaves the project's
-  // name (the next overwrite's target), the caption and the last folder as they were.
-  const String previousData = DataFileName, previousProject = ProjectFileName;
   DataFileName = chosen;
   InputStartMode = 1;
   ReadingOldProjectPonds = 0;
@@ -229,49 +270,29 @@ void ModelmenuForm::mnuFileOpen_Click() {
   OptionSetZero();
   OptionNewSet(1);
   LoadProjectFile(DataFileName);
-  if (DataErrorState == 0) {
-    ProjectFileName = DataFileName;
-  } else {
-    if (DataErrorState == 1) before.Restore();  // the project stays open
-    DataFileName = previousData;
-    ProjectFileName = previousProject;
+  // the step the field shows once the reading stands
+  const bool projectStepShown =
+      DataErrorState == 0 && StageTimeStepSource(CurrentStage >= 1 && CurrentStage <= 10 ? CurrentStage : 1) == 1;
+  const Single projectStep = TimeStepMinutes;
+  std::optional<Single> shownStep;
+  if (projectStepShown) shownStep = projectStep;
+  if (DataErrorState == 0 && PondArraysDimensioned != 0) {
+    MenuFnameS();
+    if (DesignMode != 1 && CurrentPondInArrays() && PondDataVersion(CurrentStage, CurrentColumn) > 0 &&
+        PondDataVersion(CurrentStage, CurrentColumn) < 3.1f)
+      ReadOldProjectPonds(shownStep);
   }
-  if (StageTimeStepSource(CurrentStage >= 1 && CurrentStage <= 10 ? CurrentStage : 1) == 1) {
-    ShowTimeStep(TimeStepMinutes);
-    LastShownTimeStep = TimeStepMinutes;
+  if (DataErrorState != 0) {
+    before.Restore();
+    for (std::size_t k = 0; k < settings.size(); ++k) *SettingsFields()[k] = settings[k];
+    return;
   }
+  kept.Keep();
+  ProjectFileName = DataFileName;
+  Nashing(3, "true");
+  if (shownStep) ShowTimeStep(*shownStep);
+  if (projectStepShown) LastShownTimeStep = projectStep;
   if (PondArraysDimensioned == 0) return;
-  MenuFnameS();
-
-  if (DesignMode != 1 && CurrentPondInArrays() && PondDataVersion(CurrentStage, CurrentColumn) > 0 &&
-      PondDataVersion(CurrentStage, CurrentColumn) < 3.1f) {
-    ReadingOldProjectPonds = 1;
-    MaxColumns = 0;
-    for (long s = 1; s <= StageBound(); ++s) MaxColumns = std::max(MaxColumns, StagePondCount(s));
-    DimensionPondArrays();
-    for (long s = 1; s <= StageBound(); ++s) {
-      CurrentStage = static_cast<Integer>(s);
-      for (Integer c = 1; c <= StagePondCount(s); ++c) {
-        CurrentColumn = c;
-        if (PondFileNames(s, c).empty()) continue;
-        CurrentCase = 0;
-        model::CalcExecuted = 0;
-        PondAutoCalcState(s, c) = 1;
-        PondAutoCalcMenuFlags(s, c, 1) = 1;
-        for (int f = 2; f <= 4; ++f) PondAutoCalcMenuFlags(s, c, f) = 0;
-        AutoCalcActive = 0;
-        model::HydroFloodName.clear();
-        if (c <= 12) LateralFloodName(c).clear();
-        StageTimeStepSource(s) = (PondPositionOfIndex(s, c) == 5 && s > 1) ? 1 : 0;
-        if (AutoHydroOption == 1 || (AutoHydroOption == 2 && (StageCount == 1 || s == 2))) {
-          String file = PondFileNames(s, c);
-          LoadProjectFile(file);
-          if (DataErrorState == 0) PondFileNames(s, c) = file;  // the spelling of the file read
-        }
-        if (StageTimeStepSource(s) == 1) ShowTimeStep(TimeStepMinutes);
-      }
-    }
-  }
   ISESEN(2);
 
   CurrentStage = static_cast<Integer>(StageBound());
@@ -283,11 +304,9 @@ void ModelmenuForm::mnuFileOpen_Click() {
   PreviousMenuColumn = 5;
   ReadingOldProjectPonds = 0;
   NetworkEditState = 2;
-  if (DataErrorState == 0) {
-    Settei();
-    if (Command27.Visible()) Command27.SetFocus();
-    Command27_Click();
-  }
+  Settei();
+  if (Command27.Visible()) Command27.SetFocus();
+  Command27_Click();
 
   for (long s = 1; s <= 10; ++s)
     for (long c = 1; c <= 10; ++c) PrintPondSelected(s, c) = 0;
@@ -296,10 +315,9 @@ void ModelmenuForm::mnuFileOpen_Click() {
   PrintLevelDecimals = 3;
   Refresh();
   const bool handOverMismatch = StageBound() == 2 && FileAutoHydroOption > 0 && FileAutoHydroOption != AutoHydroOption;
-  // A file the reader refused leaves no project; a calculation refused leaves the project open with
-  // its pages saying 未計算, as after the input chain, so that the chain can mend it.
-  const bool fileRefused = DataErrorState == 2;
-  if (DataErrorState == 0 && !handOverMismatch) {
+  // A calculation refused leaves the project open with its pages saying 未計算, as after the input
+  // chain, so that the chain can mend it.
+  if (!handOverMismatch) {
     Refresh();
     AutoDesign->JidoSet();
     RunCalculation();
@@ -316,14 +334,6 @@ void ModelmenuForm::mnuFileOpen_Click() {
     CalcContext = 0;
   }
 
-  if (fileRefused) {
-    CurrentStage = 0;
-    CurrentColumn = 0;
-    TimeStepMinutes = 0;
-    LegacyUpstreamPondCount = 0;
-    Form_Load();
-    return;
-  }
   for (long s = 1; s <= StageBound(); ++s)
     for (Integer c = 1; c <= StagePondCount(s); ++c) Fbold(static_cast<Integer>(s), c, 0);
   if (engine::NegativeIntensityWarning == 1) {
@@ -384,8 +394,10 @@ void ModelmenuForm::mnuFileSave_Click() {
     SplitPathIntoFolderAndName(ProjectFileName);
     String tail = PathTail;
     const auto dot = tail.rfind('.');
-    tail = (dot == String::npos ? tail : tail.substr(0, dot)) + ".dat";
-    ProjectFileName = PathHead + tail;
+    // An ending "dat" in other letters is the file read (LAT602.DAT), not a file to put beside it;
+    // a name given the ending is the file of that name in the folder, whatever the case of its letters.
+    if (dot == String::npos || vb::LCase(tail.substr(dot + 1)) != "dat")
+      ProjectFileName = FindStoredFile(PathHead + (dot == String::npos ? tail : tail.substr(0, dot)) + ".dat");
   }
   if (ProjectFileName.empty() || pondFileOpened) {
     mnuFileSaveAs_Click();
@@ -426,7 +438,11 @@ bool ModelmenuForm::ProjectSaveAs() {
   const bool setHere = AskAutoResultsOnSave();
   PointerAll(vbHourglass);
   const String ext = DesignMode == 1 ? "dat" : AutoHydroOption == 1 ? "trv" : "trm";
-  if (DesignMode == 1 && !ProjectFileName.empty()) ForceFileExtension(ProjectFileName, ext);
+  if (DesignMode == 1 && !ProjectFileName.empty()) {
+    // The name the dialog offers: the file read, or with the ending the file of that name on disk.
+    ForceFileExtension(ProjectFileName, ext);
+    ProjectFileName = FindStoredFile(ProjectFileName);
+  }
   const Integer s0 = CurrentStage, c0 = CurrentColumn;
   CalcContext = 100;
   bool written = false;

@@ -8,6 +8,7 @@
 #include "ui/common/screen_types.h"
 #include "ui/common/show_screen.h"
 #include "platform/forms/wendle_lib.h"
+#include "platform/runtime/paths.h"
 #include "engine/driver_state.h"
 #include "model/file_names.h"
 #include "model/main_window_state.h"
@@ -258,7 +259,12 @@ void FileoutForm::Save() {
   }
   const long dot = vb::InStr(name, ".");
   if (dot > 0) name = vb::Left(name, dot - 1);
-  const vb::String chosen = RunDataFileDialog(CommonDialog1, folder + name, ext, true);
+  // The dialog shows the name without its ending, which the dialog puts back; the file of that name
+  // with the ending in other letters' case (POND.DAT) is shown as it is on disk, so that the name
+  // shown writes that file and none beside it.
+  vb::String start = folder + name;
+  if (const vb::String stored = vb::FindStoredFile(start + "." + ext); stored != start + "." + ext) start = stored;
+  const vb::String chosen = RunDataFileDialog(CommonDialog1, start, ext, true);
   if (chosen.empty()) return;
   SetCaption(chosen);
   vb::String path = vb::Trim(chosen);

@@ -212,13 +212,13 @@ void ZikeInKeiForm::Command1_Click() {
   const vb::String chosen = vb::Trim(RunFileDialog(CommonDialog1, false,
                                                    vb::cdlOFNNoChangeDir | vb::cdlOFNPathMustExist |
                                                        vb::cdlOFNFileMustExist | vb::cdlOFNLongNames));
+  bool read = false;
   if (!chosen.empty()) {
     // The chosen name is kept as it is spelt (the main window reads the file again by it), or as
     // the file read is spelt on disk when the case-blind lookup found it.
     const vb::String path = chosen;
     // Only a file that was read becomes the pond's file.
     const vb::String previous = PondFileNames(CurrentStage, CurrentColumn);
-    bool read = false;
     vb::String file = path;
     if (pondCell) {
       DataErrorState = 0;
@@ -242,7 +242,9 @@ void ZikeInKeiForm::Command1_Click() {
     }
   }
   Hyoji();
-  if (chosen.empty() || (StageCount == 2 && CurrentStage == 1 && AutoHydroOption == 2)) SkipNextRefresh = 1;
+  // Nothing read (a cancel or a refused file): the window computes nothing again, as it does after
+  // a screen left without a change.
+  if (!read || (StageCount == 2 && CurrentStage == 1 && AutoHydroOption == 2)) SkipNextRefresh = 1;
   Unload();
 }
 

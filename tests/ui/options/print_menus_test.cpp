@@ -17,6 +17,7 @@
 #include "model/settings_record.h"
 #include "platform/forms/screen_driver.h"
 #include "platform/runtime/folders.h"
+#include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "ui/main/modelmenu.h"
 #include "ui/options/gatomenu.h"
