@@ -208,6 +208,11 @@ void Body(const ProgressCallback& progress) {
           break;
         }
       }
+      if (lateral::WeirNeverReached(run, t, gPeakStep)) {
+        CutOffMark = "E";
+        ended = true;
+        break;
+      }
       if (progress) progress(lateral::Percent(t, run.endStep));
       if (level >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = level;
       if (RouteStorageSeries(t - 1, 1) == 0) {

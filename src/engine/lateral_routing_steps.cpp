@@ -554,6 +554,14 @@ bool EmptiedAfterFlood(const Run& run, long t) {
          PondOverflowSeries(run.s, run.c, t) == 0 && AfterRain(run, t);
 }
 
+bool WeirNeverReached(const Run& run, long t, long peakStep) {
+  const int s = run.s, c = run.c, k = run.k;
+  // an entered flood has passed one pitch after its last value; a rain's runoff once it has ended
+  const bool passed = AfterRain(run, t) && (PondChannelInflowMethod(s, c) != 1 || PondChannelInflowSeries(s, c, t) == 0);
+  return passed && t > peakStep && PondSideWeirMaxOverflow(s, c) == 0 && PondMaxVolume(s, c, k) == 0 &&
+         RouteStorageSeries(t, k) == 0 && PondChannelInflowSeries(s, c, t) <= PondChannelInflowSeries(s, c, t - 1);
+}
+
 long InflowPeakStep(const Run& run, long none) {
   double m = 0;
   long peak = none;

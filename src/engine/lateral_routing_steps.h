@@ -61,6 +61,10 @@ bool AfterRain(const Run& run, long t);
 // Whether a pond with outlets that held water stands empty at step t, without overflow, after the
 // flood: the end tests of a drained pond then apply as well.
 bool EmptiedAfterFlood(const Run& run, long t);
+// Whether the run has nothing left to compute at step t: one pitch after an entered flood, or once
+// a rain's runoff has ended, past the inflow's peak and with the river falling, the weir has passed nothing and the pond has held nothing; a falling river
+// cannot reach the crest it did not reach rising.
+bool WeirNeverReached(const Run& run, long t, long peakStep);
 // The step of the river's largest inflow over the run (nearest m³/s, the first of equals);
 // `none` when no step has inflow.
 long InflowPeakStep(const Run& run, long none);

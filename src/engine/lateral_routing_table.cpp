@@ -120,6 +120,10 @@ void Body(const ProgressCallback& progress) {
           }
         }
       }
+      if (t > 1 && !ended && lateral::WeirNeverReached(run, t, peakStep)) {
+        CutOffMark = "E";
+        ended = true;
+      }
       if (ended) break;
       if (PondLevelSeries(s, c, t) >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = PondLevelSeries(s, c, t);
       if (t > 1 && RouteStorageSeries(t - 1, 1) == 0) {

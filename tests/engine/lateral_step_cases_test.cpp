@@ -67,7 +67,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
     CalcContext = 12;
     TimeStepMinutes = 10;
     CutOffMultiple = 2;
-    StorageTableOption = 1;  // the settings' exact discharge at every step, whatever a test before set
+    StorageTableOption = tableOption_;  // the settings' exact discharge at every step unless a test asks
     vb::String path = CopyFixture(f.fixture);
     LoadProjectFile(path);
     if (DataErrorState != 0) return false;
@@ -90,6 +90,8 @@ class LateralStepCases : public model::test::ProjectFileTest {
     engine::RunModelCalculationFromMenu(1);
     return DataErrorState == 0;
   }
+
+  int tableOption_ = 1;
 
   static StepFigures Read() {
     const int s = 1, c = 1;
@@ -245,6 +247,34 @@ TEST_F(LateralStepCases, PondDrainedAfterItsFloodEndsItsRun) {
     CheckSteps(kEmptied, dt, at);
   }
   EXPECT_NEAR(left[0], left[1], 0.01 * left[1]) << "what the pond holds at the run's end, at 5 and 10 minutes";
+}
+
+// A flood that never reaches the weir's crest leaves nothing to compute once it has passed: with or
+// without outlets, by either routing, the run ends one pitch after the flood's last value instead
+// of at its step count (once 100,000 steps at 1 minute), with nothing over the weir or in the pond.
+TEST_F(LateralStepCases, FloodBelowTheCrestEndsOnePitchAfterIt) {
+  for (int option : {1, 2})
+    for (bool outlets : {true, false})
+      for (float dt : {1.0f, 10.0f}) {
+        const StepFlood f{"lateral_602_table.dat", 20, outlets, {0, 3, 0}};
+        const std::string at = std::string("T 20, flood 0 3 0, ") + (outlets ? "outlets" : "no outlets") + ", option " +
+                               std::to_string(option) + ", dt " + std::to_string(dt);
+        tableOption_ = option;
+        ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
+        ASSERT_EQ(StorageTableOption, option) << at;
+        const StepFigures g = Read();
+        EXPECT_EQ(g.overflow, 0) << at;
+        EXPECT_EQ(g.vmax, 0) << at;
+        // the flood's last value stands at 40 minutes, its pitch after it at 60
+        EXPECT_GE((g.end - 1) * dt, 40) << at << ": the run ends at step " << g.end;
+        EXPECT_LE((g.end - 1) * dt, 60 + dt) << at << ": the run ends at step " << g.end << " of " << PondStepCount(1, 1);
+      }
+  tableOption_ = 1;
+  // a flood over the crest is not cut short by it: the pond fills and its run goes on past the flood
+  ASSERT_TRUE(Route(kEmptied, 10)) << said_;
+  const StepFigures g = Read();
+  EXPECT_GT(g.vmax, 0);
+  EXPECT_GT((g.end - 1) * 10, 80);
 }
 
 // A step without a solution costs no more evaluations of the river's profile than one with: the

@@ -166,6 +166,13 @@ TEST_F(RunLengthProperty, RrlDischargeKeepsItsVolumeAndPeakAtEveryStep) {
       EXPECT_LT(most, imax * 3.75 / 360) << what;
       if (dt == k.steps.front()) fine = most;
       else EXPECT_NEAR(most, fine, RrlPeakTolerance(dt) * fine) << what << ": the peak against " << fine << " at 1 minute";
+      // a river that never reaches the weir's crest ends its run once its runoff has (once after
+      // 100,000 steps at 1 minute, with nothing over the weir)
+      if (k.mode == 1 && PondSideWeirMaxOverflow(s, c) == 0) {
+        EXPECT_EQ(inflow(s, c, end), 0) << what << ": the run ends at step " << end;
+        EXPECT_GT(inflow(s, c, end - 1), 0) << what << ": the run ends at step " << end;
+        std::printf("%s: ends at step %ld of %ld\n", what.c_str(), end, static_cast<long>(PondStepCount(s, c)));
+      }
       std::printf("%s: Qimax %.4f, inflow volume %.0f m3 (rain %.1f mm, %.0f m3 effective), over the weir %.4f, Hmax %.4f, Vmax %.0f, Qomax %.4f\n",
                   what.c_str(), PondMaxInflow(s, c), volume, rain, effective,
                   k.mode == 1 ? PondSideWeirMaxOverflow(s, c) : 0.0, PondMaxLevel(s, c, 1), PondMaxVolume(s, c, 1),
