@@ -23,6 +23,7 @@
 #include "platform/forms/label_metrics.h"
 #include "platform/runtime/avi_file.h"
 #include "platform/runtime/folders.h"
+#include "platform/runtime/scratch_folder.h"
 #include "platform/runtime/vb.h"
 
 namespace {
@@ -30,13 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using animation::AnimationForm;
 using animtest::PondSetup;
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Pixels of the drawing in the colour (the water of the ponds is light cyan).
 int CountColour(const vb::PictureBox& p, vb::Long colour) {

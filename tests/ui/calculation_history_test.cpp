@@ -40,6 +40,7 @@
 #include "model/screen_state.h"
 #include "model/settings_record.h"
 #include "model/tool_record_data.h"
+#include "platform/runtime/scratch_folder.h"
 #include "platform/runtime/vb.h"
 #include "print/forms/kprinter.h"
 #include "ui/common/show_screen.h"
@@ -120,13 +121,6 @@ void Take(Fingerprint& f, const std::string& name, const vb::Array<T, Rank>& kep
     }
     out.push_back(at + " " + Bits(values[k]));
   }
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The lines of a file's bytes, so that a difference names its line.

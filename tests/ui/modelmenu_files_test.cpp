@@ -19,6 +19,7 @@
 #include "model/project_state.h"
 #include "platform/forms/vbforms.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/scratch_folder.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/modelmenu.h"
 #include "ui/pond/file_dialog.h"
@@ -32,13 +33,6 @@ namespace fs = std::filesystem;
 using namespace apptest;
 using ui::Modelmenu;
 using ui::ModelmenuForm;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 

@@ -22,6 +22,7 @@
 #include "model/pond_move.h"
 #include "model/project_state.h"
 #include "platform/runtime/folders.h"
+#include "platform/runtime/scratch_folder.h"
 #include "platform/runtime/vb.h"
 #include "ui/main/autodesign_panel.h"
 #include "ui/main/modelmenu.h"
@@ -36,13 +37,6 @@ using namespace apptest;
 using model::CalcContext;
 using ui::ModelmenuForm;
 using ui::Modelmenu;
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void ClearCriteria() {
   model::AutoHydroOption = 1;
