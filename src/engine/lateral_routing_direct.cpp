@@ -41,18 +41,6 @@ void LevelFromStorage(const lateral::Run& run, long t, long& row) {
   PondLevelSeries(s, c, t) = static_cast<Single>(std::floor(level * 1e6 + 0.5) / 1e6);
 }
 
-// The routing table's storage at a level, straight between its rows.
-double VolumeAtLevel(const lateral::Run& run, double level) {
-  const int s = run.s, c = run.c;
-  const long rows = PondHqvRowCount(s, c);
-  for (long i = 2; i <= rows; ++i) {
-    const double h0 = PondRouteLevel(s, c, i - 1), h1 = PondRouteLevel(s, c, i);
-    if (h1 >= level && h1 > h0)
-      return PondRouteVolume(s, c, i - 1) + (PondRouteVolume(s, c, i) - PondRouteVolume(s, c, i - 1)) * (level - h0) / (h1 - h0);
-  }
-  return PondRouteVolume(s, c, rows);
-}
-
 // Direct search of the pond level of step t to 0.000001 m; the storage the balance leaves at that
 // level, before it is held to 0. A pond that reaches its top holds the table's storage there:
 // what its balance leaves above it spills over the spillway, and the level is the table's for the
@@ -94,7 +82,7 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   const double top = PondRouteTopLevel(s, c);
   if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
     Double& V = RouteStorageSeries(t, k);
-    const double full = VolumeAtLevel(run, top);
+    const double full = lateral::VolumeAtLevel(s, c, top);
     if (V > full) {
       const double spill = (V - full) / (TimeStepMinutes * 30);
       for (int j : {n + 1, n + 2, n + 5}) item(j, t) += spill;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/array_guard.h"
 #include "engine/channel_profile.h"
@@ -171,7 +172,7 @@ OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
   const double tolerance = out.tolerance;
   // x at which the pond before its outlets stands at its table's top (outlets may let it take
   // more: their level search says when it overfills), and the largest x that keeps the return held
-  const double Vtop = PondRouteVolume(s, c, PondHqvRowCount(s, c));
+  const double Vtop = TopStorage(run.s, run.c);
   const double full = endPoint ? Qi - (Vtop - V0) / (2 * h) : q0 + Qi - (Vtop - V0) / h;
   double lo = run.outlets ? 0.0 : std::max(0.0, full);
   const double hold = endPoint ? Qi + V0 / (2 * h) : Qi + (q0 + V0 / h) / 2;
@@ -241,6 +242,122 @@ bool CarriedPastRiver(const Run& run, long t, const OverflowStep& step) {
   return rose ? w > tolerance : w < -tolerance;
 }
 
+// What a step reads of the step before it: the slots a sub-step's end fills for the next sub-step.
+struct StepSlots {
+  double q = 0, below = 0, storage = 0, storageCase = 0, area = 0, outflow = 0;
+  Single level = 0, river = 0;
+  std::vector<double> items;
+
+  static StepSlots Take(const Run& run, long t) {
+    const int s = run.s, c = run.c, k = run.k;
+    StepSlots v;
+    v.q = PondOverflowSeries(s, c, t);
+    v.below = PondChannelOutflowSeries(s, c, t);
+    v.storage = RouteStorageSeries(t, 1);
+    v.storageCase = RouteStorageSeries(t, k);
+    v.area = RouteAreaSeries(t, k);
+    v.outflow = RouteOutflowSeries(t, k);
+    v.level = PondLevelSeries(s, c, t);
+    v.river = PondRiverLevelSeries(s, c, t);
+    for (int j = 1; j <= run.n + 5; ++j) v.items.push_back(RouteOutflowItems(j, t, k));
+    return v;
+  }
+  void Put(const Run& run, long t) const {
+    const int s = run.s, c = run.c, k = run.k;
+    PondOverflowSeries(s, c, t) = q;
+    PondChannelOutflowSeries(s, c, t) = below;
+    RouteStorageSeries(t, 1) = storage;
+    RouteStorageSeries(t, k) = storageCase;
+    RouteAreaSeries(t, k) = area;
+    RouteOutflowSeries(t, k) = outflow;
+    PondLevelSeries(s, c, t) = level;
+    PondRiverLevelSeries(s, c, t) = river;
+    for (int j = 1; j <= run.n + 5; ++j) RouteOutflowItems(j, t, k) = items[static_cast<size_t>(j - 1)];
+  }
+};
+
+// Most sub-steps a step is split into; a step their trapezoids still carry past the river takes
+// the end-point balance.
+constexpr int kMostSubSteps = 32;
+
+// Step t solved in m equal sub-steps with the inflow straight between the step's ends, each by the
+// trapezoid of its own ends; true when every sub-step has its solution and none carries the pond
+// past the river or draws more than it holds. The step's cells then hold the last sub-step's end
+// and out its solution; the step before keeps its own values.
+bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
+  const int s = run.s, c = run.c;
+  Double& Qi = PondChannelInflowSeries(s, c, t);
+  const StepSlots before = StepSlots::Take(run, t - 1);
+  const double Qi0 = PondChannelInflowSeries(s, c, t - 1), Qi1 = Qi, dt = TimeStepMinutes;
+  const Single minutes = TimeStepMinutes;
+  LateralSubStepRow row{m, 0, 0};
+  bool solved = true;
+  TimeStepMinutes = static_cast<Single>(dt / m);
+  const double h = dt / m * 30;
+  for (int j = 1; j <= m; ++j) {
+    Qi = j == m ? Qi1 : Qi0 + (Qi1 - Qi0) * j / m;
+    LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials);
+    stepTrials = 0;
+    LateralIterationCount = 0;
+    int budget = kSignSearchTrials;
+    OverflowStep step = SolveStep(run, t, false, budget);
+    if (!step.converged || step.held || CarriedPastRiver(run, t, step)) {
+      solved = false;
+      break;
+    }
+    if (lastBelow != step.below || lastEndPoint) TryBelow(run, t, step.below, false);
+    const double q = RoundScale(step.over, DischargeRoundScale);
+    if (!step.searched) RouteStorageSeries(t, 1) = step.storage;
+    row.overflow += (PondOverflowSeries(s, c, t - 1) + q) * h;
+    if (run.outlets) row.outflow += (RouteOutflowItems(run.n + 2, t - 1, run.k) + RouteOutflowItems(run.n + 2, t, run.k)) * h;
+    out = step;
+    if (j == m) break;
+    // the sub-step's end is the next one's start
+    PondOverflowSeries(s, c, t) = q;
+    PondChannelOutflowSeries(s, c, t) = step.below;
+    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    RouteStorageSeries(t, run.k) = RouteStorageSeries(t, 1);
+    StepSlots::Take(run, t).Put(run, t - 1);
+    PondChannelInflowSeries(s, c, t - 1) = Qi;
+  }
+  before.Put(run, t - 1);
+  PondChannelInflowSeries(s, c, t - 1) = Qi0;
+  Qi = Qi1;
+  TimeStepMinutes = minutes;
+  if (solved) LateralSubSteps[static_cast<size_t>(t)] = row;
+  return solved;
+}
+
+// A pond without outlets that its river fills to its top within step t takes no more: the rest
+// stays in the river, and a river that stands higher gets nothing back from it. True, with the
+// step's solution in out, where the trapezoid that keeps the pond at its top passes no more than
+// the weir would into it there: the overflow that trapezoid leaves, or none where it would need a
+// return.
+bool StandsFull(const Run& run, long t, OverflowStep& out) {
+  const int s = run.s, c = run.c;
+  const double Qi = PondChannelInflowSeries(s, c, t), q0 = PondOverflowSeries(s, c, t - 1);
+  const double V0 = RouteStorageSeries(t - 1, 1), h = TimeStepMinutes * 30, Vtop = TopStorage(run.s, run.c);
+  const double full = q0 + Qi - (Vtop - V0) / h;  // the flow below that fills it by the trapezoid
+  if (run.outlets || !(full > 0)) return false;
+  const double x = std::min(full, Qi), q = Qi - x;
+  ++stepTrials;
+  lastBelow = -1;  // the step's levels are this evaluation's
+  PondCalcSectionDischarge(s, c, 1) = x;
+  ComputeStartSectionLevel(t);
+  LateralPondLevelFromVolume(Vtop, t);
+  double w = 0;
+  ComputeWeirReachProfile(t, LateralVelocityFactor, w);
+  if (w < q - out.tolerance) return false;
+  out.below = x;
+  out.over = q;
+  out.storage = Vtop;
+  out.converged = true;
+  out.searched = out.held = false;
+  // where the trapezoid would need a return, the step took only what filled the pond
+  LateralSubSteps[static_cast<size_t>(t)] = x < full ? LateralSubStepRow{1, Vtop - V0, 0, true} : LateralSubStepRow{0, 0, 0, true};
+  return true;
+}
+
 }  // namespace
 
 // The overflow of step t solves the step's equations in the flow x below the weir:
@@ -270,6 +387,17 @@ OverflowStep SolveOverflowStep(const Run& run, long t) {
     if (lastBelow != step.below || lastEndPoint) TryBelow(run, t, step.below, false);
     return step;
   }
+  // The trapezoid of the step's ends has a solution but carries the pond past the river or draws
+  // more than it holds: shorter trapezoids follow the river within the step.
+  if (!step.converged) {
+    OverflowStep full = step;
+    if (StandsFull(run, t, full)) return full;
+  }
+  if (step.converged)
+    for (int m = 2; m <= kMostSubSteps; m *= 2) {
+      OverflowStep sub;
+      if (SolveInSubSteps(run, t, m, sub)) return sub;
+    }
   LateralEndPointStep[static_cast<size_t>(t)] = 1;
   const OverflowStep end = SolveStep(run, t, true, budget);
   if (end.converged || step.converged) return end;
@@ -277,6 +405,24 @@ OverflowStep SolveOverflowStep(const Run& run, long t) {
   LateralEndPointStep[static_cast<size_t>(t)] = 0;
   TryBelow(run, t, step.below, false);
   return step;
+}
+
+double VolumeAtLevel(int s, int c, double level) {
+  const long rows = PondHqvRowCount(s, c);
+  for (long i = 2; i <= rows; ++i) {
+    const double h0 = PondRouteLevel(s, c, i - 1), h1 = PondRouteLevel(s, c, i);
+    if (h1 >= level && h1 > h0)
+      return PondRouteVolume(s, c, i - 1) + (PondRouteVolume(s, c, i) - PondRouteVolume(s, c, i - 1)) * (level - h0) / (h1 - h0);
+  }
+  return PondRouteVolume(s, c, rows);
+}
+
+double TopStorage(int s, int c) {
+  const long rows = PondHqvRowCount.Contains(s, c) ? PondHqvRowCount(s, c) : 0;
+  if (rows < 1 || !PondRouteVolume.Contains(s, c, rows)) return HUGE_VAL;  // no table to fill
+  // without outlets the top is not prepared: the table's last row
+  const double top = PondOutletCount(s, c) > 0 ? PondRouteTopLevel(s, c) : PondRouteLevel(s, c, rows);
+  return top > PondRouteLevel(s, c, 1) && top < PondRouteLevel(s, c, rows) ? VolumeAtLevel(s, c, top) : PondRouteVolume(s, c, rows);
 }
 
 Run CurrentPondRun() {
@@ -488,7 +634,9 @@ bool ChannelStep(const Run& run, long t) {
     if (LateralOverflowState == 1) LateralOverflowState = 2;
     // The outlets' level search at the solution stands: the weir was solved at its level. Once the
     // river's levels are those of the empty channel, the outlets see another river.
-    const bool searched = step.searched && !(none && below != 0);
+    // A step computed in sub-steps keeps its last sub-step's outlets: the whole step's trapezoid
+    // would undo them.
+    const bool searched = step.searched && (!(none && below != 0) || LateralSubStepCount(t) > 0);
     if (!searched) RouteStorageSeries(t, 1) = step.storage;
     return searched;
   }

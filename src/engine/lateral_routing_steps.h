@@ -30,6 +30,11 @@ struct OverflowStep {
   bool searched = false;  // the outlets' level search set the pond's level, storage and discharge
   bool held = false;      // the return is held at what the pond holds, not the weir's
 };
+// The routing table's storage at a level, straight between its rows.
+double VolumeAtLevel(int s, int c, double level);
+// The storage of the pond full to its top: the top the outlets' preparation set, or its table's
+// last row.
+double TopStorage(int s, int c);
 // The overflow of step t > 1; the step's levels stand as solved.
 OverflowStep SolveOverflowStep(const Run& run, long t);
 

@@ -34,6 +34,7 @@ Double LateralDownstreamLength = 0;
 Single LateralStartPitch = 0;
 Single LateralVelocityFactor = 0;
 std::vector<char> LateralEndPointStep;
+std::vector<LateralSubStepRow> LateralSubSteps;
 
 void ClearLateralCalcState() {
   model::LateralPondSide = 0;
@@ -75,6 +76,7 @@ void EnsureLateralSeries(long steps, long sections) {
   PondLevelSeries.ReDim(S, C, n);
   PondSectionLevelSeries.ReDim(S, C, n, sections < 1 ? 1 : sections);
   LateralEndPointStep.assign(static_cast<size_t>(n) + 1, 0);
+  LateralSubSteps.assign(static_cast<size_t>(n) + 1, LateralSubStepRow{});
   EnsureRouteSeries(n, 5);
   if (!RouteOutflowItems.IsDimensioned() || RouteOutflowItems.UBound(1) < kFacilitySlots + 5 ||
       RouteOutflowItems.UBound(2) < n || RouteOutflowItems.UBound(3) < 5)
@@ -92,5 +94,19 @@ Long LateralStepStart(Long t) {
 double LateralStepStartOverflow(Integer s, Integer c, Long t) { return model::PondOverflowSeries(s, c, LateralStepStart(t)); }
 
 double LateralStepStartOutflow(Integer n, Long t, Integer k) { return RouteOutflowItems(n + 2, LateralStepStart(t), k); }
+
+int LateralSubStepCount(Long t) {
+  return t >= 1 && static_cast<size_t>(t) < LateralSubSteps.size() ? LateralSubSteps[static_cast<size_t>(t)].count : 0;
+}
+
+double LateralStepOverflowVolume(Integer s, Integer c, Long t) {
+  if (LateralSubStepCount(t) > 0) return LateralSubSteps[static_cast<size_t>(t)].overflow;
+  return (LateralStepStartOverflow(s, c, t) + model::PondOverflowSeries(s, c, t)) * TimeStepMinutes * 30;
+}
+
+double LateralStepOutflowVolume(Integer n, Long t, Integer k) {
+  if (LateralSubStepCount(t) > 0) return LateralSubSteps[static_cast<size_t>(t)].outflow;
+  return (LateralStepStartOutflow(n, t, k) + RouteOutflowItems(n + 2, t, k)) * TimeStepMinutes * 30;
+}
 
 }  // namespace engine

@@ -87,4 +87,21 @@ double LateralStepStartOverflow(Integer s, Integer c, Long t);
 // (this + O(t)) dt / 2.
 double LateralStepStartOutflow(Integer n, Long t, Integer k);
 
+// A step whose trapezoid would carry the pond past the river or draw more than it holds is
+// computed in equal sub-steps (a step in which the pond fills to its top, as one): their count (0 for a step of one trapezoid) and the overflow and
+// outflow volumes (m3) the sub-steps moved, which the printed ends of the step do not give.
+struct LateralSubStepRow {
+  int count = 0;
+  double overflow = 0, outflow = 0;
+  bool full = false;  // the pond filled to its top within the step and took no more
+};
+extern std::vector<LateralSubStepRow> LateralSubSteps;
+// The sub-steps of step t (0: none).
+int LateralSubStepCount(Long t);
+// The overflow volume the pond's balance of step t takes: its sub-steps', or the trapezoid from
+// the step's start (see LateralStepStartOverflow) over the step.
+double LateralStepOverflowVolume(Integer s, Integer c, Long t);
+// The same for the outflow of the n outlets of case k.
+double LateralStepOutflowVolume(Integer n, Long t, Integer k);
+
 }  // namespace engine

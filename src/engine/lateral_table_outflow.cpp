@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/lateral_outlets.h"
+#include "engine/lateral_routing_steps.h"
 
 namespace engine {
 
@@ -98,8 +99,20 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
     PondRoutedOutflow(s, c, 2, t) = item(n + 4, t);
     PondRoutedOutflow(s, c, 3, t) = item(n + 5, t);
   }
-  const double V = (q0 + q1 - RouteOutflowSeries(LateralStepStart(t), k) - RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 +
-                   RouteStorageSeries(t - 1, k);
+  double V = (q0 + q1 - RouteOutflowSeries(LateralStepStart(t), k) - RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 +
+             RouteStorageSeries(t - 1, k);
+  // A full pond holds its table's top: what its balance leaves above it goes over the spillway.
+  const double full = lateral::TopStorage(s, c);
+  if (V > full) {
+    const double spill = (V - full) / (TimeStepMinutes * 30);
+    for (int j : {n + 1, n + 2, n + 5}) item(j, t) += spill;
+    RouteOutflowSeries(t, k) = item(n + 2, t);
+    if (k == 1) {
+      PondRoutedOutflow(s, c, 1, t) = item(n + 2, t);
+      PondRoutedOutflow(s, c, 3, t) = item(n + 5, t);
+    }
+    V = full;
+  }
   RouteStorageSeries(t, k) = std::max(0.0, V);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
 #include "model/pond_body_state.h"
@@ -239,6 +240,13 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   if (CurrentStage == StageCount || PrintStagePassCount == 1) PrintPendingChapter = 6;
   reports::TimeTableHeading(". 横越流式調節池の洪水調節計算結果(計算時間ピッチ Δt=" + vb::Format(TimeStepMinutes, "##0.0") + "分)",
                             PrintStepFormat, PrintOutputStepFormat, true);
+  bool divided = false;
+  for (long i = 2; i <= PrintEndStep && !divided; ++i) divided = engine::LateralSubStepCount(i) > 0;
+  if (divided) {
+    print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
+                       vb::Space(2) + "*印の時刻は計算時間ピッチを分割して計算しています(貯留量は分割した各時間の越流量･放流量によります)", 0, 4, 0);
+    PrintCurrentLine += 1;
+  }
   vb::Single size;
   if (PrintOrientation == 2) size = outlets && recorded ? reports::Scaled(3.6f, 3.5f) : 3.8f;
   else size = outlets && recorded ? reports::Scaled(2.3f, 2.25f) : outlets ? reports::Scaled(2.6f, 2.5f) : reports::Scaled(2.8f, 2.7f);
@@ -250,7 +258,12 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   std::vector<reports::TimeColumn> cols;
   cols.push_back({" Ｎo  ", "", [](long) { return vb::String(); }});
   if (recorded) cols.push_back({" 　実績降雨日時　 ", "", [=](long i) { return vb::Format(vb::Left(Get(PondStepDateTime, s, c, static_cast<int>(i)), 16), "!@@@@@@@@@@@@@@@@"); }});
-  cols.push_back({" 時　刻 ", "(分)", [](long i) { return FormatNumberPadded(TimeStepMinutes * (i - 1), PrintStepFormat); }});
+  // a row whose storage its sub-steps moved is marked before its time: its printed ends do not give it
+  cols.push_back({" 時　刻 ", "(分)", [](long i) {
+    vb::String time = FormatNumberPadded(TimeStepMinutes * (i - 1), PrintStepFormat);
+    if (engine::LateralSubStepCount(i) > 0 && !time.empty() && time[0] == ' ') time[0] = '*';
+    return time;
+  }});
   cols.push_back({" 調節前流量", "Qi(m3/s)", [=](long i) { return q(at(PondChannelInflowSeries, i)); }});
   cols.push_back({" 調節後流量", "Qo(m3/s)", [=](long i) { return q(at(PondChannelOutflowSeries, i)); }});
   cols.push_back({" 最下流河道", "水位Ho(m)", [=](long i) { return FormatNumberPadded(at(PondRiverLevelSeries, i), levelMask); }});

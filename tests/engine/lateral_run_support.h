@@ -328,18 +328,21 @@ class LateralRunFixture : public model::test::ProjectFileTest {
       // jump by up to a hundredth of the river's flow where the solve closes; a run that says a
       // step found no solution (and so is unfit) has no weir law to hold at that step.
       const double grain = 0.01 * std::max(Qi, 1.0) + unit;
-      if (converged && std::fabs(weir - q) > grain && ++weirFaults <= 3)
+      // a pond that stood full took no more than the weir would pass into it
+      const bool full = engine::LateralSubSteps[static_cast<size_t>(t)].full;
+      if (converged && (full ? q - weir > grain : std::fabs(weir - q) > grain) && ++weirFaults <= 3)
         ADD_FAILURE() << at << ": the weir at step " << t << " passes " << weir << " for the river's " << Qo
                       << " below it and the pond at " << PondLevelSeries(s, c, t) << ", the step " << q;
-      if (converged && CarriedPastRiver(t, flowTolerance) && ++uphillFaults <= 3)
+      // a row computed in sub-steps was held to the river at each of them, which its ends do not show
+      if (converged && engine::LateralSubStepCount(t) == 0 && CarriedPastRiver(t, flowTolerance) && ++uphillFaults <= 3)
         ADD_FAILURE() << at << ": at step " << t << " the pond passed the river's level by its own exchange: over "
                       << q << " at the end, the pond from " << PondLevelSeries(s, c, t - 1) << " to "
                       << PondLevelSeries(s, c, t);
-      const double out = lc.outlets ? (RouteOutflowItems(n + 2, t, 1) + engine::LateralStepStartOutflow(n, t, 1)) * h : 0;
-      // the step's volumes as the routing takes them: the trapezoid of both ends, or the end's over
-      // the whole step where the trapezoid would carry the pond past the river or draw more than it
-      // holds
-      const double over = (PondOverflowSeries(s, c, t) + engine::LateralStepStartOverflow(s, c, t)) * h;
+      // the step's volumes as the routing takes them: the trapezoid of both ends, its sub-steps'
+      // where the trapezoid would carry the pond past the river or draw more than it holds, or the
+      // end's over the whole step where they too would
+      const double out = lc.outlets ? engine::LateralStepOutflowVolume(n, t, 1) : 0;
+      const double over = engine::LateralStepOverflowVolume(s, c, t);
       const double stored = RouteStorageSeries(t, 1) - RouteStorageSeries(t - 1, 1);
       // each end's overflow may stand its solve's tolerance and rounding from what filled the pond
       const long start = engine::LateralStepStart(t);

@@ -16,6 +16,7 @@
 
 #include "../model/project_test_support.h"
 #include "engine/driver_state.h"
+#include "engine/lateral_routing_steps.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
 #include "engine/routing.h"
@@ -129,7 +130,6 @@ class LateralStepCases : public model::test::ProjectFileTest {
     auto Qo = [&](long t) { return PondChannelOutflowSeries(s, c, t); };
     auto q = [&](long t) { return PondOverflowSeries(s, c, t); };
     auto V = [&](long t) { return RouteStorageSeries(t, 1); };
-    auto O = [&](long t) { return f.outlets ? RouteOutflowItems(n + 2, t, 1) : 0.0; };
     // the step's flow tolerance, twice for a step without inflow whose trickle below counts as none
     auto slack = [&](long t) { return 2 * engine::LateralFlowTolerance * std::max(Qi(t), 1.0) + rounding; };
     // a run that says a step has no solution has no weir law to hold there (see CheckBalancesAtEveryStep)
@@ -141,17 +141,23 @@ class LateralStepCases : public model::test::ProjectFileTest {
       if (f.outlets) ASSERT_LE(PondLevelSeries(s, c, t), PondRouteTopLevel(s, c) + 1e-4) << step << ": the pond stands above its top";
       ASSERT_NEAR(PondLevelSeries(s, c, t), LevelOfStorage(V(t)), 2e-3) << step << ": the level is not the table's for the storage " << V(t);
       ASSERT_NEAR(Qi(t), Qo(t) + q(t), slack(t)) << step << ": the river's balance";
-      // the step's volumes as the routing takes them (the end's over the whole step where the
-      // trapezoid would carry the pond past the river or draw more than it holds)
-      const double over = (engine::LateralStepStartOverflow(s, c, t) + q(t)) * h;
-      const double out = f.outlets ? (engine::LateralStepStartOutflow(n, t, 1) + O(t)) * h : 0.0;
+      // the step's volumes as the routing takes them: the trapezoid of its ends, its sub-steps' where
+      // that would carry the pond past the river or draw more than it holds, or the end's over the
+      // whole step where those would too
+      const double over = engine::LateralStepOverflowVolume(s, c, t);
+      const double out = f.outlets ? engine::LateralStepOutflowVolume(n, t, 1) : 0.0;
       const long start = engine::LateralStepStart(t);
       ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(start) + slack(t)) * h + 0.01) << step << ": the pond's balance";
-      if (converged)
+      // a pond that stood full took no more than the weir would pass into it
+      const bool full = engine::LateralSubSteps[static_cast<size_t>(t)].full;
+      if (converged && full)
+        ASSERT_GE(WeirAtStep(t, Qo(t), PondLevelSeries(s, c, t)), q(t) - 0.01 * std::max(Qi(t), 1.0) - rounding)
+            << step << ": the full pond takes more than the weir passes";
+      if (converged && !full)
         ASSERT_NEAR(WeirAtStep(t, Qo(t), PondLevelSeries(s, c, t)), q(t), 0.01 * std::max(Qi(t), 1.0) + rounding)
             << step << ": the weir's overflow at the step's river and pond levels";
       if (converged)
-        ASSERT_FALSE(CarriedPastRiver(t, slack(t))) << step << ": the pond passed the river's level by its own exchange";
+        ASSERT_FALSE(engine::LateralSubStepCount(t) == 0 && CarriedPastRiver(t, slack(t))) << step << ": the pond passed the river's level by its own exchange";
     }
   }
 
@@ -306,5 +312,50 @@ TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
   }
 }
 
+// A pond its river fills to its top takes no more: never a level or a storage above its top, by
+// either routing and at any step, and the river below never carries more than came down it. Once
+// the table routing's pond with outlets stood 267 mm above its top at 10 minutes, and the pond
+// without outlets 5 mm by both.
+TEST_F(LateralStepCases, APondFullToItsTopTakesNoMore) {
+  const StepFlood withOutlets = {"lateral_602_table.dat", 30, true, {0, 20, 40, 61, 40, 20, 0}};
+  const StepFlood without = {"lateral_602_table.dat", 30, false, {0, 3, 9, 17, 24, 26, 22, 16, 11, 7, 4, 2, 0}};
+  for (const StepFlood* f : {&withOutlets, &without})
+    for (int option : {1, 2})
+      for (float dt : {5.0f, 10.0f, 20.0f}) {
+        const std::string at = std::string(f->outlets ? "outlets" : "no outlets") + ", option " + std::to_string(option) +
+                               ", dt " + std::to_string(dt);
+        tableOption_ = option;
+        ASSERT_TRUE(Route(*f, dt)) << at << ": " << said_;
+        const StepFigures g = Read();
+        const double top = PondRouteTopLevel(1, 1), full = engine::lateral::TopStorage(1, 1);
+        EXPECT_GT(g.vmax, 0.99 * full) << at << ": the flood fills the pond";
+        EXPECT_LE(g.hmax, top + 1e-4) << at;
+        EXPECT_LE(g.vmax, full + 0.01) << at;
+        double qimax = 0;
+        for (long t = 1; t <= g.end; ++t) qimax = std::max(qimax, PondChannelInflowSeries(1, 1, t));
+        EXPECT_LE(g.qomax, qimax + 2 * engine::LateralFlowTolerance * qimax) << at;
+        if (option == 1) CheckSteps(*f, dt, at);
+      }
+  tableOption_ = 1;
+}
+
+// A step whose trapezoid would lift the pond past its river is computed in sub-steps, and its
+// row says so: the pond's peak at 5 minutes is then that of the run at 1 minute. The row's
+// storage was once the end's overflow over the whole step, 27 % short of the peak.
+TEST_F(LateralStepCases, AStepThePondWouldPassItsRiverInIsSubdivided) {
+  const StepFlood f = {"lateral_602_irregular.dat", 20, false, {0, 0, 17}};
+  ASSERT_TRUE(Route(f, 1)) << said_;
+  const StepFigures fine = Read();
+  ASSERT_TRUE(Route(f, 5)) << said_;
+  const StepFigures g = Read();
+  CheckSteps(f, 5, "dt 5");
+  long divided = 0;
+  for (long t = 2; t <= g.end; ++t) divided += engine::LateralSubStepCount(t) > 1;
+  EXPECT_GT(divided, 0) << "no step was subdivided";
+  EXPECT_EQ(g.nonConverged, 0);
+  EXPECT_NEAR(g.vmax, fine.vmax, 0.02 * fine.vmax) << "Vmax at 5 minutes against 1 minute";
+}
+
 }  // namespace
 }  // namespace enginetest
+
