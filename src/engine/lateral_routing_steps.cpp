@@ -439,6 +439,8 @@ bool DimensionSeries(Run& run) {
   const long sections = LateralCount(PondChannelSectionCountCopy(run.s, run.c, run.k));
   try {
     EnsureLateralSeries(run.steps, sections);
+    LateralSubStepStage = run.s;
+    LateralSubStepColumn = run.c;
     Fit3(PondInflowSeries, run.steps);
     PrepareRoutingArrays(run.steps, run.k, kFacilitySlots + 5);
     // Nothing of an earlier run may stand in for the steps before the flood arrives.

@@ -95,6 +95,12 @@ double LateralStepStartOverflow(Integer s, Integer c, Long t) { return model::Po
 
 double LateralStepStartOutflow(Integer n, Long t, Integer k) { return RouteOutflowItems(n + 2, LateralStepStart(t), k); }
 
+int LateralSubStepStage = 0, LateralSubStepColumn = 0;
+
+int LateralSubStepCount(Integer s, Integer c, Long t) {
+  return s == LateralSubStepStage && c == LateralSubStepColumn ? LateralSubStepCount(t) : 0;
+}
+
 int LateralSubStepCount(Long t) {
   return t >= 1 && static_cast<size_t>(t) < LateralSubSteps.size() ? LateralSubSteps[static_cast<size_t>(t)].count : 0;
 }

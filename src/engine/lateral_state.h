@@ -96,8 +96,12 @@ struct LateralSubStepRow {
   bool full = false;  // the pond filled to its top within the step and took no more
 };
 extern std::vector<LateralSubStepRow> LateralSubSteps;
+// The pond whose run LateralSubSteps holds (stage, column).
+extern int LateralSubStepStage, LateralSubStepColumn;
 // The sub-steps of step t (0: none).
 int LateralSubStepCount(Long t);
+// The same of pond (s, c) for its reports: 0 where the last run was another pond's.
+int LateralSubStepCount(Integer s, Integer c, Long t);
 // The overflow volume the pond's balance of step t takes: its sub-steps', or the trapezoid from
 // the step's start (see LateralStepStartOverflow) over the step.
 double LateralStepOverflowVolume(Integer s, Integer c, Long t);

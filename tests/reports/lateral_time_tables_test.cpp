@@ -115,6 +115,30 @@ TEST_F(LateralTableTest, PeakAtThreeWithPitchSix) {
   EXPECT_FALSE(HasPart("遊水池貯留面積"));
 }
 
+// A row computed in sub-steps carries a mark before its time, and the table says what it means;
+// the marks of another pond's run are not this one's.
+TEST_F(LateralTableTest, RowsComputedInSubStepsAreMarked) {
+  const char* legend = "  *印の時刻は計算時間ピッチを分割して計算しています(貯留量は分割した各時間の越流量･放流量によります)";
+  SetUpLateral(60, 3, 3);
+  PrintStepFormat = "###0.0";
+  engine::LateralSubSteps.assign(61, engine::LateralSubStepRow{});
+  engine::LateralSubSteps[5] = {4, 100, 0, false};
+  for (int column : {1, 2}) {
+    engine::LateralSubStepStage = 1;
+    engine::LateralSubStepColumn = column;
+    target.StartDoc();
+    print::PrintLateralOverflowTimeSeries(target);
+    EXPECT_EQ(Has(legend), column == 1) << column;
+    EXPECT_EQ(Has("*  4.0"), column == 1) << column;
+    EXPECT_EQ(Has("   4.0"), column != 1) << column;
+    EXPECT_TRUE(Has("   5.0")) << column;
+  }
+  engine::LateralSubSteps.clear();
+  target.StartDoc();
+  print::PrintLateralOverflowTimeSeries(target);
+  EXPECT_FALSE(Has(legend));
+}
+
 TEST_F(LateralTableTest, ColumnsBySwitchesAndSpan) {
   SetUpLateral(60, 3, 20);
   PondHasOutlets(1, 1) = 2;
