@@ -46,16 +46,17 @@ double FrictionSlope(double n, double Q, double A, double R) {
 // start (the level of the section below at the same depth) and z0, or, where g is below 0 there,
 // nearest above it within kReach; found stands where it is such a level. Where g is above 0 down to
 // z0 the section stands at z0: the channel above it carries nothing and all the flow below comes
-// over the weir. The cells are left at the level returned.
+// over the weir. The cells are left at the level returned. flowsAt(level) tells whether the flow at
+// a level goes downstream; it may leave the cells other than the flows at another level.
 enum class Balance { kFound, kRoot, kStill, kNone };
-template <typename Evaluate, typename Flows>
-Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flows, double flowsBelow, double start,
-                      double bottom) {
+template <typename Evaluate, typename Flows, typename FlowsAt>
+Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flows, const FlowsAt& flowsAtLevel,
+                      double flowsBelow, double start, double bottom) {
   const Single found = level, tolerance = LateralLevelTolerance;
   const Single foundBalance = LateralBalanceLevel;
   const bool foundFlows = flows();
   auto g = [&](double z) { return static_cast<double>(static_cast<Single>(z)) - evaluate(static_cast<Single>(z)); };
-  auto flowsAt = [&](double z) { return evaluate(static_cast<Single>(z)), flows(); };
+  auto flowsAt = [&](double z) { return flowsAtLevel(static_cast<Single>(z)); };
   const bool balanced = static_cast<Single>(std::fabs(found - foundBalance)) <= tolerance && foundFlows;
   constexpr double kScan = 0.05;   // the grid on which the balance's sign is looked at (m)
   constexpr double kReach = 5.0;   // how far above the section below a level is looked for (m)
@@ -235,12 +236,21 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single& Pk = *here.P;
     Single& Tk = *here.T;
     const SideWeirSite weir = SideWeirSiteAt(k, t);
-    // The section's cells at a trial level; its balance level (LateralBalanceLevel kept where the
-    // section is dry).
-    auto evaluate = [&](Single level) {
+    // The cells stand at the level of the last evaluation (cellsAt) unless only the flow was looked
+    // at since (flowOnly).
+    Single cellsAt = 0;
+    bool cellsHeld = false, flowOnly = false, flowOnlyAllowed = true, dryAfterFlowOnly = false;
+    auto overflowAt = [&](Single level) {
       LateralChannelLevel = level;
       ComputeSideWeirOverflowAt(weir, level, qk);
       Qk = Qk1 + (qk1 + qk) * dx / 2;
+    };
+    // The section's cells at a trial level; its balance level (LateralBalanceLevel kept where the
+    // section is dry).
+    auto evaluate = [&](Single level) {
+      // the level the cells stand at: the same cells and balance again
+      if (cellsHeld && level == cellsAt) return LateralBalanceLevel;
+      overflowAt(level);
       if (format == 1) SectionPropertiesByShape(k, bedK, Ak, Rk, Pk, Tk);
       else SectionProperties(format, k);
       if (Ak != 0) {
@@ -252,9 +262,33 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
                          3 * a * dx * factor * Q2 * std::fabs(qk) / (4 * A2 * A2);
         if (std::fabs(z) <= 1.70141e38) LateralBalanceLevel = static_cast<Single>(z);
       }
+      // a dry level keeps the balance of the last level evaluated, which a look at the flow alone
+      // did not give
+      if (Ak == 0 && flowOnly) dryAfterFlowOnly = true;
+      cellsAt = level;
+      cellsHeld = true;
+      flowOnly = false;
       return LateralBalanceLevel;
     };
-    for (;;) {
+    // Whether the flow goes downstream at a level: the overflow alone tells, without the section's
+    // properties.
+    auto flowsAt = [&](Single level) {
+      if (!flowOnlyAllowed) return evaluate(level), Qk >= 0;
+      overflowAt(level);
+      cellsHeld = false;
+      flowOnly = true;
+      return Qk >= 0;
+    };
+    // Above a channel that already flows upstream no level is the channel's: the section takes
+    // the level of the section below carried up (see RisingBalance), and its trials would be lost.
+    const double start = *below.Z + std::max(0.0f, bedK - below.bed);
+    Balance balance = Balance::kFound;
+    if (k != w && Qk1 < 0) {
+      trial = static_cast<Single>(start);
+      evaluate(trial);
+      if (Ak != 0) balance = Balance::kNone;
+    }
+    for (; balance != Balance::kNone;) {
       if (format == 1) {
         if (trial <= bedK) {
           upper = 1000;
@@ -285,10 +319,22 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         trial = m < zb ? zb : m;
       }
     }
-    Balance balance = Balance::kFound;
-    if (k != w)
-      balance = RisingBalance(trial, evaluate, [&] { return Qk >= 0; }, Qk1,
-                              *below.Z + std::max(0.0f, bedK - below.bed), tableBottom);
+    if (k != w && balance != Balance::kNone) {
+      const Single found = trial, foundBalance = LateralBalanceLevel;
+      auto rising = [&] {
+        return RisingBalance(trial, evaluate, [&] { return Qk >= 0; }, flowsAt, Qk1, start, tableBottom);
+      };
+      balance = rising();
+      if (dryAfterFlowOnly) {
+        // the search again as it stood, every level evaluated whole
+        flowOnlyAllowed = false;
+        trial = found;
+        LateralBalanceLevel = foundBalance;
+        cellsHeld = false;
+        evaluate(found);
+        balance = rising();
+      }
+    }
     Single& Zk = *here.Z;
     Zk = trial;
     // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves
