@@ -3,6 +3,7 @@
 #include "engine/channel_profile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/channel_section.h"
@@ -36,6 +37,76 @@ double FrictionSlope(double n, double Q, double A, double R) {
   return n * n * Q * Q / (A * A * std::pow(R, 4.0 / 3.0));
 }
 
+// The halving of [lo, hi] to the last digit of a level by the sign of v at each midpoint, as the
+// profile's searches halve: below 0 takes the lower half's place, 0 (with stopAtZero) ends at the
+// midpoint, else the upper's; the result is the midpoint that ended it or the upper bound. v
+// rises through 0 once within [lo, hi] (vLo and vHi at its ends), so a secant search's trials
+// first close in on where it does, and every midpoint at or below a trial below 0, or at or above
+// one above it, takes that trial's sign without an evaluation: the halving's own level from a few
+// evaluations instead of one a digit. Without infer each midpoint is evaluated.
+template <typename Value>
+Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero, bool infer, const Value& v) {
+  auto side = [&](double value) { return stopAtZero ? (value < 0 ? -1 : value == 0 ? 0 : 1) : (value >= 0 ? 1 : -1); };
+  struct Trial {
+    Single level;
+    double value;
+  };
+  std::array<Trial, 64> trials;
+  int count = 0;
+  // below: the highest level tried below 0; above: the lowest tried on the upper side
+  Single below = static_cast<Single>(lo), above = static_cast<Single>(hi);
+  auto tryAt = [&](Single level) {
+    for (int i = 0; i < count; ++i)
+      if (trials[i].level == level) return trials[i].value;
+    const double value = v(level);
+    if (count < static_cast<int>(trials.size())) trials[count++] = {level, value};
+    if (std::isnan(value)) infer = false;
+    const int s = side(value);
+    if (s < 0 && level > below) below = level;
+    if (s > 0 && level < above) above = level;
+    return value;
+  };
+  if (infer) {
+    // regula falsi, the end that stays halved (Illinois), on the levels' digits
+    double a = lo, b = hi, fa = vLo, fb = vHi;
+    int stays = 0;
+    for (int i = 0; i < 6 && std::nextafter(below, above) < above; ++i) {
+      double guess = fb != fa && std::isfinite(fa) && std::isfinite(fb) ? a - fa * (b - a) / (fb - fa) : (a + b) / 2;
+      if (!(guess > a && guess < b)) guess = (a + b) / 2;
+      Single m = static_cast<Single>(guess);
+      if (m <= below) m = std::nextafter(below, above);
+      if (m >= above) m = std::nextafter(above, below);
+      if (m <= below || m >= above) break;
+      const double value = tryAt(m);
+      if (!infer) break;
+      const int s = side(value);
+      if (s == 0) break;
+      if (s < 0) {
+        a = m, fa = value;
+        if (stays < 0) fb /= 2;
+        stays = -1;
+      } else {
+        b = m, fb = value;
+        if (stays > 0) fa /= 2;
+        stays = 1;
+      }
+    }
+  }
+  Single z = static_cast<Single>(hi);
+  for (int i = 0; i < 60; ++i) {
+    const Single mid = static_cast<Single>((lo + hi) / 2);
+    if (mid == static_cast<Single>(lo) || mid == static_cast<Single>(hi)) break;
+    const int s = infer && mid <= below ? -1 : infer && mid >= above ? 1 : side(tryAt(mid));
+    if (s == 0) {
+      z = mid;
+      break;
+    }
+    (s < 0 ? lo : hi) = mid;
+    z = static_cast<Single>(hi);
+  }
+  return z;
+}
+
 // The level a section takes from its trials' result found. The balance g(z) = z - balance(z) of
 // a section can have several roots: a pond above the crest pouring over the weir balances it near
 // the bed or metres above the bank with the channel above the weir flowing upstream, and the
@@ -46,16 +117,17 @@ double FrictionSlope(double n, double Q, double A, double R) {
 // start (the level of the section below at the same depth) and z0, or, where g is below 0 there,
 // nearest above it within kReach; found stands where it is such a level. Where g is above 0 down to
 // z0 the section stands at z0: the channel above it carries nothing and all the flow below comes
-// over the weir. The cells are left at the level returned.
+// over the weir. The cells are left at the level returned. flowsAt(level) tells whether the flow at
+// a level goes downstream; it may leave the cells other than the flows at another level.
 enum class Balance { kFound, kRoot, kStill, kNone };
-template <typename Evaluate, typename Flows>
-Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flows, double flowsBelow, double start,
-                      double bottom) {
+template <typename Evaluate, typename Flow, typename FlowsAt>
+Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flow& flow, const FlowsAt& flowsAtLevel,
+                      double flowsBelow, double start, double bottom, bool infer) {
   const Single found = level, tolerance = LateralLevelTolerance;
   const Single foundBalance = LateralBalanceLevel;
-  const bool foundFlows = flows();
+  const bool foundFlows = flow() >= 0;
   auto g = [&](double z) { return static_cast<double>(static_cast<Single>(z)) - evaluate(static_cast<Single>(z)); };
-  auto flowsAt = [&](double z) { return evaluate(static_cast<Single>(z)), flows(); };
+  auto flowsAt = [&](double z) { return flowsAtLevel(static_cast<Single>(z)); };
   const bool balanced = static_cast<Single>(std::fabs(found - foundBalance)) <= tolerance && foundFlows;
   constexpr double kScan = 0.05;   // the grid on which the balance's sign is looked at (m)
   constexpr double kReach = 5.0;   // how far above the section below a level is looked for (m)
@@ -83,33 +155,31 @@ Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flow
   double z0 = bottom + 0.001;
   const bool flowsFromBed = flowsAt(z0);
   if (!flowsFromBed) {
-    double lo = z0, hi = std::max<double>(start, z0);
+    double lo = z0, hi = std::max<double>(start, z0), flowLo = flow();
     for (double step = kScan; !flowsAt(hi); step *= 2) {
+      flowLo = flow();
       lo = hi;
       hi += step;
       if (hi - start > kReach) return settle(start, Balance::kNone);
     }
     // to the last digit of a level: near the pond's level the weir law grows as the root of the
     // levels' difference, and a level tolerance would leave the overflow uncertain by metres of weir
-    for (int i = 0; i < 60; ++i) {
-      const Single mid = static_cast<Single>((lo + hi) / 2);
-      if (mid == static_cast<Single>(lo) || mid == static_cast<Single>(hi)) break;
-      (flowsAt(mid) ? hi : lo) = mid;
-    }
-    z0 = static_cast<Single>(hi);
+    z0 = HalveBySign(lo, hi, flowLo, flow(), false, infer, [&](Single z) { return flowsAt(z), flow(); });
   }
   // found leads the search only where it balances near the section below
   const double near = std::max<double>(start, z0);
   const double top = balanced && found <= near + kReach ? std::max<double>(found, near) : near;
-  double lo = 0, hi = 0;
+  double lo = 0, hi = 0, gLo = 0, gHi = 0;
   bool bracket = false;
   const double gTop = top == found && balanced ? 0 : g(top);
   if (gTop < 0) {
     lo = top;
+    gLo = gTop;
     for (double step = kScan; !bracket && lo - top < kReach; step *= 2) {
       hi = lo + step;
-      if (g(hi) >= 0) bracket = true;
-      else lo = hi;
+      gHi = g(hi);
+      if (gHi >= 0) bracket = true;
+      else lo = hi, gLo = gHi;
     }
     // no level balances (a reach too steep for the flow to stay subcritical): found, or top where
     // found lies outside, and the caller's critical level
@@ -117,26 +187,21 @@ Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flows& flow
   } else {
     // down to found where found balances, else to z0
     const double floor = balanced ? std::max<double>(found, z0) : z0;
-    double last = top;
-    for (double z = top - kScan; z > floor && !bracket; last = z, z -= kScan)
-      if (g(z) < 0) lo = z, hi = last, bracket = true;
+    double last = top, gLast = gTop;
+    for (double z = top - kScan; z > floor && !bracket; last = z, z -= kScan) {
+      const double gz = g(z);
+      if (gz < 0) lo = z, hi = last, gLo = gz, gHi = gLast, bracket = true;
+      gLast = gz;
+    }
     if (!bracket && floor > z0) return keepFound();
-    if (!bracket && g(z0) < 0) lo = z0, hi = last, bracket = true;
+    if (!bracket) {
+      const double gz0 = g(z0);
+      if (gz0 < 0) lo = z0, hi = last, gLo = gz0, gHi = gLast, bracket = true;
+    }
     if (!bracket) return flowsFromBed ? keepFound() : settle(z0, Balance::kStill);
   }
   // halved to the last digit of a level, as z0
-  Single z = static_cast<Single>(hi);
-  for (int i = 0; i < 60; ++i) {
-    const Single mid = static_cast<Single>((lo + hi) / 2);
-    if (mid == static_cast<Single>(lo) || mid == static_cast<Single>(hi)) break;
-    const double d = g(mid);
-    if (d == 0) {
-      z = mid;
-      break;
-    }
-    (d < 0 ? lo : hi) = mid;
-    z = static_cast<Single>(hi);
-  }
+  const Single z = HalveBySign(lo, hi, gLo, gHi, true, infer, g);
   evaluate(z);
   level = z;
   return Balance::kRoot;
@@ -235,12 +300,21 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single& Pk = *here.P;
     Single& Tk = *here.T;
     const SideWeirSite weir = SideWeirSiteAt(k, t);
-    // The section's cells at a trial level; its balance level (LateralBalanceLevel kept where the
-    // section is dry).
-    auto evaluate = [&](Single level) {
+    // The cells stand at the level of the last evaluation (cellsAt) unless only the flow was looked
+    // at since (flowOnly).
+    Single cellsAt = 0;
+    bool cellsHeld = false, flowOnly = false, flowOnlyAllowed = true, dryAfterFlowOnly = false;
+    auto overflowAt = [&](Single level) {
       LateralChannelLevel = level;
       ComputeSideWeirOverflowAt(weir, level, qk);
       Qk = Qk1 + (qk1 + qk) * dx / 2;
+    };
+    // The section's cells at a trial level; its balance level (LateralBalanceLevel kept where the
+    // section is dry).
+    auto evaluate = [&](Single level) {
+      // the level the cells stand at: the same cells and balance again
+      if (cellsHeld && level == cellsAt) return LateralBalanceLevel;
+      overflowAt(level);
       if (format == 1) SectionPropertiesByShape(k, bedK, Ak, Rk, Pk, Tk);
       else SectionProperties(format, k);
       if (Ak != 0) {
@@ -252,9 +326,33 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
                          3 * a * dx * factor * Q2 * std::fabs(qk) / (4 * A2 * A2);
         if (std::fabs(z) <= 1.70141e38) LateralBalanceLevel = static_cast<Single>(z);
       }
+      // a dry level keeps the balance of the last level evaluated, which a look at the flow alone
+      // did not give
+      if (Ak == 0 && flowOnly) dryAfterFlowOnly = true;
+      cellsAt = level;
+      cellsHeld = true;
+      flowOnly = false;
       return LateralBalanceLevel;
     };
-    for (;;) {
+    // Whether the flow goes downstream at a level: the overflow alone tells, without the section's
+    // properties.
+    auto flowsAt = [&](Single level) {
+      if (!flowOnlyAllowed) return evaluate(level), Qk >= 0;
+      overflowAt(level);
+      cellsHeld = false;
+      flowOnly = true;
+      return Qk >= 0;
+    };
+    // Above a channel that already flows upstream no level is the channel's: the section takes
+    // the level of the section below carried up (see RisingBalance), and its trials would be lost.
+    const double start = *below.Z + std::max(0.0f, bedK - below.bed);
+    Balance balance = Balance::kFound;
+    if (k != w && Qk1 < 0) {
+      trial = static_cast<Single>(start);
+      evaluate(trial);
+      if (Ak != 0) balance = Balance::kNone;
+    }
+    for (; balance != Balance::kNone;) {
       if (format == 1) {
         if (trial <= bedK) {
           upper = 1000;
@@ -285,10 +383,22 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         trial = m < zb ? zb : m;
       }
     }
-    Balance balance = Balance::kFound;
-    if (k != w)
-      balance = RisingBalance(trial, evaluate, [&] { return Qk >= 0; }, Qk1,
-                              *below.Z + std::max(0.0f, bedK - below.bed), tableBottom);
+    if (k != w && balance != Balance::kNone) {
+      const Single found = trial, foundBalance = LateralBalanceLevel;
+      auto rising = [&] {
+        return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, format == 1);
+      };
+      balance = rising();
+      if (dryAfterFlowOnly) {
+        // the search again as it stood, every level evaluated whole
+        flowOnlyAllowed = false;
+        trial = found;
+        LateralBalanceLevel = foundBalance;
+        cellsHeld = false;
+        evaluate(found);
+        balance = rising();
+      }
+    }
     Single& Zk = *here.Z;
     Zk = trial;
     // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves

@@ -18,8 +18,9 @@ namespace {
 double R3(double v) { return std::floor(1000.0 * v + 0.5001) / 1000.0; }
 double R4(double v) { return std::floor(10000.0 * v + 0.5001) / 10000.0; }
 
+// Not cleared when declared: the point method's scratch outline is written before it is read.
 struct Pt {
-  float x = 0, y = 0;
+  float x, y;
 };
 
 // The section in the evaluation frame: the pond's bank is the frame's left bank.
@@ -88,7 +89,7 @@ struct Outline {
   bool crest = false, vertical = false;
   Frame f;
   double bed = 0, Lc = 0, r3Lc = 0;
-  Pt p1, p2, p3, p4, p5, p6, p7, p8;  // the outline's corners (p5 ... p8 of type 2 only)
+  Pt p1{}, p2{}, p3{}, p4{}, p5{}, p6{}, p7{}, p8{};  // the outline's corners (p5 ... p8 of type 2 only)
   double r3p1 = 0, r3p3 = 0, r3p4 = 0, r3p6 = 0, r3p8 = 0;
   // The fixed points of each half in outline order, with their levels rounded as the scans use them.
   std::array<Pt, 6> left{}, right{};
