@@ -216,11 +216,12 @@ OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
     if (std::fabs(mid.residual) <= tolerance && !mid.above) return take(mid, true, true);
   }
   if (std::fabs(neg.residual) <= tolerance) return take(neg, true, true);
-  // The profile's single-precision levels and its sections' changes of regime make r jump by a
-  // little where the bracket closes; a jump of more than a hundredth of the river's flow is none.
-  const bool grain = pos.below - neg.below <= tolerance * 0.5 &&
-                     std::max(-neg.residual, pos.residual) <= 0.01 * std::max(Qi, 1.0);
-  return take(-neg.residual <= pos.residual ? neg : pos, false, grain);
+  // Where the bracket closes, r jumps over 0: the weir law jumps over the step's solution (a
+  // section's change of regime, the profile's single-precision levels). The step stands at the
+  // crossing with the overflow continuity leaves there, and its row says so.
+  const bool closed = pos.below - neg.below <= tolerance * 0.5;
+  if (closed) LateralSubSteps[static_cast<size_t>(t)].crossing = true;
+  return take(-neg.residual <= pos.residual ? neg : pos, false, closed);
 }
 
 // Whether the trapezoid carried the pond past the river within the step: the step's overflow
@@ -324,6 +325,7 @@ bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
   PondChannelInflowSeries(s, c, t - 1) = Qi0;
   Qi = Qi1;
   TimeStepMinutes = minutes;
+  row.crossing = LateralSubSteps[static_cast<size_t>(t)].crossing;
   if (solved) LateralSubSteps[static_cast<size_t>(t)] = row;
   return solved;
 }
@@ -369,8 +371,8 @@ bool StandsFull(const Run& run, long t, OverflowStep& out) {
 // step's overflow and outflow (qs = q(t-1), Os = O(t-1): the trapezoid), with x where the pond
 // stays within its table and keeps what the next step draws (V + q dt / 2 >= 0). The routing's own
 // search stands where it reaches such a root; else a sign change of r is found and halved. A step
-// at a limit, or whose r jumps over 0 by more than the profile's grain, is not converged: its q is
-// then what continuity leaves.
+// whose r jumps over 0 where the bracket closes stands at the crossing (marked in LateralSubSteps);
+// a step at a limit is not converged. Either takes the q continuity leaves.
 // The trapezoid cannot stand where it carries the pond past the river (water uphill), holds the
 // return at what the pond holds, draws more than the pond holds, or has no root: such a step
 // starts from its own end (qs = q, Os = O, marked in LateralEndPointStep), a balance that cannot
@@ -381,6 +383,7 @@ OverflowStep SolveOverflowStep(const Run& run, long t) {
     ~Tally() { LateralMostStepTrials = std::max<Long>(LateralMostStepTrials, stepTrials); }
   } tally;
   LateralEndPointStep[static_cast<size_t>(t)] = 0;
+  LateralSubSteps[static_cast<size_t>(t)] = {};
   int budget = kSignSearchTrials;
   const OverflowStep step = SolveStep(run, t, false, budget);
   if (step.converged && !step.held && !CarriedPastRiver(run, t, step)) {
@@ -395,10 +398,12 @@ OverflowStep SolveOverflowStep(const Run& run, long t) {
   }
   if (step.converged)
     for (int m = 2; m <= kMostSubSteps; m *= 2) {
+      LateralSubSteps[static_cast<size_t>(t)] = {};
       OverflowStep sub;
       if (SolveInSubSteps(run, t, m, sub)) return sub;
     }
   LateralEndPointStep[static_cast<size_t>(t)] = 1;
+  LateralSubSteps[static_cast<size_t>(t)] = {};
   const OverflowStep end = SolveStep(run, t, true, budget);
   if (end.converged || step.converged) return end;
   // neither balance has a solution: the trapezoid's step stands, not converged

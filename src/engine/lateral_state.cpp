@@ -97,8 +97,9 @@ double LateralStepStartOutflow(Integer n, Long t, Integer k) { return RouteOutfl
 
 int LateralSubStepStage = 0, LateralSubStepColumn = 0;
 
-int LateralSubStepCount(Integer s, Integer c, Long t) {
-  return s == LateralSubStepStage && c == LateralSubStepColumn ? LateralSubStepCount(t) : 0;
+bool LateralRowMarked(Integer s, Integer c, Long t) {
+  if (s != LateralSubStepStage || c != LateralSubStepColumn) return false;
+  return LateralSubStepCount(t) > 0 || LateralStepStart(t) == t;
 }
 
 int LateralSubStepCount(Long t) {

@@ -93,15 +93,17 @@ double LateralStepStartOutflow(Integer n, Long t, Integer k);
 struct LateralSubStepRow {
   int count = 0;
   double overflow = 0, outflow = 0;
-  bool full = false;  // the pond filled to its top within the step and took no more
+  bool full = false;      // the pond filled to its top within the step and took no more
+  bool crossing = false;  // the weir law jumps over the step's solution: it stands where it jumps
 };
 extern std::vector<LateralSubStepRow> LateralSubSteps;
 // The pond whose run LateralSubSteps holds (stage, column).
 extern int LateralSubStepStage, LateralSubStepColumn;
 // The sub-steps of step t (0: none).
 int LateralSubStepCount(Long t);
-// The same of pond (s, c) for its reports: 0 where the last run was another pond's.
-int LateralSubStepCount(Integer s, Integer c, Long t);
+// Whether the storage of step t of pond (s, c) is not the trapezoid of its printed flows: its
+// sub-steps', or its end's over the whole step. False where the last run was another pond's.
+bool LateralRowMarked(Integer s, Integer c, Long t);
 // The overflow volume the pond's balance of step t takes: its sub-steps', or the trapezoid from
 // the step's start (see LateralStepStartOverflow) over the step.
 double LateralStepOverflowVolume(Integer s, Integer c, Long t);

@@ -241,10 +241,10 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   reports::TimeTableHeading(". 横越流式調節池の洪水調節計算結果(計算時間ピッチ Δt=" + vb::Format(TimeStepMinutes, "##0.0") + "分)",
                             PrintStepFormat, PrintOutputStepFormat, true);
   bool divided = false;
-  for (long i = 2; i <= PrintEndStep && !divided; ++i) divided = engine::LateralSubStepCount(s, c, i) > 0;
+  for (long i = 2; i <= PrintEndStep && !divided; ++i) divided = engine::LateralRowMarked(s, c, i);
   if (divided) {
     print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
-                       vb::Space(2) + "*印の時刻は計算時間ピッチを分割して計算しています(貯留量は分割した各時間の越流量･放流量によります)", 0, 4, 0);
+                       vb::Space(2) + "*印の時刻の貯留量は､計算時間ピッチを分割するなどして計算しています(前後の越流量･放流量の台形則によりません)", 0, 4, 0);
     PrintCurrentLine += 1;
   }
   vb::Single size;
@@ -258,10 +258,10 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   std::vector<reports::TimeColumn> cols;
   cols.push_back({" Ｎo  ", "", [](long) { return vb::String(); }});
   if (recorded) cols.push_back({" 　実績降雨日時　 ", "", [=](long i) { return vb::Format(vb::Left(Get(PondStepDateTime, s, c, static_cast<int>(i)), 16), "!@@@@@@@@@@@@@@@@"); }});
-  // a row whose storage its sub-steps moved is marked before its time: its printed ends do not give it
+  // a row whose storage is not the trapezoid of its printed flows is marked before its time
   cols.push_back({" 時　刻 ", "(分)", [=](long i) {
     vb::String time = FormatNumberPadded(TimeStepMinutes * (i - 1), PrintStepFormat);
-    if (engine::LateralSubStepCount(s, c, i) > 0 && !time.empty() && time[0] == ' ') time[0] = '*';
+    if (engine::LateralRowMarked(s, c, i) && !time.empty() && time[0] == ' ') time[0] = '*';
     return time;
   }});
   cols.push_back({" 調節前流量", "Qi(m3/s)", [=](long i) { return q(at(PondChannelInflowSeries, i)); }});

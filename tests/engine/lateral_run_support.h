@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -142,6 +143,17 @@ inline PeakTolerance PeaksWithin(double dt, double vmax, double qmax, double qCh
   t.level = t.volume * depthPerVolume + 0.005;
   t.overflow = 0.03 * qmax + qChangeInStep + 0.01;
   return t;
+}
+
+// The level of a storage in the pond's routing table, straight between its rows.
+inline double LevelOfStorage(double V) {
+  using namespace model;
+  const long rows = PondHqvRowCount(1, 1);
+  for (long i = 2; i <= rows; ++i) {
+    const double v0 = PondRouteVolume(1, 1, i - 1), v1 = PondRouteVolume(1, 1, i);
+    if (v1 >= V && v1 > v0) return PondRouteLevel(1, 1, i - 1) + (PondRouteLevel(1, 1, i) - PondRouteLevel(1, 1, i - 1)) * (V - v0) / (v1 - v0);
+  }
+  return PondRouteLevel(1, 1, rows);
 }
 
 // The pond's level change per cubic metre at a level: the table's slope there (the table's top
@@ -314,7 +326,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     const int s = 1, c = 1, n = PondOutletCount(s, c);
     const double unit = 1.0 / DischargeRoundScale;
     const double h = dt * 60 / 2.0;
-    int riverFaults = 0, weirFaults = 0, pondFaults = 0, uphillFaults = 0;
+    int riverFaults = 0, weirFaults = 0, pondFaults = 0, uphillFaults = 0, crossings = 0;
     const bool converged = engine::LateralNonConvergedCount == 0;
     for (long t = 2; t <= end; ++t) {
       const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
@@ -330,9 +342,26 @@ class LateralRunFixture : public model::test::ProjectFileTest {
       const double grain = 0.01 * std::max(Qi, 1.0) + unit;
       // a pond that stood full took no more than the weir would pass into it
       const bool full = engine::LateralSubSteps[static_cast<size_t>(t)].full;
-      if (converged && (full ? q - weir > grain : std::fabs(weir - q) > grain) && ++weirFaults <= 3)
+      const bool crossing = engine::LateralSubSteps[static_cast<size_t>(t)].crossing;
+      if (converged && !crossing && (full ? q - weir > grain : std::fabs(weir - q) > grain) && ++weirFaults <= 3)
         ADD_FAILURE() << at << ": the weir at step " << t << " passes " << weir << " for the river's " << Qo
                       << " below it and the pond at " << PondLevelSeries(s, c, t) << ", the step " << q;
+      // a step that stands where the weir law jumps over its solution has the river's balance
+      // short below it and over above it
+      // short below it and over above it, the pond (without outlets, by the trapezoid) at the level
+      // each flow below leaves it
+      if (crossing) ++crossings;
+      if (crossing && !lc.outlets && engine::LateralSubStepCount(t) == 0 && engine::LateralStepStart(t) == t - 1) {
+        auto balance = [&](double x) {
+          const double V = RouteStorageSeries(t - 1, 1) + (PondOverflowSeries(s, c, t - 1) + Qi - x) * h;
+          return x + WeirAtStep(t, x, static_cast<float>(LevelOfStorage(std::max(0.0, V)))) - Qi;
+        };
+        // the law's steepness near equal levels makes a millimetre of the pond a tenth of a m3/s here
+        const double d = grain, lo = std::max(0.0, Qo - d), below = balance(lo), above = balance(Qo + d);
+        if (!(below <= flowTolerance && above >= -flowTolerance) && ++weirFaults <= 3)
+          ADD_FAILURE() << at << ": step " << t << " stands at no crossing of the weir law: the river's balance "
+                        << below << " at " << lo << " and " << above << " at " << Qo + d;
+      }
       // a row computed in sub-steps was held to the river at each of them, which its ends do not show
       if (converged && engine::LateralSubStepCount(t) == 0 && CarriedPastRiver(t, flowTolerance) && ++uphillFaults <= 3)
         ADD_FAILURE() << at << ": at step " << t << " the pond passed the river's level by its own exchange: over "
@@ -354,6 +383,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     EXPECT_EQ(riverFaults + weirFaults + pondFaults + uphillFaults, 0)
         << at << ": steps whose river's balance, weir, pond's balance or level order fail: " << riverFaults << ", "
         << weirFaults << ", " << pondFaults << ", " << uphillFaults << " of " << end;
+    if (crossings > 0) std::printf("%s: %d of %ld steps stand where the weir law jumps over their solution\n", at.c_str(), crossings, end);
   }
 
   std::string said_;

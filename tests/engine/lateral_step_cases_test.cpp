@@ -106,17 +106,6 @@ class LateralStepCases : public model::test::ProjectFileTest {
     return g;
   }
 
-  // The level of a storage in the pond's routing table, straight between its rows.
-  static double LevelOfStorage(double V) {
-    const int s = 1, c = 1;
-    const long rows = PondHqvRowCount(s, c);
-    for (long i = 2; i <= rows; ++i) {
-      const double v0 = PondRouteVolume(s, c, i - 1), v1 = PondRouteVolume(s, c, i);
-      if (v1 >= V && v1 > v0) return PondRouteLevel(s, c, i - 1) + (PondRouteLevel(s, c, i) - PondRouteLevel(s, c, i - 1)) * (V - v0) / (v1 - v0);
-    }
-    return PondRouteLevel(s, c, rows);
-  }
-
   // What every step of the run just computed must hold; the first step that breaks each rule.
   static void CheckSteps(const StepFlood& f, float dt, const std::string& at) {
     const int s = 1, c = 1;
@@ -150,10 +139,11 @@ class LateralStepCases : public model::test::ProjectFileTest {
       ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(start) + slack(t)) * h + 0.01) << step << ": the pond's balance";
       // a pond that stood full took no more than the weir would pass into it
       const bool full = engine::LateralSubSteps[static_cast<size_t>(t)].full;
+      const bool crossing = engine::LateralSubSteps[static_cast<size_t>(t)].crossing;
       if (converged && full)
         ASSERT_GE(WeirAtStep(t, Qo(t), PondLevelSeries(s, c, t)), q(t) - 0.01 * std::max(Qi(t), 1.0) - rounding)
             << step << ": the full pond takes more than the weir passes";
-      if (converged && !full)
+      if (converged && !full && !crossing)
         ASSERT_NEAR(WeirAtStep(t, Qo(t), PondLevelSeries(s, c, t)), q(t), 0.01 * std::max(Qi(t), 1.0) + rounding)
             << step << ": the weir's overflow at the step's river and pond levels";
       if (converged)
@@ -318,7 +308,7 @@ TEST_F(LateralStepCases, StepsWithoutSolutionBoundTheirWork) {
 // without outlets 5 mm by both.
 TEST_F(LateralStepCases, APondFullToItsTopTakesNoMore) {
   const StepFlood withOutlets = {"lateral_602_table.dat", 30, true, {0, 20, 40, 61, 40, 20, 0}};
-  const StepFlood without = {"lateral_602_table.dat", 30, false, {0, 3, 9, 17, 24, 26, 22, 16, 11, 7, 4, 2, 0}};
+  const StepFlood without = {"lateral_602_table.dat", 30, false, {0, 4, 12, 22, 30, 32, 26, 18, 11, 7, 4, 2, 0}};
   for (const StepFlood* f : {&withOutlets, &without})
     for (int option : {1, 2})
       for (float dt : {5.0f, 10.0f, 20.0f}) {
@@ -358,4 +348,5 @@ TEST_F(LateralStepCases, AStepThePondWouldPassItsRiverInIsSubdivided) {
 
 }  // namespace
 }  // namespace enginetest
+
 

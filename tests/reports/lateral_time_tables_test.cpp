@@ -115,10 +115,11 @@ TEST_F(LateralTableTest, PeakAtThreeWithPitchSix) {
   EXPECT_FALSE(HasPart("遊水池貯留面積"));
 }
 
-// A row computed in sub-steps carries a mark before its time, and the table says what it means;
-// the marks of another pond's run are not this one's.
-TEST_F(LateralTableTest, RowsComputedInSubStepsAreMarked) {
-  const char* legend = "  *印の時刻は計算時間ピッチを分割して計算しています(貯留量は分割した各時間の越流量･放流量によります)";
+// A row whose storage is not the trapezoid of its printed flows (computed in sub-steps, or by its
+// end's flows over the whole step) carries a mark before its time, and the table says what it
+// means; the marks of another pond's run are not this one's.
+TEST_F(LateralTableTest, RowsWhoseStorageIsNotTheirTrapezoidAreMarked) {
+  const char* legend = "  *印の時刻の貯留量は､計算時間ピッチを分割するなどして計算しています(前後の越流量･放流量の台形則によりません)";
   SetUpLateral(60, 3, 3);
   PrintStepFormat = "###0.0";
   engine::LateralSubSteps.assign(61, engine::LateralSubStepRow{});
@@ -133,7 +134,16 @@ TEST_F(LateralTableTest, RowsComputedInSubStepsAreMarked) {
     EXPECT_EQ(Has("   4.0"), column != 1) << column;
     EXPECT_TRUE(Has("   5.0")) << column;
   }
+  // a step whose end's flows stand for the whole step is marked as well
   engine::LateralSubSteps.clear();
+  engine::LateralEndPointStep.assign(61, 0);
+  engine::LateralEndPointStep[9] = 1;
+  engine::LateralSubStepColumn = 1;
+  target.StartDoc();
+  print::PrintLateralOverflowTimeSeries(target);
+  EXPECT_TRUE(Has(legend));
+  EXPECT_TRUE(Has("*  8.0"));
+  engine::LateralEndPointStep.clear();
   target.StartDoc();
   print::PrintLateralOverflowTimeSeries(target);
   EXPECT_FALSE(Has(legend));
