@@ -430,6 +430,10 @@ double TopStorage(int s, int c) {
   return top > PondRouteLevel(s, c, 1) && top < PondRouteLevel(s, c, rows) ? VolumeAtLevel(s, c, top) : PondRouteVolume(s, c, rows);
 }
 
+bool StoodFull(int s, int c) {
+  return PondMaxVolume.Contains(s, c, 1) && PondMaxVolume(s, c, 1) > 0 && PondMaxVolume(s, c, 1) >= TopStorage(s, c) - 0.01;
+}
+
 Run CurrentPondRun() {
   Run run;
   run.s = CurrentStage;

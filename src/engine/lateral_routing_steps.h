@@ -35,6 +35,8 @@ double VolumeAtLevel(int s, int c, double level);
 // The storage of the pond full to its top: the top the outlets' preparation set, or its table's
 // last row.
 double TopStorage(int s, int c);
+// Whether the pond's last run filled it to its top.
+bool StoodFull(int s, int c);
 // The overflow of step t > 1; the step's levels stand as solved.
 OverflowStep SolveOverflowStep(const Run& run, long t);
 

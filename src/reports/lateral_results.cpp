@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/lateral_routing_steps.h"
 #include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
@@ -83,6 +84,11 @@ void PrintLateralOverflowResults(ReportTarget& t) {
     reports::Line(vb::Space(4) + "射流(ﾌﾙｰﾄﾞ数>1:ﾌﾙｰﾄﾞ数最大" + vb::Format(engine::LateralMaxFroude, "###0.0") + "､射流水位数" +
                       vb::Format(static_cast<double>(engine::LateralSupercriticalCount), "######0") + ")",
                   12);
+    PrintCurrentLine += 1;
+  }
+  if (engine::lateral::StoodFull(s, c)) {
+    PrintCurrentLine += 1;
+    reports::Line(vb::Space(3) + "遊水池は満水位(H=" + vb::Format(Get(PondMaxLevel, s, c, 1), "###0.000") + "m)に達しました", 12);
     PrintCurrentLine += 1;
   }
   const vb::Single saved = PrintCurrentLine;

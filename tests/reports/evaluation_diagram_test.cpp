@@ -252,6 +252,27 @@ TEST_F(EvaluationDiagramTest, WarningsAndMissingPondsFromTheData) {
   EXPECT_FALSE(HasPart("final.dat"));  // its name is printed over the side catchment only
 }
 
+// A lateral pond its flood filled to its table's top says so under its warnings.
+TEST_F(EvaluationDiagramTest, ALateralPondFullToItsTopSaysSo) {
+  const int s = CurrentStage, c = CurrentColumn;
+  DesignMode = 1;
+  PondDesignKind(s, c) = 11;
+  PondHqvRowCount(s, c) = 2;
+  PondRouteLevel.ReDim(StageBound(), 10, 2);
+  PondRouteVolume.ReDim(StageBound(), 10, 2);
+  PondRouteLevel(s, c, 1) = 10;
+  PondRouteLevel(s, c, 2) = 12;
+  PondRouteVolume(s, c, 2) = 8000;
+  PondOutletCount(s, c) = 0;
+  PondMaxLevel(s, c, 1) = 12;
+  for (double vmax : {8000.0, 7000.0}) {
+    PondMaxVolume(s, c, 1) = vmax;
+    target.StartDoc();
+    Draw();
+    EXPECT_EQ(Has(" 遊水池は満水位(H=12.000m)に達しました"), vmax == 8000.0) << vmax;
+  }
+}
+
 TEST_F(EvaluationDiagramTest, NothingWithoutACurrentPond) {
   print::PrintRunoffControlEvaluationDiagram(target);
   const auto drawn = Ops().size();

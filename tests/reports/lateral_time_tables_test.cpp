@@ -409,6 +409,27 @@ TEST_F(LateralTableTest, ResultsMarksAndWeirLine) {
   EXPECT_FALSE(HasPart("射流"));
 }
 
+// A pond its flood filled to its table's top says so above its maxima; one below its top does not.
+TEST_F(LateralTableTest, ResultsSayThePondStoodFull) {
+  const char* line = "   遊水池は満水位(H=12.900m)に達しました";
+  SetUpResults(false, false);
+  PondHqvRowCount.ReDim(1, 1);
+  PondHqvRowCount(1, 1) = 2;
+  PondRouteLevel.ReDim(1, 1, 2);
+  PondRouteVolume.ReDim(1, 1, 2);
+  PondRouteLevel(1, 1, 1) = 10;
+  PondRouteLevel(1, 1, 2) = 12.9;
+  PondRouteVolume(1, 1, 2) = 50000;
+  PondOutletCount(1, 1) = 0;
+  for (double vmax : {50000.0, 49000.0}) {
+    PondMaxVolume(1, 1, 1) = vmax;
+    target.StartDoc();
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
+    EXPECT_EQ(Has(line), vmax == 50000.0) << vmax;
+  }
+}
+
 TEST_F(LateralTableTest, CrestRemarkOnALineUnderTheTableAtTheTablesSize) {
   // Over the HWL the cell keeps its mark; the crest remark, wider than its column, stands under the table.
   for (const double hmax : {12.9, 12.7}) {
