@@ -288,9 +288,22 @@ constexpr int kMostSubSteps = 32;
 bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
   const int s = run.s, c = run.c;
   Double& Qi = PondChannelInflowSeries(s, c, t);
-  const StepSlots before = StepSlots::Take(run, t - 1);
   const double Qi0 = PondChannelInflowSeries(s, c, t - 1), Qi1 = Qi, dt = TimeStepMinutes;
-  const Single minutes = TimeStepMinutes;
+  // The step before, both inflows and the step's length come back however the sub-steps end: a
+  // data error stops the run from within them, and the user's step must stand after it.
+  struct Restore {
+    const Run& run;
+    long t;
+    StepSlots before;
+    double Qi0, Qi1;
+    Single minutes;
+    ~Restore() {
+      before.Put(run, t - 1);
+      PondChannelInflowSeries(run.s, run.c, t - 1) = Qi0;
+      PondChannelInflowSeries(run.s, run.c, t) = Qi1;
+      TimeStepMinutes = minutes;
+    }
+  } restore{run, t, StepSlots::Take(run, t - 1), Qi0, Qi1, TimeStepMinutes};
   LateralSubStepRow row{m, 0, 0};
   bool solved = true;
   TimeStepMinutes = static_cast<Single>(dt / m);
@@ -321,10 +334,6 @@ bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
     StepSlots::Take(run, t).Put(run, t - 1);
     PondChannelInflowSeries(s, c, t - 1) = Qi;
   }
-  before.Put(run, t - 1);
-  PondChannelInflowSeries(s, c, t - 1) = Qi0;
-  Qi = Qi1;
-  TimeStepMinutes = minutes;
   row.crossing = LateralSubSteps[static_cast<size_t>(t)].crossing;
   if (solved) LateralSubSteps[static_cast<size_t>(t)] = row;
   return solved;
