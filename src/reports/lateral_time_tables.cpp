@@ -244,7 +244,7 @@ void PrintLateralOverflowTimeSeries(ReportTarget& t) {
   for (long i = 2; i <= PrintEndStep && !divided; ++i) divided = engine::LateralRowMarked(s, c, i);
   if (divided) {
     print::PrintTextAt(PrintLeftX, PrintTopY + 5 * PrintCurrentLine, 0,
-                       vb::Space(2) + "*印の時刻の貯留量は､計算時間ピッチを分割するなどして計算しています(前後の越流量･放流量の台形則によりません)", 0, 4, 0);
+                       vb::Space(2) + "*印の時刻は計算時間ピッチを分割するなどして計算(貯留量は前後の流量の台形則によらない)", 0, 4, 0);
     PrintCurrentLine += 1;
   }
   vb::Single size;

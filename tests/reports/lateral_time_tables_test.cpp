@@ -119,7 +119,7 @@ TEST_F(LateralTableTest, PeakAtThreeWithPitchSix) {
 // end's flows over the whole step) carries a mark before its time, and the table says what it
 // means; the marks of another pond's run are not this one's.
 TEST_F(LateralTableTest, RowsWhoseStorageIsNotTheirTrapezoidAreMarked) {
-  const char* legend = "  *印の時刻の貯留量は､計算時間ピッチを分割するなどして計算しています(前後の越流量･放流量の台形則によりません)";
+  const char* legend = "  *印の時刻は計算時間ピッチを分割するなどして計算(貯留量は前後の流量の台形則によらない)";
   SetUpLateral(60, 3, 3);
   PrintStepFormat = "###0.0";
   engine::LateralSubSteps.assign(61, engine::LateralSubStepRow{});
@@ -485,6 +485,15 @@ TEST(LateralTablePages, SavedForReview) {
     SetUpLateral(360, 12, 120);
     PondHvInputMethod(1, 1) = 1;
     print::PrintLateralOverflowTimeSeries(target);
+  });
+  // rows whose storage is not the trapezoid of their printed flows, with the table's legend
+  reporttest::SaveChapterForReview("lateral_time_series_marked", [](pagemodel::PrintTarget& target) {
+    SetUpLateral(60, 3, 10);
+    engine::LateralSubSteps.assign(61, engine::LateralSubStepRow{});
+    for (long t : {4, 8, 9}) engine::LateralSubSteps[static_cast<size_t>(t)] = {4, 0, 0, false};
+    engine::LateralSubStepStage = engine::LateralSubStepColumn = 1;
+    print::PrintLateralOverflowTimeSeries(target);
+    engine::LateralSubSteps.clear();
   });
   reporttest::SaveChapterForReview("channel_levels", [](pagemodel::PrintTarget& target) {
     SetUpLateral(360, 20, 120);
