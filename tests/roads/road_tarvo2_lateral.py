@@ -262,10 +262,21 @@ class Road:
         j = text.find("計算時間ごとの各河道断面水位")
         rows = []
         for ln in text[i:j].splitlines() if i >= 0 else []:
-            f = ln.split()
-            if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
+            f = Road.routing_fields(ln)
+            if f:
                 rows.append((int(f[1]),) + tuple(float(x.replace(",", "")) for x in (f[2], f[3], f[6])))
         return rows
+
+    LEGEND = "*印の時刻は計算時間ピッチを分割するなどして計算(貯留量は前後の流量の台形則によらない)"
+
+    @staticmethod
+    def routing_fields(line):
+        """The fields of a row of the routing table, without the mark before the time of a row whose
+        storage is not the trapezoid of its printed flows; None for another line."""
+        f = line.split()
+        if len(f) >= 12 and f[0].isdigit() and f[1] == "*":
+            f = f[:1] + f[2:]
+        return f if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]) else None
 
     def enter_weir_to_save(self, case, first, check_slips=True, start_flow=None, at_weir=None, at_channel=None,
                            at_levels=None):
@@ -740,16 +751,20 @@ class Road:
         Qi = Qo + Σq in every row of the routing table, to the rounding of the printed figures."""
         i = text.find("横越流式調節池の洪水調節計算結果")
         j = text.find("計算時間ごとの各河道断面水位")
-        rows, off = 0, []
+        rows, off, marked = 0, [], 0
         for ln in text[i:j].splitlines() if i >= 0 else []:
-            f = ln.split()
-            if len(f) >= 11 and f[0].isdigit() and re.match(r"^\d+$", f[1]):
+            f = self.routing_fields(ln)
+            if f:
+                marked += ln.split()[1] == "*"
                 qi, qo, q = (float(x.replace(",", "")) for x in (f[2], f[3], f[6]))
                 rows += 1
                 if abs(qi - qo - q) > 0.0002 + 0.002 * qi:
                     off.append(ln.strip())
         self.check(rows > 0 and not off, f"{when}: Qi = Qo + Σq in every row of the routing table ({rows} rows)",
                    f"{len(off)} rows off, e.g. {off[:3]}")
+        # a marked row's storage is not the trapezoid of its flows: the table says so
+        self.check((self.LEGEND in text.replace(" ", "")) == (marked > 0),
+                   f"{when}: the routing table explains its {marked} marked rows, and only then", "")
 
     CHAPTERS = ("1. 計算条件", "(1)調節前流量", "越流堰の条件", "河道の条件", "2. 計算結果", "(1)各項目最大値",
                 "(2)河道各断面の計算最大水位", "3. 横越流式調節池の洪水調節計算結果", "4. 計算時間ごとの各河道断面水位",
