@@ -18,6 +18,22 @@ using reports::DiagramPointX;
 using reports::DiagramPointY;
 
 // Stage 1: ponds at positions 4, 5, 6; stage 2: the final pond at position 5.
+// The current pond as a lateral pond its flood filled to the top of its table (10 to 12 m).
+void SetUpFullLateralPond() {
+  const int s = CurrentStage, c = CurrentColumn;
+  DesignMode = 1;
+  PondDesignKind(s, c) = 11;
+  PondHqvRowCount(s, c) = 2;
+  PondRouteLevel.ReDim(StageBound(), 10, 2);
+  PondRouteVolume.ReDim(StageBound(), 10, 2);
+  PondRouteLevel(s, c, 1) = 10;
+  PondRouteLevel(s, c, 2) = 12;
+  PondRouteVolume(s, c, 2) = 8000;
+  PondOutletCount(s, c) = 0;
+  PondMaxLevel(s, c, 1) = 12;
+  PondMaxVolume(s, c, 1) = 8000;
+}
+
 void SetUpNetwork() {
   ResetPondGrid();
   StageCount = 2;
@@ -254,17 +270,8 @@ TEST_F(EvaluationDiagramTest, WarningsAndMissingPondsFromTheData) {
 
 // A lateral pond its flood filled to its table's top says so under its warnings.
 TEST_F(EvaluationDiagramTest, ALateralPondFullToItsTopSaysSo) {
+  SetUpFullLateralPond();
   const int s = CurrentStage, c = CurrentColumn;
-  DesignMode = 1;
-  PondDesignKind(s, c) = 11;
-  PondHqvRowCount(s, c) = 2;
-  PondRouteLevel.ReDim(StageBound(), 10, 2);
-  PondRouteVolume.ReDim(StageBound(), 10, 2);
-  PondRouteLevel(s, c, 1) = 10;
-  PondRouteLevel(s, c, 2) = 12;
-  PondRouteVolume(s, c, 2) = 8000;
-  PondOutletCount(s, c) = 0;
-  PondMaxLevel(s, c, 1) = 12;
   for (double vmax : {8000.0, 7000.0}) {
     PondMaxVolume(s, c, 1) = vmax;
     target.StartDoc();
@@ -291,6 +298,14 @@ TEST(EvaluationDiagramReview, SavesTheReportPageAndTheMainWindowPage) {
                                        print::PrintDesignWarningList();
                                      });
   }
+  // the line of a lateral pond that stood full, within the page
+  SetUpNetwork();
+  SetUpFullLateralPond();
+  PrintPart = 1;
+  reporttest::SaveChapterForReview("evaluation_diagram_lateral_full", [](pagemodel::PrintTarget& t) {
+    print::PrintRunoffControlEvaluationDiagram(t);
+    print::PrintDesignWarningList();
+  });
 }
 
 }  // namespace
