@@ -83,12 +83,7 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   if (static_cast<Single>(top) <= level || (top == PondCalcSillHeight(s, c, n + 1) && item(n + 1, t) > 0)) {
     Double& V = RouteStorageSeries(t, k);
     const double full = lateral::VolumeAtLevel(s, c, top);
-    if (V > full) {
-      const double spill = (V - full) / (TimeStepMinutes * 30);
-      for (int j : {n + 1, n + 2, n + 5}) item(j, t) += spill;
-      V = full;
-      balance = full;
-    }
+    if (V > full) V = balance = lateral::SpillOverTop(n, t, k, V, full);
     LevelFromStorage(run, t, row);
     level = std::min(level, static_cast<Single>(top));
   }

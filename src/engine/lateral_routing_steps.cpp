@@ -243,6 +243,14 @@ bool CarriedPastRiver(const Run& run, long t, const OverflowStep& step) {
   return rose ? w > tolerance : w < -tolerance;
 }
 
+// The river's flows of step t as a solved step leaves them: the flow below, the overflow to the
+// routing's digits and the river's level at the start section.
+void StoreStepEnd(const Run& run, long t, double below, double over) {
+  PondChannelOutflowSeries(run.s, run.c, t) = below;
+  PondOverflowSeries(run.s, run.c, t) = RoundScale(over, DischargeRoundScale);
+  PondRiverLevelSeries(run.s, run.c, t) = PondSectionLevelSeries(run.s, run.c, t, 1);
+}
+
 // What a step reads of the step before it: the slots a sub-step's end fills for the next sub-step.
 struct StepSlots {
   double q = 0, below = 0, storage = 0, storageCase = 0, area = 0, outflow = 0;
@@ -320,16 +328,13 @@ bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
       break;
     }
     if (lastBelow != step.below || lastEndPoint) TryBelow(run, t, step.below, false);
-    const double q = RoundScale(step.over, DischargeRoundScale);
     if (!step.searched) RouteStorageSeries(t, 1) = step.storage;
-    row.overflow += (PondOverflowSeries(s, c, t - 1) + q) * h;
+    row.overflow += (PondOverflowSeries(s, c, t - 1) + RoundScale(step.over, DischargeRoundScale)) * h;
     if (run.outlets) row.outflow += (RouteOutflowItems(run.n + 2, t - 1, run.k) + RouteOutflowItems(run.n + 2, t, run.k)) * h;
     out = step;
     if (j == m) break;
     // the sub-step's end is the next one's start
-    PondOverflowSeries(s, c, t) = q;
-    PondChannelOutflowSeries(s, c, t) = step.below;
-    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    StoreStepEnd(run, t, step.below, step.over);
     RouteStorageSeries(t, run.k) = RouteStorageSeries(t, 1);
     StepSlots::Take(run, t).Put(run, t - 1);
     PondChannelInflowSeries(s, c, t - 1) = Qi;
@@ -437,6 +442,13 @@ double TopStorage(int s, int c) {
   // without outlets the top is not prepared: the table's last row
   const double top = PondOutletCount(s, c) > 0 ? PondRouteTopLevel(s, c) : PondRouteLevel(s, c, rows);
   return top > PondRouteLevel(s, c, 1) && top < PondRouteLevel(s, c, rows) ? VolumeAtLevel(s, c, top) : PondRouteVolume(s, c, rows);
+}
+
+double SpillOverTop(int n, long t, int k, double V, double full) {
+  if (!(V > full)) return V;
+  const double spill = (V - full) / (TimeStepMinutes * 30);
+  for (int j : {n + 1, n + 2, n + 5}) RouteOutflowItems(j, t, k) += spill;
+  return full;
 }
 
 bool StoodFull(int s, int c) {
@@ -648,9 +660,7 @@ bool ChannelStep(const Run& run, long t) {
       double ignored = 0;
       ComputeWeirReachProfile(t, LateralVelocityFactor, ignored);
     }
-    Qo(t) = none ? 0 : below;
-    q(t) = RoundScale(step.over, DischargeRoundScale);
-    PondRiverLevelSeries(s, c, t) = PondSectionLevelSeries(s, c, t, 1);
+    StoreStepEnd(run, t, none ? 0 : below, step.over);
     if (LateralOverflowState == 1) LateralOverflowState = 2;
     // The outlets' level search at the solution stands: the weir was solved at its level. Once the
     // river's levels are those of the empty channel, the outlets see another river.

@@ -35,6 +35,9 @@ double VolumeAtLevel(int s, int c, double level);
 // The storage of the pond full to its top: the top the outlets' preparation set, or its table's
 // last row.
 double TopStorage(int s, int c);
+// A storage V of step t above full spills the rest over the spillway: its discharge over the step
+// joins the items of the n outlets of case k. The storage held.
+double SpillOverTop(int n, long t, int k, double V, double full);
 // Whether the pond's last run filled it to its top.
 bool StoodFull(int s, int c);
 // The overflow of step t > 1; the step's levels stand as solved.

@@ -87,9 +87,11 @@ double LateralStepStartOverflow(Integer s, Integer c, Long t);
 // (this + O(t)) dt / 2.
 double LateralStepStartOutflow(Integer n, Long t, Integer k);
 
-// A step whose trapezoid would carry the pond past the river or draw more than it holds is
-// computed in equal sub-steps (a step in which the pond fills to its top, as one): their count (0 for a step of one trapezoid) and the overflow and
-// outflow volumes (m3) the sub-steps moved, which the printed ends of the step do not give.
+// What a step's printed ends do not tell of it. A step whose trapezoid would carry the pond past
+// the river or draw more than it holds is computed in equal sub-steps (one in which a pond without
+// outlets fills to its top, as one): their count (0 for a step of one trapezoid) and the overflow
+// and outflow volumes (m3) they moved; whether the pond stood full, or the step at a jump of the
+// weir law.
 struct LateralSubStepRow {
   int count = 0;
   double overflow = 0, outflow = 0;

@@ -104,14 +104,12 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
   // A full pond holds its table's top: what its balance leaves above it goes over the spillway.
   const double full = lateral::TopStorage(s, c);
   if (V > full) {
-    const double spill = (V - full) / (TimeStepMinutes * 30);
-    for (int j : {n + 1, n + 2, n + 5}) item(j, t) += spill;
+    V = lateral::SpillOverTop(n, t, k, V, full);
     RouteOutflowSeries(t, k) = item(n + 2, t);
     if (k == 1) {
       PondRoutedOutflow(s, c, 1, t) = item(n + 2, t);
       PondRoutedOutflow(s, c, 3, t) = item(n + 5, t);
     }
-    V = full;
   }
   RouteStorageSeries(t, k) = std::max(0.0, V);
 }
