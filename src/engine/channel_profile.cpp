@@ -245,6 +245,20 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     }
   };
   totalOverflow = 0;
+  LateralReturnUnmet = false;
+  LateralProfileUnbalanced = false;
+  // whether the pond's free overflow into a channel below its crest is more than the flow below
+  auto pours = [&] {
+    double free = 0;
+    Single last = 0;
+    for (long j = 1; j <= n; ++j) {
+      Single here = 0;
+      ComputeSideWeirOverflowAt(SideWeirSiteAt(j, t), -1000.0f, here);
+      if (j > 1) free += (last + here) * PondCalcSectionSpacing(s, c, ch, j) / 2;
+      last = here;
+    }
+    return -free > Q(1);
+  };
   LateralChannelLevel = Z(1);
   SectionProperties(format, 1);
   const double wetLimit = (w >= 1 && w <= n) ? std::floor(bed(w) * 1000 + 0.5001) / 1000 : -1e30;
@@ -278,6 +292,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     int corrections = 0;
     Single upper = 10000;
     if (*below.A == 0) {
+      if (pours()) LateralReturnUnmet = true;
       dryFrom(k);
       return;
     }
@@ -398,6 +413,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         evaluate(found);
         balance = rising();
       }
+      if (balance == Balance::kStill) LateralReturnUnmet = true;
     }
     Single& Zk = *here.Z;
     Zk = trial;
@@ -408,6 +424,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
     if (std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit) {
       // The start section stands at the bed of the weir's downstream end: the reach is dry.
+      if (pours()) LateralReturnUnmet = true;
       Zk = bedK;
       Ak = 0;
       Rk = 0;
@@ -421,6 +438,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     if ((froude > frLimit && Rk > 0.01) || (unbalanced && format == 1 && Ak > 0)) {
       if (RouteStorageSeries(t > 1 ? t - 1 : 1, 1) > 0) {
         if (!unbalanced) LateralMaxFroude = std::max(LateralMaxFroude, froude);
+        if (unbalanced) LateralProfileUnbalanced = true;
         ++LateralSupercriticalCount;
       }
       ApplyCriticalLevel(k, t);

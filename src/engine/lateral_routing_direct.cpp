@@ -108,6 +108,7 @@ void Body(const ProgressCallback& progress) {
     PondStepsPerInflowPitch(s, c) = 1;
   }
   LateralNonConvergedCount = 0;
+  LateralUnsolvedSteps = 0;
   LateralMostStepTrials = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;

@@ -38,6 +38,7 @@ struct OverflowTrial {
   bool above = false;      // the pond's balance after its outlets holds more than its table's top
   bool overdrawn = false;  // the outlets drew more than the pond held
   bool searched = false;   // the outlets' level search set the pond's level, storage and discharge
+  bool unmet = false;      // the pond would give more than the flow below (LateralReturnUnmet)
 };
 
 // Storage a balance may leave below empty as rounding (m3), held to 0 without notice.
@@ -90,6 +91,10 @@ OverflowTrial TryBelow(const Run& run, long t, double x, bool endPoint) {
   ComputeWeirReachProfile(t, LateralVelocityFactor, over);
   r.weir = over;
   r.residual = x + over - Qi;
+  // A channel above that carries nothing beside a pond that pours is no solution, whatever the
+  // inflow: the flow below is too small for the pond's return, which would lift it.
+  r.unmet = LateralReturnUnmet;
+  if (r.unmet) r.residual = std::min(r.residual, -Qi) - 2 * LateralFlowTolerance * std::max(Qi, 1.0);
   return r;
 }
 
@@ -102,6 +107,8 @@ bool OwnSearch(const Run& run, long t, double tolerance, OverflowTrial& r) {
   double upper = 10000, lower = 0;
   r = TryBelow(run, t, PondChannelOutflowSeries(s, c, t - 1), false);
   for (;;) {
+    // beside a return the flow below cannot carry its halving has no sign to follow
+    if (r.unmet) return false;
     const double implied = Qi - r.weir, d = r.below - implied;
     if (std::fabs(d) <= tolerance) return true;
     if (!(upper - lower > tolerance * 0.5) || ++LateralIterationCount > 200) return false;
@@ -227,10 +234,20 @@ OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
 // Whether the trapezoid carried the pond past the river within the step: the step's overflow
 // volume moved the pond one way, the end's overflow says the pond stands past the river that
 // way, and the weir at the step's end river with the pond still at its start level would pass
-// water that same way (so that the river did not pass the pond by its own fall or rise).
+// water that same way (so that the river did not pass the pond by its own fall or rise). So did a
+// return whose trapezoid takes the pond below the weir's crest and its outlets' sills, from which
+// neither lets out any.
 bool CarriedPastRiver(const Run& run, long t, const OverflowStep& step) {
   const int s = run.s, c = run.c;
   const double tolerance = step.tolerance, q = step.over, net = PondOverflowSeries(s, c, t - 1) + q;
+  if (net < -tolerance) {
+    double lowest = PondSideWeirCrestHeight(s, c);
+    if (run.outlets)
+      for (int j = 1; j <= run.n; ++j) lowest = std::min<double>(lowest, PondCalcSillHeight(s, c, j));
+    const double floor = VolumeAtLevel(s, c, lowest), slack = 2 * tolerance * TimeStepMinutes * 30 + 0.01;
+    const double end = step.searched ? RouteStorageSeries(t, 1) : step.storage;
+    if (RouteStorageSeries(t - 1, 1) >= floor - slack && end < floor - slack) return true;
+  }
   const bool rose = q < -tolerance && net > tolerance, fell = q > tolerance && net < -tolerance;
   if (!rose && !fell) return false;
   ++stepTrials;
@@ -647,7 +664,7 @@ bool ChannelStep(const Run& run, long t) {
   }
   {
     const OverflowStep step = SolveOverflowStep(run, t);
-    if (!step.converged) ++LateralNonConvergedCount;
+    if (!step.converged && LateralUnsolvedSteps < 32767) ++LateralUnsolvedSteps;
     const double below = step.below;
     // Without inflow a flow below the weir within the tolerance of none is none, and so is one
     // whose return over the weir rounds to none; a larger one is what the pond gives back over the
@@ -660,6 +677,8 @@ bool ChannelStep(const Run& run, long t) {
       double ignored = 0;
       ComputeWeirReachProfile(t, LateralVelocityFactor, ignored);
     }
+    // the step's profile, not its solve, says whether the flow along the weir found its levels
+    if (LateralProfileUnbalanced && LateralNonConvergedCount < 32767) ++LateralNonConvergedCount;
     StoreStepEnd(run, t, none ? 0 : below, step.over);
     if (LateralOverflowState == 1) LateralOverflowState = 2;
     // The outlets' level search at the solution stands: the weir was solved at its level. Once the

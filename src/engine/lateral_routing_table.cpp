@@ -53,6 +53,7 @@ void Body(const ProgressCallback& progress) {
   PrepareLateralOverflowRun();
   const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   LateralNonConvergedCount = 0;
+  LateralUnsolvedSteps = 0;
   LateralMostStepTrials = 0;
   LateralMaxFroude = 0;
   LateralSupercriticalCount = 0;

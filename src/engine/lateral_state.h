@@ -39,11 +39,17 @@ extern Single LateralChannelLevel;     // level of the section being evaluated
 extern Single LateralBalanceLevel;     // level the balance of the profile gives
 extern Single LateralLevelTolerance;   // profile tolerance (m)
 extern Single LateralFlowTolerance;    // overflow iteration tolerance (share of the inflow)
-extern Integer LateralNonConvergedCount;
+extern Integer LateralNonConvergedCount;  // steps whose profile has a section no level balances
+extern Integer LateralUnsolvedSteps;      // steps whose overflow solve ended at its limits
+extern bool LateralProfileUnbalanced;     // the last profile has a section no level balances
 extern Long LateralSupercriticalCount;
 extern Single LateralMaxFroude;
 extern Integer LateralIterationCount;
 extern Long LateralMostStepTrials;    // most evaluations of the weir's reach profile in one step of the run
+// The last profile left a section that carries nothing beside a pond that would give more: a reach
+// dry beside a pond whose free overflow exceeds the flow below, or a section at the level where
+// all the flow below comes back over the weir.
+extern bool LateralReturnUnmet;
 extern Integer LateralOverflowState;   // 0 not started, 1 starting at this step, 2 running
 extern Integer LateralCurrentChannel;  // always 1
 extern String SideWeirCrestRemark;

@@ -65,6 +65,7 @@ TEST_F(ChannelProfile, UniformFlowKeepsTheNormalDepth) {
   // Within the level tolerance of each section, carried in single precision.
   for (long k = 2; k <= kSections; ++k) EXPECT_NEAR(Profile(Q, yn, k), yn, 0.001) << k;
   EXPECT_NEAR(PondCalcSectionDischarge(1, 1, kSections), Q, 1e-9);
+  EXPECT_FALSE(LateralProfileUnbalanced);
 }
 
 // The standard step method with the full velocity heads, upstream from the start section.
@@ -148,6 +149,8 @@ TEST_F(ChannelProfile, SupercriticalSectionsTakeTheCriticalLevel) {
   RouteStorageSeries(1, 1) = 10;
   Profile(Q, 0.5, 2);
   EXPECT_GT(LateralSupercriticalCount, 0);
+  // no level balances a shooting flow: the profile says so, for the step to count
+  EXPECT_TRUE(LateralProfileUnbalanced);
   for (long k = 2; k <= kSections; ++k)
     EXPECT_NEAR(PondSectionLevelSeries(1, 1, 2, k) - PondCalcSectionBedLevel(1, 1, 1, k), yc, 0.002) << k;
 }

@@ -294,11 +294,16 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     f.overflow = PondSideWeirMaxOverflow(s, c);
     f.hmax = PondMaxLevel(s, c, 1);
     f.vmax = PondMaxVolume(s, c, 1);
-    f.notConverged = engine::LateralNonConvergedCount;
+    f.notConverged = engine::LateralUnsolvedSteps;
     f.said = said_;
     at = lc.Describe() + ", routed at " + std::to_string(dt) + " min";
     EXPECT_EQ(DataErrorState, 0) << at << ": " << said_;
     if (DataErrorState != 0) return f;
+    // the table fixture's channel is mild: every section of every step's profile finds its level,
+    // so its run never says the flow along the weir found none (結果は不適)
+    if (std::string(lc.fixture) == "lateral_602_table.dat")
+      EXPECT_EQ(engine::LateralNonConvergedCount, 0) << at << ": levels said to have no solution";
+    EXPECT_EQ(engine::LateralUnsolvedSteps, 0) << at << ": steps whose solve ended at its limits";
     // the run reaches past the flood
     EXPECT_GT((f.end - 1) * dt, lc.FloodEnd()) << at << ": the run ends at " << (f.end - 1) * dt << " min";
     // the peak is the largest inflow at the run's steps
@@ -327,7 +332,7 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     const double unit = 1.0 / DischargeRoundScale;
     const double h = dt * 60 / 2.0;
     int riverFaults = 0, weirFaults = 0, pondFaults = 0, uphillFaults = 0, crossings = 0;
-    const bool converged = engine::LateralNonConvergedCount == 0;
+    const bool converged = engine::LateralUnsolvedSteps == 0;
     for (long t = 2; t <= end; ++t) {
       const double Qi = PondChannelInflowSeries(s, c, t), Qo = PondChannelOutflowSeries(s, c, t);
       const double q = PondOverflowSeries(s, c, t);
@@ -347,14 +352,16 @@ class LateralRunFixture : public model::test::ProjectFileTest {
         ADD_FAILURE() << at << ": the weir at step " << t << " passes " << weir << " for the river's " << Qo
                       << " below it and the pond at " << PondLevelSeries(s, c, t) << ", the step " << q;
       // a step that stands where the weir law jumps over its solution has the river's balance
-      // short below it and over above it
       // short below it and over above it, the pond (without outlets, by the trapezoid) at the level
       // each flow below leaves it
       if (crossing) ++crossings;
       if (crossing && !lc.outlets && engine::LateralSubStepCount(t) == 0 && engine::LateralStepStart(t) == t - 1) {
         auto balance = [&](double x) {
           const double V = RouteStorageSeries(t - 1, 1) + (PondOverflowSeries(s, c, t - 1) + Qi - x) * h;
-          return x + WeirAtStep(t, x, static_cast<float>(LevelOfStorage(std::max(0.0, V)))) - Qi;
+          const double r = x + WeirAtStep(t, x, static_cast<float>(LevelOfStorage(std::max(0.0, V)))) - Qi;
+          // a channel above that carries nothing beside a pond that pours falls short of the
+          // solution: the pond would give more than flows below
+          return engine::LateralReturnUnmet ? std::min(r, -Qi) - flowTolerance : r;
         };
         // the law's steepness near equal levels makes a millimetre of the pond a tenth of a m3/s here
         const double d = grain, lo = std::max(0.0, Qo - d), below = balance(lo), above = balance(Qo + d);

@@ -102,7 +102,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
     g.hmax = PondMaxLevel(s, c, 1);
     g.vmax = PondMaxVolume(s, c, 1);
     g.qomax = PondMaxDischarge(s, c, 1);
-    g.nonConverged = engine::LateralNonConvergedCount;
+    g.nonConverged = engine::LateralUnsolvedSteps;
     return g;
   }
 
@@ -122,7 +122,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
     // the step's flow tolerance, twice for a step without inflow whose trickle below counts as none
     auto slack = [&](long t) { return 2 * engine::LateralFlowTolerance * std::max(Qi(t), 1.0) + rounding; };
     // a run that says a step has no solution has no weir law to hold there (see CheckBalancesAtEveryStep)
-    const bool converged = engine::LateralNonConvergedCount == 0;
+    const bool converged = engine::LateralUnsolvedSteps == 0;
     for (long t = 2; t <= end; ++t) {
       const std::string step = at + ", step " + std::to_string(t);
       ASSERT_LE(PondLevelSeries(s, c, t), topLevel + 1e-4) << step << ": the pond stands above its table";
@@ -185,19 +185,19 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
     const StepFlood* flood;
     float dt;
     bool likeOneMinute;  // Vmax and Hmax within 5 % of the run at 1 minute
-    int unsolved;        // some step has no solution and is counted: 1, none: 0, either: -1
+    int unsolved;        // some step has no solution and is counted: 1, none: 0
   };
   // A step of 10 minutes routes a 20-minute pitch within a few per cent: the steps of 5, 4, 2 and
   // 1 minutes agree within 1 %. The weir's profile follows the flow below the weir without jumps,
   // so that the steps at 20 minutes and the quickly falling flood's peak step have their solution.
   const Case cases[] = {
-      {"a pond the river reaches at its peak", &kIrregular, 10, true, -1},
-      {"a pond the river reaches at its peak", &kIrregular, 20, false, -1},
-      {"a flood that falls within a step", &kQuickFall, 10, false, -1},
+      {"a pond the river reaches at its peak", &kIrregular, 10, true, 0},
+      {"a pond the river reaches at its peak", &kIrregular, 20, false, 0},
+      {"a flood that falls within a step", &kQuickFall, 10, false, 0},
       {"a river that stays high at a long step", &kSteady, 30, false, 0},
       {"a pond whose outlets lower it within the step", &kLateRise, 10, false, 0},
       {"a pond whose outlets lower it near its top", &kLongRise, 10, false, 0},
-      {"a pond with outlets the flood fills to its top", &kTopped, 10, false, -1},
+      {"a pond with outlets the flood fills to its top", &kTopped, 10, false, 0},
   };
   const bool print = std::getenv("TARVO_LATERAL_FIGURES") != nullptr;
   for (const Case& k : cases) {
@@ -210,7 +210,7 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
       std::printf("%s: max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n", at.c_str(), g.overflow,
                   g.hmax, g.vmax, g.qomax, g.end, g.nonConverged);
     CheckSteps(*k.flood, k.dt, at);
-    if (k.unsolved >= 0) EXPECT_EQ(g.nonConverged > 0, k.unsolved == 1) << at << ": " << g.nonConverged << " steps without a solution";
+    EXPECT_EQ(g.nonConverged > 0, k.unsolved == 1) << at << ": " << g.nonConverged << " steps without a solution";
     if (k.likeOneMinute) {
       ASSERT_TRUE(Route(*k.flood, 1)) << at << " at 1 minute: " << said_;
       const StepFigures fine = Read();
@@ -243,6 +243,32 @@ TEST_F(LateralStepCases, PondDrainedAfterItsFloodEndsItsRun) {
     CheckSteps(kEmptied, dt, at);
   }
   EXPECT_NEAR(left[0], left[1], 0.01 * left[1]) << "what the pond holds at the run's end, at 5 and 10 minutes";
+}
+
+// A pond without outlets that the flood left above the crest gives its water back over the weir
+// once the river has emptied, at any step, and ends its run at the crest. Once at 10 and 20
+// minutes the river fell to its bed within a step, the step took no return, and the run ended
+// with the pond full (11.945 m, 9,449 m3) beside an empty river.
+TEST_F(LateralStepCases, APondAboveItsEmptiedRiverReturnsItsWater) {
+  const int s = 1, c = 1;
+  for (const float dt : {1.0f, 5.0f, 10.0f, 20.0f}) {
+    const std::string at = "lateral_602_table.dat, T 10, no outlets, dt " + std::to_string(dt);
+    ASSERT_TRUE(Route(kQuickFall, dt)) << at << ": " << said_;
+    const StepFigures g = Read();
+    CheckSteps(kQuickFall, dt, at);
+    long emptied = 0;  // the first step without inflow after the flood
+    for (long t = 2; t <= g.end && emptied == 0; ++t)
+      if (PondChannelInflowSeries(s, c, t) == 0 && PondChannelInflowSeries(s, c, t - 1) > 0) emptied = t;
+    ASSERT_GT(emptied, 0) << at;
+    EXPECT_LT(PondOverflowSeries(s, c, emptied), 0) << at << ": the pond returns nothing into the emptied river";
+    const double crest = PondSideWeirCrestHeight(s, c), level = PondLevelSeries(s, c, g.end);
+    const double left = RouteStorageSeries(g.end, 1) - engine::lateral::VolumeAtLevel(s, c, crest);
+    std::printf("%s: Vmax %.0f, at the end (%.0f min) %.4f m, %.0f m3 above the crest\n", at.c_str(), g.vmax,
+                (g.end - 1) * dt, level, left);
+    EXPECT_GE(level, crest - 1e-3) << at << ": the return took the pond below its crest";
+    EXPECT_LE(level, crest + 0.02) << at << ": the pond at the run's end";
+    EXPECT_LE(left, 0.01 * g.vmax) << at << ": what the pond holds above its crest at the run's end";
+  }
 }
 
 // A flood that never reaches the weir's crest leaves nothing to compute once it has passed: with or
