@@ -232,14 +232,17 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
   auto q = [&](long k) -> Single& { return PondCalcSectionOverflow(s, c, k); };
   auto bed = [&](long k) { return PondCalcSectionBedLevel(s, c, ch, k); };
   auto crest = [&](long k) { return static_cast<Single>(PondCalcSectionWeirSill(s, c, ch, k)); };
-  // Sections above a dry reach are dry as well: at their bed, without flow.
+  // Sections above a dry reach are dry as well: at their bed, without flow (a film passes on the
+  // flow below), without overflow. film is set below, before any section is dry.
+  bool film = false;
   auto dryFrom = [&](long first) {
+    const Double flow = film && first > 1 ? Q(first - 1) : 0;
     for (long j = first; j <= n; ++j) {
       Z(j) = bed(j);
       A(j) = 0;
       R(j) = 0;
       PondCalcSectionTopWidth(s, c, j) = 0;
-      Q(j) = 0;
+      Q(j) = flow;
       q(j) = 0;
       CalcSectionVelocity[static_cast<size_t>(j)] = 0;
     }
@@ -247,8 +250,8 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
   totalOverflow = 0;
   LateralReturnUnmet = false;
   LateralProfileUnbalanced = false;
-  // whether the pond's free overflow into a channel below its crest is more than the flow below
-  auto pours = [&] {
+  // the pond's free overflow into a channel below its crest, and whether it is more than the flow below
+  auto freeReturn = [&] {
     double free = 0;
     Single last = 0;
     for (long j = 1; j <= n; ++j) {
@@ -257,11 +260,19 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       if (j > 1) free += (last + here) * PondCalcSectionSpacing(s, c, ch, j) / 2;
       last = here;
     }
-    return -free > Q(1);
+    return -free;
   };
+  auto pours = [&] { return freeReturn() > Q(1); };
   LateralChannelLevel = Z(1);
   SectionProperties(format, 1);
   const double wetLimit = (w >= 1 && w <= n) ? std::floor(bed(w) * 1000 + 0.5001) / 1000 : -1e30;
+  // The reach is dry while the start section stands at the bed of the weir's downstream end. So is
+  // a film below the bed of the section above it beside a pond below the crest: it drops off that
+  // bed, with no level to balance with the section below (its friction over a few millimetres of
+  // depth put levels metres above the bank, pouring thousands of m3/s over the weir).
+  const bool bedDry = std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit;
+  film = !bedDry && w >= 1 && w < n && Z(1) < bed(w + 1) && freeReturn() == 0;
+  const bool dry = bedDry || film;
   Single froude = 0;
   // The cells and fixed data of a section, taken once: those of section k serve its trials and then,
   // as section k - 1, the next section (nothing in the profile re-dimensions the arrays).
@@ -422,14 +433,14 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     const bool settled = balance == Balance::kNone || balance == Balance::kStill;
     const bool unbalanced = k != w && !settled && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
-    if (std::floor(Z(1) * 1000.0 + 0.5001) / 1000 == wetLimit) {
-      // The start section stands at the bed of the weir's downstream end: the reach is dry.
+    if (dry) {
       if (pours()) LateralReturnUnmet = true;
       Zk = bedK;
       Ak = 0;
       Rk = 0;
       Tk = 0;
-      Qk = 0;
+      Qk = film ? Qk1 : 0;
+      if (film) qk = 0;
       V = 0;
       froude = 0;
     }

@@ -190,5 +190,24 @@ TEST_F(WeirReachProfile, PondWellAboveATrickle) {
   }
 }
 
+// Neither the river nor the pond above the crest: nothing crosses the weir, however little the
+// river carries. Once a film of a few millimetres below the next section's bed (0.020 m3/s on the
+// irregular fixture) put that section 9 m up and poured 5,067 m3/s over the weir.
+TEST_F(WeirReachProfile, NothingCrossesWhereNeitherStandsAboveTheCrest) {
+  for (const char* fixture : {"lateral_602_irregular.dat", "lateral_602_table.dat"}) {
+    Prepare(fixture);
+    int faults = 0;
+    for (float pond : {10.0f, 10.4f})
+      for (int i = 1; i <= 1000 && faults < 5; ++i) {
+        const double below = 0.001 * i;  // the river stays below the 10.5 m crest
+        const State r = At(below, pond);
+        if (r.over != 0 || !r.fault.empty()) {
+          ADD_FAILURE() << fixture << ", pond " << pond << ", flow below " << below << ": overflow " << r.over << r.fault;
+          ++faults;
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
