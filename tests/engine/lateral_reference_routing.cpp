@@ -81,7 +81,12 @@ void Refine(const F& residual, double lo, double glo, double hi, double ghi, dou
 // then). Where the profile jumps (a section turning supercritical takes its critical level) the
 // residual may change sign without a solution: such an evaluation is counted as unsolved.
 Exchange Solve(double Qi, float H, double guess, long& unsolved) {
-  auto residual = [&](double below) { return Qi - below - WeirOverflowAt(below, H, kStep); };
+  // a profile whose channel carries nothing beside a pond that would give more is short of the
+  // flow below the state needs, whatever its continuity says
+  auto residual = [&](double below) {
+    const double r = Qi - below - WeirOverflowAt(below, H, kStep);
+    return LateralReturnUnmet ? std::max(r, Qi) + 1e-3 : r;
+  };
   // the profile's levels are found to 0.1 mm, which moves the overflow by a few litres a second
   const double tolerance = 1e-6 * std::max(Qi, 1.0), accept = 0.01 + 1e-3 * Qi;
   double x = std::max(0.0, guess), g = residual(x);
@@ -164,15 +169,15 @@ double ReferenceFlood::QChangeOver(double minutes) const {
   return most;
 }
 
-ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow, double endMinute, double h,
-                                     bool outlets) {
-  ReferenceFlood r;
-  r.h = h;
-  bool above = false;
-  double V = 0, guess = 0;
-  r.hmax = reference_routing::LevelOf(0, above);
-  // dV/dt = q - O at a storage, the exchange's flow below kept as the next solve's guess
-  auto rate = [&](double minute, double storage, reference_routing::Exchange& e) {
+namespace {
+
+// dV/dt = q - O at a minute and a storage, the exchange's flow below kept as the next solve's guess.
+struct Rate {
+  const std::function<double(double)>& inflow;
+  bool outlets;
+  ReferenceFlood& r;
+  double guess = 0;
+  double operator()(double minute, double storage, reference_routing::Exchange& e) {
     bool top = false;
     const double H = reference_routing::LevelOf(std::max(storage, 0.0), top);
     r.topped = r.topped || top;
@@ -186,7 +191,65 @@ ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow
     guess = e.below;
     const double O = outlets ? reference_routing::Outflow(H, e.river, storage, e.q) : 0.0;
     return e.q - O;
-  };
+  }
+};
+
+}  // namespace
+
+ReferenceFlood RouteLateralTrapezoid(const std::function<double(double)>& inflow, double endMinute, double dt,
+                                     bool outlets) {
+  ReferenceFlood r;
+  r.h = dt;
+  bool above = false;
+  r.hmax = reference_routing::LevelOf(0, above);
+  Rate rate{inflow, outlets, r};
+  const double full = reference_routing::TopVolume(outlets), h = dt * 30;
+  reference_routing::Exchange e;
+  double V = 0, f0 = rate(0, 0, e);
+  const long n = static_cast<long>(std::ceil(endMinute / dt));
+  for (long i = 0; i < n; ++i) {
+    const double m = (i + 1) * dt;
+    // the step's end V1 = V + (f0 + f(V1)) dt / 2: the balance falls as V1 rises (the pond takes
+    // less and lets out more as it rises), so its one root is bracketed by empty and full; every
+    // trial solves the exchange from the step's start, so that f is one function of V1
+    const double start = rate.guess;
+    auto balance = [&](double V1) {
+      rate.guess = start;
+      return V + (f0 + rate(m, V1, e)) * h - V1;
+    };
+    double lo = 0, hi = full, glo = balance(lo), ghi = balance(hi), V1 = 0, g = 0;
+    if (ghi >= 0) {
+      r.spilled += ghi;
+      r.topped = true;
+      V1 = full;
+    } else if (glo <= 0) {
+      r.clipped += -glo;
+      V1 = 0;
+    } else {
+      reference_routing::Refine(balance, lo, glo, hi, ghi, 1e-3, V1, g);
+    }
+    rate.guess = start;
+    f0 = rate(m, V1, e);
+    V = V1;
+    r.q.push_back(e.q);
+    r.qmax = std::max(r.qmax, e.q);
+    r.qmin = std::min(r.qmin, e.q);
+    r.qomax = std::max(r.qomax, e.below);
+    r.vmax = std::max(r.vmax, V);
+    r.hmax = std::max(r.hmax, reference_routing::LevelOf(V, above));
+    ++r.substeps;
+  }
+  return r;
+}
+
+ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow, double endMinute, double h,
+                                     bool outlets) {
+  ReferenceFlood r;
+  r.h = h;
+  bool above = false;
+  double V = 0;
+  r.hmax = reference_routing::LevelOf(0, above);
+  Rate rate{inflow, outlets, r};
   const long n = static_cast<long>(std::ceil(endMinute / h));
   const double full = reference_routing::TopVolume(outlets);
   reference_routing::Exchange e;
@@ -196,6 +259,7 @@ ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow
     r.q.push_back(e.q);
     r.qmax = std::max(r.qmax, e.q);
     r.qmin = std::min(r.qmin, e.q);
+    r.qomax = std::max(r.qomax, e.below);
     // a pond at its table's top holds no more: the rest leaves over its spillway
     const double predicted = std::min(V + f1 * h * 60, full);
     const double f2 = rate(m + h, std::max(predicted, 0.0), e);

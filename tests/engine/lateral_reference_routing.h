@@ -13,6 +13,7 @@ namespace enginetest {
 struct ReferenceFlood {
   double hmax = 0, vmax = 0, qmax = 0;  // peaks of the pond level, its storage and the overflow
   double qmin = 0;                      // the largest return over the weir (negative)
+  double qomax = 0;                     // the largest flow below the weir
   double clipped = 0;                   // storage a sub-step would have taken below empty (m3)
   double spilled = 0;                   // storage above the table's top, let over the spillway (m3)
   bool topped = false;                  // the pond reached the top of its table
@@ -28,6 +29,12 @@ struct ReferenceFlood {
 // Routes the inflow Qi(minute) from minute 0 to endMinute in sub-steps of h minutes. The run of
 // the program that prepared the pond must be the last one; its series are overwritten at step 2.
 ReferenceFlood RouteLateralReference(const std::function<double(double)>& inflow, double endMinute, double h,
+                                     bool outlets);
+
+// The same pond routed by the plain trapezoid at the program's step dt: each step's end storage
+// solves V1 = V0 + (f(V0) + f(V1)) dt / 2 with the exchange and the outlets at both ends, where
+// f = q - O. Its peaks are the step's own error against the fine routing, sampled as the program's.
+ReferenceFlood RouteLateralTrapezoid(const std::function<double(double)>& inflow, double endMinute, double dt,
                                      bool outlets);
 
 // The overflow the weir passes for a flow below it and a pond level, at the program's step t

@@ -124,5 +124,68 @@ TEST_P(GeneratedReference, PeaksAgreeWithTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedReference, ::testing::Range(0, kReferenceShards));
 
+// The program's peaks against the fine routing within the step's own error: what the plain
+// trapezoid at the same step misses of the fine routing, half as much again, and a margin for the
+// profile's digits. Generated ponds of both fixtures, with and without outlets, at the steps of 1,
+// 2, 5, 10 and 20 minutes that divide their pitch; none is skipped.
+class GeneratedStepError : public LateralRunFixture, public ::testing::WithParamInterface<int> {};
+constexpr int kStepErrorShards = 6, kStepErrorCases = 3;
+
+TEST_P(GeneratedStepError, PeaksWithinTheStepsOwnError) {
+  std::seed_seq seq{20261230u, static_cast<unsigned>(GetParam())};
+  std::mt19937 rng(seq);
+  int runs = 0, outside = 0;
+  for (int i = 0; i < kStepErrorCases; ++i) {
+    LateralCase lc = GenerateLateralCase(rng);
+    while (lc.rain) lc = GenerateLateralCase(rng);
+    const std::string what = "shard " + std::to_string(GetParam()) + ": " + lc.Describe();
+    struct Run {
+      float dt;
+      Figures f;
+      ReferenceFlood plain;
+    };
+    std::vector<Run> done;
+    const double end = lc.FloodEnd() + lc.pitch;
+    for (float dt : {1.0f, 2.0f, 5.0f, 10.0f, 20.0f}) {
+      if (lc.pitch % static_cast<int>(dt) != 0) continue;
+      ASSERT_TRUE(ReadLateral(lc, dt)) << what;
+      const Figures f = RunAndCheck(lc, dt);
+      done.push_back({dt, f, RouteLateralTrapezoid([&](double m) { return lc.At(m); }, end, dt, lc.outlets)});
+    }
+    const ReferenceFlood fine = RouteLateralReference([&](double m) { return lc.At(m); }, end, kSubstep, lc.outlets);
+    std::printf("%s\n  fine: Hmax %.3f, Vmax %.0f, qmax %.4f, Qomax %.4f\n", what.c_str(), fine.hmax, fine.vmax, fine.qmax,
+                fine.qomax);
+    for (const Run& k : done) {
+      struct Figure {
+        const char* name;
+        double program, plain, fine, margin;
+      } const figures[] = {
+          {"Hmax", k.f.hmax, k.plain.hmax, fine.hmax, 0.005},
+          {"Vmax", k.f.vmax, k.plain.vmax, fine.vmax, 0.01 * fine.vmax + 20},
+          {"qmax", k.f.overflow, k.plain.qmax, fine.qmax, 0.02 * fine.qmax + 0.02},
+          {"Qomax", k.f.qomax, k.plain.qomax, fine.qomax, 0.01 * fine.qomax + 0.02},
+      };
+      std::string off;
+      for (const Figure& g : figures) {
+        const double allowed = 1.5 * std::fabs(g.plain - g.fine) + g.margin;
+        if (std::fabs(g.program - g.fine) > allowed)
+          off += std::string(" ") + g.name + " " + std::to_string(g.program) + " (plain " + std::to_string(g.plain) +
+                 ", within " + std::to_string(allowed) + ")";
+      }
+      std::printf("  dt %2.0f: Hmax %.3f (plain %.3f), Vmax %.0f (%.0f), qmax %.4f (%.4f), Qomax %.4f (%.4f)%s\n", k.dt,
+                  k.f.hmax, k.plain.hmax, k.f.vmax, k.plain.vmax, k.f.overflow, k.plain.qmax, k.f.qomax, k.plain.qomax,
+                  off.empty() ? "" : "  OUTSIDE");
+      ++runs;
+      if (!off.empty()) {
+        ++outside;
+        ADD_FAILURE() << what << ", routed at " << k.dt << " min, against the fine routing:" << off;
+      }
+    }
+  }
+  std::printf("%d of %d runs outside the step's own error\n", outside, runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedStepError, ::testing::Range(0, kStepErrorShards));
+
 }  // namespace
 }  // namespace enginetest
