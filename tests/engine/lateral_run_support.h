@@ -306,6 +306,24 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     EXPECT_EQ(engine::LateralUnsolvedSteps, 0) << at << ": steps whose solve ended at its limits";
     // the run reaches past the flood
     EXPECT_GT((f.end - 1) * dt, lc.FloodEnd()) << at << ": the run ends at " << (f.end - 1) * dt << " min";
+    // The run's end: a pond with outlets ends by its end test, not at its step count, drained to
+    // its lowest drain (the weir's crest or an outlet's sill) unless it never held water; one
+    // without outlets runs its count and ends no longer filling, at its crest or above it, or
+    // holding what it took if it never filled to the crest.
+    const double H = PondLevelSeries(s, c, f.end), crest = PondSideWeirCrestHeight(s, c);
+    if (lc.outlets) {
+      double lowest = crest;
+      for (int j = 1; j <= PondOutletCount(s, c); ++j) lowest = std::min<double>(lowest, PondCalcSillHeight(s, c, j));
+      EXPECT_EQ(std::string(engine::CutOffMark), "E") << at << ": the run ran its " << PondStepCount(s, c) << " steps";
+      if (f.vmax > 0) EXPECT_LE(H, lowest + 1e-3) << at << ": the pond at the run's end above its lowest drain " << lowest;
+    } else if (f.vmax > 0) {
+      EXPECT_GE(H, std::min(crest, f.hmax) - 1e-3) << at << ": the return took the pond below the weir's crest";
+      EXPECT_LE(PondOverflowSeries(s, c, f.end), 1 / DischargeRoundScale) << at << ": the pond still fills at the run's end";
+      // above its crest beside a river below it, the pond returns water (once it stood full
+      // beside an empty river)
+      if (H > crest + 0.005 && PondRiverLevelSeries(s, c, f.end) < crest)
+        EXPECT_LT(PondOverflowSeries(s, c, f.end), 0) << at << ": the pond at " << H << " returns nothing into the river below its crest";
+    }
     // the peak is the largest inflow at the run's steps
     double most = 0;
     for (long t = 1; t <= f.end; ++t)
