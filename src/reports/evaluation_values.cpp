@@ -5,7 +5,6 @@
 
 #include "engine/driver_state.h"
 #include "engine/inflow_hydrograph.h"
-#include "engine/lateral_routing_steps.h"
 #include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/file_names.h"
@@ -291,9 +290,8 @@ void PrintDesignWarningList() {
                       vb::Format(engine::LateralSupercriticalCount, "######0") + ")",
                   0, l.height, 12);
     }
-    if (engine::lateral::StoodFull(CurrentStage, CurrentColumn))
-      PrintTextAt(x9 + 5, next(), 50, " 遊水池は満水位(H=" + vb::Format(PondMaxLevel(CurrentStage, CurrentColumn, 1), "###0.000") + "m)に達しました", 0,
-                  l.height, 12);
+    if (const vb::String full = reports::StoodFullRemark(CurrentStage, CurrentColumn); !full.empty())
+      PrintTextAt(x9 + 5, next(), 50, " " + full, 0, l.height, 12);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/lateral_routing_steps.h"
 #include "engine/lateral_state.h"
 #include "engine/routing_globals.h"
 #include "model/model_state.h"
@@ -86,9 +85,9 @@ void PrintLateralOverflowResults(ReportTarget& t) {
                   12);
     PrintCurrentLine += 1;
   }
-  if (engine::lateral::StoodFull(s, c)) {
+  if (const vb::String full = reports::StoodFullRemark(s, c); !full.empty()) {
     PrintCurrentLine += 1;
-    reports::Line(vb::Space(3) + "遊水池は満水位(H=" + vb::Format(Get(PondMaxLevel, s, c, 1), "###0.000") + "m)に達しました", 12);
+    reports::Line(vb::Space(3) + full, 12);
     PrintCurrentLine += 1;
   }
   const vb::Single saved = PrintCurrentLine;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/lateral_routing_steps.h"
 #include "model/model_state.h"
 #include "model/pond_arrays.h"
 #include "model/pond_grid.h"
@@ -86,6 +87,11 @@ void EndGraphPage(print::ReportTarget& t, int chapter, int singlePart) {
   } else if (DrawingOnPrinter == 1 && PrintPart != singlePart) {
     EndPage(t);
   }
+}
+
+vb::String StoodFullRemark(int s, int c) {
+  if (!engine::lateral::StoodFull(s, c)) return "";
+  return "遊水池は満水位(H=" + vb::Format(Get(PondMaxLevel, s, c, 1), "###0.000") + "m)に達しました";
 }
 
 DrawTargetScope::DrawTargetScope(print::ReportTarget& t) : set_(PrintTarget == nullptr) {

@@ -41,6 +41,9 @@ void PrintCoverFoot(const vb::String& office, vb::Single y);
 // (PrintPart singlePart) and the preview keep it open.
 void EndGraphPage(print::ReportTarget& t, int chapter, int singlePart);
 
+// The line that says the lateral pond (s, c) reached its top in its last run; empty where it did not.
+vb::String StoodFullRemark(int s, int c);
+
 // While alive, a caller that set no drawing target draws on the one it hands over.
 class DrawTargetScope {
  public:
