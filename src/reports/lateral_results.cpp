@@ -137,10 +137,14 @@ void PrintLateralOverflowResults(ReportTarget& t) {
     PrintTableCells(row, 3) = allowable.empty() ? allowable : reports::PadRight(allowable, w3);
     PrintTableCells(row, 4) = remark;
   };
-  vb::String inflow = " Ｑimax=" + q(Get(PondMaxInflow, s, c)) + "(m3/s)";
+  const vb::String inflow = " Ｑimax=" + q(Get(PondMaxInflow, s, c)) + "(m3/s)";
+  // The breakdown of an infiltrating catchment's inflow is twice as wide as its cell, which would
+  // shrink it past reading: it goes on a line of its own under the table, with its row's name.
+  vb::String breakdown;
   if (Get(engine::PondHasTreatedRows, s, c) == 1) {
     const int peak = Get(engine::PondInflowPeakStep, s, c);
-    inflow += "(全流出量" + q(Get(PondEnteredInflowSeries, s, c, peak)) + "-浸透量" + q(Get(engine::PondCatchmentInfiltration, s, c, peak)) + ")";
+    breakdown = "河道調節前流量" + inflow + "(全流出量" + q(Get(PondEnteredInflowSeries, s, c, peak)) + "-浸透量" +
+                q(Get(engine::PondCatchmentInfiltration, s, c, peak)) + ")";
   }
   add("河道調節前流量", inflow);
   const double qo = Get(PondMaxDischarge, s, c, 1);
@@ -168,6 +172,10 @@ void PrintLateralOverflowResults(ReportTarget& t) {
   }
   reports::PrintSmallTable(row - 1);
   PrintCurrentLine += static_cast<vb::Single>(row);
+  if (!breakdown.empty()) {
+    PrintCurrentLine += 1;
+    print::PrintRichTextAt(PrintTableLeft + 1, PrintTopY + 5 * PrintCurrentLine, 0, breakdown, 0, 4, 0);
+  }
   if (!engine::SideWeirCrestRemark.empty()) {
     PrintCurrentLine += 1;
     print::PrintTextAt(PrintTableLeft + 1, PrintTopY + 5 * PrintCurrentLine, 0, engine::SideWeirCrestRemark, 0, 4, CurveColours(7));

@@ -377,6 +377,40 @@ void SetUpResults(bool outlets, bool area) {
   engine::PrintSupercriticalNotes = 1;
 }
 
+// An inflow of 80 at its peak: 123.456 from the catchment less 43.456 infiltrated.
+void SetUpInfiltratingInflow() {
+  engine::PondHasTreatedRows.ReDim(1, 1);
+  engine::PondHasTreatedRows(1, 1) = 1;
+  engine::PondInflowPeakStep.ReDim(1, 1);
+  engine::PondInflowPeakStep(1, 1) = 12;
+  PondEnteredInflowSeries.ReDim(1, 1, 20);
+  PondEnteredInflowSeries(1, 1, 12) = 123.456;
+  engine::PondCatchmentInfiltration.ReDim(1, 1, 20);
+  engine::PondCatchmentInfiltration(1, 1, 12) = 43.456;
+}
+
+TEST_F(LateralTableTest, ResultsBreakdownOfAnInfiltratingInflowStandsUnderTheTable) {
+  SetUpResults(true, false);
+  SetUpInfiltratingInflow();
+  PrintCurrentLine = 0;
+  print::PrintLateralOverflowResults(target);
+  engine::PondHasTreatedRows(1, 1) = 0;
+  // the cell keeps the maximum at the table's size; the breakdown, at the same size, is under Vmax
+  const auto cell = target.FindTextContaining(" Ｑimax=80.000(m");
+  const auto line = target.FindTextContaining("(全流出量123.456-浸透量43.456)");
+  const auto named = target.FindTextContaining("河道調節前流量 Ｑimax=80.000(m");
+  const auto volume = target.FindTextContaining(" Ｖmax="), heading = target.FindText("　　備   考　　");
+  ASSERT_EQ(cell.size(), 2u);
+  ASSERT_EQ(line.size(), 1u);
+  ASSERT_EQ(named.size(), 1u);
+  ASSERT_EQ(volume.size(), 1u);
+  ASSERT_EQ(heading.size(), 1u);
+  for (const auto& hit : cell) EXPECT_GE(hit.op->font.sizePt, heading[0].op->font.sizePt);
+  EXPECT_GE(line[0].op->font.sizePt, heading[0].op->font.sizePt);
+  EXPECT_GT(line[0].op->points[0].y, volume[0].op->points[0].y);
+  EXPECT_EQ(PrintTableGroupRows(2), 8);
+}
+
 TEST_F(LateralTableTest, ResultsRowsBySwitches) {
   struct Case {
     bool outlets, area;
@@ -504,6 +538,16 @@ TEST(LateralTablePages, SavedForReview) {
     PrintCurrentLine = 0;
     print::PrintLateralOverflowResults(target);
     print::PrintChannelSectionMaxLevels(target);
+  });
+  // an inflow whose catchment infiltrates: the Qimax cell carries its breakdown
+  reporttest::SaveChapterForReview("section_maxima_infiltration", [](pagemodel::PrintTarget& target) {
+    SetUpResults(true, true);
+    SetUpInfiltratingInflow();
+    engine::SideWeirCrestRemark = "堰敷高をOver(堰敷高=11.500m)";
+    PrintCurrentLine = 0;
+    print::PrintLateralOverflowResults(target);
+    engine::PondHasTreatedRows(1, 1) = 0;
+    engine::SideWeirCrestRemark = "";
   });
 }
 
