@@ -96,7 +96,8 @@ double PondLevelOfOverflow(const lateral::Run& run, long t) {
   return SearchPondLevel(run, t, row);
 }
 
-void Body(const ProgressCallback& progress) {
+// One run of the pond; true when it is to be routed again in a longer run.
+bool Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
   run.levelSearch = PondLevelOfOverflow;
   const int s = run.s, c = run.c;
@@ -125,7 +126,7 @@ void Body(const ProgressCallback& progress) {
   for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {
     run.k = k;
     LateralCurrentChannel = k;
-    if (!lateral::DimensionSeries(run)) return;
+    if (!lateral::DimensionSeries(run)) return false;
     if (run.kind == 13) PondChannelInflowSeries(s, c, 1) = PondAllowableDischarge(s, c);
     else lateral::BuildChannelInflow(run);
     lateral::SetInitialState(run, true);
@@ -213,6 +214,7 @@ void Body(const ProgressCallback& progress) {
       }
     }
     const long end = ended ? t : run.endStep;
+    if (lateral::LengthenedForRecession(run, end, ended, gPeakStep)) return true;
     RoutingEndStep = end;
     PondCaseEndStep(s, c, k) = end;
     PondPeakTime(s, c, k) = static_cast<Single>(std::floor(RoutePitchMinutes * (end - 1) + 0.5));
@@ -220,10 +222,16 @@ void Body(const ProgressCallback& progress) {
     PondCaseCutOffMark(s, c, k) = "";
   }
   lateral::SetWeirRemark(run);
+  return false;
 }
 
 }  // namespace
 
-void RouteLateralOverflowPondDirect(const ProgressCallback& progress) { Guarded([&] { Body(progress); }); }
+void RouteLateralOverflowPondDirect(const ProgressCallback& progress) {
+  Guarded([&] {
+    while (Body(progress)) {
+    }
+  });
+}
 
 }  // namespace engine

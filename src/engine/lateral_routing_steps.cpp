@@ -7,6 +7,7 @@
 #include "engine/array_guard.h"
 #include "engine/channel_profile.h"
 #include "engine/lateral_channel_tables.h"
+#include "engine/pond_calculation.h"
 
 namespace engine::lateral {
 
@@ -625,7 +626,8 @@ void SetUpPond(Run& run, bool direct) {
   PondMaxArea(s, c, 1) = 0;
   PondMaxVolume(s, c, 1) = 0;
   PondOptimalCase(s, c) = 1;
-  run.endStep = run.outlets ? run.steps : run.channelSteps;
+  // Without outlets the pond's run goes on past the river's inflow while it returns its water.
+  run.endStep = run.steps;
   if (direct && run.kind == 13) run.endStep = 1;
 }
 
@@ -777,6 +779,14 @@ bool StandsStill(const Run& run, long t, long peakStep) {
          PondOverflowSeries(s, c, t) == 0 && PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) &&
          PondLevelSeries(s, c, t) == PondLevelSeries(s, c, t - 1) &&
          RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1);
+}
+
+bool LengthenedForRecession(Run& run, long end, bool ended, long peakStep) {
+  if (ended || run.outlets || run.kind == 13 || end != run.endStep || run.steps >= kMaxRunSteps) return false;
+  if (!AfterRain(run, end) || StandsStill(run, end, peakStep)) return false;
+  run.steps = std::min<long>(2 * run.steps, kMaxRunSteps);
+  LengthenPondRun(static_cast<Integer>(run.s), static_cast<Integer>(run.c), run.steps);
+  return true;
 }
 
 int Percent(long t, long end) {

@@ -75,6 +75,12 @@ bool EmptiedAfterFlood(const Run& run, long t);
 // a rain's runoff has ended, past the inflow's peak and with the river falling, the weir has passed nothing and the pond has held nothing; a falling river
 // cannot reach the crest it did not reach rising.
 bool WeirNeverReached(const Run& run, long t, long peakStep);
+// The most steps a run may take.
+constexpr long kMaxRunSteps = 100000;
+// Whether a pond without outlets reached the run's last step still moving after its flood (its
+// return into the emptied river): its series then hold twice the steps, up to kMaxRunSteps, and the
+// run is to be routed again from its start.
+bool LengthenedForRecession(Run& run, long end, bool ended, long peakStep);
 // The step of the river's largest inflow over the run (nearest m³/s, the first of equals);
 // `none` when no step has inflow.
 long InflowPeakStep(const Run& run, long none);

@@ -46,7 +46,8 @@ double SearchTableLevel(const lateral::Run& run, long t) {
           RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
 }
 
-void Body(const ProgressCallback& progress) {
+// One run of the pond; true when it is to be routed again in a longer run.
+bool Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
   run.levelSearch = SearchTableLevel;
   const int s = run.s, c = run.c;
@@ -68,7 +69,7 @@ void Body(const ProgressCallback& progress) {
   for (int k = 1; k <= PondChannelSetCount(s, c); ++k) {
     run.k = k;
     LateralCurrentChannel = k;
-    if (!lateral::DimensionSeries(run)) return;
+    if (!lateral::DimensionSeries(run)) return false;
     lateral::BuildChannelInflow(run);
     lateral::SetInitialState(run, false);
     lateral::SetUpPond(run, false);
@@ -125,6 +126,11 @@ void Body(const ProgressCallback& progress) {
         CutOffMark = "E";
         ended = true;
       }
+      // A pond without outlets that holds water and no longer moves has returned what it could.
+      if (t > 1 && !ended && !run.outlets && RouteStorageSeries(t, 1) > 0 && lateral::StandsStill(run, t, peakStep)) {
+        CutOffMark = "E";
+        ended = true;
+      }
       if (ended) break;
       if (PondLevelSeries(s, c, t) >= PondMaxLevel(s, c, 1)) PondMaxLevel(s, c, 1) = PondLevelSeries(s, c, t);
       if (t > 1 && RouteStorageSeries(t - 1, 1) == 0) {
@@ -134,6 +140,7 @@ void Body(const ProgressCallback& progress) {
       }
     }
     const long end = ended ? t - 1 : run.endStep;
+    if (lateral::LengthenedForRecession(run, end, ended, peakStep)) return true;
     RoutingEndStep = end;
     PondCaseEndStep(s, c, k) = end;
     const double pitch = RoutePitchMinutes;
@@ -172,10 +179,16 @@ void Body(const ProgressCallback& progress) {
     }
   }
   lateral::SetWeirRemark(run);
+  return false;
 }
 
 }  // namespace
 
-void RouteLateralOverflowPondTable(const ProgressCallback& progress) { Guarded([&] { Body(progress); }); }
+void RouteLateralOverflowPondTable(const ProgressCallback& progress) {
+  Guarded([&] {
+    while (Body(progress)) {
+    }
+  });
+}
 
 }  // namespace engine

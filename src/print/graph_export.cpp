@@ -145,7 +145,10 @@ std::vector<String> LateralRoutingLines(int s, int c) {
                                "(min),(m),(m),(m3/s),(m3/s),(m3/s),(m3)"};
   vb::Array<Double, 1> levels, volumes;
   InterpolationTable(s, c, levels, volumes);
-  const long steps = static_cast<long>(At(PondLateralStepCount, s, c));
+  // the run's steps once it has been routed: it may end before its channel's count or go on past it
+  // while the pond returns its water, and past its end the series hold no state of the pond
+  long steps = static_cast<long>(At(PondLateralStepCount, s, c));
+  if (const long end = static_cast<long>(At(PondCaseEndStep, s, c, 1L)); end >= 1) steps = end;
   for (long i = 1; i <= steps; ++i) {
     const double pondLevel = At(PondLevelSeries, s, c, i);
     lines.push_back(Join({Cell3(RoundTo(TimeStepMinutes * (i - 1), 3)), Cell3(RoundTo(At(PondRiverLevelSeries, s, c, i), 3)),

@@ -187,8 +187,12 @@ TEST_F(LateralRouting, PondWithoutOutletsFillsFromTheWeir) {
   StorageTableOption = 2;
   Dispatch();
   ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  // the run ends once nothing moves after the flood, not at the channel's count of 120 steps
   const long end = PondCaseEndStep(1, 1, 1);
-  EXPECT_EQ(end, 120);
+  EXPECT_LT(end, 120);
+  EXPECT_EQ(PondChannelInflowSeries(1, 1, end), 0);
+  EXPECT_EQ(PondOverflowSeries(1, 1, end), 0);
+  EXPECT_EQ(PondLevelSeries(1, 1, end), PondLevelSeries(1, 1, end - 1));
   ExpectChannelContinuity(end);
   EXPECT_GT(PondSideWeirMaxOverflow(1, 1), 1);
   EXPECT_LT(PondMaxDischarge(1, 1, 1), 60);

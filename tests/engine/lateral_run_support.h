@@ -308,8 +308,8 @@ class LateralRunFixture : public model::test::ProjectFileTest {
     EXPECT_GT((f.end - 1) * dt, lc.FloodEnd()) << at << ": the run ends at " << (f.end - 1) * dt << " min";
     // The run's end: a pond with outlets ends by its end test, not at its step count, drained to
     // its lowest drain (the weir's crest or an outlet's sill) unless it never held water; one
-    // without outlets runs its count and ends no longer filling, at its crest or above it, or
-    // holding what it took if it never filled to the crest.
+    // without outlets ends by its end test too, once nothing moves: at its crest, or holding what it
+    // took if it never filled to the crest.
     const double H = PondLevelSeries(s, c, f.end), crest = PondSideWeirCrestHeight(s, c);
     if (lc.outlets) {
       double lowest = crest;
@@ -317,12 +317,10 @@ class LateralRunFixture : public model::test::ProjectFileTest {
       EXPECT_EQ(std::string(engine::CutOffMark), "E") << at << ": the run ran its " << PondStepCount(s, c) << " steps";
       if (f.vmax > 0) EXPECT_LE(H, lowest + 1e-3) << at << ": the pond at the run's end above its lowest drain " << lowest;
     } else if (f.vmax > 0) {
+      EXPECT_EQ(std::string(engine::CutOffMark), "E") << at << ": the run ran its " << PondStepCount(s, c) << " steps";
       EXPECT_GE(H, std::min(crest, f.hmax) - 1e-3) << at << ": the return took the pond below the weir's crest";
-      EXPECT_LE(PondOverflowSeries(s, c, f.end), 1 / DischargeRoundScale) << at << ": the pond still fills at the run's end";
-      // above its crest beside a river below it, the pond returns water (once it stood full
-      // beside an empty river)
-      if (H > crest + 0.005 && PondRiverLevelSeries(s, c, f.end) < crest)
-        EXPECT_LT(PondOverflowSeries(s, c, f.end), 0) << at << ": the pond at " << H << " returns nothing into the river below its crest";
+      EXPECT_LE(H, crest + 1e-3) << at << ": the pond ends above its crest (once it stood full beside an empty river)";
+      EXPECT_EQ(PondOverflowSeries(s, c, f.end), 0) << at << ": the weir still passes water at the run's end";
     }
     // the peak is the largest inflow at the run's steps
     double most = 0;

@@ -271,6 +271,34 @@ TEST_F(LateralStepCases, APondAboveItsEmptiedRiverReturnsItsWater) {
   }
 }
 
+// A pond without outlets filled above its crest by a short flood gives its water back to the
+// emptied river for hours after the flood: its run goes on past the river's count of steps until
+// the pond stands at its crest and nothing moves (it once ended at 35 minutes, 0.24 m above the
+// crest and returning 6.4 m3/s), by either routing.
+TEST_F(LateralStepCases, APondWithoutOutletsReturnsItsWaterUntilItStandsAtItsCrest) {
+  const int s = 1, c = 1;
+  const StepFlood f{"lateral_602_irregular.dat", 5, false, {0, 6, 12, 18, 24, 30}};
+  for (int option : {1, 2})
+    for (const float dt : {1.0f, 5.0f}) {
+      const std::string at = "irregular, T 5, no outlets, option " + std::to_string(option) + ", dt " + std::to_string(dt);
+      tableOption_ = option;
+      ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
+      const StepFigures g = Read();
+      if (option == 1) CheckSteps(f, dt, at);
+      const double crest = PondSideWeirCrestHeight(s, c), level = PondLevelSeries(s, c, g.end);
+      if (std::getenv("TARVO_LATERAL_FIGURES"))
+        std::printf("%s: Vmax %.0f, Hmax %.3f, the run ends at %.0f min at %.4f m\n", at.c_str(), g.vmax, g.hmax,
+                    (g.end - 1) * dt, level);
+      EXPECT_GT(g.hmax, crest + 0.2) << at;
+      EXPECT_GT(g.end, PondLateralStepCount(s, c)) << at << ": the run ends at the river's count";
+      EXPECT_EQ(std::string(engine::CutOffMark), "E") << at << ": the run ran its " << PondStepCount(s, c) << " steps";
+      EXPECT_NEAR(level, crest, 1e-3) << at << ": the pond at the run's end";
+      EXPECT_EQ(PondOverflowSeries(s, c, g.end), 0) << at;
+      EXPECT_EQ(g.nonConverged, 0) << at;
+    }
+  tableOption_ = 1;
+}
+
 // A flood that never reaches the weir's crest leaves nothing to compute once it has passed: with or
 // without outlets, by either routing, the run ends one pitch after the flood's last value instead
 // of at its step count (once 100,000 steps at 1 minute), with nothing over the weir or in the pond.

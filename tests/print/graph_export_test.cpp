@@ -172,6 +172,18 @@ TEST_F(GraphExportTest, LateralOverflowPondSeries) {
   EXPECT_EQ(lines[0], "水位･流入流量曲線");
   EXPECT_EQ(lines[2], "(min),(m),(m),(m3/s),(m3/s),(m3/s),(m3)");
   EXPECT_EQ(lines[4], "      10.000,      12.346,      10.500,       5.500,       4.250,       1.250,      50.0000");
+  // a routed run gives its own steps: one that ended before the channel's count, one that went on
+  for (auto* a : {&PondChannelInflowSeries, &PondChannelOutflowSeries, &PondOverflowSeries}) a->ReDimPreserve(3);
+  for (auto* a : {&PondRiverLevelSeries, &PondLevelSeries}) a->ReDimPreserve(3);
+  PondLevelSeries(1, 1, 3) = 10.25f;
+  for (const long end : {1L, 3L}) {
+    PondCaseEndStep(1, 1, 1) = end;
+    print::WritePondGraphCsvFiles(2);
+    const auto routed = Lines(dir / "Out" / "y_yokograph.csv");
+    ASSERT_EQ(routed.size(), static_cast<size_t>(3 + end)) << end;
+    if (end == 3) EXPECT_EQ(routed[5], "      20.000,       0.000,      10.250,       0.000,       0.000,       0.000,      25.0000");
+  }
+  PondCaseEndStep(1, 1, 1) = 0;
   DesignMode = 2;
 }
 
