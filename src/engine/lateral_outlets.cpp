@@ -90,7 +90,14 @@ double ApplyRiverBackwater(double Q, const OutletRecord& f, Single L, Single Lr,
   }
 }
 
-void ComputeLateralPondOutletDischarge(Long t, Integer caseNo) {
+std::vector<OutletRecord> LoadLateralOutletRecords(Integer caseNo) {
+  std::vector<OutletRecord> records;
+  const int n = model::PondOutletCount(CurrentStage, CurrentColumn);
+  for (int f = 1; f <= n + 1; ++f) records.push_back(LoadOutletRecord(f, caseNo));
+  return records;
+}
+
+void ComputeLateralPondOutletDischarge(Long t, Integer caseNo, const std::vector<OutletRecord>* records) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn;
   const int n = PondOutletCount(s, c);
@@ -121,7 +128,7 @@ void ComputeLateralPondOutletDischarge(Long t, Integer caseNo) {
 
   for (int f = 1; f <= n + 1; ++f) {
     LoopIndex = static_cast<Integer>(f);
-    const OutletRecord rec = LoadOutletRecord(f, caseNo);
+    const OutletRecord rec = records ? (*records)[static_cast<size_t>(f - 1)] : LoadOutletRecord(f, caseNo);
     const double sf = rec.sill;
     if (static_cast<Single>(sf) >= L) continue;
     const int T = rec.type;

@@ -55,6 +55,7 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   const bool fresh = std::floor(V0 * 1000 + 0.5001) / 1000 == 0 && LateralStepStart(t) != t;
   double balance = 0;
   double best = std::floor(PondSectionSillHeight(s, c, 1, k));
+  const std::vector<OutletRecord> records = LoadLateralOutletRecords(k);
   for (int digit = 0; digit <= 6; ++digit) {
     const double inc = std::pow(10.0, -digit);
     double trial = best;
@@ -64,7 +65,7 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
       level = static_cast<Single>(trial);
       best = level;
       for (int j = 1; j <= n + 5; ++j) item(j, t) = 0;
-      ComputeLateralPondOutletDischarge(t, k);
+      ComputeLateralPondOutletDischarge(t, k, &records);
       const double O1 = item(n + 2, t), O0 = LateralStepStartOutflow(n, t, k);
       double V;
       if (fresh) V = (q1 - O1) * TimeStepMinutes * 30;
@@ -207,7 +208,7 @@ bool Body(const ProgressCallback& progress) {
       }
       if (level >= Hc)
         SideWeirCrestRemark = "堰敷高をOver(堰敷高=" + vb::Format(static_cast<double>(Hc), "###0.000") + "m)";
-      if (PondHasOutlets(s, c) == 2 && RouteStorageSeries(t, 1) > 0 && lateral::StandsStill(run, t, gPeakStep)) {
+      if (lateral::RestsWithoutOutlets(run, t, gPeakStep)) {
         CutOffMark = "E";
         ended = true;
         break;

@@ -217,10 +217,30 @@ OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
     out.held = out.held || held;
     return out;
   }
+  // False position between the bracket's residuals, the weight of a side kept twice halved
+  // (Illinois): a smooth r closes in a few trials, one that jumps closes its bracket at the jump,
+  // halved at the third trial in a row on one side. A side whose residual is no measure (an
+  // overfilled or unmet trial) is halved towards.
+  double wn = neg.residual, wp = pos.residual;
+  int kept = 0;  // +1 for each trial in a row that moved neg, -1 for pos
   for (; budget > 0 && pos.below - neg.below > tolerance * 0.5; --budget) {
-    const OverflowTrial mid = TryBelow(run, t, (neg.below + pos.below) / 2, endPoint);
+    const double width = pos.below - neg.below;
+    double x = neg.below + width / 2;
+    if (std::abs(kept) < 3 && !neg.above && !neg.unmet && !pos.above && !pos.unmet && wn < 0 && wp > 0)
+      x = std::clamp(neg.below + width * -wn / (wp - wn), neg.below + tolerance / 4, pos.below - tolerance / 4);
+    const OverflowTrial mid = TryBelow(run, t, x, endPoint);
     // a trial that overfills the pond lets too little below the weir
-    (mid.residual < 0 || mid.above ? neg : pos) = mid;
+    if (mid.residual < 0 || mid.above) {
+      neg = mid;
+      wn = mid.residual;
+      kept = kept > 0 ? kept + 1 : 1;
+      if (kept >= 2) wp /= 2;
+    } else {
+      pos = mid;
+      wp = mid.residual;
+      kept = kept < 0 ? kept - 1 : -1;
+      if (kept <= -2) wn /= 2;
+    }
     if (std::fabs(mid.residual) <= tolerance && !mid.above) return take(mid, true, true);
   }
   if (std::fabs(neg.residual) <= tolerance) return take(neg, true, true);
@@ -779,6 +799,10 @@ bool StandsStill(const Run& run, long t, long peakStep) {
          PondOverflowSeries(s, c, t) == 0 && PondRiverLevelSeries(s, c, t) == PondRiverLevelSeries(s, c, t - 1) &&
          PondLevelSeries(s, c, t) == PondLevelSeries(s, c, t - 1) &&
          RouteStorageSeries(t, 1) == RouteStorageSeries(t - 1, 1);
+}
+
+bool RestsWithoutOutlets(const Run& run, long t, long peakStep) {
+  return !run.outlets && RouteStorageSeries(t, 1) > 0 && StandsStill(run, t, peakStep);
 }
 
 bool LengthenedForRecession(Run& run, long end, bool ended, long peakStep) {

@@ -75,6 +75,9 @@ bool EmptiedAfterFlood(const Run& run, long t);
 // a rain's runoff has ended, past the inflow's peak and with the river falling, the weir has passed nothing and the pond has held nothing; a falling river
 // cannot reach the crest it did not reach rising.
 bool WeirNeverReached(const Run& run, long t, long peakStep);
+// Whether a pond without outlets that holds water stands still at step t after the inflow's peak:
+// it has returned what it could.
+bool RestsWithoutOutlets(const Run& run, long t, long peakStep);
 // The most steps a run may take.
 constexpr long kMaxRunSteps = 100000;
 // Whether a pond without outlets reached the run's last step still moving after its flood (its

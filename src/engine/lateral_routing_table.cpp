@@ -23,6 +23,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   const int s = run.s, c = run.c, k = run.k, n = run.n;
   Single& level = PondLevelSeries(s, c, t);
   double start = std::floor(PondSectionSillHeight(s, c, 1, k));
+  const std::vector<OutletRecord> records = LoadLateralOutletRecords(k);
   for (int digit = 0; digit <= 4; ++digit) {
     const double inc = std::pow(10.0, -digit);
     double trial = start;
@@ -31,7 +32,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
       level = static_cast<Single>(trial);
       start = level;
       ClearItems(t, k, n);
-      EvaluateLateralTableOutflow(t, k);
+      EvaluateLateralTableOutflow(t, k, &records);
       LateralTableLevelFromStorage(t, k);
       if (level < start) {
         start = trial - inc;
@@ -41,7 +42,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   }
   level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
   ClearItems(t, k, n);
-  EvaluateLateralTableOutflow(t, k);
+  EvaluateLateralTableOutflow(t, k, &records);
   return (LateralStepStartOverflow(s, c, t) + PondOverflowSeries(s, c, t) - RouteOutflowSeries(LateralStepStart(t), k) -
           RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
 }
@@ -122,12 +123,8 @@ bool Body(const ProgressCallback& progress) {
           }
         }
       }
-      if (t > 1 && !ended && lateral::WeirNeverReached(run, t, peakStep)) {
-        CutOffMark = "E";
-        ended = true;
-      }
-      // A pond without outlets that holds water and no longer moves has returned what it could.
-      if (t > 1 && !ended && !run.outlets && RouteStorageSeries(t, 1) > 0 && lateral::StandsStill(run, t, peakStep)) {
+      if (t > 1 && !ended &&
+          (lateral::WeirNeverReached(run, t, peakStep) || lateral::RestsWithoutOutlets(run, t, peakStep))) {
         CutOffMark = "E";
         ended = true;
       }

@@ -37,7 +37,7 @@ double TableDischarge(Integer k, int set, int f, Single Hp) {
 
 }  // namespace
 
-void EvaluateLateralTableOutflow(Long t, Integer k) {
+void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletRecord>* records) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn;
   const int n = PondOutletCount(s, c);
@@ -49,7 +49,7 @@ void EvaluateLateralTableOutflow(Long t, Integer k) {
   const bool emptyStorage = std::floor(RouteStorageSeries(t, k) * 1000) / 1000 == 0;
   for (int f = 1; f <= n + 1; ++f) {
     LoopIndex = static_cast<Integer>(f);
-    const OutletRecord rec = LoadOutletRecord(f, k);
+    const OutletRecord rec = records ? (*records)[static_cast<size_t>(f - 1)] : LoadOutletRecord(f, k);
     const double sf = rec.sill;
     const int T = rec.type;
     double Q = 0;
