@@ -14,7 +14,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import roadlib  # noqa: E402
 import road_tarvo2_lateral as lateral  # noqa: E402
 import tarvo2_expected as expected  # noqa: E402
 
@@ -75,13 +74,8 @@ class Road(lateral.Road):
         p.enter_field("Modelmenu", "Text2", half.step_min)
         self.check_values(half, f"Δt {half.step_min} typed on the main window")
         self.check_table(half, f"Δt {half.step_min} typed on the main window")
-        self.menu("x")
-        p.answer_until_exit("いいえ")
-
-
-def road(binary, work):
-    lateral.road(binary, work, Road)
+        self.quit()
 
 
 if __name__ == "__main__":
-    sys.exit(roadlib.main(road))
+    sys.exit(lateral.main(Road))

@@ -327,7 +327,10 @@ class Road:
         if at_channel is not None:
             at_channel()
         self.next_screen("Tarvo2Ikadojoken", "Command21", "horyusisetu")
-        if first:
+        if first and not getattr(case, "outlets", True):
+            p.click("horyusisetu", "Option2")
+            p.screenshot("no-outlets")
+        elif first:
             F = "horyusisetu"
             p.click(F, "Option1")
             p.click(F, "Option7")
@@ -506,8 +509,7 @@ class Road:
         self.new_pond_after_opening(case)
         self.rainfall_pond(case)
 
-        self.menu("x")
-        p.answer_until_exit("いいえ")
+        self.quit()
         print(f"run time {time.monotonic() - t0:.0f} s")
 
     def typed_step(self, case, step):
@@ -598,6 +600,11 @@ class Road:
         self.check(longer != typed, "the longer weir changes the figures", f"{typed} both")
         self.check(back == typed, "the weir length changed and back: the figures of the length typed",
                    f"{typed} typed, {back} after the change and back")
+
+    def quit(self):
+        """ﾒﾆｭｰ's 終了, saving nothing."""
+        self.menu("x")
+        self.p.answer_until_exit("いいえ")
 
     def menu(self, key):
         """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
@@ -810,6 +817,11 @@ def road(binary, work, road_class=None):
     if r.failed:
         raise RoadFailure(f"{len(r.failed)} of {len(r.failed) + len(r.passed)} checks failed:\n  "
                           + "\n  ".join(r.failed))
+
+
+def main(road_class):
+    """The command line of a road that types its pond as this one does."""
+    return roadlib.main(lambda binary, work: road(binary, work, road_class))
 
 
 if __name__ == "__main__":

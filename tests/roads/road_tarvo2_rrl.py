@@ -247,13 +247,8 @@ class Road(lateral.Road):
         self.near(self.figure(texts, "Σqmax"), want10["peak_overflow"], "Δt 10, the chain walked: Σqmax")
         self.near(self.figure(texts, "Ｖmax"), want10["max_volume"], "Δt 10, the chain walked: Ｖmax")
         p.screenshot("end")
-        self.menu("x")
-        p.answer_until_exit("いいえ")
-
-
-def road(binary, work):
-    return lateral.road(binary, work, road_class=Road)
+        self.quit()
 
 
 if __name__ == "__main__":
-    sys.exit(roadlib.main(road))
+    sys.exit(lateral.main(Road))
