@@ -8,6 +8,7 @@
 #include "engine/channel_profile.h"
 #include "engine/lateral_channel_tables.h"
 #include "engine/pond_calculation.h"
+#include "model/pond_body.h"
 
 namespace engine::lateral {
 
@@ -806,9 +807,9 @@ bool RestsWithoutOutlets(const Run& run, long t, long peakStep) {
 }
 
 bool LengthenedForRecession(Run& run, long end, bool ended, long peakStep) {
-  if (ended || run.outlets || run.kind == 13 || end != run.endStep || run.steps >= kMaxRunSteps) return false;
+  if (ended || run.outlets || run.kind == 13 || end != run.endStep || run.steps >= model::kMaxCalculationSteps) return false;
   if (!AfterRain(run, end) || StandsStill(run, end, peakStep)) return false;
-  run.steps = std::min<long>(2 * run.steps, kMaxRunSteps);
+  run.steps = std::min<long>(2 * run.steps, model::kMaxCalculationSteps);
   LengthenPondRun(static_cast<Integer>(run.s), static_cast<Integer>(run.c), run.steps);
   return true;
 }

@@ -78,10 +78,8 @@ bool WeirNeverReached(const Run& run, long t, long peakStep);
 // Whether a pond without outlets that holds water stands still at step t after the inflow's peak:
 // it has returned what it could.
 bool RestsWithoutOutlets(const Run& run, long t, long peakStep);
-// The most steps a run may take.
-constexpr long kMaxRunSteps = 100000;
 // Whether a pond without outlets reached the run's last step still moving after its flood (its
-// return into the emptied river): its series then hold twice the steps, up to kMaxRunSteps, and the
+// return into the emptied river): its series then hold twice the steps, up to kMaxCalculationSteps, and the
 // run is to be routed again from its start.
 bool LengthenedForRecession(Run& run, long end, bool ended, long peakStep);
 // The step of the river's largest inflow over the run (nearest m³/s, the first of equals);

@@ -137,16 +137,16 @@ void PrintLateralOverflowResults(ReportTarget& t) {
     PrintTableCells(row, 3) = allowable.empty() ? allowable : reports::PadRight(allowable, w3);
     PrintTableCells(row, 4) = remark;
   };
-  const vb::String inflow = " Ｑimax=" + q(Get(PondMaxInflow, s, c)) + "(m3/s)";
+  const vb::String inflowItem = "河道調節前流量", inflow = " Ｑimax=" + q(Get(PondMaxInflow, s, c)) + "(m3/s)";
   // The breakdown of an infiltrating catchment's inflow is twice as wide as its cell, which would
   // shrink it past reading: it goes on a line of its own under the table, with its row's name.
   vb::String breakdown;
   if (Get(engine::PondHasTreatedRows, s, c) == 1) {
     const int peak = Get(engine::PondInflowPeakStep, s, c);
-    breakdown = "河道調節前流量" + inflow + "(全流出量" + q(Get(PondEnteredInflowSeries, s, c, peak)) + "-浸透量" +
+    breakdown = inflowItem + inflow + "(全流出量" + q(Get(PondEnteredInflowSeries, s, c, peak)) + "-浸透量" +
                 q(Get(engine::PondCatchmentInfiltration, s, c, peak)) + ")";
   }
-  add("河道調節前流量", inflow);
+  add(inflowItem, inflow);
   const double qo = Get(PondMaxDischarge, s, c, 1);
   if (outlets) {
     add("河道調節後流量", " Ｑomax=" + q(qo) + "(m3/s)");
