@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "engine/channel_section.h"
 #include "engine/side_weir.h"
@@ -44,8 +47,15 @@ double FrictionSlope(double n, double Q, double A, double R) {
 // first close in on where it does, and every midpoint at or below a trial below 0, or at or above
 // one above it, takes that trial's sign without an evaluation: the halving's own level from a few
 // evaluations instead of one a digit. Without infer each midpoint is evaluated.
+// Trials of a search already made: the highest level whose value was below 0 and the lowest above.
+struct SignedTrials {
+  Single neg = 0, pos = 0;
+  double negValue = 0, posValue = 0;
+  bool held = false;  // both were tried
+};
 template <typename Value>
-Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero, bool infer, const Value& v) {
+Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero, bool infer, const Value& v,
+                   const SignedTrials* known = nullptr) {
   auto side = [&](double value) { return stopAtZero ? (value < 0 ? -1 : value == 0 ? 0 : 1) : (value >= 0 ? 1 : -1); };
   struct Trial {
     Single level;
@@ -67,8 +77,13 @@ Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero
     return value;
   };
   if (infer) {
-    // regula falsi, the end that stays halved (Illinois), on the levels' digits
+    // regula falsi, the end that stays halved (Illinois), on the levels' digits; known trials
+    // within [lo, hi] close it from the start
     double a = lo, b = hi, fa = vLo, fb = vHi;
+    if (known && known->held && lo <= known->neg && known->neg < known->pos && known->pos <= hi) {
+      a = below = known->neg, fa = known->negValue;
+      b = above = known->pos, fb = known->posValue;
+    }
     int stays = 0;
     for (int i = 0; i < 6 && std::nextafter(below, above) < above; ++i) {
       double guess = fb != fa && std::isfinite(fa) && std::isfinite(fb) ? a - fa * (b - a) / (fb - fa) : (a + b) / 2;
@@ -122,7 +137,7 @@ Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero
 enum class Balance { kFound, kRoot, kStill, kNone };
 template <typename Evaluate, typename Flow, typename FlowsAt>
 Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flow& flow, const FlowsAt& flowsAtLevel,
-                      double flowsBelow, double start, double bottom, bool infer) {
+                      double flowsBelow, double start, double bottom, bool infer, const SignedTrials* known) {
   const Single found = level, tolerance = LateralLevelTolerance;
   const Single foundBalance = LateralBalanceLevel;
   const bool foundFlows = flow() >= 0;
@@ -201,11 +216,25 @@ Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flow& flow,
     if (!bracket) return flowsFromBed ? keepFound() : settle(z0, Balance::kStill);
   }
   // halved to the last digit of a level, as z0
-  const Single z = HalveBySign(lo, hi, gLo, gHi, true, infer, g);
+  const Single z = HalveBySign(lo, hi, gLo, gHi, true, infer, g, known);
   evaluate(z);
   level = z;
   return Balance::kRoot;
 }
+
+// The cells of an array along its last index, sections 1 .. n, checked once: the profile reads and
+// writes them by section at every trial.
+template <typename T>
+struct AlongSections {
+  T* first;
+  std::size_t stride;
+  template <typename A, typename... I>
+  AlongSections(A& array, long n, I... head)
+      : first((array(head..., std::max<long>(n, 1)), &array(head..., 1L))), stride(array.Stride(sizeof...(I) + 1)) {}
+  T& operator()(long k) const { return first[static_cast<std::size_t>(k - 1) * stride]; }
+};
+template <typename A, typename... I>
+AlongSections(A&, long, I...) -> AlongSections<std::remove_cvref_t<decltype(std::declval<A&>().Elements()[0])>>;
 
 }  // namespace
 
@@ -225,13 +254,14 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
   const Integer w = PondWeirDownstreamSection(s, c);
   const Single frLimit = PondSideWeirFroude(s, c);
   CalcSectionVelocity.assign(static_cast<size_t>(std::max<long>(n, 1)) + 1, 0.0f);
-  auto Z = [&](long k) -> Single& { return PondSectionLevelSeries(s, c, t, k); };
-  auto A = [&](long k) -> Single& { return PondCalcSectionArea(s, c, k); };
-  auto R = [&](long k) -> Double& { return PondCalcSectionRadius(s, c, k); };
-  auto Q = [&](long k) -> Double& { return PondCalcSectionDischarge(s, c, k); };
-  auto q = [&](long k) -> Single& { return PondCalcSectionOverflow(s, c, k); };
-  auto bed = [&](long k) { return PondCalcSectionBedLevel(s, c, ch, k); };
-  auto crest = [&](long k) { return static_cast<Single>(PondCalcSectionWeirSill(s, c, ch, k)); };
+  const AlongSections Z(PondSectionLevelSeries, n, s, c, t);
+  const AlongSections A(PondCalcSectionArea, n, s, c), P(PondCalcSectionPerimeter, n, s, c);
+  const AlongSections T(PondCalcSectionTopWidth, n, s, c), q(PondCalcSectionOverflow, n, s, c);
+  const AlongSections R(PondCalcSectionRadius, n, s, c), Q(PondCalcSectionDischarge, n, s, c);
+  const AlongSections bed(PondCalcSectionBedLevel, n, s, c, ch), roughness(PondCalcSectionRoughness, n, s, c, ch);
+  const AlongSections sill(PondCalcSectionWeirSill, n, s, c, ch);
+  const AlongSections spacing(PondCalcSectionSpacing, n, s, c, ch);
+  auto crest = [&](long k) { return static_cast<Single>(sill(k)); };
   // Sections above a dry reach are dry as well: at their bed, without flow (a film passes on the
   // flow below), without overflow. film is set below, before any section is dry.
   bool film = false;
@@ -241,7 +271,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       Z(j) = bed(j);
       A(j) = 0;
       R(j) = 0;
-      PondCalcSectionTopWidth(s, c, j) = 0;
+      T(j) = 0;
       Q(j) = flow;
       q(j) = 0;
       CalcSectionVelocity[static_cast<size_t>(j)] = 0;
@@ -257,7 +287,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     for (long j = 1; j <= n; ++j) {
       Single here = 0;
       ComputeSideWeirOverflowAt(SideWeirSiteAt(j, t), -1000.0f, here);
-      if (j > 1) free += (last + here) * PondCalcSectionSpacing(s, c, ch, j) / 2;
+      if (j > 1) free += (last + here) * spacing(j) / 2;
       last = here;
     }
     return -free;
@@ -282,8 +312,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single bed, crest, roughness;
   };
   auto cellsOf = [&](long k) {
-    return Cells{&Z(k), &A(k), &PondCalcSectionPerimeter(s, c, k), &PondCalcSectionTopWidth(s, c, k), &q(k),
-                 &R(k), &Q(k), bed(k), crest(k), PondCalcSectionRoughness(s, c, ch, k)};
+    return Cells{&Z(k), &A(k), &P(k), &T(k), &q(k), &R(k), &Q(k), bed(k), crest(k), roughness(k)};
   };
   Cells below = cellsOf(1);
   // A section's last trial gives the friction slope its successor starts from.
@@ -298,7 +327,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     return slope;
   };
   for (long k = 2; k <= n; ++k) {
-    const double dx = PondCalcSectionSpacing(s, c, ch, k);
+    const double dx = spacing(k);
     Single trial = *below.Z;
     int corrections = 0;
     Single upper = 10000;
@@ -373,6 +402,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     // the level of the section below carried up (see RisingBalance), and its trials would be lost.
     const double start = *below.Z + std::max(0.0f, bedK - below.bed);
     Balance balance = Balance::kFound;
+    // the trial search's nearest levels on either side of its balance, for the root's halving
+    SignedTrials signs;
+    bool negHeld = false, posHeld = false;
     if (k != w && Qk1 < 0) {
       trial = static_cast<Single>(start);
       evaluate(trial);
@@ -397,6 +429,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       if ((upper - lower) - LateralLevelTolerance <= 0) break;
       if (++corrections > 40) break;
       const double diff = static_cast<double>(trial) - zb;
+      // a dry level's balance is the last one evaluated, no measure of its own
+      if (Ak != 0 && diff < 0 && (!negHeld || trial > signs.neg)) signs.neg = trial, signs.negValue = diff, negHeld = true;
+      if (Ak != 0 && diff > 0 && (!posHeld || trial < signs.pos)) signs.pos = trial, signs.posValue = diff, posHeld = true;
       if (diff < 0) {
         lower = trial;
         const Single m = static_cast<Single>((trial + upper) / 2.0);
@@ -411,8 +446,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     }
     if (k != w && balance != Balance::kNone) {
       const Single found = trial, foundBalance = LateralBalanceLevel;
+      signs.held = negHeld && posHeld;
       auto rising = [&] {
-        return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, format == 1);
+        return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, format == 1, &signs);
       };
       balance = rising();
       if (dryAfterFlowOnly) {

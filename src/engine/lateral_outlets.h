@@ -20,9 +20,20 @@ void ComputeLateralPondOutletDischarge(Long t, Integer caseNo, const std::vector
 // and river levels, sf and s1 the facility's and the lowest sill.
 double ApplyRiverBackwater(double Q, const OutletRecord& f, Single L, Single Lr, double s1);
 
+// Whether the level column of case k's level-discharge-storage table rises over its rows, for the
+// trial levels of one search (a table's rows are found by halving then).
+struct LateralTableRows {
+  Integer k = 0;
+  long rows = 0;
+  bool rising = false;
+};
+LateralTableRows LateralTableRowsOf(Integer k);
+
 // Table variant: the outlet items and the storage by continuity at PondLevelSeries(t); the level
 // for the storage RouteStorageSeries(t, k); the redistribution of the outflow after the run.
-void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletRecord>* records = nullptr);
+// records and order: those of LoadLateralOutletRecords(k) and LateralTableRowsOf(k), or none.
+void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletRecord>* records = nullptr,
+                                 const LateralTableRows* order = nullptr);
 void LateralTableLevelFromStorage(Long t, Integer k);
 void DistributeLateralOutflow(Integer k);
 

@@ -24,6 +24,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   Single& level = PondLevelSeries(s, c, t);
   double start = std::floor(PondSectionSillHeight(s, c, 1, k));
   const std::vector<OutletRecord> records = LoadLateralOutletRecords(k);
+  const LateralTableRows order = LateralTableRowsOf(k);
   for (int digit = 0; digit <= 4; ++digit) {
     const double inc = std::pow(10.0, -digit);
     double trial = start;
@@ -32,7 +33,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
       level = static_cast<Single>(trial);
       start = level;
       ClearItems(t, k, n);
-      EvaluateLateralTableOutflow(t, k, &records);
+      EvaluateLateralTableOutflow(t, k, &records, &order);
       LateralTableLevelFromStorage(t, k);
       if (level < start) {
         start = trial - inc;
@@ -42,7 +43,7 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   }
   level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
   ClearItems(t, k, n);
-  EvaluateLateralTableOutflow(t, k, &records);
+  EvaluateLateralTableOutflow(t, k, &records, &order);
   return (LateralStepStartOverflow(s, c, t) + PondOverflowSeries(s, c, t) - RouteOutflowSeries(LateralStepStart(t), k) -
           RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
 }

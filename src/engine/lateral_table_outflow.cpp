@@ -17,13 +17,25 @@ double RoundR(double x) {
 
 bool IsTableInfiltrationType(int type) { return type == 3 || type == 5 || (type >= 9 && type <= 12); }
 
-double TableDischarge(Integer k, int set, int f, Single Hp) {
+double TableDischarge(Integer k, int set, int f, Single Hp, const LateralTableRows* order) {
   const long rows = model::PondStorageTableRows(CurrentStage, CurrentColumn);
   if (rows > RouteTableLevelSeries.UBound(2) || rows > RouteTableValues.UBound(4) || f > RouteTableValues.UBound(3))
     Stop("水位・放流量・貯留量表が準備されていないため計算できません");
-  for (long r = 2; r <= rows; ++r) {
-    const Single lo = static_cast<Single>(RouteTableLevelSeries(k, r - 1));
-    const Single hi = static_cast<Single>(RouteTableLevelSeries(k, r));
+  auto level = [&](long r) { return static_cast<Single>(RouteTableLevelSeries(k, r)); };
+  // Of rising levels the first row that holds Hp is the first whose level is not below it.
+  long first = 2;
+  if (order && order->k == k && order->rows == rows && order->rising) {
+    long lo = 2, hi = rows + 1;
+    while (lo < hi) {
+      const long mid = (lo + hi) / 2;
+      if (level(mid) >= Hp) hi = mid;
+      else lo = mid + 1;
+    }
+    first = lo;
+  }
+  for (long r = first; r <= rows; ++r) {
+    const Single lo = level(r - 1);
+    const Single hi = level(r);
     if (!(lo <= Hp && Hp <= hi)) continue;
     const double Q0 = RouteTableValues(k, set, f, r - 1), Q1 = RouteTableValues(k, set, f, r);
     const Single dQ = static_cast<Single>(Q1 - Q0);
@@ -37,7 +49,19 @@ double TableDischarge(Integer k, int set, int f, Single Hp) {
 
 }  // namespace
 
-void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletRecord>* records) {
+LateralTableRows LateralTableRowsOf(Integer k) {
+  LateralTableRows order;
+  order.k = k;
+  order.rows = model::PondStorageTableRows(CurrentStage, CurrentColumn);
+  if (order.rows > RouteTableLevelSeries.UBound(2) || k > RouteTableLevelSeries.UBound(1)) return order;
+  order.rising = true;
+  for (long r = 2; r <= order.rows && order.rising; ++r)
+    order.rising = static_cast<Single>(RouteTableLevelSeries(k, r - 1)) <= static_cast<Single>(RouteTableLevelSeries(k, r));
+  return order;
+}
+
+void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletRecord>* records,
+                                 const LateralTableRows* order) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn;
   const int n = PondOutletCount(s, c);
@@ -55,7 +79,7 @@ void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletReco
     double Q = 0;
     if (T <= 2 || T == 7 || T == 8) {
       if (static_cast<Single>(sf) > Hr) {
-        Q = TableDischarge(k, set, f, Hp);
+        Q = TableDischarge(k, set, f, Hp, order);
       } else if (Hp > Hr && T != 0) {
         OutletSillRel = std::floor((sf - s1) * 1000 + 0.5001) / 1000;
         OutletLevel12D = std::floor((1.2 * rec.height + OutletSillRel) * 1000 + 0.5001) / 1000;
@@ -63,7 +87,7 @@ void EvaluateLateralTableOutflow(Long t, Integer k, const std::vector<OutletReco
         // Only the river formulas give a discharge here; without one the outlet is shut. Where a
         // formula has no case for the levels, the table's discharge stands.
         if (RiverDischargeFormula >= 1 && RiverDischargeFormula <= 3)
-          Q = ApplyRiverBackwater(TableDischarge(k, set, f, Hp), rec, Hp, Hr, s1);
+          Q = ApplyRiverBackwater(TableDischarge(k, set, f, Hp, order), rec, Hp, Hr, s1);
       }
     } else {
       const Single sill = static_cast<Single>(sf);
