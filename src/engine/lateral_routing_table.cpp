@@ -53,6 +53,7 @@ bool Body(const ProgressCallback& progress) {
   lateral::Run run = lateral::CurrentPondRun();
   run.levelSearch = SearchTableLevel;
   const int s = run.s, c = run.c;
+  SideWeirCrestRemark = "";  // left by the direct routing only: none of an earlier run's
   PrepareLateralOverflowRun();
   const SectionOutlineScope outlines;  // the sections stay as prepared to the run's end
   LateralNonConvergedCount = 0;
@@ -162,19 +163,6 @@ bool Body(const ProgressCallback& progress) {
     lateral::FinishRun(run, end);
     if (drop == 0 || PondTableTopFlag(s, c) == 1) PondCaseCutOffMark(s, c, k) = "";
     if (run.outlets && PondOutletKindsAllAbove2(s, c) == 1) DistributeLateralOutflow(k);
-    if (!run.outlets) {
-      // The pond stands at the crest once it is full: what it cannot hold stays in the river.
-      long peak = 1;
-      for (long i = 1; i <= end; ++i)
-        if (RouteStorageSeries(i, 1) >= RouteStorageSeries(peak, 1)) peak = i;
-      for (long i = peak + 1; i <= end; ++i) {
-        if (RouteStorageSeries(i, 1) > LateralCrestVolume) {
-          PondLevelSeries(s, c, i) = PondSideWeirCrestHeight(s, c);
-          RouteAreaSeries(i, 1) = LateralCrestArea;
-          RouteStorageSeries(i, 1) = LateralCrestVolume;
-        }
-      }
-    }
   }
   lateral::SetWeirRemark(run);
   return false;

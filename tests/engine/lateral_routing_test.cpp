@@ -232,9 +232,20 @@ TEST_F(LateralRouting, FullPondWithoutOutletsStandsAtTheCrest) {
   Dispatch();
   ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
   const long end = PondCaseEndStep(1, 1, 1);
-  // What the pond cannot hold above the crest goes back to the river.
+  // What the pond cannot hold above the crest goes back to the river, until it stands within a
+  // millimetre of the crest.
   EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end), 11.5f);
-  EXPECT_NEAR(RouteStorageSeries(end, 1), 2.5 * 5000, 1e-6);
+  EXPECT_NEAR(RouteStorageSeries(end, 1), 2.5 * 5000, 1e-3 * 5000);
+  // Every row's storage changes by what its overflow brought or took back (the row's own volume,
+  // its sub-steps' where it has them), within the solve's tolerance and the flows' digits: the rows
+  // after the peak once stood at the crest's storage whatever the pond had returned.
+  const double h = 30 * TimeStepMinutes;
+  for (long t = 2; t <= end; ++t) {
+    const double slack = 2 * LateralFlowTolerance * std::max(PondChannelInflowSeries(1, 1, t), 1.0) + 1 / DischargeRoundScale;
+    EXPECT_NEAR(RouteStorageSeries(t, 1) - RouteStorageSeries(t - 1, 1), engine::LateralStepOverflowVolume(1, 1, t),
+                2 * slack * h + 0.01)
+        << "step " << t;
+  }
   // and what goes back flows on down the river, also once the inflow has ended
   ExpectChannelContinuity(end);
 }
@@ -277,6 +288,14 @@ TEST_F(LateralRouting, DirectVariantWarnsOfAPondAboveTheCrest) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("遊水池水位が堰敷高を超えました。", 0), 0u);
   ExpectPondContinuity(PondCaseEndStep(1, 1, 1), 1);
+  // The table routing leaves no remark of its own: a run of it after this one keeps none of this
+  // run's, which the report would print under a pond that stayed below its crest.
+  PondSideWeirCrestHeight(1, 1) = 13.9f;
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages.back());
+  ASSERT_LT(PondMaxLevel(1, 1, 1), 13.9);
+  EXPECT_EQ(SideWeirCrestRemark, "");
 }
 
 TEST_F(LateralRouting, DrainedPondEndsTheRunAfterTheRain) {

@@ -284,7 +284,7 @@ TEST_F(LateralStepCases, APondWithoutOutletsReturnsItsWaterUntilItStandsAtItsCre
       tableOption_ = option;
       ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
       const StepFigures g = Read();
-      if (option == 1) CheckSteps(f, dt, at);
+      CheckSteps(f, dt, at);
       const double crest = PondSideWeirCrestHeight(s, c), level = PondLevelSeries(s, c, g.end);
       if (std::getenv("TARVO_LATERAL_FIGURES"))
         std::printf("%s: Vmax %.0f, Hmax %.3f, the run ends at %.0f min at %.4f m\n", at.c_str(), g.vmax, g.hmax,
@@ -378,7 +378,7 @@ TEST_F(LateralStepCases, APondFullToItsTopTakesNoMore) {
         double qimax = 0;
         for (long t = 1; t <= g.end; ++t) qimax = std::max(qimax, PondChannelInflowSeries(1, 1, t));
         EXPECT_LE(g.qomax, qimax + 2 * engine::LateralFlowTolerance * qimax) << at;
-        if (option == 1) CheckSteps(*f, dt, at);
+        CheckSteps(*f, dt, at);
       }
   tableOption_ = 1;
 }
