@@ -40,19 +40,21 @@ double FrictionSlope(double n, double Q, double A, double R) {
   return n * n * Q * Q / (A * A * std::pow(R, 4.0 / 3.0));
 }
 
-// The halving of [lo, hi] to the last digit of a level by the sign of v at each midpoint, as the
-// profile's searches halve: below 0 takes the lower half's place, 0 (with stopAtZero) ends at the
-// midpoint, else the upper's; the result is the midpoint that ended it or the upper bound. v
-// rises through 0 once within [lo, hi] (vLo and vHi at its ends), so a secant search's trials
-// first close in on where it does, and every midpoint at or below a trial below 0, or at or above
-// one above it, takes that trial's sign without an evaluation: the halving's own level from a few
-// evaluations instead of one a digit. Without infer each midpoint is evaluated.
 // Trials of a search already made: the highest level whose value was below 0 and the lowest above.
 struct SignedTrials {
   Single neg = 0, pos = 0;
   double negValue = 0, posValue = 0;
   bool held = false;  // both were tried
 };
+
+// The halving of [lo, hi] to the last digit of a level by the sign of v at each midpoint, as the
+// profile's searches halve: below 0 takes the lower half's place, 0 (with stopAtZero) ends at the
+// midpoint, else the upper's; the result is the midpoint that ended it or the upper bound. v
+// rises through 0 once within [lo, hi] (vLo and vHi at its ends), so a secant search's trials
+// first close in on where it does, and every midpoint at or below a trial below 0, or at or above
+// one above it, takes that trial's sign without an evaluation: the halving's own level from a few
+// evaluations instead of one a digit. Without infer each midpoint is evaluated. known: trials of
+// v an earlier search made, which start the secant search where they lie within [lo, hi].
 template <typename Value>
 Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero, bool infer, const Value& v,
                    const SignedTrials* known = nullptr) {
