@@ -44,7 +44,12 @@ double FrictionSlope(double n, double Q, double A, double R) {
 struct SignedTrials {
   Single neg = 0, pos = 0;
   double negValue = 0, posValue = 0;
-  bool held = false;  // both were tried
+  bool hasNeg = false, hasPos = false;
+  void Take(Single level, double value) {
+    if (value < 0 && (!hasNeg || level > neg)) neg = level, negValue = value, hasNeg = true;
+    if (value > 0 && (!hasPos || level < pos)) pos = level, posValue = value, hasPos = true;
+  }
+  bool Held() const { return hasNeg && hasPos; }
 };
 
 // The halving of [lo, hi] to the last digit of a level by the sign of v at each midpoint, as the
@@ -82,7 +87,7 @@ Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero
     // regula falsi, the end that stays halved (Illinois), on the levels' digits; known trials
     // within [lo, hi] close it from the start
     double a = lo, b = hi, fa = vLo, fb = vHi;
-    if (known && known->held && lo <= known->neg && known->neg < known->pos && known->pos <= hi) {
+    if (known && known->Held() && lo <= known->neg && known->neg < known->pos && known->pos <= hi) {
       a = below = known->neg, fa = known->negValue;
       b = above = known->pos, fb = known->posValue;
     }
@@ -406,7 +411,6 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Balance balance = Balance::kFound;
     // the trial search's nearest levels on either side of its balance, for the root's halving
     SignedTrials signs;
-    bool negHeld = false, posHeld = false;
     if (k != w && Qk1 < 0) {
       trial = static_cast<Single>(start);
       evaluate(trial);
@@ -432,8 +436,7 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       if (++corrections > 40) break;
       const double diff = static_cast<double>(trial) - zb;
       // a dry level's balance is the last one evaluated, no measure of its own
-      if (Ak != 0 && diff < 0 && (!negHeld || trial > signs.neg)) signs.neg = trial, signs.negValue = diff, negHeld = true;
-      if (Ak != 0 && diff > 0 && (!posHeld || trial < signs.pos)) signs.pos = trial, signs.posValue = diff, posHeld = true;
+      if (Ak != 0) signs.Take(trial, diff);
       if (diff < 0) {
         lower = trial;
         const Single m = static_cast<Single>((trial + upper) / 2.0);
@@ -448,7 +451,6 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     }
     if (k != w && balance != Balance::kNone) {
       const Single found = trial, foundBalance = LateralBalanceLevel;
-      signs.held = negHeld && posHeld;
       auto rising = [&] {
         return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, format == 1, &signs);
       };

@@ -606,14 +606,15 @@ class Road:
         self.menu("x")
         self.p.answer_until_exit("いいえ")
 
-    def menu(self, key):
-        """Opens the main window's file menu with Alt+F and chooses an item by its access key; the
-        window is clicked first (on the blank left pane) so that it has the keyboard."""
+    def menu(self, key, top="f"):
+        """Opens a menu of the main window by its access key (the file menu, Alt+F, unless told)
+        and chooses an item by its own; the window is clicked first (on the blank left pane) so
+        that it has the keyboard."""
         p = self.p
         f = p.form("Modelmenu")
         x, y, w, h = f.rect
         p.click_at(x + 40, y + h - 40)
-        p.key("alt+f")
+        p.key(f"alt+{top}")
         p.key(key)
 
     def pond_values(self, texts):

@@ -18,11 +18,7 @@ class Road(no_outlets.Road):
     def start(self):
         super().start()
         p = self.p
-        f = p.form("Modelmenu")
-        x, y, w, h = f.rect
-        p.click_at(x + 40, y + h - 40)
-        p.key("alt+k")
-        p.key("r")
+        self.menu("r", top="k")   # 基準等の設定 → 基本設定
         p.form("ZOptionT2")
         p.click("ZOptionT2", "Option25")
         p.wait("する(従来) chosen", lambda pic: pic.forms["ZOptionT2"].controls["Option25"].extra.get("value") == "1", 10)
