@@ -129,6 +129,19 @@ Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero
   return z;
 }
 
+// The level within [lo, hi] at which g is least, by golden section to a tenth of a millimetre.
+template <typename G>
+double LeastWithin(double lo, double hi, const G& g) {
+  constexpr double kRatio = 0.6180339887498949;
+  double c = hi - kRatio * (hi - lo), d = lo + kRatio * (hi - lo);
+  double gc = g(c), gd = g(d);
+  while (hi - lo > 1e-4) {
+    if (gc <= gd) hi = d, d = c, gd = gc, c = hi - kRatio * (hi - lo), gc = g(c);
+    else lo = c, c = d, gc = gd, d = lo + kRatio * (hi - lo), gd = g(d);
+  }
+  return gc <= gd ? c : d;
+}
+
 // The level a section takes from its trials' result found. The balance g(z) = z - balance(z) of
 // a section can have several roots: a pond above the crest pouring over the weir balances it near
 // the bed or metres above the bank with the channel above the weir flowing upstream, and the
@@ -138,13 +151,14 @@ Single HalveBySign(double lo, double hi, double vLo, double vHi, bool stopAtZero
 // z0, up. The section takes the level where g rises through 0 nearest below the higher of found,
 // start (the level of the section below at the same depth) and z0, or, where g is below 0 there,
 // nearest above it within kReach; found stands where it is such a level. Where g is above 0 down to
-// z0 the section stands at z0: the channel above it carries nothing and all the flow below comes
-// over the weir. The cells are left at the level returned. flowsAt(level) tells whether the flow at
-// a level goes downstream; it may leave the cells other than the flows at another level.
-enum class Balance { kFound, kRoot, kStill, kNone };
+// z0 the section stands where g is least (kNearest). The cells are left at the level returned.
+// flowsAt(level) tells whether the flow at a level goes downstream; it may leave the cells other
+// than the flows at another level. pondLevel: where the weir law turns from return to overflow.
+enum class Balance { kFound, kRoot, kNearest, kNone };
 template <typename Evaluate, typename Flow, typename FlowsAt>
 Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flow& flow, const FlowsAt& flowsAtLevel,
-                      double flowsBelow, double start, double bottom, bool infer, const SignedTrials* known) {
+                      double flowsBelow, double start, double bottom, double pondLevel, bool infer,
+                      const SignedTrials* known) {
   const Single found = level, tolerance = LateralLevelTolerance;
   const Single foundBalance = LateralBalanceLevel;
   const bool foundFlows = flow() >= 0;
@@ -209,18 +223,35 @@ Balance RisingBalance(Single& level, const Evaluate& evaluate, const Flow& flow,
   } else {
     // down to found where found balances, else to z0
     const double floor = balanced ? std::max<double>(found, z0) : z0;
-    double last = top, gLast = gTop;
+    double last = top, gLast = gTop, least = z0, gLeast = HUGE_VAL;
+    // Just below the pond's level the weir law's root makes g dip within millimetres, between the
+    // grid's levels: where the dip within (z, last] reaches below 0 its upper root is the section's.
+    auto dipBelow = [&](double z, double gz) {
+      if (!(gz >= 0 && pondLevel > z && pondLevel <= last)) return false;
+      const double dip = LeastWithin(std::max(z, pondLevel - kScan), pondLevel, g), gDip = g(dip);
+      if (gDip < gLeast) least = dip, gLeast = gDip;
+      if (gDip < 0) lo = dip, hi = last, gLo = gDip, gHi = gLast, bracket = true;
+      return bracket;
+    };
     for (double z = top - kScan; z > floor && !bracket; last = z, z -= kScan) {
       const double gz = g(z);
+      if (dipBelow(z, gz)) break;
       if (gz < 0) lo = z, hi = last, gLo = gz, gHi = gLast, bracket = true;
       gLast = gz;
     }
     if (!bracket && floor > z0) return keepFound();
     if (!bracket) {
       const double gz0 = g(z0);
-      if (gz0 < 0) lo = z0, hi = last, gLo = gz0, gHi = gLast, bracket = true;
+      if (gz0 < gLeast) least = z0, gLeast = gz0;
+      if (!dipBelow(z0, gz0) && gz0 < 0) lo = z0, hi = last, gLo = gz0, gHi = gLast, bracket = true;
     }
-    if (!bracket) return flowsFromBed ? keepFound() : settle(z0, Balance::kStill);
+    if (!bracket && flowsFromBed) return keepFound();
+    // No level that flows balances: the balance's roots beside the pond's level have met and gone
+    // as the flow below fell. The section takes the level at which the balance comes nearest
+    // there (or z0), where they met, so that its level follows the flow below without a jump; the
+    // channel above may then flow upstream, carrying off what the flow below cannot take of the
+    // pond's return.
+    if (!bracket) return settle(least, Balance::kNearest);
   }
   // halved to the last digit of a level, as z0
   const Single z = HalveBySign(lo, hi, gLo, gHi, true, infer, g, known);
@@ -362,6 +393,9 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     Single& Pk = *here.P;
     Single& Tk = *here.T;
     const SideWeirSite weir = SideWeirSiteAt(k, t);
+    // the level at which the weir law turns from return to overflow, where the pond stands above
+    // the crest
+    const double pondLevel = weir.Hp > weir.Hw ? weir.Hp : -1e30;
     // The cells stand at the level of the last evaluation (cellsAt) unless only the flow was looked
     // at since (flowOnly).
     Single cellsAt = 0;
@@ -452,7 +486,8 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     if (k != w && balance != Balance::kNone) {
       const Single found = trial, foundBalance = LateralBalanceLevel;
       auto rising = [&] {
-        return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, format == 1, &signs);
+        return RisingBalance(trial, evaluate, [&] { return Qk; }, flowsAt, Qk1, start, tableBottom, pondLevel, format == 1,
+                             &signs);
       };
       balance = rising();
       if (dryAfterFlowOnly) {
@@ -464,13 +499,32 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
         evaluate(found);
         balance = rising();
       }
-      if (balance == Balance::kStill) LateralReturnUnmet = true;
+    }
+    // Where water crosses the weir the section stands no higher than the section below at the same
+    // depth. Near the pond's level the weir law grows as the root of the levels' difference, and
+    // the balance of a return there rises and falls back within millimetres: its levels above the
+    // section below's jump between a channel carrying nothing and one flowing past the pond as the
+    // flow below changes. The level carried up goes on: a pond above the river returns the weir
+    // law's water there, part to the river above where the flow below cannot carry it all.
+    Single atStart = 0;  // the weir law at the level carried up, once looked at
+    bool startLooked = false;
+    auto overflowAtStart = [&] {
+      if (!startLooked) ComputeSideWeirOverflowAt(weir, static_cast<Single>(start), atStart);
+      startLooked = true;
+      return atStart;
+    };
+    if (k != w && balance != Balance::kNone && Ak != 0 && trial > start) {
+      if (qk != 0 || overflowAtStart() != 0) {
+        trial = static_cast<Single>(start);
+        evaluate(trial);
+        balance = Balance::kNone;
+      }
     }
     Single& Zk = *here.Z;
     Zk = trial;
     // A balance that no level meets (a reach too steep for the flow to stay subcritical) leaves
     // the trial wherever the bracket ended; the section then flows at its critical level.
-    const bool settled = balance == Balance::kNone || balance == Balance::kStill;
+    const bool settled = balance == Balance::kNone || balance == Balance::kNearest;
     const bool unbalanced = k != w && !settled && std::fabs(static_cast<double>(trial) - LateralBalanceLevel) > 0.01;
     Single& V = CalcSectionVelocity[static_cast<size_t>(k)];
     if (dry) {
@@ -486,12 +540,39 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
     }
     if (Ak > 0) V = static_cast<Single>(Qk / Ak);
     if (Rk > 0) froude = static_cast<Single>(std::floor(V / std::sqrt(9.8 * Rk) * 10 + 0.5001) / 10);
-    if ((froude > frLimit && Rk > 0.01) || (unbalanced && format == 1 && Ak > 0)) {
+    const bool supercritical = froude > frLimit && Rk > 0.01, toCritical = unbalanced && format == 1 && Ak > 0;
+    if (supercritical || toCritical) {
       if (RouteStorageSeries(t > 1 ? t - 1 : 1, 1) > 0) {
         if (!unbalanced) LateralMaxFroude = std::max(LateralMaxFroude, froude);
         if (unbalanced) LateralProfileUnbalanced = true;
         ++LateralSupercriticalCount;
       }
+    }
+    // At a limit of 1 a section stands no lower than its critical level, so that its level meets
+    // the critical one as the flow grows, and its flow is the weir law's there: the Froude number,
+    // of the hydraulic radius and rounded to a tenth, passes 1 elsewhere. The critical level is
+    // that of the flow the section carries at the level carried up from the section below (the
+    // flow at the balance's own level follows its root where that jumps), and where water crosses
+    // the weir no higher than that level, as above: a critical level lifted by its own overflow
+    // would lift the next one's. Another limit is the user's switch.
+    // A level at which that flow's Froude number of the hydraulic depth is well below 1 lies above
+    // its critical level.
+    Single critical = Zk;
+    if (frLimit == 1 && format == 1 && k != w && Ak > 0) {
+      const Double carried = Qk1 + (qk1 + overflowAtStart()) * dx / 2;
+      if (carried > 0 && carried * carried * Tk >= 0.8 * 9.8 * Ak * Ak * Ak) {
+        critical = CriticalLevelOf(k, carried, Zk);
+        Single atCritical = 0;
+        if (critical > start) ComputeSideWeirOverflowAt(weir, critical, atCritical);
+        if (critical > start && (atStart != 0 || atCritical != 0)) critical = static_cast<Single>(start);
+      }
+    }
+    if (Zk < critical) {
+      Zk = critical;
+      evaluate(Zk);
+      LateralChannelLevel = Zk;
+      V = static_cast<Single>(Qk / Ak);
+    } else if (toCritical || (supercritical && frLimit != 1)) {
       ApplyCriticalLevel(k, t);
       if (Ak > 0) V = static_cast<Single>(Qk / Ak);
     }

@@ -17,6 +17,9 @@ void ComputeSectionPropertiesByShape(Long k);
 // section and its overflow again.
 void ApplyCriticalLevel(Long k, Long t);
 
+// The critical level of flow Q in section k, in the zone of level Z (form 1; else Z).
+Single CriticalLevelOf(Long k, Double Q, Single Z);
+
 // Critical level (bed + critical depth) of a trapezoid (mode 1) or compound section (mode 2, the
 // zone of y0 choosing the flow-area shape); 0 for another mode.
 Double ComputeCriticalLevel(Integer mode, Single y0, Double Q, Single H1, Single H2, Single m1, Single m2, Single W1,

@@ -73,10 +73,10 @@ Double ComputeCriticalLevel(Integer mode, Single y0, Double Q, Single H1, Single
   return bed + y;
 }
 
-void ApplyCriticalLevel(Long k, Long t) {
+Single CriticalLevelOf(Long k, Double Q, Single Z) {
   using namespace model;
   const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
-  if (LateralCount(PondChannelSectionForm(s, c, ch)) != 1) return;
+  if (LateralCount(PondChannelSectionForm(s, c, ch)) != 1) return Z;
   const bool rightFirst = LateralPondSide == 1;
   auto bank = [&](const VbArray<Single, 4>& left, const VbArray<Single, 4>& right, int which) {
     return ((which == 1) == rightFirst) ? right(s, c, ch, k) : left(s, c, ch, k);
@@ -95,16 +95,20 @@ void ApplyCriticalLevel(Long k, Long t) {
   }
   const Single bed = PondCalcSectionBedLevel(s, c, ch, k);
   const Single B = PondCalcSectionBedWidth(s, c, ch, k);
-  const Double Q = PondCalcSectionDischarge(s, c, k);
+  if (type == 1) return static_cast<Single>(ComputeCriticalLevel(1, Z, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
+  if (type != 2) return Z;
+  Single zc = static_cast<Single>(ComputeCriticalLevel(2, Z, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
+  if (Zone(zc, bed, H1, H2) != Zone(Z, bed, H1, H2))
+    zc = static_cast<Single>(ComputeCriticalLevel(2, zc, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
+  return zc;
+}
+
+void ApplyCriticalLevel(Long k, Long t) {
+  using namespace model;
+  const int s = CurrentStage, c = CurrentColumn, ch = LateralCurrentChannel;
+  if (LateralCount(PondChannelSectionForm(s, c, ch)) != 1) return;
   Single& Z = PondSectionLevelSeries(s, c, t, k);
-  if (type == 1) {
-    Z = static_cast<Single>(ComputeCriticalLevel(1, Z, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
-  } else if (type == 2) {
-    Single zc = static_cast<Single>(ComputeCriticalLevel(2, Z, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
-    if (Zone(zc, bed, H1, H2) != Zone(Z, bed, H1, H2))
-      zc = static_cast<Single>(ComputeCriticalLevel(2, zc, Q, H1, H2, m1, m2, W1, W2, u1, u2, bed, B));
-    Z = zc;
-  }
+  Z = CriticalLevelOf(k, PondCalcSectionDischarge(s, c, k), Z);
   LateralChannelLevel = Z;
   ComputeSectionPropertiesByShape(k);
   ComputeSideWeirOverflow(k, t);

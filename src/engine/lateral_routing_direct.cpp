@@ -16,6 +16,10 @@ namespace {
 
 long gPeakStep = 0;  // kept from the previous run when no step has inflow
 
+// How far below the search's last level the level its storage gives may stand (m): two of the
+// search's last digits.
+constexpr double kJumpedBelow = 2e-6;
+
 // The row of the routing table whose volume first exceeds the storage of step t (the top row
 // beyond it).
 long RowOfStorage(const lateral::Run& run, long t) {
@@ -77,6 +81,21 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
         best = trial - inc;
         break;
       }
+    }
+  }
+  // The outlets into a river at the pond's level grow as the root of the levels' difference: from
+  // one level of single precision to the next they jump, and the storage they leave stands below
+  // the trial that let them out. The pond stands at that trial, its outlets passing what keeps it
+  // there, between their flows either side: the level, the storage and the outflow agree.
+  const double O1 = item(n + 2, t);
+  if (level < best - kJumpedBelow && O1 > 0) {
+    const double Vat = lateral::VolumeAtLevel(s, c, best), O0 = LateralStepStartOutflow(n, t, k);
+    const double kept = (fresh ? q1 : q0 + q1 - O0) - (Vat - (fresh ? 0 : V0)) / (TimeStepMinutes * 30);
+    if (kept >= 0 && kept < O1) {
+      for (int j = 1; j <= n + 5; ++j) item(j, t) *= kept / O1;
+      balance = Vat;
+      RouteStorageSeries(t, k) = Vat;
+      level = static_cast<Single>(best);
     }
   }
   level = static_cast<Single>(std::floor(level * 1e6 + 0.5001) / 1e6);

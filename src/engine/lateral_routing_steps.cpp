@@ -246,8 +246,9 @@ OverflowStep SolveStep(const Run& run, long t, bool endPoint, int& budget) {
   }
   if (std::fabs(neg.residual) <= tolerance) return take(neg, true, true);
   // Where the bracket closes, r jumps over 0: the weir law jumps over the step's solution (a
-  // section's change of regime, the profile's single-precision levels). The step stands at the
-  // crossing with the overflow continuity leaves there, and its row says so.
+  // section's change of regime at a user's Froude limit, or a river at the pond's level, where the
+  // law grows as the root of the levels' difference faster than single-precision levels resolve).
+  // The step stands at the crossing with the overflow continuity leaves there, and its row says so.
   const bool closed = pos.below - neg.below <= tolerance * 0.5;
   if (closed) LateralSubSteps[static_cast<size_t>(t)].crossing = true;
   return take(-neg.residual <= pos.residual ? neg : pos, false, closed);

@@ -158,6 +158,16 @@ double WeirOverflowAt(double below, float pondLevel, long t) {
   return total;
 }
 
+HalvedFlows HalveTowardsTheChange(double x0, double x1, const std::function<double(double)>& over) {
+  HalvedFlows h{x0, x1, over(x0), over(x1)};
+  for (int i = 0; i < 20; ++i) {
+    const double mid = (h.x0 + h.x1) / 2, m = over(mid);
+    if (std::fabs(m - h.over0) >= std::fabs(h.over1 - m)) h.x1 = mid, h.over1 = m;
+    else h.x0 = mid, h.over0 = m;
+  }
+  return h;
+}
+
 double ReferenceFlood::QChangeOver(double minutes) const {
   const size_t w = static_cast<size_t>(std::ceil(minutes / h));
   double most = 0;

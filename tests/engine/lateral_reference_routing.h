@@ -41,4 +41,12 @@ ReferenceFlood RouteLateralTrapezoid(const std::function<double(double)>& inflow
 // (whose section levels it overwrites): the channel profile summed along the weir.
 double WeirOverflowAt(double below, float pondLevel, long t);
 
+// [x0, x1] halved twenty times towards the half where over(x) changes most: a steep but continuous
+// overflow (near the pond's level it grows as the root of the levels' difference) shrinks there as
+// the interval's root, a jump keeps its size. The ends and their overflows.
+struct HalvedFlows {
+  double x0 = 0, x1 = 0, over0 = 0, over1 = 0;
+};
+HalvedFlows HalveTowardsTheChange(double x0, double x1, const std::function<double(double)>& over);
+
 }  // namespace enginetest

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/channel_profile.h"
 #include "engine/inflow_hydrograph.h"
@@ -13,6 +14,7 @@
 #include "engine/lateral_channel_tables.h"
 #include "engine/routing_preparation.h"
 #include "lateral_fixture.h"
+#include "lateral_reference_routing.h"
 #include "model/data_file.h"
 #include "model/lateral_overflow_block.h"
 
@@ -493,6 +495,43 @@ TEST_F(LateralProfileLimits, ProfileAtTheLimitsOfTheFlow) {
       }
     }
   }
+}
+
+// The fixture's trapezoidal channel along its 50 m weir: the overflow rises with the flow below and
+// follows it without a jump (halved where a pair changes more than the one before), at pond levels
+// from below the crest to 2 m above it and flows below up to bank-full at the start section.
+TEST_F(LateralProfileLimits, TheOverflowRisesWithTheFlowBelow) {
+  StorageTableOption = 2;
+  Dispatch();
+  ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
+  const long t = 150;  // after the flood: the steps of the probe are free
+  int faults = 0;
+  long pairs = 0, halved = 0;
+  for (float pond = 11.0f; pond <= 13.5f + 1e-4f && faults < 5; pond += 0.1f) {
+    auto over = [&](double x) { return WeirOverflowAt(x, pond, t); };
+    double last = over(0.2), lastStep = 0;
+    for (int i = 2; i <= 150 && faults < 5; ++i) {
+      const double below = 0.4 * i, now = over(below), step = now - last;
+      const std::string at = "pond " + std::to_string(pond) + ", flow below " + std::to_string(below);
+      ++pairs;
+      if (step < -0.02) {
+        ADD_FAILURE() << at << ": the overflow falls from " << last << " to " << now;
+        ++faults;
+      }
+      if (std::fabs(step) > 2 * std::fabs(lastStep) + 0.1) {
+        ++halved;
+        const HalvedFlows h = HalveTowardsTheChange(below - 0.4, below, over);
+        if (std::fabs(h.over1 - h.over0) > 0.05) {
+          ADD_FAILURE() << at << ": the overflow jumps from " << h.over0 << " at " << h.x0 << " to " << h.over1
+                        << " at " << h.x1;
+          ++faults;
+        }
+      }
+      last = now;
+      lastStep = step;
+    }
+  }
+  std::printf("%ld pairs of flows below, %ld halved\n", pairs, halved);
 }
 
 // Entered at a 30-minute pitch and routed at 10 minutes, the inflow falling back to 0 (without

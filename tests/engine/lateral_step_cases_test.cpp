@@ -16,6 +16,7 @@
 
 #include "../model/project_test_support.h"
 #include "engine/driver_state.h"
+#include "engine/lateral_outlets.h"
 #include "engine/lateral_routing_steps.h"
 #include "engine/lateral_state.h"
 #include "engine/pond_calculation.h"
@@ -268,6 +269,45 @@ TEST_F(LateralStepCases, APondAboveItsEmptiedRiverReturnsItsWater) {
     EXPECT_GE(level, crest - 1e-3) << at << ": the return took the pond below its crest";
     EXPECT_LE(level, crest + 0.02) << at << ": the pond at the run's end";
     EXPECT_LE(left, 0.01 * g.vmax) << at << ": what the pond holds above its crest at the run's end";
+  }
+}
+
+// A pond that follows its river's level over a long weir lets its outlets into that river at
+// almost no head: their law grows as the root of the levels' difference, and jumps from one level
+// of single precision to the next. Every step's outlets let out what their law gives within 10 um
+// of the pond's printed level (the digit search once kept a trial's outflow 0.4 mm above a pond
+// that stood below its river, 0.016-0.16 m3/s at every such step, and the pond peaked 2 % low).
+TEST_F(LateralStepCases, OutletsIntoARiverAtThePondsLevelLetOutWhatTheirLawGives) {
+  const int s = 1, c = 1;
+  const StepFlood f{"lateral_602_table.dat", 60, true, {0, 0, 7.33, 14.67, 22, 19.25, 16.5, 13.75, 11, 8.25, 5.5, 2.75, 0}};
+  for (const float dt : {2.0f, 10.0f}) {
+    const std::string at = "lateral_602_table.dat, T 60, outlets, dt " + std::to_string(dt);
+    ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
+    const StepFigures g = Read();
+    CheckSteps(f, dt, at);
+    const int n = PondOutletCount(s, c);
+    long near = 0;
+    for (long t = 2; t <= g.end; ++t) {
+      const Single level = PondLevelSeries(s, c, t);
+      const double printed = RouteOutflowItems(n + 2, t, 1);
+      std::vector<double> kept;
+      for (int j = 1; j <= n + 5; ++j) kept.push_back(RouteOutflowItems(j, t, 1));
+      auto law = [&](double z) {
+        PondLevelSeries(s, c, t) = static_cast<Single>(z);
+        for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, t, 1) = 0;
+        engine::ComputeLateralPondOutletDischarge(t, 1);
+        return RouteOutflowItems(n + 2, t, 1);
+      };
+      const double low = law(level - 1e-5), high = law(level + 1e-5);
+      PondLevelSeries(s, c, t) = level;
+      for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, t, 1) = kept[static_cast<size_t>(j - 1)];
+      if (std::fabs(level - PondRiverLevelSeries(s, c, t)) < 0.001) ++near;
+      EXPECT_GE(printed, std::min(low, high) - 1e-4) << at << ", step " << t;
+      EXPECT_LE(printed, std::max(low, high) + 1e-4) << at << ", step " << t << ": the pond at " << level
+                                                     << ", its river at " << PondRiverLevelSeries(s, c, t);
+    }
+    std::printf("%s: Vmax %.0f, %ld steps with the pond within 1 mm of its river\n", at.c_str(), g.vmax, near);
+    EXPECT_GT(near, 10) << at;
   }
 }
 

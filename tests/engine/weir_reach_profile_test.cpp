@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/lateral_state.h"
 #include "engine/side_weir.h"
+#include "engine/lateral_outlets.h"
 #include "lateral_reference_routing.h"
 #include "lateral_run_support.h"
 
@@ -100,26 +102,33 @@ class WeirReachProfile : public LateralRunFixture {
     return grain;
   }
 
-  // Whether the overflow jumps between two flows below: their difference does not shrink as the
-  // interval does. A steep but continuous overflow (near the pond's level) shrinks as the interval's
-  // root; a jump keeps its size down to a millionth of a cubic metre a second, beyond the grain.
-  bool Jumps(double x0, double x1, float pond, std::string& what) {
-    State a = At(x0, pond), b = At(x1, pond);
-    for (int i = 0; i < 20; ++i) {
-      const double mid = (x0 + x1) / 2;
-      const State m = At(mid, pond);
-      if (std::fabs(m.over - a.over) >= std::fabs(b.over - m.over)) x1 = mid, b = m;
-      else x0 = mid, a = m;
-    }
+  // Two flows below halved towards where the overflow changes most between them: whether it jumps
+  // there beyond the grain, where the channel above starts to flow or a section turns critical.
+  struct Halved {
+    bool jump = false, still = false, critical = false;
+    std::string what;
+  };
+  Halved Halve(double x0, double x1, float pond) {
+    const HalvedFlows f = HalveTowardsTheChange(x0, x1, [&](double x) { return At(x, pond).over; });
+    const State a = At(f.x0, pond);
     const double grain = Grain();
-    At(x0, pond);
+    const State b = At(f.x1, pond);
     const double allowed = std::max(grain, Grain()) + 0.05;
-    what = "from " + std::to_string(a.over) + " at " + std::to_string(x0) + " to " + std::to_string(b.over) + " at " +
-           std::to_string(x1) + " (grain " + std::to_string(allowed) + ")";
-    // where the channel above starts to flow, or a section turns to its critical level, the
-    // overflow may jump
-    if (a.above <= still(x0) || b.above <= still(x1) || a.critical != b.critical) return false;
-    return std::fabs(b.over - a.over) > allowed;
+    Halved h;
+    h.what = "from " + std::to_string(a.over) + " at " + std::to_string(f.x0) + " to " + std::to_string(b.over) +
+             " at " + std::to_string(f.x1) + " (grain " + std::to_string(allowed) + ")";
+    h.jump = std::fabs(b.over - a.over) > allowed;
+    h.still = a.above <= still(f.x0) || b.above <= still(f.x1);
+    h.critical = a.critical != b.critical;
+    return h;
+  }
+
+  // Whether the overflow jumps between two flows below, where the channel above does not start to
+  // flow and no section turns to its critical level (there it may).
+  bool Jumps(double x0, double x1, float pond, std::string& what) {
+    const Halved h = Halve(x0, x1, pond);
+    what = h.what;
+    return h.jump && !h.still && !h.critical;
   }
 
   // A channel above the weir that carries nothing: the pond gives all the flow below.
@@ -206,6 +215,100 @@ TEST_F(WeirReachProfile, NothingCrossesWhereNeitherStandsAboveTheCrest) {
           ++faults;
         }
       }
+  }
+}
+
+// The overflow rises with the flow below the weir and follows it without a jump, at every pond
+// level from below the crest to the table's top and every flow below up to the rivers' floods, at
+// the fixtures' entered Froude limit of 1: a step of a lateral routing then has exactly one
+// solution. Pairs whose difference grows beyond the last pair's are halved down to a millionth of
+// a cubic metre a second: near the pond's level the weir law grows as the root of the levels'
+// difference, steep but continuous. At a limit out of reach a section whose balance has no level
+// takes its critical level there, a jump of its own; the overflow still does not fall.
+TEST_F(WeirReachProfile, TheOverflowRisesWithTheFlowBelow) {
+  struct Case {
+    const char* fixture;
+    float top;       // the pond table's top (m)
+    float froude;    // the Froude limit
+    bool critical;   // a jump where a section takes its critical level is the limit's
+  };
+  const Case cases[] = {{"lateral_602_table.dat", 12.5f, 1, false},
+                        {"lateral_602_irregular.dat", 12.0f, 1, false},
+                        {"lateral_602_irregular.dat", 12.0f, 100, true}};
+  for (const Case& k : cases) {
+    Prepare(k.fixture);
+    PondSideWeirFroude(1, 1) = k.froude;
+    int faults = 0;
+    long pairs = 0, halved = 0;
+    for (float pond = 10.0f; pond <= k.top + 1e-4f && faults < 5; pond += 0.1f) {
+      State last = At(0.1, pond);
+      double lastGrain = Grain(), lastStep = 0;
+      for (int i = 2; i <= 300 && faults < 5; ++i) {
+        const double below = 0.1 * i;
+        const State now = At(below, pond);
+        const double grain = std::max(lastGrain, Grain()) + 0.01, step = now.over - last.over;
+        const std::string at = std::string(k.fixture) + " at a limit of " + std::to_string(k.froude) + ", pond " +
+                               std::to_string(pond) + ", flow below " + std::to_string(below);
+        ++pairs;
+        if (step < -grain) {
+          ADD_FAILURE() << at << ": the overflow falls from " << last.over << " to " << now.over;
+          ++faults;
+        }
+        if (std::fabs(step) > 2 * std::fabs(lastStep) + grain + 0.05) {
+          ++halved;
+          const Halved h = Halve(below - 0.1, below, pond);
+          if (h.jump && !(k.critical && h.critical)) {
+            ADD_FAILURE() << at << ": the overflow jumps " << h.what;
+            ++faults;
+          }
+          At(below, pond);
+        }
+        last = now;
+        lastGrain = Grain();
+        lastStep = step;
+      }
+    }
+    std::printf("%s at a limit of %g: %ld pairs of flows below, %ld halved\n", k.fixture, k.froude, pairs, halved);
+  }
+}
+
+// A higher pond takes no more from the river at the same flow below the weir where it returns
+// water or nothing crosses: over a grid of pond levels from below the crest to the table's top the
+// overflow does not rise, beyond the profile's grain. Where the river pours into the pond at both
+// levels the balance's lateral flow term lowers the river's level upstream less as the pond takes
+// less, which lifts the pour by up to a few per cent over 5 cm of pond; those pairs are counted.
+TEST_F(WeirReachProfile, AHigherPondTakesNoMore) {
+  struct Case {
+    const char* fixture;
+    float top;
+  };
+  for (const Case& k : {Case{"lateral_602_table.dat", 12.5f}, Case{"lateral_602_irregular.dat", 12.0f}}) {
+    Prepare(k.fixture);
+    PondSideWeirFroude(1, 1) = 1;
+    int faults = 0;
+    long checked = 0, pours = 0;
+    for (int i = 1; i <= 60 && faults < 5; ++i) {
+      const double below = 0.5 * i;
+      State last = At(below, 10.0f);
+      double lastGrain = Grain();
+      for (float pond = 10.05f; pond <= k.top + 1e-4f && faults < 5; pond += 0.05f) {
+        const State now = At(below, pond);
+        const double grain = std::max(lastGrain, Grain()) + 0.01;
+        if (now.over > 0 && last.over > 0) {
+          ++pours;
+        } else {
+          ++checked;
+          if (now.over > last.over + grain) {
+            ADD_FAILURE() << k.fixture << ", flow below " << below << ": the pond at " << pond << " takes " << now.over
+                          << ", at " << pond - 0.05f << " it took " << last.over << " (grain " << grain << ")";
+            ++faults;
+          }
+        }
+        last = now;
+        lastGrain = Grain();
+      }
+    }
+    std::printf("%s: %ld pairs of pond levels checked, %ld where both pour\n", k.fixture, checked, pours);
   }
 }
 
