@@ -513,8 +513,10 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       startLooked = true;
       return atStart;
     };
+    // whether water crosses the weir at a level whose overflow is given, or at the level carried up
+    auto crosses = [&](Single overflow) { return overflow != 0 || overflowAtStart() != 0; };
     if (k != w && balance != Balance::kNone && Ak != 0 && trial > start) {
-      if (qk != 0 || overflowAtStart() != 0) {
+      if (crosses(qk)) {
         trial = static_cast<Single>(start);
         evaluate(trial);
         balance = Balance::kNone;
@@ -562,9 +564,11 @@ void ComputeWeirReachProfile(Long t, Single a, Double& totalOverflow) {
       const Double carried = Qk1 + (qk1 + overflowAtStart()) * dx / 2;
       if (carried > 0 && carried * carried * Tk >= 0.8 * 9.8 * Ak * Ak * Ak) {
         critical = CriticalLevelOf(k, carried, Zk);
-        Single atCritical = 0;
-        if (critical > start) ComputeSideWeirOverflowAt(weir, critical, atCritical);
-        if (critical > start && (atStart != 0 || atCritical != 0)) critical = static_cast<Single>(start);
+        if (critical > start) {
+          Single atCritical = 0;
+          ComputeSideWeirOverflowAt(weir, critical, atCritical);
+          if (crosses(atCritical)) critical = static_cast<Single>(start);
+        }
       }
     }
     if (Zk < critical) {

@@ -89,8 +89,8 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   // there, between their flows either side: the level, the storage and the outflow agree.
   const double O1 = item(n + 2, t);
   if (level < best - kJumpedBelow && O1 > 0) {
-    const double Vat = lateral::VolumeAtLevel(s, c, best), O0 = LateralStepStartOutflow(n, t, k);
-    const double kept = (fresh ? q1 : q0 + q1 - O0) - (Vat - (fresh ? 0 : V0)) / (TimeStepMinutes * 30);
+    // the storage falls by the step's half as the outflow rises
+    const double Vat = lateral::VolumeAtLevel(s, c, best), kept = O1 + (balance - Vat) / (TimeStepMinutes * 30);
     if (kept >= 0 && kept < O1) {
       for (int j = 1; j <= n + 5; ++j) item(j, t) *= kept / O1;
       balance = Vat;

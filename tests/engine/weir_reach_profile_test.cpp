@@ -12,7 +12,6 @@
 
 #include "engine/lateral_state.h"
 #include "engine/side_weir.h"
-#include "engine/lateral_outlets.h"
 #include "lateral_reference_routing.h"
 #include "lateral_run_support.h"
 
