@@ -89,8 +89,8 @@ double SearchPondLevel(const lateral::Run& run, long t, long& row) {
   // there, between their flows either side: the level, the storage and the outflow agree.
   const double O1 = item(n + 2, t);
   if (level < best - kJumpedBelow && O1 > 0) {
-    // the storage falls by the step's half as the outflow rises
-    const double Vat = lateral::VolumeAtLevel(s, c, best), kept = O1 + (balance - Vat) / (TimeStepMinutes * 30);
+    // the storage falls by the seconds the step's end outflow counts as the outflow rises
+    const double Vat = lateral::VolumeAtLevel(s, c, best), kept = O1 + (balance - Vat) / LateralStepEndSeconds(t);
     if (kept >= 0 && kept < O1) {
       for (int j = 1; j <= n + 5; ++j) item(j, t) *= kept / O1;
       balance = Vat;

@@ -100,20 +100,25 @@ OverflowTrial TryBelow(const Run& run, long t, double x, bool endPoint) {
   return r;
 }
 
+// Trials the routing's own search may take: where the overflow's change with the flow below takes
+// it from one bound to the other, its halving from 0 and 10000 would take about 20 more, and the
+// sign-change search closes in fewer.
+constexpr int kOwnSearchTrials = 8;
+
 // The routing's own search from the last step's flow below the weir: halving between bounds
 // that start at 0 and 10000, hastened by the flow the trial's overflow implies. Whether it reached
-// the tolerance; r is its last trial.
+// the tolerance within its trials; r is its last trial.
 bool OwnSearch(const Run& run, long t, double tolerance, OverflowTrial& r) {
   const int s = run.s, c = run.c;
   const double Qi = PondChannelInflowSeries(s, c, t);
   double upper = 10000, lower = 0;
   r = TryBelow(run, t, PondChannelOutflowSeries(s, c, t - 1), false);
-  for (;;) {
+  for (int trials = 1;; ++trials) {
     // beside a return the flow below cannot carry its halving has no sign to follow
     if (r.unmet) return false;
     const double implied = Qi - r.weir, d = r.below - implied;
     if (std::fabs(d) <= tolerance) return true;
-    if (!(upper - lower > tolerance * 0.5) || ++LateralIterationCount > 200) return false;
+    if (!(upper - lower > tolerance * 0.5) || ++LateralIterationCount > 200 || trials >= kOwnSearchTrials) return false;
     double mid;
     if (d > 0) {
       upper = r.below;
@@ -291,6 +296,25 @@ void StoreStepEnd(const Run& run, long t, double below, double over) {
   PondRiverLevelSeries(run.s, run.c, t) = PondSectionLevelSeries(run.s, run.c, t, 1);
 }
 
+// The pond's storage of step t from the overflow as stored (to the routing's digits): the solve
+// balanced the pond with what continuity leaves, within the flow tolerance of the weir law's
+// overflow, and the row's storage change is to be the trapezoid of its printed flows. The level
+// stays the one the weir law was solved at: near the river's level the law grows as the root of
+// the levels' difference, and the level of the storage moved by the tolerance would pass another
+// overflow. A full pond's outlets' level search is searched again at that overflow.
+void BalanceStoredOverflow(const Run& run, long t, OverflowStep& step) {
+  const int s = run.s, c = run.c;
+  const double q = PondOverflowSeries(s, c, t), left = PondChannelInflowSeries(s, c, t) - step.below;
+  const double shift = (q - left) * LateralStepEndSeconds(t);
+  if (!step.searched) {
+    step.storage = std::max(0.0, (LateralStepStartOverflow(s, c, t) + q) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, 1));
+    return;
+  }
+  Double& V = RouteStorageSeries(t, run.k);
+  if (V > 0 && V + shift > 0 && V + shift < TopStorage(s, c)) V += shift;
+  else if (q != left) run.levelSearch(run, t);
+}
+
 // What a step reads of the step before it: the slots a sub-step's end fills for the next sub-step.
 struct StepSlots {
   double q = 0, below = 0, storage = 0, storageCase = 0, area = 0, outflow = 0;
@@ -368,13 +392,14 @@ bool SolveInSubSteps(const Run& run, long t, int m, OverflowStep& out) {
       break;
     }
     if (lastBelow != step.below || lastEndPoint) TryBelow(run, t, step.below, false);
+    StoreStepEnd(run, t, step.below, step.over);
+    BalanceStoredOverflow(run, t, step);
     if (!step.searched) RouteStorageSeries(t, 1) = step.storage;
-    row.overflow += (PondOverflowSeries(s, c, t - 1) + RoundScale(step.over, DischargeRoundScale)) * h;
+    row.overflow += (PondOverflowSeries(s, c, t - 1) + PondOverflowSeries(s, c, t)) * h;
     if (run.outlets) row.outflow += (RouteOutflowItems(run.n + 2, t - 1, run.k) + RouteOutflowItems(run.n + 2, t, run.k)) * h;
     out = step;
     if (j == m) break;
     // the sub-step's end is the next one's start
-    StoreStepEnd(run, t, step.below, step.over);
     RouteStorageSeries(t, run.k) = RouteStorageSeries(t, 1);
     StepSlots::Take(run, t).Put(run, t - 1);
     PondChannelInflowSeries(s, c, t - 1) = Qi;
@@ -424,7 +449,8 @@ bool StandsFull(const Run& run, long t, OverflowStep& out) {
 // that is r(x) = x + W - Qi(t) = 0 within the flow tolerance. The balance starts from the last
 // step's overflow and outflow (qs = q(t-1), Os = O(t-1): the trapezoid), with x where the pond
 // stays within its table and keeps what the next step draws (V + q dt / 2 >= 0). The routing's own
-// search stands where it reaches such a root; else a sign change of r is found and halved. A step
+// search stands where it reaches such a root within its trials; else a sign change of r is found
+// and halved. A step
 // whose r jumps over 0 where the bracket closes stands at the crossing (marked in LateralSubSteps);
 // a step at a limit is not converged. Either takes the q continuity leaves.
 // The trapezoid cannot stand where it carries the pond past the river (water uphill), holds the
@@ -710,7 +736,11 @@ bool ChannelStep(const Run& run, long t) {
     // A step computed in sub-steps keeps its last sub-step's outlets: the whole step's trapezoid
     // would undo them.
     const bool searched = step.searched && (!(none && below != 0) || LateralSubStepCount(t) > 0);
-    if (!searched) RouteStorageSeries(t, 1) = step.storage;
+    OverflowStep stored = step;
+    stored.searched = searched;
+    // a step computed in sub-steps stored each of their ends so
+    if (LateralSubStepCount(t) == 0) BalanceStoredOverflow(run, t, stored);
+    if (!searched) RouteStorageSeries(t, 1) = stored.storage;
     return searched;
   }
 }

@@ -1,6 +1,7 @@
 // Lateral-overflow routing with the outlets' level-discharge-storage tables.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/channel_section.h"
 #include "engine/lateral_outlets.h"
@@ -11,6 +12,10 @@ namespace engine {
 using namespace model;
 
 namespace {
+
+// How far above the search's level the level its storage gives may stand (m): twice the rounding of
+// the table's level.
+constexpr double kJumpedAbove = 1e-3;
 
 void ClearItems(long t, int k, int n) {
   for (int j = 1; j <= n + 5; ++j) RouteOutflowItems(j, t, k) = 0;
@@ -44,8 +49,38 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   level = static_cast<Single>(std::floor(start * 10000 + 0.5001) / 10000);
   ClearItems(t, k, n);
   EvaluateLateralTableOutflow(t, k, &records, &order);
-  return (LateralStepStartOverflow(s, c, t) + PondOverflowSeries(s, c, t) - RouteOutflowSeries(LateralStepStart(t), k) -
-          RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
+  const double V = (LateralStepStartOverflow(s, c, t) + PondOverflowSeries(s, c, t) - RouteOutflowSeries(LateralStepStart(t), k) -
+                    RouteOutflowSeries(t, k)) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, k);
+  // Outlets into a river at the pond's level grow as the root of the levels' difference: from one
+  // of the search's levels to the next they jump, and the storage the lower level lets out too little
+  // for stands above it. The pond stands at that level, its outlets passing what keeps it there,
+  // between their flows at it and at the next level: the level, the storage and the outflow agree.
+  const double at = lateral::VolumeAtLevel(s, c, level);
+  if (V > lateral::VolumeAtLevel(s, c, level + kJumpedAbove) && V < lateral::TopStorage(s, c)) {
+    std::vector<double> lower(static_cast<size_t>(n + 5));
+    for (int j = 1; j <= n + 5; ++j) lower[static_cast<size_t>(j - 1)] = RouteOutflowItems(j, t, k);
+    const double O1 = RouteOutflowSeries(t, k), kept = O1 + (V - at) / LateralStepEndSeconds(t);
+    const Single stood = level;
+    level = static_cast<Single>(std::floor((start + 1e-4) * 10000 + 0.5001) / 10000);
+    ClearItems(t, k, n);
+    EvaluateLateralTableOutflow(t, k, &records, &order);
+    const double O2 = RouteOutflowSeries(t, k), w = O2 > O1 ? (kept - O1) / (O2 - O1) : 2;
+    level = stood;
+    if (w >= 0 && w <= 1) {
+      for (int j = 1; j <= n + 5; ++j) {
+        Double& item = RouteOutflowItems(j, t, k);
+        item = lower[static_cast<size_t>(j - 1)] + w * (item - lower[static_cast<size_t>(j - 1)]);
+      }
+      RouteOutflowSeries(t, k) = RouteOutflowItems(n + 2, t, k);
+      if (k == 1)
+        for (int j = 1; j <= 3; ++j) PondRoutedOutflow(s, c, j, t) = RouteOutflowItems(n + (j == 1 ? 2 : j + 2), t, k);
+      RouteStorageSeries(t, k) = at;
+      return at;
+    }
+    ClearItems(t, k, n);
+    EvaluateLateralTableOutflow(t, k, &records, &order);
+  }
+  return V;
 }
 
 // One run of the pond; true when it is to be routed again in a longer run.

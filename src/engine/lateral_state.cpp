@@ -98,6 +98,8 @@ double LateralStepStartOverflow(Integer s, Integer c, Long t) { return model::Po
 
 double LateralStepStartOutflow(Integer n, Long t, Integer k) { return RouteOutflowItems(n + 2, LateralStepStart(t), k); }
 
+double LateralStepEndSeconds(Long t) { return TimeStepMinutes * 30 * (LateralStepStart(t) == t ? 2 : 1); }
+
 int LateralSubStepStage = 0, LateralSubStepColumn = 0;
 
 bool LateralRowMarked(Integer s, Integer c, Long t) {

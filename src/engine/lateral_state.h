@@ -92,6 +92,9 @@ double LateralStepStartOverflow(Integer s, Integer c, Long t);
 // The same for the outflow of the n outlets of case k: the step's outflow volume is
 // (this + O(t)) dt / 2.
 double LateralStepStartOutflow(Integer n, Long t, Integer k);
+// The seconds over which a flow at step t's end counts in the pond's balance: half the step, the
+// whole step at an end-point step.
+double LateralStepEndSeconds(Long t);
 
 // What a step's printed ends do not tell of it. A step whose trapezoid would carry the pond past
 // the river or draw more than it holds is computed in equal sub-steps (one in which a pond without

@@ -235,19 +235,17 @@ TEST_F(LateralRouting, FullPondWithoutOutletsStandsAtTheCrest) {
   ASSERT_EQ(DataErrorState, 0) << (messages.empty() ? "" : messages[0]);
   const long end = PondCaseEndStep(1, 1, 1);
   // What the pond cannot hold above the crest goes back to the river, until it stands within a
-  // millimetre of the crest.
-  EXPECT_FLOAT_EQ(PondLevelSeries(1, 1, end), 11.5f);
+  // millimetre of the crest (where the return rounds to none).
+  EXPECT_NEAR(PondLevelSeries(1, 1, end), 11.5, 1e-3);
+  EXPECT_GE(PondLevelSeries(1, 1, end), 11.5f);
   EXPECT_NEAR(RouteStorageSeries(end, 1), 2.5 * 5000, 1e-3 * 5000);
-  // Every row's storage changes by what its overflow brought or took back (the row's own volume,
-  // its sub-steps' where it has them), within the solve's tolerance and the flows' digits: the rows
-  // after the peak once stood at the crest's storage whatever the pond had returned.
-  const double h = 30 * TimeStepMinutes;
-  for (long t = 2; t <= end; ++t) {
-    const double slack = 2 * LateralFlowTolerance * std::max(PondChannelInflowSeries(1, 1, t), 1.0) + 1 / DischargeRoundScale;
-    EXPECT_NEAR(RouteStorageSeries(t, 1) - RouteStorageSeries(t - 1, 1), engine::LateralStepOverflowVolume(1, 1, t),
-                2 * slack * h + 0.01)
+  // Every row's storage changes by what its printed overflow brought or took back (the row's own
+  // volume, its sub-steps' where it has them): the rows after the peak once stood at the crest's
+  // storage whatever the pond had returned, and a solve within its tolerance once balanced the
+  // pond with the overflow continuity left instead of the one printed.
+  for (long t = 2; t <= end; ++t)
+    EXPECT_NEAR(RouteStorageSeries(t, 1) - RouteStorageSeries(t - 1, 1), engine::LateralStepOverflowVolume(1, 1, t), 1e-6)
         << "step " << t;
-  }
   // and what goes back flows on down the river, also once the inflow has ended
   ExpectChannelContinuity(end);
 }

@@ -108,13 +108,12 @@ class LateralStepCases : public model::test::ProjectFileTest {
   }
 
   // What every step of the run just computed must hold; the first step that breaks each rule.
-  static void CheckSteps(const StepFlood& f, float dt, const std::string& at) {
+  static void CheckSteps(const StepFlood& f, const std::string& at) {
     const int s = 1, c = 1;
     const long end = Read().end;
     const int n = PondOutletCount(s, c);
     const long rows = PondHqvRowCount(s, c);
     const double topLevel = PondRouteLevel(s, c, rows), topVolume = PondRouteVolume(s, c, rows);
-    const double h = dt * 60 / 2.0;
     const double rounding = 1 / DischargeRoundScale;
     auto Qi = [&](long t) { return PondChannelInflowSeries(s, c, t); };
     auto Qo = [&](long t) { return PondChannelOutflowSeries(s, c, t); };
@@ -136,8 +135,7 @@ class LateralStepCases : public model::test::ProjectFileTest {
       // whole step where those would too
       const double over = engine::LateralStepOverflowVolume(s, c, t);
       const double out = f.outlets ? engine::LateralStepOutflowVolume(n, t, 1) : 0.0;
-      const long start = engine::LateralStepStart(t);
-      ASSERT_NEAR(V(t) - V(t - 1), over - out, (slack(start) + slack(t)) * h + 0.01) << step << ": the pond's balance";
+      ASSERT_NEAR(V(t) - V(t - 1), over - out, 0.01) << step << ": the pond's balance, to the printed flows";
       // a pond that stood full took no more than the weir would pass into it
       const bool full = engine::LateralSubSteps[static_cast<size_t>(t)].full;
       const bool crossing = engine::LateralSubSteps[static_cast<size_t>(t)].crossing;
@@ -210,7 +208,7 @@ TEST_F(LateralStepCases, EveryStepHoldsItsWater) {
     if (print)
       std::printf("%s: max q %.4f, Hmax %.3f, Vmax %.0f, Qomax %.4f, steps %ld, not converged %d\n", at.c_str(), g.overflow,
                   g.hmax, g.vmax, g.qomax, g.end, g.nonConverged);
-    CheckSteps(*k.flood, k.dt, at);
+    CheckSteps(*k.flood, at);
     EXPECT_EQ(g.nonConverged > 0, k.unsolved == 1) << at << ": " << g.nonConverged << " steps without a solution";
     if (k.likeOneMinute) {
       ASSERT_TRUE(Route(*k.flood, 1)) << at << " at 1 minute: " << said_;
@@ -241,7 +239,7 @@ TEST_F(LateralStepCases, PondDrainedAfterItsFloodEndsItsRun) {
     left[i++] = RouteStorageSeries(g.end, 1);
     std::printf("%s: ends at %.0f min (step %ld of %ld), level %.4f, holding %.1f m3\n", at.c_str(), (g.end - 1) * dt, g.end,
                 static_cast<long>(PondStepCount(1, 1)), level, left[i - 1]);
-    CheckSteps(kEmptied, dt, at);
+    CheckSteps(kEmptied, at);
   }
   EXPECT_NEAR(left[0], left[1], 0.01 * left[1]) << "what the pond holds at the run's end, at 5 and 10 minutes";
 }
@@ -256,7 +254,7 @@ TEST_F(LateralStepCases, APondAboveItsEmptiedRiverReturnsItsWater) {
     const std::string at = "lateral_602_table.dat, T 10, no outlets, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(kQuickFall, dt)) << at << ": " << said_;
     const StepFigures g = Read();
-    CheckSteps(kQuickFall, dt, at);
+    CheckSteps(kQuickFall, at);
     long emptied = 0;  // the first step without inflow after the flood
     for (long t = 2; t <= g.end && emptied == 0; ++t)
       if (PondChannelInflowSeries(s, c, t) == 0 && PondChannelInflowSeries(s, c, t - 1) > 0) emptied = t;
@@ -284,7 +282,7 @@ TEST_F(LateralStepCases, OutletsIntoARiverAtThePondsLevelLetOutWhatTheirLawGives
     const std::string at = "lateral_602_table.dat, T 60, outlets, dt " + std::to_string(dt);
     ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
     const StepFigures g = Read();
-    CheckSteps(f, dt, at);
+    CheckSteps(f, at);
     const int n = PondOutletCount(s, c);
     long near = 0;
     for (long t = 2; t <= g.end; ++t) {
@@ -324,7 +322,7 @@ TEST_F(LateralStepCases, APondWithoutOutletsReturnsItsWaterUntilItStandsAtItsCre
       tableOption_ = option;
       ASSERT_TRUE(Route(f, dt)) << at << ": " << said_;
       const StepFigures g = Read();
-      CheckSteps(f, dt, at);
+      CheckSteps(f, at);
       const double crest = PondSideWeirCrestHeight(s, c), level = PondLevelSeries(s, c, g.end);
       if (std::getenv("TARVO_LATERAL_FIGURES"))
         std::printf("%s: Vmax %.0f, Hmax %.3f, the run ends at %.0f min at %.4f m\n", at.c_str(), g.vmax, g.hmax,
@@ -418,7 +416,7 @@ TEST_F(LateralStepCases, APondFullToItsTopTakesNoMore) {
         double qimax = 0;
         for (long t = 1; t <= g.end; ++t) qimax = std::max(qimax, PondChannelInflowSeries(1, 1, t));
         EXPECT_LE(g.qomax, qimax + 2 * engine::LateralFlowTolerance * qimax) << at;
-        CheckSteps(*f, dt, at);
+        CheckSteps(*f, at);
       }
   tableOption_ = 1;
 }
@@ -432,7 +430,7 @@ TEST_F(LateralStepCases, AStepThePondWouldPassItsRiverInIsSubdivided) {
   const StepFigures fine = Read();
   ASSERT_TRUE(Route(f, 5)) << said_;
   const StepFigures g = Read();
-  CheckSteps(f, 5, "dt 5");
+  CheckSteps(f, "dt 5");
   long divided = 0;
   for (long t = 2; t <= g.end; ++t) divided += engine::LateralSubStepCount(t) > 1;
   EXPECT_GT(divided, 0) << "no step was subdivided";

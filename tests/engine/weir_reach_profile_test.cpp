@@ -23,13 +23,15 @@ using namespace model;
 class WeirReachProfile : public LateralRunFixture {
  protected:
   // The fixture prepared by a run of the program, whose cells the profile then works on.
-  void Prepare(const char* fixture) {
+  // form: the channel's sections read as that form (0: as the file gives them)
+  void Prepare(const char* fixture, int form = 0) {
     LateralCase lc;
     lc.fixture = fixture;
     lc.pitch = 10;
     lc.outlets = false;
     lc.inflow = {0, 5, 0};
     ASSERT_TRUE(ReadLateral(lc, 10));
+    if (form != 0) PondChannelSectionForm(1, 1, 1) = static_cast<vb::Integer>(form);
     engine::RunModelCalculationFromMenu(1);
     ASSERT_EQ(DataErrorState, 0) << said_;
     sections_ = engine::LateralCount(PondChannelSectionCountCopy(1, 1, 1));
@@ -230,12 +232,15 @@ TEST_F(WeirReachProfile, TheOverflowRisesWithTheFlowBelow) {
     float top;       // the pond table's top (m)
     float froude;    // the Froude limit
     bool critical;   // a jump where a section takes its critical level is the limit's
+    int form;        // the sections' form: shapes (1), a width table (2), a width and perimeter table (3)
   };
-  const Case cases[] = {{"lateral_602_table.dat", 12.5f, 1, false},
-                        {"lateral_602_irregular.dat", 12.0f, 1, false},
-                        {"lateral_602_irregular.dat", 12.0f, 100, true}};
+  // The table file's width table read without its perimeters is a wide channel's (form 2).
+  const Case cases[] = {{"lateral_602_table.dat", 12.5f, 1, false, 3},
+                        {"lateral_602_table.dat", 12.5f, 1, false, 2},
+                        {"lateral_602_irregular.dat", 12.0f, 1, false, 1},
+                        {"lateral_602_irregular.dat", 12.0f, 100, true, 1}};
   for (const Case& k : cases) {
-    Prepare(k.fixture);
+    Prepare(k.fixture, k.form);
     PondSideWeirFroude(1, 1) = k.froude;
     int faults = 0;
     long pairs = 0, halved = 0;
@@ -246,8 +251,9 @@ TEST_F(WeirReachProfile, TheOverflowRisesWithTheFlowBelow) {
         const double below = 0.1 * i;
         const State now = At(below, pond);
         const double grain = std::max(lastGrain, Grain()) + 0.01, step = now.over - last.over;
-        const std::string at = std::string(k.fixture) + " at a limit of " + std::to_string(k.froude) + ", pond " +
-                               std::to_string(pond) + ", flow below " + std::to_string(below);
+        const std::string at = std::string(k.fixture) + " (form " + std::to_string(k.form) + ") at a limit of " +
+                               std::to_string(k.froude) + ", pond " + std::to_string(pond) + ", flow below " +
+                               std::to_string(below);
         ++pairs;
         if (step < -grain) {
           ADD_FAILURE() << at << ": the overflow falls from " << last.over << " to " << now.over;
@@ -267,7 +273,8 @@ TEST_F(WeirReachProfile, TheOverflowRisesWithTheFlowBelow) {
         lastStep = step;
       }
     }
-    std::printf("%s at a limit of %g: %ld pairs of flows below, %ld halved\n", k.fixture, k.froude, pairs, halved);
+    std::printf("%s (form %d) at a limit of %g: %ld pairs of flows below, %ld halved\n", k.fixture, k.form, k.froude,
+                pairs, halved);
   }
 }
 
@@ -280,9 +287,11 @@ TEST_F(WeirReachProfile, AHigherPondTakesNoMore) {
   struct Case {
     const char* fixture;
     float top;
+    int form;  // the sections' form, as in the sweep over the flow below
   };
-  for (const Case& k : {Case{"lateral_602_table.dat", 12.5f}, Case{"lateral_602_irregular.dat", 12.0f}}) {
-    Prepare(k.fixture);
+  for (const Case& k : {Case{"lateral_602_table.dat", 12.5f, 3}, Case{"lateral_602_table.dat", 12.5f, 2},
+                        Case{"lateral_602_irregular.dat", 12.0f, 1}}) {
+    Prepare(k.fixture, k.form);
     PondSideWeirFroude(1, 1) = 1;
     int faults = 0;
     long checked = 0, pours = 0;
@@ -298,8 +307,9 @@ TEST_F(WeirReachProfile, AHigherPondTakesNoMore) {
         } else {
           ++checked;
           if (now.over > last.over + grain) {
-            ADD_FAILURE() << k.fixture << ", flow below " << below << ": the pond at " << pond << " takes " << now.over
-                          << ", at " << pond - 0.05f << " it took " << last.over << " (grain " << grain << ")";
+            ADD_FAILURE() << k.fixture << " (form " << k.form << "), flow below " << below << ": the pond at " << pond
+                          << " takes " << now.over << ", at " << pond - 0.05f << " it took " << last.over << " (grain "
+                          << grain << ")";
             ++faults;
           }
         }
@@ -307,7 +317,8 @@ TEST_F(WeirReachProfile, AHigherPondTakesNoMore) {
         lastGrain = Grain();
       }
     }
-    std::printf("%s: %ld pairs of pond levels checked, %ld where both pour\n", k.fixture, checked, pours);
+    std::printf("%s (form %d): %ld pairs of pond levels checked, %ld where both pour\n", k.fixture, k.form, checked,
+                pours);
   }
 }
 
