@@ -301,15 +301,16 @@ void StoreStepEnd(const Run& run, long t, double below, double over) {
 // overflow, and the row's storage change is to be the trapezoid of its printed flows. The level
 // stays the one the weir law was solved at: near the river's level the law grows as the root of
 // the levels' difference, and the level of the storage moved by the tolerance would pass another
-// overflow. A full pond's outlets' level search is searched again at that overflow.
+// overflow. The outlets' level search of a pond at its top or drained is searched again at that
+// overflow.
 void BalanceStoredOverflow(const Run& run, long t, OverflowStep& step) {
   const int s = run.s, c = run.c;
-  const double q = PondOverflowSeries(s, c, t), left = PondChannelInflowSeries(s, c, t) - step.below;
-  const double shift = (q - left) * LateralStepEndSeconds(t);
+  const double q = PondOverflowSeries(s, c, t);
   if (!step.searched) {
     step.storage = std::max(0.0, (LateralStepStartOverflow(s, c, t) + q) * TimeStepMinutes * 30 + RouteStorageSeries(t - 1, 1));
     return;
   }
+  const double left = PondChannelInflowSeries(s, c, t) - step.below, shift = (q - left) * LateralStepEndSeconds(t);
   Double& V = RouteStorageSeries(t, run.k);
   if (V > 0 && V + shift > 0 && V + shift < TopStorage(s, c)) V += shift;
   else if (q != left) run.levelSearch(run, t);
@@ -450,9 +451,9 @@ bool StandsFull(const Run& run, long t, OverflowStep& out) {
 // step's overflow and outflow (qs = q(t-1), Os = O(t-1): the trapezoid), with x where the pond
 // stays within its table and keeps what the next step draws (V + q dt / 2 >= 0). The routing's own
 // search stands where it reaches such a root within its trials; else a sign change of r is found
-// and halved. A step
-// whose r jumps over 0 where the bracket closes stands at the crossing (marked in LateralSubSteps);
-// a step at a limit is not converged. Either takes the q continuity leaves.
+// and halved. A step whose r jumps over 0 where the bracket closes stands at the crossing (marked
+// in LateralSubSteps); a step at a limit is not converged. Either takes the q continuity leaves.
+// The pond's storage then follows the overflow as stored (BalanceStoredOverflow).
 // The trapezoid cannot stand where it carries the pond past the river (water uphill), holds the
 // return at what the pond holds, draws more than the pond holds, or has no root: such a step
 // starts from its own end (qs = q, Os = O, marked in LateralEndPointStep), a balance that cannot

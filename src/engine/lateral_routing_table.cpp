@@ -55,8 +55,8 @@ double SearchTableLevel(const lateral::Run& run, long t) {
   // of the search's levels to the next they jump, and the storage the lower level lets out too little
   // for stands above it. The pond stands at that level, its outlets passing what keeps it there,
   // between their flows at it and at the next level: the level, the storage and the outflow agree.
-  const double at = lateral::VolumeAtLevel(s, c, level);
   if (V > lateral::VolumeAtLevel(s, c, level + kJumpedAbove) && V < lateral::TopStorage(s, c)) {
+    const double at = lateral::VolumeAtLevel(s, c, level);
     std::vector<double> lower(static_cast<size_t>(n + 5));
     for (int j = 1; j <= n + 5; ++j) lower[static_cast<size_t>(j - 1)] = RouteOutflowItems(j, t, k);
     const double O1 = RouteOutflowSeries(t, k), kept = O1 + (V - at) / LateralStepEndSeconds(t);
